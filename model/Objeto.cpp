@@ -1,0 +1,217 @@
+#include "model/Objeto.h"
+
+#include "dialogs/data/FrmDefinirNumId.h"
+#include "platform/Canvas.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionObjeto = 1;
+}
+
+TObjeto::TObjeto(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : GraphicControl(desk->pnlFondo), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
+{
+}
+
+TObjeto::TObjeto(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+    : GraphicControl(desk->pnlFondo), TipoObjeto(tipo), Desk(desk)
+{
+    try {
+        if (stream.ReadInt32() != kVersionObjeto)
+            throw Exception(LoadStr(6604));
+        NumId = stream.ReadInt32();
+        IdPersistente = stream.ReadInt32();
+        const std::int32_t x = stream.ReadInt32();
+        const std::int32_t y = stream.ReadInt32();
+        centroX_ = LoadCoordinate(x, desk->PorcentajeZoom);
+        centroY_ = LoadCoordinate(y, desk->PorcentajeZoom);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+}
+
+TObjeto::~TObjeto() = default;
+
+void TObjeto::FinalizarConstruccion()
+{
+    if (construido_)
+        return;
+    construido_ = true;
+    CalcularTamano();
+    CrearMenuContextual();
+    BringToFront();
+    SetBounds(centroX_ - Width() / 2, centroY_ - Height() / 2, Width(), Height());
+    Desk->EnlazarEventosObjeto(this);
+}
+
+int TObjeto::Zoom() const { return Desk->PorcentajeZoom; }
+
+bool TObjeto::AsignarNumero(std::int32_t numero)
+{
+    bool aceptado = false;
+    if (numero == -9999) {
+        TfrmDefinirNumId dialogo(&NumId, &aceptado, Desk);
+        Ui().ShowModal(&dialogo);
+    } else {
+        NumId = numero;
+        aceptado = true;
+    }
+    if (aceptado)
+        Recolocar();
+    return aceptado;
+}
+
+void TObjeto::Guardar(Stream& stream)
+{
+    const int zoom = Zoom();
+    stream.WriteInt16(TipoObjeto);
+    stream.WriteInt32(kVersionObjeto);
+    stream.WriteInt32(NumId);
+    stream.WriteInt32(IdPersistente);
+    stream.WriteInt32(StoreCoordinate(Left() + Width() / 2, zoom));
+    stream.WriteInt32(StoreCoordinate(Top() + Height() / 2, zoom));
+}
+
+void TObjeto::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>&) {}
+
+void TObjeto::AsignarSeleccionado(bool seleccionado)
+{
+    if (seleccionado == Seleccionado)
+        return;
+    Seleccionado = seleccionado;
+    Recolocar();
+}
+
+void TObjeto::CentrarEnPunto(std::int32_t x, std::int32_t y)
+{
+    SetBounds(x - Width() / 2, y - Height() / 2, Width(), Height());
+}
+
+void TObjeto::SeleccionarPorRectangulo(std::int32_t izquierda, std::int32_t arriba, std::int32_t derecha,
+                                       std::int32_t abajo)
+{
+    const int l = Left(), t = Top(), r = Left() + Width(), b = Top() + Height();
+    auto dentroRecuadro = [&](int x, int y) { return izquierda < x && x < derecha && arriba < y && y < abajo; };
+    auto dentroObjeto = [&](int x, int y) { return l < x && x < r && t < y && y < b; };
+    const bool tocado = dentroRecuadro(l, t) || dentroRecuadro(r, t) || dentroRecuadro(l, b) || dentroRecuadro(r, b) ||
+                        dentroObjeto(izquierda, arriba) || dentroObjeto(derecha, arriba) ||
+                        dentroObjeto(izquierda, abajo) || dentroObjeto(derecha, abajo);
+    if (tocado)
+        AsignarSeleccionado(!Seleccionado);
+}
+
+void TObjeto::ReiniciarImagen()
+{
+    QImage imagen(std::max(Width(), 0), std::max(Height(), 0), QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    Picture() = imagen;
+    lienzo_ = std::make_unique<Canvas>(&Picture());
+    Invalidate();
+}
+
+Canvas& TObjeto::Lienzo()
+{
+    if (!lienzo_)
+        lienzo_ = std::make_unique<Canvas>(&Picture());
+    return *lienzo_;
+}
+
+void TObjeto::DibujarMarco()
+{
+    ReiniciarImagen();
+    Canvas& canvas = Lienzo();
+    canvas.Brush.Color = clGray;
+    canvas.Font.Color = clBlue;
+    canvas.Pen.Color = clGray;
+    canvas.Rectangle(2, 2, Width(), Height());
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = ColorRelleno;
+    canvas.Rectangle(1, 1, Width() - 2, Height() - 2);
+    DibujarIcono();
+}
+
+namespace {
+// Real-valued picture coordinates are truncated toward zero.
+int T(long double v) { return TruncL(v); }
+long double Insignia(int zoom) { return static_cast<long double>(zoom) * 0.17L; }
+}
+
+void TObjeto::DibujarIcono()
+{
+    const int s = T(static_cast<long double>(Zoom()) * 0.15L);
+    const int cx = Width() / 2, cy = Height() / 2;
+    Canvas& canvas = Lienzo();
+    canvas.StretchDraw(cx - s, cy - s, cx + s, cy + s, LoadBitmapResource(ObtenerNombreTipo()), true);
+    Invalidate();
+}
+
+void TObjeto::DibujarSeleccion()
+{
+    Canvas& canvas = Lienzo();
+    canvas.Brush.Color = clBlack;
+    const int w = Width(), h = Height();
+    const int m = (h - 2) / 2, c = (w - 2) / 2;
+    canvas.Rectangle(1, 1, 5, 5);
+    canvas.Rectangle(c - 2, 1, c + 2, 5);
+    canvas.Rectangle(w - 7, 1, w - 3, 5);
+    canvas.Rectangle(1, m - 2, 5, m + 2);
+    canvas.Rectangle(w - 7, m - 2, w - 3, m + 2);
+    canvas.Rectangle(1, h - 7, 5, h - 3);
+    canvas.Rectangle(c - 2, h - 7, c + 2, h - 3);
+    canvas.Rectangle(w - 7, h - 7, w - 3, h - 3);
+    Invalidate();
+}
+
+void TObjeto::DibujarIconoResultados()
+{
+    const long double b = Insignia(Zoom());
+    Canvas& canvas = Lienzo();
+    canvas.StretchDraw(T(Width() - 4 - b), 2, Width() - 4, T(b + 2), LoadBitmapResource("PET_RESULTADOS"), true);
+    Invalidate();
+}
+
+void TObjeto::DibujarIconoAviso()
+{
+    const long double b = Insignia(Zoom());
+    Canvas& canvas = Lienzo();
+    canvas.StretchDraw(T(Width() - 4 - b - 1), T(Height() - 4 - b - 1), Width() - 4, Height() - 4,
+                       LoadBitmapResource("WARNING"), true);
+    Invalidate();
+}
+
+void TObjeto::DibujarIconoControlado()
+{
+    const long double b = Insignia(Zoom());
+    const int r = T(b * 0.5L + Width() / 2);
+    Canvas& canvas = Lienzo();
+    canvas.StretchDraw(T(r - b - 1), T(Height() - 4 - b - 1), r, Height() - 4, LoadBitmapResource("CONTROLADO"), true);
+    Invalidate();
+}
+
+void TObjeto::DibujarNumero()
+{
+    Canvas& canvas = Lienzo();
+    canvas.Font.Name = "Garamond";
+    const std::string texto = IntToStr(NumId);
+    if (canvas.TextHeight(texto) < Width()) {
+        canvas.TextOut(3, 2, texto);
+        Invalidate();
+    }
+}
+
+void TObjeto::DibujarSobreFondo()
+{
+    const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
+    Canvas& canvas = Desk->LienzoFondo();
+    canvas.StretchDraw(cx - Width() / 2, cy - Height() / 2, cx + Width() / 2, cy + Height() / 2, Picture(), false);
+    Desk->pnlFondo->update(QRect(cx - Width() / 2, cy - Height() / 2, Width(), Height()));
+}

@@ -1,0 +1,342 @@
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRawFont>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// Runs of a width-1 styled pen, starting with a painted run; the gaps get the background.
+const std::vector<int>& DashPattern(PenStyle style)
+{
+    static const std::vector<int> solid{1};
+    static const std::vector<int> dash{18, 6};
+    static const std::vector<int> dot{3, 3};
+    static const std::vector<int> dashDot{9, 6, 3, 6};
+    switch (style) {
+    case PenStyle::Dash: return dash;
+    case PenStyle::Dot: return dot;
+    case PenStyle::DashDot: return dashDot;
+    default: return solid;
+    }
+}
+
+bool PatternPaints(const std::vector<int>& pattern, int index)
+{
+    int total = 0;
+    for (int run : pattern)
+        total += run;
+    int position = index % total;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (position < pattern[i])
+            return i % 2 == 0;
+        position -= pattern[i];
+    }
+    return true;
+}
+
+// num / den rounded to the nearest integer, halves toward minus infinity, so a line covers
+// the same pixels whichever end it starts from. den > 0.
+int RoundHalfDown(long long num, long long den)
+{
+    const long long a = 2 * num - den;
+    const long long b = 2 * den;
+    return int(a >= 0 ? (a + b - 1) / b : a / b);
+}
+
+QRgb ToRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
+
+void PreparePainter(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+// Shapes go through QPainter with their points at pixel centres, so an aliased fill or wide
+// stroke lies symmetrically around the integer coordinates the caller gives.
+QPolygonF AtPixelCentres(const std::vector<QPoint>& points)
+{
+    QPolygonF polygon;
+    for (const QPoint& p : points)
+        polygon << QPointF(p.x() + 0.5, p.y() + 0.5);
+    return polygon;
+}
+
+Qt::PenStyle ToQtPenStyle(PenStyle style)
+{
+    switch (style) {
+    case PenStyle::Dash: return Qt::DashLine;
+    case PenStyle::Dot: return Qt::DotLine;
+    case PenStyle::DashDot: return Qt::DashDotLine;
+    case PenStyle::Clear: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+// Points at 96 dpi as the library converts them, so text never depends on the screen.
+int PixelSize(int points)
+{
+    return std::max(1, (std::abs(points) * 96 + 36) / 72);
+}
+
+QFont ToQFont(const Font& font)
+{
+    QFont result(QString::fromLatin1(font.Name.c_str()));
+    result.setPixelSize(PixelSize(font.Size));
+    result.setBold(font.Bold);
+    result.setItalic(font.Italic);
+    result.setStyleStrategy(QFont::NoAntialias);
+    return result;
+}
+
+struct LineMetrics {
+    int ascent;
+    int descent;
+};
+
+int BigEndian16(const QByteArray& table, int offset)
+{
+    return (static_cast<unsigned char>(table[offset]) << 8) | static_cast<unsigned char>(table[offset + 1]);
+}
+
+// The library's text cell is as tall as the font's Windows ascent plus descent (the OS/2
+// table), which for many fonts is taller than the line Qt reports on this platform; the
+// difference is the internal leading above the capitals.
+LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    const int winAscentAt = 74, winDescentAt = 76, unitsPerEmAt = 18;
+    if (os2.size() < winDescentAt + 2 || head.size() < unitsPerEmAt + 2 || BigEndian16(head, unitsPerEmAt) == 0) {
+        const QFontMetrics metrics(font, device);
+        return {metrics.ascent(), metrics.descent()};
+    }
+    const double scale = double(font.pixelSize()) / BigEndian16(head, unitsPerEmAt);
+    return {qRound(BigEndian16(os2, winAscentAt) * scale), qRound(BigEndian16(os2, winDescentAt) * scale)};
+}
+
+} // namespace
+
+Canvas::Canvas(QImage* image) : image_(image) {}
+
+void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+void Canvas::LineTo(int x, int y)
+{
+    Outline({penPos_, QPoint(x, y)}, false);
+    penPos_ = QPoint(x, y);
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    const bool hasPen = Pen.Style != PenStyle::Clear;
+    if (Brush.Style == BrushStyle::Solid) {
+        const int shrink = hasPen ? 0 : 1;
+        FillSpan(x1, y1, x2 - shrink, y2 - shrink, Brush.Color);
+    }
+    if (hasPen && x2 > x1 && y2 > y1)
+        Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
+}
+
+void Canvas::FillRect(int x1, int y1, int x2, int y2)
+{
+    if (Brush.Style == BrushStyle::Solid)
+        FillSpan(x1, y1, x2, y2, Brush.Color);
+}
+
+void Canvas::FrameRect(int x1, int y1, int x2, int y2)
+{
+    if (Brush.Style != BrushStyle::Solid || x2 <= x1 || y2 <= y1)
+        return;
+    FillSpan(x1, y1, x2, y1 + 1, Brush.Color);
+    FillSpan(x1, y2 - 1, x2, y2, Brush.Color);
+    FillSpan(x1, y1, x1 + 1, y2, Brush.Color);
+    FillSpan(x2 - 1, y1, x2, y2, Brush.Color);
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (x1 > x2)
+        std::swap(x1, x2);
+    if (y1 > y2)
+        std::swap(y1, y2);
+    QPainter painter(image_);
+    PreparePainter(painter);
+    if (Pen.Style == PenStyle::Clear)
+        painter.setPen(Qt::NoPen);
+    else
+        painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(),
+                            PenWidth() > 1 ? Qt::SolidLine : ToQtPenStyle(Pen.Style)));
+    if (Brush.Style == BrushStyle::Solid)
+        painter.setBrush(ToQColor(Brush.Color));
+    // An aliased QPainter outline of QRect(x, y, w, h) covers x..x+w, hence the minus one.
+    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void Canvas::Polygon(const std::vector<QPoint>& points)
+{
+    if (points.empty())
+        return;
+    if (Brush.Style == BrushStyle::Solid) {
+        QPainter painter(image_);
+        PreparePainter(painter);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(Brush.Color));
+        painter.drawPolygon(AtPixelCentres(points), Qt::OddEvenFill);
+    }
+    Outline(points, true);
+}
+
+void Canvas::Polyline(const std::vector<QPoint>& points) { Outline(points, false); }
+
+void Canvas::TextOut(int x, int y, const std::string& latin1)
+{
+    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+    const QFont font = ToQFont(Font);
+    const LineMetrics line = MetricsOf(font, image_);
+    const int width = QFontMetrics(font, image_).horizontalAdvance(text);
+    if (Brush.Style == BrushStyle::Solid)
+        FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
+    {
+        QPainter painter(image_);
+        PreparePainter(painter);
+        painter.setFont(font);
+        painter.setPen(ToQColor(Font.Color));
+        painter.drawText(QPoint(x, y + line.ascent), text);
+    }
+    penPos_ = QPoint(x + width, y);
+}
+
+// The line height is the font's, whatever the text.
+int Canvas::TextHeight(const std::string&) const
+{
+    const LineMetrics line = MetricsOf(ToQFont(Font), image_);
+    return line.ascent + line.descent;
+}
+
+int Canvas::TextWidth(const std::string& latin1) const
+{
+    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+    return QFontMetrics(ToQFont(Font), image_).horizontalAdvance(text);
+}
+
+void Canvas::Draw(int x, int y, const QImage& bitmap)
+{
+    StretchDraw(x, y, x + bitmap.width(), y + bitmap.height(), bitmap, false);
+}
+
+void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, bool transparent)
+{
+    const long long dw = x2 - x1, dh = y2 - y1;
+    const long long sw = bitmap.width(), sh = bitmap.height();
+    if (bitmap.isNull() || dw <= 0 || dh <= 0)
+        return;
+    const QRgb key = bitmap.pixel(0, int(sh - 1)) & RGB_MASK;
+    for (long long dy = 0; dy < dh; ++dy) {
+        const int sy = int((2 * dy + 1) * sh / (2 * dh));  // the source pixel under the centre
+        for (long long dx = 0; dx < dw; ++dx) {
+            const int sx = int((2 * dx + 1) * sw / (2 * dw));
+            const QRgb rgb = bitmap.pixel(sx, sy) & RGB_MASK;
+            if (!(transparent && rgb == key))
+                PutPixel(int(x1 + dx), int(y1 + dy), MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+        }
+    }
+}
+
+TColor Canvas::Pixel(int x, int y) const
+{
+    if (!image_->valid(x, y))
+        return -1;
+    const QRgb rgb = image_->pixel(x, y);
+    return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+void Canvas::SetPixel(int x, int y, TColor color) { PutPixel(x, y, color); }
+
+void Canvas::PutPixel(int x, int y, TColor color)
+{
+    if (!image_->valid(x, y))
+        return;
+    switch (image_->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = ToRgb(color);
+        break;
+    default:
+        image_->setPixelColor(x, y, ToQColor(color));
+    }
+}
+
+void Canvas::FillSpan(int x1, int y1, int x2, int y2, TColor color)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, image_->width());
+    y2 = std::min(y2, image_->height());
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x)
+            PutPixel(x, y, color);
+}
+
+int Canvas::PenWidth() const { return std::max(1, Pen.Width); }
+
+// A width-1 line by Bresenham without its end pixel. Styled pens fill their gaps with the
+// brush colour when the brush is solid, as the library's opaque background mode does.
+void Canvas::StyledLine(QPoint from, QPoint to)
+{
+    const int dx = to.x() - from.x(), dy = to.y() - from.y();
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const std::vector<int>& pattern = DashPattern(Pen.Style);
+    for (int i = 0; i < steps; ++i) {
+        const int x = from.x() + RoundHalfDown(static_cast<long long>(dx) * i, steps);
+        const int y = from.y() + RoundHalfDown(static_cast<long long>(dy) * i, steps);
+        if (PatternPaints(pattern, i))
+            PutPixel(x, y, Pen.Color);
+        else if (Brush.Style == BrushStyle::Solid)
+            PutPixel(x, y, Brush.Color);
+    }
+}
+
+// Wide pens are solid whatever their style, with round caps and joins; both ends painted.
+void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
+{
+    QPainter painter(image_);
+    PreparePainter(painter);
+    painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    const QPolygonF polygon = AtPixelCentres(points);
+    if (closed)
+        painter.drawPolygon(polygon);
+    else
+        painter.drawPolyline(polygon);
+}
+
+void Canvas::Outline(const std::vector<QPoint>& points, bool closed)
+{
+    if (Pen.Style == PenStyle::Clear || points.empty())
+        return;
+    if (PenWidth() > 1) {
+        WideLine(points, closed);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        StyledLine(points[i], points[i + 1]);
+    if (closed)
+        StyledLine(points.back(), points.front());
+}
+
+} // namespace platform

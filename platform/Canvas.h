@@ -1,0 +1,97 @@
+#pragma once
+// Drawing on an image with the class library's canvas rules: a persistent pen, brush and
+// font; rectangles leave out their right and bottom edges; lines leave out their end pixel;
+// text is written over a cell filled with the brush colour. No antialiasing anywhere, so
+// every pixel is predictable.
+#include "platform/Color.h"
+
+#include <QImage>
+#include <QPoint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class PenStyle { Solid, Dash, Dot, DashDot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct Pen {
+    TColor Color = clBlack;
+    int Width = 1;
+    PenStyle Style = PenStyle::Solid;
+};
+
+struct Brush {
+    TColor Color = clWhite;
+    BrushStyle Style = BrushStyle::Solid;
+};
+
+struct Font {
+    std::string Name = "MS Sans Serif";
+    int Size = 8;  // points; converted at 96 dpi whatever the screen
+    TColor Color = clBlack;
+    bool Bold = false;
+    bool Italic = false;
+};
+
+class Canvas {
+public:
+    // Draws on image, which the canvas does not own and which must outlive it.
+    explicit Canvas(QImage* image);
+
+    platform::Pen Pen;
+    platform::Brush Brush;
+    platform::Font Font;
+
+    QPoint PenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    // Leaves out the end pixel (width-1 pens); the pen position becomes (x, y).
+    void LineTo(int x, int y);
+
+    // Pixels x1..x2-1 by y1..y2-1: outline with the pen, inside with the brush. A clear pen
+    // leaves a fill one pixel smaller in each direction.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // The brush only, over x1..x2-1 by y1..y2-1.
+    void FillRect(int x1, int y1, int x2, int y2);
+    // A 1-pixel frame in the brush colour around x1..x2-1 by y1..y2-1.
+    void FrameRect(int x1, int y1, int x2, int y2);
+    // Inside the same extent as Rectangle.
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Closed outline with the pen, inside filled (alternate rule) with the brush.
+    void Polygon(const std::vector<QPoint>& points);
+    // Lines through the points; the last point is left out; the pen position is not used.
+    void Polyline(const std::vector<QPoint>& points);
+
+    // Top-left of the text cell at (x, y). With a solid brush the cell is first filled with
+    // the brush colour. The pen position moves to the end of the text.
+    void TextOut(int x, int y, const std::string& latin1);
+    // Height of the text cell (the font's Windows ascent + descent, internal leading
+    // included) and advance width of the text, in pixels.
+    int TextHeight(const std::string& latin1) const;
+    int TextWidth(const std::string& latin1) const;
+
+    // At natural size, every pixel copied.
+    void Draw(int x, int y, const QImage& bitmap);
+    // Into x1..x2-1 by y1..y2-1, nearest neighbour. When transparent, the pixels of the
+    // bitmap's bottom-left colour are left out. An empty or inverted rectangle draws nothing.
+    void StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, bool transparent);
+
+    // -1 outside the image.
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    QImage* Image() { return image_; }
+
+private:
+    void PutPixel(int x, int y, TColor color);
+    void FillSpan(int x1, int y1, int x2, int y2, TColor color);
+    void StyledLine(QPoint from, QPoint to);
+    void WideLine(const std::vector<QPoint>& points, bool closed);
+    void Outline(const std::vector<QPoint>& points, bool closed);
+    int PenWidth() const;
+
+    QImage* image_;
+    QPoint penPos_{0, 0};
+};
+
+} // namespace platform

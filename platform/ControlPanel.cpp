@@ -1,0 +1,327 @@
+#include "platform/ControlPanel.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Application.h"
+
+namespace platform {
+
+int ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    int shift = 0;
+    if (modifiers & Qt::ShiftModifier) shift |= ssShift;
+    if (modifiers & Qt::AltModifier) shift |= ssAlt;
+    if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    return shift;
+}
+
+MouseButton ButtonFromQt(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
+ControlPanel::ControlPanel(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+ControlPanel::~ControlPanel()
+{
+    // Controls still held are owned elsewhere (the desk destroys its elements first); make
+    // sure none of them calls back into a panel that is gone.
+    for (GraphicControl* c : controls_)
+        c->parent_ = nullptr;
+}
+
+void ControlPanel::Add(GraphicControl* control)
+{
+    controls_.push_back(control);
+}
+
+void ControlPanel::Remove(GraphicControl* control)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (captured_ == control)
+        captured_ = nullptr;
+    if (pendingDrag_ == control)
+        pendingDrag_ = nullptr;
+    if (dragControl_ == control) {
+        dragControl_ = nullptr;
+        dragSource_ = nullptr;
+        dragging_ = false;
+    }
+}
+
+void ControlPanel::MoveToFront(GraphicControl* control)
+{
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end() || it + 1 == controls_.end())
+        return;
+    controls_.erase(it);
+    controls_.push_back(control);
+    control->Invalidate();
+}
+
+GraphicControl* ControlPanel::ControlAt(const QPoint& p) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        GraphicControl* c = *it;
+        if (c->Visible() && c->BoundsRect().contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+void ControlPanel::SetBackgroundCursor(const QCursor& cursor)
+{
+    backgroundCursor_ = cursor;
+    if (!dragging_)
+        UpdateHoverCursor(mapFromGlobal(QCursor::pos()));
+}
+
+void ControlPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.fillRect(area, palette().window());
+    if (!background_.isNull())
+        painter.drawImage(area.topLeft(), background_, area);
+    for (GraphicControl* c : controls_) {
+        if (c->Visible() && c->BoundsRect().intersects(area)) {
+            painter.save();
+            painter.setClipRect(c->BoundsRect().intersected(area));
+            c->Paint(painter);
+            painter.restore();
+        }
+    }
+}
+
+void ControlPanel::RequestDrag(GraphicControl* control, bool immediately)
+{
+    if (immediately) {
+        pendingDrag_ = nullptr;
+        dragging_ = true;
+        dragSource_ = control;
+        dragControl_ = control;
+    } else {
+        pendingDrag_ = control;
+        pendingStart_ = mapFromGlobal(QCursor::pos());
+    }
+}
+
+void ControlPanel::BeginExternalDrag(DragSource* source)
+{
+    pendingDrag_ = nullptr;
+    dragging_ = true;
+    dragSource_ = source;
+    dragControl_ = nullptr;
+}
+
+void ControlPanel::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const int shift = ShiftFromQt(event->modifiers(), event->buttons());
+    const MouseButton button = ButtonFromQt(event->button());
+    setFocus(Qt::MouseFocusReason);
+    GraphicControl* c = ControlAt(p);
+    captured_ = c;
+    backgroundCaptured_ = (c == nullptr);
+    if (c) {
+        pendingStart_ = p;
+        if (c->OnMouseDown)
+            c->OnMouseDown(c, button, shift, p.x() - c->Left(), p.y() - c->Top());
+        // The handler may have begun a drag; its start point is where the button went down.
+        if (pendingDrag_)
+            pendingStart_ = p;
+    } else if (OnBackgroundMouseDown) {
+        OnBackgroundMouseDown(button, shift, p.x(), p.y());
+    }
+}
+
+bool ControlPanel::DragOverAt(const QPoint& p, GraphicControl*& target)
+{
+    target = ControlAt(p);
+    bool accept = false;
+    if (target) {
+        if (target->OnDragOver)
+            target->OnDragOver(target, dragSource_, p.x() - target->Left(), p.y() - target->Top(), accept);
+    } else if (OnBackgroundDragOver) {
+        OnBackgroundDragOver(dragSource_, p.x(), p.y(), accept);
+    }
+    if (dragControl_)
+        setCursor(accept ? dragControl_->DragCursor : QCursor(Qt::ForbiddenCursor));
+    else
+        setCursor(accept ? QCursor(Qt::DragCopyCursor) : QCursor(Qt::ForbiddenCursor));
+    return accept;
+}
+
+void ControlPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const int shift = ShiftFromQt(event->modifiers(), event->buttons());
+    if (pendingDrag_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint d = p - pendingStart_;
+        if (std::abs(d.x()) >= kDragThreshold || std::abs(d.y()) >= kDragThreshold) {
+            dragging_ = true;
+            dragSource_ = pendingDrag_;
+            dragControl_ = pendingDrag_;
+            pendingDrag_ = nullptr;
+        }
+    }
+    if (dragging_) {
+        GraphicControl* target = nullptr;
+        DragOverAt(p, target);
+        return;
+    }
+    if (captured_ && (event->buttons() != Qt::NoButton)) {
+        if (captured_->OnMouseMove)
+            captured_->OnMouseMove(captured_, shift, p.x() - captured_->Left(), p.y() - captured_->Top());
+        return;
+    }
+    UpdateHoverCursor(p);
+    GraphicControl* c = (event->buttons() != Qt::NoButton && backgroundCaptured_) ? nullptr : ControlAt(p);
+    if (c) {
+        if (c->OnMouseMove)
+            c->OnMouseMove(c, shift, p.x() - c->Left(), p.y() - c->Top());
+    } else if (OnBackgroundMouseMove) {
+        OnBackgroundMouseMove(shift, p.x(), p.y());
+    }
+}
+
+void ControlPanel::FinishDrag(const QPoint& p)
+{
+    GraphicControl* target = nullptr;
+    const bool accepted = DragOverAt(p, target);
+    DragSource* source = dragSource_;
+    GraphicControl* sourceControl = dragControl_;
+    if (accepted) {
+        if (target) {
+            if (target->OnDragDrop)
+                target->OnDragDrop(target, source, p.x() - target->Left(), p.y() - target->Top());
+        } else if (OnBackgroundDragDrop) {
+            OnBackgroundDragDrop(source, p.x(), p.y());
+        }
+    }
+    // The drop may have destroyed the target; look it up again before reporting it.
+    if (target && std::find(controls_.begin(), controls_.end(), target) == controls_.end())
+        target = nullptr;
+    dragging_ = false;
+    dragSource_ = nullptr;
+    // The source may have been destroyed by the drop; Remove() then cleared dragControl_.
+    if (dragControl_ == sourceControl && sourceControl && sourceControl->OnEndDrag)
+        sourceControl->OnEndDrag(sourceControl, accepted ? target : nullptr, accepted);
+    dragControl_ = nullptr;
+    UpdateHoverCursor(p);
+}
+
+void ControlPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const int shift = ShiftFromQt(event->modifiers(), event->buttons());
+    const MouseButton button = ButtonFromQt(event->button());
+    if (dragging_) {
+        FinishDrag(p);
+        captured_ = nullptr;
+        backgroundCaptured_ = false;
+        return;
+    }
+    if (pendingDrag_) {
+        // The mouse went up before the drag threshold: no drag, but the source hears the end.
+        GraphicControl* source = pendingDrag_;
+        pendingDrag_ = nullptr;
+        if (source->OnEndDrag)
+            source->OnEndDrag(source, nullptr, false);
+    }
+    GraphicControl* c = captured_;
+    const bool background = backgroundCaptured_;
+    captured_ = nullptr;
+    backgroundCaptured_ = false;
+    if (c) {
+        if (c->OnMouseUp)
+            c->OnMouseUp(c, button, shift, p.x() - c->Left(), p.y() - c->Top());
+    } else if (background && OnBackgroundMouseUp) {
+        OnBackgroundMouseUp(button, shift, p.x(), p.y());
+    }
+}
+
+void ControlPanel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const int shift = ShiftFromQt(event->modifiers(), event->buttons()) | ssDouble;
+    const MouseButton button = ButtonFromQt(event->button());
+    GraphicControl* c = ControlAt(p);
+    captured_ = c;
+    backgroundCaptured_ = (c == nullptr);
+    if (c) {
+        if (c->OnMouseDown)
+            c->OnMouseDown(c, button, shift, p.x() - c->Left(), p.y() - c->Top());
+        // The double-click handler may destroy the control; look it up again.
+        if (std::find(controls_.begin(), controls_.end(), c) != controls_.end() && c->OnDblClick)
+            c->OnDblClick(c);
+    } else if (OnBackgroundMouseDown) {
+        OnBackgroundMouseDown(button, shift, p.x(), p.y());
+    }
+}
+
+void ControlPanel::keyPressEvent(QKeyEvent* event)
+{
+    if (OnKeyDown)
+        OnKeyDown(event);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ControlPanel::UpdateHoverCursor(const QPoint& p)
+{
+    GraphicControl* c = ControlAt(p);
+    setCursor(c ? c->Cursor : backgroundCursor_);
+}
+
+bool ControlPanel::PrepareHint(const QPoint& p, HintInfo& info)
+{
+    GraphicControl* c = ControlAt(p);
+    if (!c || !c->ShowHint)
+        return false;
+    info.control = c;
+    info.widget = this;
+    info.hint = c->Hint();
+    return Application::Instance().PrepareHint(info);
+}
+
+bool ControlPanel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        HintInfo info;
+        if (PrepareHint(help->pos(), info)) {
+            QPalette pal = QToolTip::palette();
+            pal.setColor(QPalette::ToolTipBase, ToQColor(info.color));
+            QToolTip::setPalette(pal);
+            QToolTip::showText(help->globalPos(), QString::fromLatin1(info.hint.c_str()), this,
+                               info.control->BoundsRect(), Application::Instance().HintHidePause);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+// A widget that holds graphic controls in an explicit panel order (creation order; bringing
+// a control to the front moves it to the end). It paints its background picture, then each
+// visible control in order; hit-tests from the top; shows hints through the application's
+// hint hook; and routes mouse, double-click and drag events to the handlers its owner binds.
+// Drags follow the class library's rules: a drag begun on mouse-down starts once the mouse
+// has moved by the drag threshold, every move asks the control under the mouse whether it
+// accepts, the drop reaches the target in its own coordinates and the source then hears the
+// end of the drag.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/GraphicControl.h"
+
+namespace platform {
+
+class ControlPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControlPanel(QWidget* parent = nullptr);
+    ~ControlPanel() override;
+
+    static constexpr int kDragThreshold = 5;
+
+    // The retained background picture, painted first at (0, 0).
+    QImage& Background() { return background_; }
+
+    const std::vector<GraphicControl*>& Controls() const { return controls_; }
+    // The topmost visible control whose bounds hold the point, or nullptr.
+    GraphicControl* ControlAt(const QPoint& p) const;
+
+    // The cursor shown over the background.
+    void SetBackgroundCursor(const QCursor& cursor);
+
+    // Background events (panel coordinates).
+    std::function<void(MouseButton button, int shift, int x, int y)> OnBackgroundMouseDown;
+    std::function<void(int shift, int x, int y)> OnBackgroundMouseMove;
+    std::function<void(MouseButton button, int shift, int x, int y)> OnBackgroundMouseUp;
+    std::function<void(DragSource* source, int x, int y, bool& accept)> OnBackgroundDragOver;
+    std::function<void(DragSource* source, int x, int y)> OnBackgroundDragDrop;
+    std::function<void(QKeyEvent* event)> OnKeyDown;
+
+    // Drags from outside the panel (the object library's tree) enter through these.
+    void BeginExternalDrag(DragSource* source);
+    bool DragActive() const { return dragging_; }
+
+    // Fills info for a hint over the point and runs the application's hint hook; returns
+    // whether a hint shows.
+    bool PrepareHint(const QPoint& p, struct HintInfo& info);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class GraphicControl;
+    void Add(GraphicControl* control);
+    void Remove(GraphicControl* control);
+    void MoveToFront(GraphicControl* control);
+    void RequestDrag(GraphicControl* control, bool immediately);
+    bool IsDragging(const GraphicControl* control) const { return dragging_ && dragSource_ == control; }
+
+    // Asks the target under p whether it accepts the current drag; updates the cursor.
+    bool DragOverAt(const QPoint& p, GraphicControl*& target);
+    void FinishDrag(const QPoint& p);
+    void UpdateHoverCursor(const QPoint& p);
+
+    QImage background_;
+    std::vector<GraphicControl*> controls_;
+    QCursor backgroundCursor_;
+
+    GraphicControl* captured_ = nullptr;   // control that got the mouse-down
+    bool backgroundCaptured_ = false;
+    GraphicControl* pendingDrag_ = nullptr;  // drag begun, threshold not yet passed
+    QPoint pendingStart_;
+    bool dragging_ = false;
+    DragSource* dragSource_ = nullptr;
+    GraphicControl* dragControl_ = nullptr;  // dragSource_ when it is a control of this panel
+};
+
+int ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+MouseButton ButtonFromQt(Qt::MouseButton button);
+
+} // namespace platform

@@ -1,0 +1,104 @@
+#pragma once
+// A lightweight control painted by its ControlPanel: bounds, a picture drawn at its natural
+// size, a hint, a pop-up menu and the mouse and drag events its owner binds. The desk's
+// elements are graphic controls, not widgets, so that thousands of them stay cheap.
+#include <QCursor>
+#include <QImage>
+#include <functional>
+#include <string>
+
+class QMenu;
+class QPainter;
+
+namespace platform {
+
+class ControlPanel;
+
+enum class MouseButton { Left, Right, Middle };
+
+// Shift-state flags of mouse events.
+enum ShiftFlags : int {
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4,
+    ssLeft = 0x8,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+    ssDouble = 0x40,
+};
+
+// Anything that can be dragged onto a panel: graphic controls, and outside sources such as
+// the object library's tree.
+class DragSource {
+public:
+    virtual ~DragSource() = default;
+};
+
+class GraphicControl : public DragSource {
+public:
+    explicit GraphicControl(ControlPanel* parent);
+    ~GraphicControl() override;
+    GraphicControl(const GraphicControl&) = delete;
+    GraphicControl& operator=(const GraphicControl&) = delete;
+
+    ControlPanel* Parent() const { return parent_; }
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+    void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return QRect(left_, top_, width_, height_); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    // The control's picture, drawn at (Left, Top) at its own size and clipped to the bounds.
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+    // Repaints the control's area after its picture or bounds changed.
+    void Invalidate();
+
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& hint) { hint_ = hint; }
+    bool ShowHint = true;
+
+    QMenu* PopupMenu = nullptr;
+    QCursor DragCursor = QCursor(Qt::DragMoveCursor);
+    QCursor Cursor = QCursor(Qt::ArrowCursor);
+
+    // Moves the control to the end of the panel order (painted last, hit first).
+    void BringToFront();
+
+    // Starts a drag of this control: immediately, or once the mouse moves past the drag
+    // threshold. Called from a mouse-down handler.
+    void BeginDrag(bool immediately);
+    bool Dragging() const;
+
+    // Events, bound by the owner. Coordinates are in the control's own pixels.
+    std::function<void(GraphicControl* sender, MouseButton button, int shift, int x, int y)> OnMouseDown;
+    std::function<void(GraphicControl* sender, int shift, int x, int y)> OnMouseMove;
+    std::function<void(GraphicControl* sender, MouseButton button, int shift, int x, int y)> OnMouseUp;
+    std::function<void(GraphicControl* sender, DragSource* source, int x, int y, bool& accept)> OnDragOver;
+    std::function<void(GraphicControl* sender, DragSource* source, int x, int y)> OnDragDrop;
+    // target is the control dropped on, nullptr for the background or when the drag was refused
+    // or never started; accepted tells whether a drop took place.
+    std::function<void(GraphicControl* sender, DragSource* target, bool accepted)> OnEndDrag;
+    std::function<void(GraphicControl* sender)> OnDblClick;
+
+    virtual void Paint(QPainter& painter);
+
+private:
+    friend class ControlPanel;
+    ControlPanel* parent_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    bool visible_ = true;
+    QImage picture_;
+    std::string hint_;
+};
+
+} // namespace platform

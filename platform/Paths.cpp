@@ -1,0 +1,56 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+std::mutex userDirMutex;
+std::string userDir;
+
+std::string WithSlash(std::string dir)
+{
+    if (dir.empty() || dir.back() != '/')
+        dir += '/';
+    return dir;
+}
+
+QString RunningProgram()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+}
+
+} // namespace
+
+std::string ProgramPath() { return RunningProgram().toLatin1().toStdString(); }
+
+std::string ProgramDir() { return WithSlash(QFileInfo(RunningProgram()).absolutePath().toLatin1().toStdString()); }
+
+std::string UserDataDir()
+{
+    std::lock_guard lock(userDirMutex);
+    if (userDir.empty()) {
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        if (dir.isEmpty())
+            dir = QDir::homePath() + QStringLiteral("/.local/share/Quarix");
+        userDir = WithSlash(dir.toLatin1().toStdString());
+    }
+    QDir().mkpath(QString::fromLatin1(userDir));
+    return userDir;
+}
+
+void SetUserDataDir(const std::string& dir)
+{
+    std::lock_guard lock(userDirMutex);
+    userDir = dir.empty() ? std::string() : WithSlash(dir);
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Where the program's files are. Paths are 8-bit (Latin-1) texts like every file name here.
+#include <string>
+
+namespace platform {
+
+// The folder of the running program, ending in '/': the message table and the libraries sit there.
+std::string ProgramDir();
+// The running program's file.
+std::string ProgramPath();
+
+// A per-user writable folder, ending in '/', created when missing. It holds the files the
+// program makes while it runs (undo snapshots, the copy-and-paste transfer file), since the
+// folder of an installed program cannot be written to.
+std::string UserDataDir();
+// Points the per-user folder elsewhere (tests use a temporary folder); empty restores the default.
+void SetUserDataDir(const std::string& dir);
+
+} // namespace platform

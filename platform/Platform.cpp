@@ -1,0 +1,30 @@
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFont>
+
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+void InitPlatform(const PlatformOptions& options)
+{
+    // Qt names an application after its executable until told otherwise; the per-user
+    // folders are named after the program whatever the executable is called.
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty() || name == QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
+        QCoreApplication::setApplicationName(QStringLiteral("Quarix"));
+
+    QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"));
+    SetDecimalSeparator('.');
+
+    if (!options.sandboxDir.empty()) {
+        Registry::SetStoreFile(options.sandboxDir + "/settings.ini");
+        SetUserDataDir(options.sandboxDir + "/userdata/");
+    }
+}
+
+} // namespace platform

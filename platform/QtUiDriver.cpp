@@ -1,0 +1,143 @@
+#include "platform/QtUiDriver.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromLatin1(s.data(), int(s.size())); }
+std::string L(const QString& s)
+{
+    QByteArray bytes = s.toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+QWidget* ActiveParent() { return QApplication::activeWindow(); }
+
+} // namespace
+
+QString ToQtFilter(const std::string& filter)
+{
+    const QStringList parts = Q(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        patterns = patterns.simplified();
+        if (patterns == "*.*")
+            patterns = "*";
+        filters << parts[i].trimmed() + " (" + patterns + ")";
+    }
+    return filters.join(";;");
+}
+
+int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    QMessageBox box(ActiveParent());
+    box.setWindowTitle(Q(caption));
+    box.setText(Q(text));
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    switch (flags & 0xF) {
+    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    default: box.setStandardButtons(QMessageBox::Ok); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+void QtUiDriver::ShowMessage(const std::string& text)
+{
+    QMessageBox::information(ActiveParent(), QApplication::applicationDisplayName(), Q(text));
+}
+
+bool QtUiDriver::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
+    if (ok)
+        value = L(answer);
+    return ok;
+}
+
+bool QtUiDriver::OpenFile(const FileDialogRequest& request, std::vector<std::string>& files)
+{
+    QFileDialog dialog(ActiveParent(), Q(request.title), Q(request.initialDir), ToQtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(Q(request.defaultExtension).remove(QLatin1String("*.")));
+    if (!request.fileName.empty())
+        dialog.selectFile(Q(request.fileName));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    files.clear();
+    for (const QString& f : dialog.selectedFiles())
+        files.push_back(L(f));
+    return !files.empty();
+}
+
+bool QtUiDriver::SaveFile(const FileDialogRequest& request, std::string& file)
+{
+    QFileDialog dialog(ActiveParent(), Q(request.title), Q(request.initialDir), ToQtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(Q(request.defaultExtension).remove(QLatin1String("*.")));
+    if (!request.fileName.empty())
+        dialog.selectFile(Q(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    file = L(dialog.selectedFiles().first());
+    return true;
+}
+
+bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& directory)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(ActiveParent(), Q(caption), Q(directory));
+    if (chosen.isEmpty())
+        return false;
+    directory = L(chosen);
+    return true;
+}
+
+int QtUiDriver::ShowModal(QDialog* dialog)
+{
+    const int result = dialog->exec();
+    if (result == QDialog::Accepted)
+        return mrOk;
+    if (result == QDialog::Rejected)
+        return mrCancel;
+    return result;
+}
+
+namespace {
+QtUiDriver& QtDriver()
+{
+    static QtUiDriver driver;
+    return driver;
+}
+UiDriver* g_driver = nullptr;
+} // namespace
+
+UiDriver& Ui() { return g_driver ? *g_driver : QtDriver(); }
+void SetUiDriver(UiDriver* driver) { g_driver = driver; }
+
+} // namespace platform

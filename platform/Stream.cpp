@@ -1,0 +1,283 @@
+#include "platform/Stream.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+
+#include "platform/Exception.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kReadError = "Stream read error";
+const char* const kWriteError = "Stream write error";
+const char* const kSeekError = "Invalid stream position";
+
+// The 80-bit value is the first 10 bytes of a long double on x86, already little-endian.
+constexpr std::size_t kExtendedBytes = 10;
+static_assert(std::numeric_limits<long double>::digits == 64 && sizeof(long double) >= kExtendedBytes &&
+                  std::endian::native == std::endian::little,
+              "extended values are read and written as the x87 80-bit format");
+
+} // namespace
+
+Stream::~Stream() = default;
+
+std::int64_t Stream::Position() { return Seek(0, SeekOrigin::Current); }
+
+void Stream::SetPosition(std::int64_t position) { Seek(position, SeekOrigin::Begin); }
+
+std::int64_t Stream::Size()
+{
+    const std::int64_t position = Position();
+    const std::int64_t size = Seek(0, SeekOrigin::End);
+    Seek(position, SeekOrigin::Begin);
+    return size;
+}
+
+std::int64_t Stream::Remaining() { return std::max<std::int64_t>(0, Size() - Position()); }
+
+void Stream::ReadBuffer(void* buffer, std::size_t count)
+{
+    if (count != 0 && Read(buffer, count) != count)
+        throw EReadError(kReadError);
+}
+
+void Stream::WriteBuffer(const void* buffer, std::size_t count)
+{
+    if (count != 0 && Write(buffer, count) != count)
+        throw EWriteError(kWriteError);
+}
+
+void Stream::CheckCount(std::int64_t count, std::int64_t elementSize)
+{
+    if (count < 0 || elementSize < 0)
+        throw EReadError(kReadError);
+    if (count != 0 && elementSize != 0 && count > Remaining() / elementSize)
+        throw EReadError(kReadError);
+}
+
+std::uint64_t Stream::ReadLittleEndian(int bytes)
+{
+    std::uint8_t raw[8];
+    ReadBuffer(raw, static_cast<std::size_t>(bytes));
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        value = (value << 8) | raw[i];
+    return value;
+}
+
+void Stream::WriteLittleEndian(std::uint64_t value, int bytes)
+{
+    std::uint8_t raw[8];
+    for (int i = 0; i < bytes; ++i) {
+        raw[i] = static_cast<std::uint8_t>(value & 0xFF);
+        value >>= 8;
+    }
+    WriteBuffer(raw, static_cast<std::size_t>(bytes));
+}
+
+std::int8_t Stream::ReadInt8() { return static_cast<std::int8_t>(ReadLittleEndian(1)); }
+std::uint8_t Stream::ReadUInt8() { return static_cast<std::uint8_t>(ReadLittleEndian(1)); }
+bool Stream::ReadBool() { return ReadUInt8() != 0; }
+std::int16_t Stream::ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian(2)); }
+std::uint16_t Stream::ReadUInt16() { return static_cast<std::uint16_t>(ReadLittleEndian(2)); }
+std::int32_t Stream::ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian(4)); }
+std::uint32_t Stream::ReadUInt32() { return static_cast<std::uint32_t>(ReadLittleEndian(4)); }
+std::int64_t Stream::ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian(8)); }
+float Stream::ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
+double Stream::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
+
+long double Stream::ReadExtended()
+{
+    std::uint8_t raw[sizeof(long double)] = {};
+    ReadBuffer(raw, kExtendedBytes);
+    long double value;
+    std::memcpy(&value, raw, sizeof value);
+    return value;
+}
+
+std::string Stream::ReadString()
+{
+    const std::int32_t length = ReadInt32();
+    CheckCount(length, 1);
+    std::string text(static_cast<std::size_t>(length), '\0');
+    ReadBuffer(text.data(), text.size());
+    return text;
+}
+
+void Stream::WriteInt8(std::int8_t value) { WriteLittleEndian(static_cast<std::uint8_t>(value), 1); }
+void Stream::WriteUInt8(std::uint8_t value) { WriteLittleEndian(value, 1); }
+void Stream::WriteBool(bool value) { WriteUInt8(value ? 1 : 0); }
+void Stream::WriteInt16(std::int16_t value) { WriteLittleEndian(static_cast<std::uint16_t>(value), 2); }
+void Stream::WriteUInt16(std::uint16_t value) { WriteLittleEndian(value, 2); }
+void Stream::WriteInt32(std::int32_t value) { WriteLittleEndian(static_cast<std::uint32_t>(value), 4); }
+void Stream::WriteUInt32(std::uint32_t value) { WriteLittleEndian(value, 4); }
+void Stream::WriteInt64(std::int64_t value) { WriteLittleEndian(static_cast<std::uint64_t>(value), 8); }
+void Stream::WriteFloat(float value) { WriteLittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
+void Stream::WriteDouble(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value), 8); }
+
+void Stream::WriteExtended(long double value)
+{
+    std::uint8_t raw[sizeof(long double)];
+    std::memcpy(raw, &value, sizeof value);
+    WriteBuffer(raw, kExtendedBytes);
+}
+
+void Stream::WriteString(const std::string& value)
+{
+    if (value.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw EWriteError(kWriteError);
+    WriteInt32(static_cast<std::int32_t>(value.size()));
+    WriteBuffer(value.data(), value.size());
+}
+
+std::int64_t Stream::CopyFrom(Stream& source, std::int64_t count)
+{
+    if (count < 0)
+        throw EReadError(kReadError);
+    if (count == 0) {
+        source.SetPosition(0);
+        count = source.Size();
+    }
+    std::vector<char> chunk(static_cast<std::size_t>(std::min<std::int64_t>(count, 64 * 1024)));
+    for (std::int64_t left = count; left > 0;) {
+        const auto n = static_cast<std::size_t>(std::min<std::int64_t>(left, static_cast<std::int64_t>(chunk.size())));
+        source.ReadBuffer(chunk.data(), n);
+        WriteBuffer(chunk.data(), n);
+        left -= static_cast<std::int64_t>(n);
+    }
+    return count;
+}
+
+// --- MemoryStream ---
+
+MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+std::size_t MemoryStream::Read(void* buffer, std::size_t count)
+{
+    const auto size = static_cast<std::int64_t>(bytes_.size());
+    if (position_ >= size || count == 0)
+        return 0;
+    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - position_, static_cast<std::int64_t>(count)));
+    std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += static_cast<std::int64_t>(n);
+    return n;
+}
+
+std::size_t MemoryStream::Write(const void* buffer, std::size_t count)
+{
+    if (count == 0)
+        return 0;
+    const auto end = static_cast<std::size_t>(position_) + count;
+    if (end > bytes_.size())
+        bytes_.resize(end);
+    std::memcpy(bytes_.data() + position_, buffer, count);
+    position_ = static_cast<std::int64_t>(end);
+    return count;
+}
+
+std::int64_t MemoryStream::Seek(std::int64_t offset, SeekOrigin origin)
+{
+    std::int64_t base = 0;
+    if (origin == SeekOrigin::Current)
+        base = position_;
+    else if (origin == SeekOrigin::End)
+        base = static_cast<std::int64_t>(bytes_.size());
+    if (base + offset < 0)
+        throw EReadError(kSeekError);
+    position_ = base + offset;
+    return position_;
+}
+
+std::int64_t MemoryStream::Size() { return static_cast<std::int64_t>(bytes_.size()); }
+
+void MemoryStream::Clear()
+{
+    bytes_.clear();
+    position_ = 0;
+}
+
+void MemoryStream::SetSize(std::int64_t size)
+{
+    if (size < 0)
+        throw EWriteError(kWriteError);
+    bytes_.resize(static_cast<std::size_t>(size));
+}
+
+void MemoryStream::LoadFromFile(const std::string& latin1Name)
+{
+    FileStream file(latin1Name, FileMode::OpenRead);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size()));
+    file.ReadBuffer(bytes.data(), bytes.size());
+    bytes_ = std::move(bytes);
+    position_ = 0;
+}
+
+void MemoryStream::SaveToFile(const std::string& latin1Name) const
+{
+    FileStream file(latin1Name, FileMode::Create);
+    file.WriteBuffer(bytes_.data(), bytes_.size());
+}
+
+// --- FileStream ---
+
+FileStream::FileStream(const std::string& latin1Name, FileMode mode)
+    : name_(latin1Name), file_(std::make_unique<QFile>(QString::fromLatin1(latin1Name)))
+{
+    bool opened = false;
+    switch (mode) {
+    case FileMode::Create:
+        opened = file_->open(QIODevice::ReadWrite | QIODevice::Truncate);
+        break;
+    case FileMode::OpenRead:
+        opened = file_->open(QIODevice::ReadOnly);
+        break;
+    case FileMode::OpenReadWrite:
+        opened = file_->open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+        break;
+    }
+    if (opened)
+        return;
+    const std::string reason = file_->errorString().toLatin1().toStdString();
+    if (mode == FileMode::Create)
+        throw EFCreateError("Cannot create file \"" + latin1Name + "\". " + reason);
+    throw EFOpenError("Cannot open file \"" + latin1Name + "\". " + reason);
+}
+
+FileStream::~FileStream() = default;
+
+std::size_t FileStream::Read(void* buffer, std::size_t count)
+{
+    const qint64 n = file_->read(static_cast<char*>(buffer), static_cast<qint64>(count));
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+std::size_t FileStream::Write(const void* buffer, std::size_t count)
+{
+    const qint64 n = file_->write(static_cast<const char*>(buffer), static_cast<qint64>(count));
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
+std::int64_t FileStream::Seek(std::int64_t offset, SeekOrigin origin)
+{
+    if (origin == SeekOrigin::Current && offset == 0)
+        return file_->pos();  // keeps the read buffer
+    std::int64_t base = 0;
+    if (origin == SeekOrigin::Current)
+        base = file_->pos();
+    else if (origin == SeekOrigin::End)
+        base = file_->size();
+    if (base + offset < 0 || !file_->seek(base + offset))
+        throw EReadError(kSeekError);
+    return file_->pos();
+}
+
+std::int64_t FileStream::Size() { return file_->size(); }
+
+} // namespace platform

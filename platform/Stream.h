@@ -1,0 +1,122 @@
+#pragma once
+// Byte streams. Project files and every binary record are written field by field through
+// these, always little-endian whatever the host, so the files match byte for byte.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QFile;
+
+namespace platform {
+
+enum class SeekOrigin { Begin, Current, End };
+
+class Stream {
+public:
+    virtual ~Stream();
+
+    // Reads up to count bytes; returns fewer at the end of the stream.
+    virtual std::size_t Read(void* buffer, std::size_t count) = 0;
+    // Writes up to count bytes; returns fewer when the stream cannot take them.
+    virtual std::size_t Write(const void* buffer, std::size_t count) = 0;
+    // Moves the position and returns the new one.
+    virtual std::int64_t Seek(std::int64_t offset, SeekOrigin origin) = 0;
+
+    std::int64_t Position();
+    void SetPosition(std::int64_t position);
+    virtual std::int64_t Size();
+    // Bytes left after the position; never negative.
+    std::int64_t Remaining();
+
+    // Throw EReadError / EWriteError when the whole count cannot be moved.
+    void ReadBuffer(void* buffer, std::size_t count);
+    void WriteBuffer(const void* buffer, std::size_t count);
+
+    // Throws EReadError when count is negative or count elements of elementSize bytes would
+    // run past the end: every count read from a file is checked before it sizes anything.
+    void CheckCount(std::int64_t count, std::int64_t elementSize);
+
+    std::int8_t ReadInt8();
+    std::uint8_t ReadUInt8();
+    bool ReadBool();  // one byte, nonzero is true
+    std::int16_t ReadInt16();
+    std::uint16_t ReadUInt16();
+    std::int32_t ReadInt32();
+    std::uint32_t ReadUInt32();
+    std::int64_t ReadInt64();
+    float ReadFloat();
+    double ReadDouble();
+    long double ReadExtended();  // the 10-byte 80-bit format
+    std::string ReadString();    // int32 length, then that many 8-bit bytes
+
+    void WriteInt8(std::int8_t value);
+    void WriteUInt8(std::uint8_t value);
+    void WriteBool(bool value);
+    void WriteInt16(std::int16_t value);
+    void WriteUInt16(std::uint16_t value);
+    void WriteInt32(std::int32_t value);
+    void WriteUInt32(std::uint32_t value);
+    void WriteInt64(std::int64_t value);
+    void WriteFloat(float value);
+    void WriteDouble(double value);
+    void WriteExtended(long double value);
+    void WriteString(const std::string& value);
+
+    // Copies count bytes from source at its position; count 0 copies the whole source from
+    // its start. Returns the number of bytes copied.
+    std::int64_t CopyFrom(Stream& source, std::int64_t count);
+
+private:
+    std::uint64_t ReadLittleEndian(int bytes);
+    void WriteLittleEndian(std::uint64_t value, int bytes);
+};
+
+// A stream held in memory; writing past the end grows it.
+class MemoryStream : public Stream {
+public:
+    MemoryStream() = default;
+    explicit MemoryStream(std::vector<std::uint8_t> bytes);
+
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t Write(const void* buffer, std::size_t count) override;
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
+    std::int64_t Size() override;
+
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    const std::uint8_t* Memory() const { return bytes_.data(); }
+    void Clear();
+    // New bytes are zero; the position stays where it was.
+    void SetSize(std::int64_t size);
+    // Throw EFOpenError / EFCreateError as FileStream does.
+    void LoadFromFile(const std::string& latin1Name);
+    void SaveToFile(const std::string& latin1Name) const;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::int64_t position_ = 0;
+};
+
+enum class FileMode { Create, OpenRead, OpenReadWrite };
+
+// A stream on a disk file. Create makes or empties the file (for reading and writing);
+// OpenRead and OpenReadWrite need an existing file.
+class FileStream : public Stream {
+public:
+    FileStream(const std::string& latin1Name, FileMode mode);
+    ~FileStream() override;
+
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t Write(const void* buffer, std::size_t count) override;
+    std::int64_t Seek(std::int64_t offset, SeekOrigin origin) override;
+    std::int64_t Size() override;
+
+    const std::string& FileName() const { return name_; }
+
+private:
+    std::string name_;
+    std::unique_ptr<QFile> file_;
+};
+
+} // namespace platform

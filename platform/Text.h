@@ -1,0 +1,72 @@
+#pragma once
+// Text and number helpers on 8-bit texts: std::string holding Latin-1 bytes.
+#include <QString>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// Widget boundary: Latin-1 bytes to QString and back (characters outside Latin-1 become '?').
+QString ToQ(const std::string& latin1);
+std::string FromQ(const QString& s);
+
+// The decimal separator of displayed numbers (FormatFloat, FloatToStr, StrToFloat).
+// It starts as the user's locale's; InitPlatform and the tests pin it to '.'.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+// The thousand separator that goes with it: '.' when the decimal separator is ',',
+// otherwise ','.
+char ThousandSeparator();
+
+// The value formatted with a pattern of the class library's kind:
+//   0  a digit, always shown          #  a digit, shown when significant
+//   .  the decimal separator (the first one; later ones are ignored)
+//   ,  thousand separators in the integer part (wherever the comma stands)
+//   E+00 E-00 e+00 e-00  scientific notation: at least that many exponent digits; the
+//      "+" forms always show the exponent's sign, the "-" forms only a minus
+//   '...' "..."  literal text
+//   ;  separates up to three sections: positive; negative; zero. A negative value formatted
+//      by its own section gets no minus sign.
+// Values are rounded half away from zero to the digits the section shows (at most 18
+// significant digits). An empty pattern or empty first section gives FloatToStr's text, as
+// does a value of 10^18 or more in fixed notation.
+std::string FormatFloat(const std::string& pattern, long double value);
+
+// General format with 15 significant digits: fixed notation for 1E-5 <= |value| < 1E15,
+// otherwise scientific ("1E20", "1.5E-7"); no trailing zeros.
+std::string FloatToStr(long double value);
+
+std::string IntToStr(long long value);
+
+// Leading blanks, an optional sign, then decimal digits or hexadecimal after "$" or "0x".
+// Values outside the 32-bit range are refused. Raises EConvertError
+// "'<s>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& s);
+bool TryStrToInt(const std::string& s, std::int32_t& value);
+
+// Surrounding blanks allowed; sign, digits with the DecimalSeparator, optional exponent.
+// Raises EConvertError "'<s>' is not a valid floating point value".
+long double StrToFloat(const std::string& s);
+bool TryStrToFloat(const std::string& s, long double& value);
+
+// Case mapping of ASCII letters only.
+std::string UpperCase(const std::string& s);
+std::string LowerCase(const std::string& s);
+// Case mapping of every Latin-1 letter.
+std::string AnsiUpperCase(const std::string& s);
+std::string AnsiLowerCase(const std::string& s);
+// Without leading and trailing blanks and control characters.
+std::string Trim(const std::string& s);
+
+// File names with '/' as the folder separator.
+std::string ExtractFileName(const std::string& path);  // "/a/b.txt" -> "b.txt"
+std::string ExtractFilePath(const std::string& path);  // "/a/b.txt" -> "/a/"
+std::string ExtractFileDir(const std::string& path);   // "/a/b.txt" -> "/a"; "/b.txt" -> "/"
+std::string ExtractFileExt(const std::string& path);   // "/a/b.txt" -> ".txt"; "" when none
+std::string ChangeFileExt(const std::string& path, const std::string& ext);
+bool FileExists(const std::string& name);  // a file, not a folder
+bool DeleteFile(const std::string& name);
+bool DirectoryExists(const std::string& name);
+bool ForceDirectories(const std::string& dir);  // creates the missing folders of the path
+
+} // namespace platform

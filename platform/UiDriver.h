@@ -1,0 +1,72 @@
+#pragma once
+// Every message box, input query, file or folder dialog and modal dialog of the program goes
+// through one UiDriver. The program installs the Qt driver; tests install a scripted driver
+// that answers and records, so no test ever waits in a modal loop.
+#include <string>
+#include <vector>
+
+class QDialog;
+class QWidget;
+
+namespace platform {
+
+// Message box flags and answers, with the values of the Windows message box API so that
+// code written against it reads the same.
+enum MessageBoxFlags : int {
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_TASKMODAL = 0x2000,
+};
+enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+// Modal results of dialogs.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;            // "Label|*.a;*.b|Other|*.*", as the class library's filter
+    std::string defaultExtension;
+    std::string fileName;          // initial name
+    std::string initialDir;
+    bool multiSelect = false;
+    bool overwritePrompt = false;
+};
+
+class UiDriver {
+public:
+    virtual ~UiDriver() = default;
+
+    // Texts and captions are 8-bit (Latin-1). Returns one of MessageBoxAnswer.
+    virtual int MessageBox(const std::string& text, const std::string& caption, int flags) = 0;
+    // The class library's plain message dialog (OK only, the application title as caption).
+    virtual void ShowMessage(const std::string& text) = 0;
+    // Returns false when cancelled; value holds the initial text and receives the answer.
+    virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+    // Return false when cancelled.
+    virtual bool OpenFile(const FileDialogRequest& request, std::vector<std::string>& files) = 0;
+    virtual bool SaveFile(const FileDialogRequest& request, std::string& file) = 0;
+    virtual bool SelectDirectory(const std::string& caption, std::string& directory) = 0;
+    // Shows a dialog modally and returns its modal result (a ModalResult or the dialog's
+    // QDialog::DialogCode mapped to mrOk/mrCancel).
+    virtual int ShowModal(QDialog* dialog) = 0;
+};
+
+// The driver in use; the Qt driver unless another was installed.
+UiDriver& Ui();
+// Installs a driver (not owned); nullptr puts the Qt driver back.
+void SetUiDriver(UiDriver* driver);
+
+// Convenience wrappers used all over the program.
+inline int MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    return Ui().MessageBox(text, caption, flags);
+}
+inline void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
+
+} // namespace platform

@@ -1,0 +1,108 @@
+#pragma once
+// TfrmDesk: the desk window of one project, a child window of the main window's frame. Every
+// element of the project is a graphic control on the background panel pnlFondo, in creation
+// order (the panel order), and is destroyed with the desk. The desk keeps the current tool,
+// the zoom, the names of the project and case files and the saved state; it paints the
+// background (grid, frame, shadow), redraws the network and zooms in steps.
+#include <QMdiSubWindow>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Objeto.h"
+#include "platform/ControlPanel.h"
+
+class QScrollArea;
+class TfrmPrincipal;
+
+namespace platform {
+class Canvas;
+}
+
+class TfrmDesk : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    // A desk with a new empty project.
+    explicit TfrmDesk(TfrmPrincipal* principal);
+    // A desk that opens a project file or imports a solver case file.
+    TfrmDesk(const std::string& fichero, TfrmPrincipal* principal);
+    ~TfrmDesk() override;
+
+    // Whether a file of this kind can be opened on a desk by this program.
+    static bool PuedeAbrir(const std::string& fichero);
+
+    QScrollArea* scrFondo;
+    platform::ControlPanel* pnlFondo;
+    // The background picture the panel paints first, and its canvas.
+    QImage& imgFondo() { return pnlFondo->Background(); }
+    platform::Canvas& LienzoFondo();
+
+    std::int16_t HerramientaActual = 999;
+    std::int32_t PorcentajeZoom = 100;
+    std::string NombreFicheroPCS;
+    std::string NombreFicheroDatos;
+    bool ModoResultadosET = false;
+    bool ProyectoGuardado = true;
+    bool EdicionActiva = true;
+    std::int32_t ArrastreX = 0, ArrastreY = 0;
+    bool RecuadroActivo = false;
+    std::int32_t RecuadroOrigenX = 0, RecuadroOrigenY = 0;
+    std::int32_t RecuadroIzquierda = 0, RecuadroArriba = 0, RecuadroDerecha = 0, RecuadroAbajo = 0;
+    std::int32_t DesplazamientoPegadoX = 0, DesplazamientoPegadoY = 0;
+
+    // Numbers the default names of new projects, for the whole run.
+    static std::int32_t ContadorProyectosNuevos;
+
+    // The desk's scroll range: the size of the drawing area at the current zoom.
+    int RangoHorizontal() const;
+    int RangoVertical() const;
+
+    void FormShow();
+    void FormActivate();
+    void FormDeactivate();
+    // Asks whether the desk may close (the save question when something changed).
+    bool FormCloseQuery();
+    void FormClose();
+    // Closes a desk whose close query already agreed.
+    void CerrarSinPreguntar();
+
+    void ActualizarDibujo();
+    void DibujarFondo();
+    void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
+    void AsignarModoResultadosET(bool modo);
+    void DeseleccionarTodo();
+
+    // Elements of the desk in panel order, and those of one class.
+    std::vector<TObjeto*> Objetos() const;
+    template <class T>
+    std::vector<T*> BuscarObjetosPorTipo() const
+    {
+        std::vector<T*> encontrados;
+        for (platform::GraphicControl* c : pnlFondo->Controls())
+            if (auto* o = dynamic_cast<T*>(c))
+                encontrados.push_back(o);
+        return encontrados;
+    }
+
+    // Binds an element's mouse and drag events to the desk's handlers.
+    void EnlazarEventosObjeto(TObjeto* objeto);
+    void imgPlantillaMouseDown(platform::GraphicControl* sender, platform::MouseButton boton, int shift, int x, int y);
+    void imgFondoMouseDown(platform::MouseButton boton, int shift, int x, int y);
+
+    TfrmPrincipal* Principal() const { return principal_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void AsignarTitulo();
+    // The class library's scaling of the window by m/d: every element's bounds and the scroll range.
+    void EscalarPor(int m, int d);
+    void AsignarPosicionScroll(long double x, long double y);
+
+    TfrmPrincipal* principal_;
+    std::unique_ptr<platform::Canvas> lienzoFondo_;
+    bool cerrarSinPreguntar_ = false;
+};

@@ -1,0 +1,135 @@
+// Drawing of the desk: the background picture, the network on it, and the zoom steps.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+using namespace platform;
+
+void TfrmDesk::DibujarFondo()
+{
+    TfrmPrincipal& p = *principal_;
+    const int h = RangoHorizontal(), v = RangoVertical();
+    // The picture keeps the size it was first made with and only grows, as an image control
+    // aligned to its panel keeps its bitmap when the panel shrinks.
+    QImage& imagen = imgFondo();
+    if (imagen.width() < h || imagen.height() < v) {
+        QImage nueva(std::max(imagen.width(), h), std::max(imagen.height(), v), QImage::Format_RGB32);
+        if (nueva.isNull()) {
+            if (MessageBox(LoadStr(413), LoadStr(401), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
+                p.IsLittle = true;
+        } else {
+            nueva.fill(Qt::white);
+            imagen = nueva;
+            lienzoFondo_.reset();
+        }
+    }
+    if (imagen.isNull())
+        return;
+    Canvas& c = LienzoFondo();
+    c.Brush.Color = p.ColorFondo;
+    c.Rectangle(0, 0, imagen.width(), imagen.height());
+    if (p.GridActivo && !p.IsLittle && p.DistanciaGrid >= 1) {
+        const int d = p.DistanciaGrid;
+        c.Pen.Color = p.ColorGrid;
+        for (int x = 0; x <= h - 10; x += d) {
+            c.MoveTo(x, 0);
+            c.LineTo(x, v - 10);
+        }
+        for (int y = 0; y <= v - 10; y += d) {
+            c.MoveTo(0, y);
+            c.LineTo(h - 10, y);
+        }
+    }
+    if (!p.IsLittle) {
+        c.Brush.Color = clBlack;
+        c.FrameRect(0, 0, h - 10, v - 10);
+        c.Brush.Color = MakeColor(128, 128, 128);
+        c.FillRect(h - 10, 10, h, v);
+        c.FillRect(10, v - 10, h, v);
+    }
+    pnlFondo->update();
+}
+
+void TfrmDesk::ActualizarDibujo()
+{
+    DibujarFondo();
+    if (ModoResultadosET)
+        for (TObjeto* o : Objetos())
+            o->DibujarSobreFondo();
+}
+
+void TfrmDesk::AsignarModoResultadosET(bool modo)
+{
+    if (ModoResultadosET == modo)
+        return;
+    ModoResultadosET = modo;
+    for (TObjeto* o : Objetos()) {
+        o->Recolocar();
+        o->SetVisible(!modo);
+    }
+    ActualizarDibujo();
+}
+
+void TfrmDesk::EscalarPor(int m, int d)
+{
+    for (TObjeto* o : Objetos()) {
+        const int x = MulDiv(o->Left(), m, d);
+        const int y = MulDiv(o->Top(), m, d);
+        const int w = MulDiv(o->Left() + o->Width(), m, d) - x;
+        const int h = MulDiv(o->Top() + o->Height(), m, d) - y;
+        o->SetBounds(x, y, w, h);
+    }
+    pnlFondo->resize(MulDiv(RangoHorizontal(), m, d), MulDiv(RangoVertical(), m, d));
+}
+
+void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
+{
+    scrFondo->verticalScrollBar()->setValue(TruncL(y - height() / 2));
+    scrFondo->horizontalScrollBar()->setValue(TruncL(x - width() / 2));
+}
+
+void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)
+{
+    const long double lx = x, ly = y;
+    if (herramienta == 7 && PorcentajeZoom < 100) {
+        if (PorcentajeZoom == 80) {
+            EscalarPor(125, 100);
+            PorcentajeZoom = 100;
+            AsignarPosicionScroll(lx * 1.25L, ly * 1.25L);
+        } else {
+            EscalarPor(200, 100);
+            PorcentajeZoom *= 2;
+            AsignarPosicionScroll(2 * lx, 2 * ly);
+        }
+    } else if (herramienta == 8 && PorcentajeZoom > 20) {
+        // The positions use the new zoom fraction, not the scale ratio.
+        if (PorcentajeZoom == 100) {
+            EscalarPor(80, 100);
+            PorcentajeZoom = 80;
+            AsignarPosicionScroll(lx * 0.8L, ly * 0.8L);
+        } else if (PorcentajeZoom == 80) {
+            EscalarPor(50, 100);
+            PorcentajeZoom = 40;
+            AsignarPosicionScroll(lx * 0.4L, ly * 0.4L);
+        } else {
+            EscalarPor(50, 100);
+            PorcentajeZoom = 20;
+            AsignarPosicionScroll(lx * 0.2L, ly * 0.2L);
+        }
+    }
+    const std::vector<TObjeto*> objetos = Objetos();
+    for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+        (*it)->Recolocar();
+    ActualizarDibujo();
+    principal_->SeleccionarHerramienta(999);
+    principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);
+    principal_->cmdZoomMenos->setEnabled(PorcentajeZoom > 20);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// TfrmPrincipal: the main window, a multiple-document frame with the menus, the two tool
+// bars and the element palette. It owns the program-wide settings (kept in the settings
+// store), the recent-projects list, and opens one desk per project.
+#include <QMainWindow>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TfrmDesk;
+
+namespace platform {
+struct HintInfo;
+}
+
+class TfrmPrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmPrincipal(QWidget* owner = nullptr);
+    ~TfrmPrincipal() override;
+
+    // Settings key in the settings store.
+    static constexpr const char* kClaveRegistro = "Software\\Vetra preprocessing";
+
+    // Controls of the window.
+    QWidget* pnlPrincipal;
+    QToolBar* ToolBar1;
+    QToolBar* ToolBar2;
+    QTabWidget* pcTools;
+    QMdiArea* mdiArea;
+    QToolButton *cmdNuevoProyecto, *cmdAbrirProyecto, *cmdGuardarArchivoPreproceso, *cmdVerCustomObjects,
+        *cmdEjecutar, *cmdVerControlEjecuciones, *cmdMostrarHints, *cmdMostrarVentanaGrafica;
+    QToolButton *cmdZoomMas, *cmdZoomMenos, *cmdDeshacer;
+    QMenu *mnuArchivo, *mnuVer, *mnuVentana, *mnuAyuda, *mnuGuardarProyecto;
+    QAction *mnuNuevoProyecto, *mnuAbrirProyecto, *mnuCerrarProyecto, *mnuGuardarArchivoPreproceso1,
+        *mnuGuardarArchivoDatos1, *mnuGuardarAmbosArchivos, *mnuArchivoVETRABeta, *mnuExportarVistaActual,
+        *mnuCrearEstudioParametrico, *mnuAbrirArchivoResInstant, *mnuAbrirArchivoResEspacioTemporales,
+        *mnuGestionResDominioFrecuencia, *mnuProyecto1, *mnuProyecto2, *mnuProyecto3, *mnuProyecto4, *N6,
+        *mnuSalir;
+    QAction *mnuVerCustomObjectsManager, *mnuVerControlEjecuciones, *mnuVerPanelPrincipal, *mnuVerConexiones,
+        *mnuBibliotecaAplicacion, *mnuDefinirEntorno, *mnuDefinirVariablesEntorno;
+    QAction *mnuCascada, *mnuMosaico, *mnuAyudaOnline, *mnuNotificarBug, *mnuAcercaDe;
+    // Palette buttons by tool code.
+    std::map<std::int16_t, QToolButton*> BotonesHerramienta;
+
+    // Settings and state.
+    QWidget* frmCustomObjects = nullptr;
+    QWidget* frmBibliotecaAplicacion = nullptr;
+    std::string FicheroCopyPaste;
+    std::deque<std::string> ProyectosRecientes;
+    bool GridActivo = true;
+    platform::TColor ColorFondo = 16777215;
+    platform::TColor ColorGrid = 12632256;
+    std::int32_t DistanciaGrid = 10;
+    bool IsLittle = false;
+    bool VerConexiones = true;
+    std::string FicheroExeVETRA;
+
+    // The command-line arguments that FormShow handles (the program's name excluded).
+    std::vector<std::string> Argumentos;
+
+    // Runs once when the window is first shown: the splash, then the command line.
+    void FormShow();
+    // Writes the settings; the window is closing.
+    void FormClose();
+    void MostrarHint(std::string& hint, bool& puedeMostrar, platform::HintInfo& info);
+    void ActualizarProyectosRecientes(const std::string& nombre);
+    void mnuArchivoClick();
+    void mnuVerClick();
+    void mnuProyecto1Click(QAction* entrada);
+    void MostrarEjecucionesEnMarcha() {}
+
+    void SeleccionarHerramienta(std::int16_t codigo);
+    // The desk of the active child window, or nullptr.
+    TfrmDesk* DeskActivo() const;
+    std::vector<TfrmDesk*> Desks() const;
+
+    void mnuNuevoProyectoClick();
+    void mnuCerrarProyectoClick();
+    void mnuSalirClick();
+    void mnuVerPanelPrincipalClick();
+    void mnuVerConexionesClick();
+    void mnuCascadaClick();
+    void mnuMosaicoClick();
+    void cmdMostrarHintsClick();
+    void cmdZoomMasClick();
+    void cmdZoomMenosClick();
+    void pcToolsChange();
+    void cmdHerramientaClick(std::int16_t codigo);
+
+    // Adds a desk as a child window of the frame and shows it.
+    void MostrarDesk(TfrmDesk* desk);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CrearControles();
+    void CrearMenus();
+    void CrearPaleta();
+    void LeerConfiguracion();
+    void AbrirFicheroArgumento(const std::string& argumento);
+    void DeskActivado(QMdiSubWindow* ventana);
+
+    bool mostrado_ = false;
+    TfrmDesk* deskActivo_ = nullptr;
+};
+
+// The one main window of the run.
+extern TfrmPrincipal* frmPrincipal;

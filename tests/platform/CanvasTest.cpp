@@ -1,0 +1,279 @@
+// Pixel checks of the canvas. Pictures are written as text, one character a pixel, read
+// through a legend of colours; '*' in an expected picture means "any colour".
+#include "platform/Canvas.h"
+
+#include <QFont>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+using Picture = std::vector<std::string>;
+using Legend = std::map<char, TColor>;
+
+constexpr TColor kBack = MakeColor(200, 200, 200);
+constexpr TColor kPen = MakeColor(255, 0, 0);
+constexpr TColor kBrush = MakeColor(0, 0, 255);
+constexpr TColor kGreen = MakeColor(0, 160, 0);
+constexpr TColor kMagenta = MakeColor(255, 0, 255);
+
+const Legend kShapeLegend{{'.', kBack}, {'P', kPen}, {'B', kBrush}};
+
+QImage BlankImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(ToQColor(kBack));
+    return image;
+}
+
+// The image as a picture; a colour missing from the legend shows as '?'.
+Picture ToPicture(const QImage& image, const Legend& legend)
+{
+    Picture picture;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            char c = '?';
+            for (const auto& [key, color] : legend)
+                if (FromQColor(image.pixelColor(x, y)) == color)
+                    c = key;
+            row += c;
+        }
+        picture.push_back(row);
+    }
+    return picture;
+}
+
+// The actual picture with the expected picture's wildcards copied in, for a plain comparison.
+Picture Masked(Picture actual, const Picture& expected)
+{
+    for (std::size_t y = 0; y < actual.size() && y < expected.size(); ++y)
+        for (std::size_t x = 0; x < actual[y].size() && x < expected[y].size(); ++x)
+            if (expected[y][x] == '*')
+                actual[y][x] = '*';
+    return actual;
+}
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    Picture expected;
+};
+
+void SetPen(Canvas& c, PenStyle style, int width = 1) { c.Pen.Style = style; c.Pen.Width = width; }
+
+const std::vector<ShapeCase> kShapeCases{
+    {"Rectangle leaves out right and bottom", [](Canvas& c) { c.Rectangle(1, 1, 5, 5); },
+     {"......", ".PPPP.", ".PBBP.", ".PBBP.", ".PPPP.", "......"}},
+    {"Rectangle with clear pen fills one pixel less",
+     [](Canvas& c) { SetPen(c, PenStyle::Clear); c.Rectangle(1, 1, 5, 5); },
+     {"......", ".BBB..", ".BBB..", ".BBB..", "......", "......"}},
+    {"Rectangle with clear brush is an outline",
+     [](Canvas& c) { c.Brush.Style = BrushStyle::Clear; c.Rectangle(1, 1, 5, 4); },
+     {"......", ".PPPP.", ".P..P.", ".PPPP.", "......", "......"}},
+    {"FillRect is brush only", [](Canvas& c) { c.FillRect(1, 2, 4, 4); },
+     {"......", "......", ".BBB..", ".BBB..", "......", "......"}},
+    {"FillRect with clear brush paints nothing",
+     [](Canvas& c) { c.Brush.Style = BrushStyle::Clear; c.FillRect(1, 2, 4, 4); },
+     {"......", "......", "......", "......", "......", "......"}},
+    {"FrameRect in the brush colour", [](Canvas& c) { c.FrameRect(0, 1, 5, 5); },
+     {"......", "BBBBB.", "B...B.", "B...B.", "BBBBB.", "......"}},
+    {"LineTo horizontal", [](Canvas& c) { c.LineTo(5, 0); },
+     {"PPPPP.", "......", "......", "......", "......", "......"}},
+    {"LineTo vertical upwards", [](Canvas& c) { c.MoveTo(2, 4); c.LineTo(2, 1); },
+     {"......", "......", "..P...", "..P...", "..P...", "......"}},
+    {"LineTo diagonal", [](Canvas& c) { c.LineTo(4, 4); },
+     {"P.....", ".P....", "..P...", "...P..", "......", "......"}},
+    {"LineTo shallow slope", [](Canvas& c) { c.MoveTo(0, 1); c.LineTo(6, 3); },
+     {"......", "PP....", "..PPP.", ".....P", "......", "......"}},
+    {"LineTo continues from the last end",
+     [](Canvas& c) { c.MoveTo(0, 5); c.LineTo(0, 2); c.LineTo(3, 2); },
+     {"......", "......", "PPP...", "P.....", "P.....", "P....."}},
+    {"Dotted line has gaps in the brush colour",
+     [](Canvas& c) { SetPen(c, PenStyle::Dot); c.MoveTo(0, 1); c.LineTo(6, 1); },
+     {"......", "PPPBBB", "......", "......", "......", "......"}},
+    {"Clear pen draws no line", [](Canvas& c) { SetPen(c, PenStyle::Clear); c.LineTo(5, 5); },
+     {"......", "......", "......", "......", "......", "......"}},
+    {"Polyline leaves out its last point", [](Canvas& c) { c.Polyline({{0, 0}, {3, 0}, {3, 3}}); },
+     {"PPPP..", "...P..", "...P..", "......", "......", "......"}},
+    {"Polygon is closed and filled", [](Canvas& c) { c.Polygon({{1, 1}, {4, 1}, {4, 4}, {1, 4}}); },
+     {"......", ".PPPP.", ".PBBP.", ".PBBP.", ".PPPP.", "......"}},
+    {"Ellipse stays inside its rectangle", [](Canvas& c) { c.Ellipse(0, 0, 5, 5); },
+     {"*PPP*.", "PBBBP.", "PBBBP.", "PBBBP.", "*PPP*.", "......"}},
+    {"Wide pen paints its end with a round cap",
+     [](Canvas& c) { SetPen(c, PenStyle::Solid, 3); c.MoveTo(1, 2); c.LineTo(3, 2); },
+     {"......", "*PPP*.", "PPPPP.", "*PPP*.", "......", "......"}},
+};
+
+TEST(CanvasShapes, PaintExactlyTheirPixels)
+{
+    for (const ShapeCase& shape : kShapeCases) {
+        SCOPED_TRACE(shape.name);
+        QImage image = BlankImage(int(shape.expected[0].size()), int(shape.expected.size()));
+        Canvas canvas(&image);
+        canvas.Pen.Color = kPen;
+        canvas.Brush.Color = kBrush;
+        shape.draw(canvas);
+        EXPECT_EQ(shape.expected, Masked(ToPicture(image, kShapeLegend), shape.expected));
+        EXPECT_EQ(QImage::Format_RGB32, image.format());
+    }
+}
+
+TEST(CanvasShapes, LineToMovesThePenPosition)
+{
+    QImage image = BlankImage(8, 8);
+    Canvas canvas(&image);
+    EXPECT_EQ(QPoint(0, 0), canvas.PenPos());
+    canvas.MoveTo(2, 3);
+    EXPECT_EQ(QPoint(2, 3), canvas.PenPos());
+    canvas.LineTo(6, 1);
+    EXPECT_EQ(QPoint(6, 1), canvas.PenPos());
+}
+
+TEST(CanvasPixels, ReadBackWhatIsSetAndIgnoreOutside)
+{
+    QImage image = BlankImage(3, 3);
+    Canvas canvas(&image);
+    canvas.SetPixel(1, 2, MakeColor(1, 2, 3));
+    EXPECT_EQ(QColor(1, 2, 3), image.pixelColor(1, 2));  // 0x00BBGGRR lands as red 1
+    EXPECT_EQ(MakeColor(1, 2, 3), canvas.Pixel(1, 2));
+    canvas.SetPixel(3, 0, kPen);
+    canvas.SetPixel(0, -1, kPen);
+    EXPECT_EQ(Picture({"...", "...", ".x."}),
+              ToPicture(image, {{'.', kBack}, {'x', MakeColor(1, 2, 3)}}));
+    EXPECT_EQ(-1, canvas.Pixel(3, 0));
+    EXPECT_EQ(-1, canvas.Pixel(0, -1));
+}
+
+// A 2x2 bitmap: red, green on top; magenta (the transparent colour), blue below.
+QImage Swatch()
+{
+    QImage bitmap(2, 2, QImage::Format_RGB32);
+    bitmap.setPixelColor(0, 0, ToQColor(kPen));
+    bitmap.setPixelColor(1, 0, ToQColor(kGreen));
+    bitmap.setPixelColor(0, 1, ToQColor(kMagenta));
+    bitmap.setPixelColor(1, 1, ToQColor(kBrush));
+    return bitmap;
+}
+
+struct BitmapCase {
+    const char* name;
+    std::function<void(Canvas&, const QImage&)> draw;
+    Picture expected;
+};
+
+const std::vector<BitmapCase> kBitmapCases{
+    {"Transparent stretch leaves out the bottom-left colour",
+     [](Canvas& c, const QImage& b) { c.StretchDraw(1, 1, 5, 5, b, true); },
+     {"......", ".rrgg.", ".rrgg.", "...bb.", "...bb.", "......"}},
+    {"Opaque stretch paints every pixel",
+     [](Canvas& c, const QImage& b) { c.StretchDraw(1, 1, 5, 5, b, false); },
+     {"......", ".rrgg.", ".rrgg.", ".mmbb.", ".mmbb.", "......"}},
+    {"Stretch into a rectangle partly outside is clipped",
+     [](Canvas& c, const QImage& b) { c.StretchDraw(-2, -2, 2, 2, b, false); },
+     {"bb....", "bb....", "......", "......", "......", "......"}},
+    {"Stretch shrinks by picking pixels",
+     [](Canvas& c, const QImage& b) { c.StretchDraw(0, 0, 1, 1, b, false); },
+     {"b.....", "......", "......", "......", "......", "......"}},
+    {"Draw copies at natural size", [](Canvas& c, const QImage& b) { c.Draw(4, 0, b); },
+     {"....rg", "....mb", "......", "......", "......", "......"}},
+};
+
+TEST(CanvasBitmaps, StretchAndDraw)
+{
+    const Legend legend{{'.', kBack}, {'r', kPen}, {'g', kGreen}, {'m', kMagenta}, {'b', kBrush}};
+    for (const BitmapCase& bitmapCase : kBitmapCases) {
+        SCOPED_TRACE(bitmapCase.name);
+        QImage image = BlankImage(6, 6);
+        Canvas canvas(&image);
+        bitmapCase.draw(canvas, Swatch());
+        EXPECT_EQ(bitmapCase.expected, ToPicture(image, legend));
+    }
+}
+
+class CanvasText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QFont::insertSubstitution("Garamond", "EB Garamond");
+        canvas_.Font.Name = "Garamond";
+        canvas_.Font.Color = kPen;
+        canvas_.Brush.Color = kBrush;
+    }
+    QImage image_ = BlankImage(40, 30);
+    Canvas canvas_{&image_};
+};
+
+TEST_F(CanvasText, GaramondAtEightPointsIsTallerThanASmallElement)
+{
+    const int height = canvas_.TextHeight("12");
+    // 8 points are 11 pixels of em; the cell adds the font's internal leading on top.
+    EXPECT_GT(height, 11);
+    EXPECT_LT(height, 35);
+}
+
+TEST_F(CanvasText, SizeIsInPointsAtNinetySixDpiWhateverTheImage)
+{
+    const int atScreen = canvas_.TextHeight("1");
+    QImage fine = BlankImage(4, 4);
+    fine.setDotsPerMeterX(11811);  // 300 dpi
+    fine.setDotsPerMeterY(11811);
+    Canvas fineCanvas(&fine);
+    fineCanvas.Font = canvas_.Font;
+    EXPECT_EQ(atScreen, fineCanvas.TextHeight("1"));
+    EXPECT_EQ(canvas_.TextWidth("1234"), fineCanvas.TextWidth("1234"));
+
+    fineCanvas.Font.Size = 16;
+    EXPECT_GE(fineCanvas.TextHeight("1"), 2 * atScreen - 2);
+}
+
+TEST_F(CanvasText, WidthGrowsWithTheText)
+{
+    EXPECT_EQ(0, canvas_.TextWidth(""));
+    EXPECT_GT(canvas_.TextWidth("1"), 0);
+    EXPECT_GT(canvas_.TextWidth("18"), canvas_.TextWidth("1"));
+}
+
+// Colours found in the text cell at (x, y) and outside it.
+struct TextCellColours {
+    int brush = 0, font = 0, other = 0, paintedOutside = 0;
+};
+
+TEST_F(CanvasText, TextOutFillsItsCellWithASolidBrushOnly)
+{
+    for (BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
+        SCOPED_TRACE(style == BrushStyle::Solid ? "solid brush" : "clear brush");
+        image_.fill(ToQColor(kBack));
+        canvas_.Brush.Style = style;
+        const int x = 3, y = 2;
+        canvas_.TextOut(x, y, "H8");
+        const QRect cell(x, y, canvas_.TextWidth("H8"), canvas_.TextHeight("H8"));
+        const TColor cellBack = style == BrushStyle::Solid ? kBrush : kBack;
+        TextCellColours seen;
+        for (int py = 0; py < image_.height(); ++py)
+            for (int px = 0; px < image_.width(); ++px) {
+                const TColor c = canvas_.Pixel(px, py);
+                if (!cell.contains(px, py))
+                    seen.paintedOutside += c != kBack;
+                else if (c == cellBack)
+                    ++seen.brush;
+                else if (c == kPen)
+                    ++seen.font;
+                else
+                    ++seen.other;
+            }
+        EXPECT_EQ(cellBack, canvas_.Pixel(x, y));  // the cell's corner is above the glyphs
+        EXPECT_GT(seen.font, 10);
+        EXPECT_GT(seen.brush, seen.font);
+        EXPECT_EQ(0, seen.other);  // no antialiasing: glyph pixels are the font colour
+        EXPECT_EQ(0, seen.paintedOutside);
+        EXPECT_EQ(QPoint(x + cell.width(), y), canvas_.PenPos());
+    }
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+// Graphic controls on a panel: order, hit test, painting, and the drag rules driven through
+// real mouse events.
+#include <QPainter>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/ControlPanel.h"
+
+using namespace platform;
+
+namespace {
+
+struct Panel {
+    Panel()
+    {
+        panel.resize(300, 200);
+        panel.Background() = QImage(300, 200, QImage::Format_RGB32);
+        panel.Background().fill(Qt::white);
+        panel.show();
+    }
+    GraphicControl* Add(int l, int t, int w, int h, QColor color)
+    {
+        controls.push_back(std::make_unique<GraphicControl>(&panel));
+        GraphicControl* c = controls.back().get();
+        c->SetBounds(l, t, w, h);
+        c->Picture() = QImage(w, h, QImage::Format_RGB32);
+        c->Picture().fill(color);
+        return c;
+    }
+    ControlPanel panel;
+    std::vector<std::unique_ptr<GraphicControl>> controls;
+};
+
+TEST(ControlPanelTest, PaintsInPanelOrderAndHitsTheTopmost)
+{
+    Panel p;
+    GraphicControl* a = p.Add(10, 10, 50, 50, Qt::red);
+    GraphicControl* b = p.Add(30, 30, 50, 50, Qt::blue);
+    EXPECT_EQ(p.panel.ControlAt({40, 40}), b);
+    EXPECT_EQ(p.panel.ControlAt({15, 15}), a);
+    EXPECT_EQ(p.panel.ControlAt({5, 5}), nullptr);
+    EXPECT_EQ(p.panel.grab().toImage().pixelColor(40, 40), QColor(Qt::blue));
+
+    a->BringToFront();
+    ASSERT_EQ(p.panel.Controls().back(), a);
+    EXPECT_EQ(p.panel.ControlAt({40, 40}), a);
+    EXPECT_EQ(p.panel.grab().toImage().pixelColor(40, 40), QColor(Qt::red));
+
+    a->SetVisible(false);
+    EXPECT_EQ(p.panel.ControlAt({40, 40}), b);
+    EXPECT_EQ(p.panel.grab().toImage().pixelColor(15, 15), QColor(Qt::white));
+}
+
+struct DragLog {
+    std::vector<std::string> events;
+    QPoint dropAt;
+    bool accept = true;
+};
+
+void Bind(GraphicControl* c, DragLog& log, const std::string& name)
+{
+    c->OnMouseDown = [&log, name](GraphicControl* s, MouseButton, int, int, int) {
+        log.events.push_back("down " + name);
+        s->BeginDrag(false);
+    };
+    c->OnDragOver = [&log, name](GraphicControl*, DragSource*, int, int, bool& accept) {
+        if (log.events.empty() || log.events.back() != "over " + name)
+            log.events.push_back("over " + name);
+        accept = log.accept;
+    };
+    c->OnDragDrop = [&log, name](GraphicControl*, DragSource*, int x, int y) {
+        log.events.push_back("drop on " + name);
+        log.dropAt = {x, y};
+    };
+    c->OnEndDrag = [&log, name](GraphicControl*, DragSource*, bool accepted) {
+        log.events.push_back(std::string("end ") + name + (accepted ? " accepted" : " refused"));
+    };
+}
+
+TEST(ControlPanelTest, DragStartsPastTheThresholdAndDropsInTargetCoordinates)
+{
+    Panel p;
+    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
+    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
+    DragLog log;
+    Bind(s, log, "S");
+    Bind(t, log, "T");
+
+    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
+    QTest::mouseMove(&p.panel, {23, 22});
+    EXPECT_FALSE(s->Dragging()) << "under the 5-pixel threshold";
+    QTest::mouseMove(&p.panel, {26, 20});
+    EXPECT_TRUE(s->Dragging());
+    QTest::mouseMove(&p.panel, {110, 115});
+    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 115});
+
+    const std::vector<std::string> expected = {"down S", "over S", "over T", "drop on T", "end S accepted"};
+    EXPECT_EQ(log.events, expected);
+    EXPECT_EQ(log.dropAt, QPoint(10, 15));
+    EXPECT_FALSE(s->Dragging());
+}
+
+TEST(ControlPanelTest, RefusedDropAndClickWithoutMovementDropNothing)
+{
+    Panel p;
+    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
+    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
+    DragLog log;
+    Bind(s, log, "S");
+    Bind(t, log, "T");
+
+    log.accept = false;
+    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
+    QTest::mouseMove(&p.panel, {110, 110});
+    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 110});
+    EXPECT_EQ(log.events.back(), "end S refused");
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "drop on T"), 0);
+
+    log.events.clear();
+    QTest::mouseClick(&p.panel, Qt::LeftButton, {}, {20, 20});
+    const std::vector<std::string> expected = {"down S", "end S refused"};
+    EXPECT_EQ(log.events, expected);
+}
+
+TEST(ControlPanelTest, BackgroundGetsItsOwnEventsInPanelCoordinates)
+{
+    Panel p;
+    p.Add(10, 10, 30, 30, Qt::red);
+    std::vector<QPoint> downs, ups;
+    p.panel.OnBackgroundMouseDown = [&](MouseButton, int, int x, int y) { downs.push_back({x, y}); };
+    p.panel.OnBackgroundMouseUp = [&](MouseButton, int, int x, int y) { ups.push_back({x, y}); };
+    QTest::mouseClick(&p.panel, Qt::LeftButton, {}, {200, 150});
+    QTest::mouseClick(&p.panel, Qt::LeftButton, {}, {20, 20});
+    EXPECT_EQ(downs, std::vector<QPoint>{QPoint(200, 150)});
+    EXPECT_EQ(ups, std::vector<QPoint>{QPoint(200, 150)});
+}
+
+TEST(ControlPanelTest, DestroyingTheSourceDuringTheDropIsSafe)
+{
+    Panel p;
+    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
+    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
+    DragLog log;
+    Bind(s, log, "S");
+    Bind(t, log, "T");
+    t->OnDragDrop = [&](GraphicControl*, DragSource*, int, int) { p.controls.front().reset(); };
+    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
+    QTest::mouseMove(&p.panel, {110, 110});
+    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 110});
+    EXPECT_EQ(p.panel.Controls().size(), 1u);
+    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "end S accepted"), 0);
+}
+
+TEST(ControlPanelTest, HintHookChangesTextAndColour)
+{
+    Panel p;
+    GraphicControl* c = p.Add(10, 10, 30, 30, Qt::red);
+    c->SetHint("plain");
+    Application::Instance().OnShowHint = [](std::string& hint, bool&, HintInfo& info) {
+        info.hint = hint + " and more";
+        info.color = clAqua;
+    };
+    HintInfo info;
+    ASSERT_TRUE(p.panel.PrepareHint({20, 20}, info));
+    EXPECT_EQ(info.hint, "plain and more");
+    EXPECT_EQ(info.color, clAqua);
+    EXPECT_EQ(info.control, c);
+    HintInfo none;
+    EXPECT_FALSE(p.panel.PrepareHint({200, 150}, none));
+    Application::Instance().OnShowHint = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+#include "platform/Text.h"
+
+#include "platform/Exception.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+struct FormatCase {
+    const char* pattern;
+    long double value;
+    const char* expected;
+};
+
+const FormatCase kFormatCases[] = {
+    {"0.###", 2.71828, "2.718"},
+    {"0.##", 0.125, "0.13"},                 // exact binary half: away from zero
+    {"0.#", 0.25, "0.3"},
+    {"0.#", -0.25, "-0.3"},
+    {"0", 2.5, "3"},
+    {"0", -2.5, "-3"},
+    {"0", 0.5, "1"},
+    {"0.##", 2.675, "2.67"},                 // 2.675 is held as 2.67499999...
+    {"0.###", 2.675f, "2.675"},              // the float widened: 2.6749999523...
+    {"0.###", 12.5, "12.5"},
+    {"0.", 12.5, "13"},
+    {"0.###", 0, "0"},
+    {"0.###", 1e-5, "0"},
+    {"0", -0.4, "0"},                        // rounds to zero: no minus sign
+    {"#.##", 0, ""},
+    {"#.##", 0.5, ".5"},
+    {"00", 5, "05"},
+    {"0.00", 1.5, "1.50"},
+    {"0.0.0", 1.25, "1.25"},                 // only the first point counts
+    {"0.###", 123456789012.3456, "123456789012.346"},
+    {"#,##0.00", 1234567.891, "1,234,567.89"},
+    {"#,##0.0", -1234567.25, "-1,234,567.3"},
+    {"#,##0", 999, "999"},
+    {"0,000", 5, "0,005"},
+    {"0.0,0", 1234.5, "1,234.50"},           // where the comma stands does not matter
+    {"0.00;(0.00)", -1.5, "(1.50)"},
+    {"0.00;(0.00)", 1.5, "1.50"},
+    {"0.0;(0.0)", -0.01, "0.0"},             // rounds to zero: the positive section, no sign
+    {"0.0;-0.0;'zero'", 0, "zero"},
+    {"0.0;-0.0;'zero'", 0.01, "zero"},
+    {"0.0;;'zero'", -2, "-2.0"},             // empty negative section: the positive one
+    {";(0)", -2.5, "(3)"},
+    {";(0)", 2.5, "2.5"},                    // empty positive section: general format
+    {"", 1.5, "1.5"},
+    {"'x='0.0' m'", 2, "x=2.0 m"},
+    {"\"a;b\"0", -5, "a;b-5"},               // minus before the first digit; ';' quoted
+    {"0.###E+00", 12345.678, "1.235E+04"},
+    {"0.###E+00", 1.5, "1.5E+00"},
+    {"0.###E+00", 0, "0E+00"},
+    {"0.00E-00", 12345, "1.23E04"},
+    {"0.00E-00", 0.0012345, "1.23E-03"},
+    {"0.000e+0", -0.5, "-5.000e-1"},
+    {"0.####E+0", 1e-20, "1E-20"},
+    {"00.0E+00", 12345, "12.3E+03"},
+    {"0.######E+00", 6.02214076e23, "6.022141E+23"},
+    {"0", 999999999999999999.0L, "999999999999999999"},
+    {"0", 1e18, "1E18"},                     // too many integer digits: general format
+    {"0.#", std::numeric_limits<long double>::infinity(), "INF"},
+};
+
+TEST(TextFormatFloat, FormatsPatterns)
+{
+    for (const FormatCase& c : kFormatCases)
+        EXPECT_EQ(FormatFloat(c.pattern, c.value), c.expected)
+            << "pattern \"" << c.pattern << "\" value " << static_cast<double>(c.value);
+}
+
+TEST(TextFloatToStr, GeneralFormatWith15Digits)
+{
+    const struct {
+        long double value;
+        const char* expected;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {100, "100"},
+        {0.1, "0.1"},
+        {0.1f, "0.100000001490116"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {-0.5, "-0.5"},
+        {123456.789, "123456.789"},
+        {0.9999999999999999, "1"},
+        {999999999999999, "999999999999999"},
+        {1e15, "1E15"},
+        {9999999999999999.0, "1E16"},
+        {-2.5e15, "-2.5E15"},
+        {1e20, "1E20"},
+        {0.00001, "0.00001"},
+        {0.000001, "1E-6"},
+        {1.5e-7, "1.5E-7"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FloatToStr(c.value), c.expected) << static_cast<double>(c.value);
+}
+
+// Every conversion that shows or reads a decimal separator follows the settable one.
+TEST(TextDecimalSeparator, CommaSeparatorAppliesToAllConversions)
+{
+    ASSERT_EQ(DecimalSeparator(), '.');
+    SetDecimalSeparator(',');
+    EXPECT_EQ(ThousandSeparator(), '.');
+    EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
+    EXPECT_EQ(FloatToStr(-0.25), "-0,25");
+    EXPECT_EQ(FloatToStr(1.5e-7), "1,5E-7");
+    long double value = 0;
+    EXPECT_TRUE(TryStrToFloat("2,5", value));
+    EXPECT_EQ(value, 2.5L);
+    EXPECT_FALSE(TryStrToFloat("2.5", value));
+    SetDecimalSeparator('.');
+    EXPECT_EQ(ThousandSeparator(), ',');
+    EXPECT_EQ(FormatFloat("0.0", 2.5), "2.5");
+}
+
+TEST(TextStrToInt, AcceptsDecimalAndHexadecimal)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"0", 0}, {"123", 123}, {"-45", -45}, {"+7", 7}, {"  12", 12}, {"007", 7},
+        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"$FF", 255}, {"0x1f", 31}, {"-$10", -16}, {"$FFFFFFFF", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToInt(c.text), c.expected) << c.text;
+}
+
+TEST(TextStrToInt, RejectsWithTheLibraryMessage)
+{
+    for (const char* text : {"", " ", "12 ", "1.5", "abc", "--1", "- 1", "1e3", "$", "0x", "$G",
+                             "2147483648", "-2147483649", "$100000000"}) {
+        std::int32_t untouched = 99;
+        EXPECT_FALSE(TryStrToInt(text, untouched)) << text;
+        EXPECT_EQ(untouched, 99) << text;
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(TextStrToFloat, AcceptsSignsBlanksAndExponents)
+{
+    const struct {
+        const char* text;
+        long double expected;
+    } cases[] = {
+        {"1.5", 1.5L}, {" -2.5e3 ", -2500.0L}, {".5", 0.5L}, {"5.", 5.0L}, {"+0.125", 0.125L},
+        {"0012", 12.0L}, {"1.25E+2", 125.0L}, {"8e-1", 0.8L}, {"0.1", 0.1L}, {"-0", 0.0L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrToFloat(c.text), c.expected) << c.text;
+}
+
+TEST(TextStrToFloat, RejectsWithTheLibraryMessage)
+{
+    for (const char* text : {"", "  ", "abc", "1,5", "1.5x", "1e", "e5", ".", "-", "inf", "nan",
+                             "0x10", "1 5", "--1", "1.2.3", "1e99999"}) {
+        long double untouched = 99;
+        EXPECT_FALSE(TryStrToFloat(text, untouched)) << text;
+        EXPECT_EQ(untouched, 99.0L) << text;
+        try {
+            StrToFloat(text);
+            ADD_FAILURE() << "no error for '" << text << "'";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid floating point value");
+        }
+    }
+}
+
+TEST(TextIntToStr, WritesDecimal)
+{
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-42), "-42");
+    EXPECT_EQ(IntToStr(9223372036854775807LL), "9223372036854775807");
+}
+
+TEST(TextCase, MapsLettersAndTrimsBlanks)
+{
+    // \xE9 e acute, \xC9 E acute, \xD7 times, \xF7 divide, \xDF sharp s, \xFF y diaeresis
+    EXPECT_EQ(UpperCase("abc.pcs \xE9"), "ABC.PCS \xE9");
+    EXPECT_EQ(LowerCase("ABC.PCS \xC9"), "abc.pcs \xC9");
+    EXPECT_EQ(AnsiUpperCase("abc \xE9\xF7\xDF\xFF"), "ABC \xC9\xF7\xDF\xFF");
+    EXPECT_EQ(AnsiLowerCase("ABC \xC9\xD7"), "abc \xE9\xD7");
+    EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("x"), "x");
+}
+
+TEST(TextLatin1, ConvertsToAndFromQString)
+{
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        all += static_cast<char>(c);
+    EXPECT_EQ(FromQ(ToQ(all)), all);
+    EXPECT_EQ(ToQ("a\xF1o"), QString::fromUtf8("año"));
+    EXPECT_EQ(FromQ(QString::fromUtf8("año €😀")), "a\xF1o ??");
+}
+
+TEST(TextFileNames, SplitsPaths)
+{
+    const struct {
+        const char* path;
+        const char* name;
+        const char* filePath;
+        const char* dir;
+        const char* ext;
+    } cases[] = {
+        {"/home/u/case.dat", "case.dat", "/home/u/", "/home/u", ".dat"},
+        {"case.tar.gz", "case.tar.gz", "", "", ".gz"},
+        {"/a.b/c", "c", "/a.b/", "/a.b", ""},
+        {"/x.pcs", "x.pcs", "/", "/", ".pcs"},
+        {"dir/", "", "dir/", "dir", ""},
+        {"/a/.hidden", ".hidden", "/a/", "/a", ".hidden"},
+        {"", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtractFileName(c.path), c.name) << c.path;
+        EXPECT_EQ(ExtractFilePath(c.path), c.filePath) << c.path;
+        EXPECT_EQ(ExtractFileDir(c.path), c.dir) << c.path;
+        EXPECT_EQ(ExtractFileExt(c.path), c.ext) << c.path;
+    }
+}
+
+TEST(TextFileNames, ChangesExtensions)
+{
+    EXPECT_EQ(ChangeFileExt("/a/b.txt", ".dat"), "/a/b.dat");
+    EXPECT_EQ(ChangeFileExt("/a.b/c", ".dat"), "/a.b/c.dat");
+    EXPECT_EQ(ChangeFileExt("x.tar.gz", ".zip"), "x.tar.zip");
+    EXPECT_EQ(ChangeFileExt("x.pcs", ""), "x");
+}
+
+TEST(TextFileNames, CreatesFindsAndDeletesFiles)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const std::string dir = FromQ(tmp.path()) + "/d\xE9p/sub";
+    EXPECT_FALSE(DirectoryExists(dir));
+    ASSERT_TRUE(ForceDirectories(dir));
+    EXPECT_TRUE(DirectoryExists(dir));
+    EXPECT_FALSE(FileExists(dir));
+
+    const std::string file = dir + "/a\xF1o.pcs";
+    EXPECT_FALSE(FileExists(file));
+    QFile f(ToQ(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(DirectoryExists(file));
+    EXPECT_TRUE(DeleteFile(file));
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_FALSE(DeleteFile(file));
+    EXPECT_FALSE(ForceDirectories(""));
+}
+
+} // namespace

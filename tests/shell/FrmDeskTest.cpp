@@ -1,0 +1,173 @@
+// The desk window: names and caption, the background picture, zoom steps and the close query.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMdiArea>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "ObjetoPrueba.h"
+#include "platform/Messages.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+using testsupport::TObjetoPrueba;
+
+namespace {
+
+class DeskTest : public testsupport::DeskFixture {};
+
+TEST_F(DeskTest, NewProjectsAreNumberedForTheRun)
+{
+    const int n = TfrmDesk::ContadorProyectosNuevos;
+    TfrmDesk* a = NuevoDesk();
+    TfrmDesk* b = NuevoDesk();
+    const std::string na = std::to_string(n + 1), nb = std::to_string(n + 2);
+    EXPECT_EQ(a->NombreFicheroPCS, "unnamed" + na + ".pcs");
+    EXPECT_EQ(a->NombreFicheroDatos, "unnamed" + na + ".VETRA");
+    EXPECT_EQ(a->windowTitle().toStdString(), "UNNAMED" + na);
+    EXPECT_EQ(b->NombreFicheroPCS, "unnamed" + nb + ".pcs");
+    EXPECT_EQ(b->windowTitle().toStdString(), "UNNAMED" + nb);
+    EXPECT_TRUE(a->ProyectoGuardado);
+    EXPECT_EQ(a->HerramientaActual, 999);
+    EXPECT_EQ(a->PorcentajeZoom, 100);
+    EXPECT_EQ(a->RangoHorizontal(), 2400);
+    EXPECT_EQ(a->RangoVertical(), 1600);
+}
+
+TEST_F(DeskTest, FileNamesFollowTheKindOfFile)
+{
+    const int n = TfrmDesk::ContadorProyectosNuevos;
+    TfrmDesk proyecto("/data/motor.pcs", principal);
+    EXPECT_EQ(proyecto.NombreFicheroDatos, "/data/motor.VETRA");
+    EXPECT_EQ(proyecto.windowTitle(), "MOTOR");
+    TfrmDesk caso("/data/motor.vetra", principal);
+    EXPECT_EQ(caso.NombreFicheroPCS, "/data/motor.PCS");
+    EXPECT_EQ(caso.windowTitle(), "MOTOR");
+    EXPECT_EQ(TfrmDesk::ContadorProyectosNuevos, n) << "opening a file does not advance the counter";
+}
+
+TColor Px(TfrmDesk* d, int x, int y) { return FromQColor(d->imgFondo().pixelColor(x, y)); }
+
+TEST_F(DeskTest, BackgroundShowsGridFrameAndShadow)
+{
+    TfrmDesk* d = NuevoDesk();
+    const TColor rejilla = MakeColor(192, 192, 192), sombra = MakeColor(128, 128, 128);
+    struct Caso { int x, y; TColor color; const char* que; };
+    const Caso casos[] = {
+        {10, 5, rejilla, "vertical grid line"},     {5, 20, rejilla, "horizontal grid line"},
+        {15, 15, clWhite, "between grid lines"},    {2380, 1588, rejilla, "last vertical line"},
+        {0, 700, clBlack, "frame, left"},           {2389, 700, clBlack, "frame, right"},
+        {700, 0, clBlack, "frame, top"},            {700, 1589, clBlack, "frame, bottom"},
+        {2395, 15, sombra, "right shadow"},         {2395, 5, clWhite, "above the right shadow"},
+        {15, 1595, sombra, "bottom shadow"},        {5, 1595, clWhite, "left of the bottom shadow"},
+        {2399, 1599, sombra, "shadow corner"},      {2390, 700, sombra, "shadow right after the frame"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Px(d, c.x, c.y), c.color) << c.que << " at (" << c.x << ", " << c.y << ")";
+}
+
+TEST_F(DeskTest, SmallDeskHasNoGridFrameOrShadow)
+{
+    principal->IsLittle = true;
+    TfrmDesk* d = NuevoDesk();
+    EXPECT_EQ(d->RangoHorizontal(), 1200);
+    EXPECT_EQ(d->RangoVertical(), 800);
+    for (const QPoint p : {QPoint(10, 5), QPoint(1189, 300), QPoint(1195, 400), QPoint(600, 795)})
+        EXPECT_EQ(Px(d, p.x(), p.y()), clWhite) << p.x() << "," << p.y();
+}
+
+TEST_F(DeskTest, SettingsChangeTheBackground)
+{
+    principal->GridActivo = false;
+    principal->ColorFondo = MakeColor(10, 20, 30);
+    TfrmDesk* d = NuevoDesk();
+    EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
+    principal->GridActivo = true;
+    principal->DistanciaGrid = 0;  // only by editing the store; must not loop for ever
+    d->ActualizarDibujo();
+    EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
+}
+
+TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
+{
+    TfrmDesk* d = NuevoDesk();
+    TObjetoPrueba o(d, 100, 60);
+    struct Paso { int herramienta, zoom, rangoH, rangoV, izquierda, arriba, ancho; };
+    const Paso pasos[] = {
+        {8, 80, 1920, 1280, 66, 34, 28}, {8, 40, 960, 640, 33, 17, 14}, {8, 20, 480, 320, 17, 9, 7},
+        {8, 20, 480, 320, 17, 9, 7},     {7, 40, 960, 640, 34, 18, 14}, {7, 80, 1920, 1280, 68, 36, 28},
+        {7, 100, 2400, 1600, 85, 45, 35}, {7, 100, 2400, 1600, 85, 45, 35},
+    };
+    for (const Paso& p : pasos) {
+        d->HerramientaActual = std::int16_t(p.herramienta);
+        d->CambiarZoom(std::int16_t(p.herramienta), 50, 50);
+        EXPECT_EQ(d->PorcentajeZoom, p.zoom);
+        EXPECT_EQ(d->RangoHorizontal(), p.rangoH) << "zoom " << p.zoom;
+        EXPECT_EQ(d->RangoVertical(), p.rangoV) << "zoom " << p.zoom;
+        EXPECT_EQ(o.Left(), p.izquierda) << "zoom " << p.zoom;
+        EXPECT_EQ(o.Top(), p.arriba) << "zoom " << p.zoom;
+        EXPECT_EQ(o.Width(), p.ancho) << "zoom " << p.zoom;
+        EXPECT_EQ(d->HerramientaActual, 999) << "every zoom click returns to the selection tool";
+        EXPECT_EQ(principal->cmdZoomMas->isEnabled(), p.zoom < 100);
+        EXPECT_EQ(principal->cmdZoomMenos->isEnabled(), p.zoom > 20);
+    }
+}
+
+TEST_F(DeskTest, ZoomToolClickOnTheBackgroundZooms)
+{
+    TfrmDesk* d = NuevoDesk();
+    principal->SeleccionarHerramienta(8);
+    EXPECT_TRUE(principal->cmdZoomMenos->isChecked());
+    EXPECT_EQ(d->HerramientaActual, 8);
+    d->imgFondoMouseDown(MouseButton::Right, 0, 100, 100);
+    EXPECT_EQ(d->PorcentajeZoom, 100) << "only the left button zooms";
+    d->imgFondoMouseDown(MouseButton::Left, 0, 100, 100);
+    EXPECT_EQ(d->PorcentajeZoom, 80);
+    EXPECT_FALSE(principal->cmdZoomMenos->isChecked());
+    EXPECT_EQ(d->HerramientaActual, 999);
+}
+
+TEST_F(DeskTest, CloseQueryAsksOnlyAfterChanges)
+{
+    TfrmDesk* d = NuevoDesk();
+    EXPECT_TRUE(d->FormCloseQuery());
+    EXPECT_TRUE(ui->boxes.empty());
+
+    d->ProyectoGuardado = false;
+    ui->AnswerBoxes({IDCANCEL, IDNO});
+    EXPECT_FALSE(d->FormCloseQuery());
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    const std::string nombre = d->windowTitle().toStdString();
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(310) + nombre + "?");
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(311));
+    EXPECT_EQ(ui->boxes[0].flags, MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL);
+    EXPECT_TRUE(d->FormCloseQuery());
+}
+
+TEST_F(DeskTest, CancelledCloseKeepsTheDeskOpen)
+{
+    TfrmDesk* d = NuevoDesk();
+    d->ProyectoGuardado = false;
+    ui->AnswerBoxes({IDCANCEL});
+    d->close();
+    EXPECT_EQ(principal->Desks().size(), 1u);
+    ui->AnswerBoxes({IDNO});
+    principal->mnuCerrarProyectoClick();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(principal->Desks().empty());
+}
+
+TEST_F(DeskTest, ClickWithTheSelectionToolDeselects)
+{
+    TfrmDesk* d = NuevoDesk();
+    TObjetoPrueba a(d, 100, 60), b(d, 200, 60);
+    a.AsignarSeleccionado(true);
+    b.AsignarSeleccionado(true);
+    d->imgFondoMouseDown(MouseButton::Left, ssShift, 500, 500);
+    EXPECT_TRUE(a.Seleccionado && b.Seleccionado) << "Shift keeps the selection";
+    d->imgFondoMouseDown(MouseButton::Left, 0, 500, 500);
+    EXPECT_FALSE(a.Seleccionado || b.Seleccionado);
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The main window: settings at first start and from the store, recent projects, the command
+// line, the caption and the hint hook.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "ObjetoPrueba.h"
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+
+using namespace platform;
+using testsupport::BorrarConfiguracion;
+using testsupport::ScriptedUiDriver;
+
+namespace {
+
+class PrincipalTest : public ::testing::Test {
+protected:
+    void SetUp() override { BorrarConfiguracion(); }
+    void TearDown() override { delete principal; }
+    TfrmPrincipal* Crear()
+    {
+        principal = new TfrmPrincipal;
+        return principal;
+    }
+    ScriptedUiDriver ui;
+    TfrmPrincipal* principal = nullptr;
+};
+
+TEST_F(PrincipalTest, FirstStartWritesTheKeyAndKeepsTheDefaults)
+{
+    TfrmPrincipal* p = Crear();
+    Registry r;
+    ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
+    EXPECT_EQ(r.ReadString("LibraryDir1"), ProgramDir() + "library/");
+    EXPECT_EQ(r.ReadString("LibraryDir2"), ProgramDir() + "library2/");
+    EXPECT_EQ(r.ReadString("DirExeVETRA"), ProgramDir() + "Calculo VETRA/");
+    EXPECT_EQ(r.ReadString("DirDatosVETRA"), ProgramDir() + "Calculo VETRA/");
+    for (const char* v : {"Proyecto1", "Proyecto2", "Proyecto3", "Proyecto4"}) {
+        EXPECT_TRUE(r.ValueExists(v)) << v;
+        EXPECT_EQ(r.ReadString(v), "") << v;
+    }
+    EXPECT_FALSE(r.ValueExists("GridActivo"));
+    EXPECT_TRUE(p->GridActivo);
+    EXPECT_EQ(p->DistanciaGrid, 10);
+    EXPECT_EQ(p->ColorGrid, 12632256);
+    EXPECT_EQ(p->ColorFondo, 16777215);
+    EXPECT_TRUE(p->VerConexiones);
+    EXPECT_FALSE(p->IsLittle);
+    EXPECT_EQ(p->FicheroCopyPaste, UserDataDir() + "copypaste");
+
+    p->mnuArchivoClick();
+    EXPECT_FALSE(p->mnuProyecto1->isVisible());
+    EXPECT_FALSE(p->N6->isVisible());
+}
+
+TEST_F(PrincipalTest, SettingsWrittenAtCloseAreReadAtTheNextStart)
+{
+    TfrmPrincipal* p = Crear();
+    p->GridActivo = false;
+    p->DistanciaGrid = 25;
+    p->ColorFondo = MakeColor(1, 2, 3);
+    p->ColorGrid = MakeColor(4, 5, 6);
+    p->FicheroExeVETRA = "/opt/vetra/solver";
+    p->ActualizarProyectosRecientes("/data/a.pcs");
+    p->FormClose();
+    delete principal;
+
+    TfrmPrincipal* q = Crear();
+    EXPECT_FALSE(q->GridActivo);
+    EXPECT_EQ(q->DistanciaGrid, 25);
+    EXPECT_EQ(q->ColorFondo, MakeColor(1, 2, 3));
+    EXPECT_EQ(q->ColorGrid, MakeColor(4, 5, 6));
+    EXPECT_EQ(q->FicheroExeVETRA, "/opt/vetra/solver");
+    EXPECT_EQ(q->ProyectosRecientes[0], "/data/a.pcs");
+    q->mnuArchivoClick();
+    EXPECT_TRUE(q->mnuProyecto1->isVisible());
+    EXPECT_EQ(q->mnuProyecto1->text(), "/data/a.pcs");
+    EXPECT_FALSE(q->mnuProyecto2->isVisible());
+    EXPECT_TRUE(q->N6->isVisible());
+}
+
+TEST_F(PrincipalTest, ValuesOfTheWrongKindAreSkipped)
+{
+    {
+        Registry r;
+        ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, true));
+        r.WriteString("Proyecto1", "x.pcs");
+        r.WriteString("DistanciaGrid", "twenty");
+        r.WriteString("GridActivo", "no");
+        r.WriteInteger("FicheroExeVETRA", 3);
+        r.WriteInteger("Proyecto2", 5);
+        r.WriteInteger("ColorGrid", 255);
+    }
+    TfrmPrincipal* p = Crear();
+    EXPECT_EQ(p->DistanciaGrid, 10);
+    EXPECT_TRUE(p->GridActivo);
+    EXPECT_EQ(p->FicheroExeVETRA, "");
+    EXPECT_EQ(p->ProyectosRecientes[0], "x.pcs");
+    EXPECT_EQ(p->ProyectosRecientes[1], "");
+    EXPECT_EQ(p->ColorGrid, 255) << "values of the right kind are still read";
+}
+
+TEST_F(PrincipalTest, RecentProjectsKeepFourMostRecentFirst)
+{
+    TfrmPrincipal* p = Crear();
+    for (const char* n : {"a.pcs", "b.pcs", "c.pcs", "d.pcs"})
+        p->ActualizarProyectosRecientes(n);
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"d.pcs", "c.pcs", "b.pcs", "a.pcs"}));
+    p->ActualizarProyectosRecientes("b.pcs");
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"b.pcs", "d.pcs", "c.pcs", "a.pcs"}));
+    p->ActualizarProyectosRecientes("e.pcs");
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"e.pcs", "b.pcs", "d.pcs", "c.pcs"}));
+    p->ActualizarProyectosRecientes("E.pcs");
+    EXPECT_EQ(p->ProyectosRecientes.front(), "E.pcs");
+    EXPECT_EQ(p->ProyectosRecientes[1], "e.pcs") << "names compare case-sensitively";
+}
+
+TEST_F(PrincipalTest, MissingRecentProjectIsReportedAndKept)
+{
+    TfrmPrincipal* p = Crear();
+    p->ActualizarProyectosRecientes("/nonexistent/gone.pcs");
+    p->mnuArchivoClick();
+    p->mnuProyecto1Click(p->mnuProyecto1);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, LoadStr(204));
+    EXPECT_EQ(ui.boxes[0].caption, LoadStr(205));
+    EXPECT_EQ(p->ProyectosRecientes.front(), "/nonexistent/gone.pcs");
+    EXPECT_TRUE(p->Desks().empty());
+}
+
+struct CasoLinea {
+    std::vector<std::string> argumentos;
+    std::vector<std::pair<std::string, std::string>> cajas;  // text, caption
+    std::size_t desks;
+    bool beta;
+};
+
+TEST_F(PrincipalTest, CommandLine)
+{
+    const CasoLinea casos[] = {
+        {{}, {}, 1, false},
+        {{"/x"}, {{"/x\nOpcion no reconocida", "Error"}}, 1, false},
+        {{"notes.txt"}, {{"NOTES.TXT\nNot valid file ", "Error closing project "}}, 0, false},
+        {{"dir/notes.txt"}, {{"NOTES.TXT\nNot valid file ", "Error closing project "}}, 0, false},
+        {{"/BETA"}, {}, 1, true},
+        {{"/beta"}, {}, 1, true},
+        {{"/Beta", "/y"}, {{"/y\nOpcion no reconocida", "Error"}}, 2, true},
+    };
+    for (const CasoLinea& c : casos) {
+        ui.boxes.clear();
+        TfrmPrincipal* p = Crear();
+        p->Argumentos = c.argumentos;
+        p->FormShow();
+        ASSERT_EQ(ui.boxes.size(), c.cajas.size()) << (c.argumentos.empty() ? "" : c.argumentos[0]);
+        for (std::size_t i = 0; i < c.cajas.size(); ++i) {
+            EXPECT_EQ(ui.boxes[i].text, c.cajas[i].first);
+            EXPECT_EQ(ui.boxes[i].caption, c.cajas[i].second);
+            EXPECT_EQ(ui.boxes[i].flags & MB_ICONERROR, MB_ICONERROR);
+        }
+        EXPECT_EQ(p->Desks().size(), c.desks);
+        EXPECT_EQ(p->mnuArchivoVETRABeta->isVisible(), c.beta);
+        EXPECT_EQ(ui.dialogs.front(), "TfrmPortada") << "the splash shows first";
+        delete principal;
+        principal = nullptr;
+        ui.dialogs.clear();
+    }
+}
+
+TEST_F(PrincipalTest, CaptionShowsTheVersionAndTheSmallDesk)
+{
+    EXPECT_EQ(Crear()->windowTitle(), "Quarix Beta version 2.0.2");
+    delete principal;
+    {
+        Registry r;
+        ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, true));
+        r.WriteBool("IsLittle", true);
+    }
+    EXPECT_EQ(Crear()->windowTitle(), "Quarix Beta version 2.0.2(Little version)}");
+}
+
+TEST_F(PrincipalTest, HintOverAnElementComesFromItOnAqua)
+{
+    TfrmPrincipal* p = Crear();
+    auto* desk = new TfrmDesk(p);
+    p->MostrarDesk(desk);
+    testsupport::TObjetoPrueba o(desk, 100, 60);
+    o.NumId = 4;
+    HintInfo info;
+    ASSERT_TRUE(desk->pnlFondo->PrepareHint({100, 60}, info));
+    EXPECT_EQ(info.hint, "Prueba 4");
+    EXPECT_EQ(info.color, MakeColor(0, 255, 255));
+    EXPECT_EQ(Application::Instance().HintPause, 100);
+    EXPECT_EQ(Application::Instance().HintHidePause, 7000);
+
+    std::string texto = "button";
+    bool puede = true;
+    HintInfo otro;
+    p->MostrarHint(texto, puede, otro);
+    EXPECT_EQ(texto, "button");
+    EXPECT_EQ(Application::Instance().HintPause, 500);
+}
+
+} // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A main window with a scripted UI driver, and desks on it, for tests of the shell and of
+// elements.
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "ScriptedUiDriver.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+namespace testsupport {
+
+class DeskFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new-project desk shown in the main window.
+    TfrmDesk* NuevoDesk();
+
+    std::unique_ptr<ScriptedUiDriver> ui;
+    TfrmPrincipal* principal = nullptr;
+};
+
+// Removes the program's settings key, as on a machine where the program never ran.
+void BorrarConfiguracion();
+
+} // namespace testsupport

@@ -1,0 +1,112 @@
+#include "ScriptedUiDriver.h"
+
+#include <QDialog>
+
+namespace testsupport {
+
+namespace {
+platform::UiDriver* g_current = nullptr;
+}
+
+ScriptedUiDriver::ScriptedUiDriver() : previous_(g_current)
+{
+    g_current = this;
+    platform::SetUiDriver(this);
+}
+
+ScriptedUiDriver::~ScriptedUiDriver()
+{
+    g_current = previous_;
+    platform::SetUiDriver(previous_);
+}
+
+void ScriptedUiDriver::AnswerBoxes(std::initializer_list<int> answers)
+{
+    boxAnswers_.insert(boxAnswers_.end(), answers);
+}
+
+void ScriptedUiDriver::AnswerQuery(bool accepted, const std::string& value)
+{
+    queryAnswers_.emplace_back(accepted, value);
+}
+
+void ScriptedUiDriver::AnswerOpenFile(std::vector<std::string> files) { openAnswers_.push_back(std::move(files)); }
+void ScriptedUiDriver::AnswerSaveFile(const std::string& file) { saveAnswers_.push_back(file); }
+void ScriptedUiDriver::AnswerDirectory(const std::string& dir) { dirAnswers_.push_back(dir); }
+
+void ScriptedUiDriver::OnDialog(const std::string& className, std::function<int(QDialog*)> handler)
+{
+    dialogHandlers_[className] = std::move(handler);
+}
+
+int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    boxes.push_back({text, caption, flags});
+    if (!boxAnswers_.empty()) {
+        const int answer = boxAnswers_.front();
+        boxAnswers_.pop_front();
+        return answer;
+    }
+    const int buttons = flags & 0xF;
+    return (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL) ? platform::IDYES : platform::IDOK;
+}
+
+void ScriptedUiDriver::ShowMessage(const std::string& text) { messages.push_back(text); }
+
+bool ScriptedUiDriver::InputQuery(const std::string&, const std::string&, std::string& value)
+{
+    if (queryAnswers_.empty())
+        return false;
+    auto [accepted, answer] = queryAnswers_.front();
+    queryAnswers_.pop_front();
+    if (accepted)
+        value = answer;
+    return accepted;
+}
+
+bool ScriptedUiDriver::OpenFile(const platform::FileDialogRequest& request, std::vector<std::string>& files)
+{
+    fileRequests.push_back(request);
+    if (openAnswers_.empty())
+        return false;
+    files = openAnswers_.front();
+    openAnswers_.pop_front();
+    return !files.empty();
+}
+
+bool ScriptedUiDriver::SaveFile(const platform::FileDialogRequest& request, std::string& file)
+{
+    fileRequests.push_back(request);
+    if (saveAnswers_.empty())
+        return false;
+    const std::string answer = saveAnswers_.front();
+    saveAnswers_.pop_front();
+    if (answer.empty())
+        return false;
+    file = answer;
+    return true;
+}
+
+bool ScriptedUiDriver::SelectDirectory(const std::string&, std::string& directory)
+{
+    if (dirAnswers_.empty())
+        return false;
+    const std::string answer = dirAnswers_.front();
+    dirAnswers_.pop_front();
+    if (answer.empty())
+        return false;
+    directory = answer;
+    return true;
+}
+
+int ScriptedUiDriver::ShowModal(QDialog* dialog)
+{
+    const std::string name = dialog->metaObject()->className();
+    dialogs.push_back(name);
+    auto it = dialogHandlers_.find(name);
+    if (it == dialogHandlers_.end())
+        return platform::mrCancel;
+    return it->second(dialog);
+}
+
+} // namespace testsupport
