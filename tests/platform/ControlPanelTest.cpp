@@ -78,15 +78,31 @@ void Bind(GraphicControl* c, DragLog& log, const std::string& name)
     };
 }
 
+// A source at (10, 10) and a target at (100, 100), both logging their events.
+struct DragPanel : Panel {
+    DragPanel()
+    {
+        s = Add(10, 10, 30, 30, Qt::red);
+        t = Add(100, 100, 40, 40, Qt::blue);
+        Bind(s, log, "S");
+        Bind(t, log, "T");
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(&panel, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&panel, to);
+        QTest::mouseRelease(&panel, Qt::LeftButton, {}, to);
+    }
+    GraphicControl* s;
+    GraphicControl* t;
+    DragLog log;
+};
+
 TEST(ControlPanelTest, DragStartsPastTheThresholdAndDropsInTargetCoordinates)
 {
-    Panel p;
-    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
-    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
-    DragLog log;
-    Bind(s, log, "S");
-    Bind(t, log, "T");
-
+    DragPanel p;
+    GraphicControl* s = p.s;
+    DragLog& log = p.log;
     QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
     QTest::mouseMove(&p.panel, {23, 22});
     EXPECT_FALSE(s->Dragging()) << "under the 5-pixel threshold";
@@ -103,17 +119,10 @@ TEST(ControlPanelTest, DragStartsPastTheThresholdAndDropsInTargetCoordinates)
 
 TEST(ControlPanelTest, RefusedDropAndClickWithoutMovementDropNothing)
 {
-    Panel p;
-    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
-    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
-    DragLog log;
-    Bind(s, log, "S");
-    Bind(t, log, "T");
-
+    DragPanel p;
+    DragLog& log = p.log;
     log.accept = false;
-    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
-    QTest::mouseMove(&p.panel, {110, 110});
-    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 110});
+    p.Drag({20, 20}, {110, 110});
     EXPECT_EQ(log.events.back(), "end S refused");
     EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "drop on T"), 0);
 
@@ -138,18 +147,11 @@ TEST(ControlPanelTest, BackgroundGetsItsOwnEventsInPanelCoordinates)
 
 TEST(ControlPanelTest, DestroyingTheSourceDuringTheDropIsSafe)
 {
-    Panel p;
-    GraphicControl* s = p.Add(10, 10, 30, 30, Qt::red);
-    GraphicControl* t = p.Add(100, 100, 40, 40, Qt::blue);
-    DragLog log;
-    Bind(s, log, "S");
-    Bind(t, log, "T");
-    t->OnDragDrop = [&](GraphicControl*, DragSource*, int, int) { p.controls.front().reset(); };
-    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
-    QTest::mouseMove(&p.panel, {110, 110});
-    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 110});
+    DragPanel p;
+    p.t->OnDragDrop = [&](GraphicControl*, DragSource*, int, int) { p.controls.front().reset(); };
+    p.Drag({20, 20}, {110, 110});
     EXPECT_EQ(p.panel.Controls().size(), 1u);
-    EXPECT_EQ(std::count(log.events.begin(), log.events.end(), "end S accepted"), 0);
+    EXPECT_EQ(std::count(p.log.events.begin(), p.log.events.end(), "end S accepted"), 0);
 }
 
 TEST(ControlPanelTest, HintHookChangesTextAndColour)
