@@ -1,6 +1,7 @@
 #include "shell/FrmPrincipal.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -516,11 +517,10 @@ void TfrmPrincipal::DeskActivado(QMdiSubWindow* ventana)
     auto* desk = dynamic_cast<TfrmDesk*>(ventana);
     if (desk == deskActivo_)
         return;
-    if (deskActivo_ && Desks().size() > 0) {
-        for (TfrmDesk* d : Desks())
-            if (d == deskActivo_)
-                d->FormDeactivate();
-    }
+    // The desk that was active may have been closed and destroyed meanwhile.
+    const std::vector<TfrmDesk*> abiertos = Desks();
+    if (std::find(abiertos.begin(), abiertos.end(), deskActivo_) != abiertos.end())
+        deskActivo_->FormDeactivate();
     deskActivo_ = desk;
     if (desk)
         desk->FormActivate();
