@@ -106,6 +106,20 @@ int TfrmDesk::RangoVertical() const { return pnlFondo->height(); }
 
 std::vector<TObjeto*> TfrmDesk::Objetos() const { return BuscarObjetosPorTipo<TObjeto>(); }
 
+std::int32_t TfrmDesk::ObtenerOrdinalObjeto(const TObjeto* objeto) const
+{
+    std::int32_t cuenta = 0;
+    for (TObjeto* o : Objetos()) {
+        if (o->TipoObjeto != objeto->TipoObjeto)
+            continue;
+        ++cuenta;
+        if (o == objeto)
+            return cuenta;
+    }
+    MessageBox(LoadStr(402), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    return cuenta;
+}
+
 void TfrmDesk::FormShow() { ActualizarDibujo(); }
 
 void TfrmDesk::FormActivate()

@@ -79,11 +79,24 @@ public:
     std::vector<T*> BuscarObjetosPorTipo() const
     {
         std::vector<T*> encontrados;
-        for (platform::GraphicControl* c : pnlFondo->Controls())
-            if (auto* o = dynamic_cast<T*>(c))
-                encontrados.push_back(o);
+        BuscarObjetosPorTipo<T>(encontrados, false, false);
         return encontrados;
     }
+    // The desk collector: appends every element of class T (or derived) in panel order, only the
+    // selected ones with soloSeleccionados; vaciar empties the vector first. The vector's element
+    // type may be a base of T, so that collectors of two classes can fill one vector.
+    template <class T, class V>
+    void BuscarObjetosPorTipo(std::vector<V*>& vector, bool soloSeleccionados, bool vaciar) const
+    {
+        if (vaciar)
+            vector.clear();
+        for (platform::GraphicControl* c : pnlFondo->Controls())
+            if (auto* o = dynamic_cast<T*>(c))
+                if (!soloSeleccionados || o->Seleccionado)
+                    vector.push_back(o);
+    }
+    // The element's 1-based position among the desk's elements of its type code.
+    std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const;
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto);

@@ -171,3 +171,46 @@ TEST_F(DeskTest, ClickWithTheSelectionToolDeselects)
 }
 
 } // namespace
+
+namespace {
+
+class DeskServiciosTest : public testsupport::DeskFixture {};
+
+// A test element with a type code of its own.
+struct Codigo : TObjetoPrueba {
+    Codigo(TfrmDesk* d, int x, std::int16_t tipo) : TObjetoPrueba(d, x, 60) { TipoObjeto = tipo; }
+};
+
+TEST_F(DeskServiciosTest, CollectorsWalkThePanelOrder)
+{
+    TfrmDesk* d = NuevoDesk();
+    Codigo a(d, 100, 0), b(d, 200, 1), c(d, 300, 0);
+    b.AsignarSeleccionado(true);
+    std::vector<TObjeto*> todos{&b};
+    d->BuscarObjetosPorTipo<TObjetoPrueba>(todos, false, false);
+    EXPECT_EQ(todos, (std::vector<TObjeto*>{&b, &a, &b, &c})) << "appends without emptying";
+    d->BuscarObjetosPorTipo<TObjetoPrueba>(todos, true, true);
+    EXPECT_EQ(todos, (std::vector<TObjeto*>{&b})) << "empties, then only the selected";
+    b.SetVisible(false);
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TObjeto>().size(), 3u) << "hidden elements are collected too";
+}
+
+TEST_F(DeskServiciosTest, OrdinalCountsTheElementsOfItsCode)
+{
+    TfrmDesk* d = NuevoDesk();
+    Codigo a(d, 100, 0), b(d, 200, 1), c(d, 300, 0), e(d, 400, 1), f(d, 500, 0);
+    EXPECT_EQ(d->ObtenerOrdinalObjeto(&a), 1);
+    EXPECT_EQ(d->ObtenerOrdinalObjeto(&c), 2);
+    EXPECT_EQ(d->ObtenerOrdinalObjeto(&f), 3);
+    EXPECT_EQ(d->ObtenerOrdinalObjeto(&e), 2);
+    EXPECT_TRUE(ui->boxes.empty());
+
+    TfrmDesk* otro = NuevoDesk();
+    Codigo ajeno(otro, 100, 0);
+    EXPECT_EQ(d->ObtenerOrdinalObjeto(&ajeno), 3) << "not on this desk: the count of its code";
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(402));
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+}
+
+} // namespace
