@@ -1,0 +1,183 @@
+#include "model/VarEstParametrico.h"
+
+#include <algorithm>
+
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+// ---------------------------------------------------------------------------------------
+// stVarEstParametricoBase
+
+int stVarEstParametricoBase::ContarValores() { return 0; }
+void stVarEstParametricoBase::AgregarValor(float) {}
+std::string stVarEstParametricoBase::ObtenerTextoValor(int) { return {}; }
+void stVarEstParametricoBase::AsignarTextoValor(int, const std::string&) {}
+std::string stVarEstParametricoBase::ObtenerTextoValorSalvado() { return {}; }
+std::string stVarEstParametricoBase::ObtenerTextoValorActual() { return {}; }
+void stVarEstParametricoBase::AsignarTextoValorActual(const std::string&) {}
+
+std::int32_t stVarEstParametricoBase::ObtenerEntero()
+{
+    return pEntero ? *pEntero : 0;
+}
+
+void stVarEstParametricoBase::AsignarEntero(std::int32_t valor)
+{
+    if (pEntero)
+        *pEntero = valor;
+}
+
+void stVarEstParametricoBase::SalvarValorActual()
+{
+    if (pEntero)
+        EnteroSalvado = *pEntero;
+}
+
+void stVarEstParametricoBase::RestaurarValorActual()
+{
+    if (pEntero)
+        *pEntero = EnteroSalvado;
+}
+
+void stVarEstParametricoBase::Inicializar(bool parametrico, const std::int32_t* numObjeto, std::int32_t* entero,
+                                          std::int32_t idNombre, std::int32_t idTipoObjeto,
+                                          std::int32_t decimales, float factor)
+{
+    Parametrico = parametrico;
+    pNumObjeto = numObjeto;
+    pEntero = entero;
+    IdNombre = idNombre;
+    IdTipoObjeto = idTipoObjeto;
+    Decimales = decimales;
+    Factor = factor;
+    Disponible = true;
+}
+
+std::string stVarEstParametricoBase::FormatearValor(float valor) const
+{
+    // "0." then one optional digit per decimal, so trailing zeros never show; with no
+    // decimals the lone point shows nothing and the value is rounded to a whole number.
+    // The product of two floats is exact in extended precision, so nothing is lost before
+    // the rounding to the shown digits.
+    const std::string patron = "0." + std::string(static_cast<std::size_t>(std::max(Decimales, 0)), '#');
+    return platform::FormatFloat(patron, static_cast<long double>(valor) * static_cast<long double>(Factor));
+}
+
+float stVarEstParametricoBase::ConvertirTexto(const std::string& texto) const
+{
+    return static_cast<float>(platform::StrToFloat(texto) / static_cast<long double>(Factor));
+}
+
+// ---------------------------------------------------------------------------------------
+// stVarEstParametrico<T>
+
+template <typename T>
+int stVarEstParametrico<T>::ContarValores()
+{
+    return static_cast<int>(Valores.size());
+}
+
+template <typename T>
+void stVarEstParametrico<T>::AgregarValor(float valor)
+{
+    Valores.push_back(valor);
+}
+
+template <typename T>
+std::string stVarEstParametrico<T>::ObtenerTextoValor(int indice)
+{
+    if (indice < 0 || indice >= ContarValores())
+        return {};
+    return FormatearValor(Valores[static_cast<std::size_t>(indice)]);
+}
+
+template <typename T>
+void stVarEstParametrico<T>::AsignarTextoValor(int indice, const std::string& texto)
+{
+    // Converted first: a text that is not a number raises and leaves the value as it was.
+    // The callers keep the index below the count; anything else is ignored.
+    const T valor = ConvertirTexto(texto);
+    if (indice >= 0 && indice < ContarValores())
+        Valores[static_cast<std::size_t>(indice)] = valor;
+}
+
+template <typename T>
+std::string stVarEstParametrico<T>::ObtenerTextoValorSalvado()
+{
+    return FormatearValor(ValorSalvado);
+}
+
+template <typename T>
+std::string stVarEstParametrico<T>::ObtenerTextoValorActual()
+{
+    return pValor ? FormatearValor(*pValor) : std::string();
+}
+
+template <typename T>
+void stVarEstParametrico<T>::AsignarTextoValorActual(const std::string& texto)
+{
+    const T valor = ConvertirTexto(texto);
+    if (pValor)
+        *pValor = valor;
+}
+
+template <typename T>
+void stVarEstParametrico<T>::SalvarValorActual()
+{
+    stVarEstParametricoBase::SalvarValorActual();
+    if (pValor)
+        ValorSalvado = *pValor;
+}
+
+template <typename T>
+void stVarEstParametrico<T>::RestaurarValorActual()
+{
+    stVarEstParametricoBase::RestaurarValorActual();
+    if (pValor)
+        *pValor = ValorSalvado;
+}
+
+template <typename T>
+void stVarEstParametrico<T>::Vincular(bool parametrico, T* valor, const std::int32_t* numObjeto,
+                                      std::int32_t* entero, std::int32_t idNombre,
+                                      std::int32_t idTipoObjeto, std::int32_t decimales, float factor)
+{
+    Inicializar(parametrico, numObjeto, entero, idNombre, idTipoObjeto, decimales, factor);
+    pValor = valor;
+}
+
+template <typename T>
+void stVarEstParametrico<T>::GuardarValores(platform::Stream& stream) const
+{
+    stream.WriteBool(Parametrico);
+    stream.WriteInt32(static_cast<std::int32_t>(Valores.size()));
+    for (const T valor : Valores)
+        stream.WriteFloat(valor);
+}
+
+template <typename T>
+void stVarEstParametrico<T>::LeerValores(platform::Stream& stream)
+{
+    Parametrico = stream.ReadBool();
+    const std::int32_t cuenta = stream.ReadInt32();
+    stream.CheckCount(cuenta, sizeof(float));
+    Valores.reserve(Valores.size() + static_cast<std::size_t>(cuenta));
+    for (std::int32_t i = 0; i < cuenta; ++i)
+        Valores.push_back(stream.ReadFloat());
+}
+
+template <typename T>
+void stVarEstParametrico<T>::GuardarTexto(platform::Stream& stream) const
+{
+    stream.WriteString(Texto);
+}
+
+template <typename T>
+void stVarEstParametrico<T>::LeerTexto(platform::Stream& stream)
+{
+    // Emptied first, so a label that cannot be read leaves none behind.
+    Texto.clear();
+    Texto = stream.ReadString();  // checks the length against the bytes left
+}
+
+template struct stVarEstParametrico<float>;

@@ -1,0 +1,91 @@
+#pragma once
+// Parametric-study variables. An element embeds one variable per datum that a parametric study
+// may vary; the variable is bound to that field of the element and carries its labels, display
+// rules, the user's choice and label text, the study values and a saved copy of the field. The
+// study windows go through the virtual operations only, so they treat every variable alike.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+class Stream;
+}
+
+// The labels, flags and optional bound integer. Its own value operations do nothing or give
+// empty answers; stVarEstParametrico<float> fills them in.
+struct stVarEstParametricoBase {
+    stVarEstParametricoBase() = default;
+    // Elements hold their variables as members and hand out base pointers; the destructor is
+    // virtual so that a base pointer can never be a trap, and the base alone stays usable.
+    virtual ~stVarEstParametricoBase() = default;
+
+    std::int32_t EnteroSalvado = 0;
+    // The connections to plenums bind their data-type id here; everyone else leaves it null.
+    std::int32_t* pEntero = nullptr;
+    std::string Texto;  // the user's case label (Latin-1)
+    bool Parametrico = false;
+    std::int32_t IdNombre = 0;      // message id of the name with its unit
+    std::int32_t IdTipoObjeto = 0;  // message id of the owning element kind
+    const std::int32_t* pNumObjeto = nullptr;  // the owning element's number
+    std::int32_t Decimales = 0;
+    bool Disponible = false;
+    float Factor = 1.0f;  // shown value = stored value x Factor
+
+    virtual int ContarValores();
+    virtual void AgregarValor(float valor);
+    virtual std::string ObtenerTextoValor(int indice);
+    virtual void AsignarTextoValor(int indice, const std::string& texto);
+    virtual std::string ObtenerTextoValorSalvado();
+    virtual std::string ObtenerTextoValorActual();
+    virtual void AsignarTextoValorActual(const std::string& texto);
+    virtual std::int32_t ObtenerEntero();
+    virtual void AsignarEntero(std::int32_t valor);
+    virtual void SalvarValorActual();
+    virtual void RestaurarValorActual();
+    virtual void Inicializar(bool parametrico, const std::int32_t* numObjeto, std::int32_t* entero,
+                             std::int32_t idNombre, std::int32_t idTipoObjeto, std::int32_t decimales,
+                             float factor);
+
+protected:
+    // The shown text of a stored value: value x Factor with Decimales optional decimals.
+    std::string FormatearValor(float valor) const;
+    // A shown text back to a stored value; raises EConvertError when it is not a number.
+    float ConvertirTexto(const std::string& texto) const;
+};
+
+// A variable bound to one field of its element. Only float is stored in project files, so it
+// is the only instance (built in VarEstParametrico.cpp).
+template <typename T>
+struct stVarEstParametrico : stVarEstParametricoBase {
+    static_assert(std::is_same_v<T, float>, "study variables are bound to float fields");
+
+    std::vector<T> Valores;  // the study values, in the element's stored units
+    T* pValor = nullptr;     // the bound field
+    T ValorSalvado = 0;
+
+    int ContarValores() override;
+    void AgregarValor(float valor) override;
+    std::string ObtenerTextoValor(int indice) override;
+    void AsignarTextoValor(int indice, const std::string& texto) override;
+    std::string ObtenerTextoValorSalvado() override;
+    std::string ObtenerTextoValorActual() override;
+    void AsignarTextoValorActual(const std::string& texto) override;
+    void SalvarValorActual() override;
+    void RestaurarValorActual() override;
+
+    // Initialises the labels and binds the field. Elements call it from both constructors with
+    // parametrico false (reading the value part sets it again); binding again later passes the
+    // current Parametrico so the user's choice survives.
+    void Vincular(bool parametrico, T* valor, const std::int32_t* numObjeto, std::int32_t* entero,
+                  std::int32_t idNombre, std::int32_t idTipoObjeto, std::int32_t decimales, float factor);
+
+    // Value part: Parametrico (1 byte), int32 count, count float32 values. Reading appends.
+    void GuardarValores(platform::Stream& stream) const;
+    void LeerValores(platform::Stream& stream);
+    // Text part: int32 length, then the 8-bit characters without terminator.
+    void GuardarTexto(platform::Stream& stream) const;
+    void LeerTexto(platform::Stream& stream);
+};
+
+extern template struct stVarEstParametrico<float>;
