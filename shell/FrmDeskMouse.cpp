@@ -1,6 +1,9 @@
 // Mouse handling of the desk: clicks on elements and on the background.
 #include "shell/FrmDesk.h"
 
+#include "model/TiposObjeto.h"
+#include "shell/FrmPrincipal.h"
+
 using namespace platform;
 
 void TfrmDesk::EnlazarEventosObjeto(TObjeto* objeto)
@@ -33,6 +36,13 @@ void TfrmDesk::imgFondoMouseDown(MouseButton boton, int shift, int x, int y)
         return;
     }
     DeseleccionarTodo();
-    if (HerramientaActual == 7 || HerramientaActual == 8)
+    if (HerramientaActual == 7 || HerramientaActual == 8) {
         CambiarZoom(HerramientaActual, x, y);
+        return;
+    }
+    // An unrecognised code is reported by the creation itself, and the tool stays.
+    if (!CrearObjetoPorTipo(this, HerramientaActual, x, y))
+        return;
+    if (!(shift & ssShift))
+        principal_->SeleccionarHerramienta(999);
 }

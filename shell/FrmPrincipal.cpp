@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "model/Objeto.h"
+#include "model/TiposObjeto.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -289,7 +290,7 @@ void TfrmPrincipal::CrearPaleta()
         boton->setCheckable(true);
         boton->setAutoRaise(true);
         // A tool joins the palette when its element kind can be created on a desk.
-        boton->setEnabled(false);
+        boton->setEnabled(ClaseDisponible(b.codigo));
         const std::int16_t codigo = b.codigo;
         connect(boton, &QToolButton::clicked, this, [this, codigo] { cmdHerramientaClick(codigo); });
         barra->addWidget(boton);

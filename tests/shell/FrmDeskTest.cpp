@@ -214,3 +214,21 @@ TEST_F(DeskServiciosTest, OrdinalCountsTheElementsOfItsCode)
 }
 
 } // namespace
+
+namespace {
+
+class DeskCreacionTest : public testsupport::DeskFixture {};
+
+TEST_F(DeskCreacionTest, UnrecognisedToolIsReportedAndTheToolStays)
+{
+    TfrmDesk* d = NuevoDesk();
+    d->HerramientaActual = 9;
+    d->imgFondoMouseDown(MouseButton::Left, 0, 100, 100);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(403));
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+    EXPECT_EQ(d->HerramientaActual, 9);
+    EXPECT_TRUE(d->Objetos().empty());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "model/TiposObjeto.h"
+
+#include <array>
+
+#include "model/Objeto.h"
+#include "platform/Messages.h"
+#include "platform/UiDriver.h"
+
+namespace {
+
+constexpr TColocacion C = TColocacion::Centro;
+constexpr TColocacion E = TColocacion::Esquina;
+constexpr TColocacion N = TColocacion::Ninguna;
+
+// A row whose code creates an element class.
+constexpr stTipoObjeto Clase(std::int16_t codigo, const char* clase, const char* clave,
+                             TColocacion colocacion, const char* pagina = "", const char* boton = "")
+{
+    return {codigo, TGeneroCodigo::Elemento, clase, clave, colocacion, pagina, boton,
+            nullptr, nullptr, nullptr};
+}
+// A row of a desk tool: no record of the stream carries the code.
+constexpr stTipoObjeto Herramienta(std::int16_t codigo, const char* clase, const char* cursor,
+                                   TColocacion colocacion, const char* pagina, const char* boton)
+{
+    return {codigo, TGeneroCodigo::Herramienta, clase, cursor, colocacion, pagina, boton,
+            nullptr, nullptr, nullptr};
+}
+constexpr stTipoObjeto Libre(std::int16_t codigo)
+{
+    return {codigo, TGeneroCodigo::Libre, "", "", N, "", "", nullptr, nullptr, nullptr};
+}
+
+constexpr std::int16_t kUltimoCodigo = 58;
+constexpr std::int16_t kSeleccion = 999;
+
+// Rows 0 to 58 sit at the index of their code; the selection tool closes the table.
+constexpr std::array<stTipoObjeto, kUltimoCodigo + 2> kTablaInicial = {{
+    Clase(0, "TNodoSimple", "UNION_DOS_CONDUCTOS", C, "tsNodos", "cmdUnionDosConductos"),
+    Clase(1, "TNodoSimple", "RAMIFICACION", C, "tsNodos", "cmdRamificacion"),
+    Clase(2, "TDepositoVolCte", "DEPOSITO_VOL_CTE", C, "tsDepositos", "cmdDepositoVolCte"),
+    Clase(3, "TNodoADeposito", "NODO_A_DEPOSITO", E, "tsUnionesADeposito", "cmdNodoADeposito"),
+    Clase(4, "TDepositoVolVariable", "DEPOSITO_VOL_VARIABLE", C, "tsDepositos", "cmdDepositoVolVariable"),
+    // Keyword "TURBINA_TWIN" once the turbine has two or more stator connections.
+    Clase(5, "TTurbina", "TURBINA", C, "tsAuxiliar", "cmdTurbina"),
+    Clase(6, "TVenturi", "VENTURI", C, "tsDepositos", "cmdVenturi"),
+    Herramienta(7, "", "ZOOMMAS", N, "", "cmdZoomMas"),
+    Herramienta(8, "", "ZOOMMENOS", N, "", "cmdZoomMenos"),
+    Clase(9, "TTubo", "TUBO", N),
+    Clase(10, "TNodoSimple", "EXTREMO_ATMOSFERA", C, "tsNodos", "cmdExtremoAtmosfera"),
+    Clase(11, "TCompresor", "COMPRESOR", C, "tsAuxiliar", "cmdCompresor"),
+    Clase(12, "TNodoSimple", "EXTREMO_REMANSO", C, "tsNodos", "cmdExtremoRemanso"),
+    Libre(13),
+    Libre(14),
+    Clase(15, "TNodoSimple", "EXTREMO_ANECOICO", C, "tsNodos", "cmdExtremoAnecoico"),
+    Clase(16, "TNodoSimple", "EXTREMO_CERRADO", C, "tsNodos", "cmdExtremoCerrado"),
+    Clase(17, "TNodoPerdidaPresion", "PERDIDA_PRES_LAMINAR", C, "tsNodos", "cmdPerdidaPresionLaminar"),
+    Clase(18, "TNodoPerdidaPresion", "PERDIDA_PRES_TURBULENTA", C, "tsNodos", "cmdPerdidaPresionTurbulenta"),
+    Clase(19, "TMotor4T", "MOTOR4T", C, "tsMotores", "cmdMotor4T"),
+    Clase(20, "TValvula", "VALVULA", E, "tsUnionesADeposito", "cmdValvula"),
+    Clase(21, "TNodoExtremoInyeccion", "EXTREMO_INYECCION", C),
+    Clase(22, "TCilindro4T", "CILINDRO4T", C, "tsMotores", "cmdCilindro4T"),
+    Clase(23, "TTurboGrupo", "TURBOGRUPO", C, "tsAuxiliar", "cmdTurboGrupo"),
+    Clase(24, "TNodoSimple", "NODO_INDEFINIDO", C, "tsNodos", "cmdNodoIndefinido"),
+    Clase(25, "TEjecucion", "EJECUCION", C, "tsOtros", "cmdEjecucion"),
+    Clase(26, "TMotor2T", "MOTOR2T", C, "tsMotores", "cmdMotor2T"),
+    Clase(27, "TCilindro2T", "CILINDRO2T", C, "tsMotores", "cmdCilindro2T"),
+    Clase(28, "TValvulaSwirl", "VALVULA_SWIRL", E),
+    Clase(29, "TLumbrera", "LUMBRERA", E, "tsUnionesADeposito", "cmdLumbrera"),
+    Clase(30, "TLamina", "LAMINA", E, "tsUnionesADeposito", "cmdLamina"),
+    Clase(31, "TDiscoRotativo", "DISCO_ROTATIVO", E, "tsUnionesADeposito", "cmdDiscoRotativo"),
+    Clase(32, "TValvulaEGR", "VALVULA_EGR", E),
+    Clase(33, "TValvulaWasteGate", "VALVULA_WASTEGATE", E, "tsUnionesADeposito", "cmdValvulaWasteGate"),
+    Clase(34, "TEstatorTurbina", "ESTATOR_TURBINA", E, "tsUnionesADeposito", "cmdEstatorTurbina"),
+    Clase(35, "TRotorTurbina", "ROTOR_TURBINA", E, "tsUnionesADeposito", "cmdRotorTurbina"),
+    Clase(36, "TNodoPulsoPresion", "PULSO_PRESION", C, "tsNodos", "cmdNodoPulsoPresion"),
+    Clase(37, "TNodoHibrido", "NODO_HIBRIDO", C),
+    Clase(38, "TNodoCalcExterno", "NODO_MATLAB", E, "tsUnionesADeposito", "cmdNodoCalcExterno"),
+    Clase(39, "TCompresorTornillo", "COMPRESOR_TORNILLO", C, "tsNodos", "cmdCompresorTornillo"),
+    Clase(40, "TNodoSimple", "EXTREMO_MATLAB", C, "tsNodos", "cmdExtremoCalcExterno"),
+    Clase(41, "TEntradaCompresor", "ENTRADA_COMPRESOR", N),
+    // A turbine (code 5) with two stator connections; its records carry code 5.
+    Herramienta(42, "TTurbina", "TURBINA_TWIN", C, "tsAuxiliar", "cmdTurbinaTwin"),
+    Clase(43, "TUnionDireccional", "UNION_DIRECCIONAL", C, "tsDepositos", "cmdUnionDireccional"),
+    Clase(44, "TEntradaPresionEstatica", "ENTRADA_PRESION_ESTATICA", C, "tsNodos", "cmdEntradaPresionEstatica"),
+    Clase(45, "TSensor", "SENSOR", C, "tsControl", "cmdSensor"),
+    Clase(46, "TControlador", "CONTROLADOR", C, "tsControl", "cmdControlador"),
+    Clase(47, "TTabla1D", "TABLA_1D", C, "tsControl", "cmdTabla1D"),
+    Clase(48, "TDecisor", "DECISOR", C, "tsControl", "cmdDecisor"),
+    Clase(49, "TPuertoEntradaObjetos", "PUERTO_ENTRADA", N),
+    Clase(50, "TPuertoEntradaSensor", "PUERTO_ENTRADA", N),
+    Clase(51, "TPuertoEntradaControlador", "PUERTO_ENTRADA", N),
+    Clase(52, "TPuertoSalidaSensor", "PUERTO_SALIDA", N),
+    Clase(53, "TPuertoSalidaControlador", "PUERTO_SALIDA", N),
+    Clase(54, "TPuertoSalidaObjetos", "PUERTO_SALIDA", N),
+    Clase(55, "TValvulaMariposa", "VALVULA_MARIPOSA", E, "tsUnionesADeposito", "cmdValvulaMariposa"),
+    Clase(56, "TPuertoSalidaTabla1D", "PUERTO_SALIDA", N),
+    Clase(57, "TPuertoSalidaDecisor", "PUERTO_SALIDA", N),
+    Clase(58, "TNodoSimple", "CONEXION_EXTERNA", C, "tsNodos", "cmdConexionExterna"),
+    // The desk's default cursor, the tool that every other tool returns to.
+    Herramienta(kSeleccion, "", "", N, "", ""),
+}};
+
+constexpr bool CodigosEnOrden()
+{
+    for (std::size_t i = 0; i + 1 < kTablaInicial.size(); ++i)
+        if (kTablaInicial[i].Codigo != static_cast<std::int16_t>(i))
+            return false;
+    return kTablaInicial.back().Codigo == kSeleccion;
+}
+static_assert(CodigosEnOrden(), "each row must sit at the index of its code");
+
+// Constant-initialised, so classes may register from their own static initialisers.
+constinit std::array<stTipoObjeto, kTablaInicial.size()> tabla = kTablaInicial;
+
+stTipoObjeto* Fila(std::int16_t codigo)
+{
+    if (codigo >= 0 && codigo <= kUltimoCodigo)
+        return &tabla[static_cast<std::size_t>(codigo)];
+    if (codigo == kSeleccion)
+        return &tabla.back();
+    return nullptr;
+}
+
+void AvisarNoReconocido()
+{
+    platform::MessageBox(platform::LoadStr(403), platform::LoadStr(401),
+                         platform::MB_ICONERROR | platform::MB_TASKMODAL);
+}
+
+} // namespace
+
+const stTipoObjeto* BuscarTipoObjeto(std::int16_t codigo) { return Fila(codigo); }
+
+bool RegistrarClase(std::int16_t codigo, FabricaNuevoObjeto nuevo, FabricaLecturaObjeto lectura,
+                    SeguimientoNuevoObjeto seguimiento)
+{
+    stTipoObjeto* fila = Fila(codigo);
+    if (!fila || *fila->Clase == '\0')
+        return false;
+    fila->FabricaNuevo = nuevo;
+    fila->FabricaLectura = lectura;
+    fila->Seguimiento = seguimiento;
+    return true;
+}
+
+bool ClaseDisponible(std::int16_t codigo)
+{
+    const stTipoObjeto* fila = Fila(codigo);
+    return fila && fila->Colocacion != TColocacion::Ninguna && fila->FabricaNuevo;
+}
+
+TObjeto* CrearObjetoPorTipo(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
+{
+    if (!ClaseDisponible(codigo)) {
+        AvisarNoReconocido();
+        return nullptr;
+    }
+    const stTipoObjeto& fila = *Fila(codigo);
+    TObjeto* objeto = nullptr;
+    if (fila.Colocacion == TColocacion::Centro) {
+        objeto = fila.FabricaNuevo(desk, codigo, x + 16, y + 16);
+    } else {
+        objeto = fila.FabricaNuevo(desk, codigo, x, y);
+        objeto->SetBounds(x, y, objeto->Width(), objeto->Height());
+    }
+    if (fila.Seguimiento)
+        fila.Seguimiento(desk, objeto);
+    return objeto;
+}
+
+TObjeto* LeerObjetoPorTipo(TfrmDesk* desk, platform::Stream& stream, std::int16_t codigo,
+                           TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
+                           std::int32_t desplazamientoX, std::int32_t desplazamientoY)
+{
+    // The field is taken as unsigned, so negative codes fall outside the table too.
+    const auto sinSigno = static_cast<std::uint16_t>(codigo);
+    const stTipoObjeto* fila = sinSigno <= kUltimoCodigo ? Fila(codigo) : nullptr;
+    if (!fila || fila->Genero != TGeneroCodigo::Elemento || !fila->FabricaLectura) {
+        AvisarNoReconocido();
+        return nullptr;
+    }
+    return fila->FabricaLectura(desk, stream, codigo, gestor, leidos, desplazamientoX,
+                                desplazamientoY);
+}

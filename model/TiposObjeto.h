@@ -1,0 +1,87 @@
+#pragma once
+// The element type codes. One 16-bit code names an element kind: it is the desk's current
+// tool, the TipoObjeto of every element and the first field of every element record in the
+// project stream. The table below holds one row per code (0 to 58, and 999 for the selection
+// tool) with the class, the keyword, where a click puts the new element and the palette
+// button. Each element class joins its rows by registering its factories (RegistrarClase);
+// until it has, its codes are refused like any unknown code.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class Stream;
+}
+
+class TObjeto;
+class TfrmDesk;
+class TGestorReferenciasPCS;
+
+// Where a click with the code's tool puts the new element.
+enum class TColocacion : std::uint8_t {
+    Ninguna,  // a click creates nothing
+    Centro,   // the element is centred at (x + 16, y + 16)
+    Esquina,  // the element's top-left corner is put at (x, y)
+};
+
+// What a code stands for.
+enum class TGeneroCodigo : std::uint8_t {
+    Elemento,     // an element class; records of the stream may carry the code
+    Herramienta,  // a desk tool only (zoom, selection, the twin-entry turbine tool)
+    Libre,        // an unused code
+};
+
+// A new element for a click. x, y is already the placement point: the centre for centred
+// kinds; for corner kinds the point where the top-left corner goes once the element exists.
+using FabricaNuevoObjeto = TObjeto* (*)(TfrmDesk* desk, std::int16_t codigo, std::int32_t x,
+                                        std::int32_t y);
+// An element whose record begins at the stream's position (its code already read). gestor
+// turns the keys of other elements into pointers after reading; leidos are the elements
+// read so far from the same stream; the displacement is the paste offset.
+using FabricaLecturaObjeto = TObjeto* (*)(TfrmDesk* desk, platform::Stream& stream,
+                                          std::int16_t codigo, TGestorReferenciasPCS* gestor,
+                                          const std::vector<TObjeto*>& leidos,
+                                          std::int32_t desplazamientoX,
+                                          std::int32_t desplazamientoY);
+// What a click does after the element is created and placed: the connections that a
+// turbine, venturi or directional union makes on itself, the turbo group's question, the
+// relayout of the control elements.
+using SeguimientoNuevoObjeto = void (*)(TfrmDesk* desk, TObjeto* nuevo);
+
+struct stTipoObjeto {
+    std::int16_t Codigo;
+    TGeneroCodigo Genero;
+    const char* Clase;      // the class that the code creates; "" when none
+    const char* Clave;      // the keyword: icon bitmap and tool cursor; for tools the cursor
+    TColocacion Colocacion;
+    const char* Pagina;     // palette page, "" when the code has no page
+    const char* Boton;      // palette button, "" when the code has no button
+    // Filled by RegistrarClase; empty until the class exists.
+    FabricaNuevoObjeto FabricaNuevo;
+    FabricaLecturaObjeto FabricaLectura;
+    SeguimientoNuevoObjeto Seguimiento;
+};
+
+// The row of a code, or nullptr for a code outside the table.
+const stTipoObjeto* BuscarTipoObjeto(std::int16_t codigo);
+
+// Fills the factories of a code's row (nullptr empties a slot). Returns false, changing
+// nothing, for a code without a class (unused codes, the zoom and selection tools, codes
+// outside the table).
+bool RegistrarClase(std::int16_t codigo, FabricaNuevoObjeto nuevo, FabricaLecturaObjeto lectura,
+                    SeguimientoNuevoObjeto seguimiento = nullptr);
+
+// Whether a click with this tool code can create an element now.
+bool ClaseDisponible(std::int16_t codigo);
+
+// Creates the element of a tool code for a left click at the desk point (x, y). A code that
+// creates nothing at a click, or whose class has not joined, is reported to the user
+// (message 403) and nothing is created: the result is nullptr. The desk deals with the
+// zoom tools and the selection tool before calling this.
+TObjeto* CrearObjetoPorTipo(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y);
+
+// Creates the element whose record begins at the stream's position, the type code already
+// read. An unrecognised code is reported to the user (message 403), never thrown, and the
+// result is nullptr; errors raised while the class reads its record pass through.
+TObjeto* LeerObjetoPorTipo(TfrmDesk* desk, platform::Stream& stream, std::int16_t codigo,
+                           TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
+                           std::int32_t desplazamientoX, std::int32_t desplazamientoY);
