@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -231,7 +233,7 @@ void TfrmPrincipal::CrearMenus()
                        mnuGuardarAmbosArchivos, mnuExportarVistaActual, mnuCrearEstudioParametrico,
                        mnuAbrirArchivoResInstant, mnuAbrirArchivoResEspacioTemporales, mnuGestionResDominioFrecuencia,
                        mnuVerCustomObjectsManager, mnuVerControlEjecuciones, mnuBibliotecaAplicacion, mnuDefinirEntorno,
-                       mnuDefinirVariablesEntorno, mnuAyudaOnline, mnuNotificarBug, mnuAcercaDe})
+                       mnuDefinirVariablesEntorno, mnuAcercaDe})
         a->setEnabled(false);
     mnuGuardarProyecto->setEnabled(false);
 
@@ -259,6 +261,8 @@ void TfrmPrincipal::CrearMenus()
     connect(mnuVerPanelPrincipal, &QAction::triggered, this, &TfrmPrincipal::mnuVerPanelPrincipalClick);
     connect(mnuVerConexiones, &QAction::triggered, this, &TfrmPrincipal::mnuVerConexionesClick);
     connect(mnuCascada, &QAction::triggered, this, &TfrmPrincipal::mnuCascadaClick);
+    connect(mnuAyudaOnline, &QAction::triggered, this, &TfrmPrincipal::mnuAyudaOnlineClick);
+    connect(mnuNotificarBug, &QAction::triggered, this, &TfrmPrincipal::mnuNotificarBugClick);
     connect(mnuMosaico, &QAction::triggered, this, &TfrmPrincipal::mnuMosaicoClick);
 }
 
@@ -555,6 +559,12 @@ void TfrmPrincipal::mnuVerConexionesClick()
 
 void TfrmPrincipal::mnuCascadaClick() { mdiArea->cascadeSubWindows(); }
 void TfrmPrincipal::mnuMosaicoClick() { mdiArea->tileSubWindows(); }
+
+// The help pages open in the user's browser through the desktop's URL opener; the address
+// comes from the message table and is never handed to a command interpreter. Nothing is
+// reported when no browser can be started.
+void TfrmPrincipal::mnuAyudaOnlineClick() { QDesktopServices::openUrl(QUrl(ToQ(LoadStr(62)))); }
+void TfrmPrincipal::mnuNotificarBugClick() { QDesktopServices::openUrl(QUrl(ToQ(LoadStr(63)))); }
 
 void TfrmPrincipal::cmdMostrarHintsClick()
 {

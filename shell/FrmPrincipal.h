@@ -94,6 +94,8 @@ public:
     void mnuCascadaClick();
     void mnuMosaicoClick();
     void cmdMostrarHintsClick();
+    void mnuAyudaOnlineClick();
+    void mnuNotificarBugClick();
     void cmdZoomMasClick();
     void cmdZoomMenosClick();
     void pcToolsChange();

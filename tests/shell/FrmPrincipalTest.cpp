@@ -1,6 +1,8 @@
 // The main window: settings at first start and from the store, recent projects, the command
 // line, the caption and the hint hook.
 #include <QAction>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -206,3 +208,30 @@ TEST_F(PrincipalTest, HintOverAnElementComesFromItOnAqua)
 }
 
 } // namespace
+
+namespace {
+
+// Receives the addresses the program asks the desktop to open.
+class Navegador : public QObject {
+    Q_OBJECT
+public:
+    Navegador() { QDesktopServices::setUrlHandler("https", this, "Abrir"); }
+    ~Navegador() override { QDesktopServices::unsetUrlHandler("https"); }
+    std::vector<std::string> abiertas;
+public slots:
+    void Abrir(const QUrl& url) { abiertas.push_back(url.toString().toStdString()); }
+};
+
+TEST_F(PrincipalTest, HelpEntriesOpenTheirPagesInTheBrowser)
+{
+    TfrmPrincipal* p = Crear();
+    Navegador navegador;
+    EXPECT_TRUE(p->mnuAyudaOnline->isEnabled());
+    p->mnuAyudaOnline->trigger();
+    p->mnuNotificarBug->trigger();
+    EXPECT_EQ(navegador.abiertas, (std::vector<std::string>{LoadStr(62), LoadStr(63)}));
+}
+
+} // namespace
+
+#include "FrmPrincipalTest.moc"
