@@ -321,31 +321,26 @@ void TfrmPrincipal::LeerConfiguracion()
     ProyectosRecientes.assign(kNumRecientes, std::string());
     if (!registro.OpenKey(kClaveRegistro, true))
         return;
-    // A value of the wrong kind (only possible by editing the store by hand) is skipped and
-    // the default kept, rather than leaving the program unable to start.
+    // Each value is read only when present. A value of the wrong kind (only possible by
+    // editing the store by hand) is skipped and the default kept, rather than leaving the
+    // program unable to start.
     auto leer = [&](const std::string& nombre, auto&& lectura) {
+        if (!registro.ValueExists(nombre))
+            return;
         try {
-            lectura();
+            lectura(nombre);
         } catch (const ERegistryException&) {
-            (void)nombre;
         }
     };
-    for (int i = 0; i < kNumRecientes; ++i) {
-        const std::string nombre = "Proyecto" + std::to_string(i + 1);
-        leer(nombre, [&] { ProyectosRecientes[std::size_t(i)] = registro.ReadString(nombre); });
-    }
-    if (registro.ValueExists("GridActivo"))
-        leer("GridActivo", [&] { GridActivo = registro.ReadBool("GridActivo"); });
-    if (registro.ValueExists("DistanciaGrid"))
-        leer("DistanciaGrid", [&] { DistanciaGrid = registro.ReadInteger("DistanciaGrid"); });
-    if (registro.ValueExists("ColorFondo"))
-        leer("ColorFondo", [&] { ColorFondo = registro.ReadInteger("ColorFondo"); });
-    if (registro.ValueExists("ColorGrid"))
-        leer("ColorGrid", [&] { ColorGrid = registro.ReadInteger("ColorGrid"); });
-    if (registro.ValueExists("IsLittle"))
-        leer("IsLittle", [&] { IsLittle = registro.ReadBool("IsLittle"); });
-    if (registro.ValueExists("FicheroExeVETRA"))
-        leer("FicheroExeVETRA", [&] { FicheroExeVETRA = registro.ReadString("FicheroExeVETRA"); });
+    for (int i = 0; i < kNumRecientes; ++i)
+        leer("Proyecto" + std::to_string(i + 1),
+             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadString(n); });
+    leer("GridActivo", [&](const std::string& n) { GridActivo = registro.ReadBool(n); });
+    leer("DistanciaGrid", [&](const std::string& n) { DistanciaGrid = registro.ReadInteger(n); });
+    leer("ColorFondo", [&](const std::string& n) { ColorFondo = registro.ReadInteger(n); });
+    leer("ColorGrid", [&](const std::string& n) { ColorGrid = registro.ReadInteger(n); });
+    leer("IsLittle", [&](const std::string& n) { IsLittle = registro.ReadBool(n); });
+    leer("FicheroExeVETRA", [&](const std::string& n) { FicheroExeVETRA = registro.ReadString(n); });
     registro.CloseKey();
 }
 
