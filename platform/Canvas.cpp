@@ -1,5 +1,8 @@
 #include "platform/Canvas.h"
 
+#include <map>
+#include <tuple>
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -110,7 +113,7 @@ int BigEndian16(const QByteArray& table, int offset)
 // The library's text cell is as tall as the font's Windows ascent plus descent (the OS/2
 // table), which for many fonts is taller than the line Qt reports on this platform; the
 // difference is the internal leading above the capitals.
-LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
+LineMetrics MeasureFont(const QFont& font, const QPaintDevice* device)
 {
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray os2 = raw.fontTable("OS/2");
@@ -122,6 +125,20 @@ LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
     }
     const double scale = double(font.pixelSize()) / BigEndian16(head, unitsPerEmAt);
     return {qRound(BigEndian16(os2, winAscentAt) * scale), qRound(BigEndian16(os2, winDescentAt) * scale)};
+}
+
+// Measuring reads the font's tables, so each font is measured once per resolution.
+LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
+{
+    // Our fonts differ only in family, size, weight and slant.
+    using Key = std::tuple<QString, int, bool, bool, int>;
+    static std::map<Key, LineMetrics> cache;
+    const Key key(font.family(), font.pixelSize(), font.bold(), font.italic(), device ? device->logicalDpiY() : 0);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    const LineMetrics metrics = MeasureFont(font, device);
+    cache.emplace(key, metrics);
+    return metrics;
 }
 
 } // namespace
@@ -244,14 +261,30 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
     const long long sw = bitmap.width(), sh = bitmap.height();
     if (bitmap.isNull() || dw <= 0 || dh <= 0)
         return;
-    const QRgb key = bitmap.pixel(0, int(sh - 1)) & RGB_MASK;
+    const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
+                              ? bitmap
+                              : bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = source.pixel(0, int(sh - 1)) & RGB_MASK;
+    const bool direct = IsDirect();
     for (long long dy = 0; dy < dh; ++dy) {
+        const long long y = y1 + dy;
+        if (y < 0 || y >= image_->height())
+            continue;
         const int sy = int((2 * dy + 1) * sh / (2 * dh));  // the source pixel under the centre
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        QRgb* to = direct ? reinterpret_cast<QRgb*>(image_->scanLine(int(y))) : nullptr;
         for (long long dx = 0; dx < dw; ++dx) {
+            const long long x = x1 + dx;
+            if (x < 0 || x >= image_->width())
+                continue;
             const int sx = int((2 * dx + 1) * sw / (2 * dw));
-            const QRgb rgb = bitmap.pixel(sx, sy) & RGB_MASK;
-            if (!(transparent && rgb == key))
-                PutPixel(int(x1 + dx), int(y1 + dy), MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+            const QRgb rgb = from[sx] & RGB_MASK;
+            if (transparent && rgb == key)
+                continue;
+            if (direct)
+                to[x] = 0xff000000u | rgb;
+            else
+                PutPixel(int(x), int(y), MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
         }
     }
 }
@@ -287,9 +320,25 @@ void Canvas::FillSpan(int x1, int y1, int x2, int y2, TColor color)
     y1 = std::max(y1, 0);
     x2 = std::min(x2, image_->width());
     y2 = std::min(y2, image_->height());
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x)
-            PutPixel(x, y, color);
+    if (x1 >= x2 || y1 >= y2)
+        return;
+    if (!IsDirect()) {
+        for (int y = y1; y < y2; ++y)
+            for (int x = x1; x < x2; ++x)
+                PutPixel(x, y, color);
+        return;
+    }
+    const QRgb rgb = ToRgb(color);
+    for (int y = y1; y < y2; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        std::fill(row + x1, row + x2, rgb);
+    }
+}
+
+bool Canvas::IsDirect() const
+{
+    const QImage::Format f = image_->format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
 }
 
 int Canvas::PenWidth() const { return std::max(1, Pen.Width); }
@@ -301,13 +350,31 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     const int dx = to.x() - from.x(), dy = to.y() - from.y();
     const int steps = std::max(std::abs(dx), std::abs(dy));
     const std::vector<int>& pattern = DashPattern(Pen.Style);
+    // Long lines (the grid) write straight into the scan lines, found once per line.
+    const bool direct = IsDirect();
+    uchar* bits = direct ? image_->bits() : nullptr;
+    const qsizetype bpl = image_->bytesPerLine();
+    const int w = image_->width(), h = image_->height();
+    const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
+    if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
+        // Solid horizontal or vertical line: the same pixels, without the stepping.
+        const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0), sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        for (int i = 0, x = from.x(), y = from.y(); i < steps; ++i, x += sx, y += sy)
+            if (x >= 0 && y >= 0 && x < w && y < h)
+                reinterpret_cast<QRgb*>(bits + y * bpl)[x] = pen;
+        return;
+    }
     for (int i = 0; i < steps; ++i) {
         const int x = from.x() + RoundHalfDown(static_cast<long long>(dx) * i, steps);
         const int y = from.y() + RoundHalfDown(static_cast<long long>(dy) * i, steps);
-        if (PatternPaints(pattern, i))
-            PutPixel(x, y, Pen.Color);
-        else if (Brush.Style == BrushStyle::Solid)
-            PutPixel(x, y, Brush.Color);
+        const bool paints = PatternPaints(pattern, i);
+        if (!paints && Brush.Style != BrushStyle::Solid)
+            continue;
+        if (!direct) {
+            PutPixel(x, y, paints ? Pen.Color : Brush.Color);
+        } else if (x >= 0 && y >= 0 && x < w && y < h) {
+            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = paints ? pen : brush;
+        }
     }
 }
 

@@ -85,6 +85,8 @@ public:
 private:
     void PutPixel(int x, int y, TColor color);
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
+    // Whether pixels can be written straight into 32-bit scan lines.
+    bool IsDirect() const;
     void StyledLine(QPoint from, QPoint to);
     void WideLine(const std::vector<QPoint>& points, bool closed);
     void Outline(const std::vector<QPoint>& points, bool closed);

@@ -1,5 +1,7 @@
 #include "platform/Resources.h"
 
+#include <map>
+
 #include <QFile>
 #include <QString>
 #include <mutex>
@@ -34,11 +36,16 @@ bool Exists(const char* folder, const std::string& name)
     return QFile::exists(PathOf(folder, name));
 }
 
+// Pictures are decoded once and then shared; elements ask for their icon at every redraw.
 QImage LoadImage(const char* folder, const std::string& name)
 {
-    if (!Exists(folder, name))
-        return QImage();
-    return QImage(PathOf(folder, name), "XPM");
+    static std::map<std::string, QImage> cache;
+    const std::string key = std::string(folder) + '/' + name;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    QImage image = Exists(folder, name) ? QImage(PathOf(folder, name), "XPM") : QImage();
+    cache.emplace(key, image);
+    return image;
 }
 
 // Reads the hot spot from the XPM values line: "width height ncolors cpp x_hot y_hot".
