@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "platform/Exception.h"
+#include "model/RegistroClases.h"
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         QApplication::setApplicationName("Quarix");
         QApplication::setApplicationDisplayName("Quarix");
         platform::InitPlatform();
+        RegistrarClasesModelo();
         platform::Application::Instance().Title = "Quarix";
 
         TfrmPrincipal principal;

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "model/RegistroClases.h"
 #include "platform/Platform.h"
 
 int main(int argc, char** argv)
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir sandbox;
     platform::InitPlatform({sandbox.path().toStdString()});
+    RegistrarClasesModelo();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,40 @@
+#include "model/Composicion.h"
+
+#include <initializer_list>
+
+stComposicion ComposicionAtmosferica()
+{
+    stComposicion c{};
+    c.AireFresco = 1.0f;
+    c.O2 = 0.2275754f;
+    c.CO2 = 0.0004918f;
+    c.H2O = 0.016358f;
+    c.N2 = 0.7555748f;
+    return c;
+}
+
+stComposicion ComposicionEscape()
+{
+    stComposicion c{};
+    c.GasQuemado = 1.0f;
+    c.O2 = 0.076266f;
+    c.CO2 = 0.1359475f;
+    c.H2O = 0.0638535f;
+    c.N2 = 0.723933f;
+    return c;
+}
+
+bool ComprobarFraccionMasica(const stComposicion& c, bool especiesDetalladas, bool conCombustible)
+{
+    long double suma = 0;
+    if (especiesDetalladas) {
+        for (float f : {c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
+            suma += f;
+    } else {
+        suma += c.GasQuemado;
+        suma += c.AireFresco;
+    }
+    if (conCombustible)
+        suma += c.Combustible;
+    return static_cast<float>(suma) == 1.0f;
+}

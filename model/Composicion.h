@@ -1,0 +1,30 @@
+#pragma once
+// The gas composition that nodes and pipes carry: eleven mass fractions, stored as the raw
+// 44 bytes of this structure in project files.
+#include <cstdint>
+
+struct stComposicion {
+    float Combustible;
+    float GasQuemado;
+    float AireFresco;
+    float O2;
+    float CO2;
+    float H2O;
+    float HC;
+    float Hollin;
+    float NOx;
+    float CO;
+    float N2;
+};
+static_assert(sizeof(stComposicion) == 44, "stored as 44 bytes");
+
+// Fresh atmospheric air.
+stComposicion ComposicionAtmosferica();
+// Burnt gas of the exhaust.
+stComposicion ComposicionEscape();
+
+// The mass-fraction test of the case writer: the fractions of the chosen species model (burnt
+// gas and fresh air, or the detailed species), plus the fuel with conCombustible, added in
+// extended precision; the sum rounded to float must be exactly 1.
+bool ComprobarFraccionMasica(const stComposicion& composicion, bool especiesDetalladas,
+                             bool conCombustible);

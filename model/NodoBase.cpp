@@ -1,0 +1,148 @@
+#include "model/NodoBase.h"
+
+#include "model/Tubo.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionNodoBase = 1;
+constexpr std::int16_t kNodoIndefinido = 24;
+
+void MostrarError(int mensaje)
+{
+    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+}
+
+TNodoBase::TNodoBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : TObjeto(desk, x, y, tipo)
+{
+    FinalizarConstruccion();
+}
+
+TNodoBase::TNodoBase(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+    : TObjeto(desk, stream, tipo)
+{
+    FinalizarConstruccion();
+    try {
+        stream.ReadInt32();  // every version of this level has the same (empty) content
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+}
+
+TNodoBase::~TNodoBase()
+{
+    if (TipoObjeto != kNodoIndefinido && Desk->EdicionActiva) {
+        DesacoplarTubos();
+        return;
+    }
+    // Each pipe leaves its other node as it is destroyed; it is taken off this list first.
+    while (!tubos_.empty()) {
+        TTubo* tubo = tubos_.back();
+        tubos_.pop_back();
+        delete tubo;
+    }
+}
+
+void TNodoBase::CalcularTamano()
+{
+    const int lado = ZoomSize(35, Zoom());
+    SetBounds(Left(), Top(), lado, lado);
+}
+
+void TNodoBase::CrearMenuContextual() { PopupMenu = Desk->mnuNodoBase; }
+
+void TNodoBase::Recolocar()
+{
+    const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
+    CalcularTamano();
+    CentrarEnPunto(cx, cy);
+    DibujarMarco();
+    DibujarNumero();
+    if (Seleccionado)
+        DibujarSeleccion();
+}
+
+void TNodoBase::Guardar(Stream& stream)
+{
+    TObjeto::Guardar(stream);
+    stream.WriteInt32(kVersionNodoBase);
+}
+
+void TNodoBase::AgregarTubo(TTubo* tubo)
+{
+    if (ContarTubos() + 1 > MaxTubos) {
+        MostrarError(7001);
+        return;
+    }
+    if (tubo)
+        tubos_.push_back(tubo);
+}
+
+void TNodoBase::QuitarTubo(TTubo* tubo)
+{
+    for (auto it = tubos_.begin(); it != tubos_.end(); ++it)
+        if (*it == tubo) {
+            tubos_.erase(it);
+            return;
+        }
+}
+
+bool TNodoBase::EstaCompleto() const { return ContarTubos() >= MaxTubos; }
+
+std::int32_t TNodoBase::ContarTubos() const { return static_cast<std::int32_t>(tubos_.size()); }
+
+TTubo* TNodoBase::ObtenerTubo(std::int32_t posicion) const
+{
+    if (posicion < 0 || posicion >= ContarTubos()) {
+        MostrarError(7003);
+        return nullptr;
+    }
+    return tubos_[static_cast<std::size_t>(posicion)];
+}
+
+std::int32_t TNodoBase::ContarTubosSinNumerar() const
+{
+    std::int32_t cuenta = 0;
+    for (const TTubo* tubo : tubos_)
+        if (tubo->NumId == 0)
+            ++cuenta;
+    return cuenta;
+}
+
+void TNodoBase::TransferirTubos(TNodoBase* destino)
+{
+    if (!destino || destino == this)
+        return;
+    // A refused pipe stays at its place; a moved one leaves from the end of the list.
+    for (std::int32_t n = ContarTubos() - 1; n >= 0; --n)
+        if (n < ContarTubos())
+            tubos_[static_cast<std::size_t>(n)]->CambiarNodo(this, destino);
+}
+
+void TNodoBase::DesacoplarTubos()
+{
+    for (std::int32_t n = ContarTubos() - 1; n >= 0; --n) {
+        TTubo* tubo = tubos_[static_cast<std::size_t>(n)];
+        tubo->DesacoplarNodo(this, n);
+        QuitarTubo(tubo);
+    }
+}
+
+void TNodoBase::DestruirTubosDesde(std::int32_t desde)
+{
+    if (desde < 0)
+        desde = 0;
+    while (ContarTubos() > desde) {
+        TTubo* tubo = tubos_.back();
+        tubos_.pop_back();
+        delete tubo;
+    }
+}

@@ -1,0 +1,226 @@
+#include "model/NodoSimple.h"
+
+#include <initializer_list>
+
+#include "model/TiposObjeto.h"
+#include "platform/Canvas.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionNodoSimple = 4;
+
+enum : std::int16_t {
+    kUnionDosConductos = 0,
+    kRamificacion = 1,
+    kExtremoAtmosfera = 10,
+    kExtremoRemanso = 12,
+    kExtremoAnecoico = 15,
+    kExtremoCerrado = 16,
+    kNodoIndefinido = 24,
+    kExtremoCalcExterno = 40,
+    kConexionExterna = 58,
+};
+
+void MostrarError(int mensaje)
+{
+    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+
+// Boundary ends that let gas through start fully open.
+float CoefPerdidasInicial(std::int16_t tipo)
+{
+    return tipo == kExtremoAtmosfera || tipo == kExtremoRemanso || tipo == kExtremoCalcExterno ? 1.0f : 0.0f;
+}
+
+// The eleven fractions in their stored order.
+constexpr float stComposicion::*kFracciones[] = {
+    &stComposicion::Combustible, &stComposicion::GasQuemado, &stComposicion::AireFresco, &stComposicion::O2,
+    &stComposicion::CO2,         &stComposicion::H2O,        &stComposicion::HC,         &stComposicion::Hollin,
+    &stComposicion::NOx,         &stComposicion::CO,         &stComposicion::N2,
+};
+static_assert(sizeof(kFracciones) / sizeof(kFracciones[0]) * sizeof(float) == sizeof(stComposicion));
+
+void LeerComposicion(Stream& stream, stComposicion& c)
+{
+    for (auto fraccion : kFracciones)
+        c.*fraccion = stream.ReadFloat();
+}
+
+void EscribirComposicion(Stream& stream, const stComposicion& c)
+{
+    for (auto fraccion : kFracciones)
+        stream.WriteFloat(c.*fraccion);
+}
+
+// The 16 bytes of the oldest data layout; the two wall fields are left as they are.
+void LeerDatosCortos(Stream& stream, stDatosNodoSimple& d)
+{
+    d.CoefPerdidas = stream.ReadFloat();
+    d.Presion = stream.ReadFloat();
+    d.Temperatura = stream.ReadFloat();
+    d.ModeloEscape = stream.ReadInt32();
+}
+
+TObjeto* NuevoNodoSimple(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
+{
+    return new TNodoSimple(desk, x, y, codigo);
+}
+
+TObjeto* LeerNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t codigo, TGestorReferenciasPCS*,
+                        const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
+{
+    return new TNodoSimple(desk, stream, codigo);
+}
+}
+
+TNodoSimple::TNodoSimple(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : TNodoBase(desk, x, y, tipo)
+{
+    AsignarMaxTubos();
+    Datos.CoefPerdidas = CoefPerdidasInicial(tipo);
+    CompInicial = ComposicionAtmosferica();
+    NumConexionExterna = tipo == kConexionExterna ? Desk->ObtenerOrdinalObjeto(this) : 0;
+    Recolocar();
+}
+
+TNodoSimple::TNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+    : TNodoBase(desk, stream, tipo)
+{
+    AsignarMaxTubos();
+    CompInicial = ComposicionAtmosferica();
+    try {
+        const std::int32_t version = stream.ReadInt32();
+        switch (version) {
+        case 1:
+            break;
+        case 2:
+            LeerDatosCortos(stream, Datos);
+            LeerComposicion(stream, CompInicial);
+            break;
+        case 3:
+        case 4:
+            LeerDatosCortos(stream, Datos);
+            Datos.EspesorPared = stream.ReadFloat();
+            Datos.Conductancia = stream.ReadFloat();
+            LeerComposicion(stream, CompInicial);
+            break;
+        default:
+            throw Exception(LoadStr(6604));
+        }
+        if (version == 4)
+            NumConexionExterna = stream.ReadInt32();
+        else
+            NumConexionExterna = TipoObjeto == kConexionExterna ? Desk->ObtenerOrdinalObjeto(this) : 0;
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    Recolocar();
+}
+
+std::string TNodoSimple::ObtenerNombreTipo()
+{
+    switch (TipoObjeto) {
+    case kUnionDosConductos: return "UNION_DOS_CONDUCTOS";
+    case kRamificacion: return "RAMIFICACION";
+    case kExtremoAtmosfera: return "EXTREMO_ATMOSFERA";
+    case kExtremoRemanso: return "EXTREMO_REMANSO";
+    case kExtremoAnecoico: return "EXTREMO_ANECOICO";
+    case kExtremoCerrado: return "EXTREMO_CERRADO";
+    case kNodoIndefinido: return "NODO_INDEFINIDO";
+    case kExtremoCalcExterno: return "EXTREMO_MATLAB";
+    case kConexionExterna: return "CONEXION_EXTERNA";
+    default: return "";
+    }
+}
+
+void TNodoSimple::Recolocar()
+{
+    TNodoBase::Recolocar();
+    if (TipoObjeto != kConexionExterna)
+        return;
+    Canvas& canvas = Lienzo();
+    canvas.Font.Name = "Garamond";
+    const std::string texto = FormatFloat("0", NumConexionExterna);
+    const int h = canvas.TextHeight(texto);
+    canvas.TextOut(3, Height() - h - 4, texto);
+    Invalidate();
+}
+
+void TNodoSimple::ObtenerTextoAyuda() { SetHint(""); }
+
+void TNodoSimple::Guardar(Stream& stream)
+{
+    TNodoBase::Guardar(stream);
+    stream.WriteInt32(kVersionNodoSimple);
+    stream.WriteFloat(Datos.CoefPerdidas);
+    stream.WriteFloat(Datos.Presion);
+    stream.WriteFloat(Datos.Temperatura);
+    stream.WriteInt32(Datos.ModeloEscape);
+    stream.WriteFloat(Datos.EspesorPared);
+    stream.WriteFloat(Datos.Conductancia);
+    EscribirComposicion(stream, CompInicial);
+    stream.WriteInt32(NumConexionExterna);
+}
+
+std::int32_t TNodoSimple::ObtenerCodigoContorno()
+{
+    std::string texto;
+    switch (TipoObjeto) {
+    case kUnionDosConductos: texto = "4"; break;
+    case kRamificacion: texto = "9" + FormatFloat("00", Desk->ObtenerOrdinalObjeto(this)); break;
+    case kExtremoAtmosfera: texto = "0"; break;
+    case kExtremoRemanso: texto = "1"; break;
+    case kExtremoAnecoico: texto = "2"; break;
+    case kExtremoCerrado: texto = "3"; break;
+    case kExtremoCalcExterno: texto = "1" + FormatFloat("0", Desk->ObtenerOrdinalObjeto(this)); break;
+    default: MostrarError(7101); break;  // the empty text then fails to convert
+    }
+    return StrToInt(texto);
+}
+
+void TNodoSimple::AsignarMaxTubos()
+{
+    switch (TipoObjeto) {
+    case kUnionDosConductos: MaxTubos = 2; break;
+    case kRamificacion: MaxTubos = 30000; break;
+    case kExtremoAtmosfera:
+    case kExtremoRemanso:
+    case kExtremoAnecoico:
+    case kExtremoCerrado:
+    case kNodoIndefinido:
+    case kExtremoCalcExterno:
+    case kConexionExterna: MaxTubos = 1; break;
+    default: MostrarError(7002); break;
+    }
+    if (ContarTubos() > MaxTubos)
+        DestruirTubosDesde(MaxTubos);
+}
+
+void TNodoSimple::CopiarTipo(TNodoSimple* otro)
+{
+    if (!otro)
+        return;
+    TipoObjeto = otro->TipoObjeto;
+    AsignarMaxTubos();
+    Recolocar();
+}
+
+bool TNodoSimple::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const
+{
+    return ::ComprobarFraccionMasica(CompInicial, especiesDetalladas, conCombustible);
+}
+
+void RegistrarNodosSimples()
+{
+    for (std::int16_t codigo : {kUnionDosConductos, kRamificacion, kExtremoAtmosfera, kExtremoRemanso,
+                                kExtremoAnecoico, kExtremoCerrado, kNodoIndefinido, kExtremoCalcExterno,
+                                kConexionExterna})
+        RegistrarClase(codigo, NuevoNodoSimple, LeerNodoSimple);
+}

@@ -1,0 +1,8 @@
+#include "model/RegistroClases.h"
+
+#include "model/NodoSimple.h"
+
+void RegistrarClasesModelo()
+{
+    RegistrarNodosSimples();
+}

@@ -1,0 +1,405 @@
+#include "model/Tubo.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+
+#include "model/NodoBase.h"
+#include "model/NodoSimple.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int16_t kTipoTubo = 9;
+constexpr std::int16_t kNodoIndefinido = 24;
+constexpr int kNombreDucto = 10106;
+
+// Real-valued coordinates are truncated toward zero.
+std::int32_t T(long double v) { return TruncL(v); }
+
+QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
+
+// Pen width of the pipe's lines: a sixth of the left node's width.
+int AnchoLinea(const TObjeto* nodo) { return TruncL(static_cast<long double>(nodo->Width()) / 6.0L); }
+
+void MostrarError(int mensaje)
+{
+    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+
+// The area to repaint around the given points, wide enough for the thickest pen.
+QRect Envolvente(const std::vector<QPoint>& puntos, int margen)
+{
+    QRect r;
+    for (const QPoint& p : puntos)
+        r |= QRect(p, QSize(1, 1));
+    return r.adjusted(-margen, -margen, margen, margen);
+}
+
+} // namespace
+
+TTubo::TTubo(TfrmDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho)
+    : TObjeto(desk, x, y, kTipoTubo)
+{
+    FinalizarConstruccion();
+    Rigido = x == 0 && y == 0;
+
+    DatosGenerales = stGFDatosTubo{};
+    DatosGenerales.PresionInicial = 1.0f;
+    DatosGenerales.NumConductosIntercooler = 1;
+    DatosGenerales.CalculoTempPared = 1;
+    DatosGenerales.TipoRefrigerante = 0;
+    DatosGenerales.TempAguaRefrigeracion = 60.0f;
+    DatosGenerales.EmisividadExterna = 0.5f;
+    DatosGenerales.DatosDeCulata = false;
+
+    ModeloCalculo = stModeloCalculoTubos{};
+    ModeloCalculo.NumeroCourant = 1.0f;
+    ModeloCalculo.ParametroCESE = 2.0f;
+    ObtenerResET = false;
+
+    VincularVariables();
+    AsignarComposicionPorDefecto();
+    IdTubo = Desk->ObtenerNuevoIdTipo();
+
+    const QPoint c = Centro(this);
+    if (!nodoIzquierdo)
+        nodoIzquierdo = new TNodoSimple(desk, c.x() - 30, c.y() - 30, kNodoIndefinido);
+    if (!nodoDerecho)
+        nodoDerecho = new TNodoSimple(desk, c.x() + 30, c.y() + 30, kNodoIndefinido);
+    NodoIzquierdo = nodoIzquierdo;
+    NodoDerecho = nodoDerecho;
+
+    Recolocar();
+    NodoIzquierdo->AgregarTubo(this);
+    NodoDerecho->AgregarTubo(this);
+    NodoIzquierdo->AsignarSeleccionado(false);
+    NodoDerecho->AsignarSeleccionado(false);
+}
+
+TTubo::~TTubo()
+{
+    if (NodoIzquierdo)
+        NodoIzquierdo->QuitarTubo(this);
+    if (NodoDerecho)
+        NodoDerecho->QuitarTubo(this);
+    Desk->BorrarReferenciasObjeto(this);
+}
+
+void TTubo::VincularVariables()
+{
+    stGFDatosTubo& d = DatosGenerales;
+    // The length and outlet diameter belong to the first section, so they are bound only
+    // when the study asks for them and the pipe has sections.
+    VarDiametroEntrada.Vincular(false, &d.DiametroEntrada, &NumId, nullptr, 2825, kNombreDucto, 5, 1000.0f);
+    VarTempInicialPared.Vincular(false, &d.TempInicialPared, &NumId, nullptr, 2804, kNombreDucto, 3, 1.0f);
+    VarEspesorPared.Vincular(false, &d.EspesorPared, &NumId, nullptr, 2830, kNombreDucto, 5, 1000.0f);
+    VarDensidad.Vincular(false, &d.Densidad, &NumId, nullptr, 2832, kNombreDucto, 5, 1.0f);
+    VarCalorEspecifico.Vincular(false, &d.CalorEspecifico, &NumId, nullptr, 2833, kNombreDucto, 5, 1.0f);
+    VarConductividad.Vincular(false, &d.Conductividad, &NumId, nullptr, 2831, kNombreDucto, 5, 1.0f);
+    VarTempAgua.Vincular(false, &d.TempAguaRefrigeracion, &NumId, nullptr, 2851, kNombreDucto, 3, 1.0f);
+}
+
+void TTubo::CalcularTamano()
+{
+    const int lado = ZoomSize(20, Zoom());
+    SetBounds(Left(), Top(), lado, lado);
+}
+
+void TTubo::CrearMenuContextual() { PopupMenu = Desk->mnuTubo; }
+
+std::string TTubo::ObtenerNombreTipo() { return "TUBO"; }
+
+void TTubo::Recolocar()
+{
+    const QPoint izq = Centro(NodoIzquierdo);
+    const QPoint der = Centro(NodoDerecho);
+    const int xL = izq.x(), yL = izq.y(), xR = der.x(), yR = der.y();
+
+    switch (DatosGenerales.TipoConducto) {
+    case 0: ColorLinea = clBlack; break;
+    case 1: ColorLinea = MakeColor(0, 0, 255); break;
+    case 2: ColorLinea = MakeColor(128, 0, 0); break;
+    case 3: ColorLinea = MakeColor(255, 0, 0); break;
+    case 4: ColorLinea = MakeColor(0, 255, 255); break;
+    default: break;
+    }
+
+    int cx, cy;
+    if (Rigido) {
+        cx = (xL + xR) / 2;
+        cy = (yL + yR) / 2;
+    } else {
+        const QPoint c = Centro(this);
+        cx = c.x();
+        cy = c.y();
+    }
+    CalcularTamano();
+    CentrarEnPunto(cx, cy);
+
+    // The lines: one per half, or with parallel intercooler ducts two per half, offset to
+    // either side. A half of zero length (symbol on a node) stays a single plain line.
+    Segmentos.clear();
+    auto mitad = [&](int x1, int y1, int x2, int y2, long double l, long double m) {
+        const long double d = std::sqrt(l * l + m * m);
+        if (DatosGenerales.NumConductosIntercooler <= 1 || d == 0) {
+            Segmentos.push_back({x1, y1, x2, y2});
+            return;
+        }
+        const long double cuarto = Width() / 4;
+        const long double v = cuarto * m / d;
+        const long double w = cuarto * l / d;
+        Segmentos.push_back({T(x1 + v), T(y1 - w), T(x2 + v), T(y2 - w)});
+        Segmentos.push_back({T(x1 - v), T(y1 + w), T(x2 - v), T(y2 + w)});
+    };
+    mitad(xL, yL, cx, cy, xL - cx, yL - cy);
+    mitad(cx, cy, xR, yR, cx - xR, cy - yR);
+
+    Canvas& fondo = Desk->LienzoFondo();
+    std::vector<QPoint> tocados{izq, der, QPoint(cx, cy)};
+    fondo.Pen.Color = clBlack;
+    fondo.Pen.Width = 1;
+
+    // The flow arrow, beside the line and pointing from the left node to the right one.
+    const long double dx = cx - xL, dy = cy - yL;
+    if (dx != 0 || dy != 0) {
+        const long double d = std::sqrt(dx * dx + dy * dy);
+        const long double s = Width() / 5;
+        const long double q = s * dy / d, r = s * dx / d;
+        const long double bx = T(cx - r + 4 * q), by = T(cy - q - 4 * r);
+        const QPoint punta(T(cx + r + 4 * q), T(cy + q - 4 * r));
+        const QPoint cola(T(cx - 4 * r + 4 * q), T(cy - 4 * q - 4 * r));
+        const std::vector<QPoint> triangulo{QPoint(T(bx + q), T(by - r)), punta, QPoint(T(bx - q), T(by + r))};
+        fondo.Brush.Color = clBlack;
+        fondo.Brush.Style = BrushStyle::Solid;
+        fondo.Polygon(triangulo);
+        fondo.MoveTo(cola.x(), cola.y());
+        fondo.LineTo(punta.x(), punta.y());
+        tocados.insert(tocados.end(), triangulo.begin(), triangulo.end());
+        tocados.push_back(cola);
+    }
+
+    const int ancho = AnchoLinea(NodoIzquierdo);
+    fondo.Pen.Color = ColorLinea;
+    fondo.Pen.Width = ancho;
+    for (const stSegmentoTubo& s : Segmentos) {
+        fondo.MoveTo(s.x1, s.y1);
+        fondo.LineTo(s.x2, s.y2);
+        tocados.emplace_back(s.x1, s.y1);
+        tocados.emplace_back(s.x2, s.y2);
+    }
+    fondo.Pen.Width = 1;
+
+    DibujarMarco();
+    DibujarNumero();
+
+    if ((!ResMedios.empty() || !ResInstant.empty() || ObtenerResET) && !Desk->ModoResultadosET) {
+        const long double b = static_cast<long double>(Zoom()) * 0.17L;
+        const int x1 = T(Left() - b), y1 = T(Top() - b);
+        const int x2 = T(x1 + b), y2 = T(y1 + b);
+        fondo.Pen.Color = ColorLinea;
+        fondo.Pen.Width = 1;
+        fondo.MoveTo((x1 + x2) / 2, (y1 + y2) / 2);
+        fondo.LineTo(cx, cy);
+        fondo.StretchDraw(x1, y1, x2, y2, LoadBitmapResource("PET_RESULTADOS"), true);
+        tocados.emplace_back(x1, y1);
+        tocados.emplace_back(x2, y2);
+    }
+
+    if (Seleccionado)
+        DibujarSeleccion();
+
+    Desk->pnlFondo->update(Envolvente(tocados, ancho + 2));
+}
+
+void TTubo::ObtenerTextoAyuda()
+{
+    auto linea = [](int mensaje, const std::string& valor) { return LoadStr(mensaje) + ": " + valor + "\n"; };
+    auto numero = [](long double v) { return FormatFloat("0.###", v); };
+    std::string texto = linea(2828, numero(static_cast<long double>(ObtenerLongitud()) * 1000));
+    texto += linea(2825, numero(static_cast<long double>(DatosGenerales.DiametroEntrada) * 1000));
+    if (!Tramos.empty())
+        texto += linea(2829, numero(static_cast<long double>(Tramos.back().DiametroSalida) * 1000));
+    texto += linea(2839, IntToStr(static_cast<long long>(Tramos.size())));
+    texto += linea(2841, numero(DatosGenerales.PresionInicial));
+    SetHint(texto);
+}
+
+void TTubo::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables)
+{
+    TObjeto::ObtenerVariablesParametricas(variables);
+    variables.push_back(&VarDiametroEntrada);
+
+    const bool conTramos = !Tramos.empty();
+    if (conTramos) {
+        VarLongitud.Vincular(VarLongitud.Parametrico, &Tramos.front().Longitud, &NumId, nullptr, 2828, kNombreDucto,
+                             3, 1000.0f);
+        VarDiametroSalida.Vincular(VarDiametroSalida.Parametrico, &Tramos.front().DiametroSalida, &NumId, nullptr,
+                                   2829, kNombreDucto, 3, 1000.0f);
+    }
+    const stGFDatosTubo& d = DatosGenerales;
+    const bool pared = (d.TipoConducto == 1 || d.TipoConducto == 2) && d.CalculoTempPared != 2;
+    const bool agua = pared && d.TipoRefrigerante == 1;
+
+    VarDiametroEntrada.Disponible = true;
+    VarTempInicialPared.Disponible = true;
+    VarLongitud.Disponible = conTramos;
+    VarDiametroSalida.Disponible = conTramos;
+    VarEspesorPared.Disponible = pared;
+    VarDensidad.Disponible = pared;
+    VarCalorEspecifico.Disponible = pared;
+    VarConductividad.Disponible = pared;
+    VarTempAgua.Disponible = agua;
+
+    for (stVarEstParametricoBase* v : std::initializer_list<stVarEstParametricoBase*>{
+             &VarLongitud, &VarDiametroSalida, &VarTempInicialPared, &VarEspesorPared, &VarDensidad,
+             &VarCalorEspecifico, &VarConductividad, &VarTempAgua})
+        variables.push_back(v);
+}
+
+void TTubo::CambiarNodo(TNodoBase* actual, TNodoBase* nuevo)
+{
+    if (nuevo->EstaCompleto()) {
+        MostrarError(6801);
+        return;
+    }
+    if (actual == NodoIzquierdo) {
+        if (nuevo == NodoDerecho)
+            return;
+        actual->QuitarTubo(this);
+        NodoIzquierdo = nuevo;
+        nuevo->AgregarTubo(this);
+    } else if (actual == NodoDerecho) {
+        if (nuevo == NodoIzquierdo)
+            return;
+        actual->QuitarTubo(this);
+        NodoDerecho = nuevo;
+        nuevo->AgregarTubo(this);
+    } else {
+        MostrarError(6802);
+    }
+}
+
+void TTubo::DesacoplarNodo(TNodoBase* nodo, std::int32_t posicion)
+{
+    const QPoint c = Centro(nodo);
+    const int desplazamiento = 5 * posicion + 5;
+    auto* nuevo = new TNodoSimple(Desk, c.x() + desplazamiento, c.y() + desplazamiento, kNodoIndefinido);
+    if (nodo == NodoIzquierdo) {
+        NodoIzquierdo = nuevo;
+    } else if (nodo == NodoDerecho) {
+        NodoDerecho = nuevo;
+    } else {
+        MostrarError(6802);
+        delete nuevo;
+        return;
+    }
+    nuevo->AgregarTubo(this);
+    nuevo->AsignarSeleccionado(false);
+}
+
+void TTubo::CambiarSentidoFlujo()
+{
+    std::swap(NodoIzquierdo, NodoDerecho);
+    Recolocar();
+}
+
+void TTubo::AsignarNuevoId() { IdTubo = Desk->ObtenerNuevoIdTipo(); }
+
+float TTubo::ObtenerLongitud() const
+{
+    float longitud = 0;
+    for (const stTramoTubo& t : Tramos)
+        longitud += t.Longitud;
+    return longitud;
+}
+
+namespace {
+// Radii at both ends of section i: the previous section's outlet (the inlet for the first).
+void Radios(const stGFDatosTubo& datos, const std::vector<stTramoTubo>& tramos, std::size_t i, float& r1, float& r2)
+{
+    const float entrada = i == 0 ? datos.DiametroEntrada : tramos[i - 1].DiametroSalida;
+    r1 = static_cast<float>(static_cast<long double>(entrada) * 0.5L);
+    r2 = static_cast<float>(static_cast<long double>(tramos[i].DiametroSalida) * 0.5L);
+}
+} // namespace
+
+float TTubo::ObtenerVolumen() const
+{
+    float volumen = 0;
+    for (std::size_t i = 0; i < Tramos.size(); ++i) {
+        float r1, r2;
+        Radios(DatosGenerales, Tramos, i, r1, r2);
+        const long double a = r1, b = r2;
+        const long double tramo = (a * a + a * b + b * b) * (static_cast<long double>(Tramos[i].Longitud) * 3.1415L * 1 / 3);
+        volumen = static_cast<float>(static_cast<long double>(volumen) + tramo);
+    }
+    return volumen;
+}
+
+float TTubo::ObtenerDiametroDerecho() const { return Tramos.empty() ? 0.0f : Tramos.back().DiametroSalida; }
+
+float TTubo::ObtenerAnguloMaximoCono() const
+{
+    if (Tramos.empty())
+        return 0;
+    long double maximo = 0;
+    for (std::size_t i = 0; i < Tramos.size(); ++i) {
+        float r1, r2;
+        Radios(DatosGenerales, Tramos, i, r1, r2);
+        const long double longitud = Tramos[i].Longitud;
+        const long double angulo =
+            longitud > 0 ? std::atan(std::fabs(static_cast<long double>(r2) - r1) / longitud) : 1.5707963L;
+        maximo = std::max(maximo, angulo);
+    }
+    const long double pi = 1 / 0.3183098916135720L;
+    return static_cast<float>(maximo * 180 / pi);
+}
+
+bool TTubo::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const
+{
+    return ::ComprobarFraccionMasica(CompInicial, especiesDetalladas, conCombustible);
+}
+
+void TTubo::AsignarComposicionPorDefecto()
+{
+    switch (DatosGenerales.TipoConducto) {
+    case 1:
+    case 4:
+        CompInicial = ComposicionAtmosferica();
+        break;
+    case 2:
+    case 3:
+        CompInicial = ComposicionEscape();
+        break;
+    default:
+        CompInicial = stCompInicialTubo{};
+        CompInicial.AireFresco = 1.0f;
+        break;
+    }
+}
+
+void TTubo::DibujarTramo(TColor color, std::int32_t i, std::int32_t n)
+{
+    const QPoint izq = Centro(NodoIzquierdo), der = Centro(NodoDerecho);
+    const long double xL = izq.x(), yL = izq.y(), xR = der.x(), yR = der.y();
+    auto punto = [&](long double k) { return QPoint(T(xL + (xR - xL) / n * k), T(yL + k * ((yR - yL) / n))); };
+    const QPoint desde = punto(i - 1), hasta = punto(i);
+
+    const int ancho = AnchoLinea(NodoIzquierdo);
+    Canvas& fondo = Desk->LienzoFondo();
+    fondo.Pen.Color = color;
+    fondo.Pen.Width = ancho;
+    fondo.MoveTo(desde.x(), desde.y());
+    fondo.LineTo(hasta.x(), hasta.y());
+    fondo.Pen.Width = 1;
+    Desk->pnlFondo->update(Envolvente({desde, hasta}, ancho + 2));
+}

@@ -1,0 +1,380 @@
+// The pipe: construction and its nodes, node changes, geometry figures, hint, study
+// variables, default composition, link ids, and the lines and arrow on the desk background.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+
+#include "DeskFixture.h"
+#include "model/NodoSimple.h"
+#include "model/Tubo.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+
+using namespace platform;
+
+// Segments compare and print by their coordinates.
+static bool operator==(const stSegmentoTubo& a, const stSegmentoTubo& b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+}
+static void PrintTo(const stSegmentoTubo& s, std::ostream* os)
+{
+    *os << "(" << s.x1 << "," << s.y1 << ")-(" << s.x2 << "," << s.y2 << ")";
+}
+
+namespace {
+
+class TuboTest : public testsupport::DeskFixture {
+protected:
+    void SetUp() override
+    {
+        DeskFixture::SetUp();
+        desk = NuevoDesk();
+        principal->GridActivo = false;
+        desk->ActualizarDibujo();
+    }
+
+    TNodoSimple* Nodo(int x, int y, std::int16_t tipo = 1) { return new TNodoSimple(desk, x, y, tipo); }
+    static QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
+    TColor Pixel(int x, int y) { return desk->LienzoFondo().Pixel(x, y); }
+
+    TfrmDesk* desk = nullptr;
+};
+
+TEST_F(TuboTest, NewPipeWithoutNodesGetsUndefinedNodesAndDefaults)
+{
+    auto* t = new TTubo(desk, 200, 100, nullptr, nullptr);
+    EXPECT_FALSE(t->Rigido);
+    EXPECT_EQ(Centro(t), QPoint(200, 100));
+    EXPECT_EQ(t->Width(), 20);
+    EXPECT_EQ(t->TipoObjeto, 9);
+    EXPECT_EQ(t->ObtenerNombreTipo(), "TUBO");
+    ASSERT_NE(t->NodoIzquierdo, nullptr);
+    ASSERT_NE(t->NodoDerecho, nullptr);
+    EXPECT_EQ(t->NodoIzquierdo->TipoObjeto, 24);
+    EXPECT_EQ(t->NodoDerecho->TipoObjeto, 24);
+    EXPECT_EQ(Centro(t->NodoIzquierdo), QPoint(170, 70));
+    EXPECT_EQ(Centro(t->NodoDerecho), QPoint(230, 130));
+    EXPECT_EQ(t->NodoIzquierdo->Tubos(), std::vector<TTubo*>{t});
+    EXPECT_EQ(t->NodoDerecho->Tubos(), std::vector<TTubo*>{t});
+
+    const stGFDatosTubo& d = t->DatosGenerales;
+    EXPECT_EQ(d.TipoConducto, 0);
+    EXPECT_EQ(d.PresionInicial, 1.0f);
+    EXPECT_EQ(d.NumConductosIntercooler, 1);
+    EXPECT_EQ(d.CalculoTempPared, 1);
+    EXPECT_EQ(d.TempAguaRefrigeracion, 60.0f);
+    EXPECT_EQ(d.EmisividadExterna, 0.5f);
+    EXPECT_EQ(t->ModeloCalculo.NumeroCourant, 1.0f);
+    EXPECT_EQ(t->ModeloCalculo.ParametroCESE, 2.0f);
+    EXPECT_EQ(t->CompInicial.AireFresco, 1.0f);
+    EXPECT_EQ(t->CompInicial.N2, 0.0f);
+    EXPECT_EQ(t->Segmentos.size(), 2u);
+    EXPECT_TRUE(ui->boxes.empty());
+    delete t;
+}
+
+TEST_F(TuboTest, DroppedNodeMakesRigidPipeCentredBetweenItsEnds)
+{
+    TNodoSimple* a = Nodo(100, 100, 0);
+    TNodoSimple* b = Nodo(301, 151, 0);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+    EXPECT_TRUE(t->Rigido);
+    EXPECT_EQ(t->NodoIzquierdo, a);
+    EXPECT_EQ(t->NodoDerecho, b);
+    EXPECT_EQ(Centro(t), QPoint(200, 125));
+    EXPECT_EQ(a->Tubos(), std::vector<TTubo*>{t});
+    EXPECT_EQ(b->Tubos(), std::vector<TTubo*>{t});
+
+    t->CambiarSentidoFlujo();
+    EXPECT_EQ(t->NodoIzquierdo, b);
+    EXPECT_EQ(t->NodoDerecho, a);
+    EXPECT_EQ(a->Tubos(), std::vector<TTubo*>{t});
+
+    // A rigid symbol follows its nodes.
+    b->CentrarEnPunto(401, 251);
+    t->Recolocar();
+    EXPECT_EQ(Centro(t), QPoint(250, 175));
+}
+
+TEST_F(TuboTest, DestroyedPipeLeavesBothNodes)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100);
+    TTubo* otro = new TTubo(desk, 0, 0, a, b);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+    delete t;
+    EXPECT_EQ(a->Tubos(), std::vector<TTubo*>{otro});
+    EXPECT_EQ(b->Tubos(), std::vector<TTubo*>{otro});
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TTubo>(), std::vector<TTubo*>{otro});
+}
+
+TEST_F(TuboTest, CambiarNodoMovesAnEndOrRefuses)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100);
+    TNodoSimple* c = Nodo(100, 300);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+
+    // Onto its own other end: nothing, silently.
+    t->CambiarNodo(a, b);
+    EXPECT_EQ(t->NodoIzquierdo, a);
+    EXPECT_EQ(b->Tubos(), std::vector<TTubo*>{t});
+    EXPECT_TRUE(ui->boxes.empty());
+
+    t->CambiarNodo(a, c);
+    EXPECT_EQ(t->NodoIzquierdo, c);
+    EXPECT_TRUE(a->Tubos().empty());
+    EXPECT_EQ(c->Tubos(), std::vector<TTubo*>{t});
+
+    struct Caso { TNodoBase* actual; TNodoBase* nuevo; int mensaje; };
+    TNodoSimple* lleno = Nodo(400, 400, 16);
+    new TTubo(desk, 0, 0, lleno, Nodo(500, 400));
+    for (const Caso caso : {Caso{b, lleno, 6801}, Caso{a, Nodo(50, 50), 6802}}) {
+        ui->boxes.clear();
+        t->CambiarNodo(caso.actual, caso.nuevo);
+        ASSERT_EQ(ui->boxes.size(), 1u) << caso.mensaje;
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(caso.mensaje));
+        EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+        EXPECT_EQ(ui->boxes[0].flags, MB_ICONERROR | MB_TASKMODAL);
+        EXPECT_EQ(t->NodoIzquierdo, c);
+        EXPECT_EQ(t->NodoDerecho, b);
+        EXPECT_EQ(caso.nuevo->ContarTubos(), caso.mensaje == 6801 ? 1 : 0);
+    }
+}
+
+TEST_F(TuboTest, DesacoplarNodoPutsNewUndefinedNodeBesideTheOldOne)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+    t->DesacoplarNodo(a, 1);
+    TNodoBase* nuevo = t->NodoIzquierdo;
+    ASSERT_NE(nuevo, a);
+    EXPECT_EQ(nuevo->TipoObjeto, 24);
+    EXPECT_EQ(Centro(nuevo), QPoint(110, 110));
+    EXPECT_EQ(nuevo->Tubos(), std::vector<TTubo*>{t});
+    EXPECT_EQ(a->Tubos(), std::vector<TTubo*>{t});  // the caller takes it off
+    a->QuitarTubo(t);
+    EXPECT_EQ(t->NodoDerecho, b);
+
+    const std::size_t nodos = desk->BuscarObjetosPorTipo<TNodoSimple>().size();
+    t->DesacoplarNodo(a, 0);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(6802));
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoSimple>().size(), nodos);
+    EXPECT_EQ(t->NodoIzquierdo, nuevo);
+}
+
+struct CasoGeometria {
+    const char* nombre;
+    float entrada;
+    std::vector<stTramoTubo> tramos;
+    float longitud, volumen, derecho, angulo;
+};
+
+TEST_F(TuboTest, GeometryFigures)
+{
+    const CasoGeometria casos[] = {
+        {"no sections", 0.05f, {}, 0, 0, 0, 0},
+        // atan(0.01 / 0.1) in the first section, 0 in the second: the largest wins.
+        {"two sections", 0.05f, {{0.1f, 0.03f}, {0.1f, 0.03f}}, 0.2f, 1.989617e-4f, 0.03f, 5.710593f},
+        // 3.1415 / 3 x 3 x 0.0025, not pi x 0.0025.
+        {"cylinder", 0.1f, {{1.0f, 0.1f}}, 1.0f, 0.00785375f, 0.1f, 0},
+        {"zero length", 0.05f, {{0.2f, 0.05f}, {0.0f, 0.08f}}, 0.2f, 3.926875e-4f, 0.08f, 90.0f},
+    };
+    auto* t = new TTubo(desk, 200, 100, nullptr, nullptr);
+    for (const CasoGeometria& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        t->DatosGenerales.DiametroEntrada = c.entrada;
+        t->Tramos = c.tramos;
+        EXPECT_FLOAT_EQ(t->ObtenerLongitud(), c.longitud);
+        EXPECT_NEAR(t->ObtenerVolumen(), c.volumen, c.volumen * 1e-5);
+        EXPECT_FLOAT_EQ(t->ObtenerDiametroDerecho(), c.derecho);
+        EXPECT_NEAR(t->ObtenerAnguloMaximoCono(), c.angulo, 1e-4);
+    }
+    t->DatosGenerales.DiametroEntrada = 0.1f;
+    t->Tramos = {{1.0f, 0.1f}};
+    EXPECT_EQ(t->ObtenerVolumen(), 0.00785375f);
+}
+
+TEST_F(TuboTest, HintListsLengthDiametersSectionsAndPressure)
+{
+    auto* t = new TTubo(desk, 200, 100, nullptr, nullptr);
+    t->DatosGenerales.DiametroEntrada = 0.05f;
+    t->DatosGenerales.PresionInicial = 1.25f;
+    t->ObtenerTextoAyuda();
+    EXPECT_EQ(t->Hint(), LoadStr(2828) + ": 0\n" + LoadStr(2825) + ": 50\n" + LoadStr(2839) + ": 0\n" +
+                             LoadStr(2841) + ": 1.25\n");
+
+    t->Tramos = {{0.1f, 0.03f}, {0.1234f, 0.0405f}};
+    t->ObtenerTextoAyuda();
+    EXPECT_EQ(t->Hint(), LoadStr(2828) + ": 223.4\n" + LoadStr(2825) + ": 50\n" + LoadStr(2829) + ": 40.5\n" +
+                             LoadStr(2839) + ": 2\n" + LoadStr(2841) + ": 1.25\n");
+}
+
+TEST_F(TuboTest, StudyVariablesFollowDuctTypeAndWallModel)
+{
+    auto* t = new TTubo(desk, 200, 100, nullptr, nullptr);
+    std::vector<stVarEstParametricoBase*> v;
+    t->ObtenerVariablesParametricas(v);
+    ASSERT_EQ(v.size(), 9u);
+    EXPECT_TRUE(v[0]->Disponible);
+    EXPECT_FALSE(v[1]->Disponible);  // length and outlet diameter need sections
+    EXPECT_FALSE(v[2]->Disponible);
+
+    t->Tramos = {{0.5f, 0.04f}};
+    v.clear();
+    t->ObtenerVariablesParametricas(v);
+    const std::vector<stVarEstParametricoBase*> orden{
+        &t->VarDiametroEntrada, &t->VarLongitud,   &t->VarDiametroSalida, &t->VarTempInicialPared,
+        &t->VarEspesorPared,    &t->VarDensidad,   &t->VarCalorEspecifico, &t->VarConductividad,
+        &t->VarTempAgua};
+    EXPECT_EQ(v, orden);
+    const int nombres[] = {2825, 2828, 2829, 2804, 2830, 2832, 2833, 2831, 2851};
+    const float factores[] = {1000, 1000, 1000, 1, 1000, 1, 1, 1, 1};
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        EXPECT_EQ(v[i]->IdNombre, nombres[i]) << i;
+        EXPECT_EQ(v[i]->IdTipoObjeto, 10106) << i;
+        EXPECT_EQ(v[i]->Factor, factores[i]) << i;
+        EXPECT_EQ(v[i]->pNumObjeto, &t->NumId) << i;
+    }
+    EXPECT_EQ(t->VarLongitud.pValor, &t->Tramos[0].Longitud);
+    EXPECT_EQ(t->VarDiametroSalida.pValor, &t->Tramos[0].DiametroSalida);
+    EXPECT_EQ(t->VarLongitud.ObtenerTextoValorActual(), "500");
+
+    // The user's choice survives rebinding.
+    t->VarLongitud.Parametrico = true;
+    v.clear();
+    t->ObtenerVariablesParametricas(v);
+    EXPECT_TRUE(t->VarLongitud.Parametrico);
+
+    struct Caso { std::int8_t tipo; std::int32_t calculo, refrigerante; bool pared, agua; };
+    const Caso casos[] = {
+        {2, 0, 0, true, false}, {1, 1, 1, true, true}, {2, 2, 1, false, false},
+        {3, 0, 1, false, false}, {0, 0, 1, false, false},
+    };
+    for (const Caso c : casos) {
+        t->DatosGenerales.TipoConducto = c.tipo;
+        t->DatosGenerales.CalculoTempPared = c.calculo;
+        t->DatosGenerales.TipoRefrigerante = c.refrigerante;
+        v.clear();
+        t->ObtenerVariablesParametricas(v);
+        const std::string caso = "type " + std::to_string(c.tipo) + " wall " + std::to_string(c.calculo) +
+                                 " coolant " + std::to_string(c.refrigerante);
+        for (std::size_t i = 4; i <= 7; ++i)
+            EXPECT_EQ(v[i]->Disponible, c.pared) << caso << " variable " << i;
+        EXPECT_EQ(v[8]->Disponible, c.agua) << caso;
+        EXPECT_TRUE(v[0]->Disponible && v[1]->Disponible && v[2]->Disponible && v[3]->Disponible) << caso;
+    }
+}
+
+TEST_F(TuboTest, DefaultCompositionFollowsDuctType)
+{
+    auto* t = new TTubo(desk, 200, 100, nullptr, nullptr);
+    t->DatosGenerales.TipoConducto = 3;
+    EXPECT_EQ(t->CompInicial.AireFresco, 1.0f);  // the type alone changes nothing
+    EXPECT_EQ(t->CompInicial.GasQuemado, 0.0f);
+
+    struct Caso { std::int8_t tipo; float quemado, fresco; std::uint32_t o2; };
+    const Caso casos[] = {
+        {3, 1, 0, 0x3D9C3159}, {2, 1, 0, 0x3D9C3159}, {1, 0, 1, std::bit_cast<std::uint32_t>(0.2275754f)},
+        {4, 0, 1, std::bit_cast<std::uint32_t>(0.2275754f)}, {0, 0, 1, 0}, {7, 0, 1, 0},
+    };
+    for (const Caso c : casos) {
+        t->DatosGenerales.TipoConducto = c.tipo;
+        t->AsignarComposicionPorDefecto();
+        EXPECT_EQ(t->CompInicial.GasQuemado, c.quemado) << int(c.tipo);
+        EXPECT_EQ(t->CompInicial.AireFresco, c.fresco) << int(c.tipo);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(t->CompInicial.O2), c.o2) << int(c.tipo);
+        EXPECT_EQ(t->CompInicial.Combustible, 0.0f) << int(c.tipo);
+        EXPECT_TRUE(t->ComprobarFraccionMasica(false, true)) << int(c.tipo);
+    }
+    t->CompInicial.AireFresco = 0.5f;
+    EXPECT_FALSE(t->ComprobarFraccionMasica(false, false));
+}
+
+TEST_F(TuboTest, LinkIdsAreUniqueOnTheDesk)
+{
+    auto* a = new TTubo(desk, 200, 100, nullptr, nullptr);
+    auto* b = new TTubo(desk, 400, 100, nullptr, nullptr);
+    EXPECT_NE(a->IdTubo, b->IdTubo);
+    b->NumId = 7;
+    EXPECT_EQ(desk->ObtenerNumeroTubo(b->IdTubo), 7);
+    for (int i = 0; i < 20; ++i) {
+        const std::int32_t antes = a->IdTubo;
+        a->AsignarNuevoId();
+        EXPECT_NE(a->IdTubo, antes);
+        EXPECT_NE(a->IdTubo, b->IdTubo);
+    }
+}
+
+TEST_F(TuboTest, IntercoolerDuctsDrawTwoParallelLinesPerHalf)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+    EXPECT_EQ(t->Segmentos, (std::vector<stSegmentoTubo>{{100, 100, 200, 100}, {200, 100, 300, 100}}));
+
+    // Offset by Width div 4 = 5 to either side.
+    t->DatosGenerales.NumConductosIntercooler = 2;
+    t->Recolocar();
+    EXPECT_EQ(t->Segmentos, (std::vector<stSegmentoTubo>{
+                                {100, 105, 200, 105}, {100, 95, 200, 95}, {200, 105, 300, 105}, {200, 95, 300, 95}}));
+
+    // A symbol standing on its left node: that half stays one plain line.
+    TTubo* sobreNodo = new TTubo(desk, 100, 100, a, b);
+    sobreNodo->DatosGenerales.NumConductosIntercooler = 2;
+    sobreNodo->Recolocar();
+    EXPECT_EQ(sobreNodo->Segmentos,
+              (std::vector<stSegmentoTubo>{{100, 100, 100, 100}, {100, 105, 300, 105}, {100, 95, 300, 95}}));
+}
+
+TEST_F(TuboTest, LinesAndArrowOnTheBackground)
+{
+    const TColor fondo = principal->ColorFondo;
+    ASSERT_EQ(Pixel(150, 100), fondo);
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100);
+    TTubo* t = new TTubo(desk, 0, 0, a, b);
+    t->DatosGenerales.TipoConducto = 1;
+    t->Recolocar();
+    EXPECT_EQ(t->ColorLinea, MakeColor(0, 0, 255));
+    // Pen width 35 / 6 = 5 along y = 100.
+    for (const QPoint p : {QPoint(150, 100), QPoint(150, 98), QPoint(250, 102)})
+        EXPECT_EQ(Pixel(p.x(), p.y()), MakeColor(0, 0, 255)) << p.x() << "," << p.y();
+    EXPECT_EQ(Pixel(150, 95), fondo);
+    // Arrow 16 pixels above the line: shaft from x 184, head at 196..204, pointing right.
+    EXPECT_EQ(Pixel(188, 84), clBlack);
+    EXPECT_EQ(Pixel(198, 82), clBlack);
+    EXPECT_EQ(Pixel(210, 116), fondo);
+
+    // Reversed, the arrow stands below the line and points left.
+    t->CambiarSentidoFlujo();
+    desk->ActualizarDibujo();
+    EXPECT_EQ(Pixel(188, 84), fondo);
+    EXPECT_EQ(Pixel(212, 116), clBlack);
+    EXPECT_EQ(Pixel(202, 118), clBlack);
+
+    // Part i of n of the line between the node centres.
+    // From the new left end at x 300: the second quarter runs from x 250 to 200.
+    t->DibujarTramo(clRed, 2, 4);
+    EXPECT_EQ(Pixel(225, 100), clRed);
+    EXPECT_EQ(Pixel(175, 100), MakeColor(0, 0, 255));
+    EXPECT_EQ(Pixel(260, 100), MakeColor(0, 0, 255));
+    EXPECT_EQ(desk->LienzoFondo().Pen.Width, 1);
+}
+
+TEST_F(TuboTest, ResultsBadgeIsJoinedToTheSymbol)
+{
+    TTubo* t = new TTubo(desk, 0, 0, Nodo(100, 100), Nodo(300, 100));
+    // Badge (173, 73)-(190, 90); its line runs from (181, 81) to the centre (200, 100).
+    EXPECT_EQ(Pixel(195, 95), principal->ColorFondo);
+    t->ObtenerResET = true;
+    t->DatosGenerales.TipoConducto = 3;
+    t->Recolocar();
+    EXPECT_EQ(Pixel(195, 95), clRed);
+}
+
+} // namespace
