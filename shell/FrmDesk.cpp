@@ -1,6 +1,8 @@
 #include "shell/FrmDesk.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -8,6 +10,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
+#include "platform/Shape.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmPrincipal.h"
@@ -49,9 +52,16 @@ TfrmDesk::~TfrmDesk()
 {
     // Elements destroyed with the window delete their pipes instead of leaving free ends.
     EdicionActiva = false;
-    const std::vector<TObjeto*> objetos = Objetos();
-    for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+    // Last first; a node may take its pipes with it, so the panel is looked at afresh each time.
+    for (;;) {
+        const std::vector<GraphicControl*>& controles = pnlFondo->Controls();
+        auto it = std::find_if(controles.rbegin(), controles.rend(),
+                               [](GraphicControl* c) { return dynamic_cast<TObjeto*>(c) != nullptr; });
+        if (it == controles.rend())
+            break;
         delete *it;
+    }
+    delete shpRecuadroSeleccion;
 }
 
 bool TfrmDesk::PuedeAbrir(const std::string&)
@@ -85,7 +95,19 @@ void TfrmDesk::FormCreate()
     DesplazamientoPegadoX = DesplazamientoPegadoY = 0;
     ModoResultadosET = false;
 
+    pnlFondo->setFocusPolicy(Qt::ClickFocus);
+    shpRecuadroSeleccion = new Shape(pnlFondo);
+    shpRecuadroSeleccion->SetVisible(false);
+
     pnlFondo->OnBackgroundMouseDown = [this](MouseButton b, int shift, int x, int y) { imgFondoMouseDown(b, shift, x, y); };
+    pnlFondo->OnBackgroundMouseMove = [this](int shift, int x, int y) { imgFondoMouseMove(shift, x, y); };
+    pnlFondo->OnBackgroundMouseUp = [this](MouseButton b, int shift, int x, int y) { imgFondoMouseUp(b, shift, x, y); };
+    pnlFondo->OnBackgroundDragOver = [this](DragSource* s, int x, int y, bool& aceptar) { imgFondoDragOver(s, x, y, aceptar); };
+    pnlFondo->OnBackgroundDragDrop = [this](DragSource* s, int x, int y) { imgFondoDragDrop(s, x, y); };
+    pnlFondo->OnKeyDown = [this](QKeyEvent* e) {
+        if (!FormKeyDown(e->key()))
+            e->ignore();
+    };
 }
 
 void TfrmDesk::AsignarTitulo()

@@ -13,11 +13,14 @@
 #include "model/Objeto.h"
 #include "platform/ControlPanel.h"
 
+class QMenu;
 class QScrollArea;
+class QShortcut;
 class TfrmPrincipal;
 
 namespace platform {
 class Canvas;
+class Shape;
 }
 
 class TfrmDesk : public QMdiSubWindow {
@@ -97,11 +100,38 @@ public:
     }
     // The element's 1-based position among the desk's elements of its type code.
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const;
+    // A fresh random id that no element of the desk holds as a link or data-type id.
+    std::int32_t ObtenerNuevoIdTipo() const;
+    // The number of the first pipe with the link id, or -1.
+    std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const;
+    // Makes the other elements drop their references to an element being destroyed, then
+    // redraws the network without it.
+    void BorrarReferenciasObjeto(TObjeto* objeto);
+
+    // Records an editing step under its description for undo, and marks the project changed.
+    void GuardarDeshacer(const std::string& descripcion);
+
+    // The pop-up menus the elements take as theirs; none until the desk's element commands exist.
+    QMenu* mnuNodoBase = nullptr;
+    QMenu* mnuTubo = nullptr;
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto);
     void imgPlantillaMouseDown(platform::GraphicControl* sender, platform::MouseButton boton, int shift, int x, int y);
+    void imgPlantillaDragOver(platform::GraphicControl* sender, platform::DragSource* source, int x, int y, bool& aceptar);
+    void imgPlantillaDragDrop(platform::GraphicControl* sender, platform::DragSource* source, int x, int y);
+    void imgPlantillaEndDrag(platform::GraphicControl* sender, platform::DragSource* target, bool aceptado);
+    void imgPlantillaDblClick(platform::GraphicControl* sender);
     void imgFondoMouseDown(platform::MouseButton boton, int shift, int x, int y);
+    void imgFondoMouseMove(int shift, int x, int y);
+    void imgFondoMouseUp(platform::MouseButton boton, int shift, int x, int y);
+    void imgFondoDragOver(platform::DragSource* source, int x, int y, bool& aceptar);
+    void imgFondoDragDrop(platform::DragSource* source, int x, int y);
+    // Arrow keys move the selection by one pixel; returns whether the key was used.
+    bool FormKeyDown(int tecla);
+
+    // The rubber band of a selection.
+    platform::Shape* shpRecuadroSeleccion = nullptr;
 
     TfrmPrincipal* Principal() const { return principal_; }
 
@@ -111,9 +141,14 @@ protected:
 private:
     void FormCreate();
     void AsignarTitulo();
+    // Redraws the network leaving out one element that is being destroyed.
+    void ActualizarDibujoExcepto(const TObjeto* excepto);
     // The class library's scaling of the window by m/d: every element's bounds and the scroll range.
     void EscalarPor(int m, int d);
     void AsignarPosicionScroll(long double x, long double y);
+    // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
+    // background also carries along the control element of a selected port.
+    void MoverSeleccion(int dx, int dy, bool desdeFondo);
 
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;

@@ -4,6 +4,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "model/NodoSimple.h"
+#include "model/Tubo.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
@@ -58,12 +60,18 @@ void TfrmDesk::DibujarFondo()
     pnlFondo->update();
 }
 
-void TfrmDesk::ActualizarDibujo()
+void TfrmDesk::ActualizarDibujo() { ActualizarDibujoExcepto(nullptr); }
+
+void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
 {
     DibujarFondo();
+    for (TTubo* t : BuscarObjetosPorTipo<TTubo>())
+        if (t != excepto)
+            t->Recolocar();
     if (ModoResultadosET)
         for (TObjeto* o : Objetos())
-            o->DibujarSobreFondo();
+            if (o != excepto && !dynamic_cast<TNodoSimple*>(o))
+                o->DibujarSobreFondo();
 }
 
 void TfrmDesk::AsignarModoResultadosET(bool modo)
@@ -127,7 +135,8 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
     }
     const std::vector<TObjeto*> objetos = Objetos();
     for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
-        (*it)->Recolocar();
+        if (!dynamic_cast<TTubo*>(*it))
+            (*it)->Recolocar();
     ActualizarDibujo();
     principal_->SeleccionarHerramienta(999);
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);

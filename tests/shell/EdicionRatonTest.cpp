@@ -1,0 +1,235 @@
+// Editing the network with the mouse and the keyboard, driven through the panel's own event
+// path: press, move past the drag threshold, release.
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "model/NodoSimple.h"
+#include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/Screen.h"
+#include "platform/Shape.h"
+
+using namespace platform;
+
+namespace {
+
+class EdicionRatonTest : public testsupport::DeskFixture {
+protected:
+    void SetUp() override
+    {
+        DeskFixture::SetUp();
+        desk = NuevoDesk();
+        panel = desk->pnlFondo;
+    }
+    // Drags with the left button from one panel point to another, through an intermediate
+    // point so that the drag threshold is passed before the target is reached.
+    void Arrastrar(QPoint desde, QPoint hasta, Qt::KeyboardModifiers teclas = {})
+    {
+        QTest::mousePress(panel, Qt::LeftButton, teclas, desde);
+        QTest::mouseMove(panel, desde + QPoint(6, 6));
+        QTest::mouseMove(panel, hasta);
+        QTest::mouseRelease(panel, Qt::LeftButton, teclas, hasta);
+    }
+    TNodoSimple* Nodo(int x, int y, std::int16_t codigo = 10)
+    {
+        auto* n = new TNodoSimple(desk, x, y, codigo);
+        n->Recolocar();
+        return n;
+    }
+    static QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
+    std::vector<TTubo*> Tubos() { return desk->BuscarObjetosPorTipo<TTubo>(); }
+    std::vector<TObjeto*> Seleccion()
+    {
+        std::vector<TObjeto*> s;
+        desk->BuscarObjetosPorTipo<TObjeto>(s, true, true);
+        return s;
+    }
+
+    TfrmDesk* desk = nullptr;
+    ControlPanel* panel = nullptr;
+};
+
+TEST_F(EdicionRatonTest, DroppingANodeOnAnotherDrawsAPipeFromTheDraggedNode)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(300, 100, 1);
+    Arrastrar(Centro(a), Centro(b));
+    ASSERT_EQ(Tubos().size(), 1u);
+    TTubo* tubo = Tubos()[0];
+    EXPECT_EQ(tubo->NodoIzquierdo, a);
+    EXPECT_EQ(tubo->NodoDerecho, b);
+    EXPECT_TRUE(tubo->Rigido);
+    EXPECT_EQ(Centro(tubo), QPoint(200, 100));
+    EXPECT_FALSE(desk->ProyectoGuardado) << "the change is recorded";
+    EXPECT_TRUE(ui->boxes.empty());
+
+    // The atmosphere end is full now: a node dropped on it is refused, and so is a drop of
+    // the full end on a node with room.
+    TNodoSimple* c = Nodo(100, 300);
+    Arrastrar(Centro(c), Centro(a));
+    Arrastrar(Centro(a), Centro(c));
+    EXPECT_EQ(Tubos().size(), 1u);
+    EXPECT_EQ(a->ContarTubos(), 1);
+    EXPECT_EQ(c->ContarTubos(), 0);
+
+    // The branch has room: a second pipe joins it, again from the dragged node.
+    Arrastrar(Centro(c), Centro(b));
+    ASSERT_EQ(Tubos().size(), 2u);
+    EXPECT_EQ(Tubos()[1]->NodoIzquierdo, c);
+    EXPECT_EQ(b->ContarTubos(), 2);
+}
+
+TEST_F(EdicionRatonTest, FreePipeEndDroppedOnANodeConnectsThePipe)
+{
+    TTubo* tubo = new TTubo(desk, 400, 400, nullptr, nullptr);
+    TNodoBase* libre = tubo->NodoIzquierdo;
+    ASSERT_EQ(libre->TipoObjeto, 24);
+    TNodoSimple* otroLibre = Nodo(600, 200, 24);
+    TNodoSimple* rama = Nodo(600, 400, 1);
+
+    // On another undefined node the drop is refused.
+    Arrastrar(Centro(libre), Centro(otroLibre));
+    EXPECT_EQ(tubo->NodoIzquierdo, libre);
+
+    bool libreVisibleAlSoltar = true;
+    auto finOriginal = libre->OnEndDrag;
+    libre->OnEndDrag = [&](GraphicControl* s, DragSource* t, bool aceptado) {
+        libreVisibleAlSoltar = s->Visible();
+        finOriginal(s, t, aceptado);
+    };
+    Arrastrar(Centro(libre), Centro(rama));
+    EXPECT_FALSE(libreVisibleAlSoltar) << "hidden from the drop to the end of the drag";
+    EXPECT_EQ(tubo->NodoIzquierdo, rama);
+    EXPECT_EQ(rama->ContarTubos(), 1);
+    const auto nodos = desk->BuscarObjetosPorTipo<TNodoSimple>();
+    EXPECT_EQ(std::count(nodos.begin(), nodos.end(), static_cast<TNodoSimple*>(libre)), 0)
+        << "the emptied undefined node is destroyed when the drag ends";
+    EXPECT_EQ(Tubos().size(), 1u) << "no pipe is created by the move";
+}
+
+TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TfrmDesk* otro = NuevoDesk();
+    auto* b = new TNodoSimple(otro, 100, 100, 10);
+    bool aceptar = true;
+    otro->imgPlantillaDragOver(b, a, 5, 5, aceptar);
+    EXPECT_FALSE(aceptar);
+    aceptar = false;
+    desk->imgPlantillaDragOver(a, a, 5, 5, aceptar);
+    EXPECT_TRUE(aceptar) << "an element dropped on itself moves the selection";
+}
+
+TEST_F(EdicionRatonTest, RubberBandSelectsInBothDirections)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(160, 160);
+    Nodo(400, 400);
+    struct Caso { QPoint desde, hasta; };
+    for (const Caso c : {Caso{{60, 60}, {200, 200}}, Caso{{200, 200}, {60, 60}}, Caso{{200, 60}, {60, 200}}}) {
+        QTest::mousePress(panel, Qt::LeftButton, {}, c.desde);
+        QTest::mouseMove(panel, c.hasta);
+        EXPECT_TRUE(desk->shpRecuadroSeleccion->Visible());
+        EXPECT_EQ(desk->shpRecuadroSeleccion->BoundsRect(), QRect(60, 60, 140, 140));
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, c.hasta);
+        EXPECT_FALSE(desk->shpRecuadroSeleccion->Visible());
+        EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a, b}));
+    }
+    // With Shift the band toggles what it hits and keeps the rest.
+    Arrastrar({140, 140}, {200, 200}, Qt::ShiftModifier);
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a}));
+    // A click on the background without movement selects nothing and clears the selection.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, {300, 300});
+    EXPECT_TRUE(Seleccion().empty());
+}
+
+TEST_F(EdicionRatonTest, ClickingSelectsAndShiftToggles)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(200, 100);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, Centro(a));
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a}));
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ShiftModifier, Centro(b));
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a, b}));
+    QTest::mouseClick(panel, Qt::RightButton, {}, Centro(a));
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a, b})) << "a selected element keeps the selection";
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ShiftModifier, Centro(b));
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a}));
+    QTest::mouseClick(panel, Qt::LeftButton, {}, Centro(b));
+    EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{b}));
+}
+
+TEST_F(EdicionRatonTest, MovesTheSelectionClampedToTheDrawingArea)
+{
+    // Left 5: the node of width 35 is centred at x 22.
+    TNodoSimple* a = Nodo(22, 200);
+    TNodoSimple* b = Nodo(150, 250);
+    TNodoSimple* quieto = Nodo(300, 300);
+    ASSERT_EQ(a->Left(), 5);
+    a->AsignarSeleccionado(true);
+    b->AsignarSeleccionado(true);
+    // Grabbed at its centre and dropped 20 to the left, on the background.
+    Arrastrar(Centro(a), Centro(a) - QPoint(20, 0));
+    EXPECT_EQ(a->Left(), 0) << "moved by -5, not -20";
+    EXPECT_EQ(b->Left(), 150 - 17 - 5);
+    EXPECT_EQ(a->Top(), 200 - 17);
+    EXPECT_EQ(quieto->Left(), 300 - 17);
+
+    // Dropped on itself: the selection moves by the mouse's travel.
+    Arrastrar(Centro(b), Centro(b) + QPoint(10, 8));
+    EXPECT_EQ(b->Left(), 150 - 17 - 5 + 10);
+    EXPECT_EQ(b->Top(), 250 - 17 + 8);
+    EXPECT_EQ(a->Left(), 10);
+
+    // Towards the far side: the selection stops at the scroll range.
+    a->AsignarSeleccionado(false);
+    b->SetBounds(desk->RangoHorizontal() - 40, b->Top(), b->Width(), b->Height());
+    Arrastrar(Centro(b), Centro(b) + QPoint(20, 0));
+    EXPECT_EQ(b->Left() + b->Width(), desk->RangoHorizontal());
+}
+
+TEST_F(EdicionRatonTest, ArrowKeysMoveTheWholeSelectionOnePixel)
+{
+    TNodoSimple* a = Nodo(100, 100);
+    TNodoSimple* b = Nodo(200, 150);
+    QTest::keyClick(panel, Qt::Key_Right);  // nothing selected: nothing moves
+    EXPECT_EQ(a->Left(), 83);
+    EXPECT_TRUE(desk->ProyectoGuardado);
+    a->AsignarSeleccionado(true);
+    b->AsignarSeleccionado(true);
+    struct Caso { Qt::Key tecla; int dx, dy; };
+    for (const Caso c : {Caso{Qt::Key_Right, 1, 0}, Caso{Qt::Key_Down, 0, 1}, Caso{Qt::Key_Left, -1, 0},
+                         Caso{Qt::Key_Up, 0, -1}}) {
+        const QPoint pa = a->BoundsRect().topLeft(), pb = b->BoundsRect().topLeft();
+        QTest::keyClick(panel, c.tecla);
+        EXPECT_EQ(a->BoundsRect().topLeft(), pa + QPoint(c.dx, c.dy));
+        EXPECT_EQ(b->BoundsRect().topLeft(), pb + QPoint(c.dx, c.dy));
+    }
+    EXPECT_FALSE(desk->ProyectoGuardado);
+}
+
+TEST_F(EdicionRatonTest, PaletteToolCreatesAndReturnsToSelectionUnlessShift)
+{
+    auto* boton = principal->findChild<QToolButton*>("cmdExtremoAtmosfera");
+    ASSERT_NE(boton, nullptr);
+    ASSERT_TRUE(boton->isEnabled()) << "the simple nodes are available";
+    boton->click();
+    EXPECT_EQ(desk->HerramientaActual, 10);
+    EXPECT_EQ(panel->cursor().pixmap().toImage(), LoadCursorResource("EXTREMO_ATMOSFERA").pixmap().toImage());
+
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ShiftModifier, {100, 100});
+    EXPECT_EQ(desk->HerramientaActual, 10) << "Shift keeps the tool";
+    QTest::mouseClick(panel, Qt::LeftButton, {}, {200, 100});
+    EXPECT_EQ(desk->HerramientaActual, 999);
+    const auto nodos = desk->BuscarObjetosPorTipo<TNodoSimple>();
+    ASSERT_EQ(nodos.size(), 2u);
+    EXPECT_EQ(Centro(nodos[0]), QPoint(116, 116));
+    EXPECT_EQ(Centro(nodos[1]), QPoint(216, 116));
+    EXPECT_EQ(nodos[1]->TipoObjeto, 10);
+    EXPECT_FALSE(desk->ProyectoGuardado);
+}
+
+} // namespace
