@@ -111,9 +111,12 @@ void TObjeto::SeleccionarPorRectangulo(std::int32_t izquierda, std::int32_t arri
 
 void TObjeto::ReiniciarImagen()
 {
-    QImage imagen(std::max(Width(), 0), std::max(Height(), 0), QImage::Format_RGB32);
-    imagen.fill(Qt::white);
-    Picture() = imagen;
+    // A fresh white picture with a fresh canvas; the memory of a picture of the same size is
+    // reused.
+    const int w = std::max(Width(), 0), h = std::max(Height(), 0);
+    if (Picture().width() != w || Picture().height() != h || Picture().format() != QImage::Format_RGB32)
+        Picture() = QImage(w, h, QImage::Format_RGB32);
+    Picture().fill(Qt::white);
     lienzo_ = std::make_unique<Canvas>(&Picture());
     Invalidate();
 }

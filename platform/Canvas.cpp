@@ -141,6 +141,21 @@ LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
     return metrics;
 }
 
+// Widths of texts, measured once per font and text: elements draw the same numbers again and
+// again.
+int AdvanceOf(const QFont& font, const QPaintDevice* device, const QString& text)
+{
+    using Key = std::tuple<QString, int, bool, bool, int, QString>;
+    static std::map<Key, int> cache;
+    const Key key(font.family(), font.pixelSize(), font.bold(), font.italic(), device ? device->logicalDpiY() : 0, text);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    const int width = QFontMetrics(font, device).horizontalAdvance(text);
+    if (cache.size() < 4096)
+        cache.emplace(key, width);
+    return width;
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* image) : image_(image) {}
@@ -186,6 +201,8 @@ void Canvas::FrameRect(int x1, int y1, int x2, int y2)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
+    if (image_->isNull())
+        return;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -205,6 +222,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::Polygon(const std::vector<QPoint>& points)
 {
+    if (image_->isNull())
+        return;
     if (points.empty())
         return;
     if (Brush.Style == BrushStyle::Solid) {
@@ -221,10 +240,12 @@ void Canvas::Polyline(const std::vector<QPoint>& points) { Outline(points, false
 
 void Canvas::TextOut(int x, int y, const std::string& latin1)
 {
+    if (image_->isNull())
+        return;
     const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
     const QFont font = ToQFont(Font);
     const LineMetrics line = MetricsOf(font, image_);
-    const int width = QFontMetrics(font, image_).horizontalAdvance(text);
+    const int width = AdvanceOf(font, image_, text);
     if (Brush.Style == BrushStyle::Solid)
         FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
     {
@@ -247,7 +268,7 @@ int Canvas::TextHeight(const std::string&) const
 int Canvas::TextWidth(const std::string& latin1) const
 {
     const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
-    return QFontMetrics(ToQFont(Font), image_).horizontalAdvance(text);
+    return AdvanceOf(ToQFont(Font), image_, text);
 }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap)
@@ -381,6 +402,8 @@ void Canvas::StyledLine(QPoint from, QPoint to)
 // Wide pens are solid whatever their style, with round caps and joins; both ends painted.
 void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
 {
+    if (image_->isNull())
+        return;
     QPainter painter(image_);
     PreparePainter(painter);
     painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

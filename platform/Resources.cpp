@@ -44,6 +44,9 @@ QImage LoadImage(const char* folder, const std::string& name)
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     QImage image = Exists(folder, name) ? QImage(PathOf(folder, name), "XPM") : QImage();
+    // One 32-bit format for every picture, so that drawing never converts it again.
+    if (!image.isNull() && image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32)
+        image = image.convertToFormat(QImage::Format_ARGB32);
     cache.emplace(key, image);
     return image;
 }
