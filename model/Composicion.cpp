@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/Stream.h"
+
 stComposicion ComposicionAtmosferica()
 {
     stComposicion c{};
@@ -37,4 +39,27 @@ bool ComprobarFraccionMasica(const stComposicion& c, bool especiesDetalladas, bo
     if (conCombustible)
         suma += c.Combustible;
     return static_cast<float>(suma) == 1.0f;
+}
+
+namespace {
+constexpr float stComposicion::*kFracciones[] = {
+    &stComposicion::Combustible, &stComposicion::GasQuemado, &stComposicion::AireFresco, &stComposicion::O2,
+    &stComposicion::CO2,         &stComposicion::H2O,        &stComposicion::HC,         &stComposicion::Hollin,
+    &stComposicion::NOx,         &stComposicion::CO,         &stComposicion::N2,
+};
+static_assert(sizeof(kFracciones) / sizeof(kFracciones[0]) * sizeof(float) == sizeof(stComposicion));
+} // namespace
+
+stComposicion LeerComposicion(platform::Stream& stream)
+{
+    stComposicion c{};
+    for (auto fraccion : kFracciones)
+        c.*fraccion = stream.ReadFloat();
+    return c;
+}
+
+void EscribirComposicion(platform::Stream& stream, const stComposicion& composicion)
+{
+    for (auto fraccion : kFracciones)
+        stream.WriteFloat(composicion.*fraccion);
 }

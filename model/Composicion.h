@@ -3,6 +3,10 @@
 // 44 bytes of this structure in project files.
 #include <cstdint>
 
+namespace platform {
+class Stream;
+}
+
 struct stComposicion {
     float Combustible;
     float GasQuemado;
@@ -28,3 +32,7 @@ stComposicion ComposicionEscape();
 // extended precision; the sum rounded to float must be exactly 1.
 bool ComprobarFraccionMasica(const stComposicion& composicion, bool especiesDetalladas,
                              bool conCombustible);
+
+// The eleven fractions as stored in project files: float32 each, in field order.
+stComposicion LeerComposicion(platform::Stream& stream);
+void EscribirComposicion(platform::Stream& stream, const stComposicion& composicion);

@@ -1,0 +1,65 @@
+#pragma once
+// Links between elements read from one project stream. Each element read is registered under
+// its persistent key; each link field to fill is registered as a pending reference under the
+// key of its target; once every element exists, one pass writes the targets into the pending
+// fields. A field only takes an element of the class it expects: a key that names an element
+// of another class leaves the field empty.
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+class TObjeto;
+
+class TGestorReferenciasPCS {
+public:
+    void RegistrarObjeto(std::int32_t clave, TObjeto* objeto);
+    // The element registered last under the key, or nullptr.
+    TObjeto* BuscarObjeto(std::int32_t clave) const
+    {
+        auto it = ultimos_.find(clave);
+        return it == ultimos_.end() ? nullptr : it->second;
+    }
+
+    // Registers the link field campo under the key of its target. The field is left as it is
+    // until the pass; a key 0 never resolves (keys start at 1).
+    template <class T>
+    void RegistrarReferencia(std::int32_t clave, T** campo)
+    {
+        referencias_.push_back({clave, [campo](TObjeto* objeto) {
+                                    if (T* destino = dynamic_cast<T*>(objeto)) {
+                                        *campo = destino;
+                                        return true;
+                                    }
+                                    return false;
+                                }});
+    }
+
+    // Forgets the pending references from position desde on (those of an element that failed
+    // to read and is gone).
+    void DescartarReferenciasDesde(std::size_t desde)
+    {
+        if (desde < referencias_.size())
+            referencias_.erase(referencias_.begin() + static_cast<std::ptrdiff_t>(desde), referencias_.end());
+    }
+
+    // Fills every pending field with the last registered element of its key and of its class.
+    void ResolverReferencias();
+
+    std::size_t ContarObjetos() const { return objetos_.size(); }
+    std::size_t ContarReferencias() const { return referencias_.size(); }
+
+private:
+    struct stObjeto {
+        std::int32_t Clave;
+        TObjeto* Objeto;
+    };
+    struct stReferencia {
+        std::int32_t Clave;
+        // Writes the element into the field when it is of the expected class.
+        std::function<bool(TObjeto*)> Asignar;
+    };
+    std::vector<stObjeto> objetos_;
+    std::unordered_map<std::int32_t, TObjeto*> ultimos_;
+    std::vector<stReferencia> referencias_;
+};
