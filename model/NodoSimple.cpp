@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "dialogs/desk/FrmDefinirTipoNodo.h"
 #include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -37,26 +38,6 @@ void MostrarError(int mensaje)
 float CoefPerdidasInicial(std::int16_t tipo)
 {
     return tipo == kExtremoAtmosfera || tipo == kExtremoRemanso || tipo == kExtremoCalcExterno ? 1.0f : 0.0f;
-}
-
-// The eleven fractions in their stored order.
-constexpr float stComposicion::*kFracciones[] = {
-    &stComposicion::Combustible, &stComposicion::GasQuemado, &stComposicion::AireFresco, &stComposicion::O2,
-    &stComposicion::CO2,         &stComposicion::H2O,        &stComposicion::HC,         &stComposicion::Hollin,
-    &stComposicion::NOx,         &stComposicion::CO,         &stComposicion::N2,
-};
-static_assert(sizeof(kFracciones) / sizeof(kFracciones[0]) * sizeof(float) == sizeof(stComposicion));
-
-void LeerComposicion(Stream& stream, stComposicion& c)
-{
-    for (auto fraccion : kFracciones)
-        c.*fraccion = stream.ReadFloat();
-}
-
-void EscribirComposicion(Stream& stream, const stComposicion& c)
-{
-    for (auto fraccion : kFracciones)
-        stream.WriteFloat(c.*fraccion);
 }
 
 // The 16 bytes of the oldest data layout; the two wall fields are left as they are.
@@ -102,14 +83,14 @@ TNodoSimple::TNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
             break;
         case 2:
             LeerDatosCortos(stream, Datos);
-            LeerComposicion(stream, CompInicial);
+            CompInicial = LeerComposicion(stream);
             break;
         case 3:
         case 4:
             LeerDatosCortos(stream, Datos);
             Datos.EspesorPared = stream.ReadFloat();
             Datos.Conductancia = stream.ReadFloat();
-            LeerComposicion(stream, CompInicial);
+            CompInicial = LeerComposicion(stream);
             break;
         default:
             throw Exception(LoadStr(6604));
@@ -201,6 +182,20 @@ void TNodoSimple::AsignarMaxTubos()
     }
     if (ContarTubos() > MaxTubos)
         DestruirTubosDesde(MaxTubos);
+}
+
+std::int32_t TNodoSimple::DefinirTipo()
+{
+    std::int16_t tipo = TipoObjeto;
+    bool aceptado = false;
+    TfrmDefinirTipoNodo dialogo(&tipo, NumId, &aceptado);
+    const std::int32_t resultado = Ui().ShowModal(&dialogo);
+    if (resultado == mrOk) {
+        TipoObjeto = tipo;
+        AsignarMaxTubos();
+        Recolocar();
+    }
+    return resultado;
 }
 
 void TNodoSimple::CopiarTipo(TNodoSimple* otro)

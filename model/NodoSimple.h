@@ -41,6 +41,9 @@ public:
 
     // MaxTubos from the type code; pipes beyond the new maximum are destroyed.
     void AsignarMaxTubos();
+    // Opens the node-type dialog on a copy of the type code; when accepted the node takes the
+    // chosen kind. Returns the dialog's modal result.
+    std::int32_t DefinirTipo();
     // Takes the other node's kind; nothing with nullptr.
     void CopiarTipo(TNodoSimple* otro);
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;

@@ -15,6 +15,7 @@
 #include "platform/Color.h"
 
 class TNodoBase;
+class TGestorReferenciasPCS;
 
 struct stGFDatosTubo {
     float MallaEspacial;            // m
@@ -133,6 +134,14 @@ public:
     // A new pipe whose symbol is centred at (x, y); (0, 0) makes a rigid pipe whose symbol
     // stays midway between its nodes. A missing node is replaced by a new undefined node.
     TTubo(TfrmDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho);
+    // A pipe read from the project stream (its type code already read): the element section,
+    // then the pipe section of any stored version. The end nodes are found by their keys among
+    // the elements read before it from the same stream; a missing end gets a new undefined
+    // node, moved by the paste offset (dx, dy).
+    // The stream reader passes its reference table, which holds the same elements as leidos,
+    // so that the keys are found without walking the list.
+    TTubo(TfrmDesk* desk, platform::Stream& stream, std::int32_t dx, std::int32_t dy,
+          const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor = nullptr);
     // Leaves both end nodes and makes the other elements drop their references to the pipe.
     ~TTubo() override;
 
@@ -170,6 +179,8 @@ public:
     // Lines and arrow on the desk's background, the symbol, the results badge.
     void Recolocar() override;
     void ObtenerTextoAyuda() override;
+    // The element section, then the pipe section in the newest version.
+    void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
 
     // Replaces the end actual by nuevo (a full nuevo is refused with message 6801; a node that
@@ -195,3 +206,7 @@ public:
 private:
     void VincularVariables();
 };
+
+// Makes pipes readable from the project stream (a click creates no pipe: pipes are drawn by
+// dropping one node on another).
+void RegistrarTubos();

@@ -68,7 +68,7 @@ MemoryStream Registro(std::int32_t versionBase, const std::function<void(Stream&
     return s;
 }
 
-void EscribirComposicion(Stream& s, const stComposicion& c)
+void EscribirFracciones(Stream& s, const stComposicion& c)
 {
     for (float f : {c.Combustible, c.GasQuemado, c.AireFresco, c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
         s.WriteFloat(f);
@@ -88,7 +88,7 @@ void EscribirNivel(Stream& s, std::int32_t version)
         s.WriteFloat(kDatos.Conductancia);
     }
     if (version >= 2)
-        EscribirComposicion(s, ComposicionEscape());
+        EscribirFracciones(s, ComposicionEscape());
     if (version >= 4)
         s.WriteInt32(77);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The additional-text dialog: edits, in place, the free lines that the case file carries.
+// The lines are 8-bit (Latin-1); a character typed outside Latin-1 comes back as '?'.
+#include <QDialog>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QTextEdit;
+
+class TfrmDefinirTexto : public QDialog {
+    Q_OBJECT
+public:
+    TfrmDefinirTexto(std::vector<std::string>* lineas, bool* aceptado, QWidget* parent = nullptr);
+
+    QTextEdit* reTexto;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+
+    void cmdAceptarClick();
+    void cmdCancelarClick();
+
+private:
+    std::vector<std::string>* lineas_;
+    bool* aceptado_;
+};
