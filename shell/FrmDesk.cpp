@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <algorithm>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "model/Ejecucion.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
@@ -31,6 +34,8 @@ TfrmDesk::TfrmDesk(TfrmPrincipal* principal) : QMdiSubWindow(nullptr), principal
     NombreFicheroPCS = "unnamed" + IntToStr(ContadorProyectosNuevos) + ".pcs";
     NombreFicheroDatos = ChangeFileExt(NombreFicheroPCS, ".VETRA");
     AsignarTitulo();
+    new TEjecucion(this, 50, 35);
+    GuardarDeshacer(LoadStr(314));
     ProyectoGuardado = true;
 }
 
@@ -40,11 +45,15 @@ TfrmDesk::TfrmDesk(const std::string& fichero, TfrmPrincipal* principal) : QMdiS
     if (UpperCase(ExtractFileExt(fichero)) == ".PCS") {
         NombreFicheroPCS = fichero;
         NombreFicheroDatos = ChangeFileExt(fichero, ".VETRA");
+        LeerObjetosPCS(fichero, 1, 1, false);
+        DeseleccionarTodo();
     } else {
+        // Solver case files cannot be imported yet; PuedeAbrir keeps them from reaching here.
         NombreFicheroDatos = fichero;
         NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
     }
     AsignarTitulo();
+    GuardarDeshacer(LoadStr(314));
     ProyectoGuardado = true;
 }
 
@@ -62,12 +71,14 @@ TfrmDesk::~TfrmDesk()
         delete *it;
     }
     delete shpRecuadroSeleccion;
+    // The history goes with the desk (not with its close query, which a later desk may cancel).
+    BorrarFicherosDeshacer();
 }
 
-bool TfrmDesk::PuedeAbrir(const std::string&)
+bool TfrmDesk::PuedeAbrir(const std::string& fichero)
 {
-    // Neither project files nor solver case files can be read onto a desk yet.
-    return false;
+    // Project files open; solver case files cannot be imported yet.
+    return UpperCase(ExtractFileExt(fichero)) == ".PCS";
 }
 
 void TfrmDesk::FormCreate()
@@ -95,6 +106,7 @@ void TfrmDesk::FormCreate()
     DesplazamientoPegadoX = DesplazamientoPegadoY = 0;
     ModoResultadosET = false;
 
+    CrearMenuEdicion();
     pnlFondo->setFocusPolicy(Qt::ClickFocus);
     shpRecuadroSeleccion = new Shape(pnlFondo);
     shpRecuadroSeleccion->SetVisible(false);
@@ -150,9 +162,17 @@ void TfrmDesk::FormActivate()
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);
     principal_->cmdZoomMenos->setEnabled(PorcentajeZoom > 20);
     principal_->pcTools->setEnabled(!ModoResultadosET);
+    principal_->cmdDeshacer->setEnabled(PilaDeshacer.size() > 1);
+    principal_->cmdGuardarArchivoPreproceso->setEnabled(true);
+    // The desk's Edit group joins the main window's menu bar, before the Window group.
+    principal_->menuBar()->insertMenu(principal_->mnuVentana->menuAction(), mnuEdicion);
 }
 
-void TfrmDesk::FormDeactivate() {}
+void TfrmDesk::FormDeactivate()
+{
+    principal_->cmdGuardarArchivoPreproceso->setEnabled(false);
+    principal_->menuBar()->removeAction(mnuEdicion->menuAction());
+}
 
 bool TfrmDesk::FormCloseQuery()
 {
@@ -163,8 +183,7 @@ bool TfrmDesk::FormCloseQuery()
     case IDNO:
         return true;
     case IDYES:
-        // Saving a project is not available yet, so the desk stays open with its changes.
-        return false;
+        return GuardarFicheroPCS("");
     default:
         return false;
     }
@@ -172,7 +191,10 @@ bool TfrmDesk::FormCloseQuery()
 
 void TfrmDesk::FormClose()
 {
+    principal_->cmdGuardarArchivoPreproceso->setEnabled(false);
     principal_->pcTools->setEnabled(true);
+    principal_->cmdDeshacer->setEnabled(false);
+    principal_->menuBar()->removeAction(mnuEdicion->menuAction());
 }
 
 void TfrmDesk::CerrarSinPreguntar()

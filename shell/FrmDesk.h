@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "model/GestorCambios.h"
 #include "model/Objeto.h"
 #include "platform/ControlPanel.h"
 
+class QAction;
 class QMenu;
 class QScrollArea;
 class QShortcut;
@@ -22,6 +24,12 @@ namespace platform {
 class Canvas;
 class Shape;
 }
+
+// One undo snapshot: a project stream in a temporary file, and what led to that state.
+struct stDatosUndo {
+    std::string Fichero;
+    std::string Descripcion;
+};
 
 class TfrmDesk : public QMdiSubWindow {
     Q_OBJECT
@@ -53,6 +61,11 @@ public:
     std::int32_t RecuadroOrigenX = 0, RecuadroOrigenY = 0;
     std::int32_t RecuadroIzquierda = 0, RecuadroArriba = 0, RecuadroDerecha = 0, RecuadroAbajo = 0;
     std::int32_t DesplazamientoPegadoX = 0, DesplazamientoPegadoY = 0;
+
+    // Values that moved between element classes in older project files, while one is read.
+    TGestorCambios GestorCambios;
+    // Undo snapshots, oldest first; the newest is the current state.
+    std::vector<stDatosUndo> PilaDeshacer;
 
     // Numbers the default names of new projects, for the whole run.
     static std::int32_t ContadorProyectosNuevos;
@@ -111,6 +124,29 @@ public:
     // Records an editing step under its description for undo, and marks the project changed.
     void GuardarDeshacer(const std::string& descripcion);
 
+    // The project stream: writes all elements, or the selected ones, with the stream's origin
+    // at (ox, oy) ((-9999, -9999): the centre of the written elements).
+    void EscribirObjetosPCS(const std::string& fichero, bool todos, std::int32_t ox, std::int32_t oy);
+    // Reads a stream so that its origin lands on (x, y); with pegar the elements lose their
+    // numbers. The elements read are left selected. Returns whether the whole stream was read
+    // (errors are reported to the user).
+    bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar);
+    // Saves the project; an empty name asks for one. Returns whether the file was written.
+    bool GuardarFicheroPCS(const std::string& nombre);
+    void ExportarVista();
+
+    // The Edit group, shown in the main window's menu bar while the desk is active.
+    QMenu* mnuEdicion = nullptr;
+    QAction *mnuDeshacer = nullptr, *mnuCopiar = nullptr, *mnuPegar = nullptr, *mnuBorrar = nullptr,
+            *mnuNumerarObjetos = nullptr;
+    QAction *mnuDeshacerOculto = nullptr, *mnuCopiarOculto = nullptr, *mnuPegarOculto = nullptr,
+            *mnuBorrarOculto = nullptr;
+    void mnuEdicionClick();
+    void mnuDeshacerClick();
+    void mnuCopiarClick();
+    void mnuPegarClick();
+    void mnuBorrarClick();
+
     // The pop-up menus the elements take as theirs; none until the desk's element commands exist.
     QMenu* mnuNodoBase = nullptr;
     QMenu* mnuTubo = nullptr;
@@ -141,6 +177,14 @@ protected:
 private:
     void FormCreate();
     void AsignarTitulo();
+    void CrearMenuEdicion();
+    std::string NuevoFicheroDeshacer() const;
+    void ActualizarBotonDeshacer();
+    // Destroys the elements (all, or the selected ones), last first.
+    void BorrarObjetos(bool soloSeleccionados);
+    // Destroys every element, taking pipes with their nodes, and repaints the background.
+    void VaciarDesk();
+    void BorrarFicherosDeshacer();
     // Redraws the network leaving out one element that is being destroyed.
     void ActualizarDibujoExcepto(const TObjeto* excepto);
     // The class library's scaling of the window by m/d: every element's bounds and the scroll range.
@@ -153,4 +197,5 @@ private:
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;
     bool cerrarSinPreguntar_ = false;
+    int borrados_ = 0;
 };

@@ -37,8 +37,3 @@ void TfrmDesk::BorrarReferenciasObjeto(TObjeto* objeto)
         return;
     ActualizarDibujoExcepto(objeto);
 }
-
-void TfrmDesk::GuardarDeshacer(const std::string&)
-{
-    ProyectoGuardado = false;
-}

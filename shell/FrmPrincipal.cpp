@@ -8,6 +8,8 @@
 #include <QUrl>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -125,14 +127,19 @@ void TfrmPrincipal::CrearControles()
     cmdZoomMenos->setCheckable(true);
 
     // Commands whose work is not part of this program yet stay out of reach.
-    for (QToolButton* b : {cmdAbrirProyecto, cmdGuardarArchivoPreproceso, cmdVerCustomObjects, cmdEjecutar,
-                           cmdVerControlEjecuciones, cmdMostrarVentanaGrafica, cmdDeshacer})
+    for (QToolButton* b : {cmdVerCustomObjects, cmdEjecutar, cmdVerControlEjecuciones, cmdMostrarVentanaGrafica})
         b->setEnabled(false);
+    // Enabled by the active desk.
+    cmdGuardarArchivoPreproceso->setEnabled(false);
+    cmdDeshacer->setEnabled(false);
 
     connect(cmdNuevoProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuNuevoProyectoClick);
     connect(cmdMostrarHints, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarHintsClick);
     connect(cmdZoomMas, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMasClick);
     connect(cmdZoomMenos, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMenosClick);
+    connect(cmdAbrirProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuAbrirProyectoClick);
+    connect(cmdGuardarArchivoPreproceso, &QToolButton::clicked, this, &TfrmPrincipal::mnuGuardarArchivoPreproceso1Click);
+    connect(cmdDeshacer, &QToolButton::clicked, this, &TfrmPrincipal::cmdDeshacerClick);
 
     pcTools = new QTabWidget(pnlPrincipal);
     pcTools->setObjectName("pcTools");
@@ -163,6 +170,13 @@ void TfrmPrincipal::CrearControles()
     columna->addWidget(pnlPrincipal);
     columna->addWidget(mdiArea, 1);
     setCentralWidget(central);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setMaximumWidth(200);
+    statusBar()->addPermanentWidget(ProgressBar1);
 }
 
 void TfrmPrincipal::CrearMenus()
@@ -229,8 +243,7 @@ void TfrmPrincipal::CrearMenus()
     mnuAcercaDe = entrada(mnuAyuda, "mnuAcercaDe", 173, false);
 
     // Commands whose work is not part of this program yet stay out of reach.
-    for (QAction* a : {mnuAbrirProyecto, mnuGuardarArchivoPreproceso1, mnuGuardarArchivoDatos1,
-                       mnuGuardarAmbosArchivos, mnuExportarVistaActual, mnuCrearEstudioParametrico,
+    for (QAction* a : {mnuGuardarArchivoDatos1, mnuGuardarAmbosArchivos, mnuCrearEstudioParametrico,
                        mnuAbrirArchivoResInstant, mnuAbrirArchivoResEspacioTemporales, mnuGestionResDominioFrecuencia,
                        mnuVerCustomObjectsManager, mnuVerControlEjecuciones, mnuBibliotecaAplicacion, mnuDefinirEntorno,
                        mnuDefinirVariablesEntorno, mnuAcercaDe})
@@ -256,6 +269,12 @@ void TfrmPrincipal::CrearMenus()
         }
     });
     connect(mnuNuevoProyecto, &QAction::triggered, this, &TfrmPrincipal::mnuNuevoProyectoClick);
+    connect(mnuAbrirProyecto, &QAction::triggered, this, &TfrmPrincipal::mnuAbrirProyectoClick);
+    connect(mnuGuardarArchivoPreproceso1, &QAction::triggered, this, &TfrmPrincipal::mnuGuardarArchivoPreproceso1Click);
+    connect(mnuExportarVistaActual, &QAction::triggered, this, [this] {
+        if (TfrmDesk* desk = DeskActivo())
+            desk->ExportarVista();
+    });
     connect(mnuCerrarProyecto, &QAction::triggered, this, &TfrmPrincipal::mnuCerrarProyectoClick);
     connect(mnuSalir, &QAction::triggered, this, &TfrmPrincipal::mnuSalirClick);
     connect(mnuVerPanelPrincipal, &QAction::triggered, this, &TfrmPrincipal::mnuVerPanelPrincipalClick);
@@ -451,6 +470,8 @@ void TfrmPrincipal::mnuArchivoClick()
 {
     TfrmDesk* desk = DeskActivo();
     mnuCerrarProyecto->setEnabled(desk != nullptr);
+    mnuGuardarProyecto->setEnabled(desk != nullptr);
+    mnuExportarVistaActual->setEnabled(desk != nullptr);
     QAction* entradas[] = {mnuProyecto1, mnuProyecto2, mnuProyecto3, mnuProyecto4};
     bool alguna = false;
     for (int i = 0; i < kNumRecientes; ++i) {
@@ -529,6 +550,38 @@ void TfrmPrincipal::DeskActivado(QMdiSubWindow* ventana)
 void TfrmPrincipal::mnuNuevoProyectoClick()
 {
     MostrarDesk(new TfrmDesk(this));
+}
+
+void TfrmPrincipal::mnuAbrirProyectoClick()
+{
+    FileDialogRequest peticion;
+    peticion.title = LoadStr(102) + "...";
+    peticion.filter = LoadStr(200);
+    peticion.multiSelect = true;
+    std::vector<std::string> ficheros;
+    if (!Ui().OpenFile(peticion, ficheros))
+        return;
+    for (const std::string& fichero : ficheros) {
+        if (!TfrmDesk::PuedeAbrir(fichero)) {
+            // Solver case files cannot be imported yet.
+            MessageBox(ExtractFileName(fichero) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+            continue;
+        }
+        MostrarDesk(new TfrmDesk(fichero, this));
+        ActualizarProyectosRecientes(fichero);
+    }
+}
+
+void TfrmPrincipal::mnuGuardarArchivoPreproceso1Click()
+{
+    if (TfrmDesk* desk = DeskActivo())
+        desk->GuardarFicheroPCS("");
+}
+
+void TfrmPrincipal::cmdDeshacerClick()
+{
+    if (TfrmDesk* desk = DeskActivo())
+        desk->mnuDeshacerClick();
 }
 
 void TfrmPrincipal::mnuCerrarProyectoClick()

@@ -15,6 +15,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
@@ -53,6 +54,8 @@ public:
     QAction *mnuCascada, *mnuMosaico, *mnuAyudaOnline, *mnuNotificarBug, *mnuAcercaDe;
     // Palette buttons by tool code.
     std::map<std::int16_t, QToolButton*> BotonesHerramienta;
+    // Shows how far a project being read has got.
+    QProgressBar* ProgressBar1 = nullptr;
 
     // Settings and state.
     QWidget* frmCustomObjects = nullptr;
@@ -87,6 +90,9 @@ public:
     std::vector<TfrmDesk*> Desks() const;
 
     void mnuNuevoProyectoClick();
+    void mnuAbrirProyectoClick();
+    void mnuGuardarArchivoPreproceso1Click();
+    void cmdDeshacerClick();
     void mnuCerrarProyectoClick();
     void mnuSalirClick();
     void mnuVerPanelPrincipalClick();

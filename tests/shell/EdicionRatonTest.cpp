@@ -125,24 +125,25 @@ TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)
 
 TEST_F(EdicionRatonTest, RubberBandSelectsInBothDirections)
 {
-    TNodoSimple* a = Nodo(100, 100);
-    TNodoSimple* b = Nodo(160, 160);
-    Nodo(400, 400);
+    // Away from the run settings in the top-left corner.
+    TNodoSimple* a = Nodo(300, 300);
+    TNodoSimple* b = Nodo(360, 360);
+    Nodo(600, 600);
     struct Caso { QPoint desde, hasta; };
-    for (const Caso c : {Caso{{60, 60}, {200, 200}}, Caso{{200, 200}, {60, 60}}, Caso{{200, 60}, {60, 200}}}) {
+    for (const Caso c : {Caso{{260, 260}, {400, 400}}, Caso{{400, 400}, {260, 260}}, Caso{{400, 260}, {260, 400}}}) {
         QTest::mousePress(panel, Qt::LeftButton, {}, c.desde);
         QTest::mouseMove(panel, c.hasta);
         EXPECT_TRUE(desk->shpRecuadroSeleccion->Visible());
-        EXPECT_EQ(desk->shpRecuadroSeleccion->BoundsRect(), QRect(60, 60, 140, 140));
+        EXPECT_EQ(desk->shpRecuadroSeleccion->BoundsRect(), QRect(260, 260, 140, 140));
         QTest::mouseRelease(panel, Qt::LeftButton, {}, c.hasta);
         EXPECT_FALSE(desk->shpRecuadroSeleccion->Visible());
         EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a, b}));
     }
     // With Shift the band toggles what it hits and keeps the rest.
-    Arrastrar({140, 140}, {200, 200}, Qt::ShiftModifier);
+    Arrastrar({340, 340}, {400, 400}, Qt::ShiftModifier);
     EXPECT_EQ(Seleccion(), (std::vector<TObjeto*>{a}));
     // A click on the background without movement selects nothing and clears the selection.
-    QTest::mouseClick(panel, Qt::LeftButton, {}, {300, 300});
+    QTest::mouseClick(panel, Qt::LeftButton, {}, {500, 500});
     EXPECT_TRUE(Seleccion().empty());
 }
 

@@ -192,7 +192,7 @@ TEST_F(DeskServiciosTest, CollectorsWalkThePanelOrder)
     d->BuscarObjetosPorTipo<TObjetoPrueba>(todos, true, true);
     EXPECT_EQ(todos, (std::vector<TObjeto*>{&b})) << "empties, then only the selected";
     b.SetVisible(false);
-    EXPECT_EQ(d->BuscarObjetosPorTipo<TObjeto>().size(), 3u) << "hidden elements are collected too";
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TObjetoPrueba>().size(), 3u) << "hidden elements are collected too";
 }
 
 TEST_F(DeskServiciosTest, OrdinalCountsTheElementsOfItsCode)
@@ -222,13 +222,16 @@ class DeskCreacionTest : public testsupport::DeskFixture {};
 TEST_F(DeskCreacionTest, UnrecognisedToolIsReportedAndTheToolStays)
 {
     TfrmDesk* d = NuevoDesk();
+    const std::size_t elementos = d->Objetos().size();  // the run settings of the new desk
+    const std::size_t instantaneas = d->PilaDeshacer.size();
     d->HerramientaActual = 9;
     d->imgFondoMouseDown(MouseButton::Left, 0, 100, 100);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(403));
     EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
     EXPECT_EQ(d->HerramientaActual, 9);
-    EXPECT_TRUE(d->Objetos().empty());
+    EXPECT_EQ(d->Objetos().size(), elementos);
+    EXPECT_EQ(d->PilaDeshacer.size(), instantaneas) << "nothing created, nothing recorded";
 }
 
 } // namespace

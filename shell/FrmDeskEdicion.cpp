@@ -1,0 +1,202 @@
+// The desk's Edit group: undo snapshots and undo, copy, paste and delete.
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::size_t kMaxInstantaneas = 11;
+}
+
+void TfrmDesk::CrearMenuEdicion()
+{
+    mnuEdicion = new QMenu(ToQ(LoadStr(303)), this);
+    mnuEdicion->setObjectName("mnuEdicion");
+    auto entrada = [this](const char* nombre, int mensaje) {
+        QAction* a = mnuEdicion->addAction(ToQ(LoadStr(mensaje)));
+        a->setObjectName(nombre);
+        return a;
+    };
+    mnuDeshacer = entrada("mnuDeshacer", 375);
+    mnuCopiar = entrada("mnuCopiar", 304);
+    mnuPegar = entrada("mnuPegar", 305);
+    mnuBorrar = entrada("mnuBorrar", 306);
+    mnuNumerarObjetos = entrada("mnuNumerarObjetos", 354);
+    // Numbering the network is not part of this program yet.
+    mnuNumerarObjetos->setEnabled(false);
+    connect(mnuEdicion, &QMenu::aboutToShow, this, &TfrmDesk::mnuEdicionClick);
+    connect(mnuDeshacer, &QAction::triggered, this, &TfrmDesk::mnuDeshacerClick);
+    connect(mnuCopiar, &QAction::triggered, this, &TfrmDesk::mnuCopiarClick);
+    connect(mnuPegar, &QAction::triggered, this, &TfrmDesk::mnuPegarClick);
+    connect(mnuBorrar, &QAction::triggered, this, &TfrmDesk::mnuBorrarClick);
+
+    // Hidden twins that carry the shortcuts whatever the state of the visible entries.
+    auto oculta = [this](const char* nombre, const QKeySequence& tecla, void (TfrmDesk::*orden)()) {
+        auto* a = new QAction(this);
+        a->setObjectName(nombre);
+        a->setShortcut(tecla);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(a, &QAction::triggered, this, orden);
+        addAction(a);
+        return a;
+    };
+    mnuDeshacerOculto = oculta("mnuDeshacerOculto", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmDesk::mnuDeshacerClick);
+    mnuCopiarOculto = oculta("mnuCopiarOculto", QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmDesk::mnuCopiarClick);
+    mnuPegarOculto = oculta("mnuPegarOculto", QKeySequence(Qt::CTRL | Qt::Key_V), &TfrmDesk::mnuPegarClick);
+    mnuBorrarOculto = oculta("mnuBorrarOculto", QKeySequence(Qt::Key_Delete), &TfrmDesk::mnuBorrarClick);
+}
+
+std::string TfrmDesk::NuevoFicheroDeshacer() const
+{
+    // Names come from the same random numbers as the link ids; a name already on disk (another
+    // desk's or another copy of the program's) or held by this stack is drawn again.
+    for (;;) {
+        const std::string fichero = UserDataDir() + IntToStr(ObtenerNuevoIdTipo()) + ".tmp";
+        if (FileExists(fichero))
+            continue;
+        bool usado = false;
+        for (const stDatosUndo& d : PilaDeshacer)
+            usado = usado || d.Fichero == fichero;
+        if (!usado)
+            return fichero;
+    }
+}
+
+void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
+{
+    // Whatever happens to the snapshot, the project has changed.
+    ProyectoGuardado = false;
+    const std::string fichero = NuevoFicheroDeshacer();
+    try {
+        EscribirObjetosPCS(fichero, true, 1, 1);
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
+    if (PilaDeshacer.size() >= kMaxInstantaneas) {
+        if (FileExists(PilaDeshacer.front().Fichero))
+            DeleteFile(PilaDeshacer.front().Fichero);
+        PilaDeshacer.erase(PilaDeshacer.begin());
+    }
+    PilaDeshacer.push_back({fichero, descripcion});
+    ActualizarBotonDeshacer();
+}
+
+void TfrmDesk::ActualizarBotonDeshacer()
+{
+    if (principal_->DeskActivo() == this)
+        principal_->cmdDeshacer->setEnabled(PilaDeshacer.size() > 1);
+}
+
+void TfrmDesk::BorrarObjetos(bool soloSeleccionados)
+{
+    // Last first, looking at the panel afresh after each one: destroying an element can
+    // destroy others (a node takes or frees its pipes).
+    for (;;) {
+        TObjeto* victima = nullptr;
+        const std::vector<platform::GraphicControl*>& controles = pnlFondo->Controls();
+        for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
+            auto* o = dynamic_cast<TObjeto*>(*it);
+            if (o && (!soloSeleccionados || o->Seleccionado)) {
+                victima = o;
+                break;
+            }
+        }
+        if (!victima)
+            return;
+        delete victima;
+        ++borrados_;
+    }
+}
+
+void TfrmDesk::VaciarDesk()
+{
+    EdicionActiva = false;
+    BorrarObjetos(false);
+    DibujarFondo();
+    EdicionActiva = true;
+}
+
+void TfrmDesk::mnuDeshacerClick()
+{
+    if (PilaDeshacer.size() < 2)
+        return;
+    const std::string anterior = PilaDeshacer[PilaDeshacer.size() - 2].Fichero;
+    if (FileExists(anterior)) {
+        VaciarDesk();
+        if (!LeerObjetosPCS(anterior, 1, 1, false)) {
+            // The earlier state cannot be read back: the current one is restored and the
+            // history stays as it was.
+            VaciarDesk();
+            LeerObjetosPCS(PilaDeshacer.back().Fichero, 1, 1, false);
+            DeseleccionarTodo();
+            return;
+        }
+        if (FileExists(PilaDeshacer.back().Fichero))
+            DeleteFile(PilaDeshacer.back().Fichero);
+        DeseleccionarTodo();
+        ProyectoGuardado = false;
+    }
+    PilaDeshacer.pop_back();
+    ActualizarBotonDeshacer();
+}
+
+void TfrmDesk::mnuEdicionClick()
+{
+    bool haySeleccion = false;
+    for (TObjeto* o : Objetos())
+        haySeleccion = haySeleccion || o->Seleccionado;
+    mnuCopiar->setEnabled(haySeleccion);
+    mnuBorrar->setEnabled(haySeleccion);
+    mnuPegar->setEnabled(FileExists(principal_->FicheroCopyPaste));
+    mnuDeshacer->setEnabled(PilaDeshacer.size() > 1);
+    mnuDeshacer->setText(ToQ(LoadStr(375) + " "));
+}
+
+void TfrmDesk::mnuCopiarClick()
+{
+    try {
+        EscribirObjetosPCS(principal_->FicheroCopyPaste, false, 1, 1);
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
+    DesplazamientoPegadoX = DesplazamientoPegadoY = 0;
+}
+
+void TfrmDesk::mnuPegarClick()
+{
+    if (!FileExists(principal_->FicheroCopyPaste))
+        return;
+    DesplazamientoPegadoX += 10;
+    DesplazamientoPegadoY += 10;
+    DeseleccionarTodo();
+    LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
+    GuardarDeshacer(LoadStr(355));
+}
+
+void TfrmDesk::mnuBorrarClick()
+{
+    borrados_ = 0;
+    BorrarObjetos(true);
+    if (borrados_ > 0)
+        GuardarDeshacer(LoadStr(356));
+    ActualizarDibujo();
+}
+
+void TfrmDesk::BorrarFicherosDeshacer()
+{
+    for (const stDatosUndo& d : PilaDeshacer)
+        if (FileExists(d.Fichero))
+            DeleteFile(d.Fichero);
+}

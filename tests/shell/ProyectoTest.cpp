@@ -1,0 +1,395 @@
+// Projects on disk and the editing history: the project stream's header and record order,
+// write-read-write identity, placement at other zooms, damaged files, undo, copy, paste and
+// delete, and saving through the dialog.
+#include <QDir>
+#include <functional>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "model/Ejecucion.h"
+#include "model/NodoSimple.h"
+#include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::uint8_t> Bytes(const std::string& fichero)
+{
+    QFile f(QString::fromLatin1(fichero.c_str()));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray datos = f.readAll();
+    return {datos.begin(), datos.end()};
+}
+
+std::vector<std::int32_t> Cabecera(const std::string& fichero)
+{
+    MemoryStream s(Bytes(fichero));
+    std::vector<std::int32_t> valores;
+    for (int i = 0; i < 7 && s.Remaining() >= 4; ++i)
+        valores.push_back(s.ReadInt32());
+    return valores;
+}
+
+class ProyectoTest : public testsupport::DeskFixture {
+protected:
+    void SetUp() override
+    {
+        DeskFixture::SetUp();
+        desk = NuevoDesk();
+    }
+    std::string Fichero(const std::string& nombre) const { return FromQ(dir.filePath(ToQ(nombre))); }
+    // A small network: a branch joined by pipes to an atmosphere end and a closed end, and an
+    // undefined node on its own.
+    void Red(TfrmDesk* d)
+    {
+        auto* rama = new TNodoSimple(d, 300, 200, 1);
+        auto* atm = new TNodoSimple(d, 150, 200, 10);
+        auto* cerrado = new TNodoSimple(d, 450, 260, 16);
+        new TNodoSimple(d, 300, 400, 24);
+        auto* t1 = new TTubo(d, 0, 0, atm, rama);
+        auto* t2 = new TTubo(d, 380, 180, rama, cerrado);
+        t1->NumId = 1;
+        t2->NumId = 2;
+        t2->Tramos.push_back({0.25f, 0.04f});
+        rama->NumId = 7;
+        d->ActualizarDibujo();
+    }
+    std::vector<std::uint8_t> Estado(TfrmDesk* d)
+    {
+        const std::string f = Fichero("estado.tmp");
+        d->EscribirObjetosPCS(f, true, 1, 1);
+        return Bytes(f);
+    }
+
+    QTemporaryDir dir;
+    TfrmDesk* desk = nullptr;
+};
+
+TEST_F(ProyectoTest, NewDeskHoldsRunSettingsAndSavesItsHeader)
+{
+    const auto ejecuciones = desk->BuscarObjetosPorTipo<TEjecucion>();
+    ASSERT_EQ(ejecuciones.size(), 1u);
+    EXPECT_EQ(desk->Objetos().size(), 1u);
+    EXPECT_EQ(ejecuciones[0]->Left() + ejecuciones[0]->Width() / 2, 50);
+    EXPECT_EQ(ejecuciones[0]->Top() + ejecuciones[0]->Height() / 2, 35);
+    EXPECT_TRUE(desk->ProyectoGuardado);
+    EXPECT_EQ(desk->PilaDeshacer.size(), 1u);
+
+    const std::string f = Fichero("nuevo.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    MemoryStream s(Bytes(f));
+    for (std::int32_t v : {1, 1, 1, -19, 79, -4, 64})
+        EXPECT_EQ(s.ReadInt32(), v);
+    EXPECT_EQ(s.ReadInt16(), 25);
+    for (std::int32_t v : {1, 0, 1, 50, 35})
+        EXPECT_EQ(s.ReadInt32(), v);
+
+    // Nothing selected: an empty stream, which pastes nothing.
+    desk->mnuCopiarClick();
+    EXPECT_EQ(Cabecera(principal->FicheroCopyPaste), (std::vector<std::int32_t>{0, 1, 1, -34999, -1, -34999, -1}));
+    desk->mnuPegarClick();
+    EXPECT_EQ(desk->Objetos().size(), 1u);
+    EXPECT_EQ(desk->PilaDeshacer.size(), 2u) << "the paste is recorded all the same";
+}
+
+TEST_F(ProyectoTest, WriteReadWriteGivesTheSameBytes)
+{
+    Red(desk);
+    const std::vector<std::uint8_t> antes = Estado(desk);
+    // Groups: run settings, nodes, pipes; keys renumbered in panel order.
+    MemoryStream s(antes);
+    s.SetPosition(28);
+    EXPECT_EQ(s.ReadInt16(), 25);
+
+    const std::string f = Fichero("red.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    auto* otro = new TfrmDesk(f, principal);
+    principal->MostrarDesk(otro);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(otro->Objetos().size(), desk->Objetos().size());
+    for (TObjeto* o : otro->Objetos())
+        EXPECT_FALSE(o->Seleccionado) << "an opened project has no selection";
+    EXPECT_EQ(Estado(otro), antes);
+    EXPECT_EQ(otro->windowTitle(), "RED");
+    EXPECT_EQ(otro->NombreFicheroDatos, ChangeFileExt(f, ".VETRA"));
+
+    // The pipes found their nodes again.
+    const auto tubos = otro->BuscarObjetosPorTipo<TTubo>();
+    ASSERT_EQ(tubos.size(), 2u);
+    EXPECT_EQ(tubos[0]->NodoDerecho, tubos[1]->NodoIzquierdo);
+    EXPECT_EQ(tubos[0]->NodoDerecho->TipoObjeto, 1);
+    EXPECT_EQ(tubos[0]->NodoDerecho->ContarTubos(), 2);
+}
+
+TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
+{
+    new TNodoSimple(desk, 301, 201, 10);
+    desk->BuscarObjetosPorTipo<TEjecucion>()[0]->Seleccionado = false;
+    const std::string f = Fichero("zoom.pcs");
+    desk->BuscarObjetosPorTipo<TNodoSimple>()[0]->Seleccionado = true;
+    desk->EscribirObjetosPCS(f, false, 1, 1);
+    struct Caso { int zoom; int cx, cy; };
+    // Centre stored as (301, 201); the origin (1, 1) reads as (0, 0) below zoom 100, which
+    // shifts everything by the read-back of one pixel.
+    for (const Caso c : {Caso{80, 240 + 1, 160 + 1}, Caso{40, 120 + 1, 80 + 1}}) {
+        TfrmDesk* d = NuevoDesk();
+        while (d->PorcentajeZoom > c.zoom)
+            d->CambiarZoom(8, 0, 0);
+        ASSERT_EQ(d->PorcentajeZoom, c.zoom);
+        ASSERT_TRUE(d->LeerObjetosPCS(f, 1, 1, false));
+        const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+        ASSERT_EQ(nodos.size(), 1u);
+        EXPECT_EQ(nodos[0]->Left() + nodos[0]->Width() / 2, c.cx) << "zoom " << c.zoom;
+        EXPECT_EQ(nodos[0]->Top() + nodos[0]->Height() / 2, c.cy) << "zoom " << c.zoom;
+    }
+}
+
+TEST_F(ProyectoTest, DamagedProjectsKeepWhatWasReadAndReport)
+{
+    Red(desk);
+    const std::vector<std::uint8_t> bueno = Estado(desk);
+    struct Caso { const char* que; std::function<void(std::vector<std::uint8_t>&)> danar; std::size_t quedan; };
+    const Caso casos[] = {
+        // Seven records written; the header claims a million.
+        {"count far beyond the file", [](std::vector<std::uint8_t>& b) { b[0] = 0x40; b[1] = 0x42; b[2] = 0x0f; }, 7},
+        // The last record (a pipe) loses its tail.
+        {"record cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 30); }, 6},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::uint8_t> datos = bueno;
+        c.danar(datos);
+        const std::string f = Fichero("danado.pcs");
+        MemoryStream(datos).SaveToFile(f);
+        TfrmDesk* d = NuevoDesk();
+        ui->boxes.clear();
+        const std::size_t antes = d->Objetos().size();
+        EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false)) << c.que;
+        ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
+        EXPECT_EQ(ui->boxes[0].caption, LoadStr(400)) << c.que;
+        EXPECT_EQ(d->Objetos().size(), antes + c.quedan) << c.que;
+        // The desk stays usable: it redraws and saves.
+        d->ActualizarDibujo();
+        EXPECT_NO_THROW(d->EscribirObjetosPCS(Fichero("despues.pcs"), true, 1, 1)) << c.que;
+    }
+}
+
+TEST_F(ProyectoTest, UnknownTypeCodeStopsTheReadAfterWhatWasRead)
+{
+    auto* nodo = new TNodoSimple(desk, 200, 300, 10);
+    MemoryStream s;
+    for (std::int32_t v : {3, 1, 1, 0, 0, 0, 0})
+        s.WriteInt32(v);
+    nodo->Guardar(s);
+    nodo->Guardar(s);
+    s.WriteInt16(42);
+    nodo->Guardar(s);
+    const std::string f = Fichero("codigo.pcs");
+    s.SaveToFile(f);
+    TfrmDesk* d = NuevoDesk();
+    ui->boxes.clear();
+    EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false));
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 2u);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(403));
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+}
+
+TEST_F(ProyectoTest, UndoKeepsElevenStatesAndRestoresThePreviousOne)
+{
+    EXPECT_FALSE(principal->cmdDeshacer->isEnabled()) << "a new desk cannot undo";
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(desk->PilaDeshacer.size(), 1u);
+
+    const std::string primero = desk->PilaDeshacer[0].Fichero;
+    ASSERT_TRUE(FileExists(primero));
+    std::vector<std::vector<std::uint8_t>> estados = {Estado(desk)};
+    std::string segundo;
+    for (int i = 0; i < 12; ++i) {
+        new TNodoSimple(desk, 100 + 40 * i, 300, 10);
+        desk->GuardarDeshacer(LoadStr(314));
+        if (i == 0)
+            segundo = desk->PilaDeshacer[1].Fichero;
+        estados.push_back(Estado(desk));
+    }
+    EXPECT_EQ(desk->PilaDeshacer.size(), 11u);
+    EXPECT_FALSE(FileExists(primero));
+    EXPECT_FALSE(FileExists(segundo));
+    EXPECT_TRUE(principal->cmdDeshacer->isEnabled());
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(314));
+
+    const std::string ultimo = desk->PilaDeshacer.back().Fichero;
+    desk->ProyectoGuardado = true;
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(desk->PilaDeshacer.size(), 10u);
+    EXPECT_EQ(Estado(desk), estados[11]) << "the state before the last change, exactly";
+    EXPECT_FALSE(FileExists(ultimo));
+    EXPECT_FALSE(desk->ProyectoGuardado);
+    for (TObjeto* o : desk->Objetos())
+        EXPECT_FALSE(o->Seleccionado);
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(Estado(desk), estados[10]);
+}
+
+TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
+{
+    new TNodoSimple(desk, 200, 300, 10);
+    desk->GuardarDeshacer(LoadStr(314));
+    const std::vector<std::uint8_t> actual = Estado(desk);
+    // The earlier snapshot is damaged behind the desk's back.
+    std::vector<std::uint8_t> danado = Bytes(desk->PilaDeshacer[0].Fichero);
+    danado.resize(40);
+    MemoryStream(danado).SaveToFile(desk->PilaDeshacer[0].Fichero);
+    ui->boxes.clear();
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(ui->boxes.size(), 1u) << "the failed read is reported";
+    EXPECT_EQ(desk->PilaDeshacer.size(), 2u);
+    EXPECT_EQ(Estado(desk), actual);
+}
+
+TEST_F(ProyectoTest, SnapshotsGoWithTheDeskNotWithItsCloseQuery)
+{
+    desk->GuardarDeshacer(LoadStr(317));
+    std::vector<std::string> ficheros;
+    for (const stDatosUndo& d : desk->PilaDeshacer)
+        ficheros.push_back(d.Fichero);
+    ui->AnswerBoxes({IDNO});
+    EXPECT_TRUE(desk->FormCloseQuery());
+    for (const std::string& f : ficheros)
+        EXPECT_TRUE(FileExists(f));
+    delete desk;
+    for (const std::string& f : ficheros)
+        EXPECT_FALSE(FileExists(f));
+}
+
+TEST_F(ProyectoTest, SnapshotThatCannotBeWrittenIsReportedAndMarksTheChange)
+{
+    const std::string original = UserDataDir();
+    SetUserDataDir(Fichero("no/existe/"));
+    QDir(dir.path()).remove("no");
+    QFile bloqueo(ToQ(Fichero("no")));
+    ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));  // a file where the folder should be
+    bloqueo.close();
+    desk->ProyectoGuardado = true;
+    ui->boxes.clear();
+    desk->GuardarDeshacer(LoadStr(317));
+    SetUserDataDir(original);
+    EXPECT_FALSE(desk->ProyectoGuardado);
+    EXPECT_EQ(desk->PilaDeshacer.size(), 1u);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+}
+
+TEST_F(ProyectoTest, PastesLandTenPixelsFurtherEachTime)
+{
+    auto* nodo = new TNodoSimple(desk, 300, 300, 10);
+    nodo->NumId = 5;
+    desk->DeseleccionarTodo();
+    nodo->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    for (int n = 1; n <= 3; ++n) {
+        desk->mnuPegarClick();
+        std::vector<TObjeto*> pegados;
+        desk->BuscarObjetosPorTipo<TObjeto>(pegados, true, true);
+        ASSERT_EQ(pegados.size(), 1u);
+        EXPECT_EQ(pegados[0]->Left() - nodo->Left(), 10 * n - 1);
+        EXPECT_EQ(pegados[0]->Top() - nodo->Top(), 10 * n - 1);
+        EXPECT_EQ(pegados[0]->NumId, 0) << "pasted elements are unnumbered";
+        EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(355));
+    }
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoSimple>().size(), 4u);
+}
+
+TEST_F(ProyectoTest, PastedPipeJoinsThePastedNodesWithANewLinkId)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 10);
+    auto* tubo = new TTubo(desk, 0, 0, a, b);
+    desk->DeseleccionarTodo();
+    for (TObjeto* o : std::initializer_list<TObjeto*>{a, b, tubo})
+        o->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    const auto tubos = desk->BuscarObjetosPorTipo<TTubo>();
+    ASSERT_EQ(tubos.size(), 2u);
+    TTubo* pegado = tubos[1];
+    EXPECT_NE(pegado->IdTubo, tubo->IdTubo);
+    EXPECT_NE(pegado->NodoIzquierdo, a);
+    EXPECT_NE(pegado->NodoDerecho, b);
+    EXPECT_TRUE(pegado->NodoIzquierdo->Seleccionado);
+    EXPECT_EQ(pegado->NodoIzquierdo->ContarTubos(), 1);
+    EXPECT_EQ(a->ContarTubos(), 1);
+}
+
+TEST_F(ProyectoTest, DeleteFreesOrRemovesPipes)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 1);
+    auto* tubo = new TTubo(desk, 0, 0, a, b);
+    desk->DeseleccionarTodo();
+    b->AsignarSeleccionado(true);
+    desk->mnuBorrarClick();
+    ASSERT_EQ(desk->BuscarObjetosPorTipo<TTubo>().size(), 1u);
+    EXPECT_EQ(tubo->NodoIzquierdo, a);
+    EXPECT_EQ(tubo->NodoDerecho->TipoObjeto, 24) << "the pipe keeps a free end";
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(356));
+
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
+    desk->DeseleccionarTodo();
+    desk->mnuBorrarClick();
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas) << "nothing deleted, nothing recorded";
+
+    a->AsignarSeleccionado(true);
+    tubo->AsignarSeleccionado(true);
+    desk->mnuBorrarClick();
+    EXPECT_TRUE(desk->BuscarObjetosPorTipo<TTubo>().empty());
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u) << "the free end stays";
+}
+
+TEST_F(ProyectoTest, SavingThroughTheDialog)
+{
+    new TNodoSimple(desk, 200, 300, 10);
+    desk->GuardarDeshacer(LoadStr(314));
+    ASSERT_FALSE(desk->ProyectoGuardado);
+
+    // A case-file name is refused.
+    ui->AnswerSaveFile(Fichero("motor.VETRA"));
+    EXPECT_FALSE(desk->GuardarFicheroPCS(""));
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(202));
+    EXPECT_EQ(ui->fileRequests.back().defaultExtension, "PCS");
+    EXPECT_EQ(ui->fileRequests.back().fileName, desk->NombreFicheroPCS);
+
+    const std::string f = Fichero("motor.PCS");
+    ui->AnswerSaveFile(f);
+    EXPECT_TRUE(desk->GuardarFicheroPCS(""));
+    EXPECT_TRUE(desk->ProyectoGuardado);
+    EXPECT_EQ(desk->NombreFicheroPCS, f);
+    EXPECT_EQ(desk->NombreFicheroDatos, Fichero("motor.VETRA"));
+    EXPECT_EQ(desk->windowTitle(), "MOTOR");
+    EXPECT_EQ(principal->ProyectosRecientes.front(), f);
+    EXPECT_EQ(Bytes(f), Estado(desk));
+
+    // A folder that does not exist: reported, the desk keeps its changes and stays open.
+    new TNodoSimple(desk, 300, 300, 10);
+    desk->GuardarDeshacer(LoadStr(314));
+    ui->boxes.clear();
+    ui->AnswerSaveFile(Fichero("falta/otro.PCS"));
+    ui->AnswerBoxes({IDYES});
+    EXPECT_FALSE(desk->FormCloseQuery());
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    EXPECT_EQ(ui->boxes[1].caption, LoadStr(401));
+    EXPECT_FALSE(desk->ProyectoGuardado);
+    EXPECT_EQ(desk->NombreFicheroPCS, f);
+}
+
+} // namespace
