@@ -1,15 +1,13 @@
 // A desk of 2,000 nodes and 1,000 pipes: painting the panel, redrawing the network, and
 // moving a selection of 500 elements one step with the arrow keys.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "BenchPrograma.h"
+
 #include "model/NodoSimple.h"
-#include "model/RegistroClases.h"
 #include "model/Tubo.h"
-#include "platform/Platform.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 
@@ -80,17 +78,4 @@ BENCHMARK(BM_MoverSeleccion500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    platform::InitPlatform({sandbox.path().toStdString()});
-    RegistrarClasesModelo();
-    red = new Red;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete red;
-    return 0;
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, red); }
