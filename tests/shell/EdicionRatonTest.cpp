@@ -205,9 +205,12 @@ TEST_F(EdicionRatonTest, ArrowKeysMoveTheWholeSelectionOnePixel)
     for (const Caso c : {Caso{Qt::Key_Right, 1, 0}, Caso{Qt::Key_Down, 0, 1}, Caso{Qt::Key_Left, -1, 0},
                          Caso{Qt::Key_Up, 0, -1}}) {
         const QPoint pa = a->BoundsRect().topLeft(), pb = b->BoundsRect().topLeft();
+        const std::size_t instantaneas = desk->PilaDeshacer.size();
         QTest::keyClick(panel, c.tecla);
         EXPECT_EQ(a->BoundsRect().topLeft(), pa + QPoint(c.dx, c.dy));
         EXPECT_EQ(b->BoundsRect().topLeft(), pb + QPoint(c.dx, c.dy));
+        EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1) << "one snapshot per key press";
+        EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(317));
     }
     EXPECT_FALSE(desk->ProyectoGuardado);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QMenuBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -353,6 +354,37 @@ TEST_F(ProyectoTest, DeleteFreesOrRemovesPipes)
     desk->mnuBorrarClick();
     EXPECT_TRUE(desk->BuscarObjetosPorTipo<TTubo>().empty());
     EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u) << "the free end stays";
+}
+
+TEST_F(ProyectoTest, EditGroupFollowsSelectionCopyFileAndHistory)
+{
+    auto* nodo = new TNodoSimple(desk, 300, 300, 10);
+    desk->DeseleccionarTodo();
+    desk->mnuEdicionClick();
+    EXPECT_FALSE(desk->mnuCopiar->isEnabled());
+    EXPECT_FALSE(desk->mnuBorrar->isEnabled());
+    EXPECT_FALSE(desk->mnuPegar->isEnabled()) << "no copy file yet";
+    EXPECT_FALSE(desk->mnuDeshacer->isEnabled());
+    EXPECT_EQ(desk->mnuDeshacer->text().toStdString(), LoadStr(375) + " ");
+    // While the desk is active its Edit group sits in the main window's menu bar.
+    EXPECT_TRUE(principal->menuBar()->actions().contains(desk->mnuEdicion->menuAction()));
+
+    nodo->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->GuardarDeshacer(LoadStr(317));
+    desk->mnuEdicionClick();
+    EXPECT_TRUE(desk->mnuCopiar->isEnabled());
+    EXPECT_TRUE(desk->mnuBorrar->isEnabled());
+    EXPECT_TRUE(desk->mnuPegar->isEnabled());
+    EXPECT_TRUE(desk->mnuDeshacer->isEnabled());
+
+    // The hidden twins carry the shortcuts and run the same commands.
+    EXPECT_EQ(desk->mnuDeshacerOculto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(desk->mnuBorrarOculto->shortcut(), QKeySequence(Qt::Key_Delete));
+    desk->mnuBorrarOculto->trigger();
+    EXPECT_TRUE(desk->BuscarObjetosPorTipo<TNodoSimple>().empty());
+    desk->mnuDeshacerOculto->trigger();
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u);
 }
 
 TEST_F(ProyectoTest, SavingThroughTheDialog)
