@@ -1,12 +1,18 @@
 #include "model/RegistroClases.h"
 
 #include "model/Ejecucion.h"
+#include "model/Motor.h"
 #include "model/NodoSimple.h"
+#include "model/RegistroVolumenes.h"
 #include "model/Tubo.h"
+#include "model/Valvula.h"
 
 void RegistrarClasesModelo()
 {
     RegistrarNodosSimples();
     RegistrarTubos();
     RegistrarEjecucion();
+    RegistrarVolumenes();
+    RegistrarValvulas();
+    RegistrarMotores();
 }

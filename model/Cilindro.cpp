@@ -1,0 +1,415 @@
+#include "model/Cilindro.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+
+#include "dialogs/desk/FrmDefinirUbicacionNodo.h"
+#include "model/Motor.h"
+#include "model/UnionADepositoBase.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int32_t kVersionCilindro = 9;
+constexpr std::int32_t kVersionClase = 1;
+constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
+
+// A run of bytes of a new layout taken from an old one: new [nuevo, nuevo + n) from old
+// [viejo, viejo + n). Bytes that no run fills are 0.
+struct Tramo {
+    std::size_t nuevo, viejo, n;
+};
+
+template <std::size_t N>
+std::array<std::uint8_t, N> Convertir(const std::vector<std::uint8_t>& viejo, std::initializer_list<Tramo> tramos)
+{
+    std::array<std::uint8_t, N> nuevo{};
+    for (const Tramo& t : tramos)
+        for (std::size_t i = 0; i < t.n; ++i)
+            nuevo[t.nuevo + i] = viejo[t.viejo + i];
+    return nuevo;
+}
+
+std::vector<std::uint8_t> LeerBytes(Stream& stream, std::size_t n)
+{
+    std::vector<std::uint8_t> bytes(n);
+    stream.ReadBuffer(bytes.data(), n);
+    return bytes;
+}
+
+// The instantaneous requests of a version, brought up the chain of layouts 22 -> 23 -> 29 ->
+// 30 (version 7) -> current. Appending a zero byte is a copy into the longer layout.
+std::array<std::uint8_t, kNumResInstantCilindro> LeerResInstant(Stream& stream, std::int32_t version)
+{
+    if (version >= 8)
+        return Convertir<30>(LeerBytes(stream, 30), {{0, 0, 30}});
+    std::vector<std::uint8_t> b;
+    if (version <= 3) {
+        b = LeerBytes(stream, version == 1 ? 22 : 23);
+        b.resize(23, 0);
+        const auto b29 = Convertir<29>(b, {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 7}});
+        b.assign(b29.begin(), b29.end());
+    } else if (version <= 6) {
+        b = LeerBytes(stream, 29);
+    } else {
+        b = LeerBytes(stream, 30);
+    }
+    b.resize(30, 0);
+    return Convertir<30>(b, {{0, 0, 12}, {12, 22, 2}, {14, 12, 10}, {24, 24, 1}, {25, 28, 1}, {26, 27, 1},
+                             {27, 29, 1}});
+}
+
+// The mean requests of a version, up the chain 17 -> 23 -> 24 -> 25 (version 7) -> current.
+std::array<std::uint8_t, kNumResMediosCilindro> LeerResMedios(Stream& stream, std::int32_t version)
+{
+    if (version >= 8)
+        return Convertir<28>(LeerBytes(stream, 28), {{0, 0, 28}});
+    std::vector<std::uint8_t> b;
+    if (version <= 3) {
+        const auto b23 = Convertir<23>(LeerBytes(stream, 17), {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 1}});
+        b.assign(b23.begin(), b23.end());
+    } else {
+        b = LeerBytes(stream, version == 4 ? 23 : version <= 6 ? 24 : 25);
+    }
+    b.resize(25, 0);
+    return Convertir<28>(b, {{0, 0, 4}, {4, 7, 18}});
+}
+
+// The engine the cylinder names: among the elements read so far, the last engine with the key.
+TMotor* BuscarMotor(const std::vector<TObjeto*>& leidos, std::int32_t clave)
+{
+    for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
+        if (*it && (*it)->IdPersistente == clave)
+            if (auto* motor = dynamic_cast<TMotor*>(*it))
+                return motor;
+    return nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Controller links.
+
+stEnlaceControlador* TEnlacesControlador::Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave)
+{
+    if (!enlace)
+        return nullptr;
+    enlaces_.push_back(std::move(enlace));
+    claves_.push_back(clave);
+    return enlaces_.back().get();
+}
+
+void TEnlacesControlador::Quitar(std::int32_t posicion)
+{
+    if (posicion < 0 || posicion >= static_cast<std::int32_t>(enlaces_.size()))
+        return;
+    enlaces_.erase(enlaces_.begin() + posicion);
+    claves_.erase(claves_.begin() + posicion);
+}
+
+void TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
+{
+    if (!elemento)
+        return;
+    for (std::size_t i = enlaces_.size(); i-- > 0;)
+        if (enlaces_[i]->Puerto == elemento) {
+            enlaces_.erase(enlaces_.begin() + static_cast<std::ptrdiff_t>(i));
+            claves_.erase(claves_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+}
+
+void TEnlacesControlador::Guardar(Stream& stream) const
+{
+    stream.WriteInt32(static_cast<std::int32_t>(enlaces_.size()));
+    for (std::size_t i = 0; i < enlaces_.size(); ++i) {
+        const stEnlaceControlador& e = *enlaces_[i];
+        const std::int32_t clave = e.Puerto ? e.Puerto->IdPersistente : claves_[i];
+        stream.WriteInt32(clave);
+        if (clave == 0)
+            continue;
+        stream.WriteUInt8(e.Variable);
+        stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    }
+}
+
+void TEnlacesControlador::Leer(Stream& stream)
+{
+    const std::int32_t cuenta = stream.ReadInt32();
+    stream.CheckCount(cuenta, sizeof(std::int32_t));
+    for (std::int32_t i = 0; i < cuenta; ++i) {
+        const std::int32_t clave = stream.ReadInt32();
+        if (clave == 0)
+            continue;
+        auto enlace = std::make_unique<stEnlaceControlador>();
+        enlace->Variable = stream.ReadUInt8();
+        std::uint8_t relleno[3];
+        stream.ReadBuffer(relleno, sizeof relleno);
+        // The controlling element is a control port, which cannot be read yet: the link
+        // keeps a null Puerto and its key instead of registering with the reference table.
+        Anadir(std::move(enlace), clave);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCilindro.
+
+TCilindro::TCilindro(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : TDepositoBase(desk, x, y, tipo)
+{
+    FinalizarConstruccion();
+    IdCilindro = Desk->ObtenerNuevoIdTipo();
+    QPoint p(0, 0);
+    if (motor)
+        p = motor->AnadirCilindro(this);
+    if (x == 0 && y == 0)
+        SetBounds(p.x(), p.y(), Width(), Height());
+}
+
+TCilindro::TCilindro(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
+    : TDepositoBase(desk, stream, tipo)
+{
+    FinalizarConstruccion();
+    try {
+        LeerSeccion(stream, leidos);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+}
+
+TCilindro::~TCilindro()
+{
+    if (motor_)
+        motor_->QuitarCilindro(this);
+}
+
+void TCilindro::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos)
+{
+    const std::int32_t version = stream.ReadInt32();
+    if (version < 1 || version > kVersionCilindro)
+        throw Exception(LoadStr(6604));
+    IdCilindro = stream.ReadInt32();
+    const std::int32_t claveMotor = stream.ReadInt32();
+    Desfase = stream.ReadFloat();
+    SensoresDefinidos = stream.ReadBool();
+
+    Sensores = {};
+    if (version <= 2) {
+        Sensores[0].Activado = stream.ReadBool();
+        Sensores[1].Activado = stream.ReadBool();
+    } else {
+        const std::size_t n = version <= 5 ? 2 : 4;
+        for (std::size_t i = 0; i < n; ++i)
+            Sensores[i] = LeerSensor(stream);
+    }
+
+    ObtenerResInstant = stream.ReadBool();
+    ObtenerResMedios = stream.ReadBool();
+    ResInstant = LeerResInstant(stream, version);
+    ResMedios = LeerResMedios(stream, version);
+    if (version >= 9)
+        controladores_.Leer(stream);
+
+    if (TMotor* motor = BuscarMotor(leidos, claveMotor))
+        motor->AnadirCilindro(this);  // the cylinder keeps its stored place
+}
+
+void TCilindro::LeerSeccionClase(Stream& stream, int nombreClase)
+{
+    try {
+        stream.ReadInt32();
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, nombreClase);
+    }
+}
+
+void TCilindro::CompletarConstruccion()
+{
+    construido_ = true;
+    Recolocar();
+}
+
+void TCilindro::CrearMenuContextual() { PopupMenu = nullptr; }
+
+void TCilindro::Recolocar()
+{
+    if (!construido_)
+        return;
+    TDepositoBase::Recolocar();
+    if (ObtenerResInstant || ObtenerResMedios)
+        DibujarIconoResultados();
+    if (!motor_)
+        DibujarIconoAviso();
+    if (!controladores_.Vacia())
+        DibujarIconoControlado();
+}
+
+void TCilindro::ObtenerTextoAyuda() { SetHint(""); }
+
+void TCilindro::Guardar(Stream& stream)
+{
+    TDepositoBase::Guardar(stream);
+    stream.WriteInt32(kVersionCilindro);
+    stream.WriteInt32(IdCilindro);
+    stream.WriteInt32(motor_ ? motor_->IdPersistente : 0);
+    stream.WriteFloat(Desfase);
+    stream.WriteBool(SensoresDefinidos);
+    for (const stSensorDepositoBase& s : Sensores)
+        EscribirSensor(stream, s);
+    stream.WriteBool(ObtenerResInstant);
+    stream.WriteBool(ObtenerResMedios);
+    stream.WriteBuffer(ResInstant.data(), ResInstant.size());
+    stream.WriteBuffer(ResMedios.data(), ResMedios.size());
+    controladores_.Guardar(stream);
+}
+
+void TCilindro::AgregarUnion(TUnionADepositoBase* u)
+{
+    if (!u)
+        return;
+    if (u->Ubicacion != TUnionADepositoBase::kUbicacionAdmision &&
+        u->Ubicacion != TUnionADepositoBase::kUbicacionEscape) {
+        std::uint8_t ubicacion = TUnionADepositoBase::kUbicacionAdmision;
+        bool aceptado = false;
+        TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, Desk);
+        Ui().ShowModal(&dialogo);
+        if (!aceptado)
+            return;
+        u->AsignarUbicacion(ubicacion);
+    }
+    TDepositoBase::AgregarUnion(u);
+}
+
+void TCilindro::AsignarMotor(TMotor* motor)
+{
+    if (motor == motor_)
+        return;
+    if (motor_)
+        motor_->QuitarCilindro(this);
+    motor_ = motor;
+    if (motor_) {
+        const auto& otros = motor_->Cilindros();
+        if (std::any_of(otros.begin(), otros.end(), [this](const TCilindro* c) { return c->IdCilindro == IdCilindro; }))
+            IdCilindro = Desk->ObtenerNuevoIdTipo();
+        motor_->AnadirCilindro(this);
+    }
+    Recolocar();
+}
+
+void TCilindro::AsignarNuevoId() { IdCilindro = Desk->ObtenerNuevoIdTipo(); }
+
+void TCilindro::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
+{
+    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
+    Recolocar();
+}
+
+stEnlaceControlador* TCilindro::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
+{
+    return controladores_.Anadir(std::move(enlace));
+}
+
+void TCilindro::DesacoplarControlador(std::int32_t posicion)
+{
+    controladores_.Quitar(posicion);
+    Recolocar();
+}
+
+void TCilindro::BorrarControlador(TObjeto* elemento)
+{
+    controladores_.QuitarElemento(elemento);
+    Recolocar();
+}
+
+std::string TCilindro::ObtenerNombreVariableControlada(std::uint8_t variable)
+{
+    return variable == kVariableMasaCombustible ? LoadStr(24701) : "0";
+}
+
+bool TCilindro::EsUnionRechazada(std::int16_t tipo, bool cuatroTiempos)
+{
+    switch (tipo) {
+    case 28:  // swirl valve
+    case 32:  // EGR valve
+    case 33:  // waste-gate valve
+    case 34:  // turbine stator
+    case 35:  // turbine rotor
+        return true;
+    case 29:  // port
+    case 30:  // reed valve
+    case 31:  // rotary disc
+        return cuatroTiempos;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two kinds.
+
+namespace {
+bool Permitida(TDepositoBase* cilindro, TUnionADepositoBase* u, bool rechazada)
+{
+    if (!u)
+        return false;
+    return u->ObtenerDepositoPrincipal() == cilindro || !rechazada;
+}
+}
+
+TCilindro4T::TCilindro4T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
+    : TCilindro(desk, motor, x, y, kTipo)
+{
+    CompletarConstruccion();
+}
+
+TCilindro4T::TCilindro4T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+    : TCilindro(desk, stream, leidos, kTipo)
+{
+    LeerSeccionClase(stream, kNombreClase);
+    CompletarConstruccion();
+}
+
+std::string TCilindro4T::ObtenerNombreTipo() { return "CILINDRO4T"; }
+
+void TCilindro4T::Guardar(Stream& stream)
+{
+    TCilindro::Guardar(stream);
+    stream.WriteInt32(kVersionClase);
+}
+
+bool TCilindro4T::EsUnionPermitida(TUnionADepositoBase* u)
+{
+    return Permitida(this, u, u && EsUnionRechazada(u->TipoObjeto, true));
+}
+
+TCilindro2T::TCilindro2T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
+    : TCilindro(desk, motor, x, y, kTipo)
+{
+    CompletarConstruccion();
+}
+
+TCilindro2T::TCilindro2T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+    : TCilindro(desk, stream, leidos, kTipo)
+{
+    LeerSeccionClase(stream, kNombreClase);
+    CompletarConstruccion();
+}
+
+std::string TCilindro2T::ObtenerNombreTipo() { return "CILINDRO2T"; }
+
+void TCilindro2T::Guardar(Stream& stream)
+{
+    TCilindro::Guardar(stream);
+    stream.WriteInt32(kVersionClase);
+}
+
+bool TCilindro2T::EsUnionPermitida(TUnionADepositoBase* u)
+{
+    return Permitida(this, u, u && EsUnionRechazada(u->TipoObjeto, false));
+}

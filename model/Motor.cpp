@@ -1,0 +1,381 @@
+#include "model/Motor.h"
+
+#include <algorithm>
+
+#include "model/TiposObjeto.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int32_t kVersionClase = 1;
+
+void MostrarError(int mensaje)
+{
+    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+
+// The study variables: bound field and name message; every factor is 1 but the fuel mass's.
+struct DefinicionVariable {
+    float stDatosMotor::*campo;
+    std::int32_t nombre;
+    float factor;
+};
+
+constexpr DefinicionVariable kVariables[TMotor::kNumVariables] = {
+    {&stDatosMotor::RegimenInicial, 1509, 1.0f},
+    {&stDatosMotor::MasaCombustible, 1513, 1000000.0f},
+    {&stDatosMotor::DosadoRelativo, 1514, 1.0f},
+    {&stDatosMotor::RelacionCompresion, 1534, 1.0f},
+    {&stDatosMotor::TempPiston, 1564, 1.0f},
+    {&stDatosMotor::TempCulata, 1566, 1.0f},
+    {&stDatosMotor::TempCilindro, 1567, 1.0f},
+    {&stDatosMotor::CoefAjusteAdmision, 1568, 1.0f},
+    {&stDatosMotor::CoefAjusteEscape, 1569, 1.0f},
+    {&stDatosMotor::CoefPeliculaExterior, 1570, 1.0f},
+    {&stDatosMotor::EspesorCilindro, 1545, 1.0f},
+    {&stDatosMotor::ConductividadCilindro, 1546, 1.0f},
+    {&stDatosMotor::DensidadCilindro, 1547, 1.0f},
+    {&stDatosMotor::CalorEspecificoCilindro, 1548, 1.0f},
+    {&stDatosMotor::EspesorPiston, 1551, 1.0f},
+    {&stDatosMotor::ConductividadPiston, 1552, 1.0f},
+    {&stDatosMotor::DensidadPiston, 1553, 1.0f},
+    {&stDatosMotor::CalorEspecificoPiston, 1554, 1.0f},
+    {&stDatosMotor::EspesorCulata, 1557, 1.0f},
+    {&stDatosMotor::ConductividadCulata, 1558, 1.0f},
+    {&stDatosMotor::DensidadCulata, 1559, 1.0f},
+    {&stDatosMotor::CalorEspecificoCulata, 1560, 1.0f},
+};
+
+// Where the next cylinder goes below a reference: trunc(top + 1.7 x width) in extended
+// precision with 1.7 as its nearest double, just below 1.7: a width of 60 gives 101, not 102.
+std::int32_t BajoReferencia(int top, int anchoMotor)
+{
+    volatile long double factor = static_cast<long double>(1.7);
+    return TruncL(static_cast<long double>(top) + factor * static_cast<long double>(anchoMotor));
+}
+
+TObjeto* NuevoMotor4T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor4T(desk, x, y); }
+TObjeto* NuevoMotor2T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor2T(desk, x, y); }
+TObjeto* NuevoCilindro4T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+{
+    return new TCilindro4T(desk, nullptr, x, y);
+}
+TObjeto* NuevoCilindro2T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+{
+    return new TCilindro2T(desk, nullptr, x, y);
+}
+
+TObjeto* LeerMotor4T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                     const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
+{
+    return new TMotor4T(desk, stream, gestor);
+}
+TObjeto* LeerMotor2T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                     const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
+{
+    return new TMotor2T(desk, stream, gestor);
+}
+TObjeto* LeerCilindro4T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                        const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
+{
+    return new TCilindro4T(desk, stream, gestor, leidos);
+}
+TObjeto* LeerCilindro2T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                        const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
+{
+    return new TCilindro2T(desk, stream, gestor, leidos);
+}
+
+} // namespace
+
+stPerdidasVehiculoMotor TMotor::PerdidasVehiculoPorDefecto()
+{
+    return {0.0f,  0.0549851f, 0.000497333f, 0.0793649f, 185.0f, 0.39f,  0.029f, 0.3f,   2.2333f, 1.202f, 2.0f,
+            18.0f, 1604.0f,    19.7f,        0.31f,      0.014f, 0.41f,  0.0f,   1.782f, 4.176f,  0.332f, 0.959f};
+}
+
+stCompInicialMotor TMotor::CompInicialPorDefecto() { return {ComposicionAtmosferica(), 0}; }
+
+TMotor::TMotor(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : TObjeto(desk, x, y, tipo)
+{
+    FinalizarConstruccion();
+    Datos.CiclosSinInerciaTermica = 10;
+    PerdidasVehiculo = PerdidasVehiculoPorDefecto();
+    CompInicial = CompInicialPorDefecto();
+    VincularVariables();
+}
+
+TMotor::~TMotor()
+{
+    desmontando_ = true;
+    while (!cilindros_.empty())
+        cilindros_.back()->AsignarMotor(nullptr);  // leaves the list through QuitarCilindro
+    Desk->BorrarReferenciasObjeto(this);
+}
+
+void TMotor::VincularVariables()
+{
+    for (std::size_t i = 0; i < kNumVariables; ++i) {
+        const DefinicionVariable& d = kVariables[i];
+        Variables[i].Vincular(false, &(Datos.*d.campo), &NumId, nullptr, d.nombre, kNombreElemento, 3, d.factor);
+    }
+}
+
+void TMotor::LeerSeccionClase(Stream& stream, int nombreClase)
+{
+    try {
+        stream.ReadInt32();
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, nombreClase);
+    }
+}
+
+void TMotor::CalcularTamano()
+{
+    const int lado = ZoomSize(60, Zoom());
+    SetBounds(Left(), Top(), lado, lado);
+}
+
+void TMotor::CrearMenuContextual() { PopupMenu = nullptr; }
+
+void TMotor::Recolocar()
+{
+    if (desmontando_)
+        return;
+    const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
+    CalcularTamano();
+    CentrarEnPunto(cx, cy);
+    DibujarMarco();
+    if (ResMediosPedidos)
+        DibujarIconoResultados();
+    if (Seleccionado)
+        DibujarSeleccion();
+    if (cilindros_.empty())
+        DibujarIconoAviso();
+    if (!controladores_.Vacia())
+        DibujarIconoControlado();
+}
+
+void TMotor::ObtenerTextoAyuda()
+{
+    // A value outside its list adds nothing, not even the line break.
+    auto tipo = [](std::int32_t v) -> std::string {
+        switch (v) {
+        case 0: return LoadStr(1644) + "\n";
+        case 1: return LoadStr(1645) + "\n";
+        default: return "";
+        }
+    };
+    auto condicion = [](std::int32_t v) -> std::string {
+        switch (v) {
+        case 0: return LoadStr(1646) + "\n";
+        case 1: return LoadStr(1647) + "\n";
+        case 2: return LoadStr(1648) + "\n";
+        case 3: return LoadStr(1654) + "\n";
+        default: return "";
+        }
+    };
+    SetHint(LoadStr(1507) + ": " + tipo(Datos.TipoMotor) + LoadStr(1508) + ": " +
+            condicion(Datos.CondicionFuncionamiento) + LoadStr(1509) + ": " +
+            FormatFloat("0.###", Datos.RegimenInicial) + "\n");
+}
+
+void TMotor::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables)
+{
+    TObjeto::ObtenerVariablesParametricas(variables);
+    for (stVarEstParametrico<float>& v : Variables)
+        variables.push_back(&v);
+}
+
+QPoint TMotor::AnadirCilindro(TCilindro* cilindro)
+{
+    if (!cilindro || cilindro->ObtenerMotor() == this)
+        return QPoint(0, 0);
+    cilindro->AsignarMotor(this);
+    QPoint p;
+    if (cilindros_.empty())
+        p = QPoint(Left(), BajoReferencia(Top(), Width()));
+    else
+        p = QPoint(cilindros_.back()->Left(), BajoReferencia(cilindros_.back()->Top(), Width()));
+    cilindros_.push_back(cilindro);
+    if (std::find(OrdenEncendido.begin(), OrdenEncendido.end(), cilindro->IdCilindro) == OrdenEncendido.end())
+        OrdenEncendido.push_back(cilindro->IdCilindro);
+    Recolocar();
+    return p;
+}
+
+void TMotor::QuitarCilindro(TCilindro* cilindro)
+{
+    const auto it = std::find(cilindros_.begin(), cilindros_.end(), cilindro);
+    if (!cilindro || it == cilindros_.end()) {
+        MostrarError(9601);
+        return;
+    }
+    cilindros_.erase(it);
+    const auto id = std::find(OrdenEncendido.begin(), OrdenEncendido.end(), cilindro->IdCilindro);
+    if (id != OrdenEncendido.end())
+        OrdenEncendido.erase(id);
+    Recolocar();
+}
+
+TCilindro* TMotor::ObtenerCilindro(std::int32_t indice) const
+{
+    if (indice < 0 || indice >= ContarCilindros()) {
+        MostrarError(9606);
+        return nullptr;
+    }
+    return cilindros_[static_cast<std::size_t>(indice)];
+}
+
+void TMotor::PurgarOrdenEncendido()
+{
+    for (std::size_t i = OrdenEncendido.size(); i-- > 0;) {
+        const std::int32_t id = OrdenEncendido[i];
+        if (std::none_of(cilindros_.begin(), cilindros_.end(), [id](const TCilindro* c) { return c->IdCilindro == id; }))
+            OrdenEncendido.erase(OrdenEncendido.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+TCilindro* TMotor::ObtenerCilindroOrdenEncendido(std::int32_t indice)
+{
+    PurgarOrdenEncendido();
+    if (indice < 0 || indice >= static_cast<std::int32_t>(OrdenEncendido.size())) {
+        MostrarError(9606);
+        return nullptr;
+    }
+    const std::int32_t id = OrdenEncendido[static_cast<std::size_t>(indice)];
+    for (TCilindro* c : cilindros_)
+        if (c->IdCilindro == id)
+            return c;
+    return nullptr;
+}
+
+void TMotor::AsignarOrdenEncendido(std::vector<std::int32_t> numeros)
+{
+    if (cilindros_.empty() || numeros.size() != cilindros_.size()) {
+        MostrarError(9602);
+        return;
+    }
+    OrdenEncendido.clear();
+    for (std::int32_t numero : numeros) {
+        const auto it = std::find_if(cilindros_.begin(), cilindros_.end(),
+                                     [numero](const TCilindro* c) { return c->NumId == numero; });
+        if (it != cilindros_.end())
+            OrdenEncendido.push_back((*it)->IdCilindro);
+    }
+}
+
+void TMotor::ReemplazarCilindroOrdenEncendido(std::int32_t idAnterior, std::int32_t idNuevo)
+{
+    std::replace(OrdenEncendido.begin(), OrdenEncendido.end(), idAnterior, idNuevo);
+}
+
+bool TMotor::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const
+{
+    return ::ComprobarFraccionMasica(CompInicial.Composicion, especiesDetalladas, conCombustible);
+}
+
+void TMotor::AnadirControlador(std::uint8_t variable, TObjeto* controlador)
+{
+    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{controlador, variable}));
+    Recolocar();
+}
+
+stEnlaceControlador* TMotor::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
+{
+    return controladores_.Anadir(std::move(enlace));
+}
+
+void TMotor::DesacoplarControlador(std::int32_t posicion)
+{
+    controladores_.Quitar(posicion);
+    Recolocar();
+}
+
+void TMotor::BorrarControlador(TObjeto* elemento)
+{
+    controladores_.QuitarElemento(elemento);
+    if (elemento)
+        for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
+            if (p.ControladorAngulo == elemento) {
+                p.ControladorAngulo = nullptr;
+                p.ClaveControladorAngulo = 0;
+            }
+            if (p.ControladorMasa == elemento) {
+                p.ControladorMasa = nullptr;
+                p.ClaveControladorMasa = 0;
+            }
+        }
+    Recolocar();
+}
+
+std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)
+{
+    switch (variable) {
+    case kVariableRegimen: return LoadStr(19155);
+    case kVariablePresionInyeccion: return LoadStr(19164);
+    default: return "0";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two kinds.
+
+TMotor4T::TMotor4T(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+    : TMotor(desk, x, y, kTipo)
+{
+    Recolocar();
+}
+
+TMotor4T::TMotor4T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*)
+    : TMotor(desk, stream, kTipo)
+{
+    LeerSeccionClase(stream, kNombreClase);
+    Recolocar();
+}
+
+std::string TMotor4T::ObtenerNombreTipo() { return "MOTOR4T"; }
+
+void TMotor4T::Guardar(Stream& stream)
+{
+    TMotor::Guardar(stream);
+    stream.WriteInt32(kVersionClase);
+}
+
+TMotor2T::TMotor2T(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+    : TMotor(desk, x, y, kTipo)
+{
+    Recolocar();
+}
+
+TMotor2T::TMotor2T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*)
+    : TMotor(desk, stream, kTipo)
+{
+    LeerSeccionClase(stream, kNombreClase);
+    Recolocar();
+}
+
+std::string TMotor2T::ObtenerNombreTipo() { return "MOTOR2T"; }
+
+void TMotor2T::Guardar(Stream& stream)
+{
+    TMotor::Guardar(stream);
+    stream.WriteInt32(kVersionClase);
+}
+
+void RegistrarMotores()
+{
+    RegistrarClase(TMotor4T::kTipo, NuevoMotor4T, LeerMotor4T);
+    RegistrarClase(TMotor2T::kTipo, NuevoMotor2T, LeerMotor2T);
+    RegistrarClase(TCilindro4T::kTipo, NuevoCilindro4T, LeerCilindro4T);
+    RegistrarClase(TCilindro2T::kTipo, NuevoCilindro2T, LeerCilindro2T);
+}

@@ -1,0 +1,169 @@
+#include "model/NodoADeposito.h"
+
+#include "model/DepositoBase.h"
+#include "model/TiposObjeto.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionNodoADeposito = 5;
+constexpr int kNombreTipoNodoADeposito = 148;
+constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
+
+void SaltarRelleno(Stream& stream)
+{
+    std::uint8_t relleno[3];
+    stream.ReadBuffer(relleno, sizeof relleno);
+}
+
+TObjeto* NuevoNodoADeposito(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+{
+    auto* nodo = new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                                    TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
+    nodo->SetBounds(x, y, nodo->Width(), nodo->Height());
+    return nodo;
+}
+
+TObjeto* LeerNodoADeposito(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+                           const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
+{
+    return new TNodoADeposito(desk, stream, leidos);
+}
+
+TUnionADepositoBase* UnionNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                                        TDepositoBase* secundario, TDepositoBase* principal)
+{
+    return new TNodoADeposito(desk, orden, ubicacion, lado, secundario, principal);
+}
+}
+
+TNodoADeposito::TNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                               TDepositoBase* secundario, TDepositoBase* principal)
+    : TUnionADepositoBase(desk, orden, ubicacion, lado, secundario, principal, kTipo)
+{
+    VincularVariables();
+    Recolocar();
+}
+
+TNodoADeposito::TNodoADeposito(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
+    : TUnionADepositoBase(desk, stream, leidos, kTipo)
+{
+    VincularVariables();
+    // What an old record lacks keeps this state: sensors all zero, not a new one's.
+    Sensores = stSensoresNodoADeposito{false, 0.0f, 0.0f};
+    try {
+        LeerSeccion(stream);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    Recolocar();
+}
+
+void TNodoADeposito::VincularVariables()
+{
+    VarCoefDescargaTuboDeposito.Vincular(false, &Datos.CoefDescargaTuboDeposito, &NumId, &IdTipo, 3201,
+                                         kNombreTipoNodoADeposito, 5, 1.0f);
+    VarCoefDescargaDepositoTubo.Vincular(false, &Datos.CoefDescargaDepositoTubo, &NumId, &IdTipo, 3202,
+                                         kNombreTipoNodoADeposito, 5, 1.0f);
+    VarDiametroReferencia.Vincular(false, &Datos.DiametroReferencia, &NumId, &IdTipo, 3204, kNombreTipoNodoADeposito,
+                                   3, 1000.0f);
+}
+
+void TNodoADeposito::LeerSeccion(Stream& stream)
+{
+    const std::int32_t version = stream.ReadInt32();
+    if (version < 1 || version > kVersionNodoADeposito)
+        throw Exception(LoadStr(6604));
+    Datos.CoefDescargaTuboDeposito = stream.ReadFloat();
+    Datos.CoefDescargaDepositoTubo = stream.ReadFloat();
+    Datos.DiametroReferenciaActivo = stream.ReadBool();
+    SaltarRelleno(stream);
+    Datos.DiametroReferencia = stream.ReadFloat();
+    if (version >= 2) {
+        Datos.RecuperacionEnergiaCinetica = stream.ReadBool();
+        SaltarRelleno(stream);
+    } else {
+        Datos.RecuperacionEnergiaCinetica = false;
+    }
+    if (version >= 3) {
+        VarCoefDescargaTuboDeposito.LeerValores(stream);
+        VarCoefDescargaDepositoTubo.LeerValores(stream);
+        VarDiametroReferencia.LeerValores(stream);
+    }
+    if (version >= 5) {
+        VarCoefDescargaTuboDeposito.LeerTexto(stream);
+        VarCoefDescargaDepositoTubo.LeerTexto(stream);
+        VarDiametroReferencia.LeerTexto(stream);
+    }
+    if (version >= 4) {
+        SensoresDefinidos = stream.ReadBool();
+        Sensores.Activado = stream.ReadBool();
+        SaltarRelleno(stream);
+        Sensores.Ganancia = stream.ReadFloat();
+        Sensores.ConstanteTiempo = stream.ReadFloat();
+    }
+}
+
+std::string TNodoADeposito::ObtenerNombreTipo() { return "NODO_A_DEPOSITO"; }
+
+void TNodoADeposito::ObtenerTextoAyuda()
+{
+    std::string texto = LoadStr(3201) + ": " + FormatFloat("0.######", Datos.CoefDescargaTuboDeposito) + "\n";
+    texto += LoadStr(3202) + ": " + FormatFloat("0.######", Datos.CoefDescargaDepositoTubo) + "\n";
+    if (Datos.DiametroReferenciaActivo)
+        texto += LoadStr(3204) + ": " +
+                 FormatFloat("0.###", static_cast<long double>(Datos.DiametroReferencia) * 1000) + "\n";
+    SetHint(texto);
+}
+
+void TNodoADeposito::Guardar(Stream& stream)
+{
+    TUnionADepositoBase::Guardar(stream);
+    stream.WriteInt32(kVersionNodoADeposito);
+    stream.WriteFloat(Datos.CoefDescargaTuboDeposito);
+    stream.WriteFloat(Datos.CoefDescargaDepositoTubo);
+    stream.WriteBool(Datos.DiametroReferenciaActivo);
+    stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    stream.WriteFloat(Datos.DiametroReferencia);
+    stream.WriteBool(Datos.RecuperacionEnergiaCinetica);
+    stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    VarCoefDescargaTuboDeposito.GuardarValores(stream);
+    VarCoefDescargaDepositoTubo.GuardarValores(stream);
+    VarDiametroReferencia.GuardarValores(stream);
+    VarCoefDescargaTuboDeposito.GuardarTexto(stream);
+    VarCoefDescargaDepositoTubo.GuardarTexto(stream);
+    VarDiametroReferencia.GuardarTexto(stream);
+    stream.WriteBool(SensoresDefinidos);
+    stream.WriteBool(Sensores.Activado);
+    stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    stream.WriteFloat(Sensores.Ganancia);
+    stream.WriteFloat(Sensores.ConstanteTiempo);
+}
+
+void TNodoADeposito::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables)
+{
+    TObjeto::ObtenerVariablesParametricas(variables);
+    variables.push_back(&VarCoefDescargaTuboDeposito);
+    variables.push_back(&VarCoefDescargaDepositoTubo);
+    VarDiametroReferencia.Disponible = Datos.DiametroReferenciaActivo;
+    variables.push_back(&VarDiametroReferencia);
+}
+
+void TNodoADeposito::CopiarDatos(TObjeto* objeto)
+{
+    auto* otro = dynamic_cast<TNodoADeposito*>(objeto);
+    if (!otro)
+        return;
+    IdTipo = otro->IdTipo;
+    Datos = otro->Datos;
+}
+
+void RegistrarNodoADeposito()
+{
+    RegistrarClase(TNodoADeposito::kTipo, NuevoNodoADeposito, LeerNodoADeposito);
+    RegistrarUnionADeposito(TNodoADeposito::kTipo, UnionNodoADeposito);
+}

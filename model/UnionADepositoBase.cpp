@@ -1,0 +1,322 @@
+#include "model/UnionADepositoBase.h"
+
+#include <cmath>
+
+#include "model/DepositoBase.h"
+#include "platform/Canvas.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "platform/Zoom.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionUnion = 4;
+constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
+constexpr TColor kColorEscape = MakeColor(255, 200, 200);
+constexpr TColor kGris = MakeColor(128, 128, 128);
+
+void MostrarError(int mensaje)
+{
+    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+
+// The last element read with the key, when it is a volume (an element of another class under
+// the key gives none). Keys start at 1, so 0 finds nothing.
+TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, std::int32_t clave)
+{
+    for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
+        if (*it && (*it)->IdPersistente == clave)
+            return dynamic_cast<TDepositoBase*>(*it);
+    return nullptr;
+}
+
+int T(long double v) { return TruncL(v); }
+}
+
+TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
+                                         std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal,
+                                         std::int16_t tipo)
+    : TNodoBase(desk, 0, 0, tipo)
+{
+    // The node level finished construction with its own size and menu.
+    CalcularTamano();
+    CrearMenuContextual();
+    MaxTubos = 1;
+    Lado = lado;
+    Ubicacion = ubicacion;
+    OrdenEnDeposito = orden;
+    AsignarColorUbicacion(Ubicacion);
+    if (principal)
+        principal->AgregarUnion(this);
+    if (secundario)
+        secundario->AgregarUnionSecundaria(this);
+    IdTipo = Desk->ObtenerNuevoIdTipo();
+    construyendo_ = false;
+}
+
+TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+                                         std::int16_t tipo)
+    : TNodoBase(desk, stream, tipo)
+{
+    CalcularTamano();
+    CrearMenuContextual();
+    MaxTubos = 1;
+    try {
+        const std::int32_t version = stream.ReadInt32();
+        if (version < 1 || version > kVersionUnion)
+            throw Exception(LoadStr(6604));
+        Lado = stream.ReadUInt8();
+        Ubicacion = stream.ReadUInt8();
+        const std::int32_t clavePrincipal = stream.ReadInt32();
+        const std::int32_t claveSecundario = version >= 3 ? stream.ReadInt32() : 0;
+        IdTipo = stream.ReadInt32();
+        OrdenEnDeposito = version >= 2 ? stream.ReadInt32() : kOrdenAlFinal;
+        // Before version 4 each results record held one variables byte, now dropped.
+        ResMedios.Obtener = stream.ReadBool();
+        if (version >= 4) {
+            ResMedios.CoefDescargaEntrada = stream.ReadBool();
+            ResMedios.CoefDescargaSalida = stream.ReadBool();
+        } else {
+            stream.ReadUInt8();
+        }
+        ResInstant.Obtener = stream.ReadBool();
+        if (version >= 4) {
+            ResInstant.CoefDescargaEntrada = stream.ReadBool();
+            ResInstant.CoefDescargaSalida = stream.ReadBool();
+            ResMediosEntreDepositos.Obtener = stream.ReadBool();
+            ResMediosEntreDepositos.GastoMasico = stream.ReadBool();
+            ResInstantEntreDepositos.Obtener = stream.ReadBool();
+            ResInstantEntreDepositos.GastoMasico = stream.ReadBool();
+        } else {
+            stream.ReadUInt8();
+        }
+        // A corrupt side is told once, here, and the connection goes to the left border, so
+        // that later layouts do not repeat the message.
+        if (Lado != kLadoDerecho && Lado != kLadoIzquierdo) {
+            MostrarError(7503);
+            Lado = kLadoIzquierdo;
+        }
+        if (TDepositoBase* principal = BuscarDeposito(leidos, clavePrincipal))
+            principal->AgregarUnion(this);
+        if (TDepositoBase* secundario = BuscarDeposito(leidos, claveSecundario)) {
+            secundario->AgregarUnionSecundaria(this);
+            MaxTubos = 0;
+        }
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    AsignarColorUbicacion(Ubicacion);
+    construyendo_ = false;
+}
+
+TUnionADepositoBase::~TUnionADepositoBase()
+{
+    if (TDepositoBase* principal = depositoPrincipal_) {
+        depositoPrincipal_ = nullptr;
+        principal->QuitarUnion(this);
+    }
+    if (TDepositoBase* secundario = depositoSecundario_) {
+        depositoSecundario_ = nullptr;
+        secundario->QuitarUnionSecundaria(this);
+    }
+}
+
+void TUnionADepositoBase::CalcularTamano()
+{
+    const int lado = ZoomSize(35, Zoom());
+    SetBounds(Left(), Top(), lado, lado);
+}
+
+// The desk has no connection pop-up menu (mnuUnionADepositoBase) yet.
+void TUnionADepositoBase::CrearMenuContextual() { PopupMenu = nullptr; }
+
+void TUnionADepositoBase::Recolocar()
+{
+    if (construyendo_)
+        return;
+    TNodoBase::Recolocar();
+    if (ResInstant.Obtener || ResMedios.Obtener || ResMediosEntreDepositos.Obtener || ResInstantEntreDepositos.Obtener)
+        DibujarIconoResultados();
+    if (!depositoPrincipal_)
+        DibujarIconoAviso();
+    if (depositoSecundario_) {
+        DibujarIconoSecundario();
+        DibujarFlechaConexion();
+    }
+}
+
+void TUnionADepositoBase::Guardar(Stream& stream)
+{
+    NumerarEnDeposito();
+    TNodoBase::Guardar(stream);
+    stream.WriteInt32(kVersionUnion);
+    stream.WriteUInt8(Lado);
+    stream.WriteUInt8(Ubicacion);
+    stream.WriteInt32(depositoPrincipal_ ? depositoPrincipal_->IdPersistente : 0);
+    stream.WriteInt32(depositoSecundario_ ? depositoSecundario_->IdPersistente : 0);
+    stream.WriteInt32(IdTipo);
+    stream.WriteInt32(OrdenEnDeposito);
+    stream.WriteBool(ResMedios.Obtener);
+    stream.WriteBool(ResMedios.CoefDescargaEntrada);
+    stream.WriteBool(ResMedios.CoefDescargaSalida);
+    stream.WriteBool(ResInstant.Obtener);
+    stream.WriteBool(ResInstant.CoefDescargaEntrada);
+    stream.WriteBool(ResInstant.CoefDescargaSalida);
+    stream.WriteBool(ResMediosEntreDepositos.Obtener);
+    stream.WriteBool(ResMediosEntreDepositos.GastoMasico);
+    stream.WriteBool(ResInstantEntreDepositos.Obtener);
+    stream.WriteBool(ResInstantEntreDepositos.GastoMasico);
+}
+
+std::int32_t TUnionADepositoBase::CodigoContorno(std::uint8_t ubicacion, std::int32_t numDeposito,
+                                                 std::int32_t ordinal)
+{
+    switch (ubicacion) {
+    case kUbicacionDeposito: return StrToInt("8" + FormatFloat("00", numDeposito));
+    case kUbicacionAdmision: return StrToInt("2" + IntToStr(numDeposito) + IntToStr(ordinal));
+    case kUbicacionEscape: return StrToInt("3" + IntToStr(numDeposito) + IntToStr(ordinal));
+    default: MostrarError(7506); return 0;
+    }
+}
+
+std::int32_t TUnionADepositoBase::ObtenerCodigoContorno()
+{
+    if (!depositoPrincipal_) {
+        MostrarError(7505);
+        return 0;
+    }
+    const std::int32_t ordinal = Ubicacion == kUbicacionAdmision || Ubicacion == kUbicacionEscape
+                                     ? depositoPrincipal_->ObtenerOrdinalUnion(this, false, true)
+                                     : 0;
+    return CodigoContorno(Ubicacion, depositoPrincipal_->NumId, ordinal);
+}
+
+void TUnionADepositoBase::DibujarIconoSecundario()
+{
+    if (!depositoSecundario_)
+        return;
+    const long double b = static_cast<long double>(Zoom()) * 17 * 0.01L;
+    const int izquierda = 2, arriba = T(Height() - 4 - b - 1), derecha = T(b + 2 + 1), abajo = Height() - 4;
+    Canvas& canvas = Lienzo();
+    canvas.StretchDraw(izquierda, arriba, derecha, abajo, LoadBitmapResource(depositoSecundario_->ObtenerNombreTipo()),
+                       true);
+    canvas.Font.Name = "Garamond";
+    const std::string texto = FormatFloat("0", depositoSecundario_->NumId);
+    const int ancho = canvas.TextWidth(texto);
+    if (ancho < Width())
+        canvas.TextOut(derecha - ancho, arriba, texto);
+    Invalidate();
+}
+
+void TUnionADepositoBase::AsignarDepositoPrincipal(TDepositoBase* deposito)
+{
+    if (deposito == depositoPrincipal_)
+        return;
+    if (TDepositoBase* anterior = depositoPrincipal_) {
+        anterior->QuitarUnion(this);
+        anterior->Recolocar();
+    }
+    depositoPrincipal_ = deposito;
+    if (deposito) {
+        deposito->AgregarUnion(this);  // returns at once: the main volume already is deposito
+        deposito->Recolocar();
+    } else {
+        const int dx = Lado == kLadoDerecho ? 5 : Lado == kLadoIzquierdo ? -5 : 0;
+        SetBounds(Left() + dx, Top() + 5, Width(), Height());
+    }
+    Recolocar();
+}
+
+void TUnionADepositoBase::AsignarDepositoSecundario(TDepositoBase* deposito)
+{
+    if (deposito == depositoSecundario_)
+        return;
+    if (depositoSecundario_)
+        depositoSecundario_->QuitarUnionSecundaria(this);
+    depositoSecundario_ = deposito;
+    if (deposito) {
+        deposito->AgregarUnionSecundaria(this);  // returns at once, as above
+        DesacoplarTubos();
+        MaxTubos = 0;
+    } else {
+        MaxTubos = 1;
+    }
+    Recolocar();
+}
+
+void TUnionADepositoBase::AsignarLado(std::uint8_t lado)
+{
+    if (lado == Lado)
+        return;
+    Lado = lado;
+    if (depositoPrincipal_)
+        depositoPrincipal_->Recolocar();
+}
+
+void TUnionADepositoBase::AsignarUbicacion(std::uint8_t ubicacion)
+{
+    if (ubicacion == Ubicacion)
+        return;
+    Ubicacion = ubicacion;
+    AsignarColorUbicacion(ubicacion);
+    Recolocar();
+}
+
+void TUnionADepositoBase::AsignarColorUbicacion(std::uint8_t ubicacion)
+{
+    switch (ubicacion) {
+    case kUbicacionDeposito: ColorRelleno = kColorRellenoDefecto; break;
+    case kUbicacionAdmision: ColorRelleno = kColorAdmision; break;
+    case kUbicacionEscape: ColorRelleno = kColorEscape; break;
+    default: MostrarError(7506); break;
+    }
+}
+
+void TUnionADepositoBase::NumerarEnDeposito()
+{
+    if (depositoPrincipal_)
+        OrdenEnDeposito = depositoPrincipal_->ObtenerOrdinalUnion(this, false, false);
+}
+
+void TUnionADepositoBase::DibujarConexionSecundaria()
+{
+    if (!depositoSecundario_)
+        return;
+    Canvas& canvas = Desk->LienzoFondo();
+    canvas.Pen.Color = kGris;
+    canvas.Pen.Width = 2;
+    canvas.MoveTo(Left() + Width() / 2, Top() + Height() / 2);
+    canvas.LineTo(depositoSecundario_->Left() + depositoSecundario_->Width() / 2,
+                  depositoSecundario_->Top() + depositoSecundario_->Height() / 2);
+    canvas.Pen.Width = 1;
+    Desk->pnlFondo->update();
+}
+
+void TUnionADepositoBase::DibujarFlechaConexion()
+{
+    if (!depositoPrincipal_)
+        return;
+    const long double cx = Left() + Width() / 2, cy = Top() + Height() / 2;
+    const long double dx = cx - (depositoPrincipal_->Left() + depositoPrincipal_->Width() / 2);
+    const long double dy = cy - (depositoPrincipal_->Top() + depositoPrincipal_->Height() / 2);
+    if (dx == 0 && dy == 0)
+        return;
+    const long double d = std::sqrt(dx * dx + dy * dy);
+    const long double w = Width() / 5;
+    const long double q = w * dy / d, r = w * dx / d;
+    const int ax = T(cx - r + 4 * q), ay = T(cy - q - 4 * r);
+    const QPoint b(T(cx + r + 4 * q), T(cy + q - 4 * r));
+    const QPoint e(T(cx - 4 * r + 4 * q), T(cy - 4 * q - 4 * r));
+    Canvas& canvas = Desk->LienzoFondo();
+    canvas.Brush.Color = kGris;
+    canvas.Polygon({QPoint(T(ax + q), T(ay - r)), b, QPoint(T(ax - q), T(ay + r))});
+    canvas.MoveTo(e.x(), e.y());
+    canvas.LineTo(b.x(), b.y());
+    Desk->pnlFondo->update();
+}

@@ -1,0 +1,313 @@
+#include "model/Valvula.h"
+
+#include <algorithm>
+
+#include "model/DepositoBase.h"
+#include "model/TiposObjeto.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int32_t kVersionValvula = 5;
+
+void EscribirCeros(Stream& stream, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        stream.WriteUInt8(0);
+}
+
+// The 20 bytes that every version holds first: the sizes and the two steps.
+void LeerMedidas(Stream& stream, stDatosValvula& d)
+{
+    d.Diametro = stream.ReadFloat();
+    d.AnguloApertura = stream.ReadFloat();
+    d.DiametroReferencia = stream.ReadFloat();
+    d.PasoAngulo = stream.ReadFloat();
+    d.IntervaloLevantamiento = stream.ReadFloat();
+}
+
+// The speed control is stored as a 32-bit slot: the value in its first byte.
+void LeerDatos(Stream& stream, stDatosValvula& d)
+{
+    LeerMedidas(stream, d);
+    d.ControlVelocidad = stream.ReadUInt8();
+    stream.ReadUInt8();
+    stream.ReadUInt8();
+    stream.ReadUInt8();
+    d.Velocidad = stream.ReadFloat();
+    d.RelacionVelocidad = stream.ReadFloat();
+}
+
+void EscribirDatos(Stream& stream, const stDatosValvula& d)
+{
+    stream.WriteFloat(d.Diametro);
+    stream.WriteFloat(d.AnguloApertura);
+    stream.WriteFloat(d.DiametroReferencia);
+    stream.WriteFloat(d.PasoAngulo);
+    stream.WriteFloat(d.IntervaloLevantamiento);
+    stream.WriteUInt8(d.ControlVelocidad);
+    EscribirCeros(stream, 3);
+    stream.WriteFloat(d.Velocidad);
+    stream.WriteFloat(d.RelacionVelocidad);
+}
+
+TObjeto* NuevaValvula(TfrmDesk* desk, std::int16_t, std::int32_t, std::int32_t)
+{
+    return new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                        TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
+}
+
+TObjeto* LeerValvula(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                     const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
+{
+    return new TValvula(desk, stream, gestor, leidos);
+}
+
+TUnionADepositoBase* ValvulaEnDeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                                       TDepositoBase* secundario, TDepositoBase* principal)
+{
+    return new TValvula(desk, orden, ubicacion, lado, secundario, principal);
+}
+
+} // namespace
+
+TValvula::TValvula(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                   TDepositoBase* secundario, TDepositoBase* principal)
+    : TUnionADepositoBase(desk, orden, ubicacion, lado, secundario, principal, kTipo)
+{
+    VincularVariables();
+    Recolocar();
+}
+
+TValvula::TValvula(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+    : TUnionADepositoBase(desk, stream, leidos, kTipo)
+{
+    VincularVariables();
+    try {
+        LeerSeccion(stream);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    Recolocar();
+}
+
+void TValvula::LeerSeccion(Stream& stream)
+{
+    const std::int32_t version = stream.ReadInt32();
+    if (version < 1 || version > kVersionValvula)
+        throw Exception(LoadStr(6604));
+
+    Datos = stDatosValvula{};
+    if (version >= 3)
+        LeerDatos(stream, Datos);
+    else
+        LeerMedidas(stream, Datos);
+
+    const std::int32_t filas = stream.ReadInt32();
+    stream.CheckCount(filas, sizeof(stCoefFlujoValvula));
+    CoefFlujo.resize(static_cast<std::size_t>(filas));
+    for (stCoefFlujoValvula& f : CoefFlujo) {
+        f.CoefFlujoEntrada = stream.ReadFloat();
+        f.CoefFlujoSalida = stream.ReadFloat();
+        f.CoefTorbellino = stream.ReadFloat();
+    }
+
+    const std::int32_t levantamientos = stream.ReadInt32();
+    stream.CheckCount(levantamientos, sizeof(float));
+    Levantamientos.resize(static_cast<std::size_t>(levantamientos));
+    for (float& l : Levantamientos)
+        l = stream.ReadFloat();
+
+    if (version >= 4) {
+        const std::int32_t enlaces = stream.ReadInt32();
+        stream.CheckCount(enlaces, sizeof(std::int32_t));  // each link takes at least its key
+        for (std::int32_t i = 0; i < enlaces; ++i) {
+            const std::int32_t clave = stream.ReadInt32();
+            if (clave == 0)
+                continue;  // a link without a port when it was written: dropped
+            auto enlace = std::make_unique<stEnlaceControlador>();
+            enlace->Variable = stream.ReadUInt8();
+            stream.ReadUInt8();
+            stream.ReadUInt8();
+            stream.ReadUInt8();
+            // The port stays null: control ports cannot be read yet, so the key is not
+            // registered with the stream's reference table.
+            controladores_.push_back(std::move(enlace));
+        }
+    }
+
+    if (version >= 2)
+        for (stVarEstParametrico<float>* v :
+             {&VarDiametro, &VarAnguloApertura, &VarDiametroReferencia, &VarIntervaloLevantamiento, &VarPasoAngulo})
+            v->LeerValores(stream);
+    if (version >= 5)
+        for (stVarEstParametrico<float>* v :
+             {&VarDiametro, &VarAnguloApertura, &VarDiametroReferencia, &VarIntervaloLevantamiento, &VarPasoAngulo})
+            v->LeerTexto(stream);
+}
+
+void TValvula::VincularVariables()
+{
+    VarDiametro.Vincular(false, &Datos.Diametro, &NumId, &IdTipo, 3304, kNombreElemento, 3, 1000.0f);
+    VarAnguloApertura.Vincular(false, &Datos.AnguloApertura, &NumId, &IdTipo, 3305, kNombreElemento, 3, 1.0f);
+    VarDiametroReferencia.Vincular(false, &Datos.DiametroReferencia, &NumId, &IdTipo, 3309, kNombreElemento, 3,
+                                   1000.0f);
+    VarIntervaloLevantamiento.Vincular(false, &Datos.IntervaloLevantamiento, &NumId, &IdTipo, 3326, kNombreElemento,
+                                       5, 1.0f);
+    VarPasoAngulo.Vincular(false, &Datos.PasoAngulo, &NumId, &IdTipo, 3316, kNombreElemento, 5, 1.0f);
+}
+
+std::string TValvula::ObtenerNombreTipo() { return "VALVULA"; }
+
+void TValvula::Recolocar()
+{
+    TUnionADepositoBase::Recolocar();
+    if (!controladores_.empty())
+        DibujarIconoControlado();
+}
+
+void TValvula::ObtenerTextoAyuda()
+{
+    auto linea = [](int mensaje, const std::string& valor) { return LoadStr(mensaje) + ": " + valor + "\n"; };
+    std::string texto = linea(3304, FormatFloat("0.###", static_cast<long double>(Datos.Diametro) * 1000));
+    texto += linea(3305, FormatFloat("0.###", Datos.AnguloApertura));
+    texto += linea(3302, IntToStr(static_cast<long long>(CoefFlujo.size())));
+    texto += linea(3303, IntToStr(static_cast<long long>(Levantamientos.size())));
+    SetHint(texto);
+}
+
+void TValvula::Guardar(Stream& stream)
+{
+    TUnionADepositoBase::Guardar(stream);
+    stream.WriteInt32(kVersionValvula);
+    EscribirDatos(stream, Datos);
+    stream.WriteInt32(static_cast<std::int32_t>(CoefFlujo.size()));
+    for (const stCoefFlujoValvula& f : CoefFlujo) {
+        stream.WriteFloat(f.CoefFlujoEntrada);
+        stream.WriteFloat(f.CoefFlujoSalida);
+        stream.WriteFloat(f.CoefTorbellino);
+    }
+    stream.WriteInt32(static_cast<std::int32_t>(Levantamientos.size()));
+    for (float l : Levantamientos)
+        stream.WriteFloat(l);
+    // A link without a port (or whose port has no key) is written as key 0 alone, so that it
+    // is dropped on reading.
+    stream.WriteInt32(static_cast<std::int32_t>(controladores_.size()));
+    for (const auto& enlace : controladores_) {
+        const std::int32_t clave = enlace->Puerto ? enlace->Puerto->IdPersistente : 0;
+        stream.WriteInt32(clave);
+        if (clave != 0) {
+            stream.WriteUInt8(enlace->Variable);
+            EscribirCeros(stream, 3);
+        }
+    }
+    for (const stVarEstParametrico<float>* v :
+         {&VarDiametro, &VarAnguloApertura, &VarDiametroReferencia, &VarIntervaloLevantamiento, &VarPasoAngulo})
+        v->GuardarValores(stream);
+    for (const stVarEstParametrico<float>* v :
+         {&VarDiametro, &VarAnguloApertura, &VarDiametroReferencia, &VarIntervaloLevantamiento, &VarPasoAngulo})
+        v->GuardarTexto(stream);
+}
+
+void TValvula::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables)
+{
+    TUnionADepositoBase::ObtenerVariablesParametricas(variables);
+    variables.push_back(&VarDiametro);
+    variables.push_back(&VarAnguloApertura);
+    variables.push_back(&VarDiametroReferencia);
+    variables.push_back(&VarIntervaloLevantamiento);
+    variables.push_back(&VarPasoAngulo);
+}
+
+void TValvula::CopiarDatos(TObjeto* objeto)
+{
+    auto* otra = dynamic_cast<TValvula*>(objeto);
+    if (!otra || otra == this)
+        return;
+    IdTipo = otra->IdTipo;
+    Datos = otra->Datos;
+    CoefFlujo = otra->CoefFlujo;
+    Levantamientos = otra->Levantamientos;
+}
+
+void TValvula::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
+{
+    auto enlace = std::make_unique<stEnlaceControlador>();
+    enlace->Puerto = puerto;
+    enlace->Variable = variable;
+    controladores_.push_back(std::move(enlace));
+    Recolocar();
+}
+
+stEnlaceControlador* TValvula::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
+{
+    if (!enlace)
+        return nullptr;
+    controladores_.push_back(std::move(enlace));
+    return controladores_.back().get();
+}
+
+void TValvula::DesacoplarControlador(std::int32_t posicion)
+{
+    if (posicion >= 0 && static_cast<std::size_t>(posicion) < controladores_.size())
+        controladores_.erase(controladores_.begin() + posicion);
+    Recolocar();
+}
+
+void TValvula::BorrarControlador(TObjeto* objeto)
+{
+    if (objeto)
+        std::erase_if(controladores_, [objeto](const auto& enlace) { return enlace->Puerto == objeto; });
+    Recolocar();
+}
+
+bool TValvula::TieneControladores() const { return controladores_.size() >= 3; }
+
+std::string TValvula::ObtenerNombreVariableControlada(std::uint8_t variable)
+{
+    switch (variable) {
+    case kVariableAngulo: return LoadStr(3340);
+    case kVariableLevantamiento: return LoadStr(3341);
+    case kVariableDuracion: return LoadStr(3342);
+    default: return "0";
+    }
+}
+
+float TValvula::CoefTorbellinoEnLevantamiento(float levantamiento) const
+{
+    const long double intervalo = Datos.IntervaloLevantamiento;
+    for (std::size_t i = 0; i + 1 < CoefFlujo.size(); ++i) {
+        const float x0 = static_cast<float>(static_cast<long double>(i) * intervalo);
+        const float x1 = static_cast<float>(static_cast<long double>(i + 1) * intervalo);
+        if (x0 <= levantamiento && levantamiento <= x1) {
+            const long double c0 = CoefFlujo[i].CoefTorbellino, c1 = CoefFlujo[i + 1].CoefTorbellino;
+            // A segment of no length (a lift interval of 0) holds only its own lift: row i.
+            if (x1 == x0)
+                return static_cast<float>(c0);
+            return static_cast<float>(c0 + (c1 - c0) / (static_cast<long double>(x1) - x0) *
+                                               (static_cast<long double>(levantamiento) - x0));
+        }
+    }
+    return 0.0f;
+}
+
+float TValvula::CalcularCoefTorbellinoMedio() const
+{
+    if (Levantamientos.empty())
+        return 0.0f;
+    float suma = 0.0f;
+    for (float x : Levantamientos)
+        suma = static_cast<float>(static_cast<long double>(suma) + CoefTorbellinoEnLevantamiento(x));
+    return static_cast<float>(static_cast<long double>(suma) / static_cast<long double>(Levantamientos.size()));
+}
+
+void RegistrarValvulas()
+{
+    RegistrarClase(TValvula::kTipo, NuevaValvula, LeerValvula);
+    RegistrarUnionADeposito(TValvula::kTipo, ValvulaEnDeposito);
+}
