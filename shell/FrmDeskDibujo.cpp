@@ -4,7 +4,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "model/Motor.h"
 #include "model/NodoSimple.h"
+#include "model/UnionADepositoBase.h"
 #include "model/Tubo.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
@@ -68,6 +70,16 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
     for (TTubo* t : BuscarObjetosPorTipo<TTubo>())
         if (t != excepto)
             t->Recolocar();
+    const std::vector<TUnionADepositoBase*> uniones = BuscarObjetosPorTipo<TUnionADepositoBase>();
+    for (TUnionADepositoBase* u : uniones)
+        if (u != excepto)
+            u->DibujarConexionSecundaria();
+    for (TUnionADepositoBase* u : uniones)
+        if (u != excepto)
+            u->Recolocar();
+    for (TMotor* m : BuscarObjetosPorTipo<TMotor>())
+        if (m != excepto)
+            m->Recolocar();
     if (ModoResultadosET)
         for (TObjeto* o : Objetos())
             if (o != excepto && !dynamic_cast<TNodoSimple*>(o))

@@ -9,11 +9,15 @@
 #include <unordered_set>
 
 #include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Cilindro.h"
+#include "model/DepositoBase.h"
 #include "model/Ejecucion.h"
 #include "model/GestorReferencias.h"
+#include "model/Motor.h"
 #include "model/NodoBase.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -39,8 +43,10 @@ struct CursorOcupado {
 // element finds, among those read before it, the elements it refers to.
 int GrupoStream(TObjeto* o)
 {
-    if (dynamic_cast<TEjecucion*>(o))
+    if (dynamic_cast<TEjecucion*>(o) || dynamic_cast<TMotor*>(o))
         return 1;
+    if (dynamic_cast<TDepositoBase*>(o))
+        return 4;
     if (dynamic_cast<TNodoBase*>(o))
         return 5;
     if (dynamic_cast<TTubo*>(o))
@@ -120,6 +126,9 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
     std::unordered_set<std::int32_t> idsTubos;
     for (TTubo* t : BuscarObjetosPorTipo<TTubo>())
         idsTubos.insert(t->IdTubo);
+    std::unordered_set<std::int32_t> idsCilindros;
+    for (TCilindro* c : BuscarObjetosPorTipo<TCilindro>())
+        idsCilindros.insert(c->IdCilindro);
 
     bool completo = false;
     std::size_t referenciasValidas = 0;
@@ -150,11 +159,30 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
             }
             referenciasValidas = gestor.ContarReferencias();
             if (auto* tubo = dynamic_cast<TTubo*>(o)) {
-                if (idsTubos.count(tubo->IdTubo))
+                if (idsTubos.count(tubo->IdTubo)) {
+                    // Elements read before it that name the old id follow the pipe.
+                    const std::int32_t anterior = tubo->IdTubo;
                     tubo->AsignarNuevoId();
+                    for (TObjeto* leido : leidos)
+                        if (auto* motor = dynamic_cast<TMotor*>(leido);
+                            motor && motor->Datos.IdTuboRendVolumetrico == anterior)
+                            motor->AsignarTuboRendVolumetrico(tubo->IdTubo);
+                }
                 idsTubos.insert(tubo->IdTubo);
             }
-            o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
+            if (auto* cilindro = dynamic_cast<TCilindro*>(o)) {
+                if (idsCilindros.count(cilindro->IdCilindro)) {
+                    const std::int32_t anterior = cilindro->IdCilindro;
+                    cilindro->AsignarNuevoId();
+                    if (TMotor* motor = cilindro->ObtenerMotor())
+                        motor->ReemplazarCilindroOrdenEncendido(anterior, cilindro->IdCilindro);
+                }
+                idsCilindros.insert(cilindro->IdCilindro);
+            }
+            // A connection on a volume is placed by its volume.
+            auto* unionDeposito = dynamic_cast<TUnionADepositoBase*>(o);
+            if (!unionDeposito || !unionDeposito->ObtenerDepositoPrincipal())
+                o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
             if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);

@@ -6,10 +6,15 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "model/Cilindro.h"
+#include "model/DepositoBase.h"
+#include "model/Motor.h"
 #include "model/NodoBase.h"
+#include "model/UnionADepositoBase.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
+#include "platform/UiDriver.h"
 #include "platform/Resources.h"
 #include "platform/Shape.h"
 #include "shell/FrmDesk.h"
@@ -67,7 +72,7 @@ namespace {
 
 // Which drop a dragged element S would make on a target T, by the first rule whose classes
 // match. Only rules whose classes exist are here; anything else is refused.
-enum class TReglaArrastre { Ninguna, MismoObjeto, Nodos };
+enum class TReglaArrastre { Ninguna, MismoObjeto, Nodos, UnionDeposito, CilindroMotor };
 
 TReglaArrastre ReglaArrastre(TObjeto* s, TObjeto* t)
 {
@@ -78,6 +83,11 @@ TReglaArrastre ReglaArrastre(TObjeto* s, TObjeto* t)
         return TReglaArrastre::MismoObjeto;
     if (dynamic_cast<TNodoBase*>(s) && dynamic_cast<TNodoBase*>(t))
         return TReglaArrastre::Nodos;
+    if (dynamic_cast<TUnionADepositoBase*>(s) && dynamic_cast<TDepositoBase*>(t))
+        return TReglaArrastre::UnionDeposito;
+    if ((dynamic_cast<TCilindro4T*>(s) && dynamic_cast<TMotor4T*>(t)) ||
+        (dynamic_cast<TCilindro2T*>(s) && dynamic_cast<TMotor2T*>(t)))
+        return TReglaArrastre::CilindroMotor;
     return TReglaArrastre::Ninguna;
 }
 
@@ -101,6 +111,22 @@ void TfrmDesk::imgPlantillaDragOver(GraphicControl* sender, DragSource* source, 
             s->DragCursor = LoadCursorResource(ns->TipoObjeto == kNodoIndefinido ? "ASIGNAR_INDEF" : "CREAR_TUBO");
         break;
     }
+    case TReglaArrastre::UnionDeposito: {
+        auto* u = static_cast<TUnionADepositoBase*>(s);
+        auto* d = static_cast<TDepositoBase*>(t);
+        TDepositoBase* principal = u->ObtenerDepositoPrincipal();
+        // Moving a connection from one volume to another goes through the owner dialog, which
+        // is not part of the program yet: such a drop is refused rather than doing nothing.
+        aceptar = d->EsUnionPermitida(u) && (!principal || principal == d);
+        if (aceptar)
+            s->DragCursor = LoadCursorResource(principal == d ? "MOVER_UNION" : "ADD_UNION");
+        break;
+    }
+    case TReglaArrastre::CilindroMotor:
+        aceptar = static_cast<TCilindro*>(s)->ObtenerMotor() != static_cast<TMotor*>(t);
+        if (aceptar)
+            s->DragCursor = LoadCursorResource("ADD_UNION");
+        break;
     case TReglaArrastre::Ninguna:
         break;
     }
@@ -129,6 +155,30 @@ void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, 
             tubo->Recolocar();
             GuardarDeshacer(LoadStr(316));
         }
+        break;
+    }
+    case TReglaArrastre::UnionDeposito: {
+        auto* u = static_cast<TUnionADepositoBase*>(s);
+        auto* d = static_cast<TDepositoBase*>(t);
+        if (u->ObtenerDepositoPrincipal() == d) {
+            if (d->MoverUnion(u, x, y)) {
+                ActualizarDibujo();
+                GuardarDeshacer(LoadStr(387));
+            }
+        } else if (!u->ObtenerDepositoPrincipal()) {
+            d->AgregarUnion(u);
+            ActualizarDibujo();
+            GuardarDeshacer(LoadStr(387));
+        }
+        break;
+    }
+    case TReglaArrastre::CilindroMotor: {
+        auto* cilindro = static_cast<TCilindro*>(s);
+        if (cilindro->ObtenerMotor() &&
+            MessageBox(LoadStr(412), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDNO)
+            break;
+        // The cylinder stays where it was dropped; the placing point is not used here.
+        static_cast<TMotor*>(t)->AnadirCilindro(cilindro);
         break;
     }
     case TReglaArrastre::Ninguna:
@@ -268,8 +318,18 @@ void TfrmDesk::MoverSeleccion(int dx, int dy, bool)
         o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
         o->Recolocar();
     };
-    for (TObjeto* o : seleccion)
+    for (TObjeto* o : seleccion) {
+        if (auto* u = dynamic_cast<TUnionADepositoBase*>(o)) {
+            // A connection on a volume goes with its volume, which places it on its border.
+            TDepositoBase* principal = u->ObtenerDepositoPrincipal();
+            if (!principal)
+                mover(o);
+            else if (!principal->Seleccionado)
+                mover(principal);
+            continue;
+        }
         mover(o);
+    }
     GuardarDeshacer(LoadStr(317));
     ActualizarDibujo();
 }

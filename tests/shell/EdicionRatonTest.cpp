@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "model/DepositoVolCte.h"
+#include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
@@ -108,6 +110,42 @@ TEST_F(EdicionRatonTest, FreePipeEndDroppedOnANodeConnectsThePipe)
     EXPECT_EQ(std::count(nodos.begin(), nodos.end(), static_cast<TNodoSimple*>(libre)), 0)
         << "the emptied undefined node is destroyed when the drag ends";
     EXPECT_EQ(Tubos().size(), 1u) << "no pipe is created by the move";
+}
+
+TEST_F(EdicionRatonTest, ConnectionsJoinTheirPlenumAndMoveAlongItsBorder)
+{
+    auto* deposito = new TDepositoVolCte(desk, 400, 300);
+    auto* otro = new TDepositoVolCte(desk, 700, 300);
+    auto* conexion = new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
+    conexion->CentrarEnPunto(200, 300);
+    conexion->Recolocar();
+    desk->ActualizarDibujo();
+
+    Arrastrar(Centro(conexion), Centro(deposito));
+    ASSERT_EQ(conexion->ObtenerDepositoPrincipal(), deposito);
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(387));
+    // A new connection's side is the left one: it stands outside the left border.
+    EXPECT_EQ(conexion->Lado, TUnionADepositoBase::kLadoIzquierdo);
+    EXPECT_LE(conexion->Left() + conexion->Width(), deposito->Left());
+
+    // Dropped on the right half of its own plenum it moves to the right side.
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
+    Arrastrar(Centro(conexion), QPoint(deposito->Left() + deposito->Width() - 5, Centro(deposito).y()));
+    EXPECT_EQ(conexion->Lado, TUnionADepositoBase::kLadoDerecho);
+    EXPECT_GE(conexion->Left(), deposito->Left() + deposito->Width());
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1);
+
+    // Another plenum refuses it: moving between plenums needs the owner dialog.
+    Arrastrar(Centro(conexion), Centro(otro));
+    EXPECT_EQ(conexion->ObtenerDepositoPrincipal(), deposito);
+
+    // Moving the connection alone moves its plenum, once, and the plenum places it.
+    desk->DeseleccionarTodo();
+    conexion->AsignarSeleccionado(true);
+    const QPoint antes = Centro(deposito);
+    QTest::keyClick(panel, Qt::Key_Down);
+    EXPECT_EQ(Centro(deposito), antes + QPoint(0, 1));
+    EXPECT_GE(conexion->Left(), deposito->Left() + deposito->Width());
 }
 
 TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)

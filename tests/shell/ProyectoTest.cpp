@@ -10,7 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "model/Cilindro.h"
+#include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
+#include "model/Motor.h"
+#include "model/NodoADeposito.h"
+#include "model/Valvula.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
@@ -130,6 +136,81 @@ TEST_F(ProyectoTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(tubos[0]->NodoDerecho, tubos[1]->NodoIzquierdo);
     EXPECT_EQ(tubos[0]->NodoDerecho->TipoObjeto, 1);
     EXPECT_EQ(tubos[0]->NodoDerecho->ContarTubos(), 2);
+}
+
+TEST_F(ProyectoTest, VolumesConnectionsAndEnginesSurviveSaveAndOpen)
+{
+    // A four-stroke engine with two cylinders, intake and exhaust plenums, a variable-volume
+    // plenum, the cylinders' valves, a connection between two plenums and pipes. They are made
+    // in the order of the stream's record groups, so that the keys written from this desk and
+    // from the opened one are the same.
+    auto* motor = new TMotor4T(desk, 600, 150);
+    std::vector<TCilindro*> cilindros;
+    for (int i = 0; i < 2; ++i) {
+        cilindros.push_back(new TCilindro4T(desk, motor, 550 + 100 * i, 350));
+        motor->AnadirCilindro(cilindros.back());
+    }
+    auto* admision = new TDepositoVolCte(desk, 300, 300);
+    auto* escape = new TDepositoVolCte(desk, 900, 300);
+    auto* variable = new TDepositoVolVariable(desk, 600, 600);
+    std::vector<std::pair<TNodoBase*, TNodoBase*>> tramos;
+    for (TCilindro* cilindro : cilindros) {
+        auto* entrada = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoIzquierdo, 1);
+        auto* salida = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoDerecho, 2);
+        ASSERT_NE(entrada, nullptr);
+        ASSERT_NE(salida, nullptr);
+        auto* ramal = admision->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
+        auto* colector = escape->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+        tramos.push_back({ramal, entrada});
+        tramos.push_back({salida, colector});
+    }
+    auto* puente = admision->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+    variable->AgregarUnionSecundaria(puente);
+    for (auto [izquierdo, derecho] : tramos)
+        new TTubo(desk, 0, 0, izquierdo, derecho);
+    desk->ActualizarDibujo();
+    const std::vector<std::uint8_t> antes = Estado(desk);
+
+    const std::string f = Fichero("motor.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    auto* otro = new TfrmDesk(f, principal);
+    principal->MostrarDesk(otro);
+    EXPECT_TRUE(ui->boxes.empty());
+    const std::vector<std::uint8_t> despues = Estado(otro);
+    EXPECT_EQ(despues, antes);
+    if (despues != antes) {
+        MemoryStream(antes).SaveToFile("/tmp/antes.bin");
+        MemoryStream(despues).SaveToFile("/tmp/despues.bin");
+    }
+
+    const auto motores = otro->BuscarObjetosPorTipo<TMotor>();
+    ASSERT_EQ(motores.size(), 1u);
+    const auto leidos = otro->BuscarObjetosPorTipo<TCilindro>();
+    ASSERT_EQ(leidos.size(), 2u);
+    for (TCilindro* c : leidos) {
+        EXPECT_EQ(c->ObtenerMotor(), motores[0]);
+        EXPECT_EQ(c->ContarUniones(), 2);
+    }
+    const auto depositos = otro->BuscarObjetosPorTipo<TDepositoVolCte>();
+    ASSERT_EQ(depositos.size(), 2u);
+    EXPECT_EQ(depositos[0]->ContarUniones(), 3);
+    EXPECT_EQ(otro->BuscarObjetosPorTipo<TDepositoVolVariable>()[0]->UnionesSecundarias().size(), 1u);
+
+    // Pasted next to the originals, the cylinders get new link ids and the pasted engine's
+    // firing order follows them.
+    otro->DeseleccionarTodo();
+    motores[0]->AsignarSeleccionado(true);
+    for (TCilindro* c : leidos)
+        c->AsignarSeleccionado(true);
+    otro->mnuCopiarClick();
+    otro->mnuPegarClick();
+    const auto todos = otro->BuscarObjetosPorTipo<TCilindro>();
+    ASSERT_EQ(todos.size(), 4u);
+    EXPECT_NE(todos[2]->IdCilindro, todos[0]->IdCilindro);
+    EXPECT_NE(todos[3]->IdCilindro, todos[1]->IdCilindro);
+    TMotor* pegado = otro->BuscarObjetosPorTipo<TMotor>()[1];
+    EXPECT_EQ(todos[2]->ObtenerMotor(), pegado);
+    EXPECT_EQ(pegado->OrdenEncendido, (std::vector<std::int32_t>{todos[2]->IdCilindro, todos[3]->IdCilindro}));
 }
 
 TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
