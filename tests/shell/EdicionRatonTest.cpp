@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
+#include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
+#include "platform/UiDriver.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Shape.h"
@@ -146,6 +149,38 @@ TEST_F(EdicionRatonTest, ConnectionsJoinTheirPlenumAndMoveAlongItsBorder)
     QTest::keyClick(panel, Qt::Key_Down);
     EXPECT_EQ(Centro(deposito), antes + QPoint(0, 1));
     EXPECT_GE(conexion->Left(), deposito->Left() + deposito->Width());
+}
+
+TEST_F(EdicionRatonTest, CylindersJoinEnginesOfTheirKind)
+{
+    auto* motor = new TMotor4T(desk, 300, 200);
+    auto* otroMotor = new TMotor4T(desk, 700, 200);
+    auto* dosTiempos = new TMotor2T(desk, 500, 500);
+    auto* cilindro = new TCilindro4T(desk, nullptr, 300, 450);
+    cilindro->Recolocar();
+
+    Arrastrar(Centro(cilindro), Centro(dosTiempos));
+    EXPECT_EQ(cilindro->ObtenerMotor(), nullptr) << "a four-stroke cylinder needs a four-stroke engine";
+    Arrastrar(Centro(cilindro), Centro(motor));
+    ASSERT_EQ(cilindro->ObtenerMotor(), motor);
+    EXPECT_TRUE(ui->boxes.empty()) << "a cylinder without engine joins without a question";
+    EXPECT_EQ(Centro(cilindro), QPoint(300, 450)) << "the cylinder stays where it was";
+
+    ui->boxes.clear();
+    Arrastrar(Centro(cilindro), Centro(motor));
+    EXPECT_TRUE(ui->boxes.empty()) << "its own engine refuses it";
+
+    ui->AnswerBoxes({IDNO});
+    Arrastrar(Centro(cilindro), Centro(otroMotor));
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(412));
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(405));
+    EXPECT_EQ(cilindro->ObtenerMotor(), motor);
+    ui->AnswerBoxes({IDYES});
+    Arrastrar(Centro(cilindro), Centro(otroMotor));
+    EXPECT_EQ(cilindro->ObtenerMotor(), otroMotor);
+    EXPECT_EQ(motor->ContarCilindros(), 0);
+    EXPECT_EQ(otroMotor->ContarCilindros(), 1);
 }
 
 TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)
