@@ -142,12 +142,16 @@ TEST_F(EdicionRatonTest, ConnectionsJoinTheirPlenumAndMoveAlongItsBorder)
     Arrastrar(Centro(conexion), Centro(otro));
     EXPECT_EQ(conexion->ObtenerDepositoPrincipal(), deposito);
 
-    // Moving the connection alone moves its plenum, once, and the plenum places it.
+    // Moving two of its connections alone moves their plenum once, and the plenum places them.
+    auto* segunda = deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+    ASSERT_NE(segunda, nullptr);
     desk->DeseleccionarTodo();
     conexion->AsignarSeleccionado(true);
+    segunda->AsignarSeleccionado(true);
     const QPoint antes = Centro(deposito);
     QTest::keyClick(panel, Qt::Key_Down);
     EXPECT_EQ(Centro(deposito), antes + QPoint(0, 1));
+    EXPECT_LE(segunda->Left() + segunda->Width(), deposito->Left());
     EXPECT_GE(conexion->Left(), deposito->Left() + deposito->Width());
 }
 
