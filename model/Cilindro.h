@@ -11,33 +11,11 @@
 #include <vector>
 
 #include "model/DepositoBase.h"
+#include "model/EnlacesControlador.h"
 #include "model/Valvula.h"
 
 class TMotor;
 class TGestorReferenciasPCS;
-
-// The controller links of a driven element (cylinder or engine), in order, with their stream
-// form. Control elements cannot be read yet, so the link of a record keeps a null Puerto and
-// remembers the key it was stored under, which is written back unchanged; a link whose Puerto
-// is set writes that element's key. A key of 0 stands for no link and is never kept.
-class TEnlacesControlador {
-public:
-    const std::vector<std::unique_ptr<stEnlaceControlador>>& Lista() const { return enlaces_; }
-    bool Vacia() const { return enlaces_.empty(); }
-    stEnlaceControlador* Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave = 0);
-    // Removes the link at a 0-based position; a position outside the list removes nothing.
-    void Quitar(std::int32_t posicion);
-    // Removes every link whose Puerto is the element; nullptr removes nothing.
-    void QuitarElemento(const TObjeto* elemento);
-
-    // int32 count; per link the key, then (key not 0) Variable and three zero bytes.
-    void Guardar(platform::Stream& stream) const;
-    void Leer(platform::Stream& stream);
-
-private:
-    std::vector<std::unique_ptr<stEnlaceControlador>> enlaces_;
-    std::vector<std::int32_t> claves_;  // the stored key of each link, while its Puerto is unresolved
-};
 
 // Indices of the instantaneous result requests (ResInstant).
 enum : std::size_t {

@@ -123,23 +123,8 @@ void TValvula::LeerSeccion(Stream& stream)
     for (float& l : Levantamientos)
         l = stream.ReadFloat();
 
-    if (version >= 4) {
-        const std::int32_t enlaces = stream.ReadInt32();
-        stream.CheckCount(enlaces, sizeof(std::int32_t));  // each link takes at least its key
-        for (std::int32_t i = 0; i < enlaces; ++i) {
-            const std::int32_t clave = stream.ReadInt32();
-            if (clave == 0)
-                continue;  // a link without a port when it was written: dropped
-            auto enlace = std::make_unique<stEnlaceControlador>();
-            enlace->Variable = stream.ReadUInt8();
-            stream.ReadUInt8();
-            stream.ReadUInt8();
-            stream.ReadUInt8();
-            // The port stays null: control ports cannot be read yet, so the key is not
-            // registered with the stream's reference table.
-            controladores_.push_back(std::move(enlace));
-        }
-    }
+    if (version >= 4)
+        controladores_.Leer(stream);
 
     if (version >= 2)
         for (stVarEstParametrico<float>* v :
@@ -167,7 +152,7 @@ std::string TValvula::ObtenerNombreTipo() { return "VALVULA"; }
 void TValvula::Recolocar()
 {
     TUnionADepositoBase::Recolocar();
-    if (!controladores_.empty())
+    if (!controladores_.Vacia())
         DibujarIconoControlado();
 }
 
@@ -195,17 +180,7 @@ void TValvula::Guardar(Stream& stream)
     stream.WriteInt32(static_cast<std::int32_t>(Levantamientos.size()));
     for (float l : Levantamientos)
         stream.WriteFloat(l);
-    // A link without a port (or whose port has no key) is written as key 0 alone, so that it
-    // is dropped on reading.
-    stream.WriteInt32(static_cast<std::int32_t>(controladores_.size()));
-    for (const auto& enlace : controladores_) {
-        const std::int32_t clave = enlace->Puerto ? enlace->Puerto->IdPersistente : 0;
-        stream.WriteInt32(clave);
-        if (clave != 0) {
-            stream.WriteUInt8(enlace->Variable);
-            EscribirCeros(stream, 3);
-        }
-    }
+    controladores_.Guardar(stream);
     for (const stVarEstParametrico<float>* v :
          {&VarDiametro, &VarAnguloApertura, &VarDiametroReferencia, &VarIntervaloLevantamiento, &VarPasoAngulo})
         v->GuardarValores(stream);
@@ -237,36 +212,28 @@ void TValvula::CopiarDatos(TObjeto* objeto)
 
 void TValvula::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
 {
-    auto enlace = std::make_unique<stEnlaceControlador>();
-    enlace->Puerto = puerto;
-    enlace->Variable = variable;
-    controladores_.push_back(std::move(enlace));
+    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
     Recolocar();
 }
 
 stEnlaceControlador* TValvula::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
 {
-    if (!enlace)
-        return nullptr;
-    controladores_.push_back(std::move(enlace));
-    return controladores_.back().get();
+    return controladores_.Anadir(std::move(enlace));
 }
 
 void TValvula::DesacoplarControlador(std::int32_t posicion)
 {
-    if (posicion >= 0 && static_cast<std::size_t>(posicion) < controladores_.size())
-        controladores_.erase(controladores_.begin() + posicion);
+    controladores_.Quitar(posicion);
     Recolocar();
 }
 
 void TValvula::BorrarControlador(TObjeto* objeto)
 {
-    if (objeto)
-        std::erase_if(controladores_, [objeto](const auto& enlace) { return enlace->Puerto == objeto; });
+    controladores_.QuitarElemento(objeto);
     Recolocar();
 }
 
-bool TValvula::TieneControladores() const { return controladores_.size() >= 3; }
+bool TValvula::TieneControladores() const { return controladores_.Lista().size() >= 3; }
 
 std::string TValvula::ObtenerNombreVariableControlada(std::uint8_t variable)
 {

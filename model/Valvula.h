@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/EnlacesControlador.h"
 #include "model/UnionADepositoBase.h"
 #include "model/VarEstParametrico.h"
 
@@ -33,15 +34,6 @@ struct stDatosValvula {
     float RelacionVelocidad = 1.0f;
 };
 static_assert(sizeof(stDatosValvula) == 32, "stored as 32 bytes");
-
-// One controller link: the output port of the control element (controller, 1-D table or
-// decisor) that drives the valve, and the driven variable. The control ports are not built
-// yet, so the link holds the port as an element; links read from a stream keep a null port
-// until the ports exist and can be resolved by class.
-struct stEnlaceControlador {
-    TObjeto* Puerto = nullptr;
-    std::uint8_t Variable = 0;  // kVariableAngulo, kVariableLevantamiento, kVariableDuracion
-};
 
 class TValvula : public TUnionADepositoBase {
 public:
@@ -87,7 +79,7 @@ public:
     void CopiarDatos(TObjeto* objeto) override;
 
     // The links, in order. Each record lives at a fixed address until it is removed.
-    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const { return controladores_; }
+    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const { return controladores_.Lista(); }
     // Appends the link {puerto, variable} and redraws (the drop of a control output port).
     void AnadirControlador(std::uint8_t variable, TObjeto* puerto);
     // Appends a link built elsewhere (the case importer) and returns it; no redraw.
@@ -113,7 +105,7 @@ private:
     void VincularVariables();
     void LeerSeccion(platform::Stream& stream);
 
-    std::vector<std::unique_ptr<stEnlaceControlador>> controladores_;
+    TEnlacesControlador controladores_;
 };
 
 // Makes the valve available to the desk's tool 20, to the project reader and to the volumes
