@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::int32_t kVersionCilindro = 9;
 constexpr std::int32_t kVersionClase = 1;
-constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
 
 // A run of bytes of a new layout taken from an old one: new [nuevo, nuevo + n) from old
 // [viejo, viejo + n). Bytes that no run fills are 0.

@@ -43,14 +43,6 @@ protected:
         desk = NuevoDesk();
     }
 
-    int Mostrados(int mensaje) const
-    {
-        int n = 0;
-        for (const auto& b : ui->boxes)
-            if (b.text == LoadStr(mensaje))
-                ++n;
-        return n;
-    }
 
     TfrmDesk* desk = nullptr;
 };

@@ -33,15 +33,6 @@ protected:
         desk = NuevoDesk();
     }
 
-    // How many message boxes showed the message.
-    int Mostrados(int mensaje) const
-    {
-        int n = 0;
-        for (const auto& b : ui->boxes)
-            if (b.text == LoadStr(mensaje))
-                ++n;
-        return n;
-    }
 
     // A connection not attached to any volume, with a sort key.
     TNodoADeposito* Suelta(std::int32_t orden = U::kOrdenAlFinal, std::uint8_t lado = U::kLadoIzquierdo)

@@ -26,14 +26,6 @@ protected:
         desk = NuevoDesk();
     }
 
-    int Mostrados(int mensaje) const
-    {
-        int n = 0;
-        for (const auto& b : ui->boxes)
-            if (b.text == LoadStr(mensaje))
-                ++n;
-        return n;
-    }
 
     TNodoADeposito* Nuevo() { return new TNodoADeposito(desk, 9999, 0, U::kLadoIzquierdo, nullptr, nullptr); }
 

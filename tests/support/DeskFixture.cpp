@@ -1,5 +1,6 @@
 #include "DeskFixture.h"
 
+#include "platform/Messages.h"
 #include "platform/Registry.h"
 
 namespace testsupport {
@@ -28,6 +29,15 @@ TfrmDesk* DeskFixture::NuevoDesk()
     auto* desk = new TfrmDesk(principal);
     principal->MostrarDesk(desk);
     return desk;
+}
+
+int DeskFixture::Mostrados(int mensaje) const
+{
+    int n = 0;
+    for (const ShownBox& b : ui->boxes)
+        if (b.text == platform::LoadStr(mensaje))
+            ++n;
+    return n;
 }
 
 } // namespace testsupport

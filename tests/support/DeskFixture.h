@@ -17,6 +17,8 @@ protected:
 
     // A new-project desk shown in the main window.
     TfrmDesk* NuevoDesk();
+    // How many message boxes showed the text of the message.
+    int Mostrados(int mensaje) const;
 
     std::unique_ptr<ScriptedUiDriver> ui;
     TfrmPrincipal* principal = nullptr;
