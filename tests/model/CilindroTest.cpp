@@ -43,7 +43,6 @@ protected:
         desk = NuevoDesk();
     }
 
-
     TfrmDesk* desk = nullptr;
 };
 

@@ -33,7 +33,6 @@ protected:
         desk = NuevoDesk();
     }
 
-
     // A connection not attached to any volume, with a sort key.
     TNodoADeposito* Suelta(std::int32_t orden = U::kOrdenAlFinal, std::uint8_t lado = U::kLadoIzquierdo)
     {

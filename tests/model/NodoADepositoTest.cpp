@@ -26,7 +26,6 @@ protected:
         desk = NuevoDesk();
     }
 
-
     TNodoADeposito* Nuevo() { return new TNodoADeposito(desk, 9999, 0, U::kLadoIzquierdo, nullptr, nullptr); }
 
     TfrmDesk* desk = nullptr;
