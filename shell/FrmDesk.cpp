@@ -1,7 +1,6 @@
 #include "shell/FrmDesk.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,15 +60,7 @@ TfrmDesk::~TfrmDesk()
 {
     // Elements destroyed with the window delete their pipes instead of leaving free ends.
     EdicionActiva = false;
-    // Last first; a node may take its pipes with it, so the panel is looked at afresh each time.
-    for (;;) {
-        const std::vector<GraphicControl*>& controles = pnlFondo->Controls();
-        auto it = std::find_if(controles.rbegin(), controles.rend(),
-                               [](GraphicControl* c) { return dynamic_cast<TObjeto*>(c) != nullptr; });
-        if (it == controles.rend())
-            break;
-        delete *it;
-    }
+    BorrarObjetos(false);
     delete shpRecuadroSeleccion;
     // The history goes with the desk (not with its close query, which a later desk may cancel).
     BorrarFicherosDeshacer();

@@ -180,8 +180,9 @@ private:
     void CrearMenuEdicion();
     std::string NuevoFicheroDeshacer() const;
     void ActualizarBotonDeshacer();
-    // Destroys the elements (all, or the selected ones), last first.
-    void BorrarObjetos(bool soloSeleccionados);
+    // Destroys the elements (all, or the selected ones), last first; returns how many it
+    // destroyed itself (not counting those that went with them).
+    int BorrarObjetos(bool soloSeleccionados);
     // Destroys every element, taking pipes with their nodes, and repaints the background.
     void VaciarDesk();
     void BorrarFicherosDeshacer();
@@ -197,5 +198,4 @@ private:
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;
     bool cerrarSinPreguntar_ = false;
-    int borrados_ = 0;
 };

@@ -98,8 +98,9 @@ void TfrmDesk::ActualizarBotonDeshacer()
         principal_->cmdDeshacer->setEnabled(PilaDeshacer.size() > 1);
 }
 
-void TfrmDesk::BorrarObjetos(bool soloSeleccionados)
+int TfrmDesk::BorrarObjetos(bool soloSeleccionados)
 {
+    int borrados = 0;
     // Last first, looking at the panel afresh after each one: destroying an element can
     // destroy others (a node takes or frees its pipes).
     for (;;) {
@@ -113,9 +114,9 @@ void TfrmDesk::BorrarObjetos(bool soloSeleccionados)
             }
         }
         if (!victima)
-            return;
+            return borrados;
         delete victima;
-        ++borrados_;
+        ++borrados;
     }
 }
 
@@ -187,9 +188,7 @@ void TfrmDesk::mnuPegarClick()
 
 void TfrmDesk::mnuBorrarClick()
 {
-    borrados_ = 0;
-    BorrarObjetos(true);
-    if (borrados_ > 0)
+    if (BorrarObjetos(true) > 0)
         GuardarDeshacer(LoadStr(356));
     ActualizarDibujo();
 }
