@@ -11,7 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
 
 using namespace platform;
 
@@ -100,7 +100,7 @@ TMotor* BuscarMotor(const std::vector<TObjeto*>& leidos, std::int32_t clave)
 // ---------------------------------------------------------------------------------------------
 // TCilindro.
 
-TCilindro::TCilindro(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TCilindro::TCilindro(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TDepositoBase(desk, x, y, tipo)
 {
     FinalizarConstruccion();
@@ -112,7 +112,7 @@ TCilindro::TCilindro(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t
         SetBounds(p.x(), p.y(), Width(), Height());
 }
 
-TCilindro::TCilindro(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
+TCilindro::TCilindro(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
     : TDepositoBase(desk, stream, tipo)
 {
     FinalizarConstruccion();
@@ -217,7 +217,7 @@ void TCilindro::AgregarUnion(TUnionADepositoBase* u)
         u->Ubicacion != TUnionADepositoBase::kUbicacionEscape) {
         std::uint8_t ubicacion = TUnionADepositoBase::kUbicacionAdmision;
         bool aceptado = false;
-        TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, Desk);
+        TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, Desk->VentanaDialogos());
         Ui().ShowModal(&dialogo);
         if (!aceptado)
             return;
@@ -302,13 +302,13 @@ bool Permitida(TDepositoBase* cilindro, TUnionADepositoBase* u, bool rechazada)
 }
 }
 
-TCilindro4T::TCilindro4T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
+TCilindro4T::TCilindro4T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
     : TCilindro(desk, motor, x, y, kTipo)
 {
     CompletarConstruccion();
 }
 
-TCilindro4T::TCilindro4T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+TCilindro4T::TCilindro4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
     : TCilindro(desk, stream, leidos, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
@@ -328,13 +328,13 @@ bool TCilindro4T::EsUnionPermitida(TUnionADepositoBase* u)
     return Permitida(this, u, u && EsUnionRechazada(u->TipoObjeto, true));
 }
 
-TCilindro2T::TCilindro2T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
+TCilindro2T::TCilindro2T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y)
     : TCilindro(desk, motor, x, y, kTipo)
 {
     CompletarConstruccion();
 }
 
-TCilindro2T::TCilindro2T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+TCilindro2T::TCilindro2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
     : TCilindro(desk, stream, leidos, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);

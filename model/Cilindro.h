@@ -97,9 +97,9 @@ public:
 protected:
     // A new cylinder of the kind's code. With an engine it joins it, and at (0, 0) it goes
     // where the engine places it (below its last cylinder).
-    TCilindro(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TCilindro(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // A cylinder read from the project stream; it joins its engine when that was read before it.
-    TCilindro(TfrmDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
+    TCilindro(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
 
     // The kind's section: int32 version, read and not checked; errors carry nombreClase.
     static void LeerSeccionClase(platform::Stream& stream, int nombreClase);
@@ -121,8 +121,8 @@ public:
     static constexpr std::int16_t kTipo = 22;
     static constexpr int kNombreClase = 9400;
 
-    TCilindro4T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y);
-    TCilindro4T(TfrmDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
+    TCilindro4T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y);
+    TCilindro4T(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
                 const std::vector<TObjeto*>& leidos);
 
     std::string ObtenerNombreTipo() override;
@@ -136,8 +136,8 @@ public:
     static constexpr std::int16_t kTipo = 27;
     static constexpr int kNombreClase = 9500;
 
-    TCilindro2T(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y);
-    TCilindro2T(TfrmDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
+    TCilindro2T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y);
+    TCilindro2T(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
                 const std::vector<TObjeto*>& leidos);
 
     std::string ObtenerNombreTipo() override;

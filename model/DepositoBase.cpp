@@ -9,7 +9,7 @@
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
 
 using namespace platform;
 
@@ -52,12 +52,12 @@ bool RegistrarUnionADeposito(std::int16_t tipo, FabricaUnionADeposito fabrica)
     }
 }
 
-TDepositoBase::TDepositoBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TDepositoBase::TDepositoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TObjeto(desk, x, y, tipo)
 {
 }
 
-TDepositoBase::TDepositoBase(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+TDepositoBase::TDepositoBase(TDesk* desk, Stream& stream, std::int16_t tipo)
     : TObjeto(desk, stream, tipo)
 {
     try {

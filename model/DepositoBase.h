@@ -35,7 +35,7 @@ class TDepositoBase;
 
 // The new-connection constructor of a connection kind as a volume calls it: (desk, sort key,
 // location, side, secondary volume, main volume).
-using FabricaUnionADeposito = TUnionADepositoBase* (*)(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
+using FabricaUnionADeposito = TUnionADepositoBase* (*)(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
                                                        std::uint8_t lado, TDepositoBase* secundario,
                                                        TDepositoBase* principal);
 // Lets CrearUnionADeposito build a connection kind. Only the kinds a volume may create on
@@ -47,10 +47,10 @@ public:
     static constexpr int kNombreClase = 8700;
 
     // A new volume of type code tipo centred at (x, y), without connections.
-    TDepositoBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TDepositoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // A volume read from the project stream (element section, then this level's section).
     // Its connections and compressor attach themselves as they are read.
-    TDepositoBase(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TDepositoBase(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
     // Leaves the connections (5 pixels off the border, unattached) and the compressor on the
     // desk, and makes the other elements drop their references to the volume.
     ~TDepositoBase() override;

@@ -79,14 +79,14 @@ void EscribirResMediosDeposito(Stream& stream, const stResMediosDeposito& r)
         stream.WriteBool(b);
 }
 
-TDepositoVolCteBase::TDepositoVolCteBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TDepositoVolCteBase::TDepositoVolCteBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TDepositoBase(desk, x, y, tipo)
 {
     FinalizarConstruccion();
     VarVolumen.Vincular(false, &Datos.Volumen, &NumId, nullptr, 2601, kNombreTipoDepositoVolCte, 3, 1000000.0f);
 }
 
-TDepositoVolCteBase::TDepositoVolCteBase(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+TDepositoVolCteBase::TDepositoVolCteBase(TDesk* desk, Stream& stream, std::int16_t tipo)
     : TDepositoBase(desk, stream, tipo)
 {
     FinalizarConstruccion();
@@ -189,13 +189,13 @@ bool TDepositoVolCteBase::ComprobarFraccionMasica(bool especiesDetalladas, bool 
     return ::ComprobarFraccionMasica(CompInicial, especiesDetalladas, conCombustible);
 }
 
-TDepositoVolCte::TDepositoVolCte(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+TDepositoVolCte::TDepositoVolCte(TDesk* desk, std::int32_t x, std::int32_t y)
     : TDepositoVolCteBase(desk, x, y, kTipo)
 {
     Recolocar();
 }
 
-TDepositoVolCte::TDepositoVolCte(TfrmDesk* desk, Stream& stream)
+TDepositoVolCte::TDepositoVolCte(TDesk* desk, Stream& stream)
     : TDepositoVolCteBase(desk, stream, kTipo)
 {
     try {

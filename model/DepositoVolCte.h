@@ -55,8 +55,8 @@ class TDepositoVolCteBase : public TDepositoBase {
 public:
     static constexpr int kNombreClase = 8900;
 
-    TDepositoVolCteBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
-    TDepositoVolCteBase(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TDepositoVolCteBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TDepositoVolCteBase(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
 
     stGFDatosDeposito Datos{};
     stCompInicialDepVolCte CompInicial = ComposicionAtmosferica();
@@ -88,9 +88,9 @@ public:
     static constexpr int kNombreClase = 9000;
 
     // A new plenum centred at (x, y).
-    TDepositoVolCte(TfrmDesk* desk, std::int32_t x, std::int32_t y);
+    TDepositoVolCte(TDesk* desk, std::int32_t x, std::int32_t y);
     // A plenum read from the project stream (type code already read), any stored version.
-    TDepositoVolCte(TfrmDesk* desk, platform::Stream& stream);
+    TDepositoVolCte(TDesk* desk, platform::Stream& stream);
 
     std::string ObtenerNombreTipo() override;
     void Guardar(platform::Stream& stream) override;

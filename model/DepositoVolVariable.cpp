@@ -13,14 +13,14 @@ constexpr std::int32_t kVersionDepositoVolVariable = 6;
 constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
 }
 
-TDepositoVolVariable::TDepositoVolVariable(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+TDepositoVolVariable::TDepositoVolVariable(TDesk* desk, std::int32_t x, std::int32_t y)
     : TDepositoBase(desk, x, y, kTipo)
 {
     FinalizarConstruccion();
     Recolocar();
 }
 
-TDepositoVolVariable::TDepositoVolVariable(TfrmDesk* desk, Stream& stream)
+TDepositoVolVariable::TDepositoVolVariable(TDesk* desk, Stream& stream)
     : TDepositoBase(desk, stream, kTipo)
 {
     FinalizarConstruccion();

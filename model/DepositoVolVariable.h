@@ -31,8 +31,8 @@ public:
     static constexpr std::int16_t kTipo = 4;
     static constexpr int kNombreClase = 8800;
 
-    TDepositoVolVariable(TfrmDesk* desk, std::int32_t x, std::int32_t y);
-    TDepositoVolVariable(TfrmDesk* desk, platform::Stream& stream);
+    TDepositoVolVariable(TDesk* desk, std::int32_t x, std::int32_t y);
+    TDepositoVolVariable(TDesk* desk, platform::Stream& stream);
 
     stDatosDepositoVolVariable Datos{};
     stCompInicialDepVolCte CompInicial = ComposicionAtmosferica();

@@ -12,7 +12,8 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
+#include "model/GestorCambios.h"
 
 using namespace platform;
 
@@ -148,12 +149,12 @@ stResETEjecucion LeerResETAntiguo(Stream& stream)
     return {b[0] != 0, b[1] != 0, b[7] != 0, b[4] != 0, false, false};
 }
 
-TObjeto* NuevaEjecucion(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevaEjecucion(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     return new TEjecucion(desk, x, y);
 }
 
-TObjeto* LeerEjecucion(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerEjecucion(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
                        const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TEjecucion(desk, stream);
@@ -161,7 +162,7 @@ TObjeto* LeerEjecucion(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorRefe
 
 } // namespace
 
-TEjecucion::TEjecucion(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+TEjecucion::TEjecucion(TDesk* desk, std::int32_t x, std::int32_t y)
     : TObjeto(desk, x, y, kTipo)
 {
     FinalizarConstruccion();
@@ -169,7 +170,7 @@ TEjecucion::TEjecucion(TfrmDesk* desk, std::int32_t x, std::int32_t y)
     Recolocar();
 }
 
-TEjecucion::TEjecucion(TfrmDesk* desk, Stream& stream)
+TEjecucion::TEjecucion(TDesk* desk, Stream& stream)
     : TObjeto(desk, stream, kTipo)
 {
     FinalizarConstruccion();
@@ -192,7 +193,7 @@ void TEjecucion::LeerSeccion(Stream& stream)
     const std::int32_t version = stream.ReadInt32();
     if (version < 1 || version > kVersionEjecucion)
         throw Exception(LoadStr(6604));
-    TGestorCambios& cambios = Desk->GestorCambios;
+    TGestorCambios& cambios = Desk->Cambios();
 
     Datos = stDatosEjecucion{};
     if (version >= 12) {
@@ -366,7 +367,7 @@ bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible 
 bool TEjecucion::DefinirTexto()
 {
     bool aceptado = false;
-    TfrmDefinirTexto dialogo(&LineasLibres, &aceptado, Desk);
+    TfrmDefinirTexto dialogo(&LineasLibres, &aceptado, Desk->VentanaDialogos());
     Ui().ShowModal(&dialogo);
     return aceptado;
 }

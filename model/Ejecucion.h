@@ -68,10 +68,10 @@ static_assert(sizeof(stResETEjecucion) == 6, "stored as 6 bytes");
 class TEjecucion : public TObjeto {
 public:
     // New run settings centred at (x, y).
-    TEjecucion(TfrmDesk* desk, std::int32_t x, std::int32_t y);
+    TEjecucion(TDesk* desk, std::int32_t x, std::int32_t y);
     // Run settings read from the project stream (type code already read), any stored version.
     // Old records leave values for other classes in the desk's GestorCambios.
-    TEjecucion(TfrmDesk* desk, platform::Stream& stream);
+    TEjecucion(TDesk* desk, platform::Stream& stream);
     // Control elements that read the run settings drop their reference.
     ~TEjecucion() override;
 

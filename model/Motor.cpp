@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
 
 using namespace platform;
 
@@ -62,33 +62,33 @@ std::int32_t BajoReferencia(int top, int anchoMotor)
     return TruncL(static_cast<long double>(top) + factor * static_cast<long double>(anchoMotor));
 }
 
-TObjeto* NuevoMotor4T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor4T(desk, x, y); }
-TObjeto* NuevoMotor2T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor2T(desk, x, y); }
-TObjeto* NuevoCilindro4T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevoMotor4T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor4T(desk, x, y); }
+TObjeto* NuevoMotor2T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor2T(desk, x, y); }
+TObjeto* NuevoCilindro4T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     return new TCilindro4T(desk, nullptr, x, y);
 }
-TObjeto* NuevoCilindro2T(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevoCilindro2T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     return new TCilindro2T(desk, nullptr, x, y);
 }
 
-TObjeto* LeerMotor4T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerMotor4T(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                      const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TMotor4T(desk, stream, gestor);
 }
-TObjeto* LeerMotor2T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerMotor2T(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                      const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TMotor2T(desk, stream, gestor);
 }
-TObjeto* LeerCilindro4T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerCilindro4T(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                         const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
     return new TCilindro4T(desk, stream, gestor, leidos);
 }
-TObjeto* LeerCilindro2T(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerCilindro2T(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                         const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
     return new TCilindro2T(desk, stream, gestor, leidos);
@@ -104,7 +104,7 @@ stPerdidasVehiculoMotor TMotor::PerdidasVehiculoPorDefecto()
 
 stCompInicialMotor TMotor::CompInicialPorDefecto() { return {ComposicionAtmosferica(), 0}; }
 
-TMotor::TMotor(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TMotor::TMotor(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TObjeto(desk, x, y, tipo)
 {
     FinalizarConstruccion();
@@ -330,13 +330,13 @@ std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)
 // ---------------------------------------------------------------------------------------------
 // The two kinds.
 
-TMotor4T::TMotor4T(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+TMotor4T::TMotor4T(TDesk* desk, std::int32_t x, std::int32_t y)
     : TMotor(desk, x, y, kTipo)
 {
     Recolocar();
 }
 
-TMotor4T::TMotor4T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*)
+TMotor4T::TMotor4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*)
     : TMotor(desk, stream, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
@@ -351,13 +351,13 @@ void TMotor4T::Guardar(Stream& stream)
     stream.WriteInt32(kVersionClase);
 }
 
-TMotor2T::TMotor2T(TfrmDesk* desk, std::int32_t x, std::int32_t y)
+TMotor2T::TMotor2T(TDesk* desk, std::int32_t x, std::int32_t y)
     : TMotor(desk, x, y, kTipo)
 {
     Recolocar();
 }
 
-TMotor2T::TMotor2T(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*)
+TMotor2T::TMotor2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*)
     : TMotor(desk, stream, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);

@@ -234,9 +234,9 @@ public:
 
 protected:
     // A new engine of the kind's code centred at (x, y).
-    TMotor(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TMotor(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // An engine read from the project stream, any stored version (MotorRegistro.cpp).
-    TMotor(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TMotor(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
 
     // The kind's section: int32 version, read and not checked; errors carry nombreClase.
     static void LeerSeccionClase(platform::Stream& stream, int nombreClase);
@@ -255,8 +255,8 @@ public:
     static constexpr std::int16_t kTipo = 19;
     static constexpr int kNombreClase = 9700;
 
-    TMotor4T(TfrmDesk* desk, std::int32_t x, std::int32_t y);
-    TMotor4T(TfrmDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor);
+    TMotor4T(TDesk* desk, std::int32_t x, std::int32_t y);
+    TMotor4T(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor);
 
     std::string ObtenerNombreTipo() override;
     void Guardar(platform::Stream& stream) override;
@@ -267,8 +267,8 @@ public:
     static constexpr std::int16_t kTipo = 26;
     static constexpr int kNombreClase = 9800;
 
-    TMotor2T(TfrmDesk* desk, std::int32_t x, std::int32_t y);
-    TMotor2T(TfrmDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor);
+    TMotor2T(TDesk* desk, std::int32_t x, std::int32_t y);
+    TMotor2T(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor);
 
     std::string ObtenerNombreTipo() override;
     void Guardar(platform::Stream& stream) override;

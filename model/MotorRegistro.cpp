@@ -158,7 +158,7 @@ std::int32_t Clave(const TObjeto* elemento, std::int32_t claveLeida)
 
 } // namespace
 
-TMotor::TMotor(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+TMotor::TMotor(TDesk* desk, Stream& stream, std::int16_t tipo)
     : TObjeto(desk, stream, tipo)
 {
     FinalizarConstruccion();

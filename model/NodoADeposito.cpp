@@ -20,7 +20,7 @@ void SaltarRelleno(Stream& stream)
     stream.ReadBuffer(relleno, sizeof relleno);
 }
 
-TObjeto* NuevoNodoADeposito(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevoNodoADeposito(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     auto* nodo = new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
                                     TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
@@ -28,20 +28,20 @@ TObjeto* NuevoNodoADeposito(TfrmDesk* desk, std::int16_t, std::int32_t x, std::i
     return nodo;
 }
 
-TObjeto* LeerNodoADeposito(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerNodoADeposito(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
                            const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
     return new TNodoADeposito(desk, stream, leidos);
 }
 
-TUnionADepositoBase* UnionNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+TUnionADepositoBase* UnionNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                                         TDepositoBase* secundario, TDepositoBase* principal)
 {
     return new TNodoADeposito(desk, orden, ubicacion, lado, secundario, principal);
 }
 }
 
-TNodoADeposito::TNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+TNodoADeposito::TNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                                TDepositoBase* secundario, TDepositoBase* principal)
     : TUnionADepositoBase(desk, orden, ubicacion, lado, secundario, principal, kTipo)
 {
@@ -49,7 +49,7 @@ TNodoADeposito::TNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t 
     Recolocar();
 }
 
-TNodoADeposito::TNodoADeposito(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
+TNodoADeposito::TNodoADeposito(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
     : TUnionADepositoBase(desk, stream, leidos, kTipo)
 {
     VincularVariables();

@@ -33,10 +33,10 @@ public:
     static constexpr int kNombreClase = 7600;
 
     // A new connection; see TUnionADepositoBase for the arguments.
-    TNodoADeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+    TNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                    TDepositoBase* secundario, TDepositoBase* principal);
     // A connection read from the project stream (type code already read), any stored version.
-    TNodoADeposito(TfrmDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    TNodoADeposito(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos);
 
     stDatosNodoADeposito Datos{};
     bool SensoresDefinidos = false;

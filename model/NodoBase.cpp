@@ -6,7 +6,7 @@
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
 
 using namespace platform;
 
@@ -20,13 +20,13 @@ void MostrarError(int mensaje)
 }
 }
 
-TNodoBase::TNodoBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TNodoBase::TNodoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TObjeto(desk, x, y, tipo)
 {
     FinalizarConstruccion();
 }
 
-TNodoBase::TNodoBase(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+TNodoBase::TNodoBase(TDesk* desk, Stream& stream, std::int16_t tipo)
     : TObjeto(desk, stream, tipo)
 {
     FinalizarConstruccion();
@@ -39,7 +39,7 @@ TNodoBase::TNodoBase(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
 
 TNodoBase::~TNodoBase()
 {
-    if (TipoObjeto != kNodoIndefinido && Desk->EdicionActiva) {
+    if (TipoObjeto != kNodoIndefinido && Desk->EdicionEnCurso()) {
         DesacoplarTubos();
         return;
     }
@@ -57,7 +57,7 @@ void TNodoBase::CalcularTamano()
     SetBounds(Left(), Top(), lado, lado);
 }
 
-void TNodoBase::CrearMenuContextual() { PopupMenu = Desk->mnuNodoBase; }
+void TNodoBase::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::NodoBase); }
 
 void TNodoBase::Recolocar()
 {

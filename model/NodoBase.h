@@ -14,10 +14,10 @@ class TNodoBase : public TObjeto {
 public:
     // A new node of type code tipo centred at (x, y), without pipes. MaxTubos is set by the
     // node kind; the kind's constructor draws the node once it is complete.
-    TNodoBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TNodoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // A node read from the project stream: the element section, then this level's section.
     // Pipes attach themselves afterwards, as they are read.
-    TNodoBase(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TNodoBase(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
     // On a live desk a node other than an undefined node (24) leaves its pipes on new
     // undefined nodes; otherwise it destroys them.
     ~TNodoBase() override;

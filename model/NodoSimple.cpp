@@ -10,7 +10,7 @@
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
 
 using namespace platform;
 
@@ -49,19 +49,19 @@ void LeerDatosCortos(Stream& stream, stDatosNodoSimple& d)
     d.ModeloEscape = stream.ReadInt32();
 }
 
-TObjeto* NuevoNodoSimple(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
+TObjeto* NuevoNodoSimple(TDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
 {
     return new TNodoSimple(desk, x, y, codigo);
 }
 
-TObjeto* LeerNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t codigo, TGestorReferenciasPCS*,
+TObjeto* LeerNodoSimple(TDesk* desk, Stream& stream, std::int16_t codigo, TGestorReferenciasPCS*,
                         const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TNodoSimple(desk, stream, codigo);
 }
 }
 
-TNodoSimple::TNodoSimple(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TNodoSimple::TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TNodoBase(desk, x, y, tipo)
 {
     AsignarMaxTubos();
@@ -71,7 +71,7 @@ TNodoSimple::TNodoSimple(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::in
     Recolocar();
 }
 
-TNodoSimple::TNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
+TNodoSimple::TNodoSimple(TDesk* desk, Stream& stream, std::int16_t tipo)
     : TNodoBase(desk, stream, tipo)
 {
     AsignarMaxTubos();

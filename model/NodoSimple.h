@@ -23,8 +23,8 @@ static_assert(sizeof(stDatosNodoSimple) == 24, "stored as 24 bytes");
 
 class TNodoSimple : public TNodoBase {
 public:
-    TNodoSimple(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
-    TNodoSimple(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TNodoSimple(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
 
     stCompInicialNodoSimple CompInicial{};
     stDatosNodoSimple Datos{};

@@ -9,7 +9,8 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
+#include "platform/ControlPanel.h"
 
 using namespace platform;
 
@@ -17,13 +18,13 @@ namespace {
 constexpr std::int32_t kVersionObjeto = 1;
 }
 
-TObjeto::TObjeto(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
-    : GraphicControl(desk->pnlFondo), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
+TObjeto::TObjeto(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+    : GraphicControl(desk->PanelElementos()), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
 {
 }
 
-TObjeto::TObjeto(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
-    : GraphicControl(desk->pnlFondo), TipoObjeto(tipo), Desk(desk)
+TObjeto::TObjeto(TDesk* desk, Stream& stream, std::int16_t tipo)
+    : GraphicControl(desk->PanelElementos()), TipoObjeto(tipo), Desk(desk)
 {
     try {
         if (stream.ReadInt32() != kVersionObjeto)
@@ -32,8 +33,8 @@ TObjeto::TObjeto(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
         IdPersistente = stream.ReadInt32();
         const std::int32_t x = stream.ReadInt32();
         const std::int32_t y = stream.ReadInt32();
-        centroX_ = LoadCoordinate(x, desk->PorcentajeZoom);
-        centroY_ = LoadCoordinate(y, desk->PorcentajeZoom);
+        centroX_ = LoadCoordinate(x, desk->ZoomActual());
+        centroY_ = LoadCoordinate(y, desk->ZoomActual());
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
@@ -53,13 +54,13 @@ void TObjeto::FinalizarConstruccion()
     Desk->EnlazarEventosObjeto(this);
 }
 
-int TObjeto::Zoom() const { return Desk->PorcentajeZoom; }
+int TObjeto::Zoom() const { return Desk->ZoomActual(); }
 
 bool TObjeto::AsignarNumero(std::int32_t numero)
 {
     bool aceptado = false;
     if (numero == -9999) {
-        TfrmDefinirNumId dialogo(&NumId, &aceptado, Desk);
+        TfrmDefinirNumId dialogo(&NumId, &aceptado, Desk->VentanaDialogos());
         Ui().ShowModal(&dialogo);
     } else {
         NumId = numero;
@@ -216,5 +217,5 @@ void TObjeto::DibujarSobreFondo()
     const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
     Canvas& canvas = Desk->LienzoFondo();
     canvas.StretchDraw(cx - Width() / 2, cy - Height() / 2, cx + Width() / 2, cy + Height() / 2, Picture(), false);
-    Desk->pnlFondo->update(QRect(cx - Width() / 2, cy - Height() / 2, Width(), Height()));
+    Desk->PanelElementos()->update(QRect(cx - Width() / 2, cy - Height() / 2, Width(), Height()));
 }

@@ -16,21 +16,21 @@ class Stream;
 class Canvas;
 }
 
-class TfrmDesk;
+class TDesk;
 struct stVarEstParametricoBase;
 
 class TObjeto : public platform::GraphicControl {
 public:
     // A new element of type code tipo centred at the desk point (x, y).
-    TObjeto(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    TObjeto(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // An element read from the project stream; the caller has read the record's type code.
-    TObjeto(TfrmDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TObjeto(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
     ~TObjeto() override;
 
     std::int32_t NumId = 0;
     std::int32_t IdPersistente = 0;
     std::int16_t TipoObjeto = 0;
-    TfrmDesk* Desk = nullptr;
+    TDesk* Desk = nullptr;
     platform::TColor ColorRelleno = kColorRellenoDefecto;
     bool Seleccionado = false;
 
@@ -55,7 +55,7 @@ public:
     virtual void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables);
     virtual void AsignarSeleccionado(bool seleccionado);
 
-    TfrmDesk* ObtenerDesk() const { return Desk; }
+    TDesk* ObtenerDesk() const { return Desk; }
     int Zoom() const;
     void CentrarEnPunto(std::int32_t x, std::int32_t y);
     void SeleccionarPorRectangulo(std::int32_t izquierda, std::int32_t arriba, std::int32_t derecha,

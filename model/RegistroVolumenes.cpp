@@ -6,23 +6,23 @@
 #include "model/TiposObjeto.h"
 
 namespace {
-TObjeto* NuevoDepositoVolCte(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevoDepositoVolCte(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     return new TDepositoVolCte(desk, x, y);
 }
 
-TObjeto* LeerDepositoVolCte(TfrmDesk* desk, platform::Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerDepositoVolCte(TDesk* desk, platform::Stream& stream, std::int16_t, TGestorReferenciasPCS*,
                             const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TDepositoVolCte(desk, stream);
 }
 
-TObjeto* NuevoDepositoVolVariable(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+TObjeto* NuevoDepositoVolVariable(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
     return new TDepositoVolVariable(desk, x, y);
 }
 
-TObjeto* LeerDepositoVolVariable(TfrmDesk* desk, platform::Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerDepositoVolVariable(TDesk* desk, platform::Stream& stream, std::int16_t, TGestorReferenciasPCS*,
                                  const std::vector<TObjeto*>&, std::int32_t, std::int32_t)
 {
     return new TDepositoVolVariable(desk, stream);

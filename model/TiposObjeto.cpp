@@ -150,7 +150,7 @@ bool ClaseDisponible(std::int16_t codigo)
     return fila && fila->Colocacion != TColocacion::Ninguna && fila->FabricaNuevo;
 }
 
-TObjeto* CrearObjetoPorTipo(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
+TObjeto* CrearObjetoPorTipo(TDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
 {
     if (!ClaseDisponible(codigo)) {
         AvisarNoReconocido();
@@ -169,7 +169,7 @@ TObjeto* CrearObjetoPorTipo(TfrmDesk* desk, std::int16_t codigo, std::int32_t x,
     return objeto;
 }
 
-TObjeto* LeerObjetoPorTipo(TfrmDesk* desk, platform::Stream& stream, std::int16_t codigo,
+TObjeto* LeerObjetoPorTipo(TDesk* desk, platform::Stream& stream, std::int16_t codigo,
                            TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
                            std::int32_t desplazamientoX, std::int32_t desplazamientoY)
 {

@@ -13,7 +13,7 @@ class Stream;
 }
 
 class TObjeto;
-class TfrmDesk;
+class TDesk;
 class TGestorReferenciasPCS;
 
 // Where a click with the code's tool puts the new element.
@@ -32,12 +32,12 @@ enum class TGeneroCodigo : std::uint8_t {
 
 // A new element for a click. x, y is already the placement point: the centre for centred
 // kinds; for corner kinds the point where the top-left corner goes once the element exists.
-using FabricaNuevoObjeto = TObjeto* (*)(TfrmDesk* desk, std::int16_t codigo, std::int32_t x,
+using FabricaNuevoObjeto = TObjeto* (*)(TDesk* desk, std::int16_t codigo, std::int32_t x,
                                         std::int32_t y);
 // An element whose record begins at the stream's position (its code already read). gestor
 // turns the keys of other elements into pointers after reading; leidos are the elements
 // read so far from the same stream; the displacement is the paste offset.
-using FabricaLecturaObjeto = TObjeto* (*)(TfrmDesk* desk, platform::Stream& stream,
+using FabricaLecturaObjeto = TObjeto* (*)(TDesk* desk, platform::Stream& stream,
                                           std::int16_t codigo, TGestorReferenciasPCS* gestor,
                                           const std::vector<TObjeto*>& leidos,
                                           std::int32_t desplazamientoX,
@@ -45,7 +45,7 @@ using FabricaLecturaObjeto = TObjeto* (*)(TfrmDesk* desk, platform::Stream& stre
 // What a click does after the element is created and placed: the connections that a
 // turbine, venturi or directional union makes on itself, the turbo group's question, the
 // relayout of the control elements.
-using SeguimientoNuevoObjeto = void (*)(TfrmDesk* desk, TObjeto* nuevo);
+using SeguimientoNuevoObjeto = void (*)(TDesk* desk, TObjeto* nuevo);
 
 struct stTipoObjeto {
     std::int16_t Codigo;
@@ -77,11 +77,11 @@ bool ClaseDisponible(std::int16_t codigo);
 // creates nothing at a click, or whose class has not joined, is reported to the user
 // (message 403) and nothing is created: the result is nullptr. The desk deals with the
 // zoom tools and the selection tool before calling this.
-TObjeto* CrearObjetoPorTipo(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y);
+TObjeto* CrearObjetoPorTipo(TDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y);
 
 // Creates the element whose record begins at the stream's position, the type code already
 // read. An unrecognised code is reported to the user (message 403), never thrown, and the
 // result is nullptr; errors raised while the class reads its record pass through.
-TObjeto* LeerObjetoPorTipo(TfrmDesk* desk, platform::Stream& stream, std::int16_t codigo,
+TObjeto* LeerObjetoPorTipo(TDesk* desk, platform::Stream& stream, std::int16_t codigo,
                            TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
                            std::int32_t desplazamientoX, std::int32_t desplazamientoY);

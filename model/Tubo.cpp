@@ -12,7 +12,8 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
+#include "platform/ControlPanel.h"
 
 using namespace platform;
 
@@ -46,7 +47,7 @@ QRect Envolvente(const std::vector<QPoint>& puntos, int margen)
 
 } // namespace
 
-TTubo::TTubo(TfrmDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho)
+TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho)
     : TObjeto(desk, x, y, kTipoTubo)
 {
     FinalizarConstruccion();
@@ -114,7 +115,7 @@ void TTubo::CalcularTamano()
     SetBounds(Left(), Top(), lado, lado);
 }
 
-void TTubo::CrearMenuContextual() { PopupMenu = Desk->mnuTubo; }
+void TTubo::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::Tubo); }
 
 std::string TTubo::ObtenerNombreTipo() { return "TUBO"; }
 
@@ -201,7 +202,7 @@ void TTubo::Recolocar()
     DibujarMarco();
     DibujarNumero();
 
-    if ((!ResMedios.empty() || !ResInstant.empty() || ObtenerResET) && !Desk->ModoResultadosET) {
+    if ((!ResMedios.empty() || !ResInstant.empty() || ObtenerResET) && !Desk->EnModoResultadosET()) {
         const long double b = static_cast<long double>(Zoom()) * 0.17L;
         const int x1 = T(Left() - b), y1 = T(Top() - b);
         const int x2 = T(x1 + b), y2 = T(y1 + b);
@@ -217,7 +218,7 @@ void TTubo::Recolocar()
     if (Seleccionado)
         DibujarSeleccion();
 
-    Desk->pnlFondo->update(Envolvente(tocados, ancho + 2));
+    Desk->PanelElementos()->update(Envolvente(tocados, ancho + 2));
 }
 
 void TTubo::ObtenerTextoAyuda()
@@ -401,5 +402,5 @@ void TTubo::DibujarTramo(TColor color, std::int32_t i, std::int32_t n)
     fondo.MoveTo(desde.x(), desde.y());
     fondo.LineTo(hasta.x(), hasta.y());
     fondo.Pen.Width = 1;
-    Desk->pnlFondo->update(Envolvente({desde, hasta}, ancho + 2));
+    Desk->PanelElementos()->update(Envolvente({desde, hasta}, ancho + 2));
 }

@@ -133,14 +133,14 @@ class TTubo : public TObjeto {
 public:
     // A new pipe whose symbol is centred at (x, y); (0, 0) makes a rigid pipe whose symbol
     // stays midway between its nodes. A missing node is replaced by a new undefined node.
-    TTubo(TfrmDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho);
+    TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho);
     // A pipe read from the project stream (its type code already read): the element section,
     // then the pipe section of any stored version. The end nodes are found by their keys among
     // the elements read before it from the same stream; a missing end gets a new undefined
     // node, moved by the paste offset (dx, dy).
     // The stream reader passes its reference table, which holds the same elements as leidos,
     // so that the keys are found without walking the list.
-    TTubo(TfrmDesk* desk, platform::Stream& stream, std::int32_t dx, std::int32_t dy,
+    TTubo(TDesk* desk, platform::Stream& stream, std::int32_t dx, std::int32_t dy,
           const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor = nullptr);
     // Leaves both end nodes and makes the other elements drop their references to the pipe.
     ~TTubo() override;

@@ -16,7 +16,8 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
+#include "model/GestorCambios.h"
 
 using namespace platform;
 
@@ -384,7 +385,7 @@ TNodoBase* BuscarNodo(const std::vector<TObjeto*>& leidos, const TGestorReferenc
     return nullptr;
 }
 
-TObjeto* LeerTubo(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerTubo(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                   const std::vector<TObjeto*>& leidos, std::int32_t dx, std::int32_t dy)
 {
     return new TTubo(desk, stream, dx, dy, leidos, gestor);
@@ -392,7 +393,7 @@ TObjeto* LeerTubo(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenci
 
 } // namespace
 
-TTubo::TTubo(TfrmDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, const std::vector<TObjeto*>& leidos,
+TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, const std::vector<TObjeto*>& leidos,
              const TGestorReferenciasPCS* gestor)
     : TObjeto(desk, stream, kTipoTubo)
 {
@@ -441,7 +442,7 @@ TTubo::TTubo(TfrmDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, c
 
         // Registered only once the record is read whole: a refused pipe leaves no field behind.
         if (version <= 7)
-            Desk->GestorCambios.CambioReal3.AnadirDestino(&ModeloCalculo.NumeroCourant);
+            Desk->Cambios().CambioReal3.AnadirDestino(&ModeloCalculo.NumeroCourant);
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }

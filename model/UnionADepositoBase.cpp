@@ -11,7 +11,8 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
-#include "shell/FrmDesk.h"
+#include "model/Desk.h"
+#include "platform/ControlPanel.h"
 
 using namespace platform;
 
@@ -39,7 +40,7 @@ TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, std::int32_t 
 int T(long double v) { return TruncL(v); }
 }
 
-TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
+TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
                                          std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal,
                                          std::int16_t tipo)
     : TNodoBase(desk, 0, 0, tipo)
@@ -60,7 +61,7 @@ TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, std::int32_t orden, std
     construyendo_ = false;
 }
 
-TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
                                          std::int16_t tipo)
     : TNodoBase(desk, stream, tipo)
 {
@@ -295,7 +296,7 @@ void TUnionADepositoBase::DibujarConexionSecundaria()
     canvas.LineTo(depositoSecundario_->Left() + depositoSecundario_->Width() / 2,
                   depositoSecundario_->Top() + depositoSecundario_->Height() / 2);
     canvas.Pen.Width = 1;
-    Desk->pnlFondo->update();
+    Desk->PanelElementos()->update();
 }
 
 void TUnionADepositoBase::DibujarFlechaConexion()
@@ -318,5 +319,5 @@ void TUnionADepositoBase::DibujarFlechaConexion()
     canvas.Polygon({QPoint(T(ax + q), T(ay - r)), b, QPoint(T(ax - q), T(ay + r))});
     canvas.MoveTo(e.x(), e.y());
     canvas.LineTo(b.x(), b.y());
-    Desk->pnlFondo->update();
+    Desk->PanelElementos()->update();
 }

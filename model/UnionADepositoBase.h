@@ -50,13 +50,13 @@ public:
     // it is attached to it and laid out on its border. The desk's tool passes
     // (desk, 9999, 0, 1, nullptr, nullptr); a volume creating a connection on itself passes
     // itself as principal. Each kind calls Recolocar at the end of its own constructor.
-    TUnionADepositoBase(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+    TUnionADepositoBase(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                         TDepositoBase* secundario, TDepositoBase* principal, std::int16_t tipo);
     // A connection read from the project stream; leidos are the elements read so far from the
     // same stream, among which the connection finds its volumes (the last one with the stored
     // key, when it is a volume). A stored side other than 0 or 1 (a corrupt record) is
     // reported once (message 7503) and taken as the left side.
-    TUnionADepositoBase(TfrmDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+    TUnionADepositoBase(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
                         std::int16_t tipo);
     // Leaves its volumes.
     ~TUnionADepositoBase() override;

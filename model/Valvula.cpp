@@ -56,19 +56,19 @@ void EscribirDatos(Stream& stream, const stDatosValvula& d)
     stream.WriteFloat(d.RelacionVelocidad);
 }
 
-TObjeto* NuevaValvula(TfrmDesk* desk, std::int16_t, std::int32_t, std::int32_t)
+TObjeto* NuevaValvula(TDesk* desk, std::int16_t, std::int32_t, std::int32_t)
 {
     return new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
                         TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
 }
 
-TObjeto* LeerValvula(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+TObjeto* LeerValvula(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                      const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
     return new TValvula(desk, stream, gestor, leidos);
 }
 
-TUnionADepositoBase* ValvulaEnDeposito(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+TUnionADepositoBase* ValvulaEnDeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                                        TDepositoBase* secundario, TDepositoBase* principal)
 {
     return new TValvula(desk, orden, ubicacion, lado, secundario, principal);
@@ -76,7 +76,7 @@ TUnionADepositoBase* ValvulaEnDeposito(TfrmDesk* desk, std::int32_t orden, std::
 
 } // namespace
 
-TValvula::TValvula(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+TValvula::TValvula(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                    TDepositoBase* secundario, TDepositoBase* principal)
     : TUnionADepositoBase(desk, orden, ubicacion, lado, secundario, principal, kTipo)
 {
@@ -84,7 +84,7 @@ TValvula::TValvula(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, s
     Recolocar();
 }
 
-TValvula::TValvula(TfrmDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
     : TUnionADepositoBase(desk, stream, leidos, kTipo)
 {
     VincularVariables();

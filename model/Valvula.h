@@ -48,12 +48,12 @@ public:
 
     // A new valve: the connection base with code 20, empty table and lift law, default data,
     // no links.
-    TValvula(TfrmDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+    TValvula(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
              TDepositoBase* secundario, TDepositoBase* principal);
     // A valve read from the project stream (type code already read), any stored version.
     // leidos are the elements read so far, among which it finds its volumes; gestor is the
     // stream's reference table, which will fill the links' ports once ports can be read.
-    TValvula(TfrmDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
+    TValvula(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
              const std::vector<TObjeto*>& leidos);
 
     std::vector<stCoefFlujoValvula> CoefFlujo;

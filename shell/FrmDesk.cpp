@@ -210,3 +210,12 @@ void TfrmDesk::DeseleccionarTodo()
         if (o->Seleccionado)
             o->AsignarSeleccionado(false);
 }
+
+QMenu* TfrmDesk::MenuContextual(TMenuDesk menu) const
+{
+    switch (menu) {
+    case TMenuDesk::NodoBase: return mnuNodoBase;
+    case TMenuDesk::Tubo: return mnuTubo;
+    }
+    return nullptr;
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Desk.h"
 #include "model/GestorCambios.h"
 #include "model/Objeto.h"
 #include "platform/ControlPanel.h"
@@ -31,7 +32,7 @@ struct stDatosUndo {
     std::string Descripcion;
 };
 
-class TfrmDesk : public QMdiSubWindow {
+class TfrmDesk : public QMdiSubWindow, public TDesk {
     Q_OBJECT
 public:
     // A desk with a new empty project.
@@ -47,7 +48,7 @@ public:
     platform::ControlPanel* pnlFondo;
     // The background picture the panel paints first, and its canvas.
     QImage& imgFondo() { return pnlFondo->Background(); }
-    platform::Canvas& LienzoFondo();
+    platform::Canvas& LienzoFondo() override;
 
     std::int16_t HerramientaActual = 999;
     std::int32_t PorcentajeZoom = 100;
@@ -71,8 +72,8 @@ public:
     static std::int32_t ContadorProyectosNuevos;
 
     // The desk's scroll range: the size of the drawing area at the current zoom.
-    int RangoHorizontal() const;
-    int RangoVertical() const;
+    int RangoHorizontal() const override;
+    int RangoVertical() const override;
 
     void FormShow();
     void FormActivate();
@@ -83,14 +84,14 @@ public:
     // Closes a desk whose close query already agreed.
     void CerrarSinPreguntar();
 
-    void ActualizarDibujo();
+    void ActualizarDibujo() override;
     void DibujarFondo();
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
     void AsignarModoResultadosET(bool modo);
     void DeseleccionarTodo();
 
     // Elements of the desk in panel order, and those of one class.
-    std::vector<TObjeto*> Objetos() const;
+    std::vector<TObjeto*> Objetos() const override;
     template <class T>
     std::vector<T*> BuscarObjetosPorTipo() const
     {
@@ -112,17 +113,18 @@ public:
                     vector.push_back(o);
     }
     // The element's 1-based position among the desk's elements of its type code.
-    std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const;
+    std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
     // A fresh random id that no element of the desk holds as a link or data-type id.
-    std::int32_t ObtenerNuevoIdTipo() const;
+    std::int32_t ObtenerNuevoIdTipo() const override;
     // The number of the first pipe with the link id, or -1.
     std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const;
     // Makes the other elements drop their references to an element being destroyed, then
     // redraws the network without it.
-    void BorrarReferenciasObjeto(TObjeto* objeto);
+    void BorrarReferenciasObjeto(TObjeto* objeto) override;
 
     // Records an editing step under its description for undo, and marks the project changed.
-    void GuardarDeshacer(const std::string& descripcion);
+    void GuardarDeshacer(const std::string& descripcion) override;
+    void MarcarCambiado() override { ProyectoGuardado = false; }
 
     // The project stream: writes all elements, or the selected ones, with the stream's origin
     // at (ox, oy) ((-9999, -9999): the centre of the written elements).
@@ -152,7 +154,7 @@ public:
     QMenu* mnuTubo = nullptr;
 
     // Binds an element's mouse and drag events to the desk's handlers.
-    void EnlazarEventosObjeto(TObjeto* objeto);
+    void EnlazarEventosObjeto(TObjeto* objeto) override;
     void imgPlantillaMouseDown(platform::GraphicControl* sender, platform::MouseButton boton, int shift, int x, int y);
     void imgPlantillaDragOver(platform::GraphicControl* sender, platform::DragSource* source, int x, int y, bool& aceptar);
     void imgPlantillaDragDrop(platform::GraphicControl* sender, platform::DragSource* source, int x, int y);
@@ -170,6 +172,15 @@ public:
     platform::Shape* shpRecuadroSeleccion = nullptr;
 
     TfrmPrincipal* Principal() const { return principal_; }
+
+    // The services the elements ask of their desk.
+    platform::ControlPanel* PanelElementos() override { return pnlFondo; }
+    QWidget* VentanaDialogos() override { return this; }
+    int ZoomActual() const override { return PorcentajeZoom; }
+    bool EnModoResultadosET() const override { return ModoResultadosET; }
+    bool EdicionEnCurso() const override { return EdicionActiva; }
+    TGestorCambios& Cambios() override { return GestorCambios; }
+    QMenu* MenuContextual(TMenuDesk menu) const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -45,14 +45,14 @@ struct Llamada {
 };
 Llamada ultima;
 
-TObjeto* NuevoPrueba(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
+TObjeto* NuevoPrueba(TDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
 {
     ultima.codigo = codigo;
     ultima.x = x;
     ultima.y = y;
     return new TObjetoPrueba(desk, x, y);
 }
-TObjeto* LeerPrueba(TfrmDesk* desk, Stream& stream, std::int16_t codigo, TGestorReferenciasPCS* gestor,
+TObjeto* LeerPrueba(TDesk* desk, Stream& stream, std::int16_t codigo, TGestorReferenciasPCS* gestor,
                     const std::vector<TObjeto*>& leidos, std::int32_t dx, std::int32_t dy)
 {
     ultima.codigo = codigo;
@@ -62,7 +62,7 @@ TObjeto* LeerPrueba(TfrmDesk* desk, Stream& stream, std::int16_t codigo, TGestor
     ultima.leidos = leidos.size();
     return new TObjetoPrueba(desk, stream);
 }
-void SeguirPrueba(TfrmDesk*, TObjeto* nuevo) { ultima.seguido = nuevo; }
+void SeguirPrueba(TDesk*, TObjeto* nuevo) { ultima.seguido = nuevo; }
 
 class TiposObjetoTest : public testsupport::DeskFixture {
 protected:

@@ -11,12 +11,12 @@ namespace testsupport {
 
 class TObjetoPrueba : public TObjeto {
 public:
-    TObjetoPrueba(TfrmDesk* desk, int x, int y, int k = 35, std::string clave = "SIN_ICONO")
+    TObjetoPrueba(TDesk* desk, int x, int y, int k = 35, std::string clave = "SIN_ICONO")
         : TObjeto(desk, x, y, 0), k_(k), clave_(std::move(clave))
     {
         FinalizarConstruccion();
     }
-    TObjetoPrueba(TfrmDesk* desk, platform::Stream& stream, int k = 35)
+    TObjetoPrueba(TDesk* desk, platform::Stream& stream, int k = 35)
         : TObjeto(desk, stream, 0), k_(k), clave_("SIN_ICONO")
     {
         FinalizarConstruccion();

@@ -1,0 +1,61 @@
+#pragma once
+// TDesk: what an element may ask of the desk it lives on. The desk window implements it; the
+// elements know their desk only through it, so that the model never depends on the windows.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QWidget;
+class TGestorCambios;
+class TObjeto;
+
+namespace platform {
+class Canvas;
+class ControlPanel;
+}
+
+// The desk's pop-up menus that elements take as theirs.
+enum class TMenuDesk { NodoBase, Tubo };
+
+class TDesk {
+public:
+    // The panel the elements are graphic controls of, and the window their dialogs belong to.
+    virtual platform::ControlPanel* PanelElementos() = 0;
+    virtual QWidget* VentanaDialogos() = 0;
+    // The zoom percentage (100, 80, 40 or 20).
+    virtual int ZoomActual() const = 0;
+    // The drawing area at the current zoom.
+    virtual int RangoHorizontal() const = 0;
+    virtual int RangoVertical() const = 0;
+    // Whether the desk shows space-time results instead of the network.
+    virtual bool EnModoResultadosET() const = 0;
+    // False while the desk is torn down or emptied for an undo: nothing is redrawn then and a
+    // node destroyed takes its pipes with it.
+    virtual bool EdicionEnCurso() const = 0;
+    // The background picture's canvas, where pipes and links are drawn.
+    virtual platform::Canvas& LienzoFondo() = 0;
+    // Values that moved between element classes in older files, while a stream is read.
+    virtual TGestorCambios& Cambios() = 0;
+    virtual QMenu* MenuContextual(TMenuDesk menu) const = 0;
+
+    // The elements in panel order.
+    virtual std::vector<TObjeto*> Objetos() const = 0;
+    // A fresh random id that no element of the desk holds as its own link id.
+    virtual std::int32_t ObtenerNuevoIdTipo() const = 0;
+    // The element's 1-based position among the desk's elements of its type code.
+    virtual std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const = 0;
+    // Makes the other elements drop their references to an element being destroyed, then
+    // redraws the network without it.
+    virtual void BorrarReferenciasObjeto(TObjeto* objeto) = 0;
+    // Binds the element's mouse and drag events to the desk's handlers.
+    virtual void EnlazarEventosObjeto(TObjeto* objeto) = 0;
+    virtual void ActualizarDibujo() = 0;
+    // Records an editing step for undo and marks the project changed.
+    virtual void GuardarDeshacer(const std::string& descripcion) = 0;
+    // Marks the project changed by a step that saves no undo snapshot.
+    virtual void MarcarCambiado() = 0;
+
+protected:
+    ~TDesk() = default;
+};
