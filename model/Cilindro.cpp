@@ -244,6 +244,14 @@ void TCilindro::AsignarMotor(TMotor* motor)
 
 void TCilindro::AsignarNuevoId() { IdCilindro = Desk->ObtenerNuevoIdTipo(); }
 
+void TCilindro::RenovarIdUnico()
+{
+    const std::int32_t anterior = IdCilindro;
+    AsignarNuevoId();
+    if (motor_)
+        motor_->ReemplazarCilindroOrdenEncendido(anterior, IdCilindro);
+}
+
 void TCilindro::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
 {
     controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));

@@ -81,6 +81,11 @@ public:
     void AsignarMotor(TMotor* motor);
     // A fresh link id; the reader renames it in the engine's firing order afterwards.
     void AsignarNuevoId();
+    void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdCilindro); }
+    stIdUnico IdUnico() const override { return {TClaseIdEnlace::Cilindro, IdCilindro}; }
+    // A fresh link id, renamed in the firing order of the cylinder's engine.
+    void RenovarIdUnico() override;
+    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
 
     void AnadirControlador(std::uint8_t variable, TObjeto* puerto);
     stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace);

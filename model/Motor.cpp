@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ReglasArrastre.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -146,6 +147,18 @@ void TMotor::CalcularTamano()
 }
 
 void TMotor::CrearMenuContextual() { PopupMenu = nullptr; }
+
+void TMotor::Redibujar(TPasoRedibujo paso)
+{
+    if (paso == TPasoRedibujo::Motores)
+        Recolocar();
+}
+
+void TMotor::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo)
+{
+    if (clase == TClaseIdEnlace::Tubo && Datos.IdTuboRendVolumetrico == anterior)
+        AsignarTuboRendVolumetrico(nuevo);
+}
 
 void TMotor::Recolocar()
 {
@@ -372,8 +385,31 @@ void TMotor2T::Guardar(Stream& stream)
     stream.WriteInt32(kVersionClase);
 }
 
+namespace {
+
+// A cylinder dropped on an engine of its kind joins it; the cylinder keeps its place.
+const char* AceptaCilindroEnMotor(TObjeto* s, TObjeto* t)
+{
+    return static_cast<TCilindro*>(s)->ObtenerMotor() != static_cast<TMotor*>(t) ? "ADD_UNION" : nullptr;
+}
+
+stResultadoSoltar SoltarCilindroEnMotor(TObjeto* s, TObjeto* t, int, int)
+{
+    auto* cilindro = static_cast<TCilindro*>(s);
+    if (cilindro->ObtenerMotor() &&
+        MessageBox(LoadStr(412), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDNO)
+        return {};
+    static_cast<TMotor*>(t)->AnadirCilindro(cilindro);
+    // No undo snapshot for this drop, but the project has changed.
+    return {true, 0};
+}
+
+} // namespace
+
 void RegistrarMotores()
 {
+    RegistrarReglaArrastre({7, EsDeClase<TCilindro4T>, EsDeClase<TMotor4T>, AceptaCilindroEnMotor, SoltarCilindroEnMotor});
+    RegistrarReglaArrastre({8, EsDeClase<TCilindro2T>, EsDeClase<TMotor2T>, AceptaCilindroEnMotor, SoltarCilindroEnMotor});
     RegistrarClase(TMotor4T::kTipo, NuevoMotor4T, LeerMotor4T);
     RegistrarClase(TMotor2T::kTipo, NuevoMotor2T, LeerMotor2T);
     RegistrarClase(TCilindro4T::kTipo, NuevoCilindro4T, LeerCilindro4T);

@@ -217,6 +217,9 @@ public:
     void ReemplazarCilindroOrdenEncendido(std::int32_t idAnterior, std::int32_t idNuevo);
     // Retargets the volumetric-efficiency pipe (a pasted pipe that got a new link id).
     void AsignarTuboRendVolumetrico(std::int32_t idTubo) { Datos.IdTuboRendVolumetrico = idTubo; }
+    void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
+    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void Redibujar(TPasoRedibujo paso) override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 
     void AnadirControlador(std::uint8_t variable, TObjeto* controlador);

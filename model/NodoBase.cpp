@@ -1,5 +1,6 @@
 #include "model/NodoBase.h"
 
+#include "model/ReglasArrastre.h"
 #include "model/Tubo.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -145,4 +146,46 @@ void TNodoBase::DestruirTubosDesde(std::int32_t desde)
         tubos_.pop_back();
         delete tubo;
     }
+}
+
+namespace {
+
+// A node dropped on another: a pipe from the dragged node to the target, or, for the undefined
+// node at a free pipe end, that end moved to the target.
+bool MueveExtremoLibre(const TNodoBase* s, const TNodoBase* t)
+{
+    return s->EstaCompleto() && s->TipoObjeto == kNodoIndefinido && !t->EstaCompleto() &&
+           t->TipoObjeto != kNodoIndefinido;
+}
+
+const char* AceptaNodoEnNodo(TObjeto* s, TObjeto* t)
+{
+    auto* ns = static_cast<TNodoBase*>(s);
+    auto* nt = static_cast<TNodoBase*>(t);
+    if (nt->EstaCompleto() || (ns->EstaCompleto() && !MueveExtremoLibre(ns, nt)))
+        return nullptr;
+    return ns->TipoObjeto == kNodoIndefinido ? "ASIGNAR_INDEF" : "CREAR_TUBO";
+}
+
+stResultadoSoltar SoltarNodoEnNodo(TObjeto* s, TObjeto* t, int, int)
+{
+    auto* ns = static_cast<TNodoBase*>(s);
+    auto* nt = static_cast<TNodoBase*>(t);
+    if (MueveExtremoLibre(ns, nt)) {
+        // The emptied node goes when its drag ends.
+        ns->TransferirTubos(nt);
+        ns->SetVisible(false);
+        ns->Desk->ActualizarDibujo();
+        return {true, 315};
+    }
+    auto* tubo = new TTubo(ns->Desk, 0, 0, ns, nt);
+    tubo->Recolocar();
+    return {true, 316};
+}
+
+} // namespace
+
+void RegistrarReglasNodoBase()
+{
+    RegistrarReglaArrastre({2, EsDeClase<TNodoBase>, EsDeClase<TNodoBase>, AceptaNodoEnNodo, SoltarNodoEnNodo});
 }

@@ -31,6 +31,8 @@ public:
     // Frame and icon, number, selection handles.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;
+    // A node hidden by the drop that moved its pipes away goes when its drag ends.
+    bool RetirarTrasArrastre() const override { return !Visible(); }
 
     // The node's boundary code in the solver case file.
     virtual std::int32_t ObtenerCodigoContorno() = 0;
@@ -60,3 +62,6 @@ protected:
 private:
     std::vector<TTubo*> tubos_;
 };
+
+// The drop of one node on another (a new pipe, or a free pipe end connected).
+void RegistrarReglasNodoBase();

@@ -38,6 +38,7 @@ public:
     void Guardar(platform::Stream& stream) override;
     // Reports message 7101 for kinds without a code, then fails with the conversion error.
     std::int32_t ObtenerCodigoContorno() override;
+    bool VisibleEnModoResultadosET() const override { return false; }
 
     // MaxTubos from the type code; pipes beyond the new maximum are destroyed.
     void AsignarMaxTubos();

@@ -19,6 +19,23 @@ class Canvas;
 class TDesk;
 struct stVarEstParametricoBase;
 
+// The kinds of link id that must be unique among the elements of their kind on one desk.
+enum class TClaseIdEnlace { Ninguna, Tubo, Cilindro };
+
+// A link id that must be unique among the elements of its kind.
+struct stIdUnico {
+    TClaseIdEnlace Clase = TClaseIdEnlace::Ninguna;
+    std::int32_t Id = 0;
+};
+
+// The sweeps of the network redraw, in their order: each element takes part in those it needs.
+enum class TPasoRedibujo {
+    Tubos,                  // pipes draw their lines on the background
+    ConexionesSecundarias,  // connections draw their lines to a secondary volume
+    Uniones,                // connections place themselves on their volumes
+    Motores,                // engines
+};
+
 class TObjeto : public platform::GraphicControl {
 public:
     // A new element of type code tipo centred at the desk point (x, y).
@@ -54,6 +71,31 @@ public:
     virtual void Guardar(platform::Stream& stream);
     virtual void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables);
     virtual void AsignarSeleccionado(bool seleccionado);
+
+    // What the desk's passes over all its elements ask of each kind.
+    // The link ids the element holds as its own; a fresh id is new to all of them.
+    virtual void IdsEnlacePropios(std::vector<std::int32_t>&) const {}
+    // The id that must be unique among the elements of its kind, when it has one.
+    virtual stIdUnico IdUnico() const { return {}; }
+    // Takes a fresh unique id, because an element of the desk already had the one read; the
+    // elements that follow it through their own links are updated.
+    virtual void RenovarIdUnico() {}
+    // Follows an element read after it from the same stream whose unique id was renewed.
+    virtual void SeguirIdRenovado(TClaseIdEnlace, std::int32_t /*anterior*/, std::int32_t /*nuevo*/) {}
+    // Drops every reference to an element of the desk that is being destroyed.
+    virtual void OlvidarObjeto(TObjeto*) {}
+    // Its part in one sweep of the network redraw.
+    virtual void Redibujar(TPasoRedibujo) {}
+    // Whether its picture is drawn on the background in space-time mode.
+    virtual bool VisibleEnModoResultadosET() const { return true; }
+    // Whether it relays out when the zoom changes (pipes are drawn by the redraw instead).
+    virtual bool RecolocarAlCambiarZoom() const { return true; }
+    // The element that places this one and moves in its stead (a connection's volume), or none.
+    virtual TObjeto* Portador() const { return nullptr; }
+    // Whether a drag of it may end on itself, moving the selection.
+    virtual bool SeMueveArrastrando() const { return true; }
+    // Whether it is destroyed when its drag ends (a node whose pipes went to another node).
+    virtual bool RetirarTrasArrastre() const { return false; }
 
     TDesk* ObtenerDesk() const { return Desk; }
     int Zoom() const;

@@ -12,11 +12,20 @@ constexpr TColocacion C = TColocacion::Centro;
 constexpr TColocacion E = TColocacion::Esquina;
 constexpr TColocacion N = TColocacion::Ninguna;
 
+constexpr TGrupoStream G1 = TGrupoStream::Principales;
+constexpr TGrupoStream G2 = TGrupoStream::Controles;
+constexpr TGrupoStream G3 = TGrupoStream::PuertosSalida;
+constexpr TGrupoStream G4 = TGrupoStream::Volumenes;
+constexpr TGrupoStream G5 = TGrupoStream::Nodos;
+constexpr TGrupoStream G6 = TGrupoStream::Tubos;
+constexpr TGrupoStream G7 = TGrupoStream::PuertosEntrada;
+
 // A row whose code creates an element class.
 constexpr stTipoObjeto Clase(std::int16_t codigo, const char* clase, const char* clave,
-                             TColocacion colocacion, const char* pagina = "", const char* boton = "")
+                             TColocacion colocacion, TGrupoStream grupo, const char* pagina = "",
+                             const char* boton = "")
 {
-    return {codigo, TGeneroCodigo::Elemento, clase, clave, colocacion, pagina, boton,
+    return {codigo, TGeneroCodigo::Elemento, clase, clave, colocacion, pagina, boton, grupo,
             nullptr, nullptr, nullptr};
 }
 // A row of a desk tool: no record of the stream carries the code.
@@ -24,11 +33,12 @@ constexpr stTipoObjeto Herramienta(std::int16_t codigo, const char* clase, const
                                    TColocacion colocacion, const char* pagina, const char* boton)
 {
     return {codigo, TGeneroCodigo::Herramienta, clase, cursor, colocacion, pagina, boton,
-            nullptr, nullptr, nullptr};
+            TGrupoStream::Ninguno, nullptr, nullptr, nullptr};
 }
 constexpr stTipoObjeto Libre(std::int16_t codigo)
 {
-    return {codigo, TGeneroCodigo::Libre, "", "", N, "", "", nullptr, nullptr, nullptr};
+    return {codigo, TGeneroCodigo::Libre, "", "", N, "", "", TGrupoStream::Ninguno, nullptr, nullptr,
+            nullptr};
 }
 
 constexpr std::int16_t kUltimoCodigo = 58;
@@ -36,67 +46,67 @@ constexpr std::int16_t kSeleccion = 999;
 
 // Rows 0 to 58 sit at the index of their code; the selection tool closes the table.
 constexpr std::array<stTipoObjeto, kUltimoCodigo + 2> kTablaInicial = {{
-    Clase(0, "TNodoSimple", "UNION_DOS_CONDUCTOS", C, "tsNodos", "cmdUnionDosConductos"),
-    Clase(1, "TNodoSimple", "RAMIFICACION", C, "tsNodos", "cmdRamificacion"),
-    Clase(2, "TDepositoVolCte", "DEPOSITO_VOL_CTE", C, "tsDepositos", "cmdDepositoVolCte"),
-    Clase(3, "TNodoADeposito", "NODO_A_DEPOSITO", E, "tsUnionesADeposito", "cmdNodoADeposito"),
-    Clase(4, "TDepositoVolVariable", "DEPOSITO_VOL_VARIABLE", C, "tsDepositos", "cmdDepositoVolVariable"),
+    Clase(0, "TNodoSimple", "UNION_DOS_CONDUCTOS", C, G5, "tsNodos", "cmdUnionDosConductos"),
+    Clase(1, "TNodoSimple", "RAMIFICACION", C, G5, "tsNodos", "cmdRamificacion"),
+    Clase(2, "TDepositoVolCte", "DEPOSITO_VOL_CTE", C, G4, "tsDepositos", "cmdDepositoVolCte"),
+    Clase(3, "TNodoADeposito", "NODO_A_DEPOSITO", E, G5, "tsUnionesADeposito", "cmdNodoADeposito"),
+    Clase(4, "TDepositoVolVariable", "DEPOSITO_VOL_VARIABLE", C, G4, "tsDepositos", "cmdDepositoVolVariable"),
     // Keyword "TURBINA_TWIN" once the turbine has two or more stator connections.
-    Clase(5, "TTurbina", "TURBINA", C, "tsAuxiliar", "cmdTurbina"),
-    Clase(6, "TVenturi", "VENTURI", C, "tsDepositos", "cmdVenturi"),
+    Clase(5, "TTurbina", "TURBINA", C, G4, "tsAuxiliar", "cmdTurbina"),
+    Clase(6, "TVenturi", "VENTURI", C, G4, "tsDepositos", "cmdVenturi"),
     Herramienta(7, "", "ZOOMMAS", N, "", "cmdZoomMas"),
     Herramienta(8, "", "ZOOMMENOS", N, "", "cmdZoomMenos"),
-    Clase(9, "TTubo", "TUBO", N),
-    Clase(10, "TNodoSimple", "EXTREMO_ATMOSFERA", C, "tsNodos", "cmdExtremoAtmosfera"),
-    Clase(11, "TCompresor", "COMPRESOR", C, "tsAuxiliar", "cmdCompresor"),
-    Clase(12, "TNodoSimple", "EXTREMO_REMANSO", C, "tsNodos", "cmdExtremoRemanso"),
+    Clase(9, "TTubo", "TUBO", N, G6),
+    Clase(10, "TNodoSimple", "EXTREMO_ATMOSFERA", C, G5, "tsNodos", "cmdExtremoAtmosfera"),
+    Clase(11, "TCompresor", "COMPRESOR", C, G5, "tsAuxiliar", "cmdCompresor"),
+    Clase(12, "TNodoSimple", "EXTREMO_REMANSO", C, G5, "tsNodos", "cmdExtremoRemanso"),
     Libre(13),
     Libre(14),
-    Clase(15, "TNodoSimple", "EXTREMO_ANECOICO", C, "tsNodos", "cmdExtremoAnecoico"),
-    Clase(16, "TNodoSimple", "EXTREMO_CERRADO", C, "tsNodos", "cmdExtremoCerrado"),
-    Clase(17, "TNodoPerdidaPresion", "PERDIDA_PRES_LAMINAR", C, "tsNodos", "cmdPerdidaPresionLaminar"),
-    Clase(18, "TNodoPerdidaPresion", "PERDIDA_PRES_TURBULENTA", C, "tsNodos", "cmdPerdidaPresionTurbulenta"),
-    Clase(19, "TMotor4T", "MOTOR4T", C, "tsMotores", "cmdMotor4T"),
-    Clase(20, "TValvula", "VALVULA", E, "tsUnionesADeposito", "cmdValvula"),
-    Clase(21, "TNodoExtremoInyeccion", "EXTREMO_INYECCION", C),
-    Clase(22, "TCilindro4T", "CILINDRO4T", C, "tsMotores", "cmdCilindro4T"),
-    Clase(23, "TTurboGrupo", "TURBOGRUPO", C, "tsAuxiliar", "cmdTurboGrupo"),
-    Clase(24, "TNodoSimple", "NODO_INDEFINIDO", C, "tsNodos", "cmdNodoIndefinido"),
-    Clase(25, "TEjecucion", "EJECUCION", C, "tsOtros", "cmdEjecucion"),
-    Clase(26, "TMotor2T", "MOTOR2T", C, "tsMotores", "cmdMotor2T"),
-    Clase(27, "TCilindro2T", "CILINDRO2T", C, "tsMotores", "cmdCilindro2T"),
-    Clase(28, "TValvulaSwirl", "VALVULA_SWIRL", E),
-    Clase(29, "TLumbrera", "LUMBRERA", E, "tsUnionesADeposito", "cmdLumbrera"),
-    Clase(30, "TLamina", "LAMINA", E, "tsUnionesADeposito", "cmdLamina"),
-    Clase(31, "TDiscoRotativo", "DISCO_ROTATIVO", E, "tsUnionesADeposito", "cmdDiscoRotativo"),
-    Clase(32, "TValvulaEGR", "VALVULA_EGR", E),
-    Clase(33, "TValvulaWasteGate", "VALVULA_WASTEGATE", E, "tsUnionesADeposito", "cmdValvulaWasteGate"),
-    Clase(34, "TEstatorTurbina", "ESTATOR_TURBINA", E, "tsUnionesADeposito", "cmdEstatorTurbina"),
-    Clase(35, "TRotorTurbina", "ROTOR_TURBINA", E, "tsUnionesADeposito", "cmdRotorTurbina"),
-    Clase(36, "TNodoPulsoPresion", "PULSO_PRESION", C, "tsNodos", "cmdNodoPulsoPresion"),
-    Clase(37, "TNodoHibrido", "NODO_HIBRIDO", C),
-    Clase(38, "TNodoCalcExterno", "NODO_MATLAB", E, "tsUnionesADeposito", "cmdNodoCalcExterno"),
-    Clase(39, "TCompresorTornillo", "COMPRESOR_TORNILLO", C, "tsNodos", "cmdCompresorTornillo"),
-    Clase(40, "TNodoSimple", "EXTREMO_MATLAB", C, "tsNodos", "cmdExtremoCalcExterno"),
-    Clase(41, "TEntradaCompresor", "ENTRADA_COMPRESOR", N),
+    Clase(15, "TNodoSimple", "EXTREMO_ANECOICO", C, G5, "tsNodos", "cmdExtremoAnecoico"),
+    Clase(16, "TNodoSimple", "EXTREMO_CERRADO", C, G5, "tsNodos", "cmdExtremoCerrado"),
+    Clase(17, "TNodoPerdidaPresion", "PERDIDA_PRES_LAMINAR", C, G5, "tsNodos", "cmdPerdidaPresionLaminar"),
+    Clase(18, "TNodoPerdidaPresion", "PERDIDA_PRES_TURBULENTA", C, G5, "tsNodos", "cmdPerdidaPresionTurbulenta"),
+    Clase(19, "TMotor4T", "MOTOR4T", C, G1, "tsMotores", "cmdMotor4T"),
+    Clase(20, "TValvula", "VALVULA", E, G5, "tsUnionesADeposito", "cmdValvula"),
+    Clase(21, "TNodoExtremoInyeccion", "EXTREMO_INYECCION", C, G5),
+    Clase(22, "TCilindro4T", "CILINDRO4T", C, G4, "tsMotores", "cmdCilindro4T"),
+    Clase(23, "TTurboGrupo", "TURBOGRUPO", C, G1, "tsAuxiliar", "cmdTurboGrupo"),
+    Clase(24, "TNodoSimple", "NODO_INDEFINIDO", C, G5, "tsNodos", "cmdNodoIndefinido"),
+    Clase(25, "TEjecucion", "EJECUCION", C, G1, "tsOtros", "cmdEjecucion"),
+    Clase(26, "TMotor2T", "MOTOR2T", C, G1, "tsMotores", "cmdMotor2T"),
+    Clase(27, "TCilindro2T", "CILINDRO2T", C, G4, "tsMotores", "cmdCilindro2T"),
+    Clase(28, "TValvulaSwirl", "VALVULA_SWIRL", E, G5),
+    Clase(29, "TLumbrera", "LUMBRERA", E, G5, "tsUnionesADeposito", "cmdLumbrera"),
+    Clase(30, "TLamina", "LAMINA", E, G5, "tsUnionesADeposito", "cmdLamina"),
+    Clase(31, "TDiscoRotativo", "DISCO_ROTATIVO", E, G5, "tsUnionesADeposito", "cmdDiscoRotativo"),
+    Clase(32, "TValvulaEGR", "VALVULA_EGR", E, G5),
+    Clase(33, "TValvulaWasteGate", "VALVULA_WASTEGATE", E, G5, "tsUnionesADeposito", "cmdValvulaWasteGate"),
+    Clase(34, "TEstatorTurbina", "ESTATOR_TURBINA", E, G5, "tsUnionesADeposito", "cmdEstatorTurbina"),
+    Clase(35, "TRotorTurbina", "ROTOR_TURBINA", E, G5, "tsUnionesADeposito", "cmdRotorTurbina"),
+    Clase(36, "TNodoPulsoPresion", "PULSO_PRESION", C, G5, "tsNodos", "cmdNodoPulsoPresion"),
+    Clase(37, "TNodoHibrido", "NODO_HIBRIDO", C, G5),
+    Clase(38, "TNodoCalcExterno", "NODO_MATLAB", E, G5, "tsUnionesADeposito", "cmdNodoCalcExterno"),
+    Clase(39, "TCompresorTornillo", "COMPRESOR_TORNILLO", C, G5, "tsNodos", "cmdCompresorTornillo"),
+    Clase(40, "TNodoSimple", "EXTREMO_MATLAB", C, G5, "tsNodos", "cmdExtremoCalcExterno"),
+    Clase(41, "TEntradaCompresor", "ENTRADA_COMPRESOR", N, G5),
     // A turbine (code 5) with two stator connections; its records carry code 5.
     Herramienta(42, "TTurbina", "TURBINA_TWIN", C, "tsAuxiliar", "cmdTurbinaTwin"),
-    Clase(43, "TUnionDireccional", "UNION_DIRECCIONAL", C, "tsDepositos", "cmdUnionDireccional"),
-    Clase(44, "TEntradaPresionEstatica", "ENTRADA_PRESION_ESTATICA", C, "tsNodos", "cmdEntradaPresionEstatica"),
-    Clase(45, "TSensor", "SENSOR", C, "tsControl", "cmdSensor"),
-    Clase(46, "TControlador", "CONTROLADOR", C, "tsControl", "cmdControlador"),
-    Clase(47, "TTabla1D", "TABLA_1D", C, "tsControl", "cmdTabla1D"),
-    Clase(48, "TDecisor", "DECISOR", C, "tsControl", "cmdDecisor"),
-    Clase(49, "TPuertoEntradaObjetos", "PUERTO_ENTRADA", N),
-    Clase(50, "TPuertoEntradaSensor", "PUERTO_ENTRADA", N),
-    Clase(51, "TPuertoEntradaControlador", "PUERTO_ENTRADA", N),
-    Clase(52, "TPuertoSalidaSensor", "PUERTO_SALIDA", N),
-    Clase(53, "TPuertoSalidaControlador", "PUERTO_SALIDA", N),
-    Clase(54, "TPuertoSalidaObjetos", "PUERTO_SALIDA", N),
-    Clase(55, "TValvulaMariposa", "VALVULA_MARIPOSA", E, "tsUnionesADeposito", "cmdValvulaMariposa"),
-    Clase(56, "TPuertoSalidaTabla1D", "PUERTO_SALIDA", N),
-    Clase(57, "TPuertoSalidaDecisor", "PUERTO_SALIDA", N),
-    Clase(58, "TNodoSimple", "CONEXION_EXTERNA", C, "tsNodos", "cmdConexionExterna"),
+    Clase(43, "TUnionDireccional", "UNION_DIRECCIONAL", C, G4, "tsDepositos", "cmdUnionDireccional"),
+    Clase(44, "TEntradaPresionEstatica", "ENTRADA_PRESION_ESTATICA", C, G5, "tsNodos", "cmdEntradaPresionEstatica"),
+    Clase(45, "TSensor", "SENSOR", C, G2, "tsControl", "cmdSensor"),
+    Clase(46, "TControlador", "CONTROLADOR", C, G2, "tsControl", "cmdControlador"),
+    Clase(47, "TTabla1D", "TABLA_1D", C, G2, "tsControl", "cmdTabla1D"),
+    Clase(48, "TDecisor", "DECISOR", C, G2, "tsControl", "cmdDecisor"),
+    Clase(49, "TPuertoEntradaObjetos", "PUERTO_ENTRADA", N, G7),
+    Clase(50, "TPuertoEntradaSensor", "PUERTO_ENTRADA", N, G7),
+    Clase(51, "TPuertoEntradaControlador", "PUERTO_ENTRADA", N, G7),
+    Clase(52, "TPuertoSalidaSensor", "PUERTO_SALIDA", N, G3),
+    Clase(53, "TPuertoSalidaControlador", "PUERTO_SALIDA", N, G3),
+    Clase(54, "TPuertoSalidaObjetos", "PUERTO_SALIDA", N, G3),
+    Clase(55, "TValvulaMariposa", "VALVULA_MARIPOSA", E, G5, "tsUnionesADeposito", "cmdValvulaMariposa"),
+    Clase(56, "TPuertoSalidaTabla1D", "PUERTO_SALIDA", N, G3),
+    Clase(57, "TPuertoSalidaDecisor", "PUERTO_SALIDA", N, G3),
+    Clase(58, "TNodoSimple", "CONEXION_EXTERNA", C, G5, "tsNodos", "cmdConexionExterna"),
     // The desk's default cursor, the tool that every other tool returns to.
     Herramienta(kSeleccion, "", "", N, "", ""),
 }};
@@ -109,6 +119,16 @@ constexpr bool CodigosEnOrden()
     return kTablaInicial.back().Codigo == kSeleccion;
 }
 static_assert(CodigosEnOrden(), "each row must sit at the index of its code");
+
+// Every element class has its place in the project stream, so that none is left out of a file.
+constexpr bool ClasesConGrupo()
+{
+    for (const stTipoObjeto& fila : kTablaInicial)
+        if (fila.Genero == TGeneroCodigo::Elemento && fila.Grupo == TGrupoStream::Ninguno)
+            return false;
+    return true;
+}
+static_assert(ClasesConGrupo(), "each element class needs a stream group");
 
 // Constant-initialised, so classes may register from their own static initialisers.
 constinit std::array<stTipoObjeto, kTablaInicial.size()> tabla = kTablaInicial;
@@ -142,6 +162,12 @@ bool RegistrarClase(std::int16_t codigo, FabricaNuevoObjeto nuevo, FabricaLectur
     fila->FabricaLectura = lectura;
     fila->Seguimiento = seguimiento;
     return true;
+}
+
+TGrupoStream GrupoStream(std::int16_t codigo)
+{
+    const stTipoObjeto* fila = Fila(codigo);
+    return fila ? fila->Grupo : TGrupoStream::Ninguno;
 }
 
 bool ClaseDisponible(std::int16_t codigo)

@@ -47,6 +47,20 @@ using FabricaLecturaObjeto = TObjeto* (*)(TDesk* desk, platform::Stream& stream,
 // relayout of the control elements.
 using SeguimientoNuevoObjeto = void (*)(TDesk* desk, TObjeto* nuevo);
 
+// The group of an element's records in the project stream. The groups are written one after
+// the other, so that an element finds among those read before it the elements it refers to.
+enum class TGrupoStream : std::uint8_t {
+    Ninguno = 0,         // codes that no record carries
+    Principales = 1,     // run settings, engines, turbo groups
+    Controles = 2,       // sensors, controllers, 1-D tables, decisors
+    PuertosSalida = 3,   // output ports
+    Volumenes = 4,       // plenums, turbines, venturis, directional unions, cylinders
+    Nodos = 5,           // pipe-end nodes, compressors and every connection to a volume
+    Tubos = 6,           // pipes
+    PuertosEntrada = 7,  // input ports
+};
+constexpr int kGruposStream = 7;
+
 struct stTipoObjeto {
     std::int16_t Codigo;
     TGeneroCodigo Genero;
@@ -55,6 +69,7 @@ struct stTipoObjeto {
     TColocacion Colocacion;
     const char* Pagina;     // palette page, "" when the code has no page
     const char* Boton;      // palette button, "" when the code has no button
+    TGrupoStream Grupo;     // where the class's records go in the project stream
     // Filled by RegistrarClase; empty until the class exists.
     FabricaNuevoObjeto FabricaNuevo;
     FabricaLecturaObjeto FabricaLectura;
@@ -66,9 +81,12 @@ const stTipoObjeto* BuscarTipoObjeto(std::int16_t codigo);
 
 // Fills the factories of a code's row (nullptr empties a slot). Returns false, changing
 // nothing, for a code without a class (unused codes, the zoom and selection tools, codes
-// outside the table).
+// outside the table). Every element row has its stream group, checked when the table is built.
 bool RegistrarClase(std::int16_t codigo, FabricaNuevoObjeto nuevo, FabricaLecturaObjeto lectura,
                     SeguimientoNuevoObjeto seguimiento = nullptr);
+
+// The stream group of an element's records; Ninguno for a code that no record may carry.
+TGrupoStream GrupoStream(std::int16_t codigo);
 
 // Whether a click with this tool code can create an element now.
 bool ClaseDisponible(std::int16_t codigo);

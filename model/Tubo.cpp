@@ -315,6 +315,12 @@ void TTubo::CambiarSentidoFlujo()
 
 void TTubo::AsignarNuevoId() { IdTubo = Desk->ObtenerNuevoIdTipo(); }
 
+void TTubo::Redibujar(TPasoRedibujo paso)
+{
+    if (paso == TPasoRedibujo::Tubos)
+        Recolocar();
+}
+
 float TTubo::ObtenerLongitud() const
 {
     float longitud = 0;

@@ -182,6 +182,13 @@ public:
     // The element section, then the pipe section in the newest version.
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
+    void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdTubo); }
+    stIdUnico IdUnico() const override { return {TClaseIdEnlace::Tubo, IdTubo}; }
+    void RenovarIdUnico() override { AsignarNuevoId(); }
+    void Redibujar(TPasoRedibujo paso) override;
+    // Pipes are drawn by the network redraw, not by a relayout of their own.
+    bool RecolocarAlCambiarZoom() const override { return false; }
+    bool SeMueveArrastrando() const override { return false; }
 
     // Replaces the end actual by nuevo (a full nuevo is refused with message 6801; a node that
     // is not an end with message 6802). Does not redraw.

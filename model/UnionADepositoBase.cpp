@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/DepositoBase.h"
+#include "model/ReglasArrastre.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -136,6 +137,16 @@ void TUnionADepositoBase::CalcularTamano()
 
 // The desk has no connection pop-up menu (mnuUnionADepositoBase) yet.
 void TUnionADepositoBase::CrearMenuContextual() { PopupMenu = nullptr; }
+
+void TUnionADepositoBase::Redibujar(TPasoRedibujo paso)
+{
+    if (paso == TPasoRedibujo::ConexionesSecundarias)
+        DibujarConexionSecundaria();
+    else if (paso == TPasoRedibujo::Uniones)
+        Recolocar();
+}
+
+TObjeto* TUnionADepositoBase::Portador() const { return depositoPrincipal_; }
 
 void TUnionADepositoBase::Recolocar()
 {
@@ -320,4 +331,43 @@ void TUnionADepositoBase::DibujarFlechaConexion()
     canvas.MoveTo(e.x(), e.y());
     canvas.LineTo(b.x(), b.y());
     Desk->PanelElementos()->update();
+}
+
+namespace {
+
+// A connection dropped on a volume: moved along its own volume's border, or attached to the
+// volume when it has none. Moving it to another volume goes through the owner dialog, which the
+// program does not have yet: such a drop is refused rather than doing nothing.
+const char* AceptaUnionEnDeposito(TObjeto* s, TObjeto* t)
+{
+    auto* u = static_cast<TUnionADepositoBase*>(s);
+    auto* d = static_cast<TDepositoBase*>(t);
+    TDepositoBase* principal = u->ObtenerDepositoPrincipal();
+    if (!d->EsUnionPermitida(u) || (principal && principal != d))
+        return nullptr;
+    return principal == d ? "MOVER_UNION" : "ADD_UNION";
+}
+
+stResultadoSoltar SoltarUnionEnDeposito(TObjeto* s, TObjeto* t, int x, int y)
+{
+    auto* u = static_cast<TUnionADepositoBase*>(s);
+    auto* d = static_cast<TDepositoBase*>(t);
+    if (u->ObtenerDepositoPrincipal() == d) {
+        if (!d->MoverUnion(u, x, y))
+            return {};
+    } else if (!u->ObtenerDepositoPrincipal()) {
+        d->AgregarUnion(u);
+    } else {
+        return {};
+    }
+    d->Desk->ActualizarDibujo();
+    return {true, 387};
+}
+
+} // namespace
+
+void RegistrarReglasUnionADeposito()
+{
+    RegistrarReglaArrastre({3, EsDeClase<TUnionADepositoBase>, EsDeClase<TDepositoBase>, AceptaUnionEnDeposito,
+                            SoltarUnionEnDeposito});
 }

@@ -96,6 +96,10 @@ public:
     virtual void CopiarDatos(TObjeto* objeto) = 0;
 
     TDepositoBase* ObtenerDepositoPrincipal() const { return depositoPrincipal_; }
+    void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdTipo); }
+    void Redibujar(TPasoRedibujo paso) override;
+    // A connection on a volume is placed by its volume and moves with it.
+    TObjeto* Portador() const override;
     TDepositoBase* ObtenerDepositoSecundario() const { return depositoSecundario_; }
     // With nullptr, detaches the connection from its main volume: it moves 5 pixels down and
     // 5 pixels away from the border. With a volume, the connection's half of
@@ -129,3 +133,6 @@ private:
     // While this level is being built the kind's keyword is not reachable: no drawing yet.
     bool construyendo_ = true;
 };
+
+// The drop of a connection on a volume (moved on its border, or attached).
+void RegistrarReglasUnionADeposito();

@@ -89,6 +89,7 @@ public:
     void DesacoplarControlador(std::int32_t posicion);
     // Removes every link whose port is the element, then redraws. nullptr removes nothing.
     void BorrarControlador(TObjeto* objeto);
+    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
     // Three links or more: one for each variable that can be driven.
     bool TieneControladores() const;
     // "Opening angle", "Lift", "Valve duration"; any other variable gives "0".

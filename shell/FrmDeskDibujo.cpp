@@ -4,10 +4,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "model/Motor.h"
-#include "model/NodoSimple.h"
-#include "model/UnionADepositoBase.h"
-#include "model/Tubo.h"
+#include "model/Objeto.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
@@ -67,22 +64,15 @@ void TfrmDesk::ActualizarDibujo() { ActualizarDibujoExcepto(nullptr); }
 void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
 {
     DibujarFondo();
-    for (TTubo* t : BuscarObjetosPorTipo<TTubo>())
-        if (t != excepto)
-            t->Recolocar();
-    const std::vector<TUnionADepositoBase*> uniones = BuscarObjetosPorTipo<TUnionADepositoBase>();
-    for (TUnionADepositoBase* u : uniones)
-        if (u != excepto)
-            u->DibujarConexionSecundaria();
-    for (TUnionADepositoBase* u : uniones)
-        if (u != excepto)
-            u->Recolocar();
-    for (TMotor* m : BuscarObjetosPorTipo<TMotor>())
-        if (m != excepto)
-            m->Recolocar();
+    const std::vector<TObjeto*> objetos = Objetos();
+    for (TPasoRedibujo paso : {TPasoRedibujo::Tubos, TPasoRedibujo::ConexionesSecundarias, TPasoRedibujo::Uniones,
+                               TPasoRedibujo::Motores})
+        for (TObjeto* o : objetos)
+            if (o != excepto)
+                o->Redibujar(paso);
     if (ModoResultadosET)
-        for (TObjeto* o : Objetos())
-            if (o != excepto && !dynamic_cast<TNodoSimple*>(o))
+        for (TObjeto* o : objetos)
+            if (o != excepto && o->VisibleEnModoResultadosET())
                 o->DibujarSobreFondo();
 }
 
@@ -147,7 +137,7 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
     }
     const std::vector<TObjeto*> objetos = Objetos();
     for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
-        if (!dynamic_cast<TTubo*>(*it))
+        if ((*it)->RecolocarAlCambiarZoom())
             (*it)->Recolocar();
     ActualizarDibujo();
     principal_->SeleccionarHerramienta(999);

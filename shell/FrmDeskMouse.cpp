@@ -6,13 +6,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "model/Cilindro.h"
-#include "model/DepositoBase.h"
-#include "model/Motor.h"
-#include "model/NodoBase.h"
-#include "model/UnionADepositoBase.h"
+#include "model/ReglasArrastre.h"
 #include "model/TiposObjeto.h"
-#include "model/Tubo.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 #include "platform/Resources.h"
@@ -23,8 +18,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr std::int16_t kNodoIndefinido = 24;
 
 QCursor CursorArrastreDefecto() { return QCursor(Qt::DragMoveCursor); }
 
@@ -70,26 +63,8 @@ void TfrmDesk::imgPlantillaMouseDown(GraphicControl* sender, MouseButton boton, 
 
 namespace {
 
-// Which drop a dragged element S would make on a target T, by the first rule whose classes
-// match. Only rules whose classes exist are here; anything else is refused.
-enum class TReglaArrastre { Ninguna, MismoObjeto, Nodos, UnionDeposito, CilindroMotor };
-
-TReglaArrastre ReglaArrastre(TObjeto* s, TObjeto* t)
-{
-    // Elements of two desks never meet: no element may refer to one of another desk.
-    if (!s || !t || s->Desk != t->Desk)
-        return TReglaArrastre::Ninguna;
-    if (s == t)
-        return TReglaArrastre::MismoObjeto;
-    if (dynamic_cast<TNodoBase*>(s) && dynamic_cast<TNodoBase*>(t))
-        return TReglaArrastre::Nodos;
-    if (dynamic_cast<TUnionADepositoBase*>(s) && dynamic_cast<TDepositoBase*>(t))
-        return TReglaArrastre::UnionDeposito;
-    if ((dynamic_cast<TCilindro4T*>(s) && dynamic_cast<TMotor4T*>(t)) ||
-        (dynamic_cast<TCilindro2T*>(s) && dynamic_cast<TMotor2T*>(t)))
-        return TReglaArrastre::CilindroMotor;
-    return TReglaArrastre::Ninguna;
-}
+// Two elements of different desks never meet: no element may refer to one of another desk.
+bool MismoDesk(const TObjeto* s, const TObjeto* t) { return s && t && s->Desk == t->Desk; }
 
 } // namespace
 
@@ -98,102 +73,48 @@ void TfrmDesk::imgPlantillaDragOver(GraphicControl* sender, DragSource* source, 
     auto* t = dynamic_cast<TObjeto*>(sender);
     auto* s = dynamic_cast<TObjeto*>(source);
     aceptar = false;
-    switch (ReglaArrastre(s, t)) {
-    case TReglaArrastre::MismoObjeto:
-        aceptar = !dynamic_cast<TTubo*>(s);
-        break;
-    case TReglaArrastre::Nodos: {
-        auto* ns = static_cast<TNodoBase*>(s);
-        auto* nt = static_cast<TNodoBase*>(t);
-        aceptar = !nt->EstaCompleto() &&
-                  (!ns->EstaCompleto() || (ns->TipoObjeto == kNodoIndefinido && nt->TipoObjeto != kNodoIndefinido));
-        if (aceptar)
-            s->DragCursor = LoadCursorResource(ns->TipoObjeto == kNodoIndefinido ? "ASIGNAR_INDEF" : "CREAR_TUBO");
-        break;
+    if (!MismoDesk(s, t))
+        return;
+    if (s == t) {
+        aceptar = s->SeMueveArrastrando();
+        return;
     }
-    case TReglaArrastre::UnionDeposito: {
-        auto* u = static_cast<TUnionADepositoBase*>(s);
-        auto* d = static_cast<TDepositoBase*>(t);
-        TDepositoBase* principal = u->ObtenerDepositoPrincipal();
-        // Moving a connection from one volume to another goes through the owner dialog, which
-        // is not part of the program yet: such a drop is refused rather than doing nothing.
-        aceptar = d->EsUnionPermitida(u) && (!principal || principal == d);
-        if (aceptar)
-            s->DragCursor = LoadCursorResource(principal == d ? "MOVER_UNION" : "ADD_UNION");
-        break;
-    }
-    case TReglaArrastre::CilindroMotor:
-        aceptar = static_cast<TCilindro*>(s)->ObtenerMotor() != static_cast<TMotor*>(t);
-        if (aceptar)
-            s->DragCursor = LoadCursorResource("ADD_UNION");
-        break;
-    case TReglaArrastre::Ninguna:
-        break;
-    }
+    const stReglaArrastre* regla = BuscarReglaArrastre(s, t);
+    const char* cursor = regla ? regla->Acepta(s, t) : nullptr;
+    aceptar = cursor != nullptr;
+    if (aceptar && *cursor)
+        s->DragCursor = LoadCursorResource(cursor);
 }
 
 void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, int x, int y)
 {
     auto* t = dynamic_cast<TObjeto*>(sender);
     auto* s = dynamic_cast<TObjeto*>(source);
-    switch (ReglaArrastre(s, t)) {
-    case TReglaArrastre::MismoObjeto:
-        MoverSeleccion(x - ArrastreX, y - ArrastreY, false);
-        break;
-    case TReglaArrastre::Nodos: {
-        auto* ns = static_cast<TNodoBase*>(s);
-        auto* nt = static_cast<TNodoBase*>(t);
-        if (ns->EstaCompleto() && ns->TipoObjeto == kNodoIndefinido && !nt->EstaCompleto() &&
-            nt->TipoObjeto != kNodoIndefinido) {
-            // The free pipe end moves to the target; the emptied node goes when its drag ends.
-            ns->TransferirTubos(nt);
-            ns->SetVisible(false);
-            ActualizarDibujo();
-            GuardarDeshacer(LoadStr(315));
-        } else {
-            auto* tubo = new TTubo(this, 0, 0, ns, nt);
-            tubo->Recolocar();
-            GuardarDeshacer(LoadStr(316));
-        }
-        break;
+    if (!MismoDesk(s, t))
+        return;
+    if (s == t) {
+        if (s->SeMueveArrastrando())
+            MoverSeleccion(x - ArrastreX, y - ArrastreY, false);
+        return;
     }
-    case TReglaArrastre::UnionDeposito: {
-        auto* u = static_cast<TUnionADepositoBase*>(s);
-        auto* d = static_cast<TDepositoBase*>(t);
-        if (u->ObtenerDepositoPrincipal() == d) {
-            if (d->MoverUnion(u, x, y)) {
-                ActualizarDibujo();
-                GuardarDeshacer(LoadStr(387));
-            }
-        } else if (!u->ObtenerDepositoPrincipal()) {
-            d->AgregarUnion(u);
-            ActualizarDibujo();
-            GuardarDeshacer(LoadStr(387));
-        }
-        break;
-    }
-    case TReglaArrastre::CilindroMotor: {
-        auto* cilindro = static_cast<TCilindro*>(s);
-        if (cilindro->ObtenerMotor() &&
-            MessageBox(LoadStr(412), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDNO)
-            break;
-        // The cylinder stays where it was dropped; the placing point is not used here.
-        static_cast<TMotor*>(t)->AnadirCilindro(cilindro);
-        break;
-    }
-    case TReglaArrastre::Ninguna:
-        break;
-    }
+    const stReglaArrastre* regla = BuscarReglaArrastre(s, t);
+    if (!regla || !regla->Acepta(s, t))
+        return;
+    const stResultadoSoltar resultado = regla->Soltar(s, t, x, y);
+    if (resultado.Instantanea)
+        GuardarDeshacer(LoadStr(resultado.Instantanea));
+    else if (resultado.Cambio)
+        MarcarCambiado();
 }
 
 void TfrmDesk::imgPlantillaEndDrag(GraphicControl* sender, DragSource*, bool)
 {
-    auto* nodo = dynamic_cast<TNodoBase*>(sender);
-    if (!nodo)
+    auto* objeto = dynamic_cast<TObjeto*>(sender);
+    if (!objeto)
         return;
-    nodo->DragCursor = CursorArrastreDefecto();
-    if (!nodo->Visible())
-        delete nodo;
+    objeto->DragCursor = CursorArrastreDefecto();
+    if (objeto->RetirarTrasArrastre())
+        delete objeto;
 }
 
 void TfrmDesk::imgPlantillaDblClick(GraphicControl* sender)
@@ -319,16 +240,13 @@ void TfrmDesk::MoverSeleccion(int dx, int dy, bool)
         o->Recolocar();
     };
     for (TObjeto* o : seleccion) {
-        if (auto* u = dynamic_cast<TUnionADepositoBase*>(o)) {
-            // A connection on a volume goes with its volume, which places it on its border.
-            TDepositoBase* principal = u->ObtenerDepositoPrincipal();
-            if (!principal)
-                mover(o);
-            else if (!principal->Seleccionado)
-                mover(principal);
-            continue;
-        }
-        mover(o);
+        // An element placed by another (a connection on its volume) goes with it; when that one
+        // is selected too, it moves in its own turn.
+        TObjeto* portador = o->Portador();
+        if (!portador)
+            mover(o);
+        else if (!portador->Seleccionado)
+            mover(portador);
     }
     GuardarDeshacer(LoadStr(317));
     ActualizarDibujo();
