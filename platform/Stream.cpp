@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "platform/Exception.h"
+#include "platform/SaveFile.h"
 
 namespace platform {
 
@@ -219,11 +220,7 @@ void MemoryStream::LoadFromFile(const std::string& latin1Name)
     position_ = 0;
 }
 
-void MemoryStream::SaveToFile(const std::string& latin1Name) const
-{
-    FileStream file(latin1Name, FileMode::Create);
-    file.WriteBuffer(bytes_.data(), bytes_.size());
-}
+void MemoryStream::SaveToFile(const std::string& latin1Name) const { SaveFile(latin1Name, bytes_); }
 
 // --- FileStream ---
 

@@ -1,0 +1,153 @@
+#include "model/FormatoProyecto.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+#include "model/Desk.h"
+#include "model/GestorCambios.h"
+#include "model/GestorReferencias.h"
+#include "model/Objeto.h"
+#include "model/TiposObjeto.h"
+#include "platform/Exception.h"
+#include "platform/Stream.h"
+#include "platform/Zoom.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr std::int32_t kOrigenCentro = -9999;
+
+TGrupoStream GrupoDe(const TObjeto* o)
+{
+    const TGrupoStream grupo = GrupoStream(o->TipoObjeto);
+    if (grupo == TGrupoStream::Ninguno)
+        throw EWriteError("An element of type " + std::to_string(o->TipoObjeto) + " has no place in a project file.");
+    return grupo;
+}
+
+} // namespace
+
+void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std::int32_t oy)
+{
+    const std::vector<TObjeto*> objetos = desk_.Objetos();
+    const int zoom = desk_.ZoomActual();
+    std::vector<TObjeto*> escritos;
+    int izquierda = 35000, arriba = 35000, derecha = 0, abajo = 0;
+    for (TObjeto* o : objetos) {
+        if (!todos && !o->Seleccionado)
+            continue;
+        GrupoDe(o);
+        escritos.push_back(o);
+        izquierda = std::min(izquierda, o->Left());
+        arriba = std::min(arriba, o->Top());
+        derecha = std::max(derecha, o->Left() + o->Width());
+        abajo = std::max(abajo, o->Top() + o->Height());
+    }
+    izquierda = StoreCoordinate(izquierda, zoom);
+    arriba = StoreCoordinate(arriba, zoom);
+    derecha = StoreCoordinate(derecha, zoom);
+    abajo = StoreCoordinate(abajo, zoom);
+    if (ox == kOrigenCentro && oy == kOrigenCentro) {
+        ox = (izquierda + derecha) / 2;
+        oy = (arriba + abajo) / 2;
+    }
+    stream.WriteInt32(static_cast<std::int32_t>(escritos.size()));
+    stream.WriteInt32(ox);
+    stream.WriteInt32(oy);
+    stream.WriteInt32(ox - izquierda);
+    stream.WriteInt32(derecha - ox);
+    stream.WriteInt32(oy - arriba);
+    stream.WriteInt32(abajo - oy);
+
+    std::int32_t clave = 0;
+    for (TObjeto* o : objetos)
+        o->IdPersistente = ++clave;
+    for (int grupo = 1; grupo <= kGruposStream; ++grupo)
+        for (TObjeto* o : escritos)
+            if (static_cast<int>(GrupoDe(o)) == grupo)
+                o->Guardar(stream);
+}
+
+TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_t x, std::int32_t y, bool pegar,
+                                                     const std::function<void(int)>& progreso)
+{
+    TGestorCambios& cambios = desk_.Cambios();
+    cambios.Reiniciar();
+    TGestorReferenciasPCS gestor;
+    std::vector<TObjeto*> leidos;
+    // The ids that must stay unique among the elements of their kind, as the desk holds them.
+    std::map<TClaseIdEnlace, std::unordered_set<std::int32_t>> idsUnicos;
+    for (TObjeto* o : desk_.Objetos())
+        if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
+            idsUnicos[id.Clase].insert(id.Id);
+
+    stResultado resultado;
+    std::size_t referenciasValidas = 0;
+    try {
+        const int zoom = desk_.ZoomActual();
+        const std::int32_t numero = stream.ReadInt32();
+        const std::int32_t ox = LoadCoordinate(stream.ReadInt32(), zoom);
+        const std::int32_t oy = LoadCoordinate(stream.ReadInt32(), zoom);
+        const std::int32_t eL = LoadCoordinate(stream.ReadInt32(), zoom);
+        const std::int32_t eR = LoadCoordinate(stream.ReadInt32(), zoom);
+        const std::int32_t eT = LoadCoordinate(stream.ReadInt32(), zoom);
+        const std::int32_t eB = LoadCoordinate(stream.ReadInt32(), zoom);
+        x = std::min(std::max(x, eL), desk_.RangoHorizontal() - eR);
+        y = std::min(std::max(y, eT), desk_.RangoVertical() - eB);
+        const std::int32_t dx = x - ox, dy = y - oy;
+
+        resultado.Completo = true;
+        for (std::int32_t i = 0; i < numero; ++i) {
+            progreso(TruncL(static_cast<long double>(i) / numero * 100));
+            const std::int16_t codigo = stream.ReadInt16();
+            TObjeto* o = LeerObjetoPorTipo(&desk_, stream, codigo, &gestor, leidos, dx, dy);
+            if (!o) {
+                // The code was reported; what was read stays.
+                resultado.Completo = false;
+                break;
+            }
+            referenciasValidas = gestor.ContarReferencias();
+            if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
+                std::unordered_set<std::int32_t>& usados = idsUnicos[id.Clase];
+                if (usados.count(id.Id)) {
+                    // Elements read before it that name the old id follow it.
+                    o->RenovarIdUnico();
+                    const std::int32_t nuevo = o->IdUnico().Id;
+                    for (TObjeto* leido : leidos)
+                        leido->SeguirIdRenovado(id.Clase, id.Id, nuevo);
+                    usados.insert(nuevo);
+                } else {
+                    usados.insert(id.Id);
+                }
+            }
+            // An element placed by another (a connection on its volume) is not moved here.
+            if (!o->Portador())
+                o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
+            if (pegar)
+                o->AsignarNumero(0);
+            leidos.push_back(o);
+            o->AsignarSeleccionado(true);
+            gestor.RegistrarObjeto(o->IdPersistente, o);
+        }
+    } catch (const Exception& e) {
+        resultado.Completo = false;
+        resultado.Error = e.Message();
+    }
+    progreso(0);
+    if (resultado.Completo) {
+        desk_.ActualizarDibujo();
+        cambios.Aplicar();
+    } else {
+        // Fields that an element which failed to read had registered went with it; what the
+        // elements that were read refer to among one another is still linked, the rest stays
+        // empty.
+        gestor.DescartarReferenciasDesde(referenciasValidas);
+        cambios.Reiniciar();
+        desk_.ActualizarDibujo();
+    }
+    gestor.ResolverReferencias();
+    return resultado;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The project stream: the binary container in which a desk keeps its elements, for project
+// files, undo snapshots, the copy file and library objects. A header of seven int32 values
+// (record count, origin, and the extents of the written elements about the origin, all in
+// zoom-independent pixels), then the element records in seven groups, so that each element
+// finds among those read before it the elements it refers to.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TDesk;
+
+namespace platform {
+class Stream;
+}
+
+class TFormatoProyecto {
+public:
+    explicit TFormatoProyecto(TDesk& desk) : desk_(desk) {}
+
+    // Writes the desk's elements, all or only the selected ones, with the stream's origin at
+    // (ox, oy); (-9999, -9999) puts it at the centre of the written elements. Every element
+    // gets its persistent key first, written or not. An element whose code has no stream group
+    // is an error, never left out silently.
+    void Escribir(platform::Stream& stream, bool todos, std::int32_t ox, std::int32_t oy);
+
+    struct stResultado {
+        bool Completo = false;  // every record was read
+        std::string Error;      // the error that stopped the read, when one did
+    };
+    // Reads a stream onto the desk so that its origin lands on (x, y), pulled in so that the
+    // elements fit the drawing area; with pegar the elements lose their numbers. The elements
+    // read are left selected and stay when the read stops early; their links among one another
+    // are resolved, links to elements not read are left empty. progreso gets the percentage
+    // read before each record. An unrecognised type code is reported to the user and ends the
+    // read; any other error ends it and is returned.
+    stResultado Leer(platform::Stream& stream, std::int32_t x, std::int32_t y, bool pegar,
+                     const std::function<void(int)>& progreso);
+
+private:
+    TDesk& desk_;
+};
