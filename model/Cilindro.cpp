@@ -244,6 +244,14 @@ void TCilindro::AsignarMotor(TMotor* motor)
 
 void TCilindro::AsignarNuevoId() { IdCilindro = Desk->ObtenerNuevoIdTipo(); }
 
+void TCilindro::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    TDepositoBase::ObjetosReferidos(referidos);
+    if (motor_)
+        referidos.push_back(motor_);
+    controladores_.AnadirPuertos(referidos);
+}
+
 void TCilindro::RenovarIdUnico()
 {
     const std::int32_t anterior = IdCilindro;

@@ -86,6 +86,7 @@ public:
     // A fresh link id, renamed in the firing order of the cylinder's engine.
     void RenovarIdUnico() override;
     void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
     void AnadirControlador(std::uint8_t variable, TObjeto* puerto);
     stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace);

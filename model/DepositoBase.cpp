@@ -331,3 +331,9 @@ std::int32_t TDepositoBase::ContarUnionesUbicacion(std::uint8_t ubicacion) const
     return static_cast<std::int32_t>(std::count_if(uniones_.begin(), uniones_.end(),
                                                    [ubicacion](auto* u) { return u && u->Ubicacion == ubicacion; }));
 }
+
+void TDepositoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    referidos.insert(referidos.end(), uniones_.begin(), uniones_.end());
+    referidos.insert(referidos.end(), unionesSecundarias_.begin(), unionesSecundarias_.end());
+}

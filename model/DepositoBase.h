@@ -68,6 +68,7 @@ public:
     // The element's number; the connections between two volumes that show it are redrawn.
     bool AsignarNumero(std::int32_t numero) override;
     void Guardar(platform::Stream& stream) override;
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
     // Attaches a connection to this volume as its main volume, in the list after every
     // connection with an equal or smaller OrdenEnDeposito, and lays the volume out again.

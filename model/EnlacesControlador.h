@@ -32,6 +32,13 @@ public:
     void Quitar(std::int32_t posicion);
     // Removes every link whose Puerto is the element; nullptr removes nothing.
     void QuitarElemento(const TObjeto* elemento);
+    // Appends the ports of the links that have one.
+    void AnadirPuertos(std::vector<const TObjeto*>& puertos) const
+    {
+        for (const auto& e : enlaces_)
+            if (e->Puerto)
+                puertos.push_back(e->Puerto);
+    }
 
     // int32 count; per link the key, then (key not 0) Variable and three zero bytes.
     void Guardar(platform::Stream& stream) const;

@@ -154,6 +154,16 @@ void TMotor::Redibujar(TPasoRedibujo paso)
         Recolocar();
 }
 
+void TMotor::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    referidos.insert(referidos.end(), cilindros_.begin(), cilindros_.end());
+    controladores_.AnadirPuertos(referidos);
+    for (const stDatosPulsoInyeccionMotor& p : PulsosInyeccion)
+        for (const TObjeto* c : {p.ControladorAngulo, p.ControladorMasa})
+            if (c)
+                referidos.push_back(c);
+}
+
 void TMotor::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo)
 {
     if (clase == TClaseIdEnlace::Tubo && Datos.IdTuboRendVolumetrico == anterior)

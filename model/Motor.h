@@ -219,6 +219,7 @@ public:
     void AsignarTuboRendVolumetrico(std::int32_t idTubo) { Datos.IdTuboRendVolumetrico = idTubo; }
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
     void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 

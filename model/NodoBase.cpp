@@ -148,6 +148,11 @@ void TNodoBase::DestruirTubosDesde(std::int32_t desde)
     }
 }
 
+void TNodoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    referidos.insert(referidos.end(), tubos_.begin(), tubos_.end());
+}
+
 namespace {
 
 // A node dropped on another: a pipe from the dragged node to the target, or, for the undefined

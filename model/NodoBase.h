@@ -33,6 +33,7 @@ public:
     void Guardar(platform::Stream& stream) override;
     // A node hidden by the drop that moved its pipes away goes when its drag ends.
     bool RetirarTrasArrastre() const override { return !Visible(); }
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
     // The node's boundary code in the solver case file.
     virtual std::int32_t ObtenerCodigoContorno() = 0;

@@ -84,6 +84,8 @@ public:
     virtual void SeguirIdRenovado(TClaseIdEnlace, std::int32_t /*anterior*/, std::int32_t /*nuevo*/) {}
     // Drops every reference to an element of the desk that is being destroyed.
     virtual void OlvidarObjeto(TObjeto*) {}
+    // Appends the elements it holds links to (none may outlive its partner's destruction).
+    virtual void ObjetosReferidos(std::vector<const TObjeto*>&) const {}
     // Its part in one sweep of the network redraw.
     virtual void Redibujar(TPasoRedibujo) {}
     // Whether its picture is drawn on the background in space-time mode.

@@ -19,7 +19,6 @@ using namespace platform;
 
 namespace {
 
-constexpr std::int16_t kTipoTubo = 9;
 constexpr std::int16_t kNodoIndefinido = 24;
 constexpr int kNombreDucto = 10106;
 
@@ -48,7 +47,7 @@ QRect Envolvente(const std::vector<QPoint>& puntos, int margen)
 } // namespace
 
 TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho)
-    : TObjeto(desk, x, y, kTipoTubo)
+    : TObjeto(desk, x, y, TTubo::kTipo)
 {
     FinalizarConstruccion();
     Rigido = x == 0 && y == 0;
@@ -314,6 +313,12 @@ void TTubo::CambiarSentidoFlujo()
 }
 
 void TTubo::AsignarNuevoId() { IdTubo = Desk->ObtenerNuevoIdTipo(); }
+
+void TTubo::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    referidos.push_back(NodoIzquierdo);
+    referidos.push_back(NodoDerecho);
+}
 
 void TTubo::Redibujar(TPasoRedibujo paso)
 {

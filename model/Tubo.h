@@ -171,6 +171,7 @@ public:
     stVarEstParametrico<float> VarConductividad;
     stVarEstParametrico<float> VarTempAgua;
 
+    static constexpr std::int16_t kTipo = 9;
     static constexpr int kNombreClase = 6800;
 
     void CalcularTamano() override;
@@ -189,6 +190,7 @@ public:
     // Pipes are drawn by the network redraw, not by a relayout of their own.
     bool RecolocarAlCambiarZoom() const override { return false; }
     bool SeMueveArrastrando() const override { return false; }
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
     // Replaces the end actual by nuevo (a full nuevo is refused with message 6801; a node that
     // is not an end with message 6802). Does not redraw.

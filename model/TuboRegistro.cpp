@@ -23,7 +23,6 @@ using namespace platform;
 
 namespace {
 
-constexpr std::int16_t kTipoTubo = 9;
 constexpr std::int16_t kNodoIndefinido = 24;
 constexpr std::int32_t kVersionTubo = 12;
 
@@ -395,7 +394,7 @@ TObjeto* LeerTubo(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasP
 
 TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, const std::vector<TObjeto*>& leidos,
              const TGestorReferenciasPCS* gestor)
-    : TObjeto(desk, stream, kTipoTubo)
+    : TObjeto(desk, stream, TTubo::kTipo)
 {
     FinalizarConstruccion();
     VincularVariables();
@@ -490,4 +489,4 @@ void TTubo::Guardar(Stream& stream)
         (this->*variable).GuardarTexto(stream);
 }
 
-void RegistrarTubos() { RegistrarClase(kTipoTubo, nullptr, LeerTubo); }
+void RegistrarTubos() { RegistrarClase(TTubo::kTipo, nullptr, LeerTubo); }

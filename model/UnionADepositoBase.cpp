@@ -148,6 +148,14 @@ void TUnionADepositoBase::Redibujar(TPasoRedibujo paso)
 
 TObjeto* TUnionADepositoBase::Portador() const { return depositoPrincipal_; }
 
+void TUnionADepositoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    TNodoBase::ObjetosReferidos(referidos);
+    for (const TObjeto* d : {static_cast<const TObjeto*>(depositoPrincipal_), static_cast<const TObjeto*>(depositoSecundario_)})
+        if (d)
+            referidos.push_back(d);
+}
+
 void TUnionADepositoBase::Recolocar()
 {
     if (construyendo_)

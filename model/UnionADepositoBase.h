@@ -100,6 +100,7 @@ public:
     void Redibujar(TPasoRedibujo paso) override;
     // A connection on a volume is placed by its volume and moves with it.
     TObjeto* Portador() const override;
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     TDepositoBase* ObtenerDepositoSecundario() const { return depositoSecundario_; }
     // With nullptr, detaches the connection from its main volume: it moves 5 pixels down and
     // 5 pixels away from the border. With a volume, the connection's half of

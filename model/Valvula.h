@@ -90,6 +90,11 @@ public:
     // Removes every link whose port is the element, then redraws. nullptr removes nothing.
     void BorrarControlador(TObjeto* objeto);
     void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override
+    {
+        TUnionADepositoBase::ObjetosReferidos(referidos);
+        controladores_.AnadirPuertos(referidos);
+    }
     // Three links or more: one for each variable that can be driven.
     bool TieneControladores() const;
     // "Opening angle", "Lift", "Valve duration"; any other variable gives "0".

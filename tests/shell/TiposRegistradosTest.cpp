@@ -1,0 +1,236 @@
+// The promises every registered element kind keeps on a desk, checked once for all kinds: it is
+// created where its placement says and with its own class, it has a stream group and survives
+// write -> read -> write, a paste renews the ids it holds and keeps its links among the pasted
+// elements, and destroying it leaves no reference to it in any other element.
+#include <QFile>
+#include <QTemporaryDir>
+#include <cxxabi.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "DeskFixture.h"
+#include "model/Cilindro.h"
+#include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
+#include "model/FormatoProyecto.h"
+#include "model/Motor.h"
+#include "model/NodoADeposito.h"
+#include "model/NodoSimple.h"
+#include "model/TiposObjeto.h"
+#include "model/Tubo.h"
+#include "model/Valvula.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+std::string NombreClase(const TObjeto& o)
+{
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void*)> nombre(abi::__cxa_demangle(typeid(o).name(), nullptr, nullptr, &estado),
+                                                  std::free);
+    return estado == 0 ? nombre.get() : typeid(o).name();
+}
+
+// The codes whose class has joined the type-code table.
+std::vector<std::int16_t> CodigosRegistrados()
+{
+    std::vector<std::int16_t> codigos;
+    for (std::int16_t c = 0; c <= 58; ++c) {
+        const stTipoObjeto* fila = BuscarTipoObjeto(c);
+        if (fila->Genero == TGeneroCodigo::Elemento && (fila->FabricaNuevo || fila->FabricaLectura))
+            codigos.push_back(c);
+    }
+    return codigos;
+}
+
+std::vector<std::uint8_t> Escribir(TfrmDesk* d, bool todos = true)
+{
+    MemoryStream s;
+    TFormatoProyecto(*d).Escribir(s, todos, 1, 1);
+    return s.Bytes();
+}
+
+// Every element that some element of the desk refers to, with who refers to it.
+std::multimap<const TObjeto*, const TObjeto*> Referencias(TfrmDesk* d)
+{
+    std::multimap<const TObjeto*, const TObjeto*> r;
+    for (TObjeto* o : d->Objetos()) {
+        std::vector<const TObjeto*> referidos;
+        o->ObjetosReferidos(referidos);
+        for (const TObjeto* x : referidos)
+            r.emplace(x, o);
+    }
+    return r;
+}
+
+class TiposRegistradosTest : public testsupport::DeskFixture {
+protected:
+    // A network with an element of every kind that takes links: an engine with two cylinders
+    // and their valves, two plenums joined to them by pipes, a variable plenum as a secondary
+    // volume, simple nodes and pipes. The engine's volumetric-efficiency pipe is one of them.
+    // Elements are made in the order of the stream's groups, so that a desk opened from its
+    // file holds them in the same order.
+    void Red(TfrmDesk* d)
+    {
+        auto* motor = new TMotor4T(d, 600, 150);
+        auto* admision = new TDepositoVolCte(d, 300, 300);
+        auto* escape = new TDepositoVolCte(d, 900, 300);
+        auto* variable = new TDepositoVolVariable(d, 600, 650);
+        std::vector<TCilindro*> cilindros;
+        for (int i = 0; i < 2; ++i) {
+            cilindros.push_back(new TCilindro4T(d, motor, 550 + 100 * i, 400));
+            motor->AnadirCilindro(cilindros.back());
+        }
+        std::vector<std::pair<TNodoBase*, TNodoBase*>> tramos;
+        for (TCilindro* cilindro : cilindros) {
+            auto* entrada = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoIzquierdo, 1);
+            auto* salida = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoDerecho, 2);
+            auto* ramal = admision->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
+            auto* colector = escape->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+            tramos.push_back({ramal, entrada});
+            tramos.push_back({salida, colector});
+        }
+        variable->AgregarUnionSecundaria(admision->CrearUnionADeposito(TNodoADeposito::kTipo,
+                                                                       TUnionADepositoBase::kLadoIzquierdo, 0));
+        auto* atm = new TNodoSimple(d, 100, 300, 10);
+        auto* union2 = new TNodoSimple(d, 150, 500, 0);
+        auto* rama = new TNodoSimple(d, 250, 550, 1);
+        new TNodoSimple(d, 400, 700, 24);
+        tramos.push_back({atm, union2});
+        tramos.push_back({union2, rama});
+        TTubo* ultimo = nullptr;
+        for (auto [izquierdo, derecho] : tramos)
+            ultimo = new TTubo(d, 0, 0, izquierdo, derecho);
+        motor->AsignarTuboRendVolumetrico(ultimo->IdTubo);
+        d->ActualizarDibujo();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(TiposRegistradosTest, EveryKindIsCreatedWhereItsPlacementSaysAndSurvivesWriteReadWrite)
+{
+    const std::vector<std::int16_t> codigos = CodigosRegistrados();
+    ASSERT_GE(codigos.size(), 17u);
+    for (std::int16_t codigo : codigos) {
+        SCOPED_TRACE("type code " + std::to_string(codigo));
+        const stTipoObjeto& fila = *BuscarTipoObjeto(codigo);
+        EXPECT_NE(fila.Grupo, TGrupoStream::Ninguno);
+        if (!ClaseDisponible(codigo))
+            continue;
+        TfrmDesk* d = NuevoDesk();
+        TObjeto* o = CrearObjetoPorTipo(d, codigo, 200, 150);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(NombreClase(*o), fila.Clase);
+        EXPECT_EQ(o->TipoObjeto, codigo);
+        if (fila.Colocacion == TColocacion::Centro) {
+            EXPECT_EQ(o->Left() + o->Width() / 2, 216);
+            EXPECT_EQ(o->Top() + o->Height() / 2, 166);
+        } else {
+            EXPECT_EQ(o->Left(), 200);
+            EXPECT_EQ(o->Top(), 150);
+        }
+
+        const std::vector<std::uint8_t> antes = Escribir(d);
+        MemoryStream cabecera(antes);
+        EXPECT_EQ(cabecera.ReadInt32(), static_cast<std::int32_t>(d->Objetos().size())) << "an element left out";
+        const std::string f = FromQ(dir.filePath("tipo.pcs"));
+        d->EscribirObjetosPCS(f, true, 1, 1);
+        auto* leido = new TfrmDesk(f, principal);
+        principal->MostrarDesk(leido);
+        EXPECT_EQ(Escribir(leido), antes);
+        leido->CerrarSinPreguntar();
+        d->CerrarSinPreguntar();
+    }
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElements)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    const std::vector<TObjeto*> originales = d->Objetos();
+    std::map<TClaseIdEnlace, std::set<std::int32_t>> idsOriginales;
+    for (TObjeto* o : originales)
+        if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
+            idsOriginales[id.Clase].insert(id.Id);
+
+    for (TObjeto* o : originales)
+        o->AsignarSeleccionado(true);
+    d->mnuCopiarClick();
+    d->mnuPegarClick();
+    const std::vector<TObjeto*> todos = d->Objetos();
+    ASSERT_EQ(todos.size(), 2 * originales.size());
+    const std::set<const TObjeto*> pegados(todos.begin() + static_cast<long>(originales.size()), todos.end());
+
+    std::set<std::int16_t> tiposPegados;
+    for (const TObjeto* p : pegados) {
+        SCOPED_TRACE("pasted element of type " + std::to_string(p->TipoObjeto));
+        tiposPegados.insert(p->TipoObjeto);
+        if (const stIdUnico id = p->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
+            EXPECT_FALSE(idsOriginales[id.Clase].count(id.Id)) << "the pasted element kept an id of the desk";
+        std::vector<const TObjeto*> referidos;
+        p->ObjetosReferidos(referidos);
+        for (const TObjeto* r : referidos)
+            EXPECT_TRUE(pegados.count(r)) << "a pasted element refers to an element it was not pasted with";
+    }
+    // Every kind with links took part.
+    for (std::int16_t tipo : {TMotor4T::kTipo, TCilindro4T::kTipo, TValvula::kTipo, TNodoADeposito::kTipo,
+                              TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo})
+        EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
+
+    // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.
+    TMotor* motor = d->BuscarObjetosPorTipo<TMotor>().back();
+    ASSERT_TRUE(pegados.count(motor));
+    bool tuboPegado = false;
+    for (const TObjeto* p : pegados)
+        if (auto* t = dynamic_cast<const TTubo*>(p))
+            tuboPegado = tuboPegado || t->IdTubo == motor->Datos.IdTuboRendVolumetrico;
+    EXPECT_TRUE(tuboPegado);
+    for (std::int32_t id : motor->OrdenEncendido)
+        EXPECT_FALSE(idsOriginales[TClaseIdEnlace::Cilindro].count(id));
+}
+
+TEST_F(TiposRegistradosTest, DestroyingAnyElementLeavesNoReferenceToIt)
+{
+    TfrmDesk* modelo = NuevoDesk();
+    Red(modelo);
+    const std::size_t total = modelo->Objetos().size();
+    modelo->CerrarSinPreguntar();
+    for (std::size_t i = 0; i < total; ++i) {
+        TfrmDesk* d = NuevoDesk();
+        Red(d);
+        TObjeto* victima = d->Objetos()[i];
+        SCOPED_TRACE("element " + std::to_string(i) + " of type " + std::to_string(victima->TipoObjeto));
+        d->DeseleccionarTodo();
+        victima->AsignarSeleccionado(true);
+        d->mnuBorrarClick();
+        const std::vector<TObjeto*> quedan = d->Objetos();
+        const std::set<const TObjeto*> presentes(quedan.begin(), quedan.end());
+        for (const auto& [referido, quien] : Referencias(d))
+            EXPECT_TRUE(presentes.count(referido)) << "an element of type " << quien->TipoObjeto
+                                                   << " refers to one no longer on the desk";
+        // What is left writes and reads back whole. Nodes that took a freed pipe end come last
+        // on the desk but first in the file, so the bytes are compared from the first reading on.
+        const std::string f = FromQ(dir.filePath("resto.pcs"));
+        d->EscribirObjetosPCS(f, true, 1, 1);
+        auto* leido = new TfrmDesk(f, principal);
+        principal->MostrarDesk(leido);
+        EXPECT_EQ(leido->Objetos().size(), quedan.size());
+        const std::vector<std::uint8_t> antes = Escribir(leido);
+        leido->EscribirObjetosPCS(f, true, 1, 1);
+        auto* releido = new TfrmDesk(f, principal);
+        principal->MostrarDesk(releido);
+        EXPECT_EQ(Escribir(releido), antes);
+        releido->CerrarSinPreguntar();
+        leido->CerrarSinPreguntar();
+        d->CerrarSinPreguntar();
+    }
+}
+
+} // namespace
