@@ -42,7 +42,7 @@ constexpr stTipoObjeto Libre(std::int16_t codigo)
 }
 
 constexpr std::int16_t kUltimoCodigo = 58;
-constexpr std::int16_t kSeleccion = 999;
+constexpr std::int16_t kSeleccion = CodigoTipo::Seleccion;
 
 // Rows 0 to 58 sit at the index of their code; the selection tool closes the table.
 constexpr std::array<stTipoObjeto, kUltimoCodigo + 2> kTablaInicial = {{
@@ -54,8 +54,8 @@ constexpr std::array<stTipoObjeto, kUltimoCodigo + 2> kTablaInicial = {{
     // Keyword "TURBINA_TWIN" once the turbine has two or more stator connections.
     Clase(5, "TTurbina", "TURBINA", C, G4, "tsAuxiliar", "cmdTurbina"),
     Clase(6, "TVenturi", "VENTURI", C, G4, "tsDepositos", "cmdVenturi"),
-    Herramienta(7, "", "ZOOMMAS", N, "", "cmdZoomMas"),
-    Herramienta(8, "", "ZOOMMENOS", N, "", "cmdZoomMenos"),
+    Herramienta(CodigoTipo::ZoomMas, "", "ZOOMMAS", N, "", "cmdZoomMas"),
+    Herramienta(CodigoTipo::ZoomMenos, "", "ZOOMMENOS", N, "", "cmdZoomMenos"),
     Clase(9, "TTubo", "TUBO", N, G6),
     Clase(10, "TNodoSimple", "EXTREMO_ATMOSFERA", C, G5, "tsNodos", "cmdExtremoAtmosfera"),
     Clase(11, "TCompresor", "COMPRESOR", C, G5, "tsAuxiliar", "cmdCompresor"),

@@ -16,6 +16,15 @@ class TObjeto;
 class TDesk;
 class TGestorReferenciasPCS;
 
+// Codes named by code outside their own class: the desk's tools and kinds other classes make.
+namespace CodigoTipo {
+constexpr std::int16_t ZoomMas = 7;
+constexpr std::int16_t ZoomMenos = 8;
+constexpr std::int16_t NodoIndefinido = 24;
+constexpr std::int16_t EntradaCompresor = 41;
+constexpr std::int16_t Seleccion = 999;
+} // namespace CodigoTipo
+
 // Where a click with the code's tool puts the new element.
 enum class TColocacion : std::uint8_t {
     Ninguna,  // a click creates nothing

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "model/Ejecucion.h"
+#include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
@@ -87,7 +88,7 @@ void TfrmDesk::FormCreate()
     setWidget(scrFondo);
 
     EdicionActiva = true;
-    HerramientaActual = 999;
+    HerramientaActual = CodigoTipo::Seleccion;
     RecuadroActivo = false;
     PorcentajeZoom = 100;
     if (principal_->IsLittle)

@@ -12,6 +12,7 @@
 
 #include "model/Desk.h"
 #include "model/GestorCambios.h"
+#include "model/TiposObjeto.h"
 #include "model/Objeto.h"
 #include "platform/ControlPanel.h"
 
@@ -50,7 +51,7 @@ public:
     QImage& imgFondo() { return pnlFondo->Background(); }
     platform::Canvas& LienzoFondo() override;
 
-    std::int16_t HerramientaActual = 999;
+    std::int16_t HerramientaActual = CodigoTipo::Seleccion;
     std::int32_t PorcentajeZoom = 100;
     std::string NombreFicheroPCS;
     std::string NombreFicheroDatos;

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "model/Objeto.h"
+#include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
@@ -109,7 +110,7 @@ void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
 void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)
 {
     const long double lx = x, ly = y;
-    if (herramienta == 7 && PorcentajeZoom < 100) {
+    if (herramienta == CodigoTipo::ZoomMas && PorcentajeZoom < 100) {
         if (PorcentajeZoom == 80) {
             EscalarPor(125, 100);
             PorcentajeZoom = 100;
@@ -119,7 +120,7 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
             PorcentajeZoom *= 2;
             AsignarPosicionScroll(2 * lx, 2 * ly);
         }
-    } else if (herramienta == 8 && PorcentajeZoom > 20) {
+    } else if (herramienta == CodigoTipo::ZoomMenos && PorcentajeZoom > 20) {
         // The positions use the new zoom fraction, not the scale ratio.
         if (PorcentajeZoom == 100) {
             EscalarPor(80, 100);
@@ -140,7 +141,7 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
         if ((*it)->RecolocarAlCambiarZoom())
             (*it)->Recolocar();
     ActualizarDibujo();
-    principal_->SeleccionarHerramienta(999);
+    principal_->SeleccionarHerramienta(CodigoTipo::Seleccion);
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);
     principal_->cmdZoomMenos->setEnabled(PorcentajeZoom > 20);
 }

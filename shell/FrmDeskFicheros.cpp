@@ -7,6 +7,7 @@
 
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/FormatoProyecto.h"
+#include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -20,8 +21,6 @@
 using namespace platform;
 
 namespace {
-
-constexpr std::int16_t kEntradaCompresor = 41;
 
 // The busy cursor while a stream is written or read, restored on every way out.
 struct CursorOcupado {
@@ -64,7 +63,7 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
     std::vector<std::string> errores;
     bool entradaCompresor = false;
     for (TObjeto* o : Objetos())
-        entradaCompresor = entradaCompresor || o->TipoObjeto == kEntradaCompresor;
+        entradaCompresor = entradaCompresor || o->TipoObjeto == CodigoTipo::EntradaCompresor;
     if (entradaCompresor)
         errores.push_back(LoadStr(13448));
     if (!errores.empty()) {

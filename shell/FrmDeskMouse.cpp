@@ -143,7 +143,7 @@ void TfrmDesk::imgFondoMouseDown(MouseButton boton, int shift, int x, int y)
 {
     if (x > RangoHorizontal() || y > RangoVertical() || boton != MouseButton::Left)
         return;
-    if (HerramientaActual == 999) {
+    if (HerramientaActual == CodigoTipo::Seleccion) {
         RecuadroActivo = true;
         RecuadroOrigenX = x;
         RecuadroOrigenY = y;
@@ -153,7 +153,7 @@ void TfrmDesk::imgFondoMouseDown(MouseButton boton, int shift, int x, int y)
         return;
     }
     DeseleccionarTodo();
-    if (HerramientaActual == 7 || HerramientaActual == 8) {
+    if (HerramientaActual == CodigoTipo::ZoomMas || HerramientaActual == CodigoTipo::ZoomMenos) {
         CambiarZoom(HerramientaActual, x, y);
         return;
     }
@@ -162,7 +162,7 @@ void TfrmDesk::imgFondoMouseDown(MouseButton boton, int shift, int x, int y)
         return;
     GuardarDeshacer(LoadStr(314));
     if (!(shift & ssShift))
-        principal_->SeleccionarHerramienta(999);
+        principal_->SeleccionarHerramienta(CodigoTipo::Seleccion);
 }
 
 void TfrmDesk::imgFondoMouseMove(int, int x, int y)
