@@ -1,5 +1,5 @@
-// A desk of 3,000 nodes and 2,000 pipes: one undo snapshot, saving the project, and opening
-// it on a new desk.
+// A desk of 3,000 nodes and 2,000 pipes: one undo snapshot, saving the project, opening it on
+// a new desk, and one element created with the palette (its undo snapshot included).
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -67,6 +67,20 @@ void BM_AbrirProyecto(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AbrirProyecto)->Unit(benchmark::kMillisecond);
+
+void BM_CrearElementoConPaleta(benchmark::State& state)
+{
+    TfrmDesk* desk = proyecto->desk;
+    for (auto _ : state) {
+        // A click on the background with the atmosphere end's tool, as the palette leaves it.
+        desk->HerramientaActual = 10;
+        desk->imgFondoMouseDown(platform::MouseButton::Left, 0, 2200, 1500);
+        state.PauseTiming();
+        delete desk->Objetos().back();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CrearElementoConPaleta)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
