@@ -21,6 +21,8 @@
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "model/Valvula.h"
+#include "model/VarEstParametrico.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -135,6 +137,12 @@ TEST_F(TiposRegistradosTest, EveryKindIsCreatedWhereItsPlacementSaysAndSurvivesW
             EXPECT_EQ(o->Left(), 200);
             EXPECT_EQ(o->Top(), 150);
         }
+
+        // Each study variable the kind offers has a name in the message table.
+        std::vector<stVarEstParametricoBase*> variables;
+        o->ObtenerVariablesParametricas(variables);
+        for (const stVarEstParametricoBase* v : variables)
+            EXPECT_NE(LoadStr(v->IdNombre), "") << "study variable named by message " << v->IdNombre;
 
         const std::vector<std::uint8_t> antes = Escribir(d);
         MemoryStream cabecera(antes);
