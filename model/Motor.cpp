@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "model/Avisos.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "shell/FrmDesk.h"
 
@@ -16,11 +16,6 @@ using namespace platform;
 namespace {
 
 constexpr std::int32_t kVersionClase = 1;
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 // The study variables: bound field and name message; every factor is 1 but the fuel mass's.
 struct DefinicionVariable {

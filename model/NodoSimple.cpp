@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "dialogs/desk/FrmDefinirTipoNodo.h"
+#include "model/Avisos.h"
 #include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -28,11 +29,6 @@ enum : std::int16_t {
     kExtremoCalcExterno = 40,
     kConexionExterna = 58,
 };
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 // Boundary ends that let gas through start fully open.
 float CoefPerdidasInicial(std::int16_t tipo)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/Avisos.h"
 #include "model/DepositoBase.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -9,7 +10,6 @@
 #include "platform/Resources.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "shell/FrmDesk.h"
 
@@ -20,11 +20,6 @@ constexpr std::int32_t kVersionUnion = 4;
 constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
 constexpr TColor kColorEscape = MakeColor(255, 200, 200);
 constexpr TColor kGris = MakeColor(128, 128, 128);
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 // The last element read with the key, when it is a volume (an element of another class under
 // the key gives none). Keys start at 1, so 0 finds nothing.
