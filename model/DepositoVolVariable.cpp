@@ -1,5 +1,6 @@
 #include "model/DepositoVolVariable.h"
 
+#include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -10,7 +11,6 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionDepositoVolVariable = 6;
-constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
 }
 
 TDepositoVolVariable::TDepositoVolVariable(TfrmDesk* desk, std::int32_t x, std::int32_t y)
@@ -58,8 +58,7 @@ void TDepositoVolVariable::LeerSeccion(Stream& stream)
         for (int i = 1; i < 4; ++i)
             d.Otros2[i] = stream.ReadFloat();
         d.ControlRegimen = stream.ReadUInt8();
-        std::uint8_t relleno[3];
-        stream.ReadBuffer(relleno, sizeof relleno);
+        SaltarBytes(stream, kRellenoSlot);
         d.Regimen = stream.ReadFloat();
         d.RelacionRegimen = stream.ReadFloat();
     }
@@ -113,7 +112,7 @@ void TDepositoVolVariable::Guardar(Stream& stream)
                     d.Otros2[2], d.Otros2[3]})
         stream.WriteFloat(v);
     stream.WriteUInt8(d.ControlRegimen);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    EscribirCeros(stream, kRellenoSlot);
     stream.WriteFloat(d.Regimen);
     stream.WriteFloat(d.RelacionRegimen);
     EscribirComposicion(stream, CompInicial);

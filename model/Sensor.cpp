@@ -1,25 +1,28 @@
 #include "model/Sensor.h"
 
-#include <cstdint>
+#include "model/LecturaEscritura.h"
 
-#include "platform/Stream.h"
+namespace {
+template <class Campos, class Sensor>
+void CamposSensor(Campos& c, Sensor& s)
+{
+    c(s.Activado);
+    c.Relleno(kRellenoSlot);
+    c(s.Ganancia);
+    c(s.ConstanteTiempo);
+}
+} // namespace
 
 stSensor LeerSensor(platform::Stream& stream)
 {
     stSensor s;
-    s.Activado = stream.ReadBool();
-    std::uint8_t relleno[3];
-    stream.ReadBuffer(relleno, sizeof relleno);
-    s.Ganancia = stream.ReadFloat();
-    s.ConstanteTiempo = stream.ReadFloat();
+    TLectorCampos leer(stream);
+    CamposSensor(leer, s);
     return s;
 }
 
 void EscribirSensor(platform::Stream& stream, const stSensor& sensor)
 {
-    static constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
-    stream.WriteBool(sensor.Activado);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
-    stream.WriteFloat(sensor.Ganancia);
-    stream.WriteFloat(sensor.ConstanteTiempo);
+    TEscritorCampos escribir(stream);
+    CamposSensor(escribir, sensor);
 }
