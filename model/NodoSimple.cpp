@@ -4,6 +4,7 @@
 
 #include "dialogs/desk/FrmDefinirTipoNodo.h"
 #include "model/Avisos.h"
+#include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -36,13 +37,23 @@ float CoefPerdidasInicial(std::int16_t tipo)
     return tipo == kExtremoAtmosfera || tipo == kExtremoRemanso || tipo == kExtremoCalcExterno ? 1.0f : 0.0f;
 }
 
-// The 16 bytes of the oldest data layout; the two wall fields are left as they are.
-void LeerDatosCortos(Stream& stream, stDatosNodoSimple& d)
+// The 16 bytes of the oldest data layout; reading it leaves the two wall fields as they are.
+template <class Campos, class Datos>
+void CamposCortos(Campos& c, Datos& d)
 {
-    d.CoefPerdidas = stream.ReadFloat();
-    d.Presion = stream.ReadFloat();
-    d.Temperatura = stream.ReadFloat();
-    d.ModeloEscape = stream.ReadInt32();
+    c(d.CoefPerdidas);
+    c(d.Presion);
+    c(d.Temperatura);
+    c(d.ModeloEscape);
+}
+
+// From version 3 on.
+template <class Campos, class Datos>
+void CamposDatos(Campos& c, Datos& d)
+{
+    CamposCortos(c, d);
+    c(d.EspesorPared);
+    c(d.Conductancia);
 }
 
 TObjeto* NuevoNodoSimple(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
@@ -74,18 +85,17 @@ TNodoSimple::TNodoSimple(TfrmDesk* desk, Stream& stream, std::int16_t tipo)
     CompInicial = ComposicionAtmosferica();
     try {
         const std::int32_t version = stream.ReadInt32();
+        TLectorCampos leer(stream);
         switch (version) {
         case 1:
             break;
         case 2:
-            LeerDatosCortos(stream, Datos);
+            CamposCortos(leer, Datos);
             CompInicial = LeerComposicion(stream);
             break;
         case 3:
         case 4:
-            LeerDatosCortos(stream, Datos);
-            Datos.EspesorPared = stream.ReadFloat();
-            Datos.Conductancia = stream.ReadFloat();
+            CamposDatos(leer, Datos);
             CompInicial = LeerComposicion(stream);
             break;
         default:
@@ -136,12 +146,8 @@ void TNodoSimple::Guardar(Stream& stream)
 {
     TNodoBase::Guardar(stream);
     stream.WriteInt32(kVersionNodoSimple);
-    stream.WriteFloat(Datos.CoefPerdidas);
-    stream.WriteFloat(Datos.Presion);
-    stream.WriteFloat(Datos.Temperatura);
-    stream.WriteInt32(Datos.ModeloEscape);
-    stream.WriteFloat(Datos.EspesorPared);
-    stream.WriteFloat(Datos.Conductancia);
+    TEscritorCampos escribir(stream);
+    CamposDatos(escribir, Datos);
     EscribirComposicion(stream, CompInicial);
     stream.WriteInt32(NumConexionExterna);
 }
