@@ -66,10 +66,6 @@ TMotor* BuscarMotor(const std::vector<TObjeto*>& leidos, std::int32_t clave)
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Controller links.
-
-
-// ---------------------------------------------------------------------------------------------
 // TCilindro.
 
 TCilindro::TCilindro(TfrmDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo)
@@ -215,29 +211,6 @@ void TCilindro::AsignarMotor(TMotor* motor)
 }
 
 void TCilindro::AsignarNuevoId() { IdCilindro = Desk->ObtenerNuevoIdTipo(); }
-
-void TCilindro::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TCilindro::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TCilindro::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
-void TCilindro::BorrarControlador(TObjeto* elemento)
-{
-    controladores_.QuitarElemento(elemento);
-    Recolocar();
-}
 
 std::string TCilindro::ObtenerNombreVariableControlada(std::uint8_t variable)
 {

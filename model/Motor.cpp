@@ -279,26 +279,8 @@ bool TMotor::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustibl
     return ::ComprobarFraccionMasica(CompInicial.Composicion, especiesDetalladas, conCombustible);
 }
 
-void TMotor::AnadirControlador(std::uint8_t variable, TObjeto* controlador)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{controlador, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TMotor::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TMotor::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
 void TMotor::BorrarControlador(TObjeto* elemento)
 {
-    controladores_.QuitarElemento(elemento);
     if (elemento)
         for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
             if (p.ControladorAngulo == elemento) {
@@ -310,7 +292,7 @@ void TMotor::BorrarControlador(TObjeto* elemento)
                 p.ClaveControladorMasa = 0;
             }
         }
-    Recolocar();
+    TControlado::BorrarControlador(elemento);
 }
 
 std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)

@@ -188,29 +188,6 @@ void TValvula::CopiarDatos(TObjeto* objeto)
     Levantamientos = otra->Levantamientos;
 }
 
-void TValvula::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TValvula::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TValvula::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
-void TValvula::BorrarControlador(TObjeto* objeto)
-{
-    controladores_.QuitarElemento(objeto);
-    Recolocar();
-}
-
 bool TValvula::TieneControladores() const { return controladores_.Lista().size() >= 3; }
 
 std::string TValvula::ObtenerNombreVariableControlada(std::uint8_t variable)
