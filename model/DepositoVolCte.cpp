@@ -19,30 +19,22 @@ bool EsUnionDeTurbinaOLumbrera(std::int16_t tipo) { return tipo == 29 || tipo ==
 
 // The stored request flags, one byte each, in order.
 template <class Campos, class Res>
-void CamposResInstant(Campos& c, Res& r)
+void CamposResInstant(Campos&& c, Res& r)
 {
-    c(r.Presion);
-    c(r.Temperatura);
-    c(r.Volumen);
-    c(r.Masa);
-    c(r.FraccionMasicaEspecies);
-    c(r.RelacionCalores);
+    c(r.Presion, r.Temperatura, r.Volumen, r.Masa, r.FraccionMasicaEspecies, r.RelacionCalores);
 }
 
 template <class Campos, class Res>
-void CamposResMedios(Campos& c, Res& r)
+void CamposResMedios(Campos&& c, Res& r)
 {
-    c(r.Temperatura);
-    c(r.Presion);
-    c(r.FraccionMasicaEspecies);
+    c(r.Temperatura, r.Presion, r.FraccionMasicaEspecies);
 }
 }
 
 stResInstantDeposito LeerResInstantDeposito(Stream& stream)
 {
     stResInstantDeposito r;
-    TLectorCampos leer(stream);
-    CamposResInstant(leer, r);
+    CamposResInstant(TLectorCampos(stream), r);
     return r;
 }
 
@@ -59,15 +51,13 @@ stResInstantDeposito LeerResInstantDepositoAntiguo(Stream& stream, int bytes)
 
 void EscribirResInstantDeposito(Stream& stream, const stResInstantDeposito& r)
 {
-    TEscritorCampos escribir(stream);
-    CamposResInstant(escribir, r);
+    CamposResInstant(TEscritorCampos(stream), r);
 }
 
 stResMediosDeposito LeerResMediosDeposito(Stream& stream)
 {
     stResMediosDeposito r;
-    TLectorCampos leer(stream);
-    CamposResMedios(leer, r);
+    CamposResMedios(TLectorCampos(stream), r);
     return r;
 }
 
@@ -82,8 +72,7 @@ stResMediosDeposito LeerResMediosDepositoAntiguo(Stream& stream, int bytes)
 
 void EscribirResMediosDeposito(Stream& stream, const stResMediosDeposito& r)
 {
-    TEscritorCampos escribir(stream);
-    CamposResMedios(escribir, r);
+    CamposResMedios(TEscritorCampos(stream), r);
 }
 
 TDepositoVolCteBase::TDepositoVolCteBase(TfrmDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)

@@ -40,29 +40,11 @@ stCalcExternosEjecucion LeerCalcExternosAntiguo(Stream& stream, std::int32_t ver
     return std::bit_cast<stCalcExternosEjecucion>(nuevo);
 }
 
-// The 24-byte numerical model of versions 2 to 11, whose method and submodel were numbered
-// differently; its fourth word is no longer used.
-stModeloNumericoEjecucion LeerModeloNumericoAntiguo(Stream& stream)
-{
-    auto m = std::bit_cast<stModeloNumericoEjecucion>(
-        Convertir<PalabrasDe<stModeloNumericoEjecucion>()>(LeerPalabras<6>(stream), {{0, 0, 3}, {3, 4, 2}}));
-    if (m.Metodo >= 1 && m.Metodo <= 3)
-        m.Metodo -= 1;
-    if (m.Submodelo == 2)
-        m.Submodelo = 0;
-    return m;
-}
-
 // Results bytes: nonzero is requested.
 template <class Campos, class Res>
-void CamposResET(Campos& c, Res& r)
+void CamposResET(Campos&& c, Res& r)
 {
-    c(r.Presion);
-    c(r.Temperatura);
-    c(r.Velocidad);
-    c(r.Gasto);
-    c(r.FraccionMasicaEspecies);
-    c(r.GastoEspecies);
+    c(r.Presion, r.Temperatura, r.Velocidad, r.Gasto, r.FraccionMasicaEspecies, r.GastoEspecies);
 }
 
 // The eight bytes of versions 1 to 11, which had no species variables.
@@ -84,6 +66,17 @@ TObjeto* LeerEjecucion(TfrmDesk* desk, Stream& stream, std::int16_t, TGestorRefe
 }
 
 } // namespace
+
+stModeloNumericoEjecucion LeerModeloNumericoAntiguo(Stream& stream)
+{
+    auto m = std::bit_cast<stModeloNumericoEjecucion>(
+        Convertir<PalabrasDe<stModeloNumericoEjecucion>()>(LeerPalabras<6>(stream), {{0, 0, 3}, {3, 4, 2}}));
+    if (m.Metodo >= 1 && m.Metodo <= 3)
+        m.Metodo -= 1;
+    if (m.Submodelo == 2)
+        m.Submodelo = 0;
+    return m;
+}
 
 TEjecucion::TEjecucion(TfrmDesk* desk, std::int32_t x, std::int32_t y)
     : TObjeto(desk, x, y, kTipo)
@@ -160,9 +153,8 @@ void TEjecucion::LeerSeccion(Stream& stream)
 
     Resultados = LeerBloque<stResultadosEjecucion>(stream);
     ObtenerResET = stream.ReadBool();
-    TLectorCampos leer(stream);
     if (version >= 12)
-        CamposResET(leer, ResET);
+        CamposResET(TLectorCampos(stream), ResET);
     else
         ResET = LeerResETAntiguo(stream);
 
@@ -252,8 +244,7 @@ void TEjecucion::Guardar(Stream& stream)
     stream.WriteString(FicheroMatlab);
     EscribirBloque(stream, Resultados);
     stream.WriteBool(ObtenerResET);
-    TEscritorCampos escribir(stream);
-    CamposResET(escribir, ResET);
+    CamposResET(TEscritorCampos(stream), ResET);
     stream.WriteInt32(static_cast<std::int32_t>(LineasLibres.size()));
     for (const std::string& linea : LineasLibres)
         stream.WriteString(linea);

@@ -115,21 +115,33 @@ std::array<typename Viejo::value_type, N> Convertir(const Viejo& viejo, std::ini
 
 // ---------------------------------------------------------------------------------------------
 // Field lists. A structure's stored fields are named once, in order, by a function template
-//     template <class Campos, class Datos> void CamposX(Campos& c, Datos& d) { c(d.A); c.Relleno(3); c(d.B); }
+//     template <class Campos, class Datos> void CamposX(Campos& c, Datos& d) { c(d.A, kRelleno, d.B); }
 // that a TLectorCampos walks to read them and a TEscritorCampos (with const Datos) to write
 // them, so that the two directions cannot drift apart.
+
+// In a field list: filler bytes, written as zeros and skipped on reading.
+struct stRelleno {
+    std::size_t n;
+};
+constexpr stRelleno kRelleno{kRellenoSlot};
 
 class TLectorCampos {
 public:
     explicit TLectorCampos(platform::Stream& stream) : stream_(stream) {}
 
-    void operator()(float& v) { v = stream_.ReadFloat(); }
-    void operator()(std::int32_t& v) { v = stream_.ReadInt32(); }
-    void operator()(std::uint8_t& v) { v = stream_.ReadUInt8(); }
-    void operator()(bool& v) { v = stream_.ReadBool(); }  // nonzero is true
-    void Relleno(std::size_t n) { SaltarBytes(stream_, n); }
+    template <class... T>
+    void operator()(T&&... campos)
+    {
+        (Leer(campos), ...);
+    }
 
 private:
+    void Leer(float& v) { v = stream_.ReadFloat(); }
+    void Leer(std::int32_t& v) { v = stream_.ReadInt32(); }
+    void Leer(std::uint8_t& v) { v = stream_.ReadUInt8(); }
+    void Leer(bool& v) { v = stream_.ReadBool(); }  // nonzero is true
+    void Leer(stRelleno r) { SaltarBytes(stream_, r.n); }
+
     platform::Stream& stream_;
 };
 
@@ -137,12 +149,18 @@ class TEscritorCampos {
 public:
     explicit TEscritorCampos(platform::Stream& stream) : stream_(stream) {}
 
-    void operator()(float v) { stream_.WriteFloat(v); }
-    void operator()(std::int32_t v) { stream_.WriteInt32(v); }
-    void operator()(std::uint8_t v) { stream_.WriteUInt8(v); }
-    void operator()(bool v) { stream_.WriteBool(v); }
-    void Relleno(std::size_t n) { EscribirCeros(stream_, n); }
+    template <class... T>
+    void operator()(const T&... campos)
+    {
+        (Escribir(campos), ...);
+    }
 
 private:
+    void Escribir(float v) { stream_.WriteFloat(v); }
+    void Escribir(std::int32_t v) { stream_.WriteInt32(v); }
+    void Escribir(std::uint8_t v) { stream_.WriteUInt8(v); }
+    void Escribir(bool v) { stream_.WriteBool(v); }
+    void Escribir(stRelleno r) { EscribirCeros(stream_, r.n); }
+
     platform::Stream& stream_;
 };

@@ -16,20 +16,16 @@ constexpr int kNombreTipoNodoADeposito = 148;
 
 // The 16 bytes every version holds first; version 2 added the recovery flag in a slot of its own.
 template <class Campos, class Datos>
-void CamposAbertura(Campos& c, Datos& d)
+void CamposAbertura(Campos&& c, Datos& d)
 {
-    c(d.CoefDescargaTuboDeposito);
-    c(d.CoefDescargaDepositoTubo);
-    c(d.DiametroReferenciaActivo);
-    c.Relleno(kRellenoSlot);
-    c(d.DiametroReferencia);
+    c(d.CoefDescargaTuboDeposito, d.CoefDescargaDepositoTubo, d.DiametroReferenciaActivo, kRelleno,
+      d.DiametroReferencia);
 }
 
 template <class Campos, class Datos>
-void CamposRecuperacion(Campos& c, Datos& d)
+void CamposRecuperacion(Campos&& c, Datos& d)
 {
-    c(d.RecuperacionEnergiaCinetica);
-    c.Relleno(kRellenoSlot);
+    c(d.RecuperacionEnergiaCinetica, kRelleno);
 }
 
 TObjeto* NuevoNodoADeposito(TfrmDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)

@@ -39,21 +39,17 @@ float CoefPerdidasInicial(std::int16_t tipo)
 
 // The 16 bytes of the oldest data layout; reading it leaves the two wall fields as they are.
 template <class Campos, class Datos>
-void CamposCortos(Campos& c, Datos& d)
+void CamposCortos(Campos&& c, Datos& d)
 {
-    c(d.CoefPerdidas);
-    c(d.Presion);
-    c(d.Temperatura);
-    c(d.ModeloEscape);
+    c(d.CoefPerdidas, d.Presion, d.Temperatura, d.ModeloEscape);
 }
 
 // From version 3 on.
 template <class Campos, class Datos>
-void CamposDatos(Campos& c, Datos& d)
+void CamposDatos(Campos&& c, Datos& d)
 {
     CamposCortos(c, d);
-    c(d.EspesorPared);
-    c(d.Conductancia);
+    c(d.EspesorPared, d.Conductancia);
 }
 
 TObjeto* NuevoNodoSimple(TfrmDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
@@ -146,8 +142,7 @@ void TNodoSimple::Guardar(Stream& stream)
 {
     TNodoBase::Guardar(stream);
     stream.WriteInt32(kVersionNodoSimple);
-    TEscritorCampos escribir(stream);
-    CamposDatos(escribir, Datos);
+    CamposDatos(TEscritorCampos(stream), Datos);
     EscribirComposicion(stream, CompInicial);
     stream.WriteInt32(NumConexionExterna);
 }

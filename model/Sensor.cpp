@@ -4,25 +4,20 @@
 
 namespace {
 template <class Campos, class Sensor>
-void CamposSensor(Campos& c, Sensor& s)
+void CamposSensor(Campos&& c, Sensor& s)
 {
-    c(s.Activado);
-    c.Relleno(kRellenoSlot);
-    c(s.Ganancia);
-    c(s.ConstanteTiempo);
+    c(s.Activado, kRelleno, s.Ganancia, s.ConstanteTiempo);
 }
 } // namespace
 
 stSensor LeerSensor(platform::Stream& stream)
 {
     stSensor s;
-    TLectorCampos leer(stream);
-    CamposSensor(leer, s);
+    CamposSensor(TLectorCampos(stream), s);
     return s;
 }
 
 void EscribirSensor(platform::Stream& stream, const stSensor& sensor)
 {
-    TEscritorCampos escribir(stream);
-    CamposSensor(escribir, sensor);
+    CamposSensor(TEscritorCampos(stream), sensor);
 }

@@ -18,24 +18,17 @@ constexpr std::int32_t kVersionValvula = 5;
 
 // The 20 bytes that every version holds first: the sizes and the two steps.
 template <class Campos, class Datos>
-void CamposMedidas(Campos& c, Datos& d)
+void CamposMedidas(Campos&& c, Datos& d)
 {
-    c(d.Diametro);
-    c(d.AnguloApertura);
-    c(d.DiametroReferencia);
-    c(d.PasoAngulo);
-    c(d.IntervaloLevantamiento);
+    c(d.Diametro, d.AnguloApertura, d.DiametroReferencia, d.PasoAngulo, d.IntervaloLevantamiento);
 }
 
 // From version 3 on. The speed control is stored as a 32-bit slot: the value in its first byte.
 template <class Campos, class Datos>
-void CamposDatos(Campos& c, Datos& d)
+void CamposDatos(Campos&& c, Datos& d)
 {
     CamposMedidas(c, d);
-    c(d.ControlVelocidad);
-    c.Relleno(kRellenoSlot);
-    c(d.Velocidad);
-    c(d.RelacionVelocidad);
+    c(d.ControlVelocidad, kRelleno, d.Velocidad, d.RelacionVelocidad);
 }
 
 TObjeto* NuevaValvula(TfrmDesk* desk, std::int16_t, std::int32_t, std::int32_t)
@@ -150,8 +143,7 @@ void TValvula::Guardar(Stream& stream)
 {
     TUnionADepositoBase::Guardar(stream);
     stream.WriteInt32(kVersionValvula);
-    TEscritorCampos escribir(stream);
-    CamposDatos(escribir, Datos);
+    CamposDatos(TEscritorCampos(stream), Datos);
     stream.WriteInt32(static_cast<std::int32_t>(CoefFlujo.size()));
     for (const stCoefFlujoValvula& f : CoefFlujo)
         EscribirBloque(stream, f);
