@@ -12,6 +12,7 @@
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 
+#include "model/Ejecucion.h"
 #include "model/GestorReferencias.h"
 #include "model/LecturaEscritura.h"
 #include "platform/Exception.h"
@@ -143,15 +144,9 @@ stModeloCalculoTubos LeerModeloCalculo(Stream& stream, std::int32_t version)
 {
     if (version != 8)
         return LeerBloque<stModeloCalculoTubos>(stream);
-    // Version 8 still offered a method that was dropped later, and a second FCT sub-model; its
-    // fourth word is no longer used.
-    auto m = std::bit_cast<stModeloCalculoTubos>(
-        Convertir<PalabrasDe<stModeloCalculoTubos>()>(LeerPalabras<6>(stream), {{0, 0, 3}, {3, 4, 2}}));
-    if (m.Metodo >= 1 && m.Metodo <= 3)
-        m.Metodo -= 1;
-    if (m.SubModelo == 2)
-        m.SubModelo = 0;
-    return m;
+    // Version 8 stored the run settings' old numerical model, which has the same fields.
+    static_assert(sizeof(stModeloCalculoTubos) == sizeof(stModeloNumericoEjecucion));
+    return std::bit_cast<stModeloCalculoTubos>(LeerModeloNumericoAntiguo(stream));
 }
 
 // ---------------------------------------------------------------------------------------------
