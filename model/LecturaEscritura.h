@@ -100,8 +100,8 @@ struct Tramo {
 // The N elements (bytes or words) of a new layout built from an old one by runs. What no run
 // fills is zero, and so is what a run takes from past the old layout's end: appending zeros
 // is a copy into the longer layout.
-template <std::size_t N, class Viejo>
-std::array<typename Viejo::value_type, N> Convertir(const Viejo& viejo, std::initializer_list<Tramo> tramos)
+template <std::size_t N, class Viejo, class Tramos = std::initializer_list<Tramo>>
+std::array<typename Viejo::value_type, N> Convertir(const Viejo& viejo, const Tramos& tramos)
 {
     std::array<typename Viejo::value_type, N> nuevo{};
     for (const Tramo& t : tramos) {
