@@ -4,6 +4,7 @@
 
 #include "model/Avisos.h"
 #include "model/DepositoBase.h"
+#include "model/LecturaEscritura.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -20,6 +21,16 @@ constexpr std::int32_t kVersionUnion = 4;
 constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
 constexpr TColor kColorEscape = MakeColor(255, 200, 200);
 constexpr TColor kGris = MakeColor(128, 128, 128);
+
+// The results requests of version 4 on, one byte each.
+template <class Campos, class Union>
+void CamposResultados(Campos&& c, Union& u)
+{
+    c(u.ResMedios.Obtener, u.ResMedios.CoefDescargaEntrada, u.ResMedios.CoefDescargaSalida, u.ResInstant.Obtener,
+      u.ResInstant.CoefDescargaEntrada, u.ResInstant.CoefDescargaSalida, u.ResMediosEntreDepositos.Obtener,
+      u.ResMediosEntreDepositos.GastoMasico, u.ResInstantEntreDepositos.Obtener,
+      u.ResInstantEntreDepositos.GastoMasico);
+}
 
 // The last element read with the key, when it is a volume (an element of another class under
 // the key gives none). Keys start at 1, so 0 finds nothing.
@@ -73,24 +84,11 @@ TUnionADepositoBase::TUnionADepositoBase(TfrmDesk* desk, Stream& stream, const s
         IdTipo = stream.ReadInt32();
         OrdenEnDeposito = version >= 2 ? stream.ReadInt32() : kOrdenAlFinal;
         // Before version 4 each results record held one variables byte, now dropped.
-        ResMedios.Obtener = stream.ReadBool();
-        if (version >= 4) {
-            ResMedios.CoefDescargaEntrada = stream.ReadBool();
-            ResMedios.CoefDescargaSalida = stream.ReadBool();
-        } else {
-            stream.ReadUInt8();
-        }
-        ResInstant.Obtener = stream.ReadBool();
-        if (version >= 4) {
-            ResInstant.CoefDescargaEntrada = stream.ReadBool();
-            ResInstant.CoefDescargaSalida = stream.ReadBool();
-            ResMediosEntreDepositos.Obtener = stream.ReadBool();
-            ResMediosEntreDepositos.GastoMasico = stream.ReadBool();
-            ResInstantEntreDepositos.Obtener = stream.ReadBool();
-            ResInstantEntreDepositos.GastoMasico = stream.ReadBool();
-        } else {
-            stream.ReadUInt8();
-        }
+        TLectorCampos leer(stream);
+        if (version >= 4)
+            CamposResultados(leer, *this);
+        else
+            leer(ResMedios.Obtener, stRelleno{1}, ResInstant.Obtener, stRelleno{1});
         // A corrupt side is told once, here, and the connection goes to the left border, so
         // that later layouts do not repeat the message.
         if (Lado != kLadoDerecho && Lado != kLadoIzquierdo) {
@@ -157,16 +155,7 @@ void TUnionADepositoBase::Guardar(Stream& stream)
     stream.WriteInt32(depositoSecundario_ ? depositoSecundario_->IdPersistente : 0);
     stream.WriteInt32(IdTipo);
     stream.WriteInt32(OrdenEnDeposito);
-    stream.WriteBool(ResMedios.Obtener);
-    stream.WriteBool(ResMedios.CoefDescargaEntrada);
-    stream.WriteBool(ResMedios.CoefDescargaSalida);
-    stream.WriteBool(ResInstant.Obtener);
-    stream.WriteBool(ResInstant.CoefDescargaEntrada);
-    stream.WriteBool(ResInstant.CoefDescargaSalida);
-    stream.WriteBool(ResMediosEntreDepositos.Obtener);
-    stream.WriteBool(ResMediosEntreDepositos.GastoMasico);
-    stream.WriteBool(ResInstantEntreDepositos.Obtener);
-    stream.WriteBool(ResInstantEntreDepositos.GastoMasico);
+    CamposResultados(TEscritorCampos(stream), *this);
 }
 
 std::int32_t TUnionADepositoBase::CodigoContorno(std::uint8_t ubicacion, std::int32_t numDeposito,
