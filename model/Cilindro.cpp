@@ -28,8 +28,8 @@ std::array<std::uint8_t, kNumResInstantCilindro> LeerResInstant(Stream& stream, 
         return LeerBytes<30>(stream);
     std::vector<std::uint8_t> b;
     if (version <= 3) {
-        const auto b29 =
-            Convertir<29>(LeerBytes(stream, version == 1 ? 22 : 23), {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 7}});
+        const auto b23 = LeerBytes(stream, version == 1 ? 22 : 23);
+        const auto b29 = Convertir<29>(b23, {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 7}});
         b.assign(b29.begin(), b29.end());
     } else {
         b = LeerBytes(stream, version <= 6 ? 29 : 30);
