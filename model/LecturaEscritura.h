@@ -115,7 +115,7 @@ std::array<typename Viejo::value_type, N> Convertir(const Viejo& viejo, const Tr
 
 // ---------------------------------------------------------------------------------------------
 // Field lists. A structure's stored fields are named once, in order, by a function template
-//     template <class Campos, class Datos> void CamposX(Campos& c, Datos& d) { c(d.A, kRelleno, d.B); }
+//     template <class Campos, class Datos> void CamposX(Campos&& c, Datos& d) { c(d.A, kRelleno, d.B); }
 // that a TLectorCampos walks to read them and a TEscritorCampos (with const Datos) to write
 // them, so that the two directions cannot drift apart.
 
