@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 
 #include "dialogs/desk/FrmDefinirUbicacionNodo.h"
+#include "model/LecturaEscritura.h"
 #include "model/Motor.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
@@ -20,47 +20,20 @@ namespace {
 constexpr std::int32_t kVersionCilindro = 9;
 constexpr std::int32_t kVersionClase = 1;
 
-// A run of bytes of a new layout taken from an old one: new [nuevo, nuevo + n) from old
-// [viejo, viejo + n). Bytes that no run fills are 0.
-struct Tramo {
-    std::size_t nuevo, viejo, n;
-};
-
-template <std::size_t N>
-std::array<std::uint8_t, N> Convertir(const std::vector<std::uint8_t>& viejo, std::initializer_list<Tramo> tramos)
-{
-    std::array<std::uint8_t, N> nuevo{};
-    for (const Tramo& t : tramos)
-        for (std::size_t i = 0; i < t.n; ++i)
-            nuevo[t.nuevo + i] = viejo[t.viejo + i];
-    return nuevo;
-}
-
-std::vector<std::uint8_t> LeerBytes(Stream& stream, std::size_t n)
-{
-    std::vector<std::uint8_t> bytes(n);
-    stream.ReadBuffer(bytes.data(), n);
-    return bytes;
-}
-
 // The instantaneous requests of a version, brought up the chain of layouts 22 -> 23 -> 29 ->
-// 30 (version 7) -> current. Appending a zero byte is a copy into the longer layout.
+// 30 (version 7) -> current. A byte taken from past a shorter layout's end is zero.
 std::array<std::uint8_t, kNumResInstantCilindro> LeerResInstant(Stream& stream, std::int32_t version)
 {
     if (version >= 8)
-        return Convertir<30>(LeerBytes(stream, 30), {{0, 0, 30}});
+        return LeerBytes<30>(stream);
     std::vector<std::uint8_t> b;
     if (version <= 3) {
-        b = LeerBytes(stream, version == 1 ? 22 : 23);
-        b.resize(23, 0);
-        const auto b29 = Convertir<29>(b, {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 7}});
+        const auto b23 = LeerBytes(stream, version == 1 ? 22 : 23);
+        const auto b29 = Convertir<29>(b23, {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 7}});
         b.assign(b29.begin(), b29.end());
-    } else if (version <= 6) {
-        b = LeerBytes(stream, 29);
     } else {
-        b = LeerBytes(stream, 30);
+        b = LeerBytes(stream, version <= 6 ? 29 : 30);
     }
-    b.resize(30, 0);
     return Convertir<30>(b, {{0, 0, 12}, {12, 22, 2}, {14, 12, 10}, {24, 24, 1}, {25, 28, 1}, {26, 27, 1},
                              {27, 29, 1}});
 }
@@ -69,7 +42,7 @@ std::array<std::uint8_t, kNumResInstantCilindro> LeerResInstant(Stream& stream, 
 std::array<std::uint8_t, kNumResMediosCilindro> LeerResMedios(Stream& stream, std::int32_t version)
 {
     if (version >= 8)
-        return Convertir<28>(LeerBytes(stream, 28), {{0, 0, 28}});
+        return LeerBytes<28>(stream);
     std::vector<std::uint8_t> b;
     if (version <= 3) {
         const auto b23 = Convertir<23>(LeerBytes(stream, 17), {{0, 0, 14}, {16, 14, 1}, {19, 15, 1}, {22, 16, 1}});
@@ -77,7 +50,6 @@ std::array<std::uint8_t, kNumResMediosCilindro> LeerResMedios(Stream& stream, st
     } else {
         b = LeerBytes(stream, version == 4 ? 23 : version <= 6 ? 24 : 25);
     }
-    b.resize(25, 0);
     return Convertir<28>(b, {{0, 0, 4}, {4, 7, 18}});
 }
 
@@ -92,10 +64,6 @@ TMotor* BuscarMotor(const std::vector<TObjeto*>& leidos, std::int32_t clave)
 }
 
 } // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Controller links.
-
 
 // ---------------------------------------------------------------------------------------------
 // TCilindro.
@@ -258,29 +226,6 @@ void TCilindro::RenovarIdUnico()
     AsignarNuevoId();
     if (motor_)
         motor_->ReemplazarCilindroOrdenEncendido(anterior, IdCilindro);
-}
-
-void TCilindro::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TCilindro::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TCilindro::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
-void TCilindro::BorrarControlador(TObjeto* elemento)
-{
-    controladores_.QuitarElemento(elemento);
-    Recolocar();
 }
 
 std::string TCilindro::ObtenerNombreVariableControlada(std::uint8_t variable)

@@ -43,7 +43,7 @@ enum : std::size_t {
     kNumResMediosCilindro = 28,
 };
 
-class TCilindro : public TDepositoBase {
+class TCilindro : public TDepositoBase, public TControlado<TCilindro> {
 public:
     static constexpr int kNombreClase = 9300;
     static constexpr std::uint8_t kVariableMasaCombustible = 0;
@@ -88,17 +88,9 @@ public:
     void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
-    void AnadirControlador(std::uint8_t variable, TObjeto* puerto);
-    stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace);
-    void DesacoplarControlador(std::int32_t posicion);
-    void BorrarControlador(TObjeto* elemento);
     // True with one link: the fuel mass is the only variable a controller can drive.
     bool TieneControladores() const { return !controladores_.Vacia(); }
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
-    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const
-    {
-        return controladores_.Lista();
-    }
 
 protected:
     // A new cylinder of the kind's code. With an engine it joins it, and at (0, 0) it goes
@@ -118,7 +110,6 @@ private:
     void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos);
 
     TMotor* motor_ = nullptr;
-    TEnlacesControlador controladores_;
     bool construido_ = false;
 };
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "model/Avisos.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 
@@ -15,11 +15,6 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionDeposito = 4;
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 std::map<std::int16_t, FabricaUnionADeposito>& FabricasUniones()
 {

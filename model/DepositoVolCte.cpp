@@ -1,7 +1,6 @@
 #include "model/DepositoVolCte.h"
 
-#include <array>
-
+#include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -18,29 +17,30 @@ constexpr int kNombreTipoDepositoVolCte = 116;
 // Connection kinds that a plain plenum refuses: port, turbine stator, turbine rotor.
 bool EsUnionDeTurbinaOLumbrera(std::int16_t tipo) { return tipo == 29 || tipo == 34 || tipo == 35; }
 
-std::array<std::uint8_t, 7> LeerBytes(Stream& stream, int bytes)
+// The stored request flags, one byte each, in order.
+template <class Campos, class Res>
+void CamposResInstant(Campos&& c, Res& r)
 {
-    std::array<std::uint8_t, 7> b{};
-    stream.ReadBuffer(b.data(), static_cast<std::size_t>(bytes));
-    return b;
+    c(r.Presion, r.Temperatura, r.Volumen, r.Masa, r.FraccionMasicaEspecies, r.RelacionCalores);
+}
+
+template <class Campos, class Res>
+void CamposResMedios(Campos&& c, Res& r)
+{
+    c(r.Temperatura, r.Presion, r.FraccionMasicaEspecies);
 }
 }
 
 stResInstantDeposito LeerResInstantDeposito(Stream& stream)
 {
     stResInstantDeposito r;
-    r.Presion = stream.ReadBool();
-    r.Temperatura = stream.ReadBool();
-    r.Volumen = stream.ReadBool();
-    r.Masa = stream.ReadBool();
-    r.FraccionMasicaEspecies = stream.ReadBool();
-    r.RelacionCalores = stream.ReadBool();
+    CamposResInstant(TLectorCampos(stream), r);
     return r;
 }
 
 stResInstantDeposito LeerResInstantDepositoAntiguo(Stream& stream, int bytes)
 {
-    const auto b = LeerBytes(stream, bytes);
+    const auto b = LeerBytes(stream, static_cast<std::size_t>(bytes));
     stResInstantDeposito r;
     r.Presion = b[0] != 0;
     r.Temperatura = b[3] != 0;
@@ -51,22 +51,19 @@ stResInstantDeposito LeerResInstantDepositoAntiguo(Stream& stream, int bytes)
 
 void EscribirResInstantDeposito(Stream& stream, const stResInstantDeposito& r)
 {
-    for (bool b : {r.Presion, r.Temperatura, r.Volumen, r.Masa, r.FraccionMasicaEspecies, r.RelacionCalores})
-        stream.WriteBool(b);
+    CamposResInstant(TEscritorCampos(stream), r);
 }
 
 stResMediosDeposito LeerResMediosDeposito(Stream& stream)
 {
     stResMediosDeposito r;
-    r.Temperatura = stream.ReadBool();
-    r.Presion = stream.ReadBool();
-    r.FraccionMasicaEspecies = stream.ReadBool();
+    CamposResMedios(TLectorCampos(stream), r);
     return r;
 }
 
 stResMediosDeposito LeerResMediosDepositoAntiguo(Stream& stream, int bytes)
 {
-    const auto b = LeerBytes(stream, bytes);
+    const auto b = LeerBytes(stream, static_cast<std::size_t>(bytes));
     stResMediosDeposito r;
     r.Temperatura = b[0] != 0;
     r.Presion = b[1] != 0;
@@ -75,8 +72,7 @@ stResMediosDeposito LeerResMediosDepositoAntiguo(Stream& stream, int bytes)
 
 void EscribirResMediosDeposito(Stream& stream, const stResMediosDeposito& r)
 {
-    for (bool b : {r.Temperatura, r.Presion, r.FraccionMasicaEspecies})
-        stream.WriteBool(b);
+    CamposResMedios(TEscritorCampos(stream), r);
 }
 
 TDepositoVolCteBase::TDepositoVolCteBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)

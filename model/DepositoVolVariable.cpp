@@ -1,5 +1,6 @@
 #include "model/DepositoVolVariable.h"
 
+#include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -10,7 +11,26 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionDepositoVolVariable = 6;
-constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
+
+// The data in stored order, split where versions added fields: the misalignment came with
+// version 2, the speed fields with version 5.
+template <class Campos, class Datos>
+void CamposGeometria(Campos&& c, Datos& d)
+{
+    c(d.Volumen, d.TempInicial, d.PresionInicial, d.Otros1[0], d.Otros1[1], d.LongitudBiela, d.Carrera, d.Diametro);
+}
+
+template <class Campos, class Datos>
+void CamposFase(Campos&& c, Datos& d)
+{
+    c(d.RelacionCompresion, d.Desfase, d.Otros2[0]);
+}
+
+template <class Campos, class Datos>
+void CamposRegimen(Campos&& c, Datos& d)
+{
+    c(d.Otros2[1], d.Otros2[2], d.Otros2[3], d.ControlRegimen, kRelleno, d.Regimen, d.RelacionRegimen);
+}
 }
 
 TDepositoVolVariable::TDepositoVolVariable(TDesk* desk, std::int32_t x, std::int32_t y)
@@ -39,30 +59,14 @@ void TDepositoVolVariable::LeerSeccion(Stream& stream)
         throw Exception(LoadStr(6604));
     stDatosDepositoVolVariable& d = Datos;
     d = stDatosDepositoVolVariable{};
-    d.Volumen = stream.ReadFloat();
-    d.TempInicial = stream.ReadFloat();
-    d.PresionInicial = stream.ReadFloat();
-    d.Otros1[0] = stream.ReadFloat();
-    d.Otros1[1] = stream.ReadFloat();
-    d.LongitudBiela = stream.ReadFloat();
-    d.Carrera = stream.ReadFloat();
-    d.Diametro = stream.ReadFloat();
-    // Version 1 had no misalignment.
+    TLectorCampos leer(stream);
+    CamposGeometria(leer, d);
     if (version >= 2)
-        d.Descentramiento = stream.ReadFloat();
-    d.RelacionCompresion = stream.ReadFloat();
-    d.Desfase = stream.ReadFloat();
-    d.Otros2[0] = stream.ReadFloat();
+        leer(d.Descentramiento);
+    CamposFase(leer, d);
     // Before version 5 the speed fields did not exist and keep a new plenum's values.
-    if (version >= 5) {
-        for (int i = 1; i < 4; ++i)
-            d.Otros2[i] = stream.ReadFloat();
-        d.ControlRegimen = stream.ReadUInt8();
-        std::uint8_t relleno[3];
-        stream.ReadBuffer(relleno, sizeof relleno);
-        d.Regimen = stream.ReadFloat();
-        d.RelacionRegimen = stream.ReadFloat();
-    }
+    if (version >= 5)
+        CamposRegimen(leer, d);
     CompInicial = version >= 6 ? LeerComposicion(stream) : ComposicionAtmosferica();
 
     ObtenerResInstant = stream.ReadBool();
@@ -107,15 +111,11 @@ void TDepositoVolVariable::Guardar(Stream& stream)
 {
     TDepositoBase::Guardar(stream);
     stream.WriteInt32(kVersionDepositoVolVariable);
-    const stDatosDepositoVolVariable& d = Datos;
-    for (float v : {d.Volumen, d.TempInicial, d.PresionInicial, d.Otros1[0], d.Otros1[1], d.LongitudBiela, d.Carrera,
-                    d.Diametro, d.Descentramiento, d.RelacionCompresion, d.Desfase, d.Otros2[0], d.Otros2[1],
-                    d.Otros2[2], d.Otros2[3]})
-        stream.WriteFloat(v);
-    stream.WriteUInt8(d.ControlRegimen);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
-    stream.WriteFloat(d.Regimen);
-    stream.WriteFloat(d.RelacionRegimen);
+    TEscritorCampos escribir(stream);
+    CamposGeometria(escribir, Datos);
+    escribir(Datos.Descentramiento);
+    CamposFase(escribir, Datos);
+    CamposRegimen(escribir, Datos);
     EscribirComposicion(stream, CompInicial);
     stream.WriteBool(ObtenerResInstant);
     EscribirResInstantDeposito(stream, ResInstant);

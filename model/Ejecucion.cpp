@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "dialogs/desk/FrmDefinirTexto.h"
+#include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -22,130 +23,35 @@ namespace {
 constexpr std::int32_t kVersionEjecucion = 14;
 constexpr int kNombreSimulacion = 6188;
 
-// A block of an old record as raw 4-byte words, each taken as an integer or a real as the
-// old layout says.
-template <std::size_t N>
-std::array<std::uint32_t, N> LeerPalabras(Stream& stream)
-{
-    std::array<std::uint32_t, N> palabras{};
-    for (std::uint32_t& p : palabras)
-        p = stream.ReadUInt32();
-    return palabras;
-}
-
-float Real(std::uint32_t palabra) { return std::bit_cast<float>(palabra); }
-std::int32_t Entero(std::uint32_t palabra) { return static_cast<std::int32_t>(palabra); }
-
-void LeerDatos(Stream& stream, stDatosEjecucion& d)
-{
-    d.Ciclos = stream.ReadFloat();
-    d.PresionAmbiente = stream.ReadFloat();
-    d.TemperaturaAmbiente = stream.ReadFloat();
-    d.TipoGamma = stream.ReadInt32();
-    d.EspecieCombustible = stream.ReadInt32();
-    d.SustanciaCombustible = stream.ReadInt32();
-    d.CalculoEspecies = stream.ReadInt32();
-    d.Metodologia = stream.ReadInt32();
-}
-
-void EscribirDatos(Stream& stream, const stDatosEjecucion& d)
-{
-    stream.WriteFloat(d.Ciclos);
-    stream.WriteFloat(d.PresionAmbiente);
-    stream.WriteFloat(d.TemperaturaAmbiente);
-    stream.WriteInt32(d.TipoGamma);
-    stream.WriteInt32(d.EspecieCombustible);
-    stream.WriteInt32(d.SustanciaCombustible);
-    stream.WriteInt32(d.CalculoEspecies);
-    stream.WriteInt32(d.Metodologia);
-}
-
-void LeerCalcExternos(Stream& stream, stCalcExternosEjecucion& e)
-{
-    e.PermitirCalcExternos = stream.ReadInt32();
-    e.PermitirMatlab = stream.ReadInt32();
-    e.ActuadorSistemaInyeccion = stream.ReadInt32();
-    e.ActuadorMasaInyectada = stream.ReadInt32();
-    e.ActuadorCoefsTransmisionCalor = stream.ReadInt32();
-    e.LeyLiberacionCalorExterna = stream.ReadInt32();
-    e.PeriodoMuestreo = stream.ReadFloat();
-    e.ActuadorFraccionMasicaCierreEscape = stream.ReadInt32();
-    e.NumVariablesGrafica = stream.ReadInt32();
-}
-
-void EscribirCalcExternos(Stream& stream, const stCalcExternosEjecucion& e)
-{
-    stream.WriteInt32(e.PermitirCalcExternos);
-    stream.WriteInt32(e.PermitirMatlab);
-    stream.WriteInt32(e.ActuadorSistemaInyeccion);
-    stream.WriteInt32(e.ActuadorMasaInyectada);
-    stream.WriteInt32(e.ActuadorCoefsTransmisionCalor);
-    stream.WriteInt32(e.LeyLiberacionCalorExterna);
-    stream.WriteFloat(e.PeriodoMuestreo);
-    stream.WriteInt32(e.ActuadorFraccionMasicaCierreEscape);
-    stream.WriteInt32(e.NumVariablesGrafica);
-}
-
-// The external-calculation block of versions 1 to 12. Before version 11 one flag allowed both
-// the external calculations and the access to Matlab.
+// The external-calculation block of versions 1 to 12, as words. Before version 11 one flag
+// allowed both the external calculations and the access to Matlab; before version 7 there was
+// no heat-transfer actuator, and only version 6 had the external heat-release law.
 stCalcExternosEjecucion LeerCalcExternosAntiguo(Stream& stream, std::int32_t version)
 {
-    stCalcExternosEjecucion e{};
-    if (version >= 11) {
-        const auto w = LeerPalabras<8>(stream);
-        e = {Entero(w[0]), Entero(w[1]), Entero(w[2]), Entero(w[3]), Entero(w[4]), Entero(w[5]), Real(w[6]), 0,
-             Entero(w[7])};
-    } else if (version >= 7) {
-        const auto w = LeerPalabras<7>(stream);
-        e = {Entero(w[0]), Entero(w[0]), Entero(w[1]), Entero(w[2]), Entero(w[3]), Entero(w[4]), Real(w[5]), 0,
-             Entero(w[6])};
-    } else {
-        const auto w = LeerPalabras<6>(stream);
-        const std::int32_t leyExterna = version == 6 ? Entero(w[3]) : 0;
-        e = {Entero(w[0]), Entero(w[0]), Entero(w[1]), Entero(w[2]), 0, leyExterna, Real(w[4]), 0, Entero(w[5])};
-    }
-    return e;
-}
-
-
-void LeerModeloNumerico(Stream& stream, stModeloNumericoEjecucion& m)
-{
-    m.Metodo = stream.ReadInt32();
-    m.Submodelo = stream.ReadInt32();
-    m.VarianteFCT = stream.ReadInt32();
-    m.NumeroCourant = stream.ReadFloat();
-    m.ParametroCESE = stream.ReadFloat();
-}
-
-// The 24-byte numerical model of versions 2 to 11, whose method and submodel were numbered
-// differently; its fourth word is no longer used.
-stModeloNumericoEjecucion LeerModeloNumericoAntiguo(Stream& stream)
-{
+    constexpr std::size_t n = PalabrasDe<stCalcExternosEjecucion>();
+    if (version >= 11)
+        return std::bit_cast<stCalcExternosEjecucion>(Convertir<n>(LeerPalabras<8>(stream), {{0, 0, 7}, {8, 7, 1}}));
+    if (version >= 7)
+        return std::bit_cast<stCalcExternosEjecucion>(
+            Convertir<n>(LeerPalabras<7>(stream), {{0, 0, 1}, {1, 0, 6}, {8, 6, 1}}));
     const auto w = LeerPalabras<6>(stream);
-    stModeloNumericoEjecucion m{Entero(w[0]), Entero(w[1]), Entero(w[2]), Real(w[4]), Real(w[5])};
-    if (m.Metodo >= 1 && m.Metodo <= 3)
-        m.Metodo -= 1;
-    if (m.Submodelo == 2)
-        m.Submodelo = 0;
-    return m;
+    auto nuevo = Convertir<n>(w, {{0, 0, 1}, {1, 0, 3}, {6, 4, 1}, {8, 5, 1}});
+    if (version == 6)
+        nuevo[5] = w[3];
+    return std::bit_cast<stCalcExternosEjecucion>(nuevo);
 }
 
 // Results bytes: nonzero is requested.
-void LeerResET(Stream& stream, stResETEjecucion& r)
+template <class Campos, class Res>
+void CamposResET(Campos&& c, Res& r)
 {
-    r.Presion = stream.ReadBool();
-    r.Temperatura = stream.ReadBool();
-    r.Velocidad = stream.ReadBool();
-    r.Gasto = stream.ReadBool();
-    r.FraccionMasicaEspecies = stream.ReadBool();
-    r.GastoEspecies = stream.ReadBool();
+    c(r.Presion, r.Temperatura, r.Velocidad, r.Gasto, r.FraccionMasicaEspecies, r.GastoEspecies);
 }
 
 // The eight bytes of versions 1 to 11, which had no species variables.
 stResETEjecucion LeerResETAntiguo(Stream& stream)
 {
-    std::array<std::uint8_t, 8> b{};
-    stream.ReadBuffer(b.data(), b.size());
+    const auto b = LeerBytes<8>(stream);
     return {b[0] != 0, b[1] != 0, b[7] != 0, b[4] != 0, false, false};
 }
 
@@ -161,6 +67,17 @@ TObjeto* LeerEjecucion(TDesk* desk, Stream& stream, std::int16_t, TGestorReferen
 }
 
 } // namespace
+
+stModeloNumericoEjecucion LeerModeloNumericoAntiguo(Stream& stream)
+{
+    auto m = std::bit_cast<stModeloNumericoEjecucion>(
+        Convertir<PalabrasDe<stModeloNumericoEjecucion>()>(LeerPalabras<6>(stream), {{0, 0, 3}, {3, 4, 2}}));
+    if (m.Metodo >= 1 && m.Metodo <= 3)
+        m.Metodo -= 1;
+    if (m.Submodelo == 2)
+        m.Submodelo = 0;
+    return m;
+}
 
 TEjecucion::TEjecucion(TDesk* desk, std::int32_t x, std::int32_t y)
     : TObjeto(desk, x, y, kTipo)
@@ -197,24 +114,22 @@ void TEjecucion::LeerSeccion(Stream& stream)
 
     Datos = stDatosEjecucion{};
     if (version >= 12) {
-        LeerDatos(stream, Datos);
+        Datos = LeerBloque<stDatosEjecucion>(stream);
     } else if (version >= 8) {
-        const auto w = LeerPalabras<9>(stream);
-        Datos.Ciclos = Real(w[1]);
-        Datos.PresionAmbiente = Real(w[6]);
-        Datos.TemperaturaAmbiente = Real(w[7]);
+        Datos = std::bit_cast<stDatosEjecucion>(
+            Convertir<PalabrasDe<stDatosEjecucion>()>(LeerPalabras<9>(stream), {{0, 1, 1}, {1, 6, 2}}));
     } else {
         // Up to version 4 the cycles were a whole number. The third word now belongs to the
         // turbo groups of old files.
         const auto w = LeerPalabras<10>(stream);
-        Datos.Ciclos = version >= 5 ? Real(w[1]) : static_cast<float>(Entero(w[1]));
-        Datos.PresionAmbiente = Real(w[7]);
-        Datos.TemperaturaAmbiente = Real(w[8]);
-        cambios.CambioEntero.AnadirValor(Entero(w[2]));
+        Datos.Ciclos = version >= 5 ? PalabraReal(w[1]) : static_cast<float>(PalabraEntera(w[1]));
+        Datos.PresionAmbiente = PalabraReal(w[7]);
+        Datos.TemperaturaAmbiente = PalabraReal(w[8]);
+        cambios.CambioEntero.AnadirValor(PalabraEntera(w[2]));
     }
 
     if (version >= 13)
-        LeerCalcExternos(stream, CalcExternos);
+        CalcExternos = LeerBloque<stCalcExternosEjecucion>(stream);
     else
         CalcExternos = LeerCalcExternosAntiguo(stream, version);
 
@@ -224,7 +139,7 @@ void TEjecucion::LeerSeccion(Stream& stream)
 
     // Before version 12 the Courant number belonged to every pipe as well; old pipes take it.
     if (version >= 12) {
-        LeerModeloNumerico(stream, ModeloNumerico);
+        ModeloNumerico = LeerBloque<stModeloNumericoEjecucion>(stream);
     } else {
         ModeloNumerico = version >= 2 ? LeerModeloNumericoAntiguo(stream)
                                       : stModeloNumericoEjecucion{0, 0, 0, 1.0f, 2.0f};
@@ -237,12 +152,10 @@ void TEjecucion::LeerSeccion(Stream& stream)
         stream.ReadString();  // a text no longer used
     FicheroMatlab = stream.ReadString();
 
-    Resultados.IntervaloMuestreo = stream.ReadFloat();
-    Resultados.ModoSalida = stream.ReadInt32();
-    Resultados.CiclosMuestreoTransitorio = stream.ReadInt32();
+    Resultados = LeerBloque<stResultadosEjecucion>(stream);
     ObtenerResET = stream.ReadBool();
     if (version >= 12)
-        LeerResET(stream, ResET);
+        CamposResET(TLectorCampos(stream), ResET);
     else
         ResET = LeerResETAntiguo(stream);
 
@@ -323,24 +236,16 @@ void TEjecucion::Guardar(Stream& stream)
 {
     TObjeto::Guardar(stream);
     stream.WriteInt32(kVersionEjecucion);
-    EscribirDatos(stream, Datos);
-    EscribirCalcExternos(stream, CalcExternos);
+    EscribirBloque(stream, Datos);
+    EscribirBloque(stream, CalcExternos);
     EscribirComposicion(stream, CompInicial);
-    stream.WriteInt32(ModeloNumerico.Metodo);
-    stream.WriteInt32(ModeloNumerico.Submodelo);
-    stream.WriteInt32(ModeloNumerico.VarianteFCT);
-    stream.WriteFloat(ModeloNumerico.NumeroCourant);
-    stream.WriteFloat(ModeloNumerico.ParametroCESE);
+    EscribirBloque(stream, ModeloNumerico);
     stream.WriteString(DirTrabajo);
     stream.WriteString(FicheroGenerador);
     stream.WriteString(FicheroMatlab);
-    stream.WriteFloat(Resultados.IntervaloMuestreo);
-    stream.WriteInt32(Resultados.ModoSalida);
-    stream.WriteInt32(Resultados.CiclosMuestreoTransitorio);
+    EscribirBloque(stream, Resultados);
     stream.WriteBool(ObtenerResET);
-    for (bool b : {ResET.Presion, ResET.Temperatura, ResET.Velocidad, ResET.Gasto, ResET.FraccionMasicaEspecies,
-                   ResET.GastoEspecies})
-        stream.WriteBool(b);
+    CamposResET(TEscritorCampos(stream), ResET);
     stream.WriteInt32(static_cast<std::int32_t>(LineasLibres.size()));
     for (const std::string& linea : LineasLibres)
         stream.WriteString(linea);

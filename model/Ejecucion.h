@@ -33,6 +33,10 @@ struct stModeloNumericoEjecucion {
 };
 static_assert(sizeof(stModeloNumericoEjecucion) == 20, "stored as 20 bytes");
 
+// The 24-byte numerical model of the run settings' versions 2 to 11 (and of the pipe's version
+// 8), whose method and submodel were numbered differently; its fourth word is no longer used.
+stModeloNumericoEjecucion LeerModeloNumericoAntiguo(platform::Stream& stream);
+
 // External calculations; every int flag is 0 no or 1 yes.
 struct stCalcExternosEjecucion {
     std::int32_t PermitirCalcExternos;

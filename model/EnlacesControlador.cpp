@@ -1,13 +1,10 @@
 #include "model/EnlacesControlador.h"
 
+#include "model/LecturaEscritura.h"
 #include "model/Objeto.h"
 #include "platform/Stream.h"
 
 using namespace platform;
-
-namespace {
-constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
-}
 
 stEnlaceControlador* TEnlacesControlador::Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave)
 {
@@ -47,7 +44,7 @@ void TEnlacesControlador::Guardar(Stream& stream) const
         if (clave == 0)
             continue;
         stream.WriteUInt8(e.Variable);
-        stream.WriteBuffer(kRelleno, sizeof kRelleno);
+        EscribirCeros(stream, kRellenoSlot);
     }
 }
 
@@ -61,8 +58,7 @@ void TEnlacesControlador::Leer(Stream& stream)
             continue;
         auto enlace = std::make_unique<stEnlaceControlador>();
         enlace->Variable = stream.ReadUInt8();
-        std::uint8_t relleno[3];
-        stream.ReadBuffer(relleno, sizeof relleno);
+        SaltarBytes(stream, kRellenoSlot);
         // The controlling element is a control port, which cannot be read yet: the link
         // keeps a null Puerto and its key instead of registering with the reference table.
         Anadir(std::move(enlace), clave);

@@ -48,3 +48,45 @@ private:
     std::vector<std::unique_ptr<stEnlaceControlador>> enlaces_;
     std::vector<std::int32_t> claves_;  // the stored key of each link, while its Puerto is unresolved
 };
+
+// What a driven element (valve, cylinder, engine) offers the desk and the case importer over
+// its controller links. Elemento is the element's own class: after a change made from the desk
+// it redraws itself, which shows or hides its controlled badge.
+template <class Elemento>
+class TControlado {
+public:
+    // The links, in order. Each record lives at a fixed address until it is removed.
+    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const
+    {
+        return controladores_.Lista();
+    }
+    // Appends the link {puerto, variable} and redraws (the drop of a control output port).
+    void AnadirControlador(std::uint8_t variable, TObjeto* puerto)
+    {
+        controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
+        RecolocarElemento();
+    }
+    // Appends a link built elsewhere (the case importer) and returns it; no redraw.
+    stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
+    {
+        return controladores_.Anadir(std::move(enlace));
+    }
+    // Removes the link at a 0-based position inside the list (other positions remove nothing);
+    // redraws in any case.
+    void DesacoplarControlador(std::int32_t posicion)
+    {
+        controladores_.Quitar(posicion);
+        RecolocarElemento();
+    }
+    // Removes every link whose port is the element, then redraws. nullptr removes nothing.
+    void BorrarControlador(TObjeto* elemento)
+    {
+        controladores_.QuitarElemento(elemento);
+        RecolocarElemento();
+    }
+
+protected:
+    void RecolocarElemento() { static_cast<Elemento*>(this)->Recolocar(); }
+
+    TEnlacesControlador controladores_;
+};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ReglasArrastre.h"
+#include "model/Avisos.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -17,11 +18,6 @@ using namespace platform;
 namespace {
 
 constexpr std::int32_t kVersionClase = 1;
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 // The study variables: bound field and name message; every factor is 1 but the fuel mass's.
 struct DefinicionVariable {
@@ -307,26 +303,8 @@ bool TMotor::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustibl
     return ::ComprobarFraccionMasica(CompInicial.Composicion, especiesDetalladas, conCombustible);
 }
 
-void TMotor::AnadirControlador(std::uint8_t variable, TObjeto* controlador)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{controlador, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TMotor::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TMotor::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
 void TMotor::BorrarControlador(TObjeto* elemento)
 {
-    controladores_.QuitarElemento(elemento);
     if (elemento)
         for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
             if (p.ControladorAngulo == elemento) {
@@ -338,7 +316,7 @@ void TMotor::BorrarControlador(TObjeto* elemento)
                 p.ClaveControladorMasa = 0;
             }
         }
-    Recolocar();
+    TControlado::BorrarControlador(elemento);
 }
 
 std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)

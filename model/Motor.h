@@ -150,7 +150,7 @@ struct stDatosMotor {
 };
 static_assert(sizeof(stDatosMotor) == 240, "stored as 240 bytes");
 
-class TMotor : public TObjeto {
+class TMotor : public TObjeto, public TControlado<TMotor> {
 public:
     static constexpr int kNombreClase = 9600;
     static constexpr int kNombreElemento = 126;  // "4T Engine ", the kind named by study variables
@@ -223,18 +223,11 @@ public:
     void Redibujar(TPasoRedibujo paso) override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 
-    void AnadirControlador(std::uint8_t variable, TObjeto* controlador);
-    stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace);
-    void DesacoplarControlador(std::int32_t posicion);
     // Removes the element's links and clears it from every injection pulse.
     void BorrarControlador(TObjeto* elemento);
     // Always false: any number of controllers may drive an engine.
     bool TieneControladores() const { return false; }
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
-    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const
-    {
-        return controladores_.Lista();
-    }
 
 protected:
     // A new engine of the kind's code centred at (x, y).
@@ -250,7 +243,6 @@ private:
     void LeerSeccion(platform::Stream& stream);
 
     std::vector<TCilindro*> cilindros_;
-    TEnlacesControlador controladores_;
     bool desmontando_ = false;
 };
 

@@ -5,9 +5,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <type_traits>
 
+#include "model/LecturaEscritura.h"
 #include "model/Motor.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -20,133 +19,67 @@ namespace {
 constexpr std::int32_t kVersionMotor = 11;
 
 // ---------------------------------------------------------------------------------------------
-// Blocks of 4-byte fields, read and written word by word so that every field keeps its bits.
+// The data block's old layouts, as words.
 
-template <class T>
-constexpr std::size_t Palabras()
-{
-    static_assert(sizeof(T) % 4 == 0 && std::is_trivially_copyable_v<T>);
-    return sizeof(T) / 4;
-}
-
-template <class T>
-T LeerBloque(Stream& stream)
-{
-    std::array<std::uint32_t, Palabras<T>()> w{};
-    for (std::uint32_t& p : w)
-        p = stream.ReadUInt32();
-    return std::bit_cast<T>(w);
-}
-
-template <class T>
-void EscribirBloque(Stream& stream, const T& bloque)
-{
-    for (std::uint32_t p : std::bit_cast<std::array<std::uint32_t, Palabras<T>()>>(bloque))
-        stream.WriteUInt32(p);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The data block's old layouts.
-
-using Dwords = std::vector<std::uint32_t>;
-
-// New dwords [nuevo, nuevo + n) from old [viejo, viejo + n), or set to the value when viejo
-// is kValor.
-constexpr int kValor = -1;
-struct Paso {
-    int nuevo, n, viejo;
-    std::uint32_t valor;
-};
-
-Dwords Convertir(const Dwords& viejo, std::size_t tamano, std::initializer_list<Paso> pasos)
-{
-    Dwords nuevo(tamano, 0);
-    for (const Paso& p : pasos)
-        for (int i = 0; i < p.n; ++i)
-            nuevo[static_cast<std::size_t>(p.nuevo + i)] =
-                p.viejo == kValor ? p.valor : viejo[static_cast<std::size_t>(p.viejo + i)];
-    return nuevo;
-}
-
-Dwords LeerDwords(Stream& stream, std::size_t n)
-{
-    Dwords d(n);
-    for (std::uint32_t& p : d)
-        p = stream.ReadUInt32();
-    return d;
-}
-
-// Versions 1 to 3 (68 dwords) to version 4 (53). The wall-temperature calculation is new:
+// Versions 1 to 3 (68 words) to version 4 (53). The wall-temperature calculation is new:
 // without thermal inertia in steady state, with it otherwise.
-Dwords DeVersion3A4(const Dwords& v)
+std::array<std::uint32_t, 53> DeVersion3A4(const std::array<std::uint32_t, 68>& v)
 {
-    Dwords n = Convertir(v, 53,
-                         {{0, 7, 0, 0}, {7, 1, 8, 0}, {8, 1, 10, 0}, {9, 4, 11, 0}, {13, 3, 16, 0}, {16, 3, 19, 0},
-                          {19, 1, 22, 0}, {20, 11, 31, 0}, {31, 4, 44, 0}, {35, 4, 50, 0}, {39, 12, 56, 0}});
+    auto n = Convertir<53>(v, {{0, 0, 7}, {7, 8, 1}, {8, 10, 1}, {9, 11, 4}, {13, 16, 3}, {16, 19, 3},
+                               {19, 22, 1}, {20, 31, 11}, {31, 44, 4}, {35, 50, 4}, {39, 56, 12}});
     n[51] = n[4] == 0 ? 1 : 0;
     return n;
 }
 
-Dwords DeVersion4A5(const Dwords& v) { return Convertir(v, 54, {{0, 5, 0, 0}, {5, 1, kValor, 10}, {6, 48, 5, 0}}); }
+// Both steps from version 4 set word 5, the cycles without thermal inertia, to 10.
+constexpr std::uint32_t kCiclosSinInerciaTermica = 10;
 
-Dwords DeVersion5A6(const Dwords& v)
+std::array<std::uint32_t, 54> DeVersion4A5(const std::array<std::uint32_t, 53>& v)
 {
-    return Convertir(v, 49, {{0, 5, 0, 0}, {5, 1, kValor, 10}, {6, 9, 6, 0}, {15, 33, 21, 0}});
+    auto n = Convertir<54>(v, {{0, 0, 5}, {6, 5, 48}});
+    n[5] = kCiclosSinInerciaTermica;
+    return n;
 }
 
-Dwords DeVersion6AActual(const Dwords& v) { return Convertir(v, 60, {{0, 42, 0, 0}, {42, 6, 43, 0}}); }
+std::array<std::uint32_t, 49> DeVersion5A6(const std::array<std::uint32_t, 54>& v)
+{
+    auto n = Convertir<49>(v, {{0, 0, 5}, {6, 6, 9}, {15, 21, 33}});
+    n[5] = kCiclosSinInerciaTermica;
+    return n;
+}
+
+std::array<std::uint32_t, 60> DeVersion6AActual(const std::array<std::uint32_t, 49>& v)
+{
+    return Convertir<60>(v, {{0, 0, 42}, {42, 43, 6}});
+}
 
 stDatosMotor LeerDatos(Stream& stream, std::int32_t version)
 {
-    Dwords d;
+    if (version >= 7)
+        return LeerBloque<stDatosMotor>(stream);
+    std::array<std::uint32_t, 49> d{};
     if (version <= 3)
-        d = DeVersion5A6(DeVersion4A5(DeVersion3A4(LeerDwords(stream, 68))));
+        d = DeVersion5A6(DeVersion4A5(DeVersion3A4(LeerPalabras<68>(stream))));
     else if (version == 4)
-        d = DeVersion5A6(DeVersion4A5(LeerDwords(stream, 53)));
+        d = DeVersion5A6(DeVersion4A5(LeerPalabras<53>(stream)));
     else if (version == 5)
-        d = DeVersion5A6(LeerDwords(stream, 54));
-    else if (version == 6)
-        d = LeerDwords(stream, 49);
-    if (version <= 6)
-        d = DeVersion6AActual(d);
+        d = DeVersion5A6(LeerPalabras<54>(stream));
     else
-        d = LeerDwords(stream, 60);
-    std::array<std::uint32_t, 60> palabras{};
-    std::copy(d.begin(), d.end(), palabras.begin());
-    return std::bit_cast<stDatosMotor>(palabras);
+        d = LeerPalabras<49>(stream);
+    return std::bit_cast<stDatosMotor>(DeVersion6AActual(d));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Mean-result selections: 11 bytes (versions 1 to 3) -> 12 bytes (4 to 6) -> 28 bytes.
 
-using ParBytes = std::pair<std::size_t, std::size_t>;  // new index, old index
-constexpr ParBytes kMapaA[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 7}, {6, 8}, {7, 9}, {8, 10}};
-constexpr ParBytes kMapaB[] = {{0, 0},  {1, 2},  {3, 9},  {6, 1},  {7, 3},   {12, 4},
-                               {14, 5}, {15, 6}, {17, 7}, {18, 8}, {23, 10}, {24, 11}};
-
-template <std::size_t N, std::size_t M, std::size_t K>
-std::array<std::uint8_t, N> Mapear(const std::array<std::uint8_t, M>& viejo, const ParBytes (&mapa)[K])
-{
-    std::array<std::uint8_t, N> nuevo{};
-    for (const auto& [n, v] : mapa)
-        nuevo[n] = viejo[v];
-    return nuevo;
-}
-
-template <std::size_t N>
-std::array<std::uint8_t, N> LeerBytes(Stream& stream)
-{
-    std::array<std::uint8_t, N> b{};
-    stream.ReadBuffer(b.data(), b.size());
-    return b;
-}
-
 std::array<std::uint8_t, 28> LeerResMedios(Stream& stream, std::int32_t version)
 {
     if (version >= 7)
         return LeerBytes<28>(stream);
-    const std::array<std::uint8_t, 12> b12 = version >= 4 ? LeerBytes<12>(stream) : Mapear<12>(LeerBytes<11>(stream), kMapaA);
-    return Mapear<28>(b12, kMapaB);
+    const std::array<std::uint8_t, 12> b12 =
+        version >= 4 ? LeerBytes<12>(stream) : Convertir<12>(LeerBytes<11>(stream), {{0, 0, 5}, {5, 7, 4}});
+    return Convertir<28>(b12, {{0, 0, 1}, {1, 2, 1}, {3, 9, 1}, {6, 1, 1}, {7, 3, 1}, {12, 4, 1}, {14, 5, 2},
+                               {17, 7, 2}, {23, 10, 2}});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "model/NodoADeposito.h"
 
 #include "model/DepositoBase.h"
+#include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -12,12 +13,19 @@ using namespace platform;
 namespace {
 constexpr std::int32_t kVersionNodoADeposito = 5;
 constexpr int kNombreTipoNodoADeposito = 148;
-constexpr std::uint8_t kRelleno[3] = {0, 0, 0};
 
-void SaltarRelleno(Stream& stream)
+// The 16 bytes every version holds first; version 2 added the recovery flag in a slot of its own.
+template <class Campos, class Datos>
+void CamposAbertura(Campos&& c, Datos& d)
 {
-    std::uint8_t relleno[3];
-    stream.ReadBuffer(relleno, sizeof relleno);
+    c(d.CoefDescargaTuboDeposito, d.CoefDescargaDepositoTubo, d.DiametroReferenciaActivo, kRelleno,
+      d.DiametroReferencia);
+}
+
+template <class Campos, class Datos>
+void CamposRecuperacion(Campos&& c, Datos& d)
+{
+    c(d.RecuperacionEnergiaCinetica, kRelleno);
 }
 
 TObjeto* NuevoNodoADeposito(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
@@ -78,17 +86,11 @@ void TNodoADeposito::LeerSeccion(Stream& stream)
     const std::int32_t version = stream.ReadInt32();
     if (version < 1 || version > kVersionNodoADeposito)
         throw Exception(LoadStr(6604));
-    Datos.CoefDescargaTuboDeposito = stream.ReadFloat();
-    Datos.CoefDescargaDepositoTubo = stream.ReadFloat();
-    Datos.DiametroReferenciaActivo = stream.ReadBool();
-    SaltarRelleno(stream);
-    Datos.DiametroReferencia = stream.ReadFloat();
-    if (version >= 2) {
-        Datos.RecuperacionEnergiaCinetica = stream.ReadBool();
-        SaltarRelleno(stream);
-    } else {
-        Datos.RecuperacionEnergiaCinetica = false;
-    }
+    TLectorCampos leer(stream);
+    CamposAbertura(leer, Datos);
+    Datos.RecuperacionEnergiaCinetica = false;
+    if (version >= 2)
+        CamposRecuperacion(leer, Datos);
     if (version >= 3) {
         VarCoefDescargaTuboDeposito.LeerValores(stream);
         VarCoefDescargaDepositoTubo.LeerValores(stream);
@@ -101,10 +103,7 @@ void TNodoADeposito::LeerSeccion(Stream& stream)
     }
     if (version >= 4) {
         SensoresDefinidos = stream.ReadBool();
-        Sensores.Activado = stream.ReadBool();
-        SaltarRelleno(stream);
-        Sensores.Ganancia = stream.ReadFloat();
-        Sensores.ConstanteTiempo = stream.ReadFloat();
+        Sensores = LeerSensor(stream);
     }
 }
 
@@ -124,13 +123,9 @@ void TNodoADeposito::Guardar(Stream& stream)
 {
     TUnionADepositoBase::Guardar(stream);
     stream.WriteInt32(kVersionNodoADeposito);
-    stream.WriteFloat(Datos.CoefDescargaTuboDeposito);
-    stream.WriteFloat(Datos.CoefDescargaDepositoTubo);
-    stream.WriteBool(Datos.DiametroReferenciaActivo);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
-    stream.WriteFloat(Datos.DiametroReferencia);
-    stream.WriteBool(Datos.RecuperacionEnergiaCinetica);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
+    TEscritorCampos escribir(stream);
+    CamposAbertura(escribir, Datos);
+    CamposRecuperacion(escribir, Datos);
     VarCoefDescargaTuboDeposito.GuardarValores(stream);
     VarCoefDescargaDepositoTubo.GuardarValores(stream);
     VarDiametroReferencia.GuardarValores(stream);
@@ -138,10 +133,7 @@ void TNodoADeposito::Guardar(Stream& stream)
     VarCoefDescargaDepositoTubo.GuardarTexto(stream);
     VarDiametroReferencia.GuardarTexto(stream);
     stream.WriteBool(SensoresDefinidos);
-    stream.WriteBool(Sensores.Activado);
-    stream.WriteBuffer(kRelleno, sizeof kRelleno);
-    stream.WriteFloat(Sensores.Ganancia);
-    stream.WriteFloat(Sensores.ConstanteTiempo);
+    EscribirSensor(stream, Sensores);
 }
 
 void TNodoADeposito::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables)

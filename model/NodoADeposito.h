@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Sensor.h"
 #include "model/UnionADepositoBase.h"
 #include "model/VarEstParametrico.h"
 
@@ -19,13 +20,8 @@ struct stDatosNodoADeposito {
     bool RecuperacionEnergiaCinetica = false;
 };
 
-// The mass-flow sensor; stored as 12 bytes: Activado, 3 padding bytes, Ganancia,
-// ConstanteTiempo.
-struct stSensoresNodoADeposito {
-    bool Activado = false;
-    float Ganancia = 1.0f;
-    float ConstanteTiempo = 0.0f;  // s to reach 63 % of the final value
-};
+// The mass-flow sensor.
+using stSensoresNodoADeposito = stSensor;
 
 class TNodoADeposito : public TUnionADepositoBase {
 public:

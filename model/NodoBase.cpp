@@ -1,11 +1,11 @@
 #include "model/NodoBase.h"
 
 #include "model/ReglasArrastre.h"
+#include "model/Avisos.h"
 #include "model/Tubo.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 
@@ -14,11 +14,6 @@ using namespace platform;
 namespace {
 constexpr std::int32_t kVersionNodoBase = 1;
 constexpr std::int16_t kNodoIndefinido = 24;
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 }
 
 TNodoBase::TNodoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)

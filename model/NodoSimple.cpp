@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "dialogs/desk/FrmDefinirTipoNodo.h"
+#include "model/Avisos.h"
+#include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -29,24 +31,25 @@ enum : std::int16_t {
     kConexionExterna = 58,
 };
 
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
-
 // Boundary ends that let gas through start fully open.
 float CoefPerdidasInicial(std::int16_t tipo)
 {
     return tipo == kExtremoAtmosfera || tipo == kExtremoRemanso || tipo == kExtremoCalcExterno ? 1.0f : 0.0f;
 }
 
-// The 16 bytes of the oldest data layout; the two wall fields are left as they are.
-void LeerDatosCortos(Stream& stream, stDatosNodoSimple& d)
+// The 16 bytes of the oldest data layout; reading it leaves the two wall fields as they are.
+template <class Campos, class Datos>
+void CamposCortos(Campos&& c, Datos& d)
 {
-    d.CoefPerdidas = stream.ReadFloat();
-    d.Presion = stream.ReadFloat();
-    d.Temperatura = stream.ReadFloat();
-    d.ModeloEscape = stream.ReadInt32();
+    c(d.CoefPerdidas, d.Presion, d.Temperatura, d.ModeloEscape);
+}
+
+// From version 3 on.
+template <class Campos, class Datos>
+void CamposDatos(Campos&& c, Datos& d)
+{
+    CamposCortos(c, d);
+    c(d.EspesorPared, d.Conductancia);
 }
 
 TObjeto* NuevoNodoSimple(TDesk* desk, std::int16_t codigo, std::int32_t x, std::int32_t y)
@@ -78,18 +81,17 @@ TNodoSimple::TNodoSimple(TDesk* desk, Stream& stream, std::int16_t tipo)
     CompInicial = ComposicionAtmosferica();
     try {
         const std::int32_t version = stream.ReadInt32();
+        TLectorCampos leer(stream);
         switch (version) {
         case 1:
             break;
         case 2:
-            LeerDatosCortos(stream, Datos);
+            CamposCortos(leer, Datos);
             CompInicial = LeerComposicion(stream);
             break;
         case 3:
         case 4:
-            LeerDatosCortos(stream, Datos);
-            Datos.EspesorPared = stream.ReadFloat();
-            Datos.Conductancia = stream.ReadFloat();
+            CamposDatos(leer, Datos);
             CompInicial = LeerComposicion(stream);
             break;
         default:
@@ -140,12 +142,7 @@ void TNodoSimple::Guardar(Stream& stream)
 {
     TNodoBase::Guardar(stream);
     stream.WriteInt32(kVersionNodoSimple);
-    stream.WriteFloat(Datos.CoefPerdidas);
-    stream.WriteFloat(Datos.Presion);
-    stream.WriteFloat(Datos.Temperatura);
-    stream.WriteInt32(Datos.ModeloEscape);
-    stream.WriteFloat(Datos.EspesorPared);
-    stream.WriteFloat(Datos.Conductancia);
+    CamposDatos(TEscritorCampos(stream), Datos);
     EscribirComposicion(stream, CompInicial);
     stream.WriteInt32(NumConexionExterna);
 }

@@ -2,9 +2,8 @@
 
 #include <array>
 
+#include "model/Avisos.h"
 #include "model/Objeto.h"
-#include "platform/Messages.h"
-#include "platform/UiDriver.h"
 
 namespace {
 
@@ -142,11 +141,7 @@ stTipoObjeto* Fila(std::int16_t codigo)
     return nullptr;
 }
 
-void AvisarNoReconocido()
-{
-    platform::MessageBox(platform::LoadStr(403), platform::LoadStr(401),
-                         platform::MB_ICONERROR | platform::MB_TASKMODAL);
-}
+void AvisarNoReconocido() { MostrarError(403); }
 
 } // namespace
 

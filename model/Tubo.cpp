@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/Avisos.h"
 #include "model/NodoBase.h"
 #include "model/NodoSimple.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 #include "platform/ControlPanel.h"
@@ -29,11 +29,6 @@ QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->T
 
 // Pen width of the pipe's lines: a sixth of the left node's width.
 int AnchoLinea(const TObjeto* nodo) { return TruncL(static_cast<long double>(nodo->Width()) / 6.0L); }
-
-void MostrarError(int mensaje)
-{
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-}
 
 // The area to repaint around the given points, wide enough for the thickest pen.
 QRect Envolvente(const std::vector<QPoint>& puntos, int margen)

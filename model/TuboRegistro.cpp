@@ -12,7 +12,9 @@
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 
+#include "model/Ejecucion.h"
 #include "model/GestorReferencias.h"
+#include "model/LecturaEscritura.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -31,27 +33,6 @@ stVarEstParametrico<float> TTubo::* const kVariables[] = {
     &TTubo::VarDiametroEntrada, &TTubo::VarLongitud,   &TTubo::VarDiametroSalida,
     &TTubo::VarTempInicialPared, &TTubo::VarEspesorPared, &TTubo::VarDensidad,
     &TTubo::VarCalorEspecifico, &TTubo::VarConductividad, &TTubo::VarTempAgua,
-};
-
-// One stored block read whole, its fields then taken little-endian at their byte offsets.
-// Old layouts differ from the current one only in where the fields sit and which exist.
-class Bloque {
-public:
-    Bloque(Stream& stream, std::size_t tamano) { stream.ReadBuffer(bytes_.data(), tamano); }
-
-    std::uint8_t U8(std::size_t o) const { return bytes_[o]; }
-    bool B(std::size_t o) const { return bytes_[o] != 0; }
-    std::int32_t I32(std::size_t o) const
-    {
-        const std::uint32_t v = static_cast<std::uint32_t>(bytes_[o]) | static_cast<std::uint32_t>(bytes_[o + 1]) << 8 |
-                                static_cast<std::uint32_t>(bytes_[o + 2]) << 16 |
-                                static_cast<std::uint32_t>(bytes_[o + 3]) << 24;
-        return static_cast<std::int32_t>(v);
-    }
-    float F(std::size_t o) const { return std::bit_cast<float>(static_cast<std::uint32_t>(I32(o))); }
-
-private:
-    std::array<std::uint8_t, sizeof(stSensoresTubo)> bytes_{};  // the largest stored entry
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -91,7 +72,7 @@ struct MaterialPared {
 void LeerDatosGenerales(Stream& stream, std::int32_t version, stGFDatosTubo& d, MaterialPared& material)
 {
     const DisposicionDatos p = Disposicion(version);
-    const Bloque b(stream, static_cast<std::size_t>(p.tamano));
+    const TBloqueBytes b(stream, static_cast<std::size_t>(p.tamano));
     auto real = [&](int o, float porDefecto) { return o < 0 ? porDefecto : b.F(static_cast<std::size_t>(o)); };
     auto entero = [&](int o, std::int32_t porDefecto) {
         return o < 0 ? porDefecto : b.I32(static_cast<std::size_t>(o));
@@ -161,52 +142,15 @@ void EscribirDatosGenerales(Stream& s, const stGFDatosTubo& d)
 
 stModeloCalculoTubos LeerModeloCalculo(Stream& stream, std::int32_t version)
 {
-    stModeloCalculoTubos m{};
-    if (version == 8) {
-        // Version 8 still offered a method that was dropped later, and a second FCT sub-model.
-        const Bloque b(stream, 24);
-        m = {b.I32(0), b.I32(4), b.I32(8), b.F(16), b.F(20)};
-        if (m.Metodo == 1)
-            m.Metodo = 0;
-        if (m.Metodo == 2)
-            m.Metodo = 1;
-        if (m.Metodo == 3)
-            m.Metodo = 2;
-        if (m.SubModelo == 2)
-            m.SubModelo = 0;
-    } else {
-        const Bloque b(stream, sizeof(stModeloCalculoTubos));
-        m = {b.I32(0), b.I32(4), b.I32(8), b.F(12), b.F(16)};
-    }
-    return m;
+    if (version != 8)
+        return LeerBloque<stModeloCalculoTubos>(stream);
+    // Version 8 stored the run settings' old numerical model, which has the same fields.
+    static_assert(sizeof(stModeloCalculoTubos) == sizeof(stModeloNumericoEjecucion));
+    return std::bit_cast<stModeloCalculoTubos>(LeerModeloNumericoAntiguo(stream));
 }
-
-void EscribirModeloCalculo(Stream& s, const stModeloCalculoTubos& m)
-{
-    s.WriteInt32(m.Metodo);
-    s.WriteInt32(m.SubModelo);
-    s.WriteInt32(m.VarianteFCT);
-    s.WriteFloat(m.NumeroCourant);
-    s.WriteFloat(m.ParametroCESE);
-}
-
 
 // ---------------------------------------------------------------------------------------------
 // List entries. Each reader takes one stored entry of the version's size.
-
-stTramoTubo LeerTramo(Stream& stream)
-{
-    stTramoTubo t{};
-    t.Longitud = stream.ReadFloat();
-    t.DiametroSalida = stream.ReadFloat();
-    return t;
-}
-
-void EscribirTramo(Stream& s, const stTramoTubo& t)
-{
-    s.WriteFloat(t.Longitud);
-    s.WriteFloat(t.DiametroSalida);
-}
 
 std::int64_t TamanoSensores(std::int32_t version)
 {
@@ -218,7 +162,7 @@ stSensoresTubo LeerSensores(Stream& stream, std::int32_t version)
     stSensoresTubo s{};
     for (stSensorTubo& e : s.Sensores)
         e.Ganancia = 1.0f;
-    const Bloque b(stream, static_cast<std::size_t>(TamanoSensores(version)));
+    const TBloqueBytes b(stream, static_cast<std::size_t>(TamanoSensores(version)));
     s.Distancia = b.F(0);
     if (version == 1) {
         // Only the four flags of pressure, velocity, temperature and mass flow.
@@ -255,7 +199,7 @@ std::int64_t TamanoResMedios(std::int32_t version) { return version <= 4 ? 12 : 
 
 stResMediosTubo LeerResMedios(Stream& stream, std::int32_t version)
 {
-    const Bloque b(stream, static_cast<std::size_t>(TamanoResMedios(version)));
+    const TBloqueBytes b(stream, static_cast<std::size_t>(TamanoResMedios(version)));
     stResMediosTubo r{};
     r.Distancia = b.F(0);
     r.TempGas = b.B(4);
@@ -298,7 +242,7 @@ std::int64_t TamanoResInstant(std::int32_t version) { return version == 7 || ver
 
 stResInstantTubo LeerResInstant(Stream& stream, std::int32_t version)
 {
-    const Bloque b(stream, static_cast<std::size_t>(TamanoResInstant(version)));
+    const TBloqueBytes b(stream, static_cast<std::size_t>(TamanoResInstant(version)));
     stResInstantTubo r{};
     r.Distancia = b.F(0);
     bool* const nueve[] = {&r.Presion,         &r.Velocidad,          &r.TempGas,
@@ -333,21 +277,6 @@ void EscribirResInstant(Stream& s, const stResInstantTubo& r)
                    r.TempParedExterna, r.CoefTransmisionInterna, r.FraccionesMasicas, r.RelacionCalores})
         s.WriteBool(v);
     s.WriteUInt8(r.Relleno);
-}
-
-stCapaTubo LeerCapa(Stream& stream)
-{
-    const Bloque b(stream, sizeof(stCapaTubo));
-    return {b.I32(0), b.I32(4), b.F(8), b.F(12), b.F(16), b.F(20), b.F(24), b.F(28)};
-}
-
-void EscribirCapa(Stream& s, const stCapaTubo& c)
-{
-    s.WriteInt32(c.Principal);
-    s.WriteInt32(c.Fluida);
-    for (float v : {c.Espesor, c.Densidad, c.CalorEspecifico, c.Conductividad, c.EmisividadInterna,
-                    c.EmisividadExterna})
-        s.WriteFloat(v);
 }
 
 // A count and its entries. The count is checked against the bytes left before the list is
@@ -420,12 +349,12 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
         IdTubo = stream.ReadInt32();
         ObtenerResET = stream.ReadBool();
 
-        LeerLista(stream, Tramos, sizeof(stTramoTubo), [&] { return LeerTramo(stream); });
+        LeerLista(stream, Tramos, sizeof(stTramoTubo), [&] { return LeerBloque<stTramoTubo>(stream); });
         LeerLista(stream, Sensores, TamanoSensores(version), [&] { return LeerSensores(stream, version); });
         LeerLista(stream, ResMedios, TamanoResMedios(version), [&] { return LeerResMedios(stream, version); });
         LeerLista(stream, ResInstant, TamanoResInstant(version), [&] { return LeerResInstant(stream, version); });
         if (version >= 10) {
-            LeerLista(stream, Capas, sizeof(stCapaTubo), [&] { return LeerCapa(stream); });
+            LeerLista(stream, Capas, sizeof(stCapaTubo), [&] { return LeerBloque<stCapaTubo>(stream); });
         } else if (DatosGenerales.TipoConducto == 1 || DatosGenerales.TipoConducto == 2) {
             // Older pipes had one wall, described in the general data.
             Capas.push_back({1, 0, material.espesor, material.densidad, material.calorEspecifico,
@@ -473,16 +402,16 @@ void TTubo::Guardar(Stream& stream)
     stream.WriteInt32(NodoIzquierdo ? NodoIzquierdo->IdPersistente : 0);
     stream.WriteInt32(NodoDerecho ? NodoDerecho->IdPersistente : 0);
     EscribirDatosGenerales(stream, DatosGenerales);
-    EscribirModeloCalculo(stream, ModeloCalculo);
+    EscribirBloque(stream, ModeloCalculo);
     EscribirComposicion(stream, CompInicial);
     stream.WriteBool(Rigido);
     stream.WriteInt32(IdTubo);
     stream.WriteBool(ObtenerResET);
-    EscribirLista(stream, Tramos, EscribirTramo);
+    EscribirLista(stream, Tramos, EscribirBloque<stTramoTubo>);
     EscribirLista(stream, Sensores, EscribirSensores);
     EscribirLista(stream, ResMedios, EscribirResMedios);
     EscribirLista(stream, ResInstant, EscribirResInstant);
-    EscribirLista(stream, Capas, EscribirCapa);
+    EscribirLista(stream, Capas, EscribirBloque<stCapaTubo>);
     for (auto variable : kVariables)
         (this->*variable).GuardarValores(stream);
     for (auto variable : kVariables)

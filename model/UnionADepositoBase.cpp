@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "model/Avisos.h"
 #include "model/DepositoBase.h"
 #include "model/ReglasArrastre.h"
+#include "model/LecturaEscritura.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 #include "platform/ControlPanel.h"
@@ -23,9 +24,14 @@ constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
 constexpr TColor kColorEscape = MakeColor(255, 200, 200);
 constexpr TColor kGris = MakeColor(128, 128, 128);
 
-void MostrarError(int mensaje)
+// The results requests of version 4 on, one byte each.
+template <class Campos, class Union>
+void CamposResultados(Campos&& c, Union& u)
 {
-    MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    c(u.ResMedios.Obtener, u.ResMedios.CoefDescargaEntrada, u.ResMedios.CoefDescargaSalida, u.ResInstant.Obtener,
+      u.ResInstant.CoefDescargaEntrada, u.ResInstant.CoefDescargaSalida, u.ResMediosEntreDepositos.Obtener,
+      u.ResMediosEntreDepositos.GastoMasico, u.ResInstantEntreDepositos.Obtener,
+      u.ResInstantEntreDepositos.GastoMasico);
 }
 
 // The last element read with the key, when it is a volume (an element of another class under
@@ -80,24 +86,11 @@ TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std:
         IdTipo = stream.ReadInt32();
         OrdenEnDeposito = version >= 2 ? stream.ReadInt32() : kOrdenAlFinal;
         // Before version 4 each results record held one variables byte, now dropped.
-        ResMedios.Obtener = stream.ReadBool();
-        if (version >= 4) {
-            ResMedios.CoefDescargaEntrada = stream.ReadBool();
-            ResMedios.CoefDescargaSalida = stream.ReadBool();
-        } else {
-            stream.ReadUInt8();
-        }
-        ResInstant.Obtener = stream.ReadBool();
-        if (version >= 4) {
-            ResInstant.CoefDescargaEntrada = stream.ReadBool();
-            ResInstant.CoefDescargaSalida = stream.ReadBool();
-            ResMediosEntreDepositos.Obtener = stream.ReadBool();
-            ResMediosEntreDepositos.GastoMasico = stream.ReadBool();
-            ResInstantEntreDepositos.Obtener = stream.ReadBool();
-            ResInstantEntreDepositos.GastoMasico = stream.ReadBool();
-        } else {
-            stream.ReadUInt8();
-        }
+        TLectorCampos leer(stream);
+        if (version >= 4)
+            CamposResultados(leer, *this);
+        else
+            leer(ResMedios.Obtener, stRelleno{1}, ResInstant.Obtener, stRelleno{1});
         // A corrupt side is told once, here, and the connection goes to the left border, so
         // that later layouts do not repeat the message.
         if (Lado != kLadoDerecho && Lado != kLadoIzquierdo) {
@@ -182,16 +175,7 @@ void TUnionADepositoBase::Guardar(Stream& stream)
     stream.WriteInt32(depositoSecundario_ ? depositoSecundario_->IdPersistente : 0);
     stream.WriteInt32(IdTipo);
     stream.WriteInt32(OrdenEnDeposito);
-    stream.WriteBool(ResMedios.Obtener);
-    stream.WriteBool(ResMedios.CoefDescargaEntrada);
-    stream.WriteBool(ResMedios.CoefDescargaSalida);
-    stream.WriteBool(ResInstant.Obtener);
-    stream.WriteBool(ResInstant.CoefDescargaEntrada);
-    stream.WriteBool(ResInstant.CoefDescargaSalida);
-    stream.WriteBool(ResMediosEntreDepositos.Obtener);
-    stream.WriteBool(ResMediosEntreDepositos.GastoMasico);
-    stream.WriteBool(ResInstantEntreDepositos.Obtener);
-    stream.WriteBool(ResInstantEntreDepositos.GastoMasico);
+    CamposResultados(TEscritorCampos(stream), *this);
 }
 
 std::int32_t TUnionADepositoBase::CodigoContorno(std::uint8_t ubicacion, std::int32_t numDeposito,

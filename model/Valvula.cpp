@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/DepositoBase.h"
+#include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -15,45 +16,19 @@ namespace {
 
 constexpr std::int32_t kVersionValvula = 5;
 
-void EscribirCeros(Stream& stream, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        stream.WriteUInt8(0);
-}
-
 // The 20 bytes that every version holds first: the sizes and the two steps.
-void LeerMedidas(Stream& stream, stDatosValvula& d)
+template <class Campos, class Datos>
+void CamposMedidas(Campos&& c, Datos& d)
 {
-    d.Diametro = stream.ReadFloat();
-    d.AnguloApertura = stream.ReadFloat();
-    d.DiametroReferencia = stream.ReadFloat();
-    d.PasoAngulo = stream.ReadFloat();
-    d.IntervaloLevantamiento = stream.ReadFloat();
+    c(d.Diametro, d.AnguloApertura, d.DiametroReferencia, d.PasoAngulo, d.IntervaloLevantamiento);
 }
 
-// The speed control is stored as a 32-bit slot: the value in its first byte.
-void LeerDatos(Stream& stream, stDatosValvula& d)
+// From version 3 on. The speed control is stored as a 32-bit slot: the value in its first byte.
+template <class Campos, class Datos>
+void CamposDatos(Campos&& c, Datos& d)
 {
-    LeerMedidas(stream, d);
-    d.ControlVelocidad = stream.ReadUInt8();
-    stream.ReadUInt8();
-    stream.ReadUInt8();
-    stream.ReadUInt8();
-    d.Velocidad = stream.ReadFloat();
-    d.RelacionVelocidad = stream.ReadFloat();
-}
-
-void EscribirDatos(Stream& stream, const stDatosValvula& d)
-{
-    stream.WriteFloat(d.Diametro);
-    stream.WriteFloat(d.AnguloApertura);
-    stream.WriteFloat(d.DiametroReferencia);
-    stream.WriteFloat(d.PasoAngulo);
-    stream.WriteFloat(d.IntervaloLevantamiento);
-    stream.WriteUInt8(d.ControlVelocidad);
-    EscribirCeros(stream, 3);
-    stream.WriteFloat(d.Velocidad);
-    stream.WriteFloat(d.RelacionVelocidad);
+    CamposMedidas(c, d);
+    c(d.ControlVelocidad, kRelleno, d.Velocidad, d.RelacionVelocidad);
 }
 
 TObjeto* NuevaValvula(TDesk* desk, std::int16_t, std::int32_t, std::int32_t)
@@ -103,19 +78,17 @@ void TValvula::LeerSeccion(Stream& stream)
         throw Exception(LoadStr(6604));
 
     Datos = stDatosValvula{};
+    TLectorCampos leer(stream);
     if (version >= 3)
-        LeerDatos(stream, Datos);
+        CamposDatos(leer, Datos);
     else
-        LeerMedidas(stream, Datos);
+        CamposMedidas(leer, Datos);
 
     const std::int32_t filas = stream.ReadInt32();
     stream.CheckCount(filas, sizeof(stCoefFlujoValvula));
     CoefFlujo.resize(static_cast<std::size_t>(filas));
-    for (stCoefFlujoValvula& f : CoefFlujo) {
-        f.CoefFlujoEntrada = stream.ReadFloat();
-        f.CoefFlujoSalida = stream.ReadFloat();
-        f.CoefTorbellino = stream.ReadFloat();
-    }
+    for (stCoefFlujoValvula& f : CoefFlujo)
+        f = LeerBloque<stCoefFlujoValvula>(stream);
 
     const std::int32_t levantamientos = stream.ReadInt32();
     stream.CheckCount(levantamientos, sizeof(float));
@@ -170,13 +143,10 @@ void TValvula::Guardar(Stream& stream)
 {
     TUnionADepositoBase::Guardar(stream);
     stream.WriteInt32(kVersionValvula);
-    EscribirDatos(stream, Datos);
+    CamposDatos(TEscritorCampos(stream), Datos);
     stream.WriteInt32(static_cast<std::int32_t>(CoefFlujo.size()));
-    for (const stCoefFlujoValvula& f : CoefFlujo) {
-        stream.WriteFloat(f.CoefFlujoEntrada);
-        stream.WriteFloat(f.CoefFlujoSalida);
-        stream.WriteFloat(f.CoefTorbellino);
-    }
+    for (const stCoefFlujoValvula& f : CoefFlujo)
+        EscribirBloque(stream, f);
     stream.WriteInt32(static_cast<std::int32_t>(Levantamientos.size()));
     for (float l : Levantamientos)
         stream.WriteFloat(l);
@@ -208,29 +178,6 @@ void TValvula::CopiarDatos(TObjeto* objeto)
     Datos = otra->Datos;
     CoefFlujo = otra->CoefFlujo;
     Levantamientos = otra->Levantamientos;
-}
-
-void TValvula::AnadirControlador(std::uint8_t variable, TObjeto* puerto)
-{
-    controladores_.Anadir(std::make_unique<stEnlaceControlador>(stEnlaceControlador{puerto, variable}));
-    Recolocar();
-}
-
-stEnlaceControlador* TValvula::AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace)
-{
-    return controladores_.Anadir(std::move(enlace));
-}
-
-void TValvula::DesacoplarControlador(std::int32_t posicion)
-{
-    controladores_.Quitar(posicion);
-    Recolocar();
-}
-
-void TValvula::BorrarControlador(TObjeto* objeto)
-{
-    controladores_.QuitarElemento(objeto);
-    Recolocar();
 }
 
 bool TValvula::TieneControladores() const { return controladores_.Lista().size() >= 3; }

@@ -35,7 +35,7 @@ struct stDatosValvula {
 };
 static_assert(sizeof(stDatosValvula) == 32, "stored as 32 bytes");
 
-class TValvula : public TUnionADepositoBase {
+class TValvula : public TUnionADepositoBase, public TControlado<TValvula> {
 public:
     static constexpr std::int16_t kTipo = 20;
     static constexpr int kNombreClase = 7800;
@@ -78,17 +78,6 @@ public:
     // From another valve: IdTipo, Datos, the flow-coefficient table and the lift law.
     void CopiarDatos(TObjeto* objeto) override;
 
-    // The links, in order. Each record lives at a fixed address until it is removed.
-    const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const { return controladores_.Lista(); }
-    // Appends the link {puerto, variable} and redraws (the drop of a control output port).
-    void AnadirControlador(std::uint8_t variable, TObjeto* puerto);
-    // Appends a link built elsewhere (the case importer) and returns it; no redraw.
-    stEnlaceControlador* AnadirEnlaceControlador(std::unique_ptr<stEnlaceControlador> enlace);
-    // Removes the link at a 0-based position inside the list (other positions remove
-    // nothing); redraws in any case.
-    void DesacoplarControlador(std::int32_t posicion);
-    // Removes every link whose port is the element, then redraws. nullptr removes nothing.
-    void BorrarControlador(TObjeto* objeto);
     void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override
     {
@@ -110,8 +99,6 @@ public:
 private:
     void VincularVariables();
     void LeerSeccion(platform::Stream& stream);
-
-    TEnlacesControlador controladores_;
 };
 
 // Makes the valve available to the desk's tool 20, to the project reader and to the volumes
