@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/Objeto.h"
-#include "model/Sensor.h"
+#include "model/DatosSensor.h"
 
 class TUnionADepositoBase;
 class TCompresor;

@@ -15,7 +15,7 @@
 #include "model/Cilindro.h"
 #include "model/Composicion.h"
 #include "model/Objeto.h"
-#include "model/Sensor.h"
+#include "model/DatosSensor.h"
 #include "model/VarEstParametrico.h"
 
 class TGestorReferenciasPCS;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Sensor.h"
+#include "model/DatosSensor.h"
 #include "model/UnionADepositoBase.h"
 #include "model/VarEstParametrico.h"
 

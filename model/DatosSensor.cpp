@@ -1,4 +1,4 @@
-#include "model/Sensor.h"
+#include "model/DatosSensor.h"
 
 #include "model/LecturaEscritura.h"
 
