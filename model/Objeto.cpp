@@ -144,14 +144,12 @@ void TObjeto::DibujarMarco()
 }
 
 namespace {
-// Real-valued picture coordinates are truncated toward zero.
-int T(long double v) { return TruncL(v); }
 long double Insignia(int zoom) { return static_cast<long double>(zoom) * 0.17L; }
 }
 
 void TObjeto::DibujarIcono()
 {
-    const int s = T(static_cast<long double>(Zoom()) * 0.15L);
+    const int s = TruncL(static_cast<long double>(Zoom()) * 0.15L);
     const int cx = Width() / 2, cy = Height() / 2;
     Canvas& canvas = Lienzo();
     canvas.StretchDraw(cx - s, cy - s, cx + s, cy + s, LoadBitmapResource(ObtenerNombreTipo()), true);
@@ -179,7 +177,7 @@ void TObjeto::DibujarIconoResultados()
 {
     const long double b = Insignia(Zoom());
     Canvas& canvas = Lienzo();
-    canvas.StretchDraw(T(Width() - 4 - b), 2, Width() - 4, T(b + 2), LoadBitmapResource("PET_RESULTADOS"), true);
+    canvas.StretchDraw(TruncL(Width() - 4 - b), 2, Width() - 4, TruncL(b + 2), LoadBitmapResource("PET_RESULTADOS"), true);
     Invalidate();
 }
 
@@ -187,7 +185,7 @@ void TObjeto::DibujarIconoAviso()
 {
     const long double b = Insignia(Zoom());
     Canvas& canvas = Lienzo();
-    canvas.StretchDraw(T(Width() - 4 - b - 1), T(Height() - 4 - b - 1), Width() - 4, Height() - 4,
+    canvas.StretchDraw(TruncL(Width() - 4 - b - 1), TruncL(Height() - 4 - b - 1), Width() - 4, Height() - 4,
                        LoadBitmapResource("WARNING"), true);
     Invalidate();
 }
@@ -195,9 +193,9 @@ void TObjeto::DibujarIconoAviso()
 void TObjeto::DibujarIconoControlado()
 {
     const long double b = Insignia(Zoom());
-    const int r = T(b * 0.5L + Width() / 2);
+    const int r = TruncL(b * 0.5L + Width() / 2);
     Canvas& canvas = Lienzo();
-    canvas.StretchDraw(T(r - b - 1), T(Height() - 4 - b - 1), r, Height() - 4, LoadBitmapResource("CONTROLADO"), true);
+    canvas.StretchDraw(TruncL(r - b - 1), TruncL(Height() - 4 - b - 1), r, Height() - 4, LoadBitmapResource("CONTROLADO"), true);
     Invalidate();
 }
 

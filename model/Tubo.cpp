@@ -22,9 +22,6 @@ namespace {
 constexpr std::int16_t kNodoIndefinido = 24;
 constexpr int kNombreDucto = 10106;
 
-// Real-valued coordinates are truncated toward zero.
-std::int32_t T(long double v) { return TruncL(v); }
-
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
 
 // Pen width of the pipe's lines: a sixth of the left node's width.
@@ -152,8 +149,8 @@ void TTubo::Recolocar()
         const long double cuarto = Width() / 4;
         const long double v = cuarto * m / d;
         const long double w = cuarto * l / d;
-        Segmentos.push_back({T(x1 + v), T(y1 - w), T(x2 + v), T(y2 - w)});
-        Segmentos.push_back({T(x1 - v), T(y1 + w), T(x2 - v), T(y2 + w)});
+        Segmentos.push_back({TruncL(x1 + v), TruncL(y1 - w), TruncL(x2 + v), TruncL(y2 - w)});
+        Segmentos.push_back({TruncL(x1 - v), TruncL(y1 + w), TruncL(x2 - v), TruncL(y2 + w)});
     };
     mitad(xL, yL, cx, cy, xL - cx, yL - cy);
     mitad(cx, cy, xR, yR, cx - xR, cy - yR);
@@ -169,10 +166,10 @@ void TTubo::Recolocar()
         const long double d = std::sqrt(dx * dx + dy * dy);
         const long double s = Width() / 5;
         const long double q = s * dy / d, r = s * dx / d;
-        const long double bx = T(cx - r + 4 * q), by = T(cy - q - 4 * r);
-        const QPoint punta(T(cx + r + 4 * q), T(cy + q - 4 * r));
-        const QPoint cola(T(cx - 4 * r + 4 * q), T(cy - 4 * q - 4 * r));
-        const std::vector<QPoint> triangulo{QPoint(T(bx + q), T(by - r)), punta, QPoint(T(bx - q), T(by + r))};
+        const long double bx = TruncL(cx - r + 4 * q), by = TruncL(cy - q - 4 * r);
+        const QPoint punta(TruncL(cx + r + 4 * q), TruncL(cy + q - 4 * r));
+        const QPoint cola(TruncL(cx - 4 * r + 4 * q), TruncL(cy - 4 * q - 4 * r));
+        const std::vector<QPoint> triangulo{QPoint(TruncL(bx + q), TruncL(by - r)), punta, QPoint(TruncL(bx - q), TruncL(by + r))};
         fondo.Brush.Color = clBlack;
         fondo.Brush.Style = BrushStyle::Solid;
         fondo.Polygon(triangulo);
@@ -198,8 +195,8 @@ void TTubo::Recolocar()
 
     if ((!ResMedios.empty() || !ResInstant.empty() || ObtenerResET) && !Desk->EnModoResultadosET()) {
         const long double b = static_cast<long double>(Zoom()) * 0.17L;
-        const int x1 = T(Left() - b), y1 = T(Top() - b);
-        const int x2 = T(x1 + b), y2 = T(y1 + b);
+        const int x1 = TruncL(Left() - b), y1 = TruncL(Top() - b);
+        const int x2 = TruncL(x1 + b), y2 = TruncL(y1 + b);
         fondo.Pen.Color = ColorLinea;
         fondo.Pen.Width = 1;
         fondo.MoveTo((x1 + x2) / 2, (y1 + y2) / 2);
@@ -398,7 +395,7 @@ void TTubo::DibujarTramo(TColor color, std::int32_t i, std::int32_t n)
 {
     const QPoint izq = Centro(NodoIzquierdo), der = Centro(NodoDerecho);
     const long double xL = izq.x(), yL = izq.y(), xR = der.x(), yR = der.y();
-    auto punto = [&](long double k) { return QPoint(T(xL + (xR - xL) / n * k), T(yL + k * ((yR - yL) / n))); };
+    auto punto = [&](long double k) { return QPoint(TruncL(xL + (xR - xL) / n * k), TruncL(yL + k * ((yR - yL) / n))); };
     const QPoint desde = punto(i - 1), hasta = punto(i);
 
     const int ancho = AnchoLinea(NodoIzquierdo);

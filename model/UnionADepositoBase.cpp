@@ -44,7 +44,6 @@ TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, std::int32_t 
     return nullptr;
 }
 
-int T(long double v) { return TruncL(v); }
 }
 
 TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
@@ -206,7 +205,7 @@ void TUnionADepositoBase::DibujarIconoSecundario()
     if (!depositoSecundario_)
         return;
     const long double b = static_cast<long double>(Zoom()) * 17 * 0.01L;
-    const int izquierda = 2, arriba = T(Height() - 4 - b - 1), derecha = T(b + 2 + 1), abajo = Height() - 4;
+    const int izquierda = 2, arriba = TruncL(Height() - 4 - b - 1), derecha = TruncL(b + 2 + 1), abajo = Height() - 4;
     Canvas& canvas = Lienzo();
     canvas.StretchDraw(izquierda, arriba, derecha, abajo, LoadBitmapResource(depositoSecundario_->ObtenerNombreTipo()),
                        true);
@@ -314,12 +313,12 @@ void TUnionADepositoBase::DibujarFlechaConexion()
     const long double d = std::sqrt(dx * dx + dy * dy);
     const long double w = Width() / 5;
     const long double q = w * dy / d, r = w * dx / d;
-    const int ax = T(cx - r + 4 * q), ay = T(cy - q - 4 * r);
-    const QPoint b(T(cx + r + 4 * q), T(cy + q - 4 * r));
-    const QPoint e(T(cx - 4 * r + 4 * q), T(cy - 4 * q - 4 * r));
+    const int ax = TruncL(cx - r + 4 * q), ay = TruncL(cy - q - 4 * r);
+    const QPoint b(TruncL(cx + r + 4 * q), TruncL(cy + q - 4 * r));
+    const QPoint e(TruncL(cx - 4 * r + 4 * q), TruncL(cy - 4 * q - 4 * r));
     Canvas& canvas = Desk->LienzoFondo();
     canvas.Brush.Color = kGris;
-    canvas.Polygon({QPoint(T(ax + q), T(ay - r)), b, QPoint(T(ax - q), T(ay + r))});
+    canvas.Polygon({QPoint(TruncL(ax + q), TruncL(ay - r)), b, QPoint(TruncL(ax - q), TruncL(ay + r))});
     canvas.MoveTo(e.x(), e.y());
     canvas.LineTo(b.x(), b.y());
     Desk->PanelElementos()->update();
