@@ -35,16 +35,7 @@ public:
     void CopiarDatos(TObjeto*) override {}
 };
 
-class CilindroTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
-    TfrmDesk* desk = nullptr;
-};
+class CilindroTest : public testsupport::UnDeskFixture {};
 
 std::vector<std::uint8_t> Guardado(TObjeto* o)
 {

@@ -25,21 +25,14 @@ namespace {
 
 using U = TUnionADepositoBase;
 
-class DepositoTest : public testsupport::DeskFixture {
+class DepositoTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     // A connection not attached to any volume, with a sort key.
     TNodoADeposito* Suelta(std::int32_t orden = U::kOrdenAlFinal, std::uint8_t lado = U::kLadoIzquierdo)
     {
         return new TNodoADeposito(desk, orden, U::kUbicacionDeposito, lado, nullptr, nullptr);
     }
 
-    TfrmDesk* desk = nullptr;
 };
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
@@ -284,6 +277,8 @@ TEST_F(DepositoTest, NewConnectionOfTheToolIsUnattachedOnTheLeftWithAWarning)
     EXPECT_EQ(pequena->Height(), 14);
 }
 
+const std::string kNoPertenece = "The indicated connection to deposit does not belong to this deposit.";
+
 TEST_F(DepositoTest, OrdinalsCountBySideAndLocation)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
@@ -308,6 +303,8 @@ TEST_F(DepositoTest, OrdinalsCountBySideAndLocation)
     EXPECT_EQ(p->ObtenerUnion(2), c);
 
     TNodoADeposito* fuera = Suelta();
+    ui->ExpectBox(kNoPertenece, 3);
+    ui->ExpectBox("The indicated connection to deposit has been not found.");
     EXPECT_EQ(p->ObtenerOrdinalUnion(fuera, false, false), 0);
     EXPECT_EQ(Mostrados(7502), 1);
     EXPECT_EQ(p->ObtenerUnion(3), nullptr);
@@ -333,6 +330,7 @@ TEST_F(DepositoTest, DroppedConnectionChangesSideOnlyBeyondTheMiddle)
     EXPECT_EQ(u->Lado, U::kLadoIzquierdo);
     EXPECT_EQ(u->Left(), p->Left() - u->Width());
 
+    ui->ExpectBox(kNoPertenece);
     EXPECT_FALSE(p->MoverUnion(Suelta(), 10, 10));
     EXPECT_EQ(Mostrados(7502), 1);
 }
@@ -446,6 +444,7 @@ TEST_F(DepositoTest, PlenumsForceThePlenumLocationOnTheirConnections)
     auto* u = Suelta();
     u->AsignarUbicacion(U::kUbicacionEscape);
     EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     u->AsignarColorUbicacion(3);
     EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
     EXPECT_EQ(Mostrados(7506), 1);
@@ -482,6 +481,7 @@ TEST_F(DepositoTest, EachVolumeAcceptsItsKindsOfConnection)
 TEST_F(DepositoTest, VolumesCreateOnlyTheKindsThatHaveJoined)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
+    ui->ExpectBox("Undefined connection to deposit", 2);
     EXPECT_EQ(p->CrearUnionADeposito(55, U::kLadoIzquierdo, 0), nullptr);
     EXPECT_EQ(p->CrearUnionADeposito(2, U::kLadoIzquierdo, 0), nullptr);
     EXPECT_EQ(Mostrados(7501), 2);
@@ -527,6 +527,8 @@ TEST_F(DepositoTest, BoundaryCodesJoinLocationVolumeNumberAndOrdinal)
 
 TEST_F(DepositoTest, BoundaryCodeFailuresReportAndGiveZero)
 {
+    ui->ExpectBox("Deposit to which the connection belongs not found");
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     EXPECT_EQ(Suelta()->ObtenerCodigoContorno(), 0);
     EXPECT_EQ(Mostrados(7505), 1);
     auto* p = new TDepositoVolCte(desk, 300, 200);

@@ -22,16 +22,7 @@ using namespace platform;
 
 namespace {
 
-class EjecucionTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
-    TfrmDesk* desk = nullptr;
-};
+class EjecucionTest : public testsupport::UnDeskFixture {};
 
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
 

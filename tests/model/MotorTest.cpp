@@ -18,14 +18,8 @@ using namespace platform;
 
 namespace {
 
-class MotorTest : public testsupport::DeskFixture {
+class MotorTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     std::vector<std::string> Textos() const
     {
         std::vector<std::string> t;
@@ -34,7 +28,6 @@ protected:
         return t;
     }
 
-    TfrmDesk* desk = nullptr;
 };
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
@@ -216,6 +209,8 @@ TEST_F(MotorTest, CylindersOutsideTheListsAreReported)
     auto* m = new TMotor4T(desk, 230, 130);
     auto* c = new TCilindro4T(desk, m, 0, 0);
     auto* ajeno = new TCilindro4T(desk, nullptr, 500, 500);
+    ui->ExpectBox(" The specified cylinder does not exist.", 3);
+    ui->ExpectBox(" The removed cylinder does not belong to the indicated engine.");
     EXPECT_EQ(m->ObtenerCilindro(0), c);
     EXPECT_EQ(m->ObtenerCilindroOrdenEncendido(0), c);
     EXPECT_EQ(m->ObtenerCilindro(1), nullptr);
@@ -232,6 +227,7 @@ TEST_F(MotorTest, CylindersOutsideTheListsAreReported)
 TEST_F(MotorTest, ImportedFiringOrderNeedsOneNumberPerCylinder)
 {
     auto* m = new TMotor4T(desk, 230, 130);
+    ui->ExpectBox(" The specified ignition order is not valid for the current engine.", 2);
     m->AsignarOrdenEncendido({1});
     EXPECT_EQ(Textos(), std::vector<std::string>{LoadStr(9602)}) << "an engine without cylinders";
     TCilindro* c[3];

@@ -18,17 +18,10 @@ namespace {
 
 using U = TUnionADepositoBase;
 
-class NodoADepositoTest : public testsupport::DeskFixture {
+class NodoADepositoTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TNodoADeposito* Nuevo() { return new TNodoADeposito(desk, 9999, 0, U::kLadoIzquierdo, nullptr, nullptr); }
 
-    TfrmDesk* desk = nullptr;
 };
 
 void Bytes(Stream& s, std::initializer_list<std::uint8_t> bytes)
@@ -308,6 +301,7 @@ TEST_F(NodoADepositoTest, CorruptSideIsReportedOnceAndTakenAsTheLeft)
     Cabeza(s);
     SeccionUnion(s, 7, 9);
     SeccionNodo(s, 5);
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     TNodoADeposito* n = Leer(desk, s, {p});
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(Mostrados(7503), 1);

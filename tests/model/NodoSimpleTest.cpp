@@ -20,14 +20,8 @@ using namespace platform;
 
 namespace {
 
-class NodoSimpleTest : public testsupport::DeskFixture {
+class NodoSimpleTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TNodoSimple* Nodo(std::int16_t tipo, int x = 100, int y = 100) { return new TNodoSimple(desk, x, y, tipo); }
     TTubo* Tubo(TNodoBase* a, TNodoBase* b) { return new TTubo(desk, 0, 0, a, b); }
     std::size_t Tubos() const { return desk->BuscarObjetosPorTipo<TTubo>().size(); }
@@ -40,7 +34,6 @@ protected:
         return false;
     }
 
-    TfrmDesk* desk = nullptr;
 };
 
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
@@ -288,6 +281,7 @@ TEST_F(NodoSimpleTest, KindsWithoutBoundaryCodeReportAndFailToConvert)
 {
     for (std::int16_t tipo : {24, 58}) {
         ui->boxes.clear();
+        ui->ExpectBox("Object with unrecognized code for data file");
         TNodoSimple* n = Nodo(tipo);
         EXPECT_THROW(n->ObtenerCodigoContorno(), EConvertError) << "code " << tipo;
         ASSERT_EQ(ui->boxes.size(), 1u);
@@ -336,6 +330,7 @@ TEST_F(NodoSimpleTest, UnionTakesTwoPipesAndRefusesAThird)
     TTubo* t2 = Tubo(Nodo(10), u);
     EXPECT_TRUE(u->EstaCompleto());
     EXPECT_TRUE(ui->boxes.empty());
+    ui->ExpectBox("No more ducts can be associated to this node");
     Tubo(u, Nodo(10));
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_TRUE(MostroError(7001));
@@ -352,6 +347,7 @@ TEST_F(NodoSimpleTest, PositionOutsideTheListReportsAndGivesNothing)
     EXPECT_TRUE(ui->boxes.empty());
     for (std::int32_t posicion : {2, 3, -1}) {
         ui->boxes.clear();
+        ui->ExpectBox("The indicated duct does not belong to the node.");
         EXPECT_EQ(r->ObtenerTubo(posicion), nullptr) << "position " << posicion;
         ASSERT_EQ(ui->boxes.size(), 1u);
         EXPECT_TRUE(MostroError(7003));
@@ -413,6 +409,7 @@ TEST_F(NodoSimpleTest, UnknownKindKeepsItsCapacity)
 {
     TNodoSimple* u = Nodo(0);
     u->TipoObjeto = 5;
+    ui->ExpectBox("Unrecognized node type");
     u->AsignarMaxTubos();
     EXPECT_EQ(u->MaxTubos, 2);
     ASSERT_EQ(ui->boxes.size(), 1u);
@@ -490,6 +487,7 @@ TEST_F(NodoSimpleTest, TransferMovesEveryPipeThatTheTargetCanTake)
     TTubo* a = Tubo(u, Nodo(10));
     TTubo* b = Tubo(u, Nodo(10));
     TNodoSimple* cerrado = Nodo(16);
+    ui->ExpectBox("The specified connection has reached the maximum possible number of ducts.");
     u->TransferirTubos(cerrado);
     EXPECT_EQ(cerrado->Tubos(), (std::vector<TTubo*>{b}));
     EXPECT_EQ(u->Tubos(), (std::vector<TTubo*>{a}));

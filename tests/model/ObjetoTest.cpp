@@ -17,15 +17,7 @@ using testsupport::TObjetoPrueba;
 
 namespace {
 
-class ObjetoTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-    TfrmDesk* desk = nullptr;
-};
+class ObjetoTest : public testsupport::UnDeskFixture {};
 
 // A TObjeto section with the given version and centre, after the type code.
 MemoryStream Seccion(std::int32_t version, std::int32_t x, std::int32_t y)

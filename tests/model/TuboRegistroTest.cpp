@@ -181,14 +181,8 @@ MemoryStream Escribir(const Registro& r)
     return s;
 }
 
-class TuboRegistroTest : public testsupport::DeskFixture {
+class TuboRegistroTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TTubo* Leer(const Registro& r, const std::vector<TObjeto*>& leidos = {}, int dx = 0, int dy = 0)
     {
         MemoryStream s = Escribir(r);
@@ -198,7 +192,6 @@ protected:
     }
     std::size_t Elementos() const { return desk->pnlFondo->Controls().size(); }
 
-    TfrmDesk* desk = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -25,12 +25,11 @@ static void PrintTo(const stSegmentoTubo& s, std::ostream* os)
 
 namespace {
 
-class TuboTest : public testsupport::DeskFixture {
+class TuboTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         principal->GridActivo = false;
         desk->ActualizarDibujo();
     }
@@ -39,7 +38,6 @@ protected:
     static QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
     TColor Pixel(int x, int y) { return desk->LienzoFondo().Pixel(x, y); }
 
-    TfrmDesk* desk = nullptr;
 };
 
 TEST_F(TuboTest, NewPipeWithoutNodesGetsUndefinedNodesAndDefaults)
@@ -128,11 +126,13 @@ TEST_F(TuboTest, CambiarNodoMovesAnEndOrRefuses)
     EXPECT_TRUE(a->Tubos().empty());
     EXPECT_EQ(c->Tubos(), std::vector<TTubo*>{t});
 
-    struct Caso { TNodoBase* actual; TNodoBase* nuevo; int mensaje; };
+    struct Caso { TNodoBase* actual; TNodoBase* nuevo; int mensaje; const char* texto; };
     TNodoSimple* lleno = Nodo(400, 400, 16);
     new TTubo(desk, 0, 0, lleno, Nodo(500, 400));
-    for (const Caso caso : {Caso{b, lleno, 6801}, Caso{a, Nodo(50, 50), 6802}}) {
+    for (const Caso caso : {Caso{b, lleno, 6801, "The specified connection has reached the maximum possible number of ducts."},
+                            Caso{a, Nodo(50, 50), 6802, "The indicated connection does not belong to the duct."}}) {
         ui->boxes.clear();
+        ui->ExpectBox(caso.texto);
         t->CambiarNodo(caso.actual, caso.nuevo);
         ASSERT_EQ(ui->boxes.size(), 1u) << caso.mensaje;
         EXPECT_EQ(ui->boxes[0].text, LoadStr(caso.mensaje));
@@ -160,6 +160,7 @@ TEST_F(TuboTest, DesacoplarNodoPutsNewUndefinedNodeBesideTheOldOne)
     EXPECT_EQ(t->NodoDerecho, b);
 
     const std::size_t nodos = desk->BuscarObjetosPorTipo<TNodoSimple>().size();
+    ui->ExpectBox("The indicated connection does not belong to the duct.");
     t->DesacoplarNodo(a, 0);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(6802));

@@ -18,20 +18,13 @@ using namespace platform;
 
 namespace {
 
-class ValvulaTest : public testsupport::DeskFixture {
+class ValvulaTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TValvula* Valvula()
     {
         return new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
     }
 
-    TfrmDesk* desk = nullptr;
 };
 
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }

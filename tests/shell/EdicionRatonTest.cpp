@@ -21,12 +21,11 @@ using namespace platform;
 
 namespace {
 
-class EdicionRatonTest : public testsupport::DeskFixture {
+class EdicionRatonTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         panel = desk->pnlFondo;
     }
     // Drags with the left button from one panel point to another, through an intermediate
@@ -53,7 +52,6 @@ protected:
         return s;
     }
 
-    TfrmDesk* desk = nullptr;
     ControlPanel* panel = nullptr;
 };
 

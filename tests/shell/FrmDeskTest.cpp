@@ -38,6 +38,7 @@ TEST_F(DeskTest, NewProjectsAreNumberedForTheRun)
 TEST_F(DeskTest, FileNamesFollowTheKindOfFile)
 {
     const int n = TfrmDesk::ContadorProyectosNuevos;
+    ui->ExpectBox("Cannot open file \"/data/motor.pcs\". No such file or directory");
     TfrmDesk proyecto("/data/motor.pcs", principal);
     EXPECT_EQ(proyecto.NombreFicheroDatos, "/data/motor.VETRA");
     EXPECT_EQ(proyecto.windowTitle(), "MOTOR");
@@ -207,6 +208,7 @@ TEST_F(DeskServiciosTest, OrdinalCountsTheElementsOfItsCode)
 
     TfrmDesk* otro = NuevoDesk();
     Codigo ajeno(otro, 100, 0);
+    ui->ExpectBox("The indicated object does not belong to the project. ");
     EXPECT_EQ(d->ObtenerOrdinalObjeto(&ajeno), 3) << "not on this desk: the count of its code";
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(402));
@@ -225,6 +227,7 @@ TEST_F(DeskCreacionTest, UnrecognisedToolIsReportedAndTheToolStays)
     const std::size_t elementos = d->Objetos().size();  // the run settings of the new desk
     const std::size_t instantaneas = d->PilaDeshacer.size();
     d->HerramientaActual = 9;
+    ui->ExpectBox("Not recognized object. ");
     d->imgFondoMouseDown(MouseButton::Left, 0, 100, 100);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(403));

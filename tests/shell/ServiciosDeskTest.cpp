@@ -11,15 +11,7 @@ using namespace platform;
 
 namespace {
 
-class ServiciosDeskTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-    TfrmDesk* desk = nullptr;
-};
+class ServiciosDeskTest : public testsupport::UnDeskFixture {};
 
 TEST_F(ServiciosDeskTest, NewIdSkipsEveryLinkIdOnTheDesk)
 {

@@ -1,0 +1,42 @@
+#pragma once
+// Builds element records byte by byte, in the newest layout or in any older one, and reads or
+// writes whole records the way the project stream does.
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "model/Composicion.h"
+#include "platform/Stream.h"
+
+class TObjeto;
+class TfrmDesk;
+
+namespace testsupport {
+
+void EscribirBytes(platform::Stream& s, std::initializer_list<std::uint8_t> bytes);
+void EscribirPalabras(platform::Stream& s, std::initializer_list<std::uint32_t> palabras);
+// The eleven mass fractions in their stored order.
+void EscribirComposicion(platform::Stream& s, const stComposicion& c);
+// A study variable's stored values: the study flag, the count, the values.
+void EscribirValoresVariable(platform::Stream& s, bool parametrico, std::initializer_list<float> valores);
+
+// The element section every record starts with after its type code.
+struct SeccionObjeto {
+    std::int32_t version = 1;
+    std::int32_t numero = 7;
+    std::int32_t clave = 12;  // the persistent key
+    std::int32_t x = 300, y = 200;  // the stored centre
+};
+void EscribirSeccionObjeto(platform::Stream& s, const SeccionObjeto& seccion = {});
+
+// A record after its type code: the element section, then the class levels as niveles writes
+// them; positioned at its start.
+platform::MemoryStream Registro(const std::function<void(platform::Stream&)>& niveles, const SeccionObjeto& seccion = {});
+
+// The bytes the element writes as its record, type code first.
+std::vector<std::uint8_t> Guardado(TObjeto* o);
+// Reads a whole record, type code first, as the project reader does.
+TObjeto* LeerRegistro(TfrmDesk* desk, platform::Stream& s, const std::vector<TObjeto*>& leidos = {});
+
+} // namespace testsupport
