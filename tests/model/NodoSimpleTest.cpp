@@ -3,9 +3,12 @@
 // codes, mass-fraction test, drawing and record in every stored version.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
+#include "ComparaBytes.h"
+#include "Elementos.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -17,6 +20,9 @@
 #include "platform/UiDriver.h"
 
 using namespace platform;
+using testsupport::Centro;
+using testsupport::EscribirFracciones;
+using testsupport::MismosBytes;
 
 namespace {
 
@@ -36,10 +42,6 @@ protected:
 
 };
 
-QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
-
-bool MismosBytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
-
 // ---------------------------------------------------------------------------------------------
 // The record.
 
@@ -48,23 +50,11 @@ const stDatosNodoSimple kDatos{0.5f, 1.25f, 30.0f, 1, 2.5f, 16.0f};
 // A record after its type code: element section, node-base version, then this level as nivel writes it.
 MemoryStream Registro(std::int32_t versionBase, const std::function<void(Stream&)>& nivel)
 {
-    MemoryStream s;
-    s.WriteInt32(1);    // element section version
-    s.WriteInt32(7);    // number
-    s.WriteInt32(12);   // persistent key
-    s.WriteInt32(300);  // centre
-    s.WriteInt32(200);
-    s.WriteInt32(versionBase);
-    if (nivel)
-        nivel(s);
-    s.SetPosition(0);
-    return s;
-}
-
-void EscribirFracciones(Stream& s, const stComposicion& c)
-{
-    for (float f : {c.Combustible, c.GasQuemado, c.AireFresco, c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
-        s.WriteFloat(f);
+    return testsupport::Registro([&](Stream& s) {
+        s.WriteInt32(versionBase);
+        if (nivel)
+            nivel(s);
+    });
 }
 
 void EscribirNivel(Stream& s, std::int32_t version)
@@ -115,8 +105,8 @@ TEST_F(NodoSimpleTest, EveryStoredVersionReadsIntoTheCurrentFields)
         EXPECT_EQ(n->TipoObjeto, c.tipo);
         EXPECT_EQ(n->NumId, 7);
         EXPECT_EQ(Centro(n), QPoint(300, 200));
-        EXPECT_TRUE(MismosBytes(&n->Datos, &c.datos, sizeof c.datos));
-        EXPECT_TRUE(MismosBytes(&n->CompInicial, &c.composicion, sizeof c.composicion));
+        EXPECT_TRUE(MismosBytes(n->Datos, c.datos));
+        EXPECT_TRUE(MismosBytes(n->CompInicial, c.composicion));
         EXPECT_EQ(n->NumConexionExterna, c.conexion);
         EXPECT_EQ(n->MaxTubos, c.maxTubos);
         delete n;
@@ -148,47 +138,35 @@ TEST_F(NodoSimpleTest, SavedNodeIsWrittenInTheNewestVersionAndReadsBackEqual)
     EXPECT_EQ(s.Remaining(), 0);
     EXPECT_EQ(leido->NumId, 9);
     EXPECT_EQ(Centro(leido), QPoint(250, 150));
-    EXPECT_TRUE(MismosBytes(&leido->Datos, &n->Datos, sizeof n->Datos));
-    EXPECT_TRUE(MismosBytes(&leido->CompInicial, &n->CompInicial, sizeof n->CompInicial));
+    EXPECT_TRUE(MismosBytes(leido->Datos, n->Datos));
+    EXPECT_TRUE(MismosBytes(leido->CompInicial, n->CompInicial));
     EXPECT_EQ(leido->NumConexionExterna, 5);
 }
 
 TEST_F(NodoSimpleTest, BadRecordsAreRefusedWithTheTrailOfTheFailingLevel)
 {
-    const std::string trailSimple = LoadStr(6600) + LoadStr(7100) + LoadStr(6601) + LoadStr(6604) + "\n";
-    ASSERT_EQ(trailSimple, "Situation:TNodoSimple\nType:Incorrect version\n");
-    const std::string cabezaBase = LoadStr(6600) + LoadStr(7000) + LoadStr(6601);
-    const std::string cabezaSimple = LoadStr(6600) + LoadStr(7100) + LoadStr(6601);
+    using testsupport::Traza;
+    const std::string version = "Situation:TNodoSimple\nType:Incorrect version\n";
     struct Caso {
         const char* nombre;
         std::function<void(Stream&)> nivel;
         bool sinVersionBase;
-        std::string esperado;  // the whole message, or its head when completo is false
-        bool completo;
+        std::string esperado;
+        Traza traza;
     };
     const Caso casos[] = {
-        {"version 5", [](Stream& s) { EscribirNivel(s, 5); }, false, trailSimple, true},
-        {"version 0", [](Stream& s) { EscribirNivel(s, 0); }, false, trailSimple, true},
-        {"cut composition", [](Stream& s) { s.WriteInt32(2); s.WriteFloat(1); }, false, cabezaSimple, false},
-        {"no node-base section", nullptr, true, cabezaBase, false},
+        {"version 5", [](Stream& s) { EscribirNivel(s, 5); }, false, version, Traza::Completa},
+        {"version 0", [](Stream& s) { EscribirNivel(s, 0); }, false, version, Traza::Completa},
+        {"cut composition", [](Stream& s) { s.WriteInt32(2); s.WriteFloat(1); }, false,
+         "Situation:TNodoSimple\nType:", Traza::Cabeza},
+        {"no node-base section", nullptr, true, "Situation:TNodoBase\nType:", Traza::Cabeza},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         MemoryStream s = Registro(1, c.nivel);
         if (c.sinVersionBase)
             s.SetSize(20);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TNodoSimple(desk, s, 10);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            if (c.completo)
-                EXPECT_EQ(e.Message(), c.esperado);
-            else
-                EXPECT_EQ(e.Message().rfind(c.esperado, 0), 0u) << e.Message();
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes) << "a refused node stays on the desk";
+        testsupport::ExpectRechazado(desk, [&] { new TNodoSimple(desk, s, 10); }, c.esperado, c.traza);
     }
 }
 
@@ -211,8 +189,8 @@ TEST_F(NodoSimpleTest, NewNodesTakeTheDefaultsOfTheirKind)
         EXPECT_EQ(n->MaxTubos, c.maxTubos);
         EXPECT_EQ(n->Datos.CoefPerdidas, c.coef);
         const stDatosNodoSimple resto{c.coef, 0, 0, 0, 0, 0};
-        EXPECT_TRUE(MismosBytes(&n->Datos, &resto, sizeof resto));
-        EXPECT_TRUE(MismosBytes(&n->CompInicial, &atmosfera, sizeof atmosfera));
+        EXPECT_TRUE(MismosBytes(n->Datos, resto));
+        EXPECT_TRUE(MismosBytes(n->CompInicial, atmosfera));
         EXPECT_EQ(n->ContarTubos(), 0);
         EXPECT_EQ(n->Width(), 35);
         EXPECT_EQ(Centro(n), QPoint(200, 120));
