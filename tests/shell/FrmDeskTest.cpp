@@ -1,4 +1,5 @@
-// The desk window: names and caption, the background picture, zoom steps and the close query.
+// The desk window: names and caption, the background picture and the network redraw, zoom steps,
+// the palette in space-time mode and the close query.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -7,6 +8,7 @@
 
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
+#include "model/Motor.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 
@@ -90,6 +92,19 @@ TEST_F(DeskTest, SettingsChangeTheBackground)
     EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
 }
 
+TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
+{
+    TfrmDesk* d = NuevoDesk();
+    auto* motor = new TMotor4T(d, 300, 200);
+    const QImage antes = motor->Picture().copy();
+    motor->ResMediosPedidos = true;  // a change the engine shows only once it is redrawn
+    d->ActualizarDibujo();
+    const QImage redibujado = motor->Picture().copy();
+    EXPECT_NE(redibujado, antes);
+    motor->Recolocar();
+    EXPECT_EQ(motor->Picture(), redibujado) << "the redraw drew the engine as the engine draws itself";
+}
+
 TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
 {
     TfrmDesk* d = NuevoDesk();
@@ -157,6 +172,19 @@ TEST_F(DeskTest, CancelledCloseKeepsTheDeskOpen)
     principal->mnuCerrarProyectoClick();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(principal->Desks().empty());
+}
+
+TEST_F(DeskTest, PaletteIsDisabledWhileTheDeskShowsSpaceTimeResults)
+{
+    TfrmDesk* d = NuevoDesk();
+    for (const bool modo : {true, false, true}) {
+        d->AsignarModoResultadosET(modo);
+        d->FormActivate();
+        EXPECT_EQ(principal->pcTools->isEnabled(), !modo) << "space-time mode " << modo;
+    }
+    TfrmDesk* otro = NuevoDesk();
+    otro->FormActivate();
+    EXPECT_TRUE(principal->pcTools->isEnabled()) << "a desk in editing mode enables it again";
 }
 
 TEST_F(DeskTest, ClickWithTheSelectionToolDeselects)

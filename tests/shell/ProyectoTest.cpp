@@ -207,6 +207,26 @@ TEST_F(ProyectoTest, VolumesConnectionsAndEnginesSurviveSaveAndOpen)
     EXPECT_EQ(pegado->OrdenEncendido, (std::vector<std::int32_t>{todos[2]->IdCilindro, todos[3]->IdCilindro}));
 }
 
+TEST_F(ProyectoTest, RecordsAreWrittenGroupByGroupWhateverThePanelOrder)
+{
+    // Made in the reverse order of the groups: nodes and pipe, plenum, engine.
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 16);
+    new TTubo(desk, 0, 0, a, b);
+    new TDepositoVolCte(desk, 600, 300);
+    new TMotor4T(desk, 800, 300);
+    const std::string f = Fichero("grupos.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    auto* otro = new TfrmDesk(f, principal);
+    principal->MostrarDesk(otro);
+    std::vector<std::int16_t> leidos;
+    for (TObjeto* o : otro->Objetos())
+        leidos.push_back(o->TipoObjeto);
+    // Run settings and engines, then volumes, then nodes, then pipes: an element finds among
+    // those read before it every element it refers to.
+    EXPECT_EQ(leidos, (std::vector<std::int16_t>{25, 19, 2, 10, 16, 9}));
+}
+
 TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
 {
     new TNodoSimple(desk, 301, 201, 10);
@@ -415,6 +435,27 @@ TEST_F(ProyectoTest, PastedPipeJoinsThePastedNodesWithANewLinkId)
     EXPECT_TRUE(pegado->NodoIzquierdo->Seleccionado);
     EXPECT_EQ(pegado->NodoIzquierdo->ContarTubos(), 1);
     EXPECT_EQ(a->ContarTubos(), 1);
+}
+
+TEST_F(ProyectoTest, PastedEngineFollowsTheNewLinkIdOfItsPastedPipe)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 16);
+    auto* tubo = new TTubo(desk, 0, 0, a, b);
+    auto* motor = new TMotor4T(desk, 300, 100);
+    motor->AsignarTuboRendVolumetrico(tubo->IdTubo);
+    desk->DeseleccionarTodo();
+    for (TObjeto* o : std::initializer_list<TObjeto*>{a, b, tubo, motor})
+        o->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    const auto tubos = desk->BuscarObjetosPorTipo<TTubo>();
+    const auto motores = desk->BuscarObjetosPorTipo<TMotor>();
+    ASSERT_EQ(tubos.size(), 2u);
+    ASSERT_EQ(motores.size(), 2u);
+    ASSERT_NE(tubos[1]->IdTubo, tubo->IdTubo);
+    EXPECT_EQ(motores[1]->Datos.IdTuboRendVolumetrico, tubos[1]->IdTubo) << "the pasted engine names the pasted pipe";
+    EXPECT_EQ(motor->Datos.IdTuboRendVolumetrico, tubo->IdTubo) << "the original keeps its own";
 }
 
 TEST_F(ProyectoTest, DeleteFreesOrRemovesPipes)
