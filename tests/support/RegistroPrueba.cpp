@@ -4,6 +4,7 @@
 
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
+#include "shell/FrmDesk.h"
 
 using platform::MemoryStream;
 using platform::Stream;
