@@ -14,8 +14,6 @@
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;

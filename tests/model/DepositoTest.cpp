@@ -18,7 +18,6 @@
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 

@@ -17,7 +17,6 @@
 #include "dialogs/desk/FrmDefinirTexto.h"
 #include "model/Ejecucion.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"

@@ -12,7 +12,6 @@
 #include "DeskFixture.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
@@ -32,7 +31,6 @@ protected:
             t.push_back(b.text);
         return t;
     }
-
 };
 
 // Where the firing order starts in a record without pulses: type code, element section,

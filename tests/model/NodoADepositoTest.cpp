@@ -11,7 +11,6 @@
 #include "model/DepositoVolCte.h"
 #include "model/NodoADeposito.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 

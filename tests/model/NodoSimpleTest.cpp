@@ -39,7 +39,6 @@ protected:
                 return b.caption == LoadStr(401) && b.flags == (MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
-
 };
 
 // ---------------------------------------------------------------------------------------------

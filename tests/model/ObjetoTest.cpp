@@ -10,8 +10,6 @@
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "dialogs/data/FrmDefinirNumId.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;

@@ -15,8 +15,6 @@
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
@@ -182,7 +180,6 @@ protected:
         return t;
     }
     std::size_t Elementos() const { return desk->pnlFondo->Controls().size(); }
-
 };
 
 // ---------------------------------------------------------------------------------------------

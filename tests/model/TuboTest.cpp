@@ -39,7 +39,6 @@ protected:
 
     TNodoSimple* Nodo(int x, int y, std::int16_t tipo = 1) { return new TNodoSimple(desk, x, y, tipo); }
     TColor Pixel(int x, int y) { return desk->LienzoFondo().Pixel(x, y); }
-
 };
 
 TEST_F(TuboTest, NewPipeWithoutNodesGetsUndefinedNodesAndDefaults)

@@ -14,7 +14,6 @@
 #include "model/GestorReferencias.h"
 #include "model/TiposObjeto.h"
 #include "model/Valvula.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
@@ -31,7 +30,6 @@ protected:
     {
         return new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
     }
-
 };
 
 void ExpectDatos(const stDatosValvula& d, const stDatosValvula& e)
