@@ -7,16 +7,17 @@
 #include <QPushButton>
 #include <functional>
 
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
 #include "DeskFixture.h"
 #include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::Guardado;
 
 namespace {
 
@@ -35,23 +36,7 @@ public:
     void CopiarDatos(TObjeto*) override {}
 };
 
-class CilindroTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
-    TfrmDesk* desk = nullptr;
-};
-
-std::vector<std::uint8_t> Guardado(TObjeto* o)
-{
-    MemoryStream s;
-    o->Guardar(s);
-    return s.Bytes();
-}
+class CilindroTest : public testsupport::UnDeskFixture {};
 
 // ---------------------------------------------------------------------------------------------
 // A new cylinder.
@@ -358,16 +343,8 @@ std::vector<std::uint8_t> RegistroAntiguo(std::int32_t v, std::int16_t tipo, std
 {
     MemoryStream s;
     s.WriteInt16(tipo);
-    for (std::int32_t x : {1, 5, 2, 300, 200})
-        s.WriteInt32(x);
-    s.WriteInt32(4);
-    s.WriteUInt8(0);
-    for (int i = 0; i < 14; ++i) {
-        s.WriteInt32(0);
-        s.WriteFloat(1.0f);
-        s.WriteFloat(0.0f);
-    }
-    s.WriteUInt8(0);
+    testsupport::EscribirSeccionObjeto(s, {.numero = 5, .clave = 2});
+    testsupport::EscribirSeccionDepositoBase(s);
 
     s.WriteInt32(v);
     s.WriteInt32(77);  // link id
@@ -462,14 +439,9 @@ TEST_F(CilindroTest, EveryStoredVersionReadsIntoTheCurrentLayouts)
             EXPECT_EQ(c->ObtenerControladores().size(), v >= 9 ? 1u : 0u);
 
             // Saved again in the newest version, and that record reads back the same.
-            const std::vector<std::uint8_t> nuevo = Guardado(c);
-            MemoryStream r(nuevo);
+            MemoryStream r(testsupport::ExpectReleidoIgual(desk, c));
             r.SetPosition(2 + 20 + 174);
             EXPECT_EQ(r.ReadInt32(), 9);
-            r.SetPosition(2);
-            TObjeto* releido = LeerObjetoPorTipo(desk, r, tipo, nullptr, {}, 0, 0);
-            EXPECT_EQ(Guardado(releido), nuevo);
-            delete releido;
             delete c;
         }
     }
@@ -478,10 +450,8 @@ TEST_F(CilindroTest, EveryStoredVersionReadsIntoTheCurrentLayouts)
 
 TEST_F(CilindroTest, BadRecordsAreRefusedWithTheTrail)
 {
-    auto traza = [](int nombre, const std::string& mensaje) {
-        return LoadStr(6600) + LoadStr(nombre) + LoadStr(6601) + mensaje + "\n";
-    };
-    const std::string lectura = "Stream read error";
+    const std::string version = "Situation:TCilindro\nType:Incorrect version\n";
+    const std::string lectura = "Situation:TCilindro\nType:Stream read error\n";
     const std::size_t inicioCilindro = 2 + 20 + 174;
     auto conVersion = [&](std::int32_t version) {
         std::vector<std::uint8_t> b = RegistroAntiguo(9, 22, 2);
@@ -503,12 +473,12 @@ TEST_F(CilindroTest, BadRecordsAreRefusedWithTheTrail)
     cortado.resize(inicioCilindro + 10);
 
     const std::pair<std::vector<std::uint8_t>, std::string> casos[] = {
-        {conVersion(0), traza(9300, LoadStr(6604))},
-        {conVersion(10), traza(9300, LoadStr(6604))},
-        {conEnlaces(-1), traza(9300, lectura)},
-        {conEnlaces(0x7FFFFFF0), traza(9300, lectura)},
-        {cortado, traza(9300, lectura)},
-        {sinClase, traza(9400, lectura)},
+        {conVersion(0), version},
+        {conVersion(10), version},
+        {conEnlaces(-1), lectura},
+        {conEnlaces(0x7FFFFFF0), lectura},
+        {cortado, lectura},
+        {sinClase, "Situation:TCilindro4T\nType:Stream read error\n"},
     };
     auto* motor = new TMotor4T(desk, 100, 100);
     motor->IdPersistente = 2;
@@ -516,15 +486,7 @@ TEST_F(CilindroTest, BadRecordsAreRefusedWithTheTrail)
         SCOPED_TRACE(esperado);
         MemoryStream s(bytes);
         s.SetPosition(2);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TCilindro4T(desk, s, nullptr, {motor});
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes);
+        testsupport::ExpectRechazado(desk, [&] { new TCilindro4T(desk, s, nullptr, {motor}); }, esperado);
         EXPECT_TRUE(motor->Cilindros().empty()) << "a refused cylinder does not stay on its engine";
     }
 }

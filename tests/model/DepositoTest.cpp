@@ -4,10 +4,13 @@
 // version and in every older one.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstring>
 #include <functional>
 
+#include "ComparaBytes.h"
+#include "Composiciones.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
@@ -15,90 +18,42 @@
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::Bits;
+using testsupport::EscribirBytes;
+using testsupport::EscribirSeccionDepositoBase;
+using testsupport::EscribirSeccionObjeto;
+using testsupport::EscribirValoresVariable;
+using testsupport::Guardado;
+using testsupport::LeerRegistro;
+using testsupport::SeccionObjeto;
 
 namespace {
 
 using U = TUnionADepositoBase;
 
-class DepositoTest : public testsupport::DeskFixture {
+class DepositoTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     // A connection not attached to any volume, with a sort key.
     TNodoADeposito* Suelta(std::int32_t orden = U::kOrdenAlFinal, std::uint8_t lado = U::kLadoIzquierdo)
     {
         return new TNodoADeposito(desk, orden, U::kUbicacionDeposito, lado, nullptr, nullptr);
     }
-
-    TfrmDesk* desk = nullptr;
 };
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-std::vector<std::uint8_t> Guardado(TObjeto* o)
-{
-    MemoryStream s;
-    o->Guardar(s);
-    return s.Bytes();
-}
-
-// The element section after the type code.
-void SeccionObjeto(Stream& s, std::int32_t clave)
-{
-    s.WriteInt32(1);
-    s.WriteInt32(4);  // number
-    s.WriteInt32(clave);
-    s.WriteInt32(300);
-    s.WriteInt32(200);
-}
-
-void Bytes(Stream& s, std::initializer_list<std::uint8_t> bytes)
-{
-    for (std::uint8_t b : bytes)
-        s.WriteUInt8(b);
-}
 
 void Sensor(Stream& s, bool activado, float ganancia, float constante, std::uint8_t relleno = 0)
 {
     s.WriteBool(activado);
-    Bytes(s, {relleno, relleno, relleno});
+    EscribirBytes(s, {relleno, relleno, relleno});
     s.WriteFloat(ganancia);
     s.WriteFloat(constante);
 }
 
-// The volume base section in its newest version with all sensors at their defaults.
-void SeccionDepositoBase(Stream& s)
-{
-    s.WriteInt32(4);
-    s.WriteBool(false);
-    for (int i = 0; i < 14; ++i)
-        Sensor(s, false, 1.0f, 0.0f);
-    s.WriteBool(false);
-}
-
-void ValoresVariable(Stream& s, bool parametrico, std::initializer_list<float> valores)
-{
-    s.WriteBool(parametrico);
-    s.WriteInt32(static_cast<std::int32_t>(valores.size()));
-    for (float v : valores)
-        s.WriteFloat(v);
-}
-
-// Reads a whole record, type code first, as the project reader does.
-TObjeto* Leer(TfrmDesk* desk, Stream& s, const std::vector<TObjeto*>& leidos = {})
-{
-    const std::int16_t codigo = s.ReadInt16();
-    return LeerObjetoPorTipo(desk, s, codigo, nullptr, leidos, 0, 0);
-}
+// The element section of the hand-built records.
+const SeccionObjeto kSeccion{.numero = 4, .clave = 1};
 
 // ---------------------------------------------------------------------------------------------
 // New plenums and their hint.
@@ -113,26 +68,14 @@ TEST_F(DepositoTest, NewPlenumTakesTheDefaults)
     EXPECT_EQ(Bits(p->Datos.Volumen) | Bits(p->Datos.TempInicial) | Bits(p->Datos.PresionInicial), 0u);
     for (float f : p->Datos.Otros)
         EXPECT_EQ(f, 0.0f);
-    const stComposicion& c = p->CompInicial;
-    EXPECT_EQ(c.AireFresco, 1.0f);
-    EXPECT_EQ(Bits(c.O2), 0x3E690987u);
-    EXPECT_EQ(Bits(c.CO2), 0x3A00EC24u);
-    EXPECT_EQ(Bits(c.H2O), 0x3C860136u);
-    EXPECT_EQ(Bits(c.N2), 0x3F416D5Au);
+    testsupport::ExpectAireFresco(p->CompInicial);
     EXPECT_FALSE(p->ObtenerResInstant || p->ObtenerResMedios || p->ObtenerResET || p->SensoresDefinidos);
     for (const stSensorDepositoBase& s : p->Sensores.Sensor) {
         EXPECT_FALSE(s.Activado);
         EXPECT_EQ(s.Ganancia, 1.0f);
         EXPECT_EQ(s.ConstanteTiempo, 0.0f);
     }
-    std::vector<stVarEstParametricoBase*> variables;
-    p->ObtenerVariablesParametricas(variables);
-    ASSERT_EQ(variables.size(), 1u);
-    EXPECT_EQ(variables[0], &p->VarVolumen);
-    EXPECT_EQ(p->VarVolumen.pValor, &p->Datos.Volumen);
-    EXPECT_EQ(p->VarVolumen.IdNombre, 2601);
-    EXPECT_EQ(p->VarVolumen.IdTipoObjeto, 116);
-    EXPECT_EQ(p->VarVolumen.Factor, 1000000.0f);
+    testsupport::ExpectVariablesEstudio({p, 116}, {{&p->VarVolumen, &p->Datos.Volumen, 2601, 3, 1000000.0f}});
 
     auto* v = new TDepositoVolVariable(desk, 100, 100);
     EXPECT_EQ(v->ObtenerNombreTipo(), "DEPOSITO_VOL_VARIABLE");
@@ -284,6 +227,8 @@ TEST_F(DepositoTest, NewConnectionOfTheToolIsUnattachedOnTheLeftWithAWarning)
     EXPECT_EQ(pequena->Height(), 14);
 }
 
+const std::string kNoPertenece = "The indicated connection to deposit does not belong to this deposit.";
+
 TEST_F(DepositoTest, OrdinalsCountBySideAndLocation)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
@@ -308,6 +253,8 @@ TEST_F(DepositoTest, OrdinalsCountBySideAndLocation)
     EXPECT_EQ(p->ObtenerUnion(2), c);
 
     TNodoADeposito* fuera = Suelta();
+    ui->ExpectBox(kNoPertenece, 3);
+    ui->ExpectBox("The indicated connection to deposit has been not found.");
     EXPECT_EQ(p->ObtenerOrdinalUnion(fuera, false, false), 0);
     EXPECT_EQ(Mostrados(7502), 1);
     EXPECT_EQ(p->ObtenerUnion(3), nullptr);
@@ -333,6 +280,7 @@ TEST_F(DepositoTest, DroppedConnectionChangesSideOnlyBeyondTheMiddle)
     EXPECT_EQ(u->Lado, U::kLadoIzquierdo);
     EXPECT_EQ(u->Left(), p->Left() - u->Width());
 
+    ui->ExpectBox(kNoPertenece);
     EXPECT_FALSE(p->MoverUnion(Suelta(), 10, 10));
     EXPECT_EQ(Mostrados(7502), 1);
 }
@@ -446,6 +394,7 @@ TEST_F(DepositoTest, PlenumsForceThePlenumLocationOnTheirConnections)
     auto* u = Suelta();
     u->AsignarUbicacion(U::kUbicacionEscape);
     EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     u->AsignarColorUbicacion(3);
     EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
     EXPECT_EQ(Mostrados(7506), 1);
@@ -482,6 +431,7 @@ TEST_F(DepositoTest, EachVolumeAcceptsItsKindsOfConnection)
 TEST_F(DepositoTest, VolumesCreateOnlyTheKindsThatHaveJoined)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
+    ui->ExpectBox("Undefined connection to deposit", 2);
     EXPECT_EQ(p->CrearUnionADeposito(55, U::kLadoIzquierdo, 0), nullptr);
     EXPECT_EQ(p->CrearUnionADeposito(2, U::kLadoIzquierdo, 0), nullptr);
     EXPECT_EQ(Mostrados(7501), 2);
@@ -527,6 +477,8 @@ TEST_F(DepositoTest, BoundaryCodesJoinLocationVolumeNumberAndOrdinal)
 
 TEST_F(DepositoTest, BoundaryCodeFailuresReportAndGiveZero)
 {
+    ui->ExpectBox("Deposit to which the connection belongs not found");
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     EXPECT_EQ(Suelta()->ObtenerCodigoContorno(), 0);
     EXPECT_EQ(Mostrados(7505), 1);
     auto* p = new TDepositoVolCte(desk, 300, 200);
@@ -585,7 +537,7 @@ TEST_F(DepositoTest, PlenumWithConnectionsIsWrittenAndReadBackTheSame)
     MemoryStream lectura(primera);
     std::vector<TObjeto*> leidos;
     for (int i = 0; i < 5; ++i)
-        leidos.push_back(Leer(desk, lectura, leidos));
+        leidos.push_back(LeerRegistro(desk, lectura, leidos));
     EXPECT_EQ(lectura.Position(), lectura.Size());
     auto* p2 = dynamic_cast<TDepositoVolCte*>(leidos[0]);
     auto* q2 = dynamic_cast<TDepositoVolVariable*>(leidos[1]);
@@ -617,7 +569,7 @@ TEST_F(DepositoTest, ConnectionReadWithoutItsVolumeStaysUnattached)
     // Under the key stands an element of another class: it is not taken for the volume.
     auto* intruso = new TNodoSimple(desk, 50, 50, 10);
     intruso->IdPersistente = 11;
-    auto* leido = static_cast<TUnionADepositoBase*>(Leer(desk, s, {p, intruso}));
+    auto* leido = static_cast<TUnionADepositoBase*>(LeerRegistro(desk, s, {p, intruso}));
     EXPECT_EQ(leido->ObtenerDepositoPrincipal(), nullptr);
     EXPECT_EQ(p->ContarUniones(), 1);
 }
@@ -629,7 +581,7 @@ TEST_F(DepositoTest, EveryStoredSensorBlockReadsIntoTheFourteenSensors)
         SCOPED_TRACE(version);
         MemoryStream s;
         s.WriteInt16(2);
-        SeccionObjeto(s, 1);
+        EscribirSeccionObjeto(s, kSeccion);
         s.WriteInt32(version);
         s.WriteBool(true);
         if (version == 1) {
@@ -645,12 +597,12 @@ TEST_F(DepositoTest, EveryStoredSensorBlockReadsIntoTheFourteenSensors)
         for (int i = 0; i < 9; ++i)
             s.WriteFloat(0);
         EscribirComposicion(s, ComposicionAtmosferica());
-        Bytes(s, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-        ValoresVariable(s, false, {});
+        EscribirBytes(s, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        EscribirValoresVariable(s, false, {});
         s.WriteString("");
         s.WriteInt32(1);
         s.SetPosition(0);
-        auto* p = dynamic_cast<TDepositoVolCte*>(Leer(desk, s));
+        auto* p = dynamic_cast<TDepositoVolCte*>(LeerRegistro(desk, s));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(s.Position(), s.Size());
         EXPECT_TRUE(p->SensoresDefinidos);
@@ -677,8 +629,8 @@ MemoryStream RegistroVolCte(int version)
 {
     MemoryStream s;
     s.WriteInt16(2);
-    SeccionObjeto(s, 1);
-    SeccionDepositoBase(s);
+    EscribirSeccionObjeto(s, kSeccion);
+    EscribirSeccionDepositoBase(s);
     s.WriteInt32(version);
     for (int i = 0; i < (version >= 4 ? 9 : 6); ++i)
         s.WriteFloat(static_cast<float>(i + 1));
@@ -686,22 +638,22 @@ MemoryStream RegistroVolCte(int version)
         EscribirComposicion(s, ComposicionEscape());
     s.WriteBool(true);
     if (version >= 5)
-        Bytes(s, {1, 0, 1, 0, 1, 0});
+        EscribirBytes(s, {1, 0, 1, 0, 1, 0});
     else if (version == 4)
-        Bytes(s, {1, 0, 0, 1, 0, 1, 1});
+        EscribirBytes(s, {1, 0, 0, 1, 0, 1, 1});
     else
-        Bytes(s, {1, 0, 0, 1, 0, 1});
+        EscribirBytes(s, {1, 0, 0, 1, 0, 1});
     if (version >= 2) {
         s.WriteBool(true);
         switch (version) {
-        case 2: Bytes(s, {0, 1}); break;
-        case 3: Bytes(s, {0, 1, 1}); break;
-        case 4: Bytes(s, {0, 1, 1, 1}); break;
-        default: Bytes(s, {0, 1, 1}); break;
+        case 2: EscribirBytes(s, {0, 1}); break;
+        case 3: EscribirBytes(s, {0, 1, 1}); break;
+        case 4: EscribirBytes(s, {0, 1, 1, 1}); break;
+        default: EscribirBytes(s, {0, 1, 1}); break;
         }
     }
     if (version >= 3)
-        ValoresVariable(s, true, {0.001f, 0.002f});
+        EscribirValoresVariable(s, true, {0.001f, 0.002f});
     if (version >= 6)
         s.WriteString("caso");
     s.WriteInt32(1);
@@ -714,7 +666,7 @@ TEST_F(DepositoTest, EveryStoredPlenumVersionReadsIntoTheCurrentFields)
     for (int version = 1; version <= 6; ++version) {
         SCOPED_TRACE(version);
         MemoryStream s = RegistroVolCte(version);
-        auto* p = dynamic_cast<TDepositoVolCte*>(Leer(desk, s));
+        auto* p = dynamic_cast<TDepositoVolCte*>(LeerRegistro(desk, s));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(s.Position(), s.Size());
         const stGFDatosDeposito& d = p->Datos;
@@ -753,14 +705,14 @@ MemoryStream RegistroVolVariable(int version)
 {
     MemoryStream s;
     s.WriteInt16(4);
-    SeccionObjeto(s, 1);
-    SeccionDepositoBase(s);
+    EscribirSeccionObjeto(s, kSeccion);
+    EscribirSeccionDepositoBase(s);
     s.WriteInt32(version);
     const int datos = version == 1 ? 11 : version <= 4 ? 12 : 15;
     for (int i = 0; i < datos; ++i)
         s.WriteFloat(static_cast<float>(i + 1));
     if (version >= 5) {
-        Bytes(s, {1, 0xAB, 0xAB, 0xAB});
+        EscribirBytes(s, {1, 0xAB, 0xAB, 0xAB});
         s.WriteFloat(16.0f);
         s.WriteFloat(17.0f);
     }
@@ -768,18 +720,18 @@ MemoryStream RegistroVolVariable(int version)
         EscribirComposicion(s, ComposicionEscape());
     s.WriteBool(true);
     if (version >= 6)
-        Bytes(s, {1, 0, 1, 0, 1, 0});
+        EscribirBytes(s, {1, 0, 1, 0, 1, 0});
     else if (version == 5)
-        Bytes(s, {1, 0, 0, 1, 0, 1, 1});
+        EscribirBytes(s, {1, 0, 0, 1, 0, 1, 1});
     else
-        Bytes(s, {1, 0, 0, 1, 0, 1});
+        EscribirBytes(s, {1, 0, 0, 1, 0, 1});
     if (version >= 3) {
         s.WriteBool(true);
         switch (version) {
-        case 3: Bytes(s, {0, 1}); break;
-        case 4: Bytes(s, {0, 1, 1}); break;
-        case 5: Bytes(s, {0, 1, 1, 1}); break;
-        default: Bytes(s, {0, 1, 1}); break;
+        case 3: EscribirBytes(s, {0, 1}); break;
+        case 4: EscribirBytes(s, {0, 1, 1}); break;
+        case 5: EscribirBytes(s, {0, 1, 1, 1}); break;
+        default: EscribirBytes(s, {0, 1, 1}); break;
         }
     }
     s.SetPosition(0);
@@ -791,7 +743,7 @@ TEST_F(DepositoTest, EveryStoredVariableVolumeVersionReadsIntoTheCurrentFields)
     for (int version = 1; version <= 6; ++version) {
         SCOPED_TRACE(version);
         MemoryStream s = RegistroVolVariable(version);
-        auto* p = dynamic_cast<TDepositoVolVariable*>(Leer(desk, s));
+        auto* p = dynamic_cast<TDepositoVolVariable*>(LeerRegistro(desk, s));
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(s.Position(), s.Size());
         const stDatosDepositoVolVariable& d = p->Datos;
@@ -825,17 +777,17 @@ TEST_F(DepositoTest, EveryStoredVariableVolumeVersionReadsIntoTheCurrentFields)
 
 TEST_F(DepositoTest, BadVolumeRecordsAreRefusedWithTheTrailOfTheFailingLevel)
 {
-    auto cabeza = [](int nombre) { return LoadStr(6600) + LoadStr(nombre) + LoadStr(6601); };
+    using testsupport::Traza;
     struct Caso {
         const char* nombre;
         std::function<MemoryStream()> registro;
-        std::string esperado;  // the head of the message
-        bool incorrecta;       // the message ends in "Incorrect version"
+        std::string esperado;
+        Traza traza;
     };
     auto conVersionBase = [](std::int16_t tipo, int version) {
         MemoryStream s;
         s.WriteInt16(tipo);
-        SeccionObjeto(s, 1);
+        EscribirSeccionObjeto(s, kSeccion);
         s.WriteInt32(version);
         s.SetPosition(0);
         return s;
@@ -843,8 +795,8 @@ TEST_F(DepositoTest, BadVolumeRecordsAreRefusedWithTheTrailOfTheFailingLevel)
     auto conVersionNivel = [](std::int16_t tipo, int version) {
         MemoryStream s;
         s.WriteInt16(tipo);
-        SeccionObjeto(s, 1);
-        SeccionDepositoBase(s);
+        EscribirSeccionObjeto(s, kSeccion);
+        EscribirSeccionDepositoBase(s);
         s.WriteInt32(version);
         s.SetPosition(0);
         return s;
@@ -859,32 +811,26 @@ TEST_F(DepositoTest, BadVolumeRecordsAreRefusedWithTheTrailOfTheFailingLevel)
         return MemoryStream(b);
     };
     const Caso casos[] = {
-        {"volume base version 5", [&] { return conVersionBase(2, 5); }, cabeza(8700), true},
-        {"volume base version 0", [&] { return conVersionBase(4, 0); }, cabeza(8700), true},
-        {"plenum level version 7", [&] { return conVersionNivel(2, 7); }, cabeza(8900), true},
-        {"variable volume version 7", [&] { return conVersionNivel(4, 7); }, cabeza(8800), true},
-        {"negative count of study values", cuentaNegativa, cabeza(8900), false},
+        {"volume base version 5", [&] { return conVersionBase(2, 5); },
+         "Situation:TBaseDeposit\nType:Incorrect version\n", Traza::Completa},
+        {"volume base version 0", [&] { return conVersionBase(4, 0); },
+         "Situation:TBaseDeposit\nType:Incorrect version\n", Traza::Completa},
+        {"plenum level version 7", [&] { return conVersionNivel(2, 7); },
+         "Situation:TConstantBaseDepositVolume\nType:Incorrect version\n", Traza::Completa},
+        {"variable volume version 7", [&] { return conVersionNivel(4, 7); },
+         "Situation:TVariableDepositVolume\nType:Incorrect version\n", Traza::Completa},
+        {"negative count of study values", cuentaNegativa, "Situation:TConstantBaseDepositVolume\nType:",
+         Traza::Cabeza},
         {"cut class section", [] {
              MemoryStream s = RegistroVolCte(6);
              s.SetSize(s.Size() - 2);
              return s;
-         }, cabeza(9000), false},
+         }, "Situation:TConstantVolumeDeposit\nType:", Traza::Cabeza},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         MemoryStream s = c.registro();
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            Leer(desk, s);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message().rfind(c.esperado, 0), 0u) << e.Message();
-            if (c.incorrecta) {
-                EXPECT_EQ(e.Message(), c.esperado + LoadStr(6604) + "\n");
-            }
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes);
+        testsupport::ExpectRechazado(desk, [&] { LeerRegistro(desk, s); }, c.esperado, c.traza);
     }
 }
 

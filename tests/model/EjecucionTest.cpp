@@ -5,82 +5,39 @@
 
 #include <QPushButton>
 #include <QTextEdit>
-#include <bit>
-#include <cstring>
 #include <functional>
 
+#include "ComparaBytes.h"
+#include "Composiciones.h"
+#include "Elementos.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "dialogs/desk/FrmDefinirTexto.h"
 #include "model/Ejecucion.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"
 
 using namespace platform;
+using testsupport::Ayuda;
+using testsupport::Bits;
+using testsupport::Centro;
+using testsupport::EscribirFracciones;
+using testsupport::EscribirPalabras;
+using testsupport::EscribirValoresVariable;
+using testsupport::MismosBytes;
 
 namespace {
 
-class EjecucionTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
-    TfrmDesk* desk = nullptr;
-};
-
-QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
-
-template <class T>
-bool MismosBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-std::string Hint(TEjecucion* e)
-{
-    e->ObtenerTextoAyuda();
-    return e->Hint();
-}
+class EjecucionTest : public testsupport::UnDeskFixture {};
 
 // A record after its type code: the element section, then this level as nivel writes it.
-MemoryStream Registro(const std::function<void(Stream&)>& nivel)
+MemoryStream RegistroEjecucion(const std::function<void(Stream&)>& nivel)
 {
-    MemoryStream s;
-    s.WriteInt32(1);    // element section version
-    s.WriteInt32(7);    // number
-    s.WriteInt32(3);    // persistent key
-    s.WriteInt32(300);  // centre
-    s.WriteInt32(200);
-    nivel(s);
-    s.SetPosition(0);
-    return s;
-}
-
-void Palabras(Stream& s, std::initializer_list<std::uint32_t> palabras)
-{
-    for (std::uint32_t p : palabras)
-        s.WriteUInt32(p);
-}
-
-void Composicion(Stream& s, const stComposicion& c)
-{
-    for (float f : {c.Combustible, c.GasQuemado, c.AireFresco, c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
-        s.WriteFloat(f);
-}
-
-void ValoresVariable(Stream& s, bool parametrico, std::initializer_list<float> valores)
-{
-    s.WriteBool(parametrico);
-    s.WriteInt32(static_cast<std::int32_t>(valores.size()));
-    for (float v : valores)
-        s.WriteFloat(v);
+    return testsupport::Registro(nivel, {.clave = 3});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,16 +66,9 @@ TEST_F(EjecucionTest, NewElementTakesTheDefaults)
     EXPECT_TRUE(e->LineasLibres.empty());
 
     // The atmosphere: fresh air with the plenums' default species.
-    const stComposicion& c = e->CompInicial;
-    EXPECT_EQ(c.AireFresco, 1.0f);
-    EXPECT_EQ(Bits(c.O2), 0x3E690987u);
-    EXPECT_EQ(Bits(c.CO2), 0x3A00EC24u);
-    EXPECT_EQ(Bits(c.H2O), 0x3C860136u);
-    EXPECT_EQ(Bits(c.N2), 0x3F416D5Au);
-    for (float f : {c.Combustible, c.GasQuemado, c.HC, c.Hollin, c.NOx, c.CO})
-        EXPECT_EQ(f, 0.0f);
+    testsupport::ExpectAireFresco(e->CompInicial);
 
-    EXPECT_EQ(Hint(e), LoadStr(6103) + ": 0\n" + LoadStr(6146) + ": " + LoadStr(6118) + "\n" + LoadStr(6113) + ": " +
+    EXPECT_EQ(Ayuda(e), LoadStr(6103) + ": 0\n" + LoadStr(6146) + ": " + LoadStr(6118) + "\n" + LoadStr(6113) + ": " +
                            LoadStr(6118) + "\n");
     EXPECT_EQ(e->PopupMenu, nullptr);
 }
@@ -126,33 +76,13 @@ TEST_F(EjecucionTest, NewElementTakesTheDefaults)
 TEST_F(EjecucionTest, StudyVariablesAreBoundToCyclesAndAmbientState)
 {
     auto* e = new TEjecucion(desk, 50, 35);
+    testsupport::ExpectVariablesEstudio({e, 6188}, {{&e->VarCiclos, &e->Datos.Ciclos, 6103, 4, 1.0f},
+                                                    {&e->VarPresionAmbiente, &e->Datos.PresionAmbiente, 6107, 3, 1.0f},
+                                                    {&e->VarTemperaturaAmbiente, &e->Datos.TemperaturaAmbiente, 6108, 3, 1.0f}});
     std::vector<stVarEstParametricoBase*> variables;
     e->ObtenerVariablesParametricas(variables);
-    ASSERT_EQ(variables.size(), 3u);
-    struct Caso {
-        stVarEstParametrico<float>* variable;
-        float* campo;
-        int nombre, decimales;
-    };
-    const Caso casos[] = {
-        {&e->VarCiclos, &e->Datos.Ciclos, 6103, 4},
-        {&e->VarPresionAmbiente, &e->Datos.PresionAmbiente, 6107, 3},
-        {&e->VarTemperaturaAmbiente, &e->Datos.TemperaturaAmbiente, 6108, 3},
-    };
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Caso& c = casos[i];
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(variables[i], c.variable);
-        EXPECT_EQ(c.variable->pValor, c.campo);
-        EXPECT_EQ(c.variable->pNumObjeto, &e->NumId);
-        EXPECT_EQ(c.variable->pEntero, nullptr);
-        EXPECT_EQ(c.variable->IdNombre, c.nombre);
-        EXPECT_EQ(c.variable->IdTipoObjeto, 6188);
-        EXPECT_EQ(c.variable->Decimales, c.decimales);
-        EXPECT_EQ(c.variable->Factor, 1.0f);
-        EXPECT_TRUE(c.variable->Disponible);
-        EXPECT_FALSE(c.variable->Parametrico);
-    }
+    for (const stVarEstParametricoBase* v : variables)
+        EXPECT_TRUE(v->Disponible);
 }
 
 TEST_F(EjecucionTest, ToolCreatesItCentredBesideTheClickAtEveryZoom)
@@ -208,7 +138,7 @@ TEST_F(EjecucionTest, HintGivesTheCyclesAndAnswersOnlyFlagsOfZeroOrOne)
         e->Datos.Ciclos = c.ciclos;
         e->Datos.CalculoEspecies = c.especies;
         e->CalcExternos.PermitirCalcExternos = c.externos;
-        EXPECT_EQ(Hint(e), c.esperado);
+        EXPECT_EQ(Ayuda(e), c.esperado);
     }
 }
 
@@ -337,16 +267,16 @@ void EscribirAntiguo(Stream& s, const CasoAntiguo& c)
     const std::int32_t v = c.version;
     s.WriteInt32(v);
     if (v >= 12) {
-        Palabras(s, {kCiclosReal, kPresion, kTemperatura, 2, 1, 1, 1, 1});
+        EscribirPalabras(s, {kCiclosReal, kPresion, kTemperatura, 2, 1, 1, 1, 1});
     } else if (v >= 8) {
-        Palabras(s, {kX, kCiclosReal, kX, kX, kX, kX, kPresion, kTemperatura, kX});
+        EscribirPalabras(s, {kX, kCiclosReal, kX, kX, kX, kX, kPresion, kTemperatura, kX});
     } else {
-        Palabras(s, {kX, v <= 4 ? 120u : kCiclosReal, 2, kX, kX, kX, kX, kPresion, kTemperatura, kX});
+        EscribirPalabras(s, {kX, v <= 4 ? 120u : kCiclosReal, 2, kX, kX, kX, kX, kPresion, kTemperatura, kX});
     }
     for (std::uint32_t p : c.externos)
         s.WriteUInt32(p);
     if (v >= 12)
-        Composicion(s, ComposicionEscape());
+        EscribirFracciones(s, ComposicionEscape());
     for (std::uint32_t p : c.modelo)
         s.WriteUInt32(p);
     if (v >= 4)
@@ -370,15 +300,15 @@ void EscribirAntiguo(Stream& s, const CasoAntiguo& c)
     s.WriteInt32(2);
     s.WriteString("uno");
     s.WriteString("dos\xE9");
-    ValoresVariable(s, true, {100, 200});
+    EscribirValoresVariable(s, true, {100, 200});
     if (v <= 11) {
-        ValoresVariable(s, true, {1, 2, 3});
-        ValoresVariable(s, false, {});
-        ValoresVariable(s, true, {4});
-        ValoresVariable(s, false, {5, 6});
+        EscribirValoresVariable(s, true, {1, 2, 3});
+        EscribirValoresVariable(s, false, {});
+        EscribirValoresVariable(s, true, {4});
+        EscribirValoresVariable(s, false, {5, 6});
     }
-    ValoresVariable(s, false, {1.25f});
-    ValoresVariable(s, true, {});
+    EscribirValoresVariable(s, false, {1.25f});
+    EscribirValoresVariable(s, true, {});
     if (v >= 14) {
         s.WriteString("c");
         s.WriteString("p");
@@ -436,7 +366,7 @@ TEST_F(EjecucionTest, EveryStoredVersionReadsIntoTheCurrentFields)
     for (const CasoAntiguo& c : casos) {
         const std::int32_t v = c.version;
         SCOPED_TRACE(testing::Message() << "version " << v);
-        MemoryStream s = Registro([&](Stream& st) { EscribirAntiguo(st, c); });
+        MemoryStream s = RegistroEjecucion([&](Stream& st) { EscribirAntiguo(st, c); });
         TGestorCambios& cambios = desk->GestorCambios;
         cambios.Reiniciar();
         cambios.CambioEntero.AnadirValor(-5);  // values already deposited stay first
@@ -496,10 +426,8 @@ TEST_F(EjecucionTest, EveryStoredVersionReadsIntoTheCurrentFields)
 
 TEST_F(EjecucionTest, BadRecordsAreRefusedWithTheTrail)
 {
-    const std::string cabeza = LoadStr(6600) + LoadStr(6700) + LoadStr(6601);
-    ASSERT_EQ(cabeza, "Situation:TEjecucion\nType:");
-    const std::string version = cabeza + LoadStr(6604) + "\n";
-    const std::string lectura = cabeza + "Stream read error\n";
+    const std::string version = "Situation:TEjecucion\nType:Incorrect version\n";
+    const std::string lectura = "Situation:TEjecucion\nType:Stream read error\n";
     const std::uint32_t enorme = 0x7FFFFFF0;
     auto nuevo = [](std::int32_t v) {
         return [v](Stream& s) {
@@ -517,12 +445,7 @@ TEST_F(EjecucionTest, BadRecordsAreRefusedWithTheTrail)
             lineas(s);
         };
     };
-    struct Caso {
-        const char* nombre;
-        std::function<void(Stream&)> nivel;
-        std::string esperado;
-    };
-    const Caso casos[] = {
+    const testsupport::CasoRechazado casos[] = {
         {"version 0", [](Stream& s) { s.WriteInt32(0); }, version},
         {"version 15", [](Stream& s) { s.WriteInt32(15); }, version},
         {"version -1", [](Stream& s) { s.WriteInt32(-1); }, version},
@@ -542,18 +465,10 @@ TEST_F(EjecucionTest, BadRecordsAreRefusedWithTheTrail)
          },
          lectura},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        MemoryStream s = Registro(c.nivel);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TEjecucion(desk, s);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes) << "a refused element does not stay on the desk";
+        MemoryStream s = RegistroEjecucion(c.niveles);
+        testsupport::ExpectRechazado(desk, [&] { new TEjecucion(desk, s); }, c.esperado);
     }
 }
 

@@ -12,15 +12,7 @@ using testsupport::TObjetoPrueba;
 
 namespace {
 
-class GestorReferenciasTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-    TfrmDesk* desk = nullptr;
-};
+class GestorReferenciasTest : public testsupport::UnDeskFixture {};
 
 TEST_F(GestorReferenciasTest, LinksResolveAfterwardsToTheLastElementOfTheirKeyAndClass)
 {

@@ -3,29 +3,27 @@
 // and in every older one.
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstring>
 #include <functional>
 
+#include "ComparaBytes.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::Bits;
+using testsupport::Guardado;
+using testsupport::MismosBytes;
 
 namespace {
 
-class MotorTest : public testsupport::DeskFixture {
+class MotorTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     std::vector<std::string> Textos() const
     {
         std::vector<std::string> t;
@@ -33,24 +31,7 @@ protected:
             t.push_back(b.text);
         return t;
     }
-
-    TfrmDesk* desk = nullptr;
 };
-
-std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
-
-template <class T>
-bool MismosBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-std::vector<std::uint8_t> Guardado(TObjeto* o)
-{
-    MemoryStream s;
-    o->Guardar(s);
-    return s.Bytes();
-}
 
 // Where the firing order starts in a record without pulses: type code, element section,
 // version, data, composition, losses, injection, pulse count, sensors, mean results.
@@ -139,17 +120,9 @@ TEST_F(MotorTest, StudyVariablesAreBoundToTheirFields)
                           {3, &d.RelacionCompresion, 1534, 1.0f}, {9, &d.CoefPeliculaExterior, 1570, 1.0f},
                           {10, &d.EspesorCilindro, 1545, 1.0f},   {17, &d.CalorEspecificoPiston, 1554, 1.0f},
                           {21, &d.CalorEspecificoCulata, 1560, 1.0f}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.indice);
-        auto* v = static_cast<stVarEstParametrico<float>*>(variables[c.indice]);
-        EXPECT_EQ(v, &m->Variables[c.indice]);
-        EXPECT_EQ(v->pValor, c.campo);
-        EXPECT_EQ(v->IdNombre, c.nombre);
-        EXPECT_EQ(v->Factor, c.factor);
-        EXPECT_EQ(v->IdTipoObjeto, 126);
-        EXPECT_EQ(v->Decimales, 3);
-        EXPECT_EQ(v->pNumObjeto, &m->NumId);
-    }
+    for (const Caso& c : casos)
+        testsupport::ExpectVariableEstudio(variables[c.indice], {&m->Variables[c.indice], c.campo, c.nombre, 3, c.factor},
+                                           {m, 126});
 }
 
 TEST_F(MotorTest, ToolsCreateEnginesCentredBesideTheClick)
@@ -216,6 +189,8 @@ TEST_F(MotorTest, CylindersOutsideTheListsAreReported)
     auto* m = new TMotor4T(desk, 230, 130);
     auto* c = new TCilindro4T(desk, m, 0, 0);
     auto* ajeno = new TCilindro4T(desk, nullptr, 500, 500);
+    ui->ExpectBox(" The specified cylinder does not exist.", 3);
+    ui->ExpectBox(" The removed cylinder does not belong to the indicated engine.");
     EXPECT_EQ(m->ObtenerCilindro(0), c);
     EXPECT_EQ(m->ObtenerCilindroOrdenEncendido(0), c);
     EXPECT_EQ(m->ObtenerCilindro(1), nullptr);
@@ -232,6 +207,7 @@ TEST_F(MotorTest, CylindersOutsideTheListsAreReported)
 TEST_F(MotorTest, ImportedFiringOrderNeedsOneNumberPerCylinder)
 {
     auto* m = new TMotor4T(desk, 230, 130);
+    ui->ExpectBox(" The specified ignition order is not valid for the current engine.", 2);
     m->AsignarOrdenEncendido({1});
     EXPECT_EQ(Textos(), std::vector<std::string>{LoadStr(9602)}) << "an engine without cylinders";
     TCilindro* c[3];
@@ -445,8 +421,7 @@ std::array<std::uint32_t, 60> DatosEsperados(std::int32_t v, const std::vector<s
 void EscribirAntiguo(Stream& s, std::int32_t v, const std::vector<std::uint32_t>& datos)
 {
     s.WriteInt16(19);
-    for (std::int32_t x : {1, 8, 3, 300, 200})
-        s.WriteInt32(x);
+    testsupport::EscribirSeccionObjeto(s, {.numero = 8, .clave = 3});
     s.WriteInt32(v);
     for (std::uint32_t d : datos)
         s.WriteUInt32(d);
@@ -599,14 +574,9 @@ TEST_F(MotorTest, EveryStoredVersionReadsIntoTheCurrentEngine)
         EXPECT_EQ(m->Variables[3].Texto, v >= 11 ? "cr" : "");
 
         // Saved again in the newest version; that record reads back the same.
-        const std::vector<std::uint8_t> nuevo = Guardado(m);
-        MemoryStream r(nuevo);
+        MemoryStream r(testsupport::ExpectReleidoIgual(desk, m));
         r.SetPosition(22);
         EXPECT_EQ(r.ReadInt32(), 11);
-        r.SetPosition(2);
-        TObjeto* releido = LeerObjetoPorTipo(desk, r, 19, nullptr, {}, 0, 0);
-        EXPECT_EQ(Guardado(releido), nuevo);
-        delete releido;
         delete m;
     }
     EXPECT_TRUE(ui->boxes.empty());
@@ -614,10 +584,8 @@ TEST_F(MotorTest, EveryStoredVersionReadsIntoTheCurrentEngine)
 
 TEST_F(MotorTest, BadRecordsAreRefusedWithTheTrail)
 {
-    auto traza = [](int nombre, const std::string& mensaje) {
-        return LoadStr(6600) + LoadStr(nombre) + LoadStr(6601) + mensaje + "\n";
-    };
-    const std::string lectura = "Stream read error";
+    const std::string version = "Situation:TMotor\nType:Incorrect version\n";
+    const std::string lectura = "Situation:TMotor\nType:Stream read error\n";
     auto registro = [](std::int32_t v) {
         MemoryStream s;
         EscribirAntiguo(s, v, DatosGuardados(v, 0));
@@ -638,29 +606,21 @@ TEST_F(MotorTest, BadRecordsAreRefusedWithTheTrail)
     cortado.resize(100);
 
     const std::pair<std::vector<std::uint8_t>, std::string> casos[] = {
-        {cambiado(11, 22, 0), traza(9600, LoadStr(6604))},
-        {cambiado(11, 22, 12), traza(9600, LoadStr(6604))},
-        {cortado, traza(9600, lectura)},
-        {cambiado(11, pulsos, -1), traza(9600, lectura)},
-        {cambiado(11, pulsos, 0x7FFFFFF0), traza(9600, lectura)},
-        {cambiado(11, orden, 0x7FFFFFF0), traza(9600, lectura)},
-        {cambiado(11, orden + 4 + 8 + 1, 0x7FFFFFF0), traza(9600, lectura)},  // laws per point
-        {cambiado(11, orden + 4 + 8 + 1 + 4, 0x10000000), traza(9600, lectura)},  // operating points
-        {sinClase, traza(9700, lectura)},
+        {cambiado(11, 22, 0), version},
+        {cambiado(11, 22, 12), version},
+        {cortado, lectura},
+        {cambiado(11, pulsos, -1), lectura},
+        {cambiado(11, pulsos, 0x7FFFFFF0), lectura},
+        {cambiado(11, orden, 0x7FFFFFF0), lectura},
+        {cambiado(11, orden + 4 + 8 + 1, 0x7FFFFFF0), lectura},  // laws per point
+        {cambiado(11, orden + 4 + 8 + 1 + 4, 0x10000000), lectura},  // operating points
+        {sinClase, "Situation:TMotor4T\nType:Stream read error\n"},
     };
     for (const auto& [bytes, esperado] : casos) {
         SCOPED_TRACE(esperado);
         MemoryStream s(bytes);
         s.SetPosition(2);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TMotor4T(desk, s, nullptr);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes);
+        testsupport::ExpectRechazado(desk, [&] { new TMotor4T(desk, s, nullptr); }, esperado);
     }
 }
 

@@ -4,69 +4,44 @@
 
 #include <functional>
 
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/DepositoVolCte.h"
 #include "model/NodoADeposito.h"
 #include "model/TiposObjeto.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::EscribirBytes;
+using testsupport::EscribirSeccionObjeto;
+using testsupport::EscribirValoresVariable;
+using testsupport::Guardado;
+using testsupport::LeerRegistro;
 
 namespace {
 
 using U = TUnionADepositoBase;
 
-class NodoADepositoTest : public testsupport::DeskFixture {
+class NodoADepositoTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TNodoADeposito* Nuevo() { return new TNodoADeposito(desk, 9999, 0, U::kLadoIzquierdo, nullptr, nullptr); }
-
-    TfrmDesk* desk = nullptr;
 };
-
-void Bytes(Stream& s, std::initializer_list<std::uint8_t> bytes)
-{
-    for (std::uint8_t b : bytes)
-        s.WriteUInt8(b);
-}
 
 // Type code, element section and node section.
 void Cabeza(Stream& s)
 {
     s.WriteInt16(3);
-    s.WriteInt32(1);
-    s.WriteInt32(4);  // number
-    s.WriteInt32(6);  // persistent key
-    s.WriteInt32(100);
-    s.WriteInt32(100);
+    EscribirSeccionObjeto(s, {.numero = 4, .clave = 6, .x = 100, .y = 100});
     s.WriteInt32(1);
 }
 
 // The connection base level in its newest version: unattached, left side, plenum location.
 void SeccionUnion(Stream& s, std::uint8_t lado = U::kLadoIzquierdo, std::int32_t clave = 0)
 {
-    s.WriteInt32(4);
-    Bytes(s, {lado, 0});
-    s.WriteInt32(clave);
-    s.WriteInt32(0);
-    s.WriteInt32(55);
-    s.WriteInt32(9999);
-    Bytes(s, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-}
-
-void ValoresVariable(Stream& s, bool parametrico, std::initializer_list<float> valores)
-{
-    s.WriteBool(parametrico);
-    s.WriteInt32(static_cast<std::int32_t>(valores.size()));
-    for (float v : valores)
-        s.WriteFloat(v);
+    testsupport::EscribirSeccionUnion(s, {.lado = lado, .deposito = clave, .idTipo = 55});
 }
 
 // The kind's section of a version: coefficients 0.8 and 0.6, reference diameter active at
@@ -76,14 +51,14 @@ void SeccionNodo(Stream& s, int version, std::uint8_t relleno = 0)
     s.WriteInt32(version);
     s.WriteFloat(0.8f);
     s.WriteFloat(0.6f);
-    Bytes(s, {1, relleno, relleno, relleno});
+    EscribirBytes(s, {1, relleno, relleno, relleno});
     s.WriteFloat(0.02f);
     if (version >= 2)
-        Bytes(s, {1, relleno, relleno, relleno});
+        EscribirBytes(s, {1, relleno, relleno, relleno});
     if (version >= 3) {
-        ValoresVariable(s, true, {0.7f});
-        ValoresVariable(s, false, {});
-        ValoresVariable(s, true, {0.01f, 0.03f});
+        EscribirValoresVariable(s, true, {0.7f});
+        EscribirValoresVariable(s, false, {});
+        EscribirValoresVariable(s, true, {0.01f, 0.03f});
     }
     if (version >= 5) {
         s.WriteString("a");
@@ -92,7 +67,7 @@ void SeccionNodo(Stream& s, int version, std::uint8_t relleno = 0)
     }
     if (version >= 4) {
         s.WriteBool(true);
-        Bytes(s, {1, relleno, relleno, relleno});
+        EscribirBytes(s, {1, relleno, relleno, relleno});
         s.WriteFloat(2.0f);
         s.WriteFloat(0.5f);
     }
@@ -101,15 +76,7 @@ void SeccionNodo(Stream& s, int version, std::uint8_t relleno = 0)
 TNodoADeposito* Leer(TfrmDesk* desk, Stream& s, const std::vector<TObjeto*>& leidos = {})
 {
     s.SetPosition(0);
-    const std::int16_t codigo = s.ReadInt16();
-    return dynamic_cast<TNodoADeposito*>(LeerObjetoPorTipo(desk, s, codigo, nullptr, leidos, 0, 0));
-}
-
-std::vector<std::uint8_t> Guardado(TObjeto* o)
-{
-    MemoryStream s;
-    o->Guardar(s);
-    return s.Bytes();
+    return dynamic_cast<TNodoADeposito*>(LeerRegistro(desk, s, leidos));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -128,36 +95,15 @@ TEST_F(NodoADepositoTest, NewConnectionTakesTheDefaultsAndBindsItsStudyVariables
     EXPECT_EQ(n->Sensores.ConstanteTiempo, 0.0f);
     EXPECT_NE(n->IdTipo, Nuevo()->IdTipo);
 
-    std::vector<stVarEstParametricoBase*> variables;
-    n->ObtenerVariablesParametricas(variables);
-    ASSERT_EQ(variables.size(), 3u);
-    struct Caso {
-        stVarEstParametrico<float>* variable;
-        float* campo;
-        int nombre, decimales;
-        float factor;
-    };
-    const Caso casos[] = {
-        {&n->VarCoefDescargaTuboDeposito, &n->Datos.CoefDescargaTuboDeposito, 3201, 5, 1.0f},
-        {&n->VarCoefDescargaDepositoTubo, &n->Datos.CoefDescargaDepositoTubo, 3202, 5, 1.0f},
-        {&n->VarDiametroReferencia, &n->Datos.DiametroReferencia, 3204, 3, 1000.0f},
-    };
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Caso& c = casos[i];
-        EXPECT_EQ(variables[i], c.variable);
-        EXPECT_EQ(c.variable->pValor, c.campo);
-        EXPECT_EQ(c.variable->pEntero, &n->IdTipo);
-        EXPECT_EQ(c.variable->pNumObjeto, &n->NumId);
-        EXPECT_EQ(c.variable->IdNombre, c.nombre);
-        EXPECT_EQ(c.variable->IdTipoObjeto, 148);
-        EXPECT_EQ(c.variable->Decimales, c.decimales);
-        EXPECT_EQ(c.variable->Factor, c.factor);
-        EXPECT_FALSE(c.variable->Parametrico);
-    }
+    testsupport::ExpectVariablesEstudio(
+        {n, 148, &n->IdTipo},
+        {{&n->VarCoefDescargaTuboDeposito, &n->Datos.CoefDescargaTuboDeposito, 3201, 5, 1.0f},
+         {&n->VarCoefDescargaDepositoTubo, &n->Datos.CoefDescargaDepositoTubo, 3202, 5, 1.0f},
+         {&n->VarDiametroReferencia, &n->Datos.DiametroReferencia, 3204, 3, 1000.0f}});
     // The reference diameter may be chosen only while it applies.
     EXPECT_FALSE(n->VarDiametroReferencia.Disponible);
     n->Datos.DiametroReferenciaActivo = true;
-    variables.clear();
+    std::vector<stVarEstParametricoBase*> variables;
     n->ObtenerVariablesParametricas(variables);
     EXPECT_TRUE(n->VarDiametroReferencia.Disponible);
 }
@@ -219,7 +165,7 @@ TEST_F(NodoADepositoTest, EveryStoredConnectionBaseVersionReadsIntoTheCurrentFie
         MemoryStream s;
         Cabeza(s);
         s.WriteInt32(version);
-        Bytes(s, {U::kLadoDerecho, U::kUbicacionEscape});
+        EscribirBytes(s, {U::kLadoDerecho, U::kUbicacionEscape});
         s.WriteInt32(9);
         if (version >= 3)
             s.WriteInt32(10);
@@ -227,9 +173,9 @@ TEST_F(NodoADepositoTest, EveryStoredConnectionBaseVersionReadsIntoTheCurrentFie
         if (version >= 2)
             s.WriteInt32(2);
         if (version >= 4)
-            Bytes(s, {1, 1, 0, 1, 0, 1, 1, 1, 1, 0});
+            EscribirBytes(s, {1, 1, 0, 1, 0, 1, 1, 1, 1, 0});
         else
-            Bytes(s, {1, 1, 1, 1});
+            EscribirBytes(s, {1, 1, 1, 1});
         SeccionNodo(s, 5);
         TNodoADeposito* n = Leer(desk, s, {p, otro});
         ASSERT_NE(n, nullptr);
@@ -308,6 +254,7 @@ TEST_F(NodoADepositoTest, CorruptSideIsReportedOnceAndTakenAsTheLeft)
     Cabeza(s);
     SeccionUnion(s, 7, 9);
     SeccionNodo(s, 5);
+    ui->ExpectBox("The indicated connection to deposit has an invalid location");
     TNodoADeposito* n = Leer(desk, s, {p});
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(Mostrados(7503), 1);
@@ -320,17 +267,13 @@ TEST_F(NodoADepositoTest, CorruptSideIsReportedOnceAndTakenAsTheLeft)
 
 TEST_F(NodoADepositoTest, BadRecordsAreRefusedWithTheTrailOfTheFailingLevel)
 {
-    auto cabeza = [](int nombre) { return LoadStr(6600) + LoadStr(nombre) + LoadStr(6601); };
-    struct Caso {
-        const char* nombre;
-        std::function<void(Stream&)> resto;
-        std::string esperado;
-        bool incorrecta;
-    };
-    const Caso casos[] = {
-        {"connection version 5", [](Stream& s) { s.WriteInt32(5); }, cabeza(7500), true},
-        {"connection version 0", [](Stream& s) { s.WriteInt32(0); }, cabeza(7500), true},
-        {"kind version 6", [](Stream& s) { SeccionUnion(s); s.WriteInt32(6); }, cabeza(7600), true},
+    using testsupport::Traza;
+    const std::string union_ = "Situation:TUnionADepositoBase\nType:", nodo = "Situation:TNodoADeposito\nType:";
+    const testsupport::CasoRechazado casos[] = {
+        {"connection version 5", [](Stream& s) { s.WriteInt32(5); }, union_ + "Incorrect version\n", Traza::Completa},
+        {"connection version 0", [](Stream& s) { s.WriteInt32(0); }, union_ + "Incorrect version\n", Traza::Completa},
+        {"kind version 6", [](Stream& s) { SeccionUnion(s); s.WriteInt32(6); }, nodo + "Incorrect version\n",
+         Traza::Completa},
         {"negative count of study values",
          [](Stream& s) {
              SeccionUnion(s);
@@ -340,26 +283,15 @@ TEST_F(NodoADepositoTest, BadRecordsAreRefusedWithTheTrailOfTheFailingLevel)
              s.WriteBool(false);
              s.WriteInt32(-1);
          },
-         cabeza(7600), false},
-        {"cut connection section", [](Stream& s) { s.WriteInt32(4); s.WriteInt16(1); }, cabeza(7500), false},
+         nodo, Traza::Cabeza},
+        {"cut connection section", [](Stream& s) { s.WriteInt32(4); s.WriteInt16(1); }, union_, Traza::Cabeza},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         MemoryStream s;
         Cabeza(s);
-        c.resto(s);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            Leer(desk, s);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message().rfind(c.esperado, 0), 0u) << e.Message();
-            if (c.incorrecta) {
-                EXPECT_EQ(e.Message(), c.esperado + LoadStr(6604) + "\n");
-            }
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes);
+        c.niveles(s);
+        testsupport::ExpectRechazado(desk, [&] { Leer(desk, s); }, c.esperado, c.traza);
     }
 }
 

@@ -3,9 +3,12 @@
 // codes, mass-fraction test, drawing and record in every stored version.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
+#include "ComparaBytes.h"
+#include "Elementos.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -17,17 +20,14 @@
 #include "platform/UiDriver.h"
 
 using namespace platform;
+using testsupport::Centro;
+using testsupport::EscribirFracciones;
+using testsupport::MismosBytes;
 
 namespace {
 
-class NodoSimpleTest : public testsupport::DeskFixture {
+class NodoSimpleTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TNodoSimple* Nodo(std::int16_t tipo, int x = 100, int y = 100) { return new TNodoSimple(desk, x, y, tipo); }
     TTubo* Tubo(TNodoBase* a, TNodoBase* b) { return new TTubo(desk, 0, 0, a, b); }
     std::size_t Tubos() const { return desk->BuscarObjetosPorTipo<TTubo>().size(); }
@@ -39,13 +39,7 @@ protected:
                 return b.caption == LoadStr(401) && b.flags == (MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
-
-    TfrmDesk* desk = nullptr;
 };
-
-QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
-
-bool MismosBytes(const void* a, const void* b, std::size_t n) { return std::memcmp(a, b, n) == 0; }
 
 // ---------------------------------------------------------------------------------------------
 // The record.
@@ -55,23 +49,11 @@ const stDatosNodoSimple kDatos{0.5f, 1.25f, 30.0f, 1, 2.5f, 16.0f};
 // A record after its type code: element section, node-base version, then this level as nivel writes it.
 MemoryStream Registro(std::int32_t versionBase, const std::function<void(Stream&)>& nivel)
 {
-    MemoryStream s;
-    s.WriteInt32(1);    // element section version
-    s.WriteInt32(7);    // number
-    s.WriteInt32(12);   // persistent key
-    s.WriteInt32(300);  // centre
-    s.WriteInt32(200);
-    s.WriteInt32(versionBase);
-    if (nivel)
-        nivel(s);
-    s.SetPosition(0);
-    return s;
-}
-
-void EscribirFracciones(Stream& s, const stComposicion& c)
-{
-    for (float f : {c.Combustible, c.GasQuemado, c.AireFresco, c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
-        s.WriteFloat(f);
+    return testsupport::Registro([&](Stream& s) {
+        s.WriteInt32(versionBase);
+        if (nivel)
+            nivel(s);
+    });
 }
 
 void EscribirNivel(Stream& s, std::int32_t version)
@@ -122,8 +104,8 @@ TEST_F(NodoSimpleTest, EveryStoredVersionReadsIntoTheCurrentFields)
         EXPECT_EQ(n->TipoObjeto, c.tipo);
         EXPECT_EQ(n->NumId, 7);
         EXPECT_EQ(Centro(n), QPoint(300, 200));
-        EXPECT_TRUE(MismosBytes(&n->Datos, &c.datos, sizeof c.datos));
-        EXPECT_TRUE(MismosBytes(&n->CompInicial, &c.composicion, sizeof c.composicion));
+        EXPECT_TRUE(MismosBytes(n->Datos, c.datos));
+        EXPECT_TRUE(MismosBytes(n->CompInicial, c.composicion));
         EXPECT_EQ(n->NumConexionExterna, c.conexion);
         EXPECT_EQ(n->MaxTubos, c.maxTubos);
         delete n;
@@ -155,47 +137,35 @@ TEST_F(NodoSimpleTest, SavedNodeIsWrittenInTheNewestVersionAndReadsBackEqual)
     EXPECT_EQ(s.Remaining(), 0);
     EXPECT_EQ(leido->NumId, 9);
     EXPECT_EQ(Centro(leido), QPoint(250, 150));
-    EXPECT_TRUE(MismosBytes(&leido->Datos, &n->Datos, sizeof n->Datos));
-    EXPECT_TRUE(MismosBytes(&leido->CompInicial, &n->CompInicial, sizeof n->CompInicial));
+    EXPECT_TRUE(MismosBytes(leido->Datos, n->Datos));
+    EXPECT_TRUE(MismosBytes(leido->CompInicial, n->CompInicial));
     EXPECT_EQ(leido->NumConexionExterna, 5);
 }
 
 TEST_F(NodoSimpleTest, BadRecordsAreRefusedWithTheTrailOfTheFailingLevel)
 {
-    const std::string trailSimple = LoadStr(6600) + LoadStr(7100) + LoadStr(6601) + LoadStr(6604) + "\n";
-    ASSERT_EQ(trailSimple, "Situation:TNodoSimple\nType:Incorrect version\n");
-    const std::string cabezaBase = LoadStr(6600) + LoadStr(7000) + LoadStr(6601);
-    const std::string cabezaSimple = LoadStr(6600) + LoadStr(7100) + LoadStr(6601);
+    using testsupport::Traza;
+    const std::string version = "Situation:TNodoSimple\nType:Incorrect version\n";
     struct Caso {
         const char* nombre;
         std::function<void(Stream&)> nivel;
         bool sinVersionBase;
-        std::string esperado;  // the whole message, or its head when completo is false
-        bool completo;
+        std::string esperado;
+        Traza traza;
     };
     const Caso casos[] = {
-        {"version 5", [](Stream& s) { EscribirNivel(s, 5); }, false, trailSimple, true},
-        {"version 0", [](Stream& s) { EscribirNivel(s, 0); }, false, trailSimple, true},
-        {"cut composition", [](Stream& s) { s.WriteInt32(2); s.WriteFloat(1); }, false, cabezaSimple, false},
-        {"no node-base section", nullptr, true, cabezaBase, false},
+        {"version 5", [](Stream& s) { EscribirNivel(s, 5); }, false, version, Traza::Completa},
+        {"version 0", [](Stream& s) { EscribirNivel(s, 0); }, false, version, Traza::Completa},
+        {"cut composition", [](Stream& s) { s.WriteInt32(2); s.WriteFloat(1); }, false,
+         "Situation:TNodoSimple\nType:", Traza::Cabeza},
+        {"no node-base section", nullptr, true, "Situation:TNodoBase\nType:", Traza::Cabeza},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         MemoryStream s = Registro(1, c.nivel);
         if (c.sinVersionBase)
             s.SetSize(20);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TNodoSimple(desk, s, 10);
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            if (c.completo)
-                EXPECT_EQ(e.Message(), c.esperado);
-            else
-                EXPECT_EQ(e.Message().rfind(c.esperado, 0), 0u) << e.Message();
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes) << "a refused node stays on the desk";
+        testsupport::ExpectRechazado(desk, [&] { new TNodoSimple(desk, s, 10); }, c.esperado, c.traza);
     }
 }
 
@@ -218,8 +188,8 @@ TEST_F(NodoSimpleTest, NewNodesTakeTheDefaultsOfTheirKind)
         EXPECT_EQ(n->MaxTubos, c.maxTubos);
         EXPECT_EQ(n->Datos.CoefPerdidas, c.coef);
         const stDatosNodoSimple resto{c.coef, 0, 0, 0, 0, 0};
-        EXPECT_TRUE(MismosBytes(&n->Datos, &resto, sizeof resto));
-        EXPECT_TRUE(MismosBytes(&n->CompInicial, &atmosfera, sizeof atmosfera));
+        EXPECT_TRUE(MismosBytes(n->Datos, resto));
+        EXPECT_TRUE(MismosBytes(n->CompInicial, atmosfera));
         EXPECT_EQ(n->ContarTubos(), 0);
         EXPECT_EQ(n->Width(), 35);
         EXPECT_EQ(Centro(n), QPoint(200, 120));
@@ -288,6 +258,7 @@ TEST_F(NodoSimpleTest, KindsWithoutBoundaryCodeReportAndFailToConvert)
 {
     for (std::int16_t tipo : {24, 58}) {
         ui->boxes.clear();
+        ui->ExpectBox("Object with unrecognized code for data file");
         TNodoSimple* n = Nodo(tipo);
         EXPECT_THROW(n->ObtenerCodigoContorno(), EConvertError) << "code " << tipo;
         ASSERT_EQ(ui->boxes.size(), 1u);
@@ -336,6 +307,7 @@ TEST_F(NodoSimpleTest, UnionTakesTwoPipesAndRefusesAThird)
     TTubo* t2 = Tubo(Nodo(10), u);
     EXPECT_TRUE(u->EstaCompleto());
     EXPECT_TRUE(ui->boxes.empty());
+    ui->ExpectBox("No more ducts can be associated to this node");
     Tubo(u, Nodo(10));
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_TRUE(MostroError(7001));
@@ -352,6 +324,7 @@ TEST_F(NodoSimpleTest, PositionOutsideTheListReportsAndGivesNothing)
     EXPECT_TRUE(ui->boxes.empty());
     for (std::int32_t posicion : {2, 3, -1}) {
         ui->boxes.clear();
+        ui->ExpectBox("The indicated duct does not belong to the node.");
         EXPECT_EQ(r->ObtenerTubo(posicion), nullptr) << "position " << posicion;
         ASSERT_EQ(ui->boxes.size(), 1u);
         EXPECT_TRUE(MostroError(7003));
@@ -413,6 +386,7 @@ TEST_F(NodoSimpleTest, UnknownKindKeepsItsCapacity)
 {
     TNodoSimple* u = Nodo(0);
     u->TipoObjeto = 5;
+    ui->ExpectBox("Unrecognized node type");
     u->AsignarMaxTubos();
     EXPECT_EQ(u->MaxTubos, 2);
     ASSERT_EQ(ui->boxes.size(), 1u);
@@ -490,6 +464,7 @@ TEST_F(NodoSimpleTest, TransferMovesEveryPipeThatTheTargetCanTake)
     TTubo* a = Tubo(u, Nodo(10));
     TTubo* b = Tubo(u, Nodo(10));
     TNodoSimple* cerrado = Nodo(16);
+    ui->ExpectBox("The specified connection has reached the maximum possible number of ducts.");
     u->TransferirTubos(cerrado);
     EXPECT_EQ(cerrado->Tubos(), (std::vector<TTubo*>{b}));
     EXPECT_EQ(u->Tubos(), (std::vector<TTubo*>{a}));

@@ -5,11 +5,11 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "dialogs/data/FrmDefinirNumId.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
@@ -17,27 +17,12 @@ using testsupport::TObjetoPrueba;
 
 namespace {
 
-class ObjetoTest : public testsupport::DeskFixture {
-protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-    TfrmDesk* desk = nullptr;
-};
+class ObjetoTest : public testsupport::UnDeskFixture {};
 
 // A TObjeto section with the given version and centre, after the type code.
 MemoryStream Seccion(std::int32_t version, std::int32_t x, std::int32_t y)
 {
-    MemoryStream s;
-    s.WriteInt32(version);
-    s.WriteInt32(7);   // number
-    s.WriteInt32(12);  // persistent key
-    s.WriteInt32(x);
-    s.WriteInt32(y);
-    s.SetPosition(0);
-    return s;
+    return testsupport::Registro(nullptr, {.version = version, .x = x, .y = y});
 }
 
 TEST_F(ObjetoTest, NewElementIsCentredWithItsZoomedSize)
@@ -93,19 +78,11 @@ TEST_F(ObjetoTest, StoredCentreReadsBackTruncatedAtEachZoom)
 
 TEST_F(ObjetoTest, UnknownSectionVersionIsRefusedWithTheTrail)
 {
-    const std::string esperado = LoadStr(6600) + LoadStr(6603) + LoadStr(6601) + LoadStr(6604) + "\n";
-    ASSERT_EQ(esperado, "Situation:TObjeto\nType:Incorrect version\n");
     for (const std::int32_t version : {0, 2}) {
+        SCOPED_TRACE(version);
         MemoryStream s = Seccion(version, 10, 10);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            TObjetoPrueba o(desk, s);
-            ADD_FAILURE() << "version " << version << " was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes) << "a refused element stays on the desk";
+        testsupport::ExpectRechazado(desk, [&] { TObjetoPrueba o(desk, s); },
+                                     "Situation:TObjeto\nType:Incorrect version\n");
     }
 }
 
@@ -115,13 +92,8 @@ TEST_F(ObjetoTest, ShortSectionIsWrappedOnce)
     s.WriteInt32(1);
     s.WriteInt32(7);
     s.SetPosition(0);
-    try {
-        TObjetoPrueba o(desk, s);
-        FAIL() << "a cut section was read";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        EXPECT_EQ(e.Message().rfind(LoadStr(6600) + LoadStr(6603) + LoadStr(6601), 0), 0u) << e.Message();
-    }
+    testsupport::ExpectRechazado(desk, [&] { TObjetoPrueba o(desk, s); }, "Situation:TObjeto\nType:",
+                                 testsupport::Traza::Cabeza);
 }
 
 TEST_F(ObjetoTest, RubberBandHitsByCornersStrictlyInside)

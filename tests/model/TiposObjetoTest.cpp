@@ -64,12 +64,11 @@ TObjeto* LeerPrueba(TDesk* desk, Stream& stream, std::int16_t codigo, TGestorRef
 }
 void SeguirPrueba(TDesk*, TObjeto* nuevo) { ultima.seguido = nuevo; }
 
-class TiposObjetoTest : public testsupport::DeskFixture {
+class TiposObjetoTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         ultima = {};
     }
     // Exactly one "not recognised" error box since the last clear.
@@ -81,7 +80,6 @@ protected:
         EXPECT_EQ(ui->boxes[0].flags, MB_ICONERROR | MB_TASKMODAL) << "code " << codigo;
         ui->boxes.clear();
     }
-    TfrmDesk* desk = nullptr;
 };
 
 TEST(TiposObjetoTabla, RowsHoldTheKindOfEachCode)
@@ -137,6 +135,7 @@ TEST_F(TiposObjetoTest, ClickWithCodeThatCreatesNothingIsReported)
     const std::int16_t codigos[] = {2, 9, 13, 14, 41, 49, 50, 51, 52, 53, 54, 56, 57, 59, -1, 1000};
     for (std::int16_t codigo : codigos) {
         EXPECT_FALSE(ClaseDisponible(codigo)) << "code " << codigo;
+        ui->ExpectBox("Not recognized object. ");
         EXPECT_EQ(CrearObjetoPorTipo(desk, codigo, 40, 30), nullptr) << "code " << codigo;
         EsperarUnAviso(codigo);
         EXPECT_EQ(desk->Objetos().size(), elementos) << "code " << codigo;
@@ -154,6 +153,7 @@ TEST_F(TiposObjetoTest, RecordWithUnrecognisedCodeIsReported)
     MemoryStream stream;
     for (std::int16_t codigo : codigos) {
         TObjeto* leido = nullptr;
+        ui->ExpectBox("Not recognized object. ");
         EXPECT_NO_THROW(leido = LeerObjetoPorTipo(desk, stream, codigo, nullptr, {}, 0, 0));
         EXPECT_EQ(leido, nullptr) << "code " << codigo;
         EsperarUnAviso(codigo);

@@ -4,36 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
+#include "ComparaBytes.h"
+#include "Elementos.h"
+#include "RegistroRechazado.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::Centro;
+using testsupport::MismasListas;
+using testsupport::MismosBytes;
 
 namespace {
-
-template <typename T>
-bool MismosBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <typename T>
-bool MismasListas(const std::vector<T>& a, const std::vector<T>& b)
-{
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
-}
-
-QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
 
 // A stored entry: its distance, then the given bytes.
 std::vector<std::uint8_t> Entrada(float distancia, std::initializer_list<std::uint8_t> resto)
@@ -181,14 +170,8 @@ MemoryStream Escribir(const Registro& r)
     return s;
 }
 
-class TuboRegistroTest : public testsupport::DeskFixture {
+class TuboRegistroTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TTubo* Leer(const Registro& r, const std::vector<TObjeto*>& leidos = {}, int dx = 0, int dy = 0)
     {
         MemoryStream s = Escribir(r);
@@ -197,8 +180,6 @@ protected:
         return t;
     }
     std::size_t Elementos() const { return desk->pnlFondo->Controls().size(); }
-
-    TfrmDesk* desk = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -575,10 +556,8 @@ TEST_F(TuboRegistroTest, OldInstantaneousResultEntriesPutTheirFlagsInPlace)
 
 TEST_F(TuboRegistroTest, BadRecordsAreRefusedWithThePipeTrailAndLeaveNothingBehind)
 {
-    const std::string cabeza = LoadStr(6600) + LoadStr(6800) + LoadStr(6601);
-    const std::string version = cabeza + LoadStr(6604) + "\n";
-    ASSERT_EQ(version, "Situation:TTubo\nType:Incorrect version\n");
-    const std::string lectura = cabeza + "Stream read error\n";
+    const std::string version = "Situation:TTubo\nType:Incorrect version\n";
+    const std::string lectura = "Situation:TTubo\nType:Stream read error\n";
     auto con = [](std::function<void(Registro&)> f) {
         Registro r;
         f(r);
@@ -603,22 +582,13 @@ TEST_F(TuboRegistroTest, BadRecordsAreRefusedWithThePipeTrailAndLeaveNothingBehi
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         MemoryStream s = c.stream;
-        const std::size_t antes = Elementos();
-        try {
-            new TTubo(desk, s, 0, 0, {});
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(Elementos(), antes);
+        testsupport::ExpectRechazado(desk, [&] { new TTubo(desk, s, 0, 0, {}); }, c.esperado);
     }
     EXPECT_TRUE(desk->GestorCambios.CambioReal3.Destinos.empty()) << "a refused pipe leaves no field registered";
 }
 
 TEST_F(TuboRegistroTest, RecordCutAnywhereInThePipeSectionIsRefusedWithThePipeTrail)
 {
-    const std::string cabeza = LoadStr(6600) + LoadStr(6800) + LoadStr(6601);
     for (std::int32_t v : {6, 12}) {
         Registro r;
         r.version = v;
@@ -629,13 +599,10 @@ TEST_F(TuboRegistroTest, RecordCutAnywhereInThePipeSectionIsRefusedWithThePipeTr
             r.sensores[0].resize(196);
         const std::vector<std::uint8_t> entero = Escribir(r).Bytes();
         for (std::size_t largo = 20; largo < entero.size(); ++largo) {
+            SCOPED_TRACE(testing::Message() << "version " << v << " cut at " << largo);
             MemoryStream s(std::vector<std::uint8_t>(entero.begin(), entero.begin() + static_cast<long>(largo)));
-            try {
-                new TTubo(desk, s, 0, 0, {});
-                ADD_FAILURE() << "version " << v << " cut at " << largo << " was read";
-            } catch (const Exception& e) {
-                EXPECT_EQ(e.Message().rfind(cabeza, 0), 0u) << "cut at " << largo << ": " << e.Message();
-            }
+            testsupport::ExpectRechazado(desk, [&] { new TTubo(desk, s, 0, 0, {}); }, "Situation:TTubo\nType:",
+                                         testsupport::Traza::Cabeza);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 
+#include "Elementos.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
@@ -12,6 +14,7 @@
 #include "platform/Messages.h"
 
 using namespace platform;
+using testsupport::Centro;
 
 // Segments compare and print by their coordinates.
 static bool operator==(const stSegmentoTubo& a, const stSegmentoTubo& b)
@@ -25,21 +28,17 @@ static void PrintTo(const stSegmentoTubo& s, std::ostream* os)
 
 namespace {
 
-class TuboTest : public testsupport::DeskFixture {
+class TuboTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         principal->GridActivo = false;
         desk->ActualizarDibujo();
     }
 
     TNodoSimple* Nodo(int x, int y, std::int16_t tipo = 1) { return new TNodoSimple(desk, x, y, tipo); }
-    static QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
     TColor Pixel(int x, int y) { return desk->LienzoFondo().Pixel(x, y); }
-
-    TfrmDesk* desk = nullptr;
 };
 
 TEST_F(TuboTest, NewPipeWithoutNodesGetsUndefinedNodesAndDefaults)
@@ -128,11 +127,13 @@ TEST_F(TuboTest, CambiarNodoMovesAnEndOrRefuses)
     EXPECT_TRUE(a->Tubos().empty());
     EXPECT_EQ(c->Tubos(), std::vector<TTubo*>{t});
 
-    struct Caso { TNodoBase* actual; TNodoBase* nuevo; int mensaje; };
+    struct Caso { TNodoBase* actual; TNodoBase* nuevo; int mensaje; const char* texto; };
     TNodoSimple* lleno = Nodo(400, 400, 16);
     new TTubo(desk, 0, 0, lleno, Nodo(500, 400));
-    for (const Caso caso : {Caso{b, lleno, 6801}, Caso{a, Nodo(50, 50), 6802}}) {
+    for (const Caso caso : {Caso{b, lleno, 6801, "The specified connection has reached the maximum possible number of ducts."},
+                            Caso{a, Nodo(50, 50), 6802, "The indicated connection does not belong to the duct."}}) {
         ui->boxes.clear();
+        ui->ExpectBox(caso.texto);
         t->CambiarNodo(caso.actual, caso.nuevo);
         ASSERT_EQ(ui->boxes.size(), 1u) << caso.mensaje;
         EXPECT_EQ(ui->boxes[0].text, LoadStr(caso.mensaje));
@@ -160,6 +161,7 @@ TEST_F(TuboTest, DesacoplarNodoPutsNewUndefinedNodeBesideTheOldOne)
     EXPECT_EQ(t->NodoDerecho, b);
 
     const std::size_t nodos = desk->BuscarObjetosPorTipo<TNodoSimple>().size();
+    ui->ExpectBox("The indicated connection does not belong to the duct.");
     t->DesacoplarNodo(a, 0);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(6802));
@@ -225,23 +227,16 @@ TEST_F(TuboTest, StudyVariablesFollowDuctTypeAndWallModel)
     EXPECT_FALSE(v[2]->Disponible);
 
     t->Tramos = {{0.5f, 0.04f}};
-    v.clear();
-    t->ObtenerVariablesParametricas(v);
-    const std::vector<stVarEstParametricoBase*> orden{
-        &t->VarDiametroEntrada, &t->VarLongitud,   &t->VarDiametroSalida, &t->VarTempInicialPared,
-        &t->VarEspesorPared,    &t->VarDensidad,   &t->VarCalorEspecifico, &t->VarConductividad,
-        &t->VarTempAgua};
-    EXPECT_EQ(v, orden);
-    const int nombres[] = {2825, 2828, 2829, 2804, 2830, 2832, 2833, 2831, 2851};
-    const float factores[] = {1000, 1000, 1000, 1, 1000, 1, 1, 1, 1};
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        EXPECT_EQ(v[i]->IdNombre, nombres[i]) << i;
-        EXPECT_EQ(v[i]->IdTipoObjeto, 10106) << i;
-        EXPECT_EQ(v[i]->Factor, factores[i]) << i;
-        EXPECT_EQ(v[i]->pNumObjeto, &t->NumId) << i;
-    }
-    EXPECT_EQ(t->VarLongitud.pValor, &t->Tramos[0].Longitud);
-    EXPECT_EQ(t->VarDiametroSalida.pValor, &t->Tramos[0].DiametroSalida);
+    const stGFDatosTubo& d = t->DatosGenerales;
+    testsupport::ExpectVariablesEstudio({t, 10106}, {{&t->VarDiametroEntrada, &d.DiametroEntrada, 2825, 5, 1000},
+                                                     {&t->VarLongitud, &t->Tramos[0].Longitud, 2828, 3, 1000},
+                                                     {&t->VarDiametroSalida, &t->Tramos[0].DiametroSalida, 2829, 3, 1000},
+                                                     {&t->VarTempInicialPared, &d.TempInicialPared, 2804, 3, 1},
+                                                     {&t->VarEspesorPared, &d.EspesorPared, 2830, 5, 1000},
+                                                     {&t->VarDensidad, &d.Densidad, 2832, 5, 1},
+                                                     {&t->VarCalorEspecifico, &d.CalorEspecifico, 2833, 5, 1},
+                                                     {&t->VarConductividad, &d.Conductividad, 2831, 5, 1},
+                                                     {&t->VarTempAgua, &d.TempAguaRefrigeracion, 2851, 3, 1}});
     EXPECT_EQ(t->VarLongitud.ObtenerTextoValorActual(), "500");
 
     // The user's choice survives rebinding.

@@ -4,43 +4,33 @@
 
 #include <functional>
 
+#include "Elementos.h"
+#include "RegistroPrueba.h"
+#include "RegistroRechazado.h"
+#include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "model/DepositoVolCte.h"
 #include "model/GestorReferencias.h"
 #include "model/TiposObjeto.h"
 #include "model/Valvula.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
 using namespace platform;
+using testsupport::Ayuda;
+using testsupport::Centro;
+using testsupport::EscribirValoresVariable;
 
 namespace {
 
-class ValvulaTest : public testsupport::DeskFixture {
+class ValvulaTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
-
     TValvula* Valvula()
     {
         return new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
     }
-
-    TfrmDesk* desk = nullptr;
 };
-
-QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
-
-std::string Hint(TValvula* v)
-{
-    v->ObtenerTextoAyuda();
-    return v->Hint();
-}
 
 void ExpectDatos(const stDatosValvula& d, const stDatosValvula& e)
 {
@@ -86,7 +76,7 @@ TEST_F(ValvulaTest, NewValveTakesTheDefaultsAndTheToolPutsItsCornerAtTheClick)
     EXPECT_TRUE(v->Levantamientos.empty());
     EXPECT_TRUE(v->ObtenerControladores().empty());
     EXPECT_FALSE(v->TieneControladores());
-    EXPECT_EQ(Hint(v), LoadStr(3304) + ": 0\n" + LoadStr(3305) + ": 0\n" + LoadStr(3302) + ": 0\n" + LoadStr(3303) +
+    EXPECT_EQ(Ayuda(v), LoadStr(3304) + ": 0\n" + LoadStr(3305) + ": 0\n" + LoadStr(3302) + ": 0\n" + LoadStr(3303) +
                            ": 0\n");
     EXPECT_TRUE(ui->boxes.empty());
 }
@@ -98,41 +88,18 @@ TEST_F(ValvulaTest, HintShowsDiameterInMillimetresOpeningAndTableSizes)
     v->Datos.AnguloApertura = 245.5f;
     v->CoefFlujo = {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}, {0.7f, 0.8f, 0.9f}};
     v->Levantamientos = {0, 1};
-    EXPECT_EQ(Hint(v), "Valve diameter (mm) : 12.346\n" + LoadStr(3305) + ": 245.5\nFlow coefficients : 3\nLift : 2\n");
+    EXPECT_EQ(Ayuda(v), "Valve diameter (mm) : 12.346\n" + LoadStr(3305) + ": 245.5\nFlow coefficients : 3\nLift : 2\n");
 }
 
 TEST_F(ValvulaTest, StudyVariablesAreBoundToTheDataAndTheTypeId)
 {
     auto* v = Valvula();
-    std::vector<stVarEstParametricoBase*> variables;
-    v->ObtenerVariablesParametricas(variables);
-    struct Caso {
-        stVarEstParametrico<float>* variable;
-        float* campo;
-        int nombre, decimales;
-        float factor;
-    };
-    const Caso casos[] = {
-        {&v->VarDiametro, &v->Datos.Diametro, 3304, 3, 1000.0f},
-        {&v->VarAnguloApertura, &v->Datos.AnguloApertura, 3305, 3, 1.0f},
-        {&v->VarDiametroReferencia, &v->Datos.DiametroReferencia, 3309, 3, 1000.0f},
-        {&v->VarIntervaloLevantamiento, &v->Datos.IntervaloLevantamiento, 3326, 5, 1.0f},
-        {&v->VarPasoAngulo, &v->Datos.PasoAngulo, 3316, 5, 1.0f},
-    };
-    ASSERT_EQ(variables.size(), std::size(casos));
-    for (std::size_t i = 0; i < std::size(casos); ++i) {
-        const Caso& c = casos[i];
-        SCOPED_TRACE(c.nombre);
-        EXPECT_EQ(variables[i], c.variable);
-        EXPECT_EQ(c.variable->pValor, c.campo);
-        EXPECT_EQ(c.variable->pNumObjeto, &v->NumId);
-        EXPECT_EQ(c.variable->pEntero, &v->IdTipo);
-        EXPECT_EQ(c.variable->IdNombre, c.nombre);
-        EXPECT_EQ(c.variable->IdTipoObjeto, 147);
-        EXPECT_EQ(c.variable->Decimales, c.decimales);
-        EXPECT_EQ(c.variable->Factor, c.factor);
-        EXPECT_FALSE(c.variable->Parametrico);
-    }
+    testsupport::ExpectVariablesEstudio(
+        {v, 147, &v->IdTipo}, {{&v->VarDiametro, &v->Datos.Diametro, 3304, 3, 1000.0f},
+                               {&v->VarAnguloApertura, &v->Datos.AnguloApertura, 3305, 3, 1.0f},
+                               {&v->VarDiametroReferencia, &v->Datos.DiametroReferencia, 3309, 3, 1000.0f},
+                               {&v->VarIntervaloLevantamiento, &v->Datos.IntervaloLevantamiento, 3326, 5, 1.0f},
+                               {&v->VarPasoAngulo, &v->Datos.PasoAngulo, 3316, 5, 1.0f}});
 }
 
 TEST_F(ValvulaTest, PlenumCreatesItOnItsBorderAndTheStreamAttachesItAgain)
@@ -264,32 +231,15 @@ TEST_F(ValvulaTest, CopyTakesTheDataOfAnotherValveOnly)
 // ---------------------------------------------------------------------------------------------
 // The record.
 
-void ValoresVariable(Stream& s, bool parametrico, std::initializer_list<float> valores)
-{
-    s.WriteBool(parametrico);
-    s.WriteInt32(static_cast<std::int32_t>(valores.size()));
-    for (float f : valores)
-        s.WriteFloat(f);
-}
-
 // A record after its type code: element, node and connection sections (unattached, left
 // side, intake, type id 4321, sort key 2, no results), then this level as nivel writes it.
 MemoryStream Registro(const std::function<void(Stream&)>& nivel)
 {
-    MemoryStream s;
-    for (std::int32_t v : {1, 7, 12, 300, 200})  // element: version, number, key, centre
-        s.WriteInt32(v);
-    s.WriteInt32(1);  // node base
-    s.WriteInt32(4);  // connection base
-    s.WriteUInt8(1);
-    s.WriteUInt8(1);
-    for (std::int32_t v : {0, 0, 4321, 2})
-        s.WriteInt32(v);
-    for (int i = 0; i < 10; ++i)
-        s.WriteUInt8(0);
-    nivel(s);
-    s.SetPosition(0);
-    return s;
+    return testsupport::Registro([&](Stream& s) {
+        s.WriteInt32(1);  // node base
+        testsupport::EscribirSeccionUnion(s, {.lado = 1, .ubicacion = 1, .idTipo = 4321, .orden = 2});
+        nivel(s);
+    });
 }
 
 // Where this level begins in a record that Guardar wrote: type code and base sections.
@@ -380,7 +330,7 @@ TEST_F(ValvulaTest, PaddingReadAsAnythingIsWrittenAsZeros)
         st.WriteInt32(0);
         st.WriteInt32(0);
         for (int i = 0; i < 5; ++i)
-            ValoresVariable(st, false, {});
+            EscribirValoresVariable(st, false, {});
         for (int i = 0; i < 5; ++i)
             st.WriteString("");
     });
@@ -421,11 +371,11 @@ void EscribirNivel(Stream& s, std::int32_t version)
         s.WriteUInt32(2);
     }
     if (version >= 2) {
-        ValoresVariable(s, true, {0.03f, 0.031f});
-        ValoresVariable(s, false, {});
-        ValoresVariable(s, false, {0.027f});
-        ValoresVariable(s, true, {0.25f});
-        ValoresVariable(s, false, {1, 2});
+        EscribirValoresVariable(s, true, {0.03f, 0.031f});
+        EscribirValoresVariable(s, false, {});
+        EscribirValoresVariable(s, false, {0.027f});
+        EscribirValoresVariable(s, true, {0.25f});
+        EscribirValoresVariable(s, false, {1, 2});
     }
     if (version >= 5)
         for (const char* texto : {"d", "a", "r", "i", "p"})
@@ -479,10 +429,8 @@ TEST_F(ValvulaTest, EveryStoredVersionReadsIntoTheCurrentFields)
 
 TEST_F(ValvulaTest, BadRecordsAreRefusedWithTheTrail)
 {
-    const std::string cabeza = LoadStr(6600) + LoadStr(7800) + LoadStr(6601);
-    ASSERT_EQ(cabeza, "Situation:TValvula\nType:");
-    const std::string version = cabeza + LoadStr(6604) + "\n";
-    const std::string lectura = cabeza + "Stream read error\n";
+    const std::string version = "Situation:TValvula\nType:Incorrect version\n";
+    const std::string lectura = "Situation:TValvula\nType:Stream read error\n";
     // A version-5 record cut at a byte count, followed by what cola writes.
     auto cortado = [](std::int64_t bytes, std::function<void(Stream&)> cola) {
         return [bytes, cola](Stream& s) {
@@ -494,12 +442,7 @@ TEST_F(ValvulaTest, BadRecordsAreRefusedWithTheTrail)
     };
     const std::int64_t hastaFilas = 4 + 32, hastaLevantamientos = hastaFilas + 4 + 24,
                        hastaEnlaces = hastaLevantamientos + 4 + 12;
-    struct Caso {
-        const char* nombre;
-        std::function<void(Stream&)> nivel;
-        std::string esperado;
-    };
-    const Caso casos[] = {
+    const testsupport::CasoRechazado casos[] = {
         {"version 0", [](Stream& s) { s.WriteInt32(0); }, version},
         {"version 6", [](Stream& s) { s.WriteInt32(6); }, version},
         {"cut in the data", cortado(10, [](Stream&) {}), lectura},
@@ -514,18 +457,10 @@ TEST_F(ValvulaTest, BadRecordsAreRefusedWithTheTrail)
         {"link cut after its key", cortado(hastaEnlaces, [](Stream& s) { s.WriteInt32(1); s.WriteInt32(3); }),
          lectura},
     };
-    for (const Caso& c : casos) {
+    for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        MemoryStream s = Registro(c.nivel);
-        const std::size_t antes = desk->pnlFondo->Controls().size();
-        try {
-            new TValvula(desk, s, nullptr, {});
-            ADD_FAILURE() << "the record was read";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), c.esperado);
-            EXPECT_EQ(e.HelpContext(), kTrailHelpContext);
-        }
-        EXPECT_EQ(desk->pnlFondo->Controls().size(), antes) << "a refused valve does not stay on the desk";
+        MemoryStream s = Registro(c.niveles);
+        testsupport::ExpectRechazado(desk, [&] { new TValvula(desk, s, nullptr, {}); }, c.esperado);
     }
 }
 

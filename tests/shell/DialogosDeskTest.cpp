@@ -230,6 +230,7 @@ TEST_F(DialogosDeskTest, NodeTypeReportsAnUnlistedCodeAndKeepsItOnOk)
 {
     std::int16_t tipo = 58;
     bool aceptado = false;
+    ui.ExpectBox("Not recognized object. ", 2);
     TfrmDefinirTipoNodo dlg(&tipo, 1, &aceptado);
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].text, LoadStr(403));
@@ -335,12 +336,11 @@ TEST_F(DialogosDeskTest, MessageListShowsEachLineWithADash)
 // ---------------------------------------------------------------------------------------------
 // TNodoSimple::DefinirTipo through the dialog.
 
-class DialogosDeskNodoTest : public testsupport::DeskFixture {
+class DialogosDeskNodoTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         nodo = new TNodoSimple(desk, 100, 100, 24);
         tubo = new TTubo(desk, 0, 0, nodo, new TNodoSimple(desk, 300, 100, 24));
         nodo->NumId = 7;
@@ -359,7 +359,6 @@ protected:
         });
     }
 
-    TfrmDesk* desk = nullptr;
     TNodoSimple* nodo = nullptr;
     TTubo* tubo = nullptr;
     std::string titulo;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "Elementos.h"
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
@@ -18,15 +19,15 @@
 #include "platform/Shape.h"
 
 using namespace platform;
+using testsupport::Centro;
 
 namespace {
 
-class EdicionRatonTest : public testsupport::DeskFixture {
+class EdicionRatonTest : public testsupport::UnDeskFixture {
 protected:
     void SetUp() override
     {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
+        UnDeskFixture::SetUp();
         panel = desk->pnlFondo;
     }
     // Drags with the left button from one panel point to another, through an intermediate
@@ -44,7 +45,6 @@ protected:
         n->Recolocar();
         return n;
     }
-    static QPoint Centro(const TObjeto* o) { return {o->Left() + o->Width() / 2, o->Top() + o->Height() / 2}; }
     std::vector<TTubo*> Tubos() { return desk->BuscarObjetosPorTipo<TTubo>(); }
     std::vector<TObjeto*> Seleccion()
     {
@@ -53,7 +53,6 @@ protected:
         return s;
     }
 
-    TfrmDesk* desk = nullptr;
     ControlPanel* panel = nullptr;
 };
 
@@ -185,6 +184,30 @@ TEST_F(EdicionRatonTest, CylindersJoinEnginesOfTheirKind)
     EXPECT_EQ(cilindro->ObtenerMotor(), otroMotor);
     EXPECT_EQ(motor->ContarCilindros(), 0);
     EXPECT_EQ(otroMotor->ContarCilindros(), 1);
+}
+
+TEST_F(EdicionRatonTest, EachCylinderKindJoinsOnlyItsEngineKind)
+{
+    struct Caso { const char* que; bool cilindro4T, motor4T; };
+    const Caso casos[] = {
+        {"four-stroke cylinder, four-stroke engine", true, true},
+        {"two-stroke cylinder, two-stroke engine", false, false},
+        {"four-stroke cylinder, two-stroke engine", true, false},
+        {"two-stroke cylinder, four-stroke engine", false, true},
+    };
+    int x = 150;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TMotor* motor = c.motor4T ? static_cast<TMotor*>(new TMotor4T(desk, x, 200)) : new TMotor2T(desk, x, 200);
+        TCilindro* cilindro = c.cilindro4T ? static_cast<TCilindro*>(new TCilindro4T(desk, nullptr, x, 450))
+                                           : new TCilindro2T(desk, nullptr, x, 450);
+        cilindro->Recolocar();
+        x += 250;
+        Arrastrar(Centro(cilindro), Centro(motor));
+        const bool mismoTipo = c.cilindro4T == c.motor4T;
+        EXPECT_EQ(cilindro->ObtenerMotor(), mismoTipo ? motor : nullptr);
+        EXPECT_EQ(motor->ContarCilindros(), mismoTipo ? 1 : 0);
+    }
 }
 
 TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)

@@ -1,4 +1,5 @@
-// The desk window: names and caption, the background picture, zoom steps and the close query.
+// The desk window: names and caption, the background picture and the network redraw, zoom steps,
+// the palette in space-time mode and the close query.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
@@ -7,6 +8,7 @@
 
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
+#include "model/Motor.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 
@@ -38,6 +40,7 @@ TEST_F(DeskTest, NewProjectsAreNumberedForTheRun)
 TEST_F(DeskTest, FileNamesFollowTheKindOfFile)
 {
     const int n = TfrmDesk::ContadorProyectosNuevos;
+    ui->ExpectBox("Cannot open file \"/data/motor.pcs\". No such file or directory");
     TfrmDesk proyecto("/data/motor.pcs", principal);
     EXPECT_EQ(proyecto.NombreFicheroDatos, "/data/motor.VETRA");
     EXPECT_EQ(proyecto.windowTitle(), "MOTOR");
@@ -87,6 +90,19 @@ TEST_F(DeskTest, SettingsChangeTheBackground)
     principal->DistanciaGrid = 0;  // only by editing the store; must not loop for ever
     d->ActualizarDibujo();
     EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
+}
+
+TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
+{
+    TfrmDesk* d = NuevoDesk();
+    auto* motor = new TMotor4T(d, 300, 200);
+    const QImage antes = motor->Picture().copy();
+    motor->ResMediosPedidos = true;  // a change the engine shows only once it is redrawn
+    d->ActualizarDibujo();
+    const QImage redibujado = motor->Picture().copy();
+    EXPECT_NE(redibujado, antes);
+    motor->Recolocar();
+    EXPECT_EQ(motor->Picture(), redibujado) << "the redraw drew the engine as the engine draws itself";
 }
 
 TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
@@ -158,6 +174,19 @@ TEST_F(DeskTest, CancelledCloseKeepsTheDeskOpen)
     EXPECT_TRUE(principal->Desks().empty());
 }
 
+TEST_F(DeskTest, PaletteIsDisabledWhileTheDeskShowsSpaceTimeResults)
+{
+    TfrmDesk* d = NuevoDesk();
+    for (const bool modo : {true, false, true}) {
+        d->AsignarModoResultadosET(modo);
+        d->FormActivate();
+        EXPECT_EQ(principal->pcTools->isEnabled(), !modo) << "space-time mode " << modo;
+    }
+    TfrmDesk* otro = NuevoDesk();
+    otro->FormActivate();
+    EXPECT_TRUE(principal->pcTools->isEnabled()) << "a desk in editing mode enables it again";
+}
+
 TEST_F(DeskTest, ClickWithTheSelectionToolDeselects)
 {
     TfrmDesk* d = NuevoDesk();
@@ -207,6 +236,7 @@ TEST_F(DeskServiciosTest, OrdinalCountsTheElementsOfItsCode)
 
     TfrmDesk* otro = NuevoDesk();
     Codigo ajeno(otro, 100, 0);
+    ui->ExpectBox("The indicated object does not belong to the project. ");
     EXPECT_EQ(d->ObtenerOrdinalObjeto(&ajeno), 3) << "not on this desk: the count of its code";
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(402));
@@ -225,6 +255,7 @@ TEST_F(DeskCreacionTest, UnrecognisedToolIsReportedAndTheToolStays)
     const std::size_t elementos = d->Objetos().size();  // the run settings of the new desk
     const std::size_t instantaneas = d->PilaDeshacer.size();
     d->HerramientaActual = 9;
+    ui->ExpectBox("Not recognized object. ");
     d->imgFondoMouseDown(MouseButton::Left, 0, 100, 100);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(403));

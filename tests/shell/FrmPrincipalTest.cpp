@@ -126,6 +126,7 @@ TEST_F(PrincipalTest, MissingRecentProjectIsReportedAndKept)
 {
     TfrmPrincipal* p = Crear();
     p->ActualizarProyectosRecientes("/nonexistent/gone.pcs");
+    ui.ExpectBox("The indicated project does not exist already in this route ");
     p->mnuArchivoClick();
     p->mnuProyecto1Click(p->mnuProyecto1);
     ASSERT_EQ(ui.boxes.size(), 1u);
@@ -155,6 +156,8 @@ TEST_F(PrincipalTest, CommandLine)
     };
     for (const CasoLinea& c : casos) {
         ui.boxes.clear();
+        for (const auto& [texto, titulo] : c.cajas)
+            ui.ExpectBox(texto);
         TfrmPrincipal* p = Crear();
         p->Argumentos = c.argumentos;
         p->FormShow();

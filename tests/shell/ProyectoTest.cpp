@@ -47,13 +47,8 @@ std::vector<std::int32_t> Cabecera(const std::string& fichero)
     return valores;
 }
 
-class ProyectoTest : public testsupport::DeskFixture {
+class ProyectoTest : public testsupport::UnDeskFixture {
 protected:
-    void SetUp() override
-    {
-        DeskFixture::SetUp();
-        desk = NuevoDesk();
-    }
     std::string Fichero(const std::string& nombre) const { return FromQ(dir.filePath(ToQ(nombre))); }
     // A small network: a branch joined by pipes to an atmosphere end and a closed end, and an
     // undefined node on its own.
@@ -79,7 +74,6 @@ protected:
     }
 
     QTemporaryDir dir;
-    TfrmDesk* desk = nullptr;
 };
 
 TEST_F(ProyectoTest, NewDeskHoldsRunSettingsAndSavesItsHeader)
@@ -213,6 +207,26 @@ TEST_F(ProyectoTest, VolumesConnectionsAndEnginesSurviveSaveAndOpen)
     EXPECT_EQ(pegado->OrdenEncendido, (std::vector<std::int32_t>{todos[2]->IdCilindro, todos[3]->IdCilindro}));
 }
 
+TEST_F(ProyectoTest, RecordsAreWrittenGroupByGroupWhateverThePanelOrder)
+{
+    // Made in the reverse order of the groups: nodes and pipe, plenum, engine.
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 16);
+    new TTubo(desk, 0, 0, a, b);
+    new TDepositoVolCte(desk, 600, 300);
+    new TMotor4T(desk, 800, 300);
+    const std::string f = Fichero("grupos.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    auto* otro = new TfrmDesk(f, principal);
+    principal->MostrarDesk(otro);
+    std::vector<std::int16_t> leidos;
+    for (TObjeto* o : otro->Objetos())
+        leidos.push_back(o->TipoObjeto);
+    // Run settings and engines, then volumes, then nodes, then pipes: an element finds among
+    // those read before it every element it refers to.
+    EXPECT_EQ(leidos, (std::vector<std::int16_t>{25, 19, 2, 10, 16, 9}));
+}
+
 TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
 {
     new TNodoSimple(desk, 301, 201, 10);
@@ -240,12 +254,19 @@ TEST_F(ProyectoTest, DamagedProjectsKeepWhatWasReadAndReport)
 {
     Red(desk);
     const std::vector<std::uint8_t> bueno = Estado(desk);
-    struct Caso { const char* que; std::function<void(std::vector<std::uint8_t>&)> danar; std::size_t quedan; };
+    struct Caso {
+        const char* que;
+        std::function<void(std::vector<std::uint8_t>&)> danar;
+        std::size_t quedan;
+        const char* caja;
+    };
     const Caso casos[] = {
         // Seven records written; the header claims a million.
-        {"count far beyond the file", [](std::vector<std::uint8_t>& b) { b[0] = 0x40; b[1] = 0x42; b[2] = 0x0f; }, 7},
+        {"count far beyond the file", [](std::vector<std::uint8_t>& b) { b[0] = 0x40; b[1] = 0x42; b[2] = 0x0f; }, 7,
+         "Stream read error"},
         // The last record (a pipe) loses its tail.
-        {"record cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 30); }, 6},
+        {"record cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 30); }, 6,
+         "Situation:TTubo\nType:Stream read error\n"},
     };
     for (const Caso& c : casos) {
         std::vector<std::uint8_t> datos = bueno;
@@ -255,6 +276,7 @@ TEST_F(ProyectoTest, DamagedProjectsKeepWhatWasReadAndReport)
         TfrmDesk* d = NuevoDesk();
         ui->boxes.clear();
         const std::size_t antes = d->Objetos().size();
+        ui->ExpectBox(c.caja);
         EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false)) << c.que;
         ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
         EXPECT_EQ(ui->boxes[0].caption, LoadStr(400)) << c.que;
@@ -279,6 +301,7 @@ TEST_F(ProyectoTest, UnknownTypeCodeStopsTheReadAfterWhatWasRead)
     s.SaveToFile(f);
     TfrmDesk* d = NuevoDesk();
     ui->boxes.clear();
+    ui->ExpectBox("Not recognized object. ");
     EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false));
     EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 2u);
     ASSERT_EQ(ui->boxes.size(), 1u);
@@ -332,6 +355,7 @@ TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
     danado.resize(40);
     MemoryStream(danado).SaveToFile(desk->PilaDeshacer[0].Fichero);
     ui->boxes.clear();
+    ui->ExpectBox("Situation:TObjeto\nType:Stream read error\n");
     desk->mnuDeshacerClick();
     EXPECT_EQ(ui->boxes.size(), 1u) << "the failed read is reported";
     EXPECT_EQ(desk->PilaDeshacer.size(), 2u);
@@ -363,6 +387,7 @@ TEST_F(ProyectoTest, SnapshotThatCannotBeWrittenIsReportedAndMarksTheChange)
     bloqueo.close();
     desk->ProyectoGuardado = true;
     ui->boxes.clear();
+    ui->ExpectBoxStartingWith("Cannot create file \"" + Fichero("no/existe/"));
     desk->GuardarDeshacer(LoadStr(317));
     SetUserDataDir(original);
     EXPECT_FALSE(desk->ProyectoGuardado);
@@ -410,6 +435,27 @@ TEST_F(ProyectoTest, PastedPipeJoinsThePastedNodesWithANewLinkId)
     EXPECT_TRUE(pegado->NodoIzquierdo->Seleccionado);
     EXPECT_EQ(pegado->NodoIzquierdo->ContarTubos(), 1);
     EXPECT_EQ(a->ContarTubos(), 1);
+}
+
+TEST_F(ProyectoTest, PastedEngineFollowsTheNewLinkIdOfItsPastedPipe)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 10);
+    auto* b = new TNodoSimple(desk, 400, 300, 16);
+    auto* tubo = new TTubo(desk, 0, 0, a, b);
+    auto* motor = new TMotor4T(desk, 300, 100);
+    motor->AsignarTuboRendVolumetrico(tubo->IdTubo);
+    desk->DeseleccionarTodo();
+    for (TObjeto* o : std::initializer_list<TObjeto*>{a, b, tubo, motor})
+        o->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    const auto tubos = desk->BuscarObjetosPorTipo<TTubo>();
+    const auto motores = desk->BuscarObjetosPorTipo<TMotor>();
+    ASSERT_EQ(tubos.size(), 2u);
+    ASSERT_EQ(motores.size(), 2u);
+    ASSERT_NE(tubos[1]->IdTubo, tubo->IdTubo);
+    EXPECT_EQ(motores[1]->Datos.IdTuboRendVolumetrico, tubos[1]->IdTubo) << "the pasted engine names the pasted pipe";
+    EXPECT_EQ(motor->Datos.IdTuboRendVolumetrico, tubo->IdTubo) << "the original keeps its own";
 }
 
 TEST_F(ProyectoTest, DeleteFreesOrRemovesPipes)
@@ -476,6 +522,7 @@ TEST_F(ProyectoTest, SavingThroughTheDialog)
 
     // A case-file name is refused.
     ui->AnswerSaveFile(Fichero("motor.VETRA"));
+    ui->ExpectBox("Not valid file ");
     EXPECT_FALSE(desk->GuardarFicheroPCS(""));
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].text, LoadStr(202));
@@ -498,6 +545,7 @@ TEST_F(ProyectoTest, SavingThroughTheDialog)
     ui->boxes.clear();
     ui->AnswerSaveFile(Fichero("falta/otro.PCS"));
     ui->AnswerBoxes({IDYES});
+    ui->ExpectBox("Cannot create file \"" + Fichero("falta/otro.PCS") + "\". No such file or directory");
     EXPECT_FALSE(desk->FormCloseQuery());
     ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[1].caption, LoadStr(401));

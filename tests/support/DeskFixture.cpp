@@ -31,6 +31,12 @@ TfrmDesk* DeskFixture::NuevoDesk()
     return desk;
 }
 
+void UnDeskFixture::SetUp()
+{
+    DeskFixture::SetUp();
+    desk = NuevoDesk();
+}
+
 int DeskFixture::Mostrados(int mensaje) const
 {
     int n = 0;

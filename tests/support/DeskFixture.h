@@ -24,6 +24,14 @@ protected:
     TfrmPrincipal* principal = nullptr;
 };
 
+// The fixture of most element tests: one new-project desk, shown, ready in desk.
+class UnDeskFixture : public DeskFixture {
+protected:
+    void SetUp() override;
+
+    TfrmDesk* desk = nullptr;
+};
+
 // Removes the program's settings key, as on a machine where the program never ran.
 void BorrarConfiguracion();
 

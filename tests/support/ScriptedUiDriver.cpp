@@ -1,6 +1,8 @@
 #include "ScriptedUiDriver.h"
 
 #include <QDialog>
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -16,6 +18,7 @@ ScriptedUiDriver::ScriptedUiDriver() : previous_(g_current)
 
 ScriptedUiDriver::~ScriptedUiDriver()
 {
+    CheckBoxes();
     g_current = previous_;
     platform::SetUiDriver(previous_);
 }
@@ -23,6 +26,34 @@ ScriptedUiDriver::~ScriptedUiDriver()
 void ScriptedUiDriver::AnswerBoxes(std::initializer_list<int> answers)
 {
     boxAnswers_.insert(boxAnswers_.end(), answers);
+}
+
+void ScriptedUiDriver::ExpectBox(const std::string& text, int times)
+{
+    expectedBoxes_.insert(expectedBoxes_.end(), static_cast<std::size_t>(times), {text, true});
+}
+
+void ScriptedUiDriver::ExpectBoxStartingWith(const std::string& head) { expectedBoxes_.push_back({head, false}); }
+
+void ScriptedUiDriver::CheckBoxes()
+{
+    for (const std::string& text : unexpectedBoxes_)
+        ADD_FAILURE() << "a message box the test did not expect was shown: \"" << text << "\"";
+    for (const ExpectedBox& e : expectedBoxes_)
+        ADD_FAILURE() << "an expected message box was not shown: \"" << e.text << (e.whole ? "\"" : "...\"");
+    unexpectedBoxes_.clear();
+    expectedBoxes_.clear();
+}
+
+void ScriptedUiDriver::Shown(const std::string& text, bool answered)
+{
+    auto it = std::find_if(expectedBoxes_.begin(), expectedBoxes_.end(), [&](const ExpectedBox& e) {
+        return e.whole ? text == e.text : text.rfind(e.text, 0) == 0;
+    });
+    if (it != expectedBoxes_.end())
+        expectedBoxes_.erase(it);
+    else if (!answered)
+        unexpectedBoxes_.push_back(text);
 }
 
 void ScriptedUiDriver::AnswerQuery(bool accepted, const std::string& value)
@@ -42,6 +73,7 @@ void ScriptedUiDriver::OnDialog(const std::string& className, std::function<int(
 int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
     boxes.push_back({text, caption, flags});
+    Shown(text, !boxAnswers_.empty());
     if (!boxAnswers_.empty()) {
         const int answer = boxAnswers_.front();
         boxAnswers_.pop_front();
@@ -51,7 +83,11 @@ int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& cap
     return (buttons == platform::MB_YESNO || buttons == platform::MB_YESNOCANCEL) ? platform::IDYES : platform::IDOK;
 }
 
-void ScriptedUiDriver::ShowMessage(const std::string& text) { messages.push_back(text); }
+void ScriptedUiDriver::ShowMessage(const std::string& text)
+{
+    messages.push_back(text);
+    Shown(text, false);
+}
 
 bool ScriptedUiDriver::InputQuery(const std::string&, const std::string&, std::string& value)
 {

@@ -2,6 +2,10 @@
 // A UiDriver for tests: answers message boxes, queries and dialogs from scripts queued by the
 // test, and records everything that was shown. Unscripted boxes answer with the first
 // button's "positive" answer (OK or Yes); unscripted dialogs are cancelled.
+// Every message box and ShowMessage must be expected: either a scripted answer is waiting for
+// it, or the test declared its text with ExpectBox. Any other box, and any declared box that
+// never showed, fails the running test when the driver is checked or destroyed, so an error
+// box nobody looked at cannot pass unnoticed.
 #include <deque>
 #include <functional>
 #include <map>
@@ -23,8 +27,15 @@ public:
     ScriptedUiDriver();            // installs itself
     ~ScriptedUiDriver() override;  // puts the previous driver back
 
-    // Answers for the next message boxes, in order.
+    // Answers for the next message boxes, in order; each answer expects one box.
     void AnswerBoxes(std::initializer_list<int> answers);
+    // Declares that a box (or ShowMessage) with exactly this text will be shown, times times.
+    void ExpectBox(const std::string& text, int times = 1);
+    // The same for a box whose text begins with head (a text that holds a generated name).
+    void ExpectBoxStartingWith(const std::string& head);
+    // Fails the running test for every box shown unexpected and every declared box not shown
+    // so far, then forgets both; the destructor does the same.
+    void CheckBoxes();
     // Answer for the next input query: nullopt-like cancel when accepted is false.
     void AnswerQuery(bool accepted, const std::string& value = {});
     // Answers for the next file dialogs (an empty list cancels).
@@ -56,6 +67,14 @@ private:
     std::deque<std::string> dirAnswers_;
     std::map<std::string, std::function<int(QDialog*)>> dialogHandlers_;
     platform::UiDriver* previous_ = nullptr;
+    struct ExpectedBox {
+        std::string text;
+        bool whole;  // the whole text, or its head
+    };
+    std::vector<ExpectedBox> expectedBoxes_;    // declared and not shown yet
+    std::vector<std::string> unexpectedBoxes_;  // shown without an answer or a declaration
+
+    void Shown(const std::string& text, bool answered);
 };
 
 } // namespace testsupport
