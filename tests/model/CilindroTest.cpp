@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <functional>
 
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Motor.h"

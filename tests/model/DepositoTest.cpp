@@ -8,8 +8,8 @@
 
 #include "ComparaBytes.h"
 #include "Composiciones.h"
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/DepositoVolCte.h"

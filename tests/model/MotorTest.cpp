@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "ComparaBytes.h"
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/Motor.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "model/DepositoVolCte.h"

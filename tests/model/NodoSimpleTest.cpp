@@ -7,8 +7,8 @@
 
 #include "ComparaBytes.h"
 #include "Elementos.h"
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"

@@ -5,8 +5,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "dialogs/data/FrmDefinirNumId.h"

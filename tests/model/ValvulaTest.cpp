@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "Elementos.h"
-#include "RegistroPrueba.h"
-#include "RegistroRechazado.h"
+#include "VersionesPrueba.h"
+#include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"

@@ -10,7 +10,7 @@
 
 #include "ComparaBytes.h"
 #include "Elementos.h"
-#include "RegistroRechazado.h"
+#include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -170,7 +170,7 @@ MemoryStream Escribir(const Registro& r)
     return s;
 }
 
-class TuboRegistroTest : public testsupport::UnDeskFixture {
+class TuboVersionesTest : public testsupport::UnDeskFixture {
 protected:
     TTubo* Leer(const Registro& r, const std::vector<TObjeto*>& leidos = {}, int dx = 0, int dy = 0)
     {
@@ -185,7 +185,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // The newest version.
 
-TEST_F(TuboRegistroTest, NewestRecordIsWrittenAtItsOffsetsAndReadsBackEqual)
+TEST_F(TuboVersionesTest, NewestRecordIsWrittenAtItsOffsetsAndReadsBackEqual)
 {
     auto* a = new TNodoSimple(desk, 100, 100, 1);
     auto* b = new TNodoSimple(desk, 300, 140, 1);
@@ -287,7 +287,7 @@ TEST_F(TuboRegistroTest, NewestRecordIsWrittenAtItsOffsetsAndReadsBackEqual)
 // ---------------------------------------------------------------------------------------------
 // End nodes.
 
-TEST_F(TuboRegistroTest, EndNodesAreFoundByKeyOrMadeAsUndefinedNodesMovedByThePasteOffset)
+TEST_F(TuboVersionesTest, EndNodesAreFoundByKeyOrMadeAsUndefinedNodesMovedByThePasteOffset)
 {
     auto* a = new TNodoSimple(desk, 100, 100, 1);
     auto* b = new TNodoSimple(desk, 400, 100, 1);
@@ -343,7 +343,7 @@ TEST_F(TuboRegistroTest, EndNodesAreFoundByKeyOrMadeAsUndefinedNodesMovedByThePa
 // ---------------------------------------------------------------------------------------------
 // Older versions.
 
-TEST_F(TuboRegistroTest, OldGeneralDataTakesTheNewestLayoutAndOldWallsBecomeALayer)
+TEST_F(TuboVersionesTest, OldGeneralDataTakesTheNewestLayoutAndOldWallsBecomeALayer)
 {
     struct Caso {
         std::int32_t version;
@@ -407,7 +407,7 @@ TEST_F(TuboRegistroTest, OldGeneralDataTakesTheNewestLayoutAndOldWallsBecomeALay
     }
 }
 
-TEST_F(TuboRegistroTest, OldCalculationModelsAreConvertedOrTakeTheCourantNumberOfTheRunSettings)
+TEST_F(TuboVersionesTest, OldCalculationModelsAreConvertedOrTakeTheCourantNumberOfTheRunSettings)
 {
     struct Caso {
         std::int32_t version, metodo, subModelo, metodoLeido, subModeloLeido;
@@ -442,7 +442,7 @@ TEST_F(TuboRegistroTest, OldCalculationModelsAreConvertedOrTakeTheCourantNumberO
     EXPECT_EQ(t8->ModeloCalculo.NumeroCourant, 0.7f);
 }
 
-TEST_F(TuboRegistroTest, OldSensorEntriesGetSixteenSensors)
+TEST_F(TuboVersionesTest, OldSensorEntriesGetSixteenSensors)
 {
     std::vector<std::uint8_t> cuatro = Entrada(0.5f, {});
     for (int i = 0; i < 4; ++i) {
@@ -486,7 +486,7 @@ TEST_F(TuboRegistroTest, OldSensorEntriesGetSixteenSensors)
     }
 }
 
-TEST_F(TuboRegistroTest, OldMeanResultEntriesPutTheirFlagsInPlace)
+TEST_F(TuboVersionesTest, OldMeanResultEntriesPutTheirFlagsInPlace)
 {
     struct Caso {
         std::int32_t version;
@@ -518,7 +518,7 @@ TEST_F(TuboRegistroTest, OldMeanResultEntriesPutTheirFlagsInPlace)
     }
 }
 
-TEST_F(TuboRegistroTest, OldInstantaneousResultEntriesPutTheirFlagsInPlace)
+TEST_F(TuboVersionesTest, OldInstantaneousResultEntriesPutTheirFlagsInPlace)
 {
     // pressure to NIT, four unused flags, three bytes
     const std::initializer_list<std::uint8_t> base{1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 0, 1};
@@ -554,7 +554,7 @@ TEST_F(TuboRegistroTest, OldInstantaneousResultEntriesPutTheirFlagsInPlace)
 // ---------------------------------------------------------------------------------------------
 // Damaged records.
 
-TEST_F(TuboRegistroTest, BadRecordsAreRefusedWithThePipeTrailAndLeaveNothingBehind)
+TEST_F(TuboVersionesTest, BadRecordsAreRefusedWithThePipeTrailAndLeaveNothingBehind)
 {
     const std::string version = "Situation:TTubo\nType:Incorrect version\n";
     const std::string lectura = "Situation:TTubo\nType:Stream read error\n";
@@ -587,7 +587,7 @@ TEST_F(TuboRegistroTest, BadRecordsAreRefusedWithThePipeTrailAndLeaveNothingBehi
     EXPECT_TRUE(desk->GestorCambios.CambioReal3.Destinos.empty()) << "a refused pipe leaves no field registered";
 }
 
-TEST_F(TuboRegistroTest, RecordCutAnywhereInThePipeSectionIsRefusedWithThePipeTrail)
+TEST_F(TuboVersionesTest, RecordCutAnywhereInThePipeSectionIsRefusedWithThePipeTrail)
 {
     for (std::int32_t v : {6, 12}) {
         Registro r;

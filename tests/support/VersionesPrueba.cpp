@@ -1,4 +1,4 @@
-#include "RegistroPrueba.h"
+#include "VersionesPrueba.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "RegistroRechazado.h"
+#include "LecturaRechazada.h"
 
 #include <gtest/gtest.h>
 
