@@ -179,6 +179,8 @@ void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, 
             break;
         // The cylinder stays where it was dropped; the placing point is not used here.
         static_cast<TMotor*>(t)->AnadirCilindro(cilindro);
+        // No undo snapshot for this link, but the project has changed all the same.
+        ProyectoGuardado = false;
         break;
     }
     case TReglaArrastre::Ninguna:
