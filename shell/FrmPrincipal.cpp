@@ -176,6 +176,8 @@ void TfrmPrincipal::CrearControles()
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setMaximumWidth(200);
+    // The bar alone shows how far a read has got; idle it shows nothing.
+    ProgressBar1->setTextVisible(false);
     statusBar()->addPermanentWidget(ProgressBar1);
 }
 

@@ -1,6 +1,8 @@
 // The main window: settings at first start and from the store, recent projects, the command
 // line, the caption and the hint hook.
 #include <QAction>
+#include <QGuiApplication>
+#include <QProgressBar>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QMdiArea>
@@ -183,6 +185,20 @@ TEST_F(PrincipalTest, CaptionShowsTheVersionAndTheSmallDesk)
         r.WriteBool("IsLittle", true);
     }
     EXPECT_EQ(Crear()->windowTitle(), "Quarix Beta version 2.0.2(Little version)}");
+}
+
+TEST_F(PrincipalTest, WindowSystemGetsTheCaptionAloneAndTheIdleProgressBarNoText)
+{
+    TfrmPrincipal* p = Crear();
+    // Qt appends the application's display name, when one is set, to every title it hands
+    // the window system. With none set, the display name follows the application's name.
+    const QString nombre = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe") << "a display name is set";
+    QCoreApplication::setApplicationName(nombre);
+    EXPECT_EQ(p->windowTitle(), "Quarix Beta version 2.0.2");
+
+    EXPECT_FALSE(p->ProgressBar1->isTextVisible());
 }
 
 TEST_F(PrincipalTest, HintOverAnElementComesFromItOnAqua)
