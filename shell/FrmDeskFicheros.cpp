@@ -260,7 +260,8 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
 
 void TfrmDesk::ExportarVista()
 {
-    const QImage imagen = widget()->grab().toImage();
+    // What the desk shows inside its scroll bars.
+    const QImage imagen = scrFondo->viewport()->grab().toImage();
     FileDialogRequest peticion;
     peticion.title = LoadStr(302) + "...";
     peticion.defaultExtension = "*.bmp";
