@@ -24,6 +24,13 @@ std::int32_t TfrmDesk::ContadorProyectosNuevos = 0;
 namespace {
 constexpr int kRangoNormalH = 2400, kRangoNormalV = 1600;
 constexpr int kRangoPequenoH = 1200, kRangoPequenoV = 800;
+
+// The project's name as the desk shows it: the file's name without folder and extension,
+// upper-cased in whatever script it is written.
+QString NombreMostrado(const std::string& fichero)
+{
+    return PathToQ(ChangeFileExt(ExtractFileName(fichero), "")).toUpper();
+}
 } // namespace
 
 TfrmDesk::TfrmDesk(TfrmPrincipal* principal) : QMdiSubWindow(nullptr), principal_(principal)
@@ -115,8 +122,7 @@ void TfrmDesk::FormCreate()
 
 void TfrmDesk::AsignarTitulo()
 {
-    const std::string nombre = ExtractFileName(NombreFicheroPCS);
-    setWindowTitle(ToQ(UpperCase(ChangeFileExt(nombre, ""))));
+    setWindowTitle(NombreMostrado(NombreFicheroPCS));
 }
 
 Canvas& TfrmDesk::LienzoFondo()
@@ -169,7 +175,7 @@ bool TfrmDesk::FormCloseQuery()
 {
     if (ProyectoGuardado)
         return true;
-    const std::string nombre = UpperCase(ChangeFileExt(ExtractFileName(NombreFicheroPCS), ""));
+    const std::string nombre = FromQ(NombreMostrado(NombreFicheroPCS));
     switch (MessageBox(LoadStr(310) + nombre + "?", LoadStr(311), MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL)) {
     case IDNO:
         return true;

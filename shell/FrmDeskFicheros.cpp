@@ -59,12 +59,12 @@ constexpr int kGrupos = 7;
 // once complete: a failed write leaves the old file as it was.
 void GuardarBytes(const std::string& fichero, const MemoryStream& datos)
 {
-    QSaveFile archivo(QString::fromLatin1(fichero.c_str()));
+    QSaveFile archivo(PathToQ(fichero));
     if (!archivo.open(QIODevice::WriteOnly))
-        throw EFCreateError("Cannot create file \"" + fichero + "\". " + FromQ(archivo.errorString()));
+        throw EFCreateError("Cannot create file \"" + PathForMessage(fichero) + "\". " + FromQ(archivo.errorString()));
     const auto tamano = static_cast<qint64>(datos.Bytes().size());
     if (archivo.write(reinterpret_cast<const char*>(datos.Memory()), tamano) != tamano || !archivo.commit())
-        throw EWriteError("Cannot write file \"" + fichero + "\". " + FromQ(archivo.errorString()));
+        throw EWriteError("Cannot write file \"" + PathForMessage(fichero) + "\". " + FromQ(archivo.errorString()));
 }
 
 } // namespace
@@ -270,6 +270,6 @@ void TfrmDesk::ExportarVista()
     std::string fichero;
     if (!Ui().SaveFile(peticion, fichero))
         return;
-    if (!imagen.save(QString::fromLatin1(fichero.c_str()), "BMP"))
-        MessageBox("Cannot create file \"" + fichero + "\".", LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    if (!imagen.save(PathToQ(fichero), "BMP"))
+        MessageBox("Cannot create file \"" + PathForMessage(fichero) + "\".", LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
 }

@@ -330,12 +330,12 @@ void TfrmPrincipal::LeerConfiguracion()
     Registry registro;
     if (!registro.KeyExists(kClaveRegistro)) {
         if (registro.OpenKey(kClaveRegistro, true)) {
-            registro.WriteString("LibraryDir1", dir + "library/");
-            registro.WriteString("LibraryDir2", dir + "library2/");
+            registro.WritePath("LibraryDir1", dir + "library/");
+            registro.WritePath("LibraryDir2", dir + "library2/");
             for (int i = 1; i <= kNumRecientes; ++i)
-                registro.WriteString("Proyecto" + std::to_string(i), "");
-            registro.WriteString("DirExeVETRA", dir + "Calculo VETRA/");
-            registro.WriteString("DirDatosVETRA", dir + "Calculo VETRA/");
+                registro.WritePath("Proyecto" + std::to_string(i), "");
+            registro.WritePath("DirExeVETRA", dir + "Calculo VETRA/");
+            registro.WritePath("DirDatosVETRA", dir + "Calculo VETRA/");
             registro.CloseKey();
         }
     }
@@ -355,13 +355,13 @@ void TfrmPrincipal::LeerConfiguracion()
     };
     for (int i = 0; i < kNumRecientes; ++i)
         leer("Proyecto" + std::to_string(i + 1),
-             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadString(n); });
+             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadPath(n); });
     leer("GridActivo", [&](const std::string& n) { GridActivo = registro.ReadBool(n); });
     leer("DistanciaGrid", [&](const std::string& n) { DistanciaGrid = registro.ReadInteger(n); });
     leer("ColorFondo", [&](const std::string& n) { ColorFondo = registro.ReadInteger(n); });
     leer("ColorGrid", [&](const std::string& n) { ColorGrid = registro.ReadInteger(n); });
     leer("IsLittle", [&](const std::string& n) { IsLittle = registro.ReadBool(n); });
-    leer("FicheroExeVETRA", [&](const std::string& n) { FicheroExeVETRA = registro.ReadString(n); });
+    leer("FicheroExeVETRA", [&](const std::string& n) { FicheroExeVETRA = registro.ReadPath(n); });
     registro.CloseKey();
 }
 
@@ -371,13 +371,13 @@ void TfrmPrincipal::FormClose()
     if (!registro.OpenKey(kClaveRegistro, true))
         return;
     for (int i = 0; i < kNumRecientes; ++i)
-        registro.WriteString("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
+        registro.WritePath("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
     registro.WriteBool("GridActivo", GridActivo);
     registro.WriteInteger("DistanciaGrid", DistanciaGrid);
     registro.WriteInteger("ColorFondo", ColorFondo);
     registro.WriteInteger("ColorGrid", ColorGrid);
     registro.WriteBool("IsLittle", IsLittle);
-    registro.WriteString("FicheroExeVETRA", FicheroExeVETRA);
+    registro.WritePath("FicheroExeVETRA", FicheroExeVETRA);
     registro.CloseKey();
 }
 
@@ -438,11 +438,11 @@ void TfrmPrincipal::AbrirFicheroArgumento(const std::string& argumento)
         if (u == "/BETA")
             mnuArchivoVETRABeta->setVisible(true);
         else
-            MessageBox(argumento + "\nOpcion no reconocida", "Error", MB_ICONERROR | MB_TASKMODAL);
+            MessageBox(PathForMessage(argumento) + "\nOpcion no reconocida", "Error", MB_ICONERROR | MB_TASKMODAL);
         mnuNuevoProyectoClick();
         return;
     }
-    MessageBox(ExtractFileName(u) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+    MessageBox(PathForMessage(ExtractFileName(u)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
 }
 
 void TfrmPrincipal::MostrarHint(std::string& hint, bool&, HintInfo& info)
@@ -478,7 +478,7 @@ void TfrmPrincipal::mnuArchivoClick()
     bool alguna = false;
     for (int i = 0; i < kNumRecientes; ++i) {
         const std::string& nombre = ProyectosRecientes[std::size_t(i)];
-        entradas[i]->setText(ToQ(nombre).replace('&', "&&"));
+        entradas[i]->setText(PathToQ(nombre).replace('&', "&&"));
         entradas[i]->setVisible(!nombre.empty());
         alguna = alguna || !nombre.empty();
     }
@@ -505,7 +505,7 @@ void TfrmPrincipal::mnuProyecto1Click(QAction* entrada)
         return;
     }
     if (!TfrmDesk::PuedeAbrir(nombre)) {
-        MessageBox(ExtractFileName(nombre) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(PathForMessage(ExtractFileName(nombre)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     MostrarDesk(new TfrmDesk(nombre, this));
@@ -566,7 +566,7 @@ void TfrmPrincipal::mnuAbrirProyectoClick()
     for (const std::string& fichero : ficheros) {
         if (!TfrmDesk::PuedeAbrir(fichero)) {
             // Solver case files cannot be imported yet.
-            MessageBox(ExtractFileName(fichero) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+            MessageBox(PathForMessage(ExtractFileName(fichero)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
             continue;
         }
         MostrarDesk(new TfrmDesk(fichero, this));
