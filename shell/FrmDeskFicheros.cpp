@@ -233,8 +233,9 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
         peticion.defaultExtension = "PCS";
         peticion.filter = LoadStr(201);
         peticion.fileName = NombreFicheroPCS;
+        peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
         peticion.overwritePrompt = true;
-        if (!Ui().SaveFile(peticion, fichero))
+        if (!SaveFileDialog(peticion, fichero))
             return false;
         if (UpperCase(ExtractFileExt(fichero)) != ".PCS") {
             MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
@@ -266,9 +267,10 @@ void TfrmDesk::ExportarVista()
     peticion.title = LoadStr(302) + "...";
     peticion.defaultExtension = "*.bmp";
     peticion.filter = "Bitmap files|*.bmp;";
+    peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
     peticion.overwritePrompt = true;
     std::string fichero;
-    if (!Ui().SaveFile(peticion, fichero))
+    if (!SaveFileDialog(peticion, fichero))
         return;
     if (!imagen.save(PathToQ(fichero), "BMP"))
         MessageBox("Cannot create file \"" + PathForMessage(fichero) + "\".", LoadStr(401), MB_ICONERROR | MB_TASKMODAL);

@@ -560,8 +560,10 @@ void TfrmPrincipal::mnuAbrirProyectoClick()
     peticion.title = LoadStr(102) + "...";
     peticion.filter = LoadStr(200);
     peticion.multiSelect = true;
+    if (TfrmDesk* desk = DeskActivo())
+        peticion.initialDir = ExtractFilePath(desk->NombreFicheroPCS);
     std::vector<std::string> ficheros;
-    if (!Ui().OpenFile(peticion, ficheros))
+    if (!OpenFileDialog(peticion, ficheros))
         return;
     for (const std::string& fichero : ficheros) {
         if (!TfrmDesk::PuedeAbrir(fichero)) {

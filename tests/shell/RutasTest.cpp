@@ -8,6 +8,7 @@
 #include "DeskFixture.h"
 #include "NombresRuta.h"
 #include "model/NodoSimple.h"
+#include "platform/UiDriver.h"
 #include "shell/Programa.h"
 
 using testsupport::NombreRuta;
@@ -64,6 +65,47 @@ TEST_F(RutasTest, ProjectsInFoldersOfAnyScriptSaveOpenAndComeBack)
         EXPECT_EQ(principal->Desks()[0]->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u);
         EXPECT_TRUE(ui->boxes.empty()) << ui->boxes.front().text;
     }
+}
+
+TEST_F(RutasTest, FileDialogsStartBesideTheProjectElseInTheLastFolderElseAtHome)
+{
+    platform::ForgetLastDialogFolder();
+    QTemporaryDir tmp;
+    const std::string home = QDir::homePath().toStdString() + "/";
+    const std::string carpeta = tmp.path().toStdString() + "/proyectos/";
+    const std::string otra = tmp.path().toStdString() + "/vistas/";
+    QDir().mkpath(QString::fromStdString(carpeta));
+    QDir().mkpath(QString::fromStdString(otra));
+    auto inicio = [this] { return ui->fileRequests.back().initialDir; };
+
+    TfrmDesk* desk = NuevoDesk();
+    ui->AnswerSaveFile("");
+    desk->GuardarFicheroPCS("");
+    EXPECT_EQ(inicio(), home) << "a new project, nothing chosen yet";
+    ui->AnswerOpenFile({});
+    principal->mnuAbrirProyectoClick();
+    EXPECT_EQ(inicio(), home);
+
+    ui->AnswerSaveFile(carpeta + "motor.PCS");
+    ASSERT_TRUE(desk->GuardarFicheroPCS(""));
+    ui->AnswerSaveFile(otra + "vista.bmp");
+    desk->ExportarVista();
+    EXPECT_EQ(inicio(), carpeta) << "beside the project";
+    ui->AnswerOpenFile({});
+    principal->mnuAbrirProyectoClick();
+    EXPECT_EQ(inicio(), carpeta) << "beside the active desk's project";
+    ui->AnswerSaveFile("");
+    desk->GuardarFicheroPCS("");
+    EXPECT_EQ(inicio(), carpeta);
+
+    TfrmDesk* nuevo = NuevoDesk();
+    ui->AnswerSaveFile("");
+    nuevo->GuardarFicheroPCS("");
+    EXPECT_EQ(inicio(), otra) << "a new project: the folder last used";
+    ui->AnswerOpenFile({});
+    principal->mnuAbrirProyectoClick();
+    EXPECT_EQ(inicio(), otra);
+    EXPECT_TRUE(ui->boxes.empty());
 }
 
 } // namespace
