@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "model/Ejecucion.h"
+#include "platform/Accelerators.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
@@ -163,6 +164,7 @@ void TfrmDesk::FormActivate()
     principal_->cmdGuardarArchivoPreproceso->setEnabled(true);
     // The desk's Edit group joins the main window's menu bar, before the Window group.
     principal_->menuBar()->insertMenu(principal_->mnuVentana->menuAction(), mnuEdicion);
+    AssignAccelerators(principal_->menuBar());
 }
 
 void TfrmDesk::FormDeactivate()

@@ -20,6 +20,7 @@
 
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
+#include "platform/Accelerators.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -213,6 +214,7 @@ void TfrmPrincipal::CrearMenus()
         QAction* a = mnuArchivo->addAction(QString());
         a->setObjectName(QString("mnuProyecto%1").arg(i + 1));
         a->setVisible(false);
+        ExcludeFromAccelerators(a);
         connect(a, &QAction::triggered, this, [this, a] { mnuProyecto1Click(a); });
         *recientes[i] = a;
     }
@@ -263,8 +265,13 @@ void TfrmPrincipal::CrearMenus()
         const auto ventanas = mdiArea->subWindowList();
         if (!ventanas.isEmpty())
             mnuVentana->addSeparator();
+        int numero = 0;
         for (QMdiSubWindow* w : ventanas) {
-            QAction* a = mnuVentana->addAction(w->windowTitle());
+            // Numbered as the class library numbers its window list: "&1 NAME".
+            ++numero;
+            const QString titulo = w->windowTitle().replace('&', "&&");
+            QAction* a = mnuVentana->addAction(numero <= 9 ? QString("&%1 %2").arg(numero).arg(titulo) : titulo);
+            ExcludeFromAccelerators(a);
             a->setCheckable(true);
             a->setChecked(w == mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
@@ -285,6 +292,16 @@ void TfrmPrincipal::CrearMenus()
     connect(mnuAyudaOnline, &QAction::triggered, this, &TfrmPrincipal::mnuAyudaOnlineClick);
     connect(mnuNotificarBug, &QAction::triggered, this, &TfrmPrincipal::mnuNotificarBugClick);
     connect(mnuMosaico, &QAction::triggered, this, &TfrmPrincipal::mnuMosaicoClick);
+
+    // Keyboard access: a letter for every menu and entry, and F10 opens the first menu.
+    AssignAccelerators(menuBar());
+    for (QMenu* menu : {mnuArchivo, mnuVer, mnuVentana, mnuAyuda})
+        AssignAccelerators(menu);
+    auto* f10 = new QAction(this);
+    f10->setObjectName("mnuTeclaF10");
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuArchivo->menuAction()); });
+    addAction(f10);
 }
 
 void TfrmPrincipal::CrearPaleta()

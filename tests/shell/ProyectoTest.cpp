@@ -448,7 +448,8 @@ TEST_F(ProyectoTest, EditGroupFollowsSelectionCopyFileAndHistory)
     EXPECT_FALSE(desk->mnuBorrar->isEnabled());
     EXPECT_FALSE(desk->mnuPegar->isEnabled()) << "no copy file yet";
     EXPECT_FALSE(desk->mnuDeshacer->isEnabled());
-    EXPECT_EQ(desk->mnuDeshacer->text().toStdString(), LoadStr(375) + " ");
+    // The caption, with its accelerator letter marked.
+    EXPECT_EQ(desk->mnuDeshacer->text().toStdString(), "&" + LoadStr(375) + " ");
     // While the desk is active its Edit group sits in the main window's menu bar.
     EXPECT_TRUE(principal->menuBar()->actions().contains(desk->mnuEdicion->menuAction()));
 
