@@ -84,7 +84,6 @@ void TfrmDesk::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Desk");
-    setWindowIcon(QIcon(QPixmap(1, 1)));
     scrFondo = new QScrollArea(this);
     scrFondo->setObjectName("scrFondo");
     scrFondo->setWidgetResizable(false);

@@ -4,6 +4,7 @@
 
 #include "model/RegistroClases.h"
 #include "platform/Application.h"
+#include "platform/Resources.h"
 
 void IniciarPrograma(const platform::PlatformOptions& opciones)
 {
@@ -13,6 +14,8 @@ void IniciarPrograma(const platform::PlatformOptions& opciones)
     platform::InitPlatform(opciones);
     RegistrarClasesModelo();
     platform::Application::Instance().Title = "Quarix";
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(platform::LoadProgramIcon());
 }
 
 std::vector<std::string> ArgumentosPrograma(int argc, char** argv)

@@ -6,8 +6,8 @@
 
 #include "platform/Platform.h"
 
-// Names the application, sets up the platform layer and registers the element classes. Call
-// once, after the QApplication exists.
+// Names the application, sets up the platform layer, registers the element classes and gives
+// the program its icon. Call once, after the QApplication exists.
 void IniciarPrograma(const platform::PlatformOptions& opciones = {});
 
 // The command-line arguments after the program's name, as the bytes the program was given:
