@@ -76,35 +76,33 @@ TEST_F(RutasTest, FileDialogsStartBesideTheProjectElseInTheLastFolderElseAtHome)
     const std::string otra = tmp.path().toStdString() + "/vistas/";
     QDir().mkpath(QString::fromStdString(carpeta));
     QDir().mkpath(QString::fromStdString(otra));
-    auto inicio = [this] { return ui->fileRequests.back().initialDir; };
+    // Where the save or open dialog starts; the dialog is cancelled.
+    auto alGuardar = [this](TfrmDesk* d) {
+        ui->AnswerSaveFile("");
+        d->GuardarFicheroPCS("");
+        return ui->fileRequests.back().initialDir;
+    };
+    auto alAbrir = [this] {
+        ui->AnswerOpenFile({});
+        principal->mnuAbrirProyectoClick();
+        return ui->fileRequests.back().initialDir;
+    };
 
     TfrmDesk* desk = NuevoDesk();
-    ui->AnswerSaveFile("");
-    desk->GuardarFicheroPCS("");
-    EXPECT_EQ(inicio(), home) << "a new project, nothing chosen yet";
-    ui->AnswerOpenFile({});
-    principal->mnuAbrirProyectoClick();
-    EXPECT_EQ(inicio(), home);
+    EXPECT_EQ(alGuardar(desk), home) << "a new project, nothing chosen yet";
+    EXPECT_EQ(alAbrir(), home);
 
     ui->AnswerSaveFile(carpeta + "motor.PCS");
     ASSERT_TRUE(desk->GuardarFicheroPCS(""));
     ui->AnswerSaveFile(otra + "vista.bmp");
     desk->ExportarVista();
-    EXPECT_EQ(inicio(), carpeta) << "beside the project";
-    ui->AnswerOpenFile({});
-    principal->mnuAbrirProyectoClick();
-    EXPECT_EQ(inicio(), carpeta) << "beside the active desk's project";
-    ui->AnswerSaveFile("");
-    desk->GuardarFicheroPCS("");
-    EXPECT_EQ(inicio(), carpeta);
+    EXPECT_EQ(ui->fileRequests.back().initialDir, carpeta) << "beside the project";
+    EXPECT_EQ(alAbrir(), carpeta) << "beside the active desk's project";
+    EXPECT_EQ(alGuardar(desk), carpeta);
 
     TfrmDesk* nuevo = NuevoDesk();
-    ui->AnswerSaveFile("");
-    nuevo->GuardarFicheroPCS("");
-    EXPECT_EQ(inicio(), otra) << "a new project: the folder last used";
-    ui->AnswerOpenFile({});
-    principal->mnuAbrirProyectoClick();
-    EXPECT_EQ(inicio(), otra);
+    EXPECT_EQ(alGuardar(nuevo), otra) << "a new project: the folder last used";
+    EXPECT_EQ(alAbrir(), otra);
     EXPECT_TRUE(ui->boxes.empty());
 }
 
