@@ -2,7 +2,6 @@
 
 #include "platform/Text.h"
 
-#include <QFile>
 #include <cstdlib>
 #include <vector>
 
@@ -83,8 +82,8 @@ bool CFile::Open(const std::string& name, const char* mode)
     for (const char* m = mode; *m; ++m)
         if (*m != 't')
             cmode += *m;
-    // The name is encoded as the Qt file functions encode it, so both reach the same file.
-    file_ = std::fopen(QFile::encodeName(ToQ(name)).constData(), cmode.c_str());
+    // The name is the file system's own bytes, as the Qt file functions receive it.
+    file_ = std::fopen(name.c_str(), cmode.c_str());
     return file_ != nullptr;
 }
 

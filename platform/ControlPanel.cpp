@@ -1,5 +1,6 @@
 #include "platform/ControlPanel.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -47,6 +48,7 @@ ControlPanel::~ControlPanel()
     // sure none of them calls back into a panel that is gone.
     for (GraphicControl* c : controls_)
         c->parent_ = nullptr;
+    HideDragCursor();
 }
 
 void ControlPanel::Add(GraphicControl* control)
@@ -65,6 +67,7 @@ void ControlPanel::Remove(GraphicControl* control)
         dragControl_ = nullptr;
         dragSource_ = nullptr;
         dragging_ = false;
+        HideDragCursor();
     }
 }
 
@@ -154,20 +157,48 @@ void ControlPanel::mousePressEvent(QMouseEvent* event)
     }
 }
 
+bool ControlPanel::ShownUnder(const QPoint& p) const
+{
+    const QWidget* under = QApplication::widgetAt(mapToGlobal(p));
+    return under && (under == this || isAncestorOf(under));
+}
+
+void ControlPanel::ShowDragCursor(const QCursor& cursor)
+{
+    // The mouse is grabbed by this panel while the button is down, wherever the pointer is:
+    // the drag's cursor is shown application-wide, as the class library's drag did.
+    if (dragCursorShown_) {
+        QApplication::changeOverrideCursor(cursor);
+    } else {
+        QApplication::setOverrideCursor(cursor);
+        dragCursorShown_ = true;
+    }
+}
+
+void ControlPanel::HideDragCursor()
+{
+    if (dragCursorShown_)
+        QApplication::restoreOverrideCursor();
+    dragCursorShown_ = false;
+}
+
 bool ControlPanel::DragOverAt(const QPoint& p, GraphicControl*& target)
 {
-    target = ControlAt(p);
+    target = nullptr;
     bool accept = false;
-    if (target) {
-        if (target->OnDragOver)
-            target->OnDragOver(target, dragSource_, p.x() - target->Left(), p.y() - target->Top(), accept);
-    } else if (OnBackgroundDragOver) {
-        OnBackgroundDragOver(dragSource_, p.x(), p.y(), accept);
+    if (ShownUnder(p)) {
+        target = ControlAt(p);
+        if (target) {
+            if (target->OnDragOver)
+                target->OnDragOver(target, dragSource_, p.x() - target->Left(), p.y() - target->Top(), accept);
+        } else if (OnBackgroundDragOver) {
+            OnBackgroundDragOver(dragSource_, p.x(), p.y(), accept);
+        }
     }
-    if (dragControl_)
-        setCursor(accept ? dragControl_->DragCursor : QCursor(Qt::ForbiddenCursor));
+    if (!accept)
+        ShowDragCursor(QCursor(Qt::ForbiddenCursor));
     else
-        setCursor(accept ? QCursor(Qt::DragCopyCursor) : QCursor(Qt::ForbiddenCursor));
+        ShowDragCursor(dragControl_ ? dragControl_->DragCursor : QCursor(Qt::DragCopyCursor));
     return accept;
 }
 
@@ -210,6 +241,8 @@ void ControlPanel::FinishDrag(const QPoint& p)
     const bool accepted = DragOverAt(p, target);
     DragSource* source = dragSource_;
     GraphicControl* sourceControl = dragControl_;
+    // The drop may ask a question: the drag's cursor goes first.
+    HideDragCursor();
     if (accepted) {
         if (target) {
             if (target->OnDragDrop)
@@ -279,8 +312,27 @@ void ControlPanel::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
+void ControlPanel::CancelDrag()
+{
+    GraphicControl* source = dragging_ ? dragControl_ : pendingDrag_;
+    dragging_ = false;
+    dragSource_ = nullptr;
+    dragControl_ = nullptr;
+    pendingDrag_ = nullptr;
+    captured_ = nullptr;
+    backgroundCaptured_ = false;
+    HideDragCursor();
+    if (source && source->OnEndDrag)
+        source->OnEndDrag(source, nullptr, false);
+    UpdateHoverCursor(mapFromGlobal(QCursor::pos()));
+}
+
 void ControlPanel::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape && (dragging_ || pendingDrag_)) {
+        CancelDrag();
+        return;
+    }
     if (OnKeyDown)
         OnKeyDown(event);
     else

@@ -6,7 +6,9 @@
 // Drags follow the class library's rules: a drag begun on mouse-down starts once the mouse
 // has moved by the drag threshold, every move asks the control under the mouse whether it
 // accepts, the drop reaches the target in its own coordinates and the source then hears the
-// end of the drag.
+// end of the drag. The widget under the pointer decides where a drag is: over anything but
+// this panel as it shows on screen (another panel, the palette, a part of the panel scrolled
+// out of view) nothing accepts it and a release drops nothing. Esc cancels a drag.
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -70,6 +72,14 @@ private:
     // Asks the target under p whether it accepts the current drag; updates the cursor.
     bool DragOverAt(const QPoint& p, GraphicControl*& target);
     void FinishDrag(const QPoint& p);
+    // Ends the drag (or the drag waiting for the threshold) without a drop; the rest of the
+    // mouse press then does nothing.
+    void CancelDrag();
+    // Whether this panel is what shows on screen under the point (panel coordinates).
+    bool ShownUnder(const QPoint& p) const;
+    // The drag's cursor, shown wherever the pointer is while the drag lasts.
+    void ShowDragCursor(const QCursor& cursor);
+    void HideDragCursor();
     void UpdateHoverCursor(const QPoint& p);
 
     QImage background_;
@@ -83,6 +93,7 @@ private:
     bool dragging_ = false;
     DragSource* dragSource_ = nullptr;
     GraphicControl* dragControl_ = nullptr;  // dragSource_ when it is a control of this panel
+    bool dragCursorShown_ = false;
 };
 
 int ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

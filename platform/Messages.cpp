@@ -1,7 +1,6 @@
 #include "platform/Messages.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QString>
 
@@ -12,6 +11,7 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -52,7 +52,7 @@ std::string ToLatin1(const QString& text)
 bool ReadTable(const std::string& file, std::unordered_map<int, std::string>& texts)
 {
     texts.clear();
-    QFile in(QString::fromLatin1(file));
+    QFile in(PathToQ(file));
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QList<QByteArray> lines = in.readAll().split('\n');
@@ -89,8 +89,6 @@ std::string FolderOf(const std::string& path)
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
-
-bool FileExists(const std::string& path) { return QFileInfo(QString::fromLatin1(path)).isFile(); }
 
 std::vector<std::string> Extensions(const MessageLookup& lookup)
 {

@@ -7,6 +7,8 @@
 
 #include <mutex>
 
+#include "platform/Text.h"
+
 namespace platform {
 
 namespace {
@@ -30,9 +32,9 @@ QString RunningProgram()
 
 } // namespace
 
-std::string ProgramPath() { return RunningProgram().toLatin1().toStdString(); }
+std::string ProgramPath() { return PathFromQ(RunningProgram()); }
 
-std::string ProgramDir() { return WithSlash(QFileInfo(RunningProgram()).absolutePath().toLatin1().toStdString()); }
+std::string ProgramDir() { return WithSlash(PathFromQ(QFileInfo(RunningProgram()).absolutePath())); }
 
 std::string UserDataDir()
 {
@@ -41,9 +43,9 @@ std::string UserDataDir()
         QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
         if (dir.isEmpty())
             dir = QDir::homePath() + QStringLiteral("/.local/share/Quarix");
-        userDir = WithSlash(dir.toLatin1().toStdString());
+        userDir = WithSlash(PathFromQ(dir));
     }
-    QDir().mkpath(QString::fromLatin1(userDir));
+    QDir().mkpath(PathToQ(userDir));
     return userDir;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Where the program's files are. Paths are 8-bit (Latin-1) texts like every file name here.
+// Where the program's files are. Paths hold the file system's own bytes (see PathToQ).
 #include <string>
 
 namespace platform {

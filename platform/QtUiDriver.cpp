@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/Text.h"
+
 namespace platform {
 
 namespace {
@@ -77,44 +79,60 @@ bool QtUiDriver::InputQuery(const std::string& caption, const std::string& promp
     return ok;
 }
 
-bool QtUiDriver::OpenFile(const FileDialogRequest& request, std::vector<std::string>& files)
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 {
-    QFileDialog dialog(ActiveParent(), Q(request.title), Q(request.initialDir), ToQtFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    // Title and filter are texts; the folder and the file name are paths.
+    dialog.setWindowTitle(Q(request.title));
+    dialog.setNameFilters(ToQtFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    if (!request.initialDir.empty())
+        dialog.setDirectory(PathToQ(request.initialDir));
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(Q(request.defaultExtension).remove(QLatin1String("*.")));
     if (!request.fileName.empty())
-        dialog.selectFile(Q(request.fileName));
+        dialog.selectFile(PathToQ(request.fileName));
+}
+
+std::vector<std::string> ChosenFiles(const QFileDialog& dialog)
+{
+    std::vector<std::string> files;
+    for (const QString& f : dialog.selectedFiles())
+        files.push_back(PathFromQ(f));
+    return files;
+}
+
+bool QtUiDriver::OpenFile(const FileDialogRequest& request, std::vector<std::string>& files)
+{
+    QFileDialog dialog(ActiveParent());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    PrepareFileDialog(dialog, request);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    files.clear();
-    for (const QString& f : dialog.selectedFiles())
-        files.push_back(L(f));
+    files = ChosenFiles(dialog);
     return !files.empty();
 }
 
 bool QtUiDriver::SaveFile(const FileDialogRequest& request, std::string& file)
 {
-    QFileDialog dialog(ActiveParent(), Q(request.title), Q(request.initialDir), ToQtFilter(request.filter));
+    QFileDialog dialog(ActiveParent());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
-    if (!request.defaultExtension.empty())
-        dialog.setDefaultSuffix(Q(request.defaultExtension).remove(QLatin1String("*.")));
-    if (!request.fileName.empty())
-        dialog.selectFile(Q(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    PrepareFileDialog(dialog, request);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
-    file = L(dialog.selectedFiles().first());
+    const std::vector<std::string> chosen = ChosenFiles(dialog);
+    if (chosen.empty())
+        return false;
+    file = chosen.front();
     return true;
 }
 
 bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& directory)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(ActiveParent(), Q(caption), Q(directory));
+    const QString chosen = QFileDialog::getExistingDirectory(ActiveParent(), Q(caption), PathToQ(directory));
     if (chosen.isEmpty())
         return false;
-    directory = L(chosen);
+    directory = PathFromQ(chosen);
     return true;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The UiDriver of the running program: real Qt message boxes and dialogs.
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "platform/UiDriver.h"
+
+class QFileDialog;
 
 namespace platform {
 
@@ -19,5 +23,10 @@ public:
 
 // "Label|*.a;*.b|Other|*.*" as a Qt name filter list ("Label (*.a *.b);;Other (*)").
 QString ToQtFilter(const std::string& filter);
+
+// A file dialog prepared from a request (starting folder, file name, filter, default
+// extension); the paths of the files chosen in it.
+void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request);
+std::vector<std::string> ChosenFiles(const QFileDialog& dialog);
 
 } // namespace platform

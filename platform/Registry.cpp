@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/Exception.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -43,8 +44,8 @@ QString Escape(const std::string& name)
 
 std::string DefaultStoreFile()
 {
-    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/Quarix/settings.ini")).toLatin1().toStdString();
+    return PathFromQ(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                     QStringLiteral("/Quarix/settings.ini"));
 }
 
 ERegistryException InvalidDataType(const std::string& name)
@@ -69,7 +70,7 @@ std::string Registry::StoreFile()
 }
 
 Registry::Registry()
-    : settings_(std::make_unique<QSettings>(QString::fromLatin1(StoreFile()), QSettings::IniFormat))
+    : settings_(std::make_unique<QSettings>(PathToQ(StoreFile()), QSettings::IniFormat))
 {
 }
 
@@ -144,7 +145,7 @@ std::int32_t Registry::ReadInteger(const std::string& name)
 
 bool Registry::ReadBool(const std::string& name) { return ReadInteger(name) != 0; }
 
-std::string Registry::ReadString(const std::string& name)
+QString Registry::ReadStringValue(const std::string& name)
 {
     const QString key = ValueKey(name);
     if (!settings_->contains(key))
@@ -152,8 +153,12 @@ std::string Registry::ReadString(const std::string& name)
     const QString stored = settings_->value(key).toString();
     if (!stored.startsWith(kStringTag))
         throw InvalidDataType(name);
-    return stored.mid(kStringTag.size()).toLatin1().toStdString();
+    return stored.mid(kStringTag.size());
 }
+
+std::string Registry::ReadString(const std::string& name) { return ReadStringValue(name).toLatin1().toStdString(); }
+
+std::string Registry::ReadPath(const std::string& name) { return PathFromQ(ReadStringValue(name)); }
 
 void Registry::WriteInteger(const std::string& name, std::int32_t value)
 {
@@ -165,6 +170,11 @@ void Registry::WriteBool(const std::string& name, bool value) { WriteInteger(nam
 void Registry::WriteString(const std::string& name, const std::string& value)
 {
     settings_->setValue(ValueKey(name), kStringTag + QString::fromLatin1(value));
+}
+
+void Registry::WritePath(const std::string& name, const std::string& path)
+{
+    settings_->setValue(ValueKey(name), kStringTag + PathToQ(path));
 }
 
 bool Registry::DeleteValue(const std::string& name)

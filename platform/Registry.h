@@ -39,6 +39,10 @@ public:
     void WriteInteger(const std::string& name, std::int32_t value);
     void WriteBool(const std::string& name, bool value);
     void WriteString(const std::string& name, const std::string& value);  // Latin-1 bytes
+    // String values that hold a path: the path's bytes go in and come out unchanged, and the
+    // store keeps the text the path shows as (so it reads right in the settings file).
+    std::string ReadPath(const std::string& name);
+    void WritePath(const std::string& name, const std::string& path);
 
     bool DeleteValue(const std::string& name);
     // Deletes the key with its values and subkeys; false when it did not exist.
@@ -50,6 +54,7 @@ public:
     static std::string StoreFile();
 
 private:
+    QString ReadStringValue(const std::string& name);
     QString Resolve(const std::string& key) const;
     QString ValueKey(const std::string& name) const;
     bool GroupExists(const QString& group);

@@ -123,6 +123,14 @@ QImage LoadSplashPicture(int index)
     return LoadImage("splash", "SPLASH" + std::to_string(index));
 }
 
+QIcon LoadProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(LoadImage("icon", "QUARIX" + std::to_string(size))));
+    return icon;
+}
+
 QPixmap MakeGlyph(const QImage& bitmap)
 {
     if (bitmap.isNull())

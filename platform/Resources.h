@@ -1,7 +1,8 @@
 #pragma once
 // The program's artwork, compiled into the program from resources/quarix.qrc: element icons
 // and badges (":/bitmaps/NAME.xpm"), cursors with their hot spots (":/cursors/NAME.xpm"),
-// tool-bar glyphs (":/toolbar/NAME.xpm") and the splash pictures (":/splash/SPLASHn.xpm").
+// tool-bar glyphs (":/toolbar/NAME.xpm"), the splash pictures (":/splash/SPLASHn.xpm") and the
+// program's icon.
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
@@ -28,6 +29,10 @@ QIcon LoadToolbarIcon(const std::string& name);
 
 // Splash picture 1..3; a null image for any other index.
 QImage LoadSplashPicture(int index);
+
+// The program's icon (":/icon/QUARIXn.xpm", 16, 32 and 48 pixels), the wheel of the splash
+// logo: every window of the program shows it.
+QIcon LoadProgramIcon();
 
 // The bitmap with every pixel of its bottom-left pixel's colour made transparent: how the
 // palette buttons and the desk show element icons. A null pixmap for a null bitmap.

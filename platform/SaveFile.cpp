@@ -1,6 +1,5 @@
 #include "platform/SaveFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 #include "platform/Exception.h"
@@ -10,12 +9,12 @@ namespace platform {
 
 void SaveFile(const std::string& path, const void* data, std::size_t size)
 {
-    QSaveFile archivo(QFile::decodeName(QByteArray::fromStdString(path)));
+    QSaveFile archivo(PathToQ(path));
     if (!archivo.open(QIODevice::WriteOnly))
-        throw EFCreateError("Cannot create file \"" + path + "\". " + FromQ(archivo.errorString()));
+        throw EFCreateError("Cannot create file \"" + PathForMessage(path) + "\". " + FromQ(archivo.errorString()));
     const auto tamano = static_cast<qint64>(size);
     if (archivo.write(static_cast<const char*>(data), tamano) != tamano || !archivo.commit())
-        throw EWriteError("Cannot write file \"" + path + "\". " + FromQ(archivo.errorString()));
+        throw EWriteError("Cannot write file \"" + PathForMessage(path) + "\". " + FromQ(archivo.errorString()));
 }
 
 } // namespace platform

@@ -10,6 +10,7 @@
 
 #include "platform/Exception.h"
 #include "platform/SaveFile.h"
+#include "platform/Text.h"
 
 namespace platform {
 
@@ -211,21 +212,21 @@ void MemoryStream::SetSize(std::int64_t size)
     bytes_.resize(static_cast<std::size_t>(size));
 }
 
-void MemoryStream::LoadFromFile(const std::string& latin1Name)
+void MemoryStream::LoadFromFile(const std::string& name)
 {
-    FileStream file(latin1Name, FileMode::OpenRead);
+    FileStream file(name, FileMode::OpenRead);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size()));
     file.ReadBuffer(bytes.data(), bytes.size());
     bytes_ = std::move(bytes);
     position_ = 0;
 }
 
-void MemoryStream::SaveToFile(const std::string& latin1Name) const { SaveFile(latin1Name, bytes_); }
+void MemoryStream::SaveToFile(const std::string& name) const { SaveFile(name, bytes_); }
 
 // --- FileStream ---
 
-FileStream::FileStream(const std::string& latin1Name, FileMode mode)
-    : name_(latin1Name), file_(std::make_unique<QFile>(QString::fromLatin1(latin1Name)))
+FileStream::FileStream(const std::string& name, FileMode mode)
+    : name_(name), file_(std::make_unique<QFile>(PathToQ(name)))
 {
     bool opened = false;
     switch (mode) {
@@ -241,10 +242,10 @@ FileStream::FileStream(const std::string& latin1Name, FileMode mode)
     }
     if (opened)
         return;
-    const std::string reason = file_->errorString().toLatin1().toStdString();
+    const std::string reason = FromQ(file_->errorString());
     if (mode == FileMode::Create)
-        throw EFCreateError("Cannot create file \"" + latin1Name + "\". " + reason);
-    throw EFOpenError("Cannot open file \"" + latin1Name + "\". " + reason);
+        throw EFCreateError("Cannot create file \"" + PathForMessage(name) + "\". " + reason);
+    throw EFOpenError("Cannot open file \"" + PathForMessage(name) + "\". " + reason);
 }
 
 FileStream::~FileStream() = default;

@@ -90,8 +90,8 @@ public:
     // New bytes are zero; the position stays where it was.
     void SetSize(std::int64_t size);
     // Throw EFOpenError / EFCreateError as FileStream does.
-    void LoadFromFile(const std::string& latin1Name);
-    void SaveToFile(const std::string& latin1Name) const;
+    void LoadFromFile(const std::string& name);
+    void SaveToFile(const std::string& name) const;
 
 private:
     std::vector<std::uint8_t> bytes_;
@@ -100,11 +100,11 @@ private:
 
 enum class FileMode { Create, OpenRead, OpenReadWrite };
 
-// A stream on a disk file. Create makes or empties the file (for reading and writing);
-// OpenRead and OpenReadWrite need an existing file.
+// A stream on a disk file, named by its path (the file system's bytes). Create makes or
+// empties the file (for reading and writing); OpenRead and OpenReadWrite need an existing file.
 class FileStream : public Stream {
 public:
-    FileStream(const std::string& latin1Name, FileMode mode);
+    FileStream(const std::string& name, FileMode mode);
     ~FileStream() override;
 
     std::size_t Read(void* buffer, std::size_t count) override;

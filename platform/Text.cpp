@@ -598,6 +598,22 @@ std::string Trim(const std::string& s)
 }
 
 // ---------------------------------------------------------------------------------------
+// Paths
+
+QString PathToQ(const std::string& path)
+{
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQ(const QString& path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+std::string PathForMessage(const std::string& path) { return FromQ(PathToQ(path)); }
+
+// ---------------------------------------------------------------------------------------
 // File names
 
 namespace {
@@ -649,23 +665,23 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext)
 
 bool FileExists(const std::string& name)
 {
-    const QFileInfo info(ToQ(name));
+    const QFileInfo info(PathToQ(name));
     return !name.empty() && info.exists() && !info.isDir();
 }
 
 bool DeleteFile(const std::string& name)
 {
-    return !name.empty() && QFile::remove(ToQ(name));
+    return !name.empty() && QFile::remove(PathToQ(name));
 }
 
 bool DirectoryExists(const std::string& name)
 {
-    return !name.empty() && QFileInfo(ToQ(name)).isDir();
+    return !name.empty() && QFileInfo(PathToQ(name)).isDir();
 }
 
 bool ForceDirectories(const std::string& dir)
 {
-    return !dir.empty() && QDir().mkpath(ToQ(dir));
+    return !dir.empty() && QDir().mkpath(PathToQ(dir));
 }
 
 } // namespace platform

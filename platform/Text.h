@@ -1,5 +1,6 @@
 #pragma once
-// Text and number helpers on 8-bit texts: std::string holding Latin-1 bytes.
+// Text and number helpers on 8-bit texts: std::string holding Latin-1 bytes. File paths are
+// not such texts: a path is held as the file system's own bytes wherever it goes (see PathToQ).
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,16 @@ namespace platform {
 // Widget boundary: Latin-1 bytes to QString and back (characters outside Latin-1 become '?').
 QString ToQ(const std::string& latin1);
 std::string FromQ(const QString& s);
+
+// Paths: a std::string path holds the file system's bytes, unchanged, wherever it goes; it
+// becomes a QString only to reach Qt's file functions or to be shown (QFile::decodeName and
+// encodeName, the file system's own encoding).
+QString PathToQ(const std::string& path);
+std::string PathFromQ(const QString& path);
+// A path written into an 8-bit message text: the characters Latin-1 holds are kept, each other
+// character (a Cyrillic or Chinese letter, say) becomes '?'. For messages only; the path itself
+// is never rebuilt from this text.
+std::string PathForMessage(const std::string& path);
 
 // The decimal separator of displayed numbers (FormatFloat, FloatToStr, StrToFloat).
 // It starts as the user's locale's; InitPlatform and the tests pin it to '.'.

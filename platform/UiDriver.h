@@ -69,4 +69,13 @@ inline int MessageBox(const std::string& text, const std::string& caption, int f
 }
 inline void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
 
+// File dialogs as the program opens them. A dialog starts in the request's folder when it
+// names one that exists (callers give the folder of the current project or case file), else
+// in the folder of the file last chosen in a file dialog, else in the user's home folder.
+// The folder of the file chosen is remembered for the next dialog.
+bool OpenFileDialog(FileDialogRequest request, std::vector<std::string>& files);
+bool SaveFileDialog(FileDialogRequest request, std::string& file);
+// Forgets the folder last used (tests).
+void ForgetLastDialogFolder();
+
 } // namespace platform

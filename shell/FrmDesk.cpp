@@ -11,6 +11,7 @@
 
 #include "model/Ejecucion.h"
 #include "model/TiposObjeto.h"
+#include "platform/Accelerators.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
@@ -25,6 +26,13 @@ std::int32_t TfrmDesk::ContadorProyectosNuevos = 0;
 namespace {
 constexpr int kRangoNormalH = 2400, kRangoNormalV = 1600;
 constexpr int kRangoPequenoH = 1200, kRangoPequenoV = 800;
+
+// The project's name as the desk shows it: the file's name without folder and extension,
+// upper-cased in whatever script it is written.
+QString NombreMostrado(const std::string& fichero)
+{
+    return PathToQ(ChangeFileExt(ExtractFileName(fichero), "")).toUpper();
+}
 } // namespace
 
 TfrmDesk::TfrmDesk(TfrmPrincipal* principal) : QMdiSubWindow(nullptr), principal_(principal)
@@ -77,7 +85,6 @@ void TfrmDesk::FormCreate()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Desk");
-    setWindowIcon(QIcon(QPixmap(1, 1)));
     scrFondo = new QScrollArea(this);
     scrFondo->setObjectName("scrFondo");
     scrFondo->setWidgetResizable(false);
@@ -116,8 +123,7 @@ void TfrmDesk::FormCreate()
 
 void TfrmDesk::AsignarTitulo()
 {
-    const std::string nombre = ExtractFileName(NombreFicheroPCS);
-    setWindowTitle(ToQ(UpperCase(ChangeFileExt(nombre, ""))));
+    setWindowTitle(NombreMostrado(NombreFicheroPCS));
 }
 
 Canvas& TfrmDesk::LienzoFondo()
@@ -158,6 +164,7 @@ void TfrmDesk::FormActivate()
     principal_->cmdGuardarArchivoPreproceso->setEnabled(true);
     // The desk's Edit group joins the main window's menu bar, before the Window group.
     principal_->menuBar()->insertMenu(principal_->mnuVentana->menuAction(), mnuEdicion);
+    AssignAccelerators(principal_->menuBar());
 }
 
 void TfrmDesk::FormDeactivate()
@@ -170,7 +177,7 @@ bool TfrmDesk::FormCloseQuery()
 {
     if (ProyectoGuardado)
         return true;
-    const std::string nombre = UpperCase(ChangeFileExt(ExtractFileName(NombreFicheroPCS), ""));
+    const std::string nombre = FromQ(NombreMostrado(NombreFicheroPCS));
     switch (MessageBox(LoadStr(310) + nombre + "?", LoadStr(311), MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL)) {
     case IDNO:
         return true;

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "platform/Accelerators.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -34,6 +35,7 @@ void TfrmDesk::CrearMenuEdicion()
     mnuNumerarObjetos = entrada("mnuNumerarObjetos", 354);
     // Numbering the network is not part of this program yet.
     mnuNumerarObjetos->setEnabled(false);
+    AssignAccelerators(mnuEdicion);
     connect(mnuEdicion, &QMenu::aboutToShow, this, &TfrmDesk::mnuEdicionClick);
     connect(mnuDeshacer, &QAction::triggered, this, &TfrmDesk::mnuDeshacerClick);
     connect(mnuCopiar, &QAction::triggered, this, &TfrmDesk::mnuCopiarClick);
@@ -162,6 +164,7 @@ void TfrmDesk::mnuEdicionClick()
     mnuPegar->setEnabled(FileExists(principal_->FicheroCopyPaste));
     mnuDeshacer->setEnabled(PilaDeshacer.size() > 1);
     mnuDeshacer->setText(ToQ(LoadStr(375) + " "));
+    AssignAccelerators(mnuEdicion);
 }
 
 void TfrmDesk::mnuCopiarClick()

@@ -2,6 +2,7 @@
 // them back at a point, as an opened project, an undo snapshot, a paste or a library object.
 // Also saving the project and exporting the view.
 #include <QApplication>
+#include <QBuffer>
 #include <QProgressBar>
 #include <QScrollArea>
 
@@ -81,8 +82,9 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
         peticion.defaultExtension = "PCS";
         peticion.filter = LoadStr(201);
         peticion.fileName = NombreFicheroPCS;
+        peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
         peticion.overwritePrompt = true;
-        if (!Ui().SaveFile(peticion, fichero))
+        if (!SaveFileDialog(peticion, fichero))
             return false;
         if (UpperCase(ExtractFileExt(fichero)) != ".PCS") {
             MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
@@ -108,15 +110,25 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
 
 void TfrmDesk::ExportarVista()
 {
-    const QImage imagen = widget()->grab().toImage();
+    // What the desk shows inside its scroll bars.
+    const QImage imagen = scrFondo->viewport()->grab().toImage();
     FileDialogRequest peticion;
     peticion.title = LoadStr(302) + "...";
     peticion.defaultExtension = "*.bmp";
     peticion.filter = "Bitmap files|*.bmp;";
+    peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
     peticion.overwritePrompt = true;
     std::string fichero;
-    if (!Ui().SaveFile(peticion, fichero))
+    if (!SaveFileDialog(peticion, fichero))
         return;
-    if (!imagen.save(QString::fromLatin1(fichero.c_str()), "BMP"))
-        MessageBox("Cannot create file \"" + fichero + "\".", LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    try {
+        if (!imagen.save(&buffer, "BMP"))
+            throw EWriteError("Cannot write file \"" + PathForMessage(fichero) + "\".");
+        SaveFile(fichero, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    }
 }

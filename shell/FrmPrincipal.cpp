@@ -20,6 +20,7 @@
 
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
+#include "platform/Accelerators.h"
 #include "platform/Application.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -176,6 +177,8 @@ void TfrmPrincipal::CrearControles()
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setMaximumWidth(200);
+    // The bar alone shows how far a read has got; idle it shows nothing.
+    ProgressBar1->setTextVisible(false);
     statusBar()->addPermanentWidget(ProgressBar1);
 }
 
@@ -211,6 +214,7 @@ void TfrmPrincipal::CrearMenus()
         QAction* a = mnuArchivo->addAction(QString());
         a->setObjectName(QString("mnuProyecto%1").arg(i + 1));
         a->setVisible(false);
+        ExcludeFromAccelerators(a);
         connect(a, &QAction::triggered, this, [this, a] { mnuProyecto1Click(a); });
         *recientes[i] = a;
     }
@@ -261,8 +265,13 @@ void TfrmPrincipal::CrearMenus()
         const auto ventanas = mdiArea->subWindowList();
         if (!ventanas.isEmpty())
             mnuVentana->addSeparator();
+        int numero = 0;
         for (QMdiSubWindow* w : ventanas) {
-            QAction* a = mnuVentana->addAction(w->windowTitle());
+            // Numbered as the class library numbers its window list: "&1 NAME".
+            ++numero;
+            const QString titulo = w->windowTitle().replace('&', "&&");
+            QAction* a = mnuVentana->addAction(numero <= 9 ? QString("&%1 %2").arg(numero).arg(titulo) : titulo);
+            ExcludeFromAccelerators(a);
             a->setCheckable(true);
             a->setChecked(w == mdiArea->activeSubWindow());
             connect(a, &QAction::triggered, this, [this, w] { mdiArea->setActiveSubWindow(w); });
@@ -283,6 +292,16 @@ void TfrmPrincipal::CrearMenus()
     connect(mnuAyudaOnline, &QAction::triggered, this, &TfrmPrincipal::mnuAyudaOnlineClick);
     connect(mnuNotificarBug, &QAction::triggered, this, &TfrmPrincipal::mnuNotificarBugClick);
     connect(mnuMosaico, &QAction::triggered, this, &TfrmPrincipal::mnuMosaicoClick);
+
+    // Keyboard access: a letter for every menu and entry, and F10 opens the first menu.
+    AssignAccelerators(menuBar());
+    for (QMenu* menu : {mnuArchivo, mnuVer, mnuVentana, mnuAyuda})
+        AssignAccelerators(menu);
+    auto* f10 = new QAction(this);
+    f10->setObjectName("mnuTeclaF10");
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuArchivo->menuAction()); });
+    addAction(f10);
 }
 
 void TfrmPrincipal::CrearPaleta()
@@ -328,12 +347,12 @@ void TfrmPrincipal::LeerConfiguracion()
     Registry registro;
     if (!registro.KeyExists(kClaveRegistro)) {
         if (registro.OpenKey(kClaveRegistro, true)) {
-            registro.WriteString("LibraryDir1", dir + "library/");
-            registro.WriteString("LibraryDir2", dir + "library2/");
+            registro.WritePath("LibraryDir1", dir + "library/");
+            registro.WritePath("LibraryDir2", dir + "library2/");
             for (int i = 1; i <= kNumRecientes; ++i)
-                registro.WriteString("Proyecto" + std::to_string(i), "");
-            registro.WriteString("DirExeVETRA", dir + "Calculo VETRA/");
-            registro.WriteString("DirDatosVETRA", dir + "Calculo VETRA/");
+                registro.WritePath("Proyecto" + std::to_string(i), "");
+            registro.WritePath("DirExeVETRA", dir + "Calculo VETRA/");
+            registro.WritePath("DirDatosVETRA", dir + "Calculo VETRA/");
             registro.CloseKey();
         }
     }
@@ -353,13 +372,13 @@ void TfrmPrincipal::LeerConfiguracion()
     };
     for (int i = 0; i < kNumRecientes; ++i)
         leer("Proyecto" + std::to_string(i + 1),
-             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadString(n); });
+             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadPath(n); });
     leer("GridActivo", [&](const std::string& n) { GridActivo = registro.ReadBool(n); });
     leer("DistanciaGrid", [&](const std::string& n) { DistanciaGrid = registro.ReadInteger(n); });
     leer("ColorFondo", [&](const std::string& n) { ColorFondo = registro.ReadInteger(n); });
     leer("ColorGrid", [&](const std::string& n) { ColorGrid = registro.ReadInteger(n); });
     leer("IsLittle", [&](const std::string& n) { IsLittle = registro.ReadBool(n); });
-    leer("FicheroExeVETRA", [&](const std::string& n) { FicheroExeVETRA = registro.ReadString(n); });
+    leer("FicheroExeVETRA", [&](const std::string& n) { FicheroExeVETRA = registro.ReadPath(n); });
     registro.CloseKey();
 }
 
@@ -369,13 +388,13 @@ void TfrmPrincipal::FormClose()
     if (!registro.OpenKey(kClaveRegistro, true))
         return;
     for (int i = 0; i < kNumRecientes; ++i)
-        registro.WriteString("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
+        registro.WritePath("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
     registro.WriteBool("GridActivo", GridActivo);
     registro.WriteInteger("DistanciaGrid", DistanciaGrid);
     registro.WriteInteger("ColorFondo", ColorFondo);
     registro.WriteInteger("ColorGrid", ColorGrid);
     registro.WriteBool("IsLittle", IsLittle);
-    registro.WriteString("FicheroExeVETRA", FicheroExeVETRA);
+    registro.WritePath("FicheroExeVETRA", FicheroExeVETRA);
     registro.CloseKey();
 }
 
@@ -436,11 +455,11 @@ void TfrmPrincipal::AbrirFicheroArgumento(const std::string& argumento)
         if (u == "/BETA")
             mnuArchivoVETRABeta->setVisible(true);
         else
-            MessageBox(argumento + "\nOpcion no reconocida", "Error", MB_ICONERROR | MB_TASKMODAL);
+            MessageBox(PathForMessage(argumento) + "\nOpcion no reconocida", "Error", MB_ICONERROR | MB_TASKMODAL);
         mnuNuevoProyectoClick();
         return;
     }
-    MessageBox(ExtractFileName(u) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+    MessageBox(PathForMessage(ExtractFileName(u)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
 }
 
 void TfrmPrincipal::MostrarHint(std::string& hint, bool&, HintInfo& info)
@@ -476,7 +495,7 @@ void TfrmPrincipal::mnuArchivoClick()
     bool alguna = false;
     for (int i = 0; i < kNumRecientes; ++i) {
         const std::string& nombre = ProyectosRecientes[std::size_t(i)];
-        entradas[i]->setText(ToQ(nombre).replace('&', "&&"));
+        entradas[i]->setText(PathToQ(nombre).replace('&', "&&"));
         entradas[i]->setVisible(!nombre.empty());
         alguna = alguna || !nombre.empty();
     }
@@ -503,7 +522,7 @@ void TfrmPrincipal::mnuProyecto1Click(QAction* entrada)
         return;
     }
     if (!TfrmDesk::PuedeAbrir(nombre)) {
-        MessageBox(ExtractFileName(nombre) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(PathForMessage(ExtractFileName(nombre)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     MostrarDesk(new TfrmDesk(nombre, this));
@@ -558,13 +577,15 @@ void TfrmPrincipal::mnuAbrirProyectoClick()
     peticion.title = LoadStr(102) + "...";
     peticion.filter = LoadStr(200);
     peticion.multiSelect = true;
+    if (TfrmDesk* desk = DeskActivo())
+        peticion.initialDir = ExtractFilePath(desk->NombreFicheroPCS);
     std::vector<std::string> ficheros;
-    if (!Ui().OpenFile(peticion, ficheros))
+    if (!OpenFileDialog(peticion, ficheros))
         return;
     for (const std::string& fichero : ficheros) {
         if (!TfrmDesk::PuedeAbrir(fichero)) {
             // Solver case files cannot be imported yet.
-            MessageBox(ExtractFileName(fichero) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+            MessageBox(PathForMessage(ExtractFileName(fichero)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
             continue;
         }
         MostrarDesk(new TfrmDesk(fichero, this));

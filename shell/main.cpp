@@ -1,28 +1,19 @@
 // Quarix: the program's entry.
 #include <QApplication>
 
-#include "platform/Application.h"
 #include "platform/Exception.h"
-#include "model/RegistroClases.h"
-#include "platform/Platform.h"
-#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmPrincipal.h"
+#include "shell/Programa.h"
 
 int main(int argc, char** argv)
 {
+    // QApplication takes its own options out of argc and argv; the rest are the program's.
     QApplication app(argc, argv);
     try {
-        QApplication::setApplicationName("Quarix");
-        QApplication::setApplicationDisplayName("Quarix");
-        platform::InitPlatform();
-        RegistrarClasesModelo();
-        platform::Application::Instance().Title = "Quarix";
-
+        IniciarPrograma();
         TfrmPrincipal principal;
-        const QStringList argumentos = QApplication::arguments();
-        for (int i = 1; i < argumentos.size(); ++i)
-            principal.Argumentos.push_back(platform::FromQ(argumentos[i]));
+        principal.Argumentos = ArgumentosPrograma(argc, argv);
         principal.showMaximized();
         app.exec();
     } catch (const platform::Exception& e) {

@@ -73,6 +73,12 @@ def main():
         c = splash.draw(n)
         out('splash', n, c, {})
         splash_pics.append(c)
+    icon_sizes = []
+    for n in splash.ICON_SIZES:
+        c = splash.ICON(n)
+        assert (c.w, c.h) == (n, n) and c.px[0][0] is None, 'ICON%d' % n
+        out('icon', 'QUARIX%d' % n, c, {})
+        icon_sizes.append(c)
 
     with open(os.path.join(RES, 'quarix.qrc'), 'w', newline='\n') as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n  <qresource prefix="/">\n')
@@ -88,6 +94,9 @@ def main():
         write_ppm(os.path.join(args.preview, 'toolbar.ppm'), preview.sheet(tool_pics, 5, 6))
         for n, c in zip(splash.NAMES, splash_pics):
             write_ppm(os.path.join(args.preview, n + '.ppm'), c.px)
+        for n, c in zip(splash.ICON_SIZES, icon_sizes):
+            write_ppm(os.path.join(args.preview, 'QUARIX%d.ppm' % n),
+                      [[px or (255, 255, 255) for px in row] for row in c.px])
     print('wrote %d pictures' % len(files))
 
 

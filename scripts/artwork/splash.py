@@ -1,5 +1,6 @@
 """Splash pictures for the white, borderless splash window (about 480 x 300):
-SPLASH1 the "Quarix" logo, SPLASH2 an engine network, SPLASH3 a banner strip.
+SPLASH1 the "Quarix" logo, SPLASH2 an engine network, SPLASH3 a banner strip; and the
+program's window icon, the logo's turbine wheel, in 16, 32 and 48 pixels.
 Drawn with 3 x 3 supersampling over white, then reduced to 4 bits a channel."""
 import math
 
@@ -119,8 +120,9 @@ class AACanvas:
 # ---------------------------------------------------------------------------------------
 
 
-def _wheel(c, cx, cy, r):
-    c.circle(cx, cy, r, GAS, NAVY, 3)
+def _wheel(c, cx, cy, r, lw=1.0):
+    """The turbine wheel; lw scales its line widths (the logo's are 1.0)."""
+    c.circle(cx, cy, r, GAS, NAVY, 3 * lw)
     for i in range(9):
         a = i * 40
         pts = []
@@ -128,8 +130,8 @@ def _wheel(c, cx, cy, r):
             rr = r * 0.28 + (r * 0.62) * t / 6
             aa = a - 55 * t / 6
             pts.append((cx + rr * math.cos(math.radians(aa)), cy - rr * math.sin(math.radians(aa))))
-        c.polyline(pts, ORANGE, 3.2)
-    c.circle(cx, cy, r * 0.26, GREY, NAVY, 2.5)
+        c.polyline(pts, ORANGE, 3.2 * lw)
+    c.circle(cx, cy, r * 0.26, GREY, NAVY, 2.5 * lw)
     c.circle(cx, cy, r * 0.08, NAVY)
 
 
@@ -250,6 +252,24 @@ def SPLASH3():
         pts.append((x, 18 - 9 * math.sin(t * 2 * math.pi * 3.0) * math.exp(-1.6 * t)))
     c.polyline(pts, WHITE, 2)
     return c.reduce()
+
+
+ICON_SIZES = [16, 32, 48]
+
+
+def ICON(size):
+    """The window icon: the logo's wheel filling the square, transparent around it."""
+    c = AACanvas(size, size)
+    lw = max(size / 88, 0.4)
+    r = size / 2 - 1.5 * lw - 0.5
+    _wheel(c, size / 2, size / 2, r, lw)
+    out = c.reduce()
+    edge = (r + 1.5 * lw + 0.5) ** 2
+    for y in range(size):
+        for x in range(size):
+            if (x + 0.5 - size / 2) ** 2 + (y + 0.5 - size / 2) ** 2 > edge:
+                out.px[y][x] = None
+    return out
 
 
 NAMES = ['SPLASH1', 'SPLASH2', 'SPLASH3']

@@ -55,14 +55,15 @@ protected:
         return text;
     }
 
-    std::string TempFile(const char* name) const
+    // The temporary folder's path is plain ASCII; the name may be in any script (UTF-8).
+    std::string TempFile(const std::string& name) const
     {
-        return FromQ(files_.path()) + "/" + name;
+        return files_.path().toStdString() + "/" + name;
     }
 
     static std::string ReadAll(const std::string& name)
     {
-        QFile f(ToQ(name));
+        QFile f(QString::fromStdString(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<unreadable>");
     }
 
@@ -108,7 +109,8 @@ TEST_F(CFormatTest, DisplayConversionsIgnoreTheProcessLocale)
 
 TEST_F(CFormatTest, FileRoundTripUsesDecimalPoint)
 {
-    const std::string name = TempFile("mapa\xF1o.cmp"); // Latin-1 n tilde in the name
+    // The name is the file system's bytes, whatever script it is written in.
+    const std::string name = TempFile("\xD0\xBC\xD0\xB0\xD0\xBF\xD0\xB0 a\xC3\xB1o.cmp");  // "мапа año.cmp"
     const float small = 0.1f;
     {
         CFile out;
@@ -117,7 +119,7 @@ TEST_F(CFormatTest, FileRoundTripUsesDecimalPoint)
         EXPECT_GT(out.Printf("%e %e\n%d\n", static_cast<double>(small), -2.25e-7, 42), 0);
         EXPECT_TRUE(out.Close());
     }
-    EXPECT_TRUE(QFile::exists(ToQ(name)));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(name)));
     EXPECT_EQ(ReadAll(name), "1.01325 25.000 1.000000e-01 -2.250000e-07\n42\n");
 
     CFile in;
@@ -140,7 +142,7 @@ TEST_F(CFormatTest, ReadLineAcceptsLfAndCrLf)
 {
     const std::string name = TempFile("lines.txt");
     {
-        QFile f(ToQ(name));
+        QFile f(QString::fromStdString(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("one\r\ntwo\nthree 3,5\r\n\r\nlast");
     }

@@ -1,5 +1,6 @@
 // Graphic controls on a panel: order, hit test, painting, and the drag rules driven through
 // real mouse events.
+#include <QApplication>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -130,6 +131,40 @@ TEST(ControlPanelTest, RefusedDropAndClickWithoutMovementDropNothing)
     QTest::mouseClick(&p.panel, Qt::LeftButton, {}, {20, 20});
     const std::vector<std::string> expected = {"down S", "end S refused"};
     EXPECT_EQ(log.events, expected);
+}
+
+TEST(ControlPanelTest, ReleaseOverAnotherWidgetDropsNothingAndEscCancels)
+{
+    DragPanel p;
+    p.panel.move(0, 0);
+    bool fondo = false;
+    p.panel.OnBackgroundDragOver = [](DragSource*, int, int, bool& accept) { accept = true; };
+    p.panel.OnBackgroundDragDrop = [&](DragSource*, int, int) { fondo = true; };
+    QWidget otro;
+    otro.setGeometry(400, 0, 200, 200);
+    otro.show();
+    const QPoint sobreOtro = p.panel.mapFromGlobal(otro.mapToGlobal(QPoint(50, 50)));
+    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
+    QTest::mouseMove(&p.panel, {60, 60});
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+    QTest::mouseMove(&p.panel, sobreOtro);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor) << "nothing accepts it there";
+    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, sobreOtro);
+    EXPECT_FALSE(fondo);
+    EXPECT_EQ(p.log.events.back(), "end S refused");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Esc ends the drag without a drop; the release that follows does nothing.
+    p.log.events.clear();
+    QTest::mousePress(&p.panel, Qt::LeftButton, {}, {20, 20});
+    QTest::mouseMove(&p.panel, {110, 110});
+    QTest::keyClick(&p.panel, Qt::Key_Escape);
+    EXPECT_FALSE(p.s->Dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(&p.panel, Qt::LeftButton, {}, {110, 110});
+    const std::vector<std::string> expected = {"down S", "over T", "end S refused"};
+    EXPECT_EQ(p.log.events, expected);
 }
 
 TEST(ControlPanelTest, BackgroundGetsItsOwnEventsInPanelCoordinates)

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "NombresRuta.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <bit>
@@ -212,41 +215,52 @@ TEST(StreamCopy, CopiesCountFromPositionOrWholeSource)
 
 class StreamFile : public ::testing::Test {
 protected:
-    std::string PathOf(const std::string& name) const
-    {
-        return QDir(dir.path()).filePath(QString::fromLatin1(name)).toLatin1().toStdString();
-    }
+    // The temporary folder's path is plain ASCII; the name may be in any script (UTF-8).
+    std::string PathOf(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
     QTemporaryDir dir;
 };
 
-TEST_F(StreamFile, WritesAndReadsALatin1NamedFile)
+TEST_F(StreamFile, WritesAndReadsFilesNamedInAnyScript)
 {
-    const std::string name = PathOf("caf\xE9.pcs");
-    {
-        FileStream out(name, FileMode::Create);
-        out.WriteInt32(-19);
-        out.WriteString("Tubo");
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
+        SCOPED_TRACE(n.carpeta);
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromStdString(n.carpeta)));
+        const std::string name = PathOf(n.carpeta + "/" + n.fichero + ".pcs");
+        {
+            FileStream out(name, FileMode::Create);
+            out.WriteInt32(-19);
+            out.WriteString("Tubo");
+        }
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(name))) << "written under its own name";
+
+        FileStream in(name, FileMode::OpenRead);
+        EXPECT_EQ(in.Size(), 12);
+        EXPECT_EQ(in.ReadInt32(), -19);
+        EXPECT_EQ(in.Remaining(), 8);
+        EXPECT_EQ(in.ReadString(), "Tubo");
+        EXPECT_THROW(in.ReadUInt8(), EReadError);
+        EXPECT_THROW(in.WriteUInt8(1), EWriteError);  // opened for reading only
+
+        FileStream update(name, FileMode::OpenReadWrite);
+        update.Seek(0, SeekOrigin::End);
+        update.WriteUInt8(7);
+        EXPECT_EQ(update.Size(), 13);
+
+        MemoryStream copy;
+        copy.LoadFromFile(name);
+        EXPECT_EQ(copy.Bytes().size(), 13u);
+        copy.SaveToFile(name + ".copy");
+        EXPECT_EQ(QFileInfo(QString::fromStdString(name + ".copy")).size(), 13);
     }
-    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QString::fromUtf8("café.pcs"))));
-
-    FileStream in(name, FileMode::OpenRead);
-    EXPECT_EQ(in.Size(), 12);
-    EXPECT_EQ(in.ReadInt32(), -19);
-    EXPECT_EQ(in.Remaining(), 8);
-    EXPECT_EQ(in.ReadString(), "Tubo");
-    EXPECT_THROW(in.ReadUInt8(), EReadError);
-    EXPECT_THROW(in.WriteUInt8(1), EWriteError);  // opened for reading only
-
-    FileStream update(name, FileMode::OpenReadWrite);
-    update.Seek(0, SeekOrigin::End);
-    update.WriteUInt8(7);
-    EXPECT_EQ(update.Size(), 13);
 }
 
 TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
 {
     const std::string missing = PathOf("missing.pcs");
     const std::string inMissingFolder = PathOf("no-such-folder/new.pcs");
+    // A name outside Latin-1 shows in the 8-bit message with '?' for each such character.
+    const std::string cyrillic = PathOf("\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80/new.PCS");  // мотор/new.PCS
+    const std::string cyrillicShown = PathOf("?????/new.PCS");
     const struct {
         std::string name;
         FileMode mode;
@@ -255,6 +269,8 @@ TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
         {missing, FileMode::OpenRead, "Cannot open file \"" + missing + "\". "},
         {missing, FileMode::OpenReadWrite, "Cannot open file \"" + missing + "\". "},
         {inMissingFolder, FileMode::Create, "Cannot create file \"" + inMissingFolder + "\". "},
+        {cyrillic, FileMode::Create, "Cannot create file \"" + cyrillicShown + "\". "},
+        {cyrillic, FileMode::OpenRead, "Cannot open file \"" + cyrillicShown + "\". "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.prefix);
@@ -270,7 +286,7 @@ TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
                 EXPECT_NE(dynamic_cast<const EFOpenError*>(&e), nullptr);
         }
     }
-    EXPECT_FALSE(QFile::exists(QString::fromLatin1(missing)));  // opening never creates
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(missing)));  // opening never creates
 }
 
 TEST_F(StreamFile, MemoryStreamSavesAndLoads)

@@ -3,9 +3,12 @@
 #include "platform/Exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include "NombresRuta.h"
 #include <limits>
 
 using namespace platform;
@@ -213,6 +216,25 @@ TEST(TextLatin1, ConvertsToAndFromQString)
     EXPECT_EQ(FromQ(QString::fromUtf8("año €😀")), "a\xF1o ??");
 }
 
+TEST(TextPaths, PathsKeepTheFileSystemsBytesAndShowInMessagesAsLatin1)
+{
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
+        const std::string path = "/home/" + n.carpeta + "/" + n.fichero + ".PCS";
+        EXPECT_EQ(PathToQ(path), QString::fromStdString(path)) << path;
+        EXPECT_EQ(PathFromQ(QString::fromStdString(path)), path);
+    }
+    const struct {
+        std::string path, message;
+    } cases[] = {
+        {"/a b/x.PCS", "/a b/x.PCS"},
+        {"/caf\xC3\xA9/a\xC3\xB1o.PCS", "/caf\xE9/a\xF1o.PCS"},
+        {"/\xD0\xB4\xD0\xB2/\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80.PCS", "/??/?????.PCS"},  // /дв/мотор.PCS
+        {"/\xE5\x8F\x91\xE5\x8A\xA8\xE6\x9C\xBA/m.PCS", "/???/m.PCS"},            // /发动机/m.PCS
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathForMessage(c.path), c.message) << c.path;
+}
+
 TEST(TextFileNames, SplitsPaths)
 {
     const struct {
@@ -250,22 +272,28 @@ TEST(TextFileNames, CreatesFindsAndDeletesFiles)
 {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    const std::string dir = FromQ(tmp.path()) + "/d\xE9p/sub";
-    EXPECT_FALSE(DirectoryExists(dir));
-    ASSERT_TRUE(ForceDirectories(dir));
-    EXPECT_TRUE(DirectoryExists(dir));
-    EXPECT_FALSE(FileExists(dir));
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
+        SCOPED_TRACE(n.carpeta);
+        // The temporary folder's path is plain ASCII; the names are UTF-8, as on disk.
+        const std::string dir = tmp.path().toStdString() + "/" + n.carpeta + "/sub";
+        EXPECT_FALSE(DirectoryExists(dir));
+        ASSERT_TRUE(ForceDirectories(dir));
+        EXPECT_TRUE(QFileInfo(QString::fromStdString(dir)).isDir()) << "made under its own name";
+        EXPECT_TRUE(DirectoryExists(dir));
+        EXPECT_FALSE(FileExists(dir));
 
-    const std::string file = dir + "/a\xF1o.pcs";
-    EXPECT_FALSE(FileExists(file));
-    QFile f(ToQ(file));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    EXPECT_TRUE(FileExists(file));
-    EXPECT_FALSE(DirectoryExists(file));
-    EXPECT_TRUE(DeleteFile(file));
-    EXPECT_FALSE(FileExists(file));
-    EXPECT_FALSE(DeleteFile(file));
+        const std::string file = dir + "/" + n.fichero + ".pcs";
+        EXPECT_FALSE(FileExists(file));
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_TRUE(FileExists(file));
+        EXPECT_FALSE(DirectoryExists(file));
+        EXPECT_TRUE(DeleteFile(file));
+        EXPECT_FALSE(f.exists());
+        EXPECT_FALSE(FileExists(file));
+        EXPECT_FALSE(DeleteFile(file));
+    }
     EXPECT_FALSE(ForceDirectories(""));
 }
 

@@ -1,5 +1,9 @@
 // Editing the network with the mouse and the keyboard, driven through the panel's own event
 // path: press, move past the drag threshold, release.
+#include <QApplication>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -29,6 +33,9 @@ protected:
     {
         UnDeskFixture::SetUp();
         panel = desk->pnlFondo;
+        // On screen, large enough to show the whole desk: where a drag is depends on what
+        // shows under the pointer.
+        MostrarPrincipal(3200, 2400);
     }
     // Drags with the left button from one panel point to another, through an intermediate
     // point so that the drag threshold is passed before the target is reached.
@@ -179,9 +186,19 @@ TEST_F(EdicionRatonTest, CylindersJoinEnginesOfTheirKind)
     EXPECT_EQ(ui->boxes[0].text, LoadStr(412));
     EXPECT_EQ(ui->boxes[0].caption, LoadStr(405));
     EXPECT_EQ(cilindro->ObtenerMotor(), motor);
+    // Joining saves no snapshot but marks the project changed, so closing asks to save.
+    desk->ProyectoGuardado = true;
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
     ui->AnswerBoxes({IDYES});
     Arrastrar(Centro(cilindro), Centro(otroMotor));
     EXPECT_EQ(cilindro->ObtenerMotor(), otroMotor);
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
+    EXPECT_FALSE(desk->ProyectoGuardado);
+    ui->boxes.clear();
+    ui->AnswerBoxes({IDCANCEL});
+    EXPECT_FALSE(desk->FormCloseQuery());
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(311));
     EXPECT_EQ(motor->ContarCilindros(), 0);
     EXPECT_EQ(otroMotor->ContarCilindros(), 1);
 }
@@ -221,6 +238,73 @@ TEST_F(EdicionRatonTest, DropsBetweenDesksAreRefused)
     aceptar = false;
     desk->imgPlantillaDragOver(a, a, 5, 5, aceptar);
     EXPECT_TRUE(aceptar) << "an element dropped on itself moves the selection";
+}
+
+TEST_F(EdicionRatonTest, DragsReleasedOutsideTheirOwnDeskDoNothing)
+{
+    TfrmDesk* otro = NuevoDesk();
+    principal->mdiArea->tileSubWindows();
+    // This desk on the left: the other desk's area is then part of this desk's drawing area
+    // scrolled out of view to the right.
+    const QRect izquierda = desk->geometry(), derecha = otro->geometry();
+    if (izquierda.x() > derecha.x()) {
+        desk->setGeometry(derecha);
+        otro->setGeometry(izquierda);
+    }
+    QCoreApplication::processEvents();
+    TNodoSimple* a = Nodo(100, 100);
+    auto* ajeno = new TNodoSimple(otro, 200, 200, 10);
+    ajeno->Recolocar();
+    // A point of the screen in this desk's panel coordinates.
+    auto aqui = [this](QWidget* w, QPoint p) { return panel->mapFromGlobal(w->mapToGlobal(p)); };
+    // Over the other desk's element; in this desk the same point is out of view, and a node
+    // waits there.
+    const QPoint sobreAjeno = aqui(otro->pnlFondo, Centro(ajeno));
+    ASSERT_TRUE(panel->rect().contains(sobreAjeno));
+    ASSERT_FALSE(panel->visibleRegion().contains(sobreAjeno));
+    TNodoSimple* oculto = Nodo(sobreAjeno.x(), sobreAjeno.y());
+    const QRect antes = a->BoundsRect();
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
+
+    const struct {
+        const char* donde;
+        QPoint punto;
+    } casos[] = {
+        {"the other desk's element, a hidden node of this desk", sobreAjeno},
+        {"the other desk's background", aqui(otro->pnlFondo, Centro(ajeno) + QPoint(150, 100))},
+        {"the palette", aqui(principal->pcTools, principal->pcTools->rect().center())},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.donde);
+        QTest::mousePress(panel, Qt::LeftButton, {}, Centro(a));
+        QTest::mouseMove(panel, Centro(a) + QPoint(6, 6));
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor) << "over itself";
+        QTest::mouseMove(panel, c.punto);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, c.punto);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(a->BoundsRect(), antes);
+        EXPECT_TRUE(Tubos().empty());
+        EXPECT_TRUE(otro->BuscarObjetosPorTipo<TTubo>().empty());
+        EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
+    }
+    EXPECT_EQ(oculto->ContarTubos(), 0);
+
+    // Esc cancels the drag: the release that follows does nothing.
+    QTest::mousePress(panel, Qt::LeftButton, {}, Centro(a));
+    QTest::mouseMove(panel, Centro(a) + QPoint(6, 6));
+    QTest::mouseMove(panel, Centro(a) + QPoint(60, 40));
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_FALSE(a->Dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QTest::mouseRelease(panel, Qt::LeftButton, {}, Centro(a) + QPoint(60, 40));
+    EXPECT_EQ(a->BoundsRect(), antes);
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
+
+    // Released in view on its own desk, the same drag moves it.
+    Arrastrar(Centro(a), Centro(a) + QPoint(60, 40));
+    EXPECT_EQ(a->BoundsRect(), antes.translated(60, 40));
 }
 
 TEST_F(EdicionRatonTest, RubberBandSelectsInBothDirections)

@@ -9,7 +9,9 @@
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "model/Motor.h"
+#include "dialogs/desk/FrmMostrarMensaje.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/UiDriver.h"
 
 using namespace platform;
@@ -35,6 +37,20 @@ TEST_F(DeskTest, NewProjectsAreNumberedForTheRun)
     EXPECT_EQ(a->PorcentajeZoom, 100);
     EXPECT_EQ(a->RangoHorizontal(), 2400);
     EXPECT_EQ(a->RangoVertical(), 1600);
+}
+
+TEST_F(DeskTest, DesksAndTheirDialogsShowTheProgramsIcon)
+{
+    const QIcon programa = LoadProgramIcon();
+    EXPECT_EQ(programa.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    const QImage icono = programa.pixmap(32).toImage();
+    EXPECT_EQ(icono.pixelColor(0, 0).alpha(), 0) << "transparent around the wheel";
+    EXPECT_EQ(icono.pixelColor(16, 16).alpha(), 255);
+
+    TfrmDesk* desk = NuevoDesk();
+    TfrmMostrarMensaje dialogo({"x"}, "t", desk);
+    for (QWidget* w : std::initializer_list<QWidget*>{principal, desk, &dialogo})
+        EXPECT_EQ(w->windowIcon().pixmap(32).toImage(), icono) << w->metaObject()->className();
 }
 
 TEST_F(DeskTest, FileNamesFollowTheKindOfFile)

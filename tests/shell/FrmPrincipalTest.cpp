@@ -1,6 +1,12 @@
 // The main window: settings at first start and from the store, recent projects, the command
 // line, the caption and the hint hook.
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <set>
+#include <QGuiApplication>
+#include <QProgressBar>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QMdiArea>
@@ -186,6 +192,89 @@ TEST_F(PrincipalTest, CaptionShowsTheVersionAndTheSmallDesk)
         r.WriteBool("IsLittle", true);
     }
     EXPECT_EQ(Crear()->windowTitle(), "Quarix Beta version 2.0.2(Little version)}");
+}
+
+TEST_F(PrincipalTest, WindowSystemGetsTheCaptionAloneAndTheIdleProgressBarNoText)
+{
+    TfrmPrincipal* p = Crear();
+    // Qt appends the application's display name, when one is set, to every title it hands
+    // the window system. With none set, the display name follows the application's name.
+    const QString nombre = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName("probe");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe") << "a display name is set";
+    QCoreApplication::setApplicationName(nombre);
+    EXPECT_EQ(p->windowTitle(), "Quarix Beta version 2.0.2");
+
+    EXPECT_FALSE(p->ProgressBar1->isTextVisible());
+}
+
+// The letter an entry's text marks with '&', lower-cased; a null character when none.
+QChar Letra(const QAction* a)
+{
+    const QString t = a->text();
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t[i] == '&' && t[i + 1] != '&')
+            return t[i + 1].toLower();
+        if (t[i] == '&')
+            ++i;
+    }
+    return {};
+}
+
+// Every entry of the menu but the recent projects has a letter of its own, and so has every
+// entry of its submenus within them.
+void ComprobarLetras(const QMenu* menu, const std::vector<QAction*>& sinLetra)
+{
+    std::set<QChar> letras;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (std::find(sinLetra.begin(), sinLetra.end(), a) != sinLetra.end()) {
+            EXPECT_TRUE(Letra(a).isNull()) << a->text().toStdString();
+            continue;
+        }
+        EXPECT_FALSE(Letra(a).isNull()) << a->text().toStdString();
+        EXPECT_TRUE(letras.insert(Letra(a)).second) << "repeated in " << a->text().toStdString();
+        if (a->menu())
+            ComprobarLetras(a->menu(), sinLetra);
+    }
+}
+
+TEST_F(PrincipalTest, MenusAreReachedFromTheKeyboard)
+{
+    TfrmPrincipal* p = Crear();
+    auto* desk = new TfrmDesk(p);
+    p->MostrarDesk(desk);
+    p->mnuArchivoVETRABeta->setVisible(true);
+    for (const char* n : {"/data/Fast & slow.pcs", "/data/b.pcs", "/data/c.pcs", "/data/d.pcs"})
+        p->ActualizarProyectosRecientes(n);
+    p->mnuArchivoClick();
+    desk->mnuEdicionClick();
+    EXPECT_EQ(p->mnuProyecto4->text(), "/data/Fast && slow.pcs") << "recent entries show their name as it is";
+
+    std::set<QChar> barra;
+    for (QAction* a : p->menuBar()->actions()) {
+        EXPECT_FALSE(Letra(a).isNull()) << a->text().toStdString();
+        EXPECT_TRUE(barra.insert(Letra(a)).second) << a->text().toStdString();
+        ComprobarLetras(a->menu(), {p->mnuProyecto1, p->mnuProyecto2, p->mnuProyecto3, p->mnuProyecto4});
+    }
+    EXPECT_EQ(barra, (std::set<QChar>{'f', 'e', 'v', 'w', 'h'}));
+    EXPECT_EQ(desk->mnuDeshacerOculto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_EQ(desk->mnuCopiarOculto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    EXPECT_EQ(desk->mnuPegarOculto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    EXPECT_EQ(desk->mnuBorrarOculto->shortcut(), QKeySequence(Qt::Key_Delete));
+
+    // On screen, Alt+F and F10 open the File menu.
+    p->setGeometry(0, 0, 1200, 800);
+    p->show();
+    QCoreApplication::removePostedEvents(p, QEvent::MetaCall);  // not the start-up
+    p->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+    for (const QKeyCombination tecla : {QKeyCombination(Qt::AltModifier, Qt::Key_F), QKeyCombination(Qt::Key_F10)}) {
+        QTest::keyClick(p, tecla.key(), tecla.keyboardModifiers());
+        EXPECT_TRUE(p->mnuArchivo->isVisible()) << QKeySequence(tecla).toString().toStdString();
+        p->mnuArchivo->close();
+    }
 }
 
 TEST_F(PrincipalTest, HintOverAnElementComesFromItOnAqua)

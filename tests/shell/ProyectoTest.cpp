@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -492,7 +494,8 @@ TEST_F(ProyectoTest, EditGroupFollowsSelectionCopyFileAndHistory)
     EXPECT_FALSE(desk->mnuBorrar->isEnabled());
     EXPECT_FALSE(desk->mnuPegar->isEnabled()) << "no copy file yet";
     EXPECT_FALSE(desk->mnuDeshacer->isEnabled());
-    EXPECT_EQ(desk->mnuDeshacer->text().toStdString(), LoadStr(375) + " ");
+    // The caption, with its accelerator letter marked.
+    EXPECT_EQ(desk->mnuDeshacer->text().toStdString(), "&" + LoadStr(375) + " ");
     // While the desk is active its Edit group sits in the main window's menu bar.
     EXPECT_TRUE(principal->menuBar()->actions().contains(desk->mnuEdicion->menuAction()));
 
@@ -551,6 +554,34 @@ TEST_F(ProyectoTest, SavingThroughTheDialog)
     EXPECT_EQ(ui->boxes[1].caption, LoadStr(401));
     EXPECT_FALSE(desk->ProyectoGuardado);
     EXPECT_EQ(desk->NombreFicheroPCS, f);
+}
+
+TEST_F(ProyectoTest, ExportedViewIsWhatTheDeskShowsInsideItsScrollBars)
+{
+    MostrarPrincipal(900, 700);
+    new TNodoSimple(desk, 420, 330, 10);
+    desk->scrFondo->horizontalScrollBar()->setValue(300);
+    desk->scrFondo->verticalScrollBar()->setValue(200);
+    const QRect vista(QPoint(300, 200), desk->scrFondo->viewport()->size());
+    ASSERT_TRUE(desk->scrFondo->horizontalScrollBar()->isVisible());
+    ASSERT_TRUE(desk->scrFondo->verticalScrollBar()->isVisible());
+
+    const std::string f = Fichero("vista.bmp");
+    ui->AnswerSaveFile(f);
+    desk->ExportarVista();
+    EXPECT_TRUE(ui->boxes.empty());
+    QImage exportada;
+    ASSERT_TRUE(exportada.load(ToQ(f), "BMP"));
+    EXPECT_EQ(exportada.size(), vista.size()) << "no scroll bars";
+    const QImage panel = desk->pnlFondo->grab(vista).toImage();
+    EXPECT_EQ(exportada.convertToFormat(QImage::Format_RGB32), panel.convertToFormat(QImage::Format_RGB32));
+
+    // A folder that does not exist: the failure is reported and no file is left.
+    const std::string fallido = Fichero("no/existe/vista.bmp");
+    ui->AnswerSaveFile(fallido);
+    ui->ExpectBoxStartingWith("Cannot create file \"" + fallido + "\".");
+    desk->ExportarVista();
+    EXPECT_FALSE(QFile::exists(ToQ(fallido)));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "DeskFixture.h"
 
+#include <QCoreApplication>
+
 #include "platform/Messages.h"
 #include "platform/Registry.h"
 
@@ -29,6 +31,16 @@ TfrmDesk* DeskFixture::NuevoDesk()
     auto* desk = new TfrmDesk(principal);
     principal->MostrarDesk(desk);
     return desk;
+}
+
+void DeskFixture::MostrarPrincipal(int ancho, int alto)
+{
+    principal->setGeometry(0, 0, ancho, alto);
+    principal->show();
+    // The start-up runs from the event queue once the window shows; drop it.
+    QCoreApplication::removePostedEvents(principal, QEvent::MetaCall);
+    principal->activateWindow();
+    QCoreApplication::processEvents();
 }
 
 void UnDeskFixture::SetUp()

@@ -19,6 +19,9 @@ protected:
     TfrmDesk* NuevoDesk();
     // How many message boxes showed the text of the message.
     int Mostrados(int mensaje) const;
+    // Shows the main window on the screen at the given size, as the program does, but without
+    // its start-up (splash and command line): the test drives the window itself.
+    void MostrarPrincipal(int ancho, int alto);
 
     std::unique_ptr<ScriptedUiDriver> ui;
     TfrmPrincipal* principal = nullptr;

@@ -1,19 +1,29 @@
-// Entry of every test program: a QApplication on the offscreen platform, the program's
-// platform set-up, settings and writable files in a temporary folder, then GoogleTest.
+// Entry of every test program: a QApplication on the offscreen platform, the program's own
+// start-up with settings and writable files in a temporary folder, then GoogleTest.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "model/RegistroClases.h"
-#include "platform/Platform.h"
+#include "shell/Programa.h"
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
     QTemporaryDir sandbox;
-    platform::InitPlatform({sandbox.path().toStdString()});
-    RegistrarClasesModelo();
+    const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    if (plataforma.isEmpty() || plataforma == "offscreen") {
+        // One screen large enough to show a whole desk, so that tests that show the main window
+        // can reach every point of a desk under the pointer.
+        const QString pantalla = sandbox.filePath("screen.json");
+        QFile f(pantalla);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(R"({"screens": [{"name": "tests", "x": 0, "y": 0, "width": 3200, "height": 2400,
+                        "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pantalla));
+    }
+    QApplication app(argc, argv);
+    IniciarPrograma({sandbox.path().toStdString()});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,44 @@
+#include "platform/UiDriver.h"
+
+#include <QDir>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+std::string lastFolder;
+
+std::string StartFolder(const std::string& requested)
+{
+    if (!requested.empty() && DirectoryExists(requested))
+        return requested;
+    if (!lastFolder.empty() && DirectoryExists(lastFolder))
+        return lastFolder;
+    return PathFromQ(QDir::homePath()) + "/";
+}
+
+} // namespace
+
+bool OpenFileDialog(FileDialogRequest request, std::vector<std::string>& files)
+{
+    request.initialDir = StartFolder(request.initialDir);
+    if (!Ui().OpenFile(request, files) || files.empty())
+        return false;
+    lastFolder = ExtractFilePath(files.front());
+    return true;
+}
+
+bool SaveFileDialog(FileDialogRequest request, std::string& file)
+{
+    request.initialDir = StartFolder(request.initialDir);
+    if (!Ui().SaveFile(request, file))
+        return false;
+    lastFolder = ExtractFilePath(file);
+    return true;
+}
+
+void ForgetLastDialogFolder() { lastFolder.clear(); }
+
+} // namespace platform

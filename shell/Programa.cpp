@@ -1,0 +1,27 @@
+#include "shell/Programa.h"
+
+#include <QApplication>
+
+#include "model/RegistroClases.h"
+#include "platform/Application.h"
+#include "platform/Resources.h"
+
+void IniciarPrograma(const platform::PlatformOptions& opciones)
+{
+    // Only the application's name: with a display name set, Qt would append it to the title
+    // of every window, after the caption the window already gives.
+    QApplication::setApplicationName("Quarix");
+    platform::InitPlatform(opciones);
+    RegistrarClasesModelo();
+    platform::Application::Instance().Title = "Quarix";
+    // Every window without an icon of its own shows the program's.
+    QApplication::setWindowIcon(platform::LoadProgramIcon());
+}
+
+std::vector<std::string> ArgumentosPrograma(int argc, char** argv)
+{
+    std::vector<std::string> argumentos;
+    for (int i = 1; i < argc; ++i)
+        argumentos.emplace_back(argv[i]);
+    return argumentos;
+}

@@ -1,0 +1,109 @@
+// Projects in folders named in any script: saved and opened through the dialogs, shown and
+// reopened from the recent list, kept in the settings, and opened from the command line.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "NombresRuta.h"
+#include "model/NodoSimple.h"
+#include "platform/UiDriver.h"
+#include "shell/Programa.h"
+
+using testsupport::NombreRuta;
+
+namespace {
+
+class RutasTest : public testsupport::DeskFixture {};
+
+TEST_F(RutasTest, ProjectsInFoldersOfAnyScriptSaveOpenAndComeBack)
+{
+    QTemporaryDir tmp;
+    for (const NombreRuta& n : testsupport::NombresRuta()) {
+        SCOPED_TRACE(n.carpeta);
+        // The temporary folder's path is plain ASCII; the names are UTF-8, as on disk.
+        const std::string carpeta = tmp.path().toStdString() + "/" + n.carpeta;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(carpeta)));
+        const std::string proyecto = carpeta + "/" + n.fichero + ".PCS";
+        const QString titulo = QString::fromStdString(n.fichero).toUpper();
+
+        TfrmDesk* desk = NuevoDesk();
+        new TNodoSimple(desk, 200, 300, 10);
+        ui->AnswerSaveFile(proyecto);
+        ASSERT_TRUE(desk->GuardarFicheroPCS(""));
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(proyecto))) << "saved under its own name";
+        EXPECT_EQ(desk->NombreFicheroPCS, proyecto);
+        EXPECT_EQ(desk->windowTitle(), titulo);
+        EXPECT_EQ(principal->ProyectosRecientes.front(), proyecto);
+
+        ui->AnswerOpenFile({proyecto});
+        principal->mnuAbrirProyectoClick();
+        TfrmDesk* abierto = principal->DeskActivo();
+        ASSERT_NE(abierto, desk);
+        EXPECT_EQ(abierto->NombreFicheroPCS, proyecto);
+        EXPECT_EQ(abierto->windowTitle(), titulo);
+        EXPECT_EQ(abierto->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u);
+
+        principal->mnuArchivoClick();
+        EXPECT_EQ(principal->mnuProyecto1->text(), QString::fromStdString(proyecto));
+        principal->mnuProyecto1Click(principal->mnuProyecto1);
+        ASSERT_NE(principal->DeskActivo(), abierto);
+        EXPECT_EQ(principal->DeskActivo()->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u);
+
+        // The next start reads the list back, and the command line opens the project.
+        principal->FormClose();
+        delete principal;
+        principal = new TfrmPrincipal;
+        EXPECT_EQ(principal->ProyectosRecientes.front(), proyecto);
+        std::string linea[] = {"Quarix", proyecto};
+        char* argv[] = {linea[0].data(), linea[1].data()};
+        principal->Argumentos = ArgumentosPrograma(2, argv);
+        principal->FormShow();
+        ASSERT_EQ(principal->Desks().size(), 1u);
+        EXPECT_EQ(principal->Desks()[0]->NombreFicheroPCS, proyecto);
+        EXPECT_EQ(principal->Desks()[0]->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u);
+        EXPECT_TRUE(ui->boxes.empty()) << ui->boxes.front().text;
+    }
+}
+
+TEST_F(RutasTest, FileDialogsStartBesideTheProjectElseInTheLastFolderElseAtHome)
+{
+    platform::ForgetLastDialogFolder();
+    QTemporaryDir tmp;
+    const std::string home = QDir::homePath().toStdString() + "/";
+    const std::string carpeta = tmp.path().toStdString() + "/proyectos/";
+    const std::string otra = tmp.path().toStdString() + "/vistas/";
+    QDir().mkpath(QString::fromStdString(carpeta));
+    QDir().mkpath(QString::fromStdString(otra));
+    // Where the save or open dialog starts; the dialog is cancelled.
+    auto alGuardar = [this](TfrmDesk* d) {
+        ui->AnswerSaveFile("");
+        d->GuardarFicheroPCS("");
+        return ui->fileRequests.back().initialDir;
+    };
+    auto alAbrir = [this] {
+        ui->AnswerOpenFile({});
+        principal->mnuAbrirProyectoClick();
+        return ui->fileRequests.back().initialDir;
+    };
+
+    TfrmDesk* desk = NuevoDesk();
+    EXPECT_EQ(alGuardar(desk), home) << "a new project, nothing chosen yet";
+    EXPECT_EQ(alAbrir(), home);
+
+    ui->AnswerSaveFile(carpeta + "motor.PCS");
+    ASSERT_TRUE(desk->GuardarFicheroPCS(""));
+    ui->AnswerSaveFile(otra + "vista.bmp");
+    desk->ExportarVista();
+    EXPECT_EQ(ui->fileRequests.back().initialDir, carpeta) << "beside the project";
+    EXPECT_EQ(alAbrir(), carpeta) << "beside the active desk's project";
+    EXPECT_EQ(alGuardar(desk), carpeta);
+
+    TfrmDesk* nuevo = NuevoDesk();
+    EXPECT_EQ(alGuardar(nuevo), otra) << "a new project: the folder last used";
+    EXPECT_EQ(alAbrir(), otra);
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+} // namespace
