@@ -3,6 +3,7 @@
 // bars and the element palette. It owns the program-wide settings (kept in the settings
 // store), the recent-projects list, and opens one desk per project.
 #include <QMainWindow>
+#include <QString>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -31,6 +32,8 @@ public:
     explicit TfrmPrincipal(QWidget* owner = nullptr);
     ~TfrmPrincipal() override;
 
+    // How many recent projects the File menu lists.
+    static constexpr int kNumRecientes = 4;
     // Settings key in the settings store.
     static constexpr const char* kClaveRegistro = "Software\\Vetra preprocessing";
 
@@ -82,6 +85,8 @@ public:
     void mnuArchivoClick();
     void mnuVerClick();
     void mnuProyecto1Click(QAction* entrada);
+    void mnuVentanaClick();
+    void mnuExportarVistaActualClick();
     void MostrarEjecucionesEnMarcha() {}
 
     void SeleccionarHerramienta(std::int16_t codigo);
@@ -117,6 +122,9 @@ protected:
 private:
     void CrearControles();
     void CrearMenus();
+    void CrearEntradasRecientes(QMenu* menu);
+    // A caption from the message table, with "..." when the entry opens a dialog.
+    static QString Texto(int mensaje, bool puntos = false);
     void CrearPaleta();
     void LeerConfiguracion();
     void AbrirFicheroArgumento(const std::string& argumento);
@@ -126,5 +134,3 @@ private:
     TfrmDesk* deskActivo_ = nullptr;
 };
 
-// The one main window of the run.
-extern TfrmPrincipal* frmPrincipal;

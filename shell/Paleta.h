@@ -23,8 +23,3 @@ const std::vector<stPaginaPaleta>& PaginasPaleta();
 const std::vector<stBotonPaleta>& BotonesPaleta();
 // The palette button of a tool code, or nullptr.
 const stBotonPaleta* BuscarBotonPaleta(std::int16_t codigo);
-
-// Tool codes that are not palette buttons.
-inline constexpr std::int16_t kHerramientaZoomMas = 7;
-inline constexpr std::int16_t kHerramientaZoomMenos = 8;
-inline constexpr std::int16_t kHerramientaSeleccion = 999;

@@ -180,8 +180,9 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
     for (const TObjeto* p : pegados) {
         SCOPED_TRACE("pasted element of type " + std::to_string(p->TipoObjeto));
         tiposPegados.insert(p->TipoObjeto);
-        if (const stIdUnico id = p->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
+        if (const stIdUnico id = p->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
             EXPECT_FALSE(idsOriginales[id.Clase].count(id.Id)) << "the pasted element kept an id of the desk";
+        }
         std::vector<const TObjeto*> referidos;
         p->ObjetosReferidos(referidos);
         for (const TObjeto* r : referidos)
