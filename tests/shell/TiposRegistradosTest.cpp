@@ -112,6 +112,16 @@ protected:
         d->ActualizarDibujo();
     }
 
+    // A new desk opened from the project file that d saves.
+    TfrmDesk* Reabrir(TfrmDesk* d)
+    {
+        const std::string f = FromQ(dir.filePath("proyecto.pcs"));
+        d->EscribirObjetosPCS(f, true, 1, 1);
+        auto* leido = new TfrmDesk(f, principal);
+        principal->MostrarDesk(leido);
+        return leido;
+    }
+
     QTemporaryDir dir;
 };
 
@@ -147,10 +157,7 @@ TEST_F(TiposRegistradosTest, EveryKindIsCreatedWhereItsPlacementSaysAndSurvivesW
         const std::vector<std::uint8_t> antes = Escribir(d);
         MemoryStream cabecera(antes);
         EXPECT_EQ(cabecera.ReadInt32(), static_cast<std::int32_t>(d->Objetos().size())) << "an element left out";
-        const std::string f = FromQ(dir.filePath("tipo.pcs"));
-        d->EscribirObjetosPCS(f, true, 1, 1);
-        auto* leido = new TfrmDesk(f, principal);
-        principal->MostrarDesk(leido);
+        TfrmDesk* leido = Reabrir(d);
         EXPECT_EQ(Escribir(leido), antes);
         leido->CerrarSinPreguntar();
         d->CerrarSinPreguntar();
@@ -226,15 +233,10 @@ TEST_F(TiposRegistradosTest, DestroyingAnyElementLeavesNoReferenceToIt)
                                                    << " refers to one no longer on the desk";
         // What is left writes and reads back whole. Nodes that took a freed pipe end come last
         // on the desk but first in the file, so the bytes are compared from the first reading on.
-        const std::string f = FromQ(dir.filePath("resto.pcs"));
-        d->EscribirObjetosPCS(f, true, 1, 1);
-        auto* leido = new TfrmDesk(f, principal);
-        principal->MostrarDesk(leido);
+        TfrmDesk* leido = Reabrir(d);
         EXPECT_EQ(leido->Objetos().size(), quedan.size());
         const std::vector<std::uint8_t> antes = Escribir(leido);
-        leido->EscribirObjetosPCS(f, true, 1, 1);
-        auto* releido = new TfrmDesk(f, principal);
-        principal->MostrarDesk(releido);
+        TfrmDesk* releido = Reabrir(leido);
         EXPECT_EQ(Escribir(releido), antes);
         releido->CerrarSinPreguntar();
         leido->CerrarSinPreguntar();
