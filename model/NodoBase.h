@@ -4,6 +4,7 @@
 // of a pipe a node is follows from the pipe. Nodes size themselves with K = 35 and use the
 // desk's node pop-up menu unless their kind says otherwise.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Objeto.h"
@@ -59,6 +60,10 @@ public:
 protected:
     // Destroys the pipes from the last position down to position desde.
     void DestruirTubosDesde(std::int32_t desde);
+    // A boundary code made of a prefix and the node's ordinal among the desk's elements of its
+    // type code, plus suma, in the number format formato; the text read as an integer.
+    std::int32_t CodigoConOrdinal(const std::string& prefijo, std::int32_t suma = 0,
+                                  const char* formato = "0") const;
 
 private:
     std::vector<TTubo*> tubos_;
