@@ -514,6 +514,8 @@ TEST_F(NodosExtremoTest, BadRecordsAreRefusedWithTheTrailOfTheirKind)
         {"pulse version 4", 36, [](Stream& s) { s.WriteInt32(4); }, version(11600), Traza::Completa},
         {"pulse version 0", 36, [](Stream& s) { s.WriteInt32(0); }, version(11600), Traza::Completa},
         {"pulse v1 count", 36, [&](Stream& s) { s.WriteInt32(1); cuentaExcesiva(s); }, cabeza(11600), Traza::Cabeza},
+        {"negative pulse v1 count", 36, [&](Stream& s) { s.WriteInt32(1); s.WriteInt32(-1); }, cabeza(11600),
+         Traza::Cabeza},
         {"pulse v3 count", 36, [&](Stream& s) { s.WriteInt32(3); sinComposicion(s); cuentaExcesiva(s); },
          cabeza(11600), Traza::Cabeza},
         {"negative pulse count", 36, [&](Stream& s) { s.WriteInt32(2); s.WriteInt32(-1); }, cabeza(11600),
