@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ComparaBytes.h"
+#include "Composiciones.h"
 #include "DeskFixture.h"
 #include "Elementos.h"
 #include "LecturaRechazada.h"
@@ -24,6 +25,7 @@
 #include "platform/UiDriver.h"
 
 using namespace platform;
+using testsupport::MezclaQuemadoAire;
 using testsupport::Ayuda;
 using testsupport::EscribirFracciones;
 using testsupport::Guardado;
@@ -67,15 +69,6 @@ void EscribirFloats(Stream& s, std::initializer_list<float> valores)
 {
     for (float v : valores)
         s.WriteFloat(v);
-}
-
-// A composition unlike every default.
-stComposicion Mezcla()
-{
-    stComposicion c{};
-    c.GasQuemado = 0.3f;
-    c.AireFresco = 0.7f;
-    return c;
 }
 
 class NodosExtremoTest : public testsupport::UnDeskFixture {
@@ -156,7 +149,7 @@ TEST_F(NodosExtremoTest, NewNodesTakeTheDefaultsOfTheirKind)
             EXPECT_TRUE(tornillo->ComprobarFraccionMasica(especies, combustible));
             EXPECT_FALSE(inyeccion->ComprobarFraccionMasica(especies, combustible));
         }
-    inyeccion->CompInicial = Mezcla();
+    inyeccion->CompInicial = MezclaQuemadoAire();
     EXPECT_TRUE(inyeccion->ComprobarFraccionMasica(false, false));
     pulso->CompInicial.AireFresco = 0.6f;
     EXPECT_FALSE(pulso->ComprobarFraccionMasica(false, false));
@@ -305,7 +298,7 @@ TEST_F(NodosExtremoTest, PulseEndReadsEveryStoredVersion)
     const Caso casos[] = {
         {1, {{0.001f, 0.05f, 1.0f}, {0.002f, -0.03f, 1.0f}}, atmosfera},
         {2, {{0.001f, 0.05f, 1.1f}, {0.002f, -0.03f, 0.9f}, {0.004f, 0, 1}}, atmosfera},
-        {3, {{0.001f, 0.05f, 1.1f}}, Mezcla()},
+        {3, {{0.001f, 0.05f, 1.1f}}, MezclaQuemadoAire()},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << "version " << c.version);
@@ -328,7 +321,7 @@ TEST_F(NodosExtremoTest, PulseEndReadsEveryStoredVersion)
     }
     auto* n = new TNodoPulsoPresion(desk, 50, 50);
     n->Puntos = {{0.5f, 0.25f, 1.5f}, {1, 2, 3}};
-    n->CompInicial = Mezcla();
+    n->CompInicial = MezclaQuemadoAire();
     const std::vector<std::uint8_t> registro = testsupport::ExpectReleidoIgual(desk, n);
     EXPECT_EQ(registro.size(), kSeccionNodo + 4 + 44 + 4 + 24);
     EXPECT_TRUE(ui->boxes.empty());
@@ -338,7 +331,7 @@ TEST_F(NodosExtremoTest, StaticPressureInletWritesItsTableAfterItsComposition)
 {
     auto* n = new TEntradaPresionEstatica(desk, 50, 50);
     n->Puntos = {{0, 1.01f, 20}, {0.01f, 1.2f, 25}, {0.02f, 1.1f, 30}};
-    n->CompInicial = Mezcla();
+    n->CompInicial = MezclaQuemadoAire();
     const std::vector<std::uint8_t> registro = testsupport::ExpectReleidoIgual(desk, n);
     ASSERT_EQ(registro.size() - kSeccionNodo, 4u + 44 + 4 + 36);
     MemoryStream s(registro);
@@ -395,16 +388,16 @@ TEST_F(NodosExtremoTest, InjectionEndKeepsItsCompositionFromVersionThreeOn)
             if (version == 1)
                 EscribirFloats(st, {77, 88});  // stored but never used
             if (version == 3)
-                EscribirFracciones(st, Mezcla());
+                EscribirFracciones(st, MezclaQuemadoAire());
         });
         auto* n = LeerSeguido<TNodoExtremoInyeccion>(s);
         ASSERT_NE(n, nullptr);
         EXPECT_TRUE(MismosBytes(n->DatosInyeccion, datos));
-        EXPECT_TRUE(MismosBytes(n->CompInicial, version == 3 ? Mezcla() : stComposicion{}));
+        EXPECT_TRUE(MismosBytes(n->CompInicial, version == 3 ? MezclaQuemadoAire() : stComposicion{}));
     }
     auto* n = new TNodoExtremoInyeccion(desk, 50, 50);
     n->DatosInyeccion = datos;
-    n->CompInicial = Mezcla();
+    n->CompInicial = MezclaQuemadoAire();
     const std::vector<std::uint8_t> registro = testsupport::ExpectReleidoIgual(desk, n);
     ASSERT_EQ(registro.size(), kSeccionNodo + 4 + 16 + 44);
     MemoryStream s(registro);
@@ -413,7 +406,7 @@ TEST_F(NodosExtremoTest, InjectionEndKeepsItsCompositionFromVersionThreeOn)
     s.SetPosition(0);
     auto* leido = dynamic_cast<TNodoExtremoInyeccion*>(LeerRegistro(desk, s));
     ASSERT_NE(leido, nullptr);
-    EXPECT_TRUE(MismosBytes(leido->CompInicial, Mezcla()));
+    EXPECT_TRUE(MismosBytes(leido->CompInicial, MezclaQuemadoAire()));
     EXPECT_TRUE(ui->boxes.empty());
 }
 
@@ -471,7 +464,7 @@ TEST_F(NodosExtremoTest, ScrewCompressorReadsEveryStoredVersion)
     auto* n = new TCompresorTornillo(desk, 50, 50);
     n->Datos = {1.2f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0, 3000, 0.8f};
     n->NumCompresor = 5;
-    n->CompInicial = Mezcla();
+    n->CompInicial = MezclaQuemadoAire();
     n->ResInstantPedidos = true;
     n->ResInstant = {true, false, true};
     n->ResMedios = {false, true, false};

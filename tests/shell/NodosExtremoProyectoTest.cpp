@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "ComparaBytes.h"
+#include "Composiciones.h"
 #include "DeskFixture.h"
 #include "Elementos.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -23,6 +24,7 @@
 #include "platform/UiDriver.h"
 
 using namespace platform;
+using testsupport::MezclaQuemadoAire;
 using testsupport::Centro;
 using testsupport::MismasListas;
 using testsupport::MismosBytes;
@@ -36,14 +38,6 @@ std::vector<std::uint8_t> Bytes(const std::string& fichero)
         return {};
     const QByteArray datos = f.readAll();
     return {datos.begin(), datos.end()};
-}
-
-stComposicion Mezcla()
-{
-    stComposicion c{};
-    c.GasQuemado = 0.3f;
-    c.AireFresco = 0.7f;
-    return c;
 }
 
 class NodosExtremoProyectoTest : public testsupport::UnDeskFixture {
@@ -115,7 +109,7 @@ TEST_F(NodosExtremoProyectoTest, SaveOpenSaveKeepsEveryNodeKindByteForByte)
 {
     auto* pulso = AlFinal(new TNodoPulsoPresion(desk, 300, 100));
     pulso->Puntos = {{0.001f, 0.05f, 1.1f}, {0.002f, -0.03f, 0.9f}};
-    pulso->CompInicial = Mezcla();
+    pulso->CompInicial = MezclaQuemadoAire();
     auto* entrada = AlFinal(new TEntradaPresionEstatica(desk, 300, 200));
     entrada->Puntos = {{0, 1.01f, 20}, {0.01f, 1.2f, 25}, {0.02f, 1.1f, 30}};
     auto* laminar = AlFinal(new TNodoPerdidaPresion(desk, 300, 300, 17));
@@ -162,7 +156,7 @@ TEST_F(NodosExtremoProyectoTest, InjectionEndKeepsItsCompositionThroughUndoAndPa
 {
     auto* n = AlFinal(new TNodoExtremoInyeccion(desk, 300, 200));
     n->DatosInyeccion = {0.0125f, 25, 10, 90};
-    n->CompInicial = Mezcla();
+    n->CompInicial = MezclaQuemadoAire();
     Conectar();
     desk->GuardarDeshacer(LoadStr(314));
 
@@ -173,7 +167,7 @@ TEST_F(NodosExtremoProyectoTest, InjectionEndKeepsItsCompositionThroughUndoAndPa
     desk->mnuDeshacerClick();
     auto nodos = desk->BuscarObjetosPorTipo<TNodoExtremoInyeccion>();
     ASSERT_EQ(nodos.size(), 1u);
-    EXPECT_TRUE(MismosBytes(nodos[0]->CompInicial, Mezcla())) << "undo";
+    EXPECT_TRUE(MismosBytes(nodos[0]->CompInicial, MezclaQuemadoAire())) << "undo";
     EXPECT_EQ(nodos[0]->DatosInyeccion.GastoInyectado, 0.0125f);
 
     desk->DeseleccionarTodo();
@@ -182,7 +176,7 @@ TEST_F(NodosExtremoProyectoTest, InjectionEndKeepsItsCompositionThroughUndoAndPa
     desk->mnuPegarClick();
     nodos = desk->BuscarObjetosPorTipo<TNodoExtremoInyeccion>();
     ASSERT_EQ(nodos.size(), 2u);
-    EXPECT_TRUE(MismosBytes(nodos[1]->CompInicial, Mezcla())) << "paste";
+    EXPECT_TRUE(MismosBytes(nodos[1]->CompInicial, MezclaQuemadoAire())) << "paste";
     EXPECT_EQ(nodos[1]->DatosInyeccion.DuracionInyeccion, 90.0f);
 }
 
