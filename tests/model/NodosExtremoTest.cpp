@@ -10,6 +10,7 @@
 #include "DeskFixture.h"
 #include "Elementos.h"
 #include "LecturaRechazada.h"
+#include "VariablesEstudio.h"
 #include "VersionesPrueba.h"
 #include "model/CompresorTornillo.h"
 #include "model/EntradaPresionEstatica.h"
@@ -159,18 +160,11 @@ TEST_F(NodosExtremoTest, NewNodesTakeTheDefaultsOfTheirKind)
 TEST_F(NodosExtremoTest, LossNodeOffersItsCoefficientAsAStudyVariable)
 {
     for (std::int16_t codigo : {17, 18}) {
+        SCOPED_TRACE(testing::Message() << "code " << codigo);
         auto* n = new TNodoPerdidaPresion(desk, 50, 50, codigo);
         n->NumId = 4;
-        std::vector<stVarEstParametricoBase*> variables;
-        n->ObtenerVariablesParametricas(variables);
-        ASSERT_EQ(variables.size(), 1u);
-        EXPECT_EQ(variables[0], &n->VarCoefPerdida);
-        EXPECT_EQ(n->VarCoefPerdida.pValor, &n->CoefPerdida);
-        EXPECT_EQ(*n->VarCoefPerdida.pNumObjeto, 4);
-        EXPECT_EQ(n->VarCoefPerdida.IdNombre, 1102);
-        EXPECT_EQ(n->VarCoefPerdida.IdTipoObjeto, codigo == 17 ? 7302 : 7303);
-        EXPECT_EQ(n->VarCoefPerdida.Decimales, 5);
-        EXPECT_FALSE(n->VarCoefPerdida.Parametrico);
+        testsupport::ExpectVariablesEstudio({n, codigo == 17 ? 7302 : 7303},
+                                            {{&n->VarCoefPerdida, &n->CoefPerdida, 1102, 5, 1.0f}});
     }
 }
 
