@@ -109,6 +109,7 @@ void TfrmDesk::ConstruirSubmenuControladores(const char* entrada,
             continue;
         const std::string texto = LoadStr(primerTexto + static_cast<int>(clase)) + IntToStr(numero);
         QAction* a = submenu->addAction(ToQ(texto));
+        a->setObjectName(QString("%1_%2").arg(entrada).arg(i));
         a->setData(static_cast<int>(i));
         connect(a, &QAction::triggered, this, [this, a, desacoplar] {
             if (TObjeto* o = ObjetoMenu()) {
