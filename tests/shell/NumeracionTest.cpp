@@ -91,10 +91,29 @@ TEST_F(NumeracionTest, EngineWithoutCylindersLeavesEveryNumberZero)
     EXPECT_EQ(t->NumId, 0);
 }
 
+TEST_F(NumeracionTest, ReservoirEndsWaitForEveryBranch)
+{
+    auto* motor = new TMotor4T(desk, 100, 100);
+    auto* cilindro = new TCilindro4T(desk, motor, 0, 0);
+    TUnionADepositoBase* escape = cilindro->CrearUnionADeposito(20, U::kLadoDerecho, U::kUbicacionEscape);
+    auto* rama = Nodo(500, 300, 1);
+    auto* remanso = Nodo(700, 200, 12);
+    auto* rama2 = Nodo(700, 400, 1);
+    auto* atmosfera = Nodo(900, 400, 10);
+    Tubo(escape, rama);
+    Tubo(rama, remanso);
+    Tubo(rama, rama2);
+    Tubo(rama2, atmosfera);
+    Elegir(motor, "mnuNumerar");
+    EXPECT_EQ(std::vector<int>({escape->NumId, rama->NumId, rama2->NumId, atmosfera->NumId, remanso->NumId}),
+              std::vector<int>({1, 2, 3, 4, 5}));
+}
+
 TEST_F(NumeracionTest, PlenumReachedThroughAnIntakePipeGivesItsNumberBack)
 {
-    // Exhaust valve -> node -> plenum A (through an intake pipe, so A waits for the intake
-    // pass); the exhaust side also reaches plenum B. B must get 1 and A 2, without a gap.
+    // In the exhaust pass the walk reaches plenum A first, whose other connection carries an
+    // intake pipe: A gives its number up and waits for the intake pass. B, reached next,
+    // must get 1 and A then 2, without a gap.
     auto* motor = new TMotor4T(desk, 100, 100);
     auto* cilindro = new TCilindro4T(desk, motor, 0, 0);
     TUnionADepositoBase* escape = cilindro->CrearUnionADeposito(20, U::kLadoDerecho, U::kUbicacionEscape);
@@ -104,13 +123,12 @@ TEST_F(NumeracionTest, PlenumReachedThroughAnIntakePipeGivesItsNumberBack)
     TUnionADepositoBase* aEntrada = a->CrearUnionADeposito(3, U::kLadoIzquierdo, 0);
     TUnionADepositoBase* aSalida = a->CrearUnionADeposito(3, U::kLadoDerecho, 0);
     TUnionADepositoBase* bEntrada = b->CrearUnionADeposito(3, U::kLadoIzquierdo, 0);
-    TTubo* haciaB = Tubo(escape, bEntrada);
-    TTubo* salidaA = Tubo(aSalida, Nodo(900, 300, 10));
-    salidaA->DatosGenerales.TipoConducto = 1;
-    TTubo* haciaA = Tubo(admision, aEntrada);
-    haciaA->DatosGenerales.TipoConducto = 1;
+    auto* rama = Nodo(400, 450, 1);
+    Tubo(escape, rama);
+    Tubo(rama, aSalida);
+    Tubo(rama, bEntrada);
+    Tubo(admision, aEntrada)->DatosGenerales.TipoConducto = 1;
     Elegir(motor, "mnuNumerar");
-    EXPECT_NE(haciaB->NumId, 0);
     EXPECT_EQ(b->NumId, 1);
     EXPECT_EQ(a->NumId, 2) << "plenum numbers keep no gaps";
 }
