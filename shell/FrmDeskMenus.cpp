@@ -47,6 +47,8 @@ void TfrmDesk::CrearMenusContextuales()
             a->setObjectName(e.Nombre);
             a->setProperty(kDisponible, e.Submenu || e.Orden != nullptr);
             a->setEnabled(a->property(kDisponible).toBool());
+            if (e.Regla == TReglaEntrada::Defecto)
+                menu->setDefaultAction(a);
             entradas_[e.Nombre] = a;
         }
     }

@@ -60,7 +60,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarNodo", 13010, &D::mnuEliminarNodoClick),
         }},
         {TMenuDesk::Tubo, "mnuTubo", &D::mnuTuboPopup, {
-            E("mnuDefinirTubo", 13000, kNinguna),
+            E("mnuDefinirTubo", 13000, kNinguna, R::Defecto),
             E("mnuDefinirSensoresTubo", 13001, kNinguna),
             E("mnuDefinirVariablesEstParametricoTubo", 13040, kNinguna),
             E("mnuDefinirNumIdTubo", 13002, &D::mnuDefinirNumIdClick),
@@ -74,7 +74,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarTubo", 13010, &D::mnuEliminarTuboClick),
         }},
         {TMenuDesk::DepositoVolCteBase, "mnuDepositoVolCteBase", &D::mnuDepositoVolCteBasePopup, {
-            E("mnuDefinirDepositoVolCteBase", 13000, kNinguna),
+            E("mnuDefinirDepositoVolCteBase", 13000, kNinguna, R::Defecto),
             E("mnuCrearUnionDepositoVolCte", 13011, &D::mnuCrearUnionDepositoVolCteClick, R::Apertura),
             E("mnuDefinirSensoresDepositoVolCteBase", 13001, kNinguna),
             Sub("mnuDepositoVolCte", 116, &D::mnuDepositoVolCteClick),
@@ -114,7 +114,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarDepositoVolCteBase", 13010, &D::mnuEliminarDepositoVolCteBaseClick, R::Apertura),
         }},
         {TMenuDesk::DepositoVolVariable, "mnuDepositoVolVariable", &D::mnuDepositoVolVariablePopup, {
-            E("mnuDefinirDepositoVolVariable", 13000, kNinguna),
+            E("mnuDefinirDepositoVolVariable", 13000, kNinguna, R::Defecto),
             E("mnuCrearUnionDepositoVolVariable", 13011, &D::mnuCrearUnionDepositoVolVariableClick),
             E("mnuDefinirSensoresDepositoVolVariable", 13001, kNinguna),
             E("mnuDefinirNumIdDepositoVolVariable", 13002, &D::mnuDefinirNumIdClick),
@@ -140,7 +140,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarCilindro", 13010, &D::mnuEliminarCilindroClick),
         }},
         {TMenuDesk::Motor, "mnuMotor", &D::mnuMotorPopup, {
-            E("mnuDatosMotor", 13000, kNinguna),
+            E("mnuDatosMotor", 13000, kNinguna, R::Defecto),
             E("mnuDefinirLeyesQuemadoMotor", 13020, kNinguna),
             E("mnuDefinirOrdenEncendidoMotor4T", 13021, kNinguna, R::Apertura),
             E("mnuDefinirSensoresMotor", 13001, kNinguna),
@@ -152,7 +152,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarMotor", 13010, &D::mnuEliminarMotorClick),
         }},
         {TMenuDesk::TurboGrupo, "mnuTurboGrupo", nullptr, {
-            E("mnuDefinirDatosTurboGrupo", 13000, kNinguna),
+            E("mnuDefinirDatosTurboGrupo", 13000, kNinguna, R::Defecto),
             E("mnuDefinirSensoresTurboGrupo", 13001, kNinguna),
             E("mnuDefinirVariablesEstParametricoTurboGrupo", 13040, kNinguna),
             E("mnuResMediosTurboGrupo", 13005, kNinguna),
@@ -161,7 +161,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarTurboGrupo", 13010, kNinguna),
         }},
         {TMenuDesk::Ejecucion, "mnuEjecucion", &D::mnuSoloPulsadoPopup, {
-            E("mnuDefinirEjecucion", 13000, kNinguna),
+            E("mnuDefinirEjecucion", 13000, kNinguna, R::Defecto),
             E("mnuDefinirVariablesEstParametricoEjecucion", 13040, kNinguna),
             E("mnuDefinirTextoAdicionalEjecucion", 396, &D::mnuDefinirTextoAdicionalEjecucionClick),
             E("mnuDefinirResultadosEjecucion", 13024, kNinguna),
@@ -169,7 +169,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarEjecucion", 13010, &D::mnuEliminarEjecucionClick),
         }},
         {TMenuDesk::UnionADepositoBase, "mnuUnionADepositoBase", &D::mnuUnionADepositoBasePopup, {
-            E("mnuDefinirDatosUnionADepositoBase", 13000, kNinguna),
+            E("mnuDefinirDatosUnionADepositoBase", 13000, kNinguna, R::Defecto),
             E("mnuAsociarAUnionADepositoBase", 13034, kNinguna),
             E("mnuDefinirVariablesEstParametricoUnionADepositoBase", 13040, kNinguna),
             E("mnuDefinirSensoresUnionADepositoBase", 13001, kNinguna, R::Apertura),
@@ -186,26 +186,26 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarNodo2", 13010, &D::mnuEliminarNodoClick),
         }},
         {TMenuDesk::Sensor, "mnuSensor", &D::mnuSoloPulsadoPopup, {
-            E("mnuDatosSensor", 13000, kNinguna),
+            E("mnuDatosSensor", 13000, kNinguna, R::Defecto),
             E("mnuDefinirNumIdSensor", 13002, kNinguna),
             E("mnuResMediosSensor", 13005, kNinguna),
             E("mnuResInstantSensor", 13006, kNinguna),
             E("mnuEliminarSensor", 13010, kNinguna),
         }},
         {TMenuDesk::Controlador, "mnuControlador", &D::mnuSoloPulsadoPopup, {
-            E("mnuDatosControlador", 13000, kNinguna),
+            E("mnuDatosControlador", 13000, kNinguna, R::Defecto),
             E("mnuResMediosControlador", 13005, kNinguna),
             E("mnuResInstantControlador", 13006, kNinguna),
             E("mnuEliminarControlador", 13010, kNinguna),
         }},
         {TMenuDesk::Tabla1D, "mnuTabla1D", &D::mnuSoloPulsadoPopup, {
-            E("mnuDatosTabla1D", 13000, kNinguna),
+            E("mnuDatosTabla1D", 13000, kNinguna, R::Defecto),
             E("mnuResMediosTabla1D", 13005, kNinguna),
             E("mnuResInstantTabla1D", 13006, kNinguna),
             E("mnuEliminarTabla1D", 13010, kNinguna),
         }},
         {TMenuDesk::Decisor, "mnuDecisor", &D::mnuSoloPulsadoPopup, {
-            E("mnuDatosDecisor", 13000, kNinguna),
+            E("mnuDatosDecisor", 13000, kNinguna, R::Defecto),
             E("mnuResMediosDecisor", 13005, kNinguna),
             E("mnuResInstantDecisor", 13006, kNinguna),
             E("mnuEliminarDecisor", 13010, kNinguna),

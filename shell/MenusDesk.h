@@ -11,6 +11,7 @@ using OrdenDesk = void (TfrmDesk::*)();
 // How an entry's state is decided when its pop-up opens.
 enum class TReglaEntrada {
     Siempre,  // shown and enabled whenever its command exists
+    Defecto,  // as Siempre, and the pop-up's default entry (the double-click's)
     Apertura, // the pop-up's opening handler decides, by the entry's rule
 };
 

@@ -109,7 +109,11 @@ TEST_F(MenusDeskTest, EntriesAreCaptionedFromTheMessageTableAndOnlyCommandsThatE
             EXPECT_EQ(a->text().toStdString(), esperado);
             if (!e.Submenu && !e.Orden)
                 EXPECT_FALSE(a->isEnabled()) << "an entry whose dialog does not exist yet stays disabled";
+            if (e.Regla == TReglaEntrada::Defecto)
+                EXPECT_EQ(desk->Menu(m.Menu)->defaultAction(), a) << "the double-click's entry";
         }
+    EXPECT_EQ(desk->Menu(TMenuDesk::Tubo)->defaultAction(), desk->Entrada("mnuDefinirTubo"));
+    EXPECT_EQ(desk->Menu(TMenuDesk::Cilindro)->defaultAction(), nullptr) << "cylinders have none";
     EXPECT_EQ(desk->Entrada("mnuDefinirTubo")->text().toStdString(), "Data...");
     EXPECT_EQ(desk->Entrada("mnuAlinearIzqNodos")->text().toStdString(), "Align left side");
     EXPECT_EQ(desk->Entrada("mnuDepositoVolCte")->text().toStdString(), "Constant volume chamber");
