@@ -309,6 +309,30 @@ private:
     void ConstruirSubmenuControladores(const char* entrada,
                                        const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces,
                                        int primerTexto, std::function<void(TObjeto*, std::int32_t)> desacoplar);
+    // The controller-link entry of an element of class T (or none): enabled when it has
+    // links, and then rebuilt.
+    template <class T>
+    void SubmenuControladores(const char* entrada, const T* elemento, int primerTexto)
+    {
+        const bool enlaces = elemento && !elemento->ObtenerControladores().empty();
+        Habilitar(entrada, enlaces);
+        if (enlaces)
+            ConstruirSubmenuControladores(entrada, elemento->ObtenerControladores(), primerTexto,
+                                          [](TObjeto* o, std::int32_t i) {
+                                              if (auto* e = dynamic_cast<T*>(o))
+                                                  e->DesacoplarControlador(i);
+                                          });
+    }
+    // Runs accion on every selected T; returns whether there was any.
+    template <class T, class F>
+    bool ParaSeleccionados(F accion)
+    {
+        std::vector<T*> objetos;
+        BuscarObjetosPorTipo<T>(objetos, true, true);
+        for (T* o : objetos)
+            accion(o);
+        return !objetos.empty();
+    }
     // Creates connections on the selected volumes of class T, of a kind the user picks.
     template <class T>
     void CrearUnionesEnSeleccionados(std::int32_t tipoPropietario);
@@ -320,6 +344,8 @@ private:
             GuardarDeshacer(platform::LoadStr(descripcion));
         ActualizarDibujo();
     }
+    // Takes the selected connections off their main (or secondary) volume.
+    void DesacoplarUnionesSeleccionadas(bool principal);
     void TotalTubos(float (*medida)(const TTubo*), long double factor, int mensaje);
 
     std::map<TMenuDesk, QMenu*> menus_;

@@ -32,6 +32,8 @@ const stEntradaClaseNodo kEntradasClaseNodo[] = {
     {"mnuNodoCompresor", nullptr},
 };
 
+constexpr int kTextosControlValvula = 3336;
+
 bool EsDeClase(const TObjeto& o, const std::type_info* clase) { return clase && typeid(o) == *clase; }
 
 // Simple nodes whose kind has no data to edit.
@@ -93,15 +95,7 @@ void TfrmDesk::mnuUnionADepositoBasePopup()
     }
     Habilitar("mnuDesacoplarUnionDeDepositoPrincipal", principal);
     Habilitar("mnuDesacoplarUnionDeDepositoSec", secundario);
-    auto* valvula = dynamic_cast<TValvula*>(pulsada);
-    const bool enlaces = valvula && !valvula->ObtenerControladores().empty();
-    Habilitar("mnuDesacoplarControladoresValvula", enlaces);
-    if (enlaces)
-        ConstruirSubmenuControladores("mnuDesacoplarControladoresValvula", valvula->ObtenerControladores(), 3336,
-                                      [](TObjeto* o, std::int32_t i) {
-                                          if (auto* v = dynamic_cast<TValvula*>(o))
-                                              v->DesacoplarControlador(i);
-                                      });
+    SubmenuControladores("mnuDesacoplarControladoresValvula", dynamic_cast<TValvula*>(pulsada), kTextosControlValvula);
 }
 
 void TfrmDesk::mnuSeleccionarTipoNodoClick()
@@ -119,11 +113,7 @@ void TfrmDesk::mnuSeleccionarTipoNodoClick()
 
 void TfrmDesk::mnuDesacoplarTubosClick()
 {
-    std::vector<TNodoBase*> nodos;
-    BuscarObjetosPorTipo<TNodoBase>(nodos, true, true);
-    for (TNodoBase* n : nodos)
-        n->DesacoplarTubos();
-    if (!nodos.empty())
+    if (ParaSeleccionados<TNodoBase>([](TNodoBase* n) { n->DesacoplarTubos(); }))
         GuardarDeshacer(LoadStr(319));
     ActualizarDibujo();
 }
@@ -147,26 +137,18 @@ void TfrmDesk::mnuEliminarNodoClick()
     ActualizarDibujo();
 }
 
-void TfrmDesk::mnuDesacoplarUnionDeDepositoPrincipalClick()
+void TfrmDesk::DesacoplarUnionesSeleccionadas(bool principal)
 {
-    std::vector<TUnionADepositoBase*> uniones;
-    BuscarObjetosPorTipo<TUnionADepositoBase>(uniones, true, true);
-    for (TUnionADepositoBase* u : uniones)
-        u->AsignarDepositoPrincipal(nullptr);
-    if (!uniones.empty()) {
+    if (ParaSeleccionados<TUnionADepositoBase>([principal](TUnionADepositoBase* u) {
+            if (principal)
+                u->AsignarDepositoPrincipal(nullptr);
+            else
+                u->AsignarDepositoSecundario(nullptr);
+        })) {
         GuardarDeshacer(LoadStr(390));
         ActualizarDibujo();
     }
 }
 
-void TfrmDesk::mnuDesacoplarUnionDeDepositoSecClick()
-{
-    std::vector<TUnionADepositoBase*> uniones;
-    BuscarObjetosPorTipo<TUnionADepositoBase>(uniones, true, true);
-    for (TUnionADepositoBase* u : uniones)
-        u->AsignarDepositoSecundario(nullptr);
-    if (!uniones.empty()) {
-        GuardarDeshacer(LoadStr(390));
-        ActualizarDibujo();
-    }
-}
+void TfrmDesk::mnuDesacoplarUnionDeDepositoPrincipalClick() { DesacoplarUnionesSeleccionadas(true); }
+void TfrmDesk::mnuDesacoplarUnionDeDepositoSecClick() { DesacoplarUnionesSeleccionadas(false); }

@@ -17,22 +17,14 @@ void TfrmDesk::mnuTuboPopup()
 
 void TfrmDesk::mnuCambiarSentidoFlujoTuboClick()
 {
-    std::vector<TTubo*> tubos;
-    BuscarObjetosPorTipo<TTubo>(tubos, true, true);
-    for (TTubo* t : tubos)
-        t->CambiarSentidoFlujo();
-    if (!tubos.empty())
+    if (ParaSeleccionados<TTubo>([](TTubo* t) { t->CambiarSentidoFlujo(); }))
         GuardarDeshacer(LoadStr(330));
     ActualizarDibujo();
 }
 
 void TfrmDesk::mnuRigidoClick()
 {
-    std::vector<TTubo*> tubos;
-    BuscarObjetosPorTipo<TTubo>(tubos, true, true);
-    for (TTubo* t : tubos)
-        t->Rigido = !t->Rigido;
-    if (!tubos.empty())
+    if (ParaSeleccionados<TTubo>([](TTubo* t) { t->Rigido = !t->Rigido; }))
         GuardarDeshacer(LoadStr(359));
     ActualizarDibujo();
 }

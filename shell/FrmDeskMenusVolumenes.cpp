@@ -98,14 +98,7 @@ void TfrmDesk::mnuCilindroPopup()
     Habilitar("mnuDesacoplarDeMotor", conMotor);
     Habilitar("mnuAlinearIzqCilindros", cuenta >= 2);
     Habilitar("mnuAlinearSupCilindros", cuenta >= 2);
-    const bool enlaces = !pulsado->ObtenerControladores().empty();
-    Habilitar("mnuDesacoplarControladoresCilindro", enlaces);
-    if (enlaces)
-        ConstruirSubmenuControladores("mnuDesacoplarControladoresCilindro", pulsado->ObtenerControladores(),
-                                      kTextosControlCilindro, [](TObjeto* o, std::int32_t i) {
-                                          if (auto* c = dynamic_cast<TCilindro*>(o))
-                                              c->DesacoplarControlador(i);
-                                      });
+    SubmenuControladores("mnuDesacoplarControladoresCilindro", pulsado, kTextosControlCilindro);
 }
 
 void TfrmDesk::mnuMotorPopup()
@@ -116,14 +109,7 @@ void TfrmDesk::mnuMotorPopup()
     DeseleccionarTodo();
     motor->AsignarSeleccionado(true);
     Habilitar("mnuDefinirOrdenEncendidoMotor4T", motor->ContarCilindros() > 1);
-    const bool enlaces = !motor->ObtenerControladores().empty();
-    Habilitar("mnuDesacoplarControladores", enlaces);
-    if (enlaces)
-        ConstruirSubmenuControladores("mnuDesacoplarControladores", motor->ObtenerControladores(),
-                                      kTextosControlMotor, [](TObjeto* o, std::int32_t i) {
-                                          if (auto* m = dynamic_cast<TMotor*>(o))
-                                              m->DesacoplarControlador(i);
-                                      });
+    SubmenuControladores("mnuDesacoplarControladores", motor, kTextosControlMotor);
 }
 
 template <class T>
@@ -174,11 +160,7 @@ void TfrmDesk::mnuEliminarMotorClick() { EliminarSeleccionados<TMotor>(338); }
 
 void TfrmDesk::mnuDesacoplarDeMotorClick()
 {
-    std::vector<TCilindro*> cilindros;
-    BuscarObjetosPorTipo<TCilindro>(cilindros, true, true);
-    for (TCilindro* c : cilindros)
-        c->AsignarMotor(nullptr);
-    if (!cilindros.empty())
+    if (ParaSeleccionados<TCilindro>([](TCilindro* c) { c->AsignarMotor(nullptr); }))
         GuardarDeshacer(LoadStr(388));
 }
 
