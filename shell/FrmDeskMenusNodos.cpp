@@ -9,6 +9,7 @@
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
 #include "model/Valvula.h"
+#include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 
 using namespace platform;
@@ -101,7 +102,9 @@ void TfrmDesk::mnuUnionADepositoBasePopup()
 void TfrmDesk::mnuSeleccionarTipoNodoClick()
 {
     auto* nodo = dynamic_cast<TNodoSimple*>(ObjetoMenu());
-    if (nodo && nodo->DefinirTipo() != 0) {
+    // The node-type dialog answers with its modal result: only OK changes the kinds (a
+    // cancelled dialog answers mrCancel, which is not 0 either).
+    if (nodo && nodo->DefinirTipo() == mrOk) {
         std::vector<TNodoSimple*> otros;
         BuscarObjetosPorTipoExcepto<TNodoSimple>(otros, true, true, nodo);
         for (TNodoSimple* o : otros)

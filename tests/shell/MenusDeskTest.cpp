@@ -2,6 +2,7 @@
 // shown and enabled, the narrowing of the selection, and the structural commands.
 #include <QAction>
 #include <algorithm>
+#include <functional>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include "Elementos.h"
 #include "ObjetoPrueba.h"
 #include "dialogs/data/FrmDefinirNumId.h"
+#include "dialogs/desk/FrmDefinirTexto.h"
+#include "dialogs/desk/FrmDefinirTipoNodo.h"
 #include "dialogs/desk/FrmDefinirTipoNuevaUnion.h"
 #include "model/Cilindro.h"
 #include "model/Ejecucion.h"
@@ -24,7 +27,10 @@
 #include "platform/Messages.h"
 #include "shell/MenusDesk.h"
 
+#include <QComboBox>
 #include <QListWidget>
+#include <QTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
@@ -407,6 +413,96 @@ TEST_F(MenusDeskTest, DeletingTheRunSettingsMarksTheProjectChanged)
     EXPECT_TRUE(desk->BuscarObjetosPorTipo<TEjecucion>().empty());
     EXPECT_EQ(Instantaneas(), antes);
     EXPECT_FALSE(desk->ProyectoGuardado);
+}
+
+TEST_F(MenusDeskTest, ChangeToGivesTheSelectedSimpleNodesTheChosenKind)
+{
+    for (bool aceptar : {false, true}) {
+        SCOPED_TRACE(aceptar);
+        auto* a = Nodo(100, 100, 10);
+        auto* b = Nodo(300, 100, 16);
+        ui->OnDialog("TfrmDefinirTipoNodo", [aceptar](QDialog* d) {
+            auto* dlg = static_cast<TfrmDefinirTipoNodo*>(d);
+            dlg->cmbTipoNodo->setCurrentIndex(dlg->cmbTipoNodo->findData(12));
+            (aceptar ? dlg->cmdAceptar : dlg->cmdCancelar)->click();
+            return dlg->result();
+        });
+        Seleccionar({a, b});
+        const std::size_t antes = Instantaneas();
+        Elegir(a, "mnuSeleccionarTipoNodo");
+        EXPECT_EQ(a->TipoObjeto, aceptar ? 12 : 10);
+        EXPECT_EQ(b->TipoObjeto, aceptar ? 12 : 16);
+        EXPECT_EQ(Instantaneas(), antes + (aceptar ? 1 : 0));
+        if (aceptar)
+            EXPECT_EQ(UltimaInstantanea(), LoadStr(326));
+        delete a;
+        delete b;
+    }
+}
+
+// Commands that change the network and leave one snapshot under their description.
+TEST_F(MenusDeskTest, StructuralCommandsLeaveTheirSnapshot)
+{
+    ui->OnDialog("TfrmDefinirTexto", [](QDialog* d) {
+        auto* dlg = static_cast<TfrmDefinirTexto*>(d);
+        dlg->reTexto->setPlainText("linea");
+        dlg->cmdAceptar->click();
+        return static_cast<int>(mrOk);
+    });
+    ui->OnDialog("TfrmDefinirTipoNuevaUnion", [](QDialog* d) {
+        auto* dlg = static_cast<TfrmDefinirTipoNuevaUnion*>(d);
+        dlg->ListView1->item(0)->setSelected(true);
+        dlg->udNumUniones->setValue(2);
+        dlg->cmdAceptarClick();
+        return dlg->result();
+    });
+    struct Caso {
+        const char* entrada;
+        int descripcion;
+        std::function<TObjeto*()> preparar;  // the element clicked
+        std::function<bool()> hecho;
+    };
+    TNodoBase *izquierdo = nullptr, *derecho = nullptr;
+    TTubo* tubo = nullptr;
+    TCilindro* cilindro = nullptr;
+    TMotor* motor = nullptr;
+    TUnionADepositoBase* conexion = nullptr;
+    const Caso casos[] = {
+        {"mnuCambiarSentidoFlujoTubo", 330,
+         [&] {
+             izquierdo = Nodo(100, 100, 10);
+             derecho = Nodo(400, 100, 10);
+             return tubo = Tubo(izquierdo, derecho);
+         },
+         [&] { return tubo->NodoIzquierdo == derecho && tubo->NodoDerecho == izquierdo; }},
+        {"mnuEliminarTubo", 324, [&] { return tubo; },
+         [&] { return desk->BuscarObjetosPorTipo<TTubo>().empty() && izquierdo->ContarTubos() == 0; }},
+        {"mnuDesacoplarDeMotor", 388,
+         [&] {
+             motor = new TMotor4T(desk, 600, 100);
+             return cilindro = new TCilindro4T(desk, motor, 0, 0);
+         },
+         [&] { return cilindro->ObtenerMotor() == nullptr && motor->ContarCilindros() == 0; }},
+        {"mnuCrearUnionCilindro", 360, [&] { return cilindro; }, [&] { return cilindro->ContarUniones() == 2; }},
+        {"mnuDesacoplarUnionDeDepositoPrincipal", 390,
+         [&] { return conexion = cilindro->ObtenerUnion(0); },
+         [&] { return conexion->ObtenerDepositoPrincipal() == nullptr && cilindro->ContarUniones() == 1; }},
+        {"mnuEliminarCilindro", 340, [&] { return cilindro; },
+         [&] { return desk->BuscarObjetosPorTipo<TCilindro>().empty(); }},
+        {"mnuEliminarMotor", 338, [&] { return motor; }, [&] { return desk->BuscarObjetosPorTipo<TMotor>().empty(); }},
+        {"mnuDefinirTextoAdicionalEjecucion", 396, [&] { return desk->BuscarObjetosPorTipo<TEjecucion>().front(); },
+         [&] { return desk->BuscarObjetosPorTipo<TEjecucion>().front()->LineasLibres == std::vector<std::string>{"linea"}; }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        TObjeto* pulsado = c.preparar();
+        desk->DeseleccionarTodo();
+        const std::size_t antes = Instantaneas();
+        Elegir(pulsado, c.entrada);
+        EXPECT_TRUE(c.hecho());
+        EXPECT_EQ(Instantaneas(), antes + 1);
+        EXPECT_EQ(UltimaInstantanea(), LoadStr(c.descripcion));
+    }
 }
 
 } // namespace
