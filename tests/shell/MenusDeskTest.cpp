@@ -389,6 +389,21 @@ TEST_F(MenusDeskTest, ControllerLinkItemRemovesOnlyItsLink)
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 
+TEST_F(MenusDeskTest, ValveLinkEntryFollowsTheClickedValve)
+{
+    auto* cilindro = new TCilindro4T(desk, nullptr, 300, 300);
+    auto* conEnlace = static_cast<TValvula*>(cilindro->CrearUnionADeposito(20, TUnionADepositoBase::kLadoDerecho, 2));
+    auto* sinEnlace = static_cast<TValvula*>(cilindro->CrearUnionADeposito(20, TUnionADepositoBase::kLadoIzquierdo, 1));
+    conEnlace->AnadirControlador(TValvula::kVariableAngulo, new TPuertoPrueba(desk, TClaseControl::Decisor, 3));
+    ClicDerecho(conEnlace);
+    ASSERT_TRUE(Activa("mnuDesacoplarControladoresValvula"));
+    const QList<QAction*> items = desk->Entrada("mnuDesacoplarControladoresValvula")->menu()->actions();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0]->text().toLatin1().toStdString(), LoadStr(3338) + "3");
+    ClicDerecho(sinEnlace);
+    EXPECT_FALSE(Activa("mnuDesacoplarControladoresValvula"));
+}
+
 TEST_F(MenusDeskTest, BackgroundSelectsAllUnlessInSpaceTimeMode)
 {
     auto* a = Nodo(100, 100, 10);
