@@ -9,6 +9,7 @@
 
 #include "model/Objeto.h"
 
+class TNumerador;
 class TTubo;
 
 class TNodoBase : public TObjeto {
@@ -38,6 +39,10 @@ public:
 
     // The node's boundary code in the solver case file.
     virtual std::int32_t ObtenerCodigoContorno() = 0;
+    // The node's step of the numbering walk: a branch or reservoir end reached by the walk
+    // only queues itself; otherwise the node takes a number and numbers its unnumbered pipes
+    // of the pass (exhaust side first, then intake).
+    virtual void Numerar(TNumerador& numerador);
 
     // Attaches a pipe; beyond MaxTubos reports message 7001 and attaches nothing. Called only
     // by the pipe when it takes the node as an end.

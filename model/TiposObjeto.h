@@ -18,8 +18,12 @@ class TGestorReferenciasPCS;
 
 // Codes named by code outside their own class: the desk's tools and kinds other classes make.
 namespace CodigoTipo {
+constexpr std::int16_t Ramificacion = 1;
 constexpr std::int16_t ZoomMas = 7;
 constexpr std::int16_t ZoomMenos = 8;
+constexpr std::int16_t ExtremoRemanso = 12;
+constexpr std::int16_t ExtremoAnecoico = 15;
+constexpr std::int16_t ExtremoCerrado = 16;
 constexpr std::int16_t NodoIndefinido = 24;
 constexpr std::int16_t EntradaCompresor = 41;
 constexpr std::int16_t Seleccion = 999;
