@@ -220,6 +220,7 @@ public:
     // Commands of the pop-ups.
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
+    void mnuDefinirNumIdCompresorTornilloClick();
     void mnuAlinearIzqClick();
     void mnuAlinearSupClick();
     void mnuDesacoplarTubosClick();

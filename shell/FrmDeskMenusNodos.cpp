@@ -1,10 +1,17 @@
 // The pop-ups of pipe-end nodes and of connections to volumes, and their commands.
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 #include <typeinfo>
 
+#include "model/CompresorTornillo.h"
 #include "model/DepositoBase.h"
+#include "model/EntradaPresionEstatica.h"
 #include "model/NodoBase.h"
+#include "model/NodoExtremoInyeccion.h"
+#include "model/NodoHibrido.h"
+#include "model/NodoPerdidaPresion.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
@@ -16,22 +23,28 @@ using namespace platform;
 
 namespace {
 // The node pop-up's entries of one node class: shown, and default, only for that exact class.
-// Classes this program does not have yet are named by none.
+// A submenu entry is shown the same way, and its first entry (PrimeraDelSubmenu) is then the
+// default of the submenu instead. Classes this program does not have yet are named by none.
 struct stEntradaClaseNodo {
     const char* Entrada;
     const std::type_info* Clase;
+    const char* PrimeraDelSubmenu = nullptr;
 };
 const stEntradaClaseNodo kEntradasClaseNodo[] = {
     {"mnuSeleccionarTipoNodo", &typeid(TNodoSimple)},
     {"mnuNodoSimple", &typeid(TNodoSimple)},
-    {"mnuNodoConPerdidaPresion", nullptr},
-    {"mnuNodoExtremoInyeccion", nullptr},
-    {"mnuNodoPulsoPresion", nullptr},
-    {"mnuEntradaPresionEstatica", nullptr},
-    {"mnuNodoHibrido", nullptr},
-    {"mnuNodoCompresorTornillo", nullptr},
-    {"mnuNodoCompresor", nullptr},
+    {"mnuNodoConPerdidaPresion", &typeid(TNodoPerdidaPresion)},
+    {"mnuNodoExtremoInyeccion", &typeid(TNodoExtremoInyeccion)},
+    {"mnuNodoPulsoPresion", &typeid(TNodoPulsoPresion)},
+    {"mnuEntradaPresionEstatica", &typeid(TEntradaPresionEstatica)},
+    {"mnuNodoHibrido", &typeid(TNodoHibrido)},
+    {"mnuNodoCompresorTornillo", &typeid(TCompresorTornillo), "mnuDatosCompresorTornillo"},
+    {"mnuNodoCompresor", nullptr, "mnuMapaCompresor"},
 };
+
+// Node classes whose pop-up greys "Parametric study variables...".
+const std::type_info* const kSinVariablesEstudio[] = {
+    &typeid(TNodoSimple), &typeid(TCompresorTornillo), &typeid(TNodoPulsoPresion), &typeid(TEntradaPresionEstatica)};
 
 constexpr int kTextosControlValvula = 3336;
 
@@ -55,13 +68,16 @@ void TfrmDesk::mnuNodoBasePopup()
     for (const stEntradaClaseNodo& e : kEntradasClaseNodo) {
         const bool propia = EsDeClase(*nodo, e.Clase);
         Mostrar(e.Entrada, propia);
-        if (propia)
+        if (e.PrimeraDelSubmenu)
+            Entrada(e.Entrada)->menu()->setDefaultAction(propia ? Entrada(e.PrimeraDelSubmenu) : nullptr);
+        else if (propia)
             menu->setDefaultAction(Entrada(e.Entrada));
     }
     if (auto* simple = dynamic_cast<TNodoSimple*>(nodo))
         Habilitar("mnuNodoSimple", !SinDatos(*simple));
-    // Only the node classes with study variables of their own offer them.
-    Habilitar("mnuDefinirVariablesEstParametricoNodoBase", !EsDeClase(*nodo, &typeid(TNodoSimple)));
+    Habilitar("mnuDefinirVariablesEstParametricoNodoBase",
+              std::none_of(std::begin(kSinVariablesEstudio), std::end(kSinVariablesEstudio),
+                           [nodo](const std::type_info* clase) { return EsDeClase(*nodo, clase); }));
     // The commands act on the selected nodes of the clicked one's exact class.
     std::vector<TObjeto*> otros;
     BuscarObjetosPorTipoExcepto<TObjeto>(otros, true, true, nodo);
@@ -112,6 +128,15 @@ void TfrmDesk::mnuSeleccionarTipoNodoClick()
         GuardarDeshacer(LoadStr(326));
     }
     ActualizarDibujo();
+}
+
+void TfrmDesk::mnuDefinirNumIdCompresorTornilloClick()
+{
+    // The compressor's own number, not its node number: no undo snapshot, but the project has
+    // changed.
+    auto* compresor = dynamic_cast<TCompresorTornillo*>(ObjetoMenu());
+    if (compresor && compresor->AsignarNumId(-9999))
+        MarcarCambiado();
 }
 
 void TfrmDesk::mnuDesacoplarTubosClick()

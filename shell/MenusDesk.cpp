@@ -39,7 +39,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuNodoHibrido", 13029, kNinguna, R::Apertura),
             Sub("mnuNodoCompresorTornillo", 13030),
             S("mnuDatosCompresorTornillo", 13000, kNinguna),
-            S("mnuDefinirNumIdCompresorTornillo", 13002, kNinguna),
+            S("mnuDefinirNumIdCompresorTornillo", 13002, &D::mnuDefinirNumIdCompresorTornilloClick),
             S("mnuResMediosCompresorTornillo", 13005, kNinguna),
             S("mnuResInstantCompresorTornillo", 13006, kNinguna),
             Sub("mnuNodoCompresor", 13031),
