@@ -4,6 +4,7 @@
 #include "model/Motor.h"
 #include "model/NodoBase.h"
 #include "model/NodoSimple.h"
+#include "model/RegistroControles.h"
 #include "model/RegistroVolumenes.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
@@ -19,4 +20,5 @@ void RegistrarClasesModelo()
     RegistrarVolumenes();
     RegistrarValvulas();
     RegistrarMotores();
+    RegistrarControles();
 }
