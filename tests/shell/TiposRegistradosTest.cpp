@@ -12,12 +12,17 @@
 
 #include "DeskFixture.h"
 #include "model/Cilindro.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/FormatoProyecto.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "model/Valvula.h"
@@ -75,11 +80,17 @@ protected:
     // A network with an element of every kind that takes links: an engine with two cylinders
     // and their valves, two plenums joined to them by pipes, a variable plenum as a secondary
     // volume, simple nodes and pipes. The engine's volumetric-efficiency pipe is one of them.
+    // A sensor measures a pipe and feeds a controller, a 1-D table and a decisor, which drive
+    // the engine (and one of its injection pulses), a cylinder and a valve.
     // Elements are made in the order of the stream's groups, so that a desk opened from its
     // file holds them in the same order.
     void Red(TfrmDesk* d)
     {
         auto* motor = new TMotor4T(d, 600, 150);
+        auto* sensor = new TSensor(d, 100, 900);
+        auto* controlador = new TControlador(d, 300, 900);
+        auto* tabla = new TTabla1D(d, 500, 900);
+        auto* decisor = new TDecisor(d, 700, 900);
         auto* admision = new TDepositoVolCte(d, 300, 300);
         auto* escape = new TDepositoVolCte(d, 900, 300);
         auto* variable = new TDepositoVolVariable(d, 600, 650);
@@ -89,8 +100,11 @@ protected:
             motor->AnadirCilindro(cilindros.back());
         }
         std::vector<std::pair<TNodoBase*, TNodoBase*>> tramos;
+        TValvula* valvula = nullptr;
         for (TCilindro* cilindro : cilindros) {
             auto* entrada = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoIzquierdo, 1);
+            if (!valvula)
+                valvula = dynamic_cast<TValvula*>(entrada);
             auto* salida = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoDerecho, 2);
             auto* ramal = admision->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
             auto* colector = escape->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
@@ -109,6 +123,21 @@ protected:
         for (auto [izquierdo, derecho] : tramos)
             ultimo = new TTubo(d, 0, 0, izquierdo, derecho);
         motor->AsignarTuboRendVolumetrico(ultimo->IdTubo);
+
+        auto conectar = [](TPuerto* entrada, TObjeto* fuente) {
+            dynamic_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente);
+        };
+        conectar(sensor->ObtenerPuertoEntrada(), ultimo);
+        for (TPuerto* entrada : {controlador->ObtenerPuertoEntradaSensor(), tabla->ObtenerPuertoEntrada(),
+                                 decisor->ObtenerPuertoEntradaSensor()})
+            conectar(entrada, sensor->ObtenerPuertoSalida());
+        conectar(decisor->ObtenerPuertoEntrada6(), controlador->ObtenerPuertoSalida());
+        conectar(decisor->ObtenerPuertoEntrada7(), tabla->ObtenerPuertoSalida());
+        conectar(controlador->ObtenerPuertoEntradaControlador(), decisor->ObtenerPuertoSalida());
+        motor->AnadirControlador(TMotor::kVariableRegimen, controlador->ObtenerPuertoSalida());
+        motor->PulsosInyeccion = {{-5.0f, 1.0f, controlador->ObtenerPuertoSalida(), tabla->ObtenerPuertoSalida()}};
+        cilindros[0]->AnadirControlador(TCilindro::kVariableMasaCombustible, tabla->ObtenerPuertoSalida());
+        valvula->AnadirControlador(TValvula::kVariableLevantamiento, decisor->ObtenerPuertoSalida());
         d->ActualizarDibujo();
     }
 
@@ -197,7 +226,10 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
     }
     // Every kind with links took part.
     for (std::int16_t tipo : {TMotor4T::kTipo, TCilindro4T::kTipo, TValvula::kTipo, TNodoADeposito::kTipo,
-                              TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo})
+                              TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo, TSensor::kTipo,
+                              TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo, TPuertoEntradaObjetos::kTipo,
+                              TPuertoEntradaSensor::kTipo, TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
+                              TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo, TPuertoSalidaDecisor::kTipo})
         EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
 
     // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.
