@@ -7,6 +7,7 @@
 #include "model/ServiciosControl.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "platform/Zoom.h"
@@ -113,6 +114,20 @@ void TControlQuarix::Recolocar()
         (*it)->Recolocar();
     if (Seleccionado)
         DibujarSeleccion();
+}
+
+void TControlQuarix::LeerSeccionBloque(Stream& stream, int nombreClase, std::int32_t ultima,
+                                       const std::function<void(std::int32_t)>& leer)
+{
+    try {
+        const std::int32_t version = stream.ReadInt32();
+        if (version < 1 || version > ultima)
+            throw Exception(LoadStr(6604));
+        leer(version);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, nombreClase);
+    }
+    Recolocar();
 }
 
 void TControlQuarix::DibujarEtiquetas(bool conIndice, const std::string& etiqueta)

@@ -5,6 +5,7 @@
 // its selection on to them and destroys them with itself. Ports read from a stream arrive
 // after their block and attach themselves to it.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ protected:
     TControlQuarix(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     TControlQuarix(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
 
+    // The stream constructors' own level: its int32 version, refused outside 1 to ultima, then
+    // leer with it; errors carry the level's trail. Then the block is laid out.
+    void LeerSeccionBloque(platform::Stream& stream, int nombreClase, std::int32_t ultima,
+                           const std::function<void(std::int32_t version)>& leer);
     // With the canvas font: the block's index among controllers, 1-D tables and decisors at
     // the top left (conIndice), and its own label at the bottom left, each only when its
     // text is less high than the block is wide.

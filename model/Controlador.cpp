@@ -2,8 +2,6 @@
 
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -40,19 +38,11 @@ TControlador::TControlador(TDesk* desk, std::int32_t x, std::int32_t y, std::int
 TControlador::TControlador(TDesk* desk, Stream& stream)
     : TControlQuarix(desk, stream, kTipo)
 {
-    try {
-        LeerSeccion(stream);
-    } catch (const Exception& e) {
-        RaiseWithTrail(e, kNombreClase);
-    }
-    Recolocar();
+    LeerSeccionBloque(stream, kNombreClase, kVersionControlador, [&](std::int32_t version) { LeerSeccion(stream, version); });
 }
 
-void TControlador::LeerSeccion(Stream& stream)
+void TControlador::LeerSeccion(Stream& stream, std::int32_t version)
 {
-    const std::int32_t version = stream.ReadInt32();
-    if (version < 1 || version > kVersionControlador)
-        throw Exception(LoadStr(6604));
     for (float& v : DatosPID)
         v = stream.ReadFloat();
     NumControlador = stream.ReadInt32();

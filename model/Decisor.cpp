@@ -2,8 +2,6 @@
 
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -31,19 +29,11 @@ TDecisor::TDecisor(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tip
 TDecisor::TDecisor(TDesk* desk, Stream& stream)
     : TControlQuarix(desk, stream, kTipo)
 {
-    try {
-        LeerSeccion(stream);
-    } catch (const Exception& e) {
-        RaiseWithTrail(e, kNombreClase);
-    }
-    Recolocar();
+    LeerSeccionBloque(stream, kNombreClase, kVersionDecisor, [&](std::int32_t version) { LeerSeccion(stream, version); });
 }
 
-void TDecisor::LeerSeccion(Stream& stream)
+void TDecisor::LeerSeccion(Stream& stream, std::int32_t version)
 {
-    const std::int32_t version = stream.ReadInt32();
-    if (version < 1 || version > kVersionDecisor)
-        throw Exception(LoadStr(6604));
     if (version == 1) {
         SaltarBytes(stream, kBloqueVersion1);
         Objetivo = 0;

@@ -42,5 +42,5 @@ public:
     TPuerto* ObtenerPuertoSalida() const { return ObtenerPuerto(kPosicionSalida); }
 
 private:
-    void LeerSeccion(platform::Stream& stream);
+    void LeerSeccion(platform::Stream& stream, std::int32_t version);
 };

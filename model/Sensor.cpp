@@ -2,8 +2,6 @@
 
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -46,19 +44,11 @@ TSensor::TSensor(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
 TSensor::TSensor(TDesk* desk, Stream& stream)
     : TControlQuarix(desk, stream, kTipo)
 {
-    try {
-        LeerSeccion(stream);
-    } catch (const Exception& e) {
-        RaiseWithTrail(e, kNombreClase);
-    }
-    Recolocar();
+    LeerSeccionBloque(stream, kNombreClase, kVersionSensor, [&](std::int32_t version) { LeerSeccion(stream, version); });
 }
 
-void TSensor::LeerSeccion(Stream& stream)
+void TSensor::LeerSeccion(Stream& stream, std::int32_t version)
 {
-    const std::int32_t version = stream.ReadInt32();
-    if (version < 1 || version > kVersionSensor)
-        throw Exception(LoadStr(6604));
     TLectorCampos leer(stream);
     if (version == 1) {
         // The quantity was a whole int32, of which the low byte is kept.

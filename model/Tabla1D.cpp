@@ -1,8 +1,6 @@
 #include "model/Tabla1D.h"
 
 #include "model/Desk.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -24,19 +22,11 @@ TTabla1D::TTabla1D(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tip
 TTabla1D::TTabla1D(TDesk* desk, Stream& stream)
     : TControlQuarix(desk, stream, kTipo)
 {
-    try {
-        LeerSeccion(stream);
-    } catch (const Exception& e) {
-        RaiseWithTrail(e, kNombreClase);
-    }
-    Recolocar();
+    LeerSeccionBloque(stream, kNombreClase, kVersionTabla, [&](std::int32_t version) { LeerSeccion(stream, version); });
 }
 
-void TTabla1D::LeerSeccion(Stream& stream)
+void TTabla1D::LeerSeccion(Stream& stream, std::int32_t version)
 {
-    const std::int32_t version = stream.ReadInt32();
-    if (version < 1 || version > kVersionTabla)
-        throw Exception(LoadStr(6604));
     Periodo = stream.ReadFloat();
     ModoInterpolacion = stream.ReadInt32();
     const std::int32_t filas = stream.ReadInt32();
