@@ -1,5 +1,6 @@
 // Control blocks on the desk: their records in the project stream, the common numbering, the
 // wiring drops, and how ports travel with their blocks through copy, paste, erase and undo.
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
@@ -88,6 +89,25 @@ TEST_F(ControlDeskTest, OneSensorIsWrittenInItsGroupsWithKeysInPanelOrder)
         s.SetPosition(inicio + r.tamano);
     }
     EXPECT_EQ(s.Remaining(), 0);
+}
+
+TEST_F(ControlDeskTest, TheControlPagePlacesTheBlocks)
+{
+    for (const char* nombre : {"cmdSensor", "cmdControlador", "cmdTabla1D", "cmdDecisor"}) {
+        auto* boton = principal->findChild<QToolButton*>(nombre);
+        ASSERT_NE(boton, nullptr) << nombre;
+        EXPECT_TRUE(boton->isEnabled()) << nombre;
+    }
+    principal->findChild<QToolButton*>("cmdControlador")->click();
+    EXPECT_EQ(desk->HerramientaActual, TControlador::kTipo);
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
+    desk->imgFondoMouseDown(MouseButton::Left, 0, 100, 60);
+    const std::vector<TControlador*> controladores = desk->BuscarObjetosPorTipo<TControlador>();
+    ASSERT_EQ(controladores.size(), 1u);
+    EXPECT_EQ(controladores[0]->BoundsRect(), QRect(66, 46, 100, 60));
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1);
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(314));
+    EXPECT_EQ(desk->HerramientaActual, CodigoTipo::Seleccion);
 }
 
 TEST_F(ControlDeskTest, CommonNumberingFollowsCreationAndErase)
