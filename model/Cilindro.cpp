@@ -145,7 +145,7 @@ void TCilindro::CompletarConstruccion()
     Recolocar();
 }
 
-void TCilindro::CrearMenuContextual() { PopupMenu = nullptr; }
+void TCilindro::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::Cilindro); }
 
 void TCilindro::Recolocar()
 {

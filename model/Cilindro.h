@@ -75,6 +75,7 @@ public:
     // A connection without an intake or exhaust location asks the user for one (preset to
     // intake); cancelling leaves it unattached.
     void AgregarUnion(TUnionADepositoBase* unionDeposito) override;
+    void Numerar(TNumerador& numerador) override;
 
     // The cylinder's half of joining an engine; with nullptr it leaves its engine. Everybody
     // else joins a cylinder to an engine through TMotor::AnadirCilindro.

@@ -47,6 +47,8 @@ bool RegistrarUnionADeposito(std::int16_t tipo, FabricaUnionADeposito fabrica)
     }
 }
 
+bool ExisteUnionADeposito(std::int16_t tipo) { return FabricasUniones().count(tipo) > 0; }
+
 TDepositoBase::TDepositoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : TObjeto(desk, x, y, tipo)
 {

@@ -19,6 +19,7 @@
 
 class TUnionADepositoBase;
 class TCompresor;
+class TNumerador;
 
 // One sensor of a volume; stored as 12 bytes: Activado, 3 padding bytes, Ganancia,
 // ConstanteTiempo.
@@ -41,6 +42,8 @@ using FabricaUnionADeposito = TUnionADepositoBase* (*)(TDesk* desk, std::int32_t
 // Lets CrearUnionADeposito build a connection kind. Only the kinds a volume may create on
 // itself are taken (3, 20, 28 to 35, 38); any other code is refused (false).
 bool RegistrarUnionADeposito(std::int16_t tipo, FabricaUnionADeposito fabrica);
+// Whether a volume can create connections of this type code (its class is registered).
+bool ExisteUnionADeposito(std::int16_t tipo);
 
 class TDepositoBase : public TObjeto {
 public:
@@ -80,6 +83,8 @@ public:
     // Whether the connection may be dropped on this volume: false for nullptr, true for one of
     // the volume's own connections, otherwise by the connection's type code.
     virtual bool EsUnionPermitida(TUnionADepositoBase* unionDeposito) = 0;
+    // The volume's step of the numbering walk, by family.
+    virtual void Numerar(TNumerador& numerador) = 0;
 
     // Creates a connection of type code tipo on this volume (sort key 9999, given side and
     // location); an unknown code, or one whose class has not joined yet, reports message 7501

@@ -1,5 +1,6 @@
 #include "model/DepositoVolCte.h"
 
+#include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
@@ -131,7 +132,7 @@ void TDepositoVolCteBase::LeerSeccion(Stream& stream)
 }
 
 // The desk has no plenum pop-up menu (mnuDepositoVolCteBase) yet.
-void TDepositoVolCteBase::CrearMenuContextual() { PopupMenu = nullptr; }
+void TDepositoVolCteBase::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::DepositoVolCteBase); }
 
 void TDepositoVolCteBase::Recolocar()
 {

@@ -75,6 +75,7 @@ public:
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
     // The connection takes the plenum location first.
     void AgregarUnion(TUnionADepositoBase* unionDeposito) override;
+    void Numerar(TNumerador& numerador) override;
 
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 

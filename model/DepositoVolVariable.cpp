@@ -1,5 +1,6 @@
 #include "model/DepositoVolVariable.h"
 
+#include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
@@ -87,7 +88,7 @@ void TDepositoVolVariable::LeerSeccion(Stream& stream)
 }
 
 // The desk has no variable-volume plenum pop-up menu (mnuDepositoVolVariable) yet.
-void TDepositoVolVariable::CrearMenuContextual() { PopupMenu = nullptr; }
+void TDepositoVolVariable::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::DepositoVolVariable); }
 
 std::string TDepositoVolVariable::ObtenerNombreTipo() { return "DEPOSITO_VOL_VARIABLE"; }
 

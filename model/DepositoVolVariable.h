@@ -50,6 +50,7 @@ public:
     void AgregarUnion(TUnionADepositoBase* unionDeposito) override;
     // Every connection kind but ports, waste-gate valves, turbine stators and rotors.
     bool EsUnionPermitida(TUnionADepositoBase* unionDeposito) override;
+    void Numerar(TNumerador& numerador) override;
 
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 

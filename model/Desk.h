@@ -15,8 +15,25 @@ class Canvas;
 class ControlPanel;
 }
 
-// The desk's pop-up menus that elements take as theirs.
-enum class TMenuDesk { NodoBase, Tubo };
+// The desk's pop-up menus: one per element family, and the background's.
+enum class TMenuDesk {
+    NodoBase,
+    Tubo,
+    DepositoVolCteBase,
+    DepositoVolVariable,
+    Cilindro,
+    Motor,
+    TurboGrupo,
+    Ejecucion,
+    UnionADepositoBase,
+    Sensor,
+    Controlador,
+    Tabla1D,
+    Decisor,
+    Puerto,
+    Vacio,
+    Fondo,
+};
 
 class TDesk {
 public:

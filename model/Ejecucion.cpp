@@ -202,7 +202,7 @@ void TEjecucion::CalcularTamano()
 }
 
 // The desk has no run-settings pop-up menu (mnuEjecucion) yet.
-void TEjecucion::CrearMenuContextual() { PopupMenu = nullptr; }
+void TEjecucion::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::Ejecucion); }
 
 std::string TEjecucion::ObtenerNombreTipo() { return "EJECUCION"; }
 

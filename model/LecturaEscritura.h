@@ -79,6 +79,27 @@ void EscribirBloque(platform::Stream& stream, const T& bloque)
         stream.WriteUInt32(p);
 }
 
+// A counted list of such blocks: an int32 count, checked against the bytes left before it sizes
+// the list, then the blocks one after the other.
+template <class T>
+std::vector<T> LeerListaBloques(platform::Stream& stream)
+{
+    const std::int32_t cuenta = stream.ReadInt32();
+    stream.CheckCount(cuenta, static_cast<std::int64_t>(sizeof(T)));
+    std::vector<T> lista(static_cast<std::size_t>(cuenta));
+    for (T& bloque : lista)
+        bloque = LeerBloque<T>(stream);
+    return lista;
+}
+
+template <class T>
+void EscribirListaBloques(platform::Stream& stream, const std::vector<T>& lista)
+{
+    stream.WriteInt32(static_cast<std::int32_t>(lista.size()));
+    for (const T& bloque : lista)
+        EscribirBloque(stream, bloque);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Padding: a one-byte field in a 4-byte slot is followed by three filler bytes, written as
 // zeros and skipped on reading.

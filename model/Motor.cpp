@@ -143,7 +143,7 @@ void TMotor::CalcularTamano()
     SetBounds(Left(), Top(), lado, lado);
 }
 
-void TMotor::CrearMenuContextual() { PopupMenu = nullptr; }
+void TMotor::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::Motor); }
 
 void TMotor::Redibujar(TPasoRedibujo paso)
 {

@@ -202,6 +202,8 @@ public:
     std::int32_t ContarCilindros() const { return static_cast<std::int32_t>(cilindros_.size()); }
     // The cylinder at a 0-based position; outside the list, message 9606 and nullptr.
     TCilindro* ObtenerCilindro(std::int32_t indice) const;
+    // Starts the numbering walk at each cylinder, in attachment order.
+    void NumerarCilindros(TNumerador& numerador);
     // The cylinder at a 0-based position of the purged firing order; outside, message 9606
     // and nullptr.
     TCilindro* ObtenerCilindroOrdenEncendido(std::int32_t indice);

@@ -6,6 +6,7 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 
@@ -141,6 +142,11 @@ void TNodoBase::DestruirTubosDesde(std::int32_t desde)
         tubos_.pop_back();
         delete tubo;
     }
+}
+
+std::int32_t TNodoBase::CodigoConOrdinal(const std::string& prefijo, std::int32_t suma, const char* formato) const
+{
+    return StrToInt(prefijo + FormatFloat(formato, Desk->ObtenerOrdinalObjeto(this) + suma));
 }
 
 void TNodoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const

@@ -4,10 +4,12 @@
 // of a pipe a node is follows from the pipe. Nodes size themselves with K = 35 and use the
 // desk's node pop-up menu unless their kind says otherwise.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/Objeto.h"
 
+class TNumerador;
 class TTubo;
 
 class TNodoBase : public TObjeto {
@@ -37,6 +39,10 @@ public:
 
     // The node's boundary code in the solver case file.
     virtual std::int32_t ObtenerCodigoContorno() = 0;
+    // The node's step of the numbering walk: a branch or reservoir end reached by the walk
+    // only queues itself; otherwise the node takes a number and numbers its unnumbered pipes
+    // of the pass (exhaust side first, then intake).
+    virtual void Numerar(TNumerador& numerador);
 
     // Attaches a pipe; beyond MaxTubos reports message 7001 and attaches nothing. Called only
     // by the pipe when it takes the node as an end.
@@ -59,6 +65,10 @@ public:
 protected:
     // Destroys the pipes from the last position down to position desde.
     void DestruirTubosDesde(std::int32_t desde);
+    // A boundary code made of a prefix and the node's ordinal among the desk's elements of its
+    // type code, plus suma, in the number format formato; the text read as an integer.
+    std::int32_t CodigoConOrdinal(const std::string& prefijo, std::int32_t suma = 0,
+                                  const char* formato = "0") const;
 
 private:
     std::vector<TTubo*> tubos_;

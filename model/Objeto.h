@@ -23,6 +23,9 @@ struct stVarEstParametricoBase;
 // The kinds of link id that must be unique among the elements of their kind on one desk.
 enum class TClaseIdEnlace { Ninguna, Tubo, Cilindro };
 
+// The kinds of control element whose output ports drive other elements.
+enum class TClaseControl { Controlador, Tabla1D, Decisor };
+
 // A link id that must be unique among the elements of its kind.
 struct stIdUnico {
     TClaseIdEnlace Clase = TClaseIdEnlace::Ninguna;
@@ -110,6 +113,9 @@ public:
     // nothing drives it, and the texts of its links to one output port.
     virtual int OrdenControlado() const { return 0; }
     virtual void AnadirTextosControlados(const TObjeto* /*salida*/, std::vector<stParTextos>&) const {}
+    // For an output port: the kind of the control element that owns it and that element's
+    // own number (its ordinal among the elements of its kind); false for other elements.
+    virtual bool ControlPropietario(TClaseControl& /*clase*/, std::int32_t& /*numero*/) const { return false; }
 
     TDesk* ObtenerDesk() const { return Desk; }
     int Zoom() const;

@@ -24,19 +24,25 @@ constexpr stTipoObjeto Clase(std::int16_t codigo, const char* clase, const char*
                              TColocacion colocacion, TGrupoStream grupo, const char* pagina = "",
                              const char* boton = "")
 {
-    return {codigo, TGeneroCodigo::Elemento, clase, clave, colocacion, pagina, boton, grupo,
+    return {codigo, TGeneroCodigo::Elemento, clase, clave, colocacion, pagina, boton, grupo, 0,
             nullptr, nullptr, nullptr};
+}
+// A row of a kind that a project file may not hold, with the message that says so.
+constexpr stTipoObjeto FueraDeProyecto(std::int32_t mensaje, stTipoObjeto fila)
+{
+    fila.MensajeProyecto = mensaje;
+    return fila;
 }
 // A row of a desk tool: no record of the stream carries the code.
 constexpr stTipoObjeto Herramienta(std::int16_t codigo, const char* clase, const char* cursor,
                                    TColocacion colocacion, const char* pagina, const char* boton)
 {
     return {codigo, TGeneroCodigo::Herramienta, clase, cursor, colocacion, pagina, boton,
-            TGrupoStream::Ninguno, nullptr, nullptr, nullptr};
+            TGrupoStream::Ninguno, 0, nullptr, nullptr, nullptr};
 }
 constexpr stTipoObjeto Libre(std::int16_t codigo)
 {
-    return {codigo, TGeneroCodigo::Libre, "", "", N, "", "", TGrupoStream::Ninguno, nullptr, nullptr,
+    return {codigo, TGeneroCodigo::Libre, "", "", N, "", "", TGrupoStream::Ninguno, 0, nullptr, nullptr,
             nullptr};
 }
 
@@ -67,27 +73,27 @@ constexpr std::array<stTipoObjeto, kUltimoCodigo + 2> kTablaInicial = {{
     Clase(18, "TNodoPerdidaPresion", "PERDIDA_PRES_TURBULENTA", C, G5, "tsNodos", "cmdPerdidaPresionTurbulenta"),
     Clase(19, "TMotor4T", "MOTOR4T", C, G1, "tsMotores", "cmdMotor4T"),
     Clase(20, "TValvula", "VALVULA", E, G5, "tsUnionesADeposito", "cmdValvula"),
-    Clase(21, "TNodoExtremoInyeccion", "EXTREMO_INYECCION", C, G5),
+    FueraDeProyecto(13453, Clase(21, "TNodoExtremoInyeccion", "EXTREMO_INYECCION", C, G5)),
     Clase(22, "TCilindro4T", "CILINDRO4T", C, G4, "tsMotores", "cmdCilindro4T"),
     Clase(23, "TTurboGrupo", "TURBOGRUPO", C, G1, "tsAuxiliar", "cmdTurboGrupo"),
     Clase(24, "TNodoSimple", "NODO_INDEFINIDO", C, G5, "tsNodos", "cmdNodoIndefinido"),
     Clase(25, "TEjecucion", "EJECUCION", C, G1, "tsOtros", "cmdEjecucion"),
     Clase(26, "TMotor2T", "MOTOR2T", C, G1, "tsMotores", "cmdMotor2T"),
     Clase(27, "TCilindro2T", "CILINDRO2T", C, G4, "tsMotores", "cmdCilindro2T"),
-    Clase(28, "TValvulaSwirl", "VALVULA_SWIRL", E, G5),
+    FueraDeProyecto(13449, Clase(28, "TValvulaSwirl", "VALVULA_SWIRL", E, G5)),
     Clase(29, "TLumbrera", "LUMBRERA", E, G5, "tsUnionesADeposito", "cmdLumbrera"),
     Clase(30, "TLamina", "LAMINA", E, G5, "tsUnionesADeposito", "cmdLamina"),
     Clase(31, "TDiscoRotativo", "DISCO_ROTATIVO", E, G5, "tsUnionesADeposito", "cmdDiscoRotativo"),
-    Clase(32, "TValvulaEGR", "VALVULA_EGR", E, G5),
+    FueraDeProyecto(13450, Clase(32, "TValvulaEGR", "VALVULA_EGR", E, G5)),
     Clase(33, "TValvulaWasteGate", "VALVULA_WASTEGATE", E, G5, "tsUnionesADeposito", "cmdValvulaWasteGate"),
     Clase(34, "TEstatorTurbina", "ESTATOR_TURBINA", E, G5, "tsUnionesADeposito", "cmdEstatorTurbina"),
     Clase(35, "TRotorTurbina", "ROTOR_TURBINA", E, G5, "tsUnionesADeposito", "cmdRotorTurbina"),
     Clase(36, "TNodoPulsoPresion", "PULSO_PRESION", C, G5, "tsNodos", "cmdNodoPulsoPresion"),
-    Clase(37, "TNodoHibrido", "NODO_HIBRIDO", C, G5),
+    FueraDeProyecto(13451, Clase(37, "TNodoHibrido", "NODO_HIBRIDO", C, G5)),
     Clase(38, "TNodoCalcExterno", "NODO_MATLAB", E, G5, "tsUnionesADeposito", "cmdNodoCalcExterno"),
     Clase(39, "TCompresorTornillo", "COMPRESOR_TORNILLO", C, G5, "tsNodos", "cmdCompresorTornillo"),
     Clase(40, "TNodoSimple", "EXTREMO_MATLAB", C, G5, "tsNodos", "cmdExtremoCalcExterno"),
-    Clase(41, "TEntradaCompresor", "ENTRADA_COMPRESOR", N, G5),
+    FueraDeProyecto(13448, Clase(41, "TEntradaCompresor", "ENTRADA_COMPRESOR", N, G5)),
     // A turbine (code 5) with two stator connections; its records carry code 5.
     Herramienta(42, "TTurbina", "TURBINA_TWIN", C, "tsAuxiliar", "cmdTurbinaTwin"),
     Clase(43, "TUnionDireccional", "UNION_DIRECCIONAL", C, G4, "tsDepositos", "cmdUnionDireccional"),
@@ -163,6 +169,12 @@ TGrupoStream GrupoStream(std::int16_t codigo)
 {
     const stTipoObjeto* fila = Fila(codigo);
     return fila ? fila->Grupo : TGrupoStream::Ninguno;
+}
+
+std::int32_t MensajeFueraDeProyecto(std::int16_t codigo)
+{
+    const stTipoObjeto* fila = Fila(codigo);
+    return fila ? fila->MensajeProyecto : 0;
 }
 
 bool ClaseDisponible(std::int16_t codigo)

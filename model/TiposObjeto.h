@@ -18,8 +18,12 @@ class TGestorReferenciasPCS;
 
 // Codes named by code outside their own class: the desk's tools and kinds other classes make.
 namespace CodigoTipo {
+constexpr std::int16_t Ramificacion = 1;
 constexpr std::int16_t ZoomMas = 7;
 constexpr std::int16_t ZoomMenos = 8;
+constexpr std::int16_t ExtremoRemanso = 12;
+constexpr std::int16_t ExtremoAnecoico = 15;
+constexpr std::int16_t ExtremoCerrado = 16;
 constexpr std::int16_t NodoIndefinido = 24;
 constexpr std::int16_t EntradaCompresor = 41;
 constexpr std::int16_t Seleccion = 999;
@@ -79,6 +83,8 @@ struct stTipoObjeto {
     const char* Pagina;     // palette page, "" when the code has no page
     const char* Boton;      // palette button, "" when the code has no button
     TGrupoStream Grupo;     // where the class's records go in the project stream
+    // The message that refuses to save a project holding the kind; 0 when a project may hold it.
+    std::int32_t MensajeProyecto;
     // Filled by RegistrarClase; empty until the class exists.
     FabricaNuevoObjeto FabricaNuevo;
     FabricaLecturaObjeto FabricaLectura;
@@ -96,6 +102,9 @@ bool RegistrarClase(std::int16_t codigo, FabricaNuevoObjeto nuevo, FabricaLectur
 
 // The stream group of an element's records; Ninguno for a code that no record may carry.
 TGrupoStream GrupoStream(std::int16_t codigo);
+
+// The message that refuses to save a project holding an element of the code; 0 for none.
+std::int32_t MensajeFueraDeProyecto(std::int16_t codigo);
 
 // Whether a click with this tool code can create an element now.
 bool ClaseDisponible(std::int16_t codigo);

@@ -15,6 +15,7 @@
 #include "platform/Color.h"
 
 class TNodoBase;
+class TNumerador;
 class TGestorReferenciasPCS;
 
 struct stGFDatosTubo {
@@ -200,6 +201,8 @@ public:
     void DesacoplarNodo(TNodoBase* nodo, std::int32_t posicion);
     // Exchanges the end nodes and redraws.
     void CambiarSentidoFlujo();
+    // Takes the next pipe number and passes the numbering walk to both end nodes.
+    void Numerar(TNumerador& numerador);
     void AsignarNuevoId();
 
     float ObtenerLongitud() const;

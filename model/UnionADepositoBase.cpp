@@ -128,7 +128,7 @@ void TUnionADepositoBase::CalcularTamano()
 }
 
 // The desk has no connection pop-up menu (mnuUnionADepositoBase) yet.
-void TUnionADepositoBase::CrearMenuContextual() { PopupMenu = nullptr; }
+void TUnionADepositoBase::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::UnionADepositoBase); }
 
 void TUnionADepositoBase::Redibujar(TPasoRedibujo paso)
 {

@@ -87,6 +87,8 @@ public:
     // the cylinder's connections of the same location for intakes and exhausts. Without a main
     // volume: message 7505 and 0; with an invalid location: message 7506 and 0.
     std::int32_t ObtenerCodigoContorno() override;
+    // The node's step, then the walk goes on into its unnumbered main and secondary volumes.
+    void Numerar(TNumerador& numerador) override;
 
     // Draws the secondary volume's icon and number in the lower left corner of the picture.
     virtual void DibujarIconoSecundario();

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "platform/UiDriver.h"
 
 namespace platform {
 
@@ -61,6 +62,8 @@ void ControlPanel::Remove(GraphicControl* control)
     controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
     if (captured_ == control)
         captured_ = nullptr;
+    if (popupComponent_ == control)
+        popupComponent_ = nullptr;
     if (pendingDrag_ == control)
         pendingDrag_ = nullptr;
     if (dragControl_ == control) {
@@ -303,6 +306,23 @@ void ControlPanel::mouseReleaseEvent(QMouseEvent* event)
     } else if (background && OnBackgroundMouseUp) {
         OnBackgroundMouseUp(button, shift, p.x(), p.y());
     }
+    // A right click opens the pop-up of what it went down on, as the class library did once
+    // the button came up; the mouse-up handler may have destroyed the control.
+    if (button == MouseButton::Right) {
+        if (c && std::find(controls_.begin(), controls_.end(), c) != controls_.end())
+            OpenPopup(c, p);
+        else if (background)
+            OpenPopup(nullptr, p);
+    }
+}
+
+void ControlPanel::OpenPopup(GraphicControl* control, const QPoint& p)
+{
+    QMenu* menu = control ? control->PopupMenu : BackgroundPopupMenu;
+    if (!menu)
+        return;
+    popupComponent_ = control;
+    Ui().PopupMenu(menu, mapToGlobal(p));
 }
 
 void ControlPanel::mouseDoubleClickEvent(QMouseEvent* event)

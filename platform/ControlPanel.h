@@ -16,6 +16,8 @@
 
 #include "platform/GraphicControl.h"
 
+class QMenu;
+
 namespace platform {
 
 class ControlPanel : public QWidget {
@@ -32,6 +34,16 @@ public:
     const std::vector<GraphicControl*>& Controls() const { return controls_; }
     // The topmost visible control whose bounds hold the point, or nullptr.
     GraphicControl* ControlAt(const QPoint& p) const;
+
+    // The pop-up menu of the background, opened by a right click where no control is.
+    QMenu* BackgroundPopupMenu = nullptr;
+    // The control whose pop-up menu was opened last (nullptr for the background), as the
+    // menu's commands read it; cleared when that control goes.
+    GraphicControl* PopupComponent() const { return popupComponent_; }
+    void SetPopupComponent(GraphicControl* control) { popupComponent_ = control; }
+    // Opens the pop-up menu of a control, or of the background with nullptr, at a panel
+    // point through the UI driver; nothing when it has none.
+    void OpenPopup(GraphicControl* control, const QPoint& p);
 
     // The cursor shown over the background.
     void SetBackgroundCursor(const QCursor& cursor);
@@ -88,6 +100,7 @@ private:
     QCursor backgroundCursor_;
 
     GraphicControl* captured_ = nullptr;   // control that got the mouse-down
+    GraphicControl* popupComponent_ = nullptr;
     bool backgroundCaptured_ = false;
     GraphicControl* pendingDrag_ = nullptr;  // drag begun, threshold not yet passed
     QPoint pendingStart_;

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -145,6 +146,8 @@ int QtUiDriver::ShowModal(QDialog* dialog)
         return mrCancel;
     return result;
 }
+
+void QtUiDriver::PopupMenu(QMenu* menu, const QPoint& globalPos) { menu->exec(globalPos); }
 
 namespace {
 QtUiDriver& QtDriver()

@@ -19,6 +19,7 @@ public:
     bool SaveFile(const FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;
     int ShowModal(QDialog* dialog) override;
+    void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
 };
 
 // "Label|*.a;*.b|Other|*.*" as a Qt name filter list ("Label (*.a *.b);;Other (*)").

@@ -6,6 +6,8 @@
 #include <vector>
 
 class QDialog;
+class QMenu;
+class QPoint;
 class QWidget;
 
 namespace platform {
@@ -55,6 +57,9 @@ public:
     // Shows a dialog modally and returns its modal result (a ModalResult or the dialog's
     // QDialog::DialogCode mapped to mrOk/mrCancel).
     virtual int ShowModal(QDialog* dialog) = 0;
+    // Shows a pop-up menu at a screen point and returns once it closed, after the chosen
+    // entry (if any) ran. The menu's opening handlers run as it opens.
+    virtual void PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
 };
 
 // The driver in use; the Qt driver unless another was installed.

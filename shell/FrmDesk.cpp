@@ -106,6 +106,7 @@ void TfrmDesk::FormCreate()
     ModoResultadosET = false;
 
     CrearMenuEdicion();
+    CrearMenusContextuales();
     pnlFondo->setFocusPolicy(Qt::ClickFocus);
     shpRecuadroSeleccion = new Shape(pnlFondo);
     shpRecuadroSeleccion->SetVisible(false);
@@ -219,11 +220,3 @@ void TfrmDesk::DeseleccionarTodo()
             o->AsignarSeleccionado(false);
 }
 
-QMenu* TfrmDesk::MenuContextual(TMenuDesk menu) const
-{
-    switch (menu) {
-    case TMenuDesk::NodoBase: return mnuNodoBase;
-    case TMenuDesk::Tubo: return mnuTubo;
-    }
-    return nullptr;
-}

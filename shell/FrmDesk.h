@@ -5,7 +5,10 @@
 // the zoom, the names of the project and case files and the saved state; it paints the
 // background (grid, frame, shadow), redraws the network and zooms in steps.
 #include <QMdiSubWindow>
+#include <algorithm>
+#include <functional>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,12 +18,16 @@
 #include "model/TiposObjeto.h"
 #include "model/Objeto.h"
 #include "platform/ControlPanel.h"
+#include "platform/Messages.h"
 
 class QAction;
 class QMenu;
 class QScrollArea;
 class QShortcut;
 class TfrmPrincipal;
+class TTubo;
+struct stEnlaceControlador;
+struct stMenuDesk;
 
 namespace platform {
 class Canvas;
@@ -150,9 +157,95 @@ public:
     void mnuPegarClick();
     void mnuBorrarClick();
 
-    // The pop-up menus the elements take as theirs; none until the desk's element commands exist.
-    QMenu* mnuNodoBase = nullptr;
-    QMenu* mnuTubo = nullptr;
+    // The pop-up menus: one per element family and the background's, built from the menu
+    // table; their entries by object name.
+    QMenu* Menu(TMenuDesk menu) const;
+    QAction* Entrada(const std::string& nombre) const;
+    // The element whose pop-up was opened last (the commands act on it), or nullptr.
+    TObjeto* ObjetoMenu() const;
+    // The element's pop-up as a right click opens it, at the element's centre.
+    void AbrirMenuContextual(TObjeto* objeto);
+    void CargarTextosMenus();
+
+    // Unselects every selected element that is not a T; returns how many Ts are selected.
+    template <class T>
+    int DeseleccionarOtrosTipos()
+    {
+        int cuenta = 0;
+        for (TObjeto* o : Objetos()) {
+            if (!o->Seleccionado)
+                continue;
+            if (dynamic_cast<T*>(o))
+                ++cuenta;
+            else
+                o->AsignarSeleccionado(false);
+        }
+        return cuenta;
+    }
+    // The collector that leaves one element out.
+    template <class T, class V>
+    void BuscarObjetosPorTipoExcepto(std::vector<V*>& vector, bool soloSeleccionados, bool vaciar,
+                                     const TObjeto* excepto) const
+    {
+        BuscarObjetosPorTipo<T>(vector, soloSeleccionados, vaciar);
+        vector.erase(std::remove(vector.begin(), vector.end(), excepto), vector.end());
+    }
+    // Destroys the selected Ts in panel order; returns how many.
+    template <class T>
+    int BorrarObjetosPorTipo()
+    {
+        std::vector<T*> objetos;
+        BuscarObjetosPorTipo<T>(objetos, true, true);
+        for (T* o : objetos)
+            delete o;
+        return static_cast<int>(objetos.size());
+    }
+    // Moves every selected element's left (or, with arriba, top) edge to valor.
+    void AlinearObjetos(bool arriba, std::int32_t valor);
+
+    // Opening handlers of the pop-ups and submenus.
+    void mnuNodoBasePopup();
+    void mnuTuboPopup();
+    void mnuDepositoVolCteBasePopup();
+    void mnuDepositoVolCteClick();
+    void mnuTurbinaClick();
+    void mnuDepositoVolVariablePopup();
+    void mnuCilindroPopup();
+    void mnuMotorPopup();
+    void mnuUnionADepositoBasePopup();
+    // Run settings and control elements: the clicked element alone stays selected.
+    void mnuSoloPulsadoPopup();
+    void mnuFondoPopup();
+
+    // Commands of the pop-ups.
+    void mnuSeleccionarTipoNodoClick();
+    void mnuDefinirNumIdClick();
+    void mnuAlinearIzqClick();
+    void mnuAlinearSupClick();
+    void mnuDesacoplarTubosClick();
+    void mnuEliminarNodoClick();
+    void mnuCambiarSentidoFlujoTuboClick();
+    void mnuRigidoClick();
+    void mnuLongitudTubosClick();
+    void mnuVolumenTubosClick();
+    void mnuEliminarTuboClick();
+    void mnuCrearUnionDepositoVolCteClick();
+    void mnuEliminarDepositoVolCteBaseClick();
+    void mnuCrearUnionDepositoVolVariableClick();
+    void mnuEliminarDepositoVolVariableClick();
+    void mnuCrearUnionCilindroClick();
+    void mnuDesacoplarDeMotorClick();
+    void mnuEliminarCilindroClick();
+    void mnuNuevoCilindroClick();
+    void mnuNumerarClick();
+    void mnuEliminarMotorClick();
+    void mnuDefinirTextoAdicionalEjecucionClick();
+    void mnuEliminarEjecucionClick();
+    void mnuDesacoplarUnionDeDepositoPrincipalClick();
+    void mnuDesacoplarUnionDeDepositoSecClick();
+    void mnuSeleccionarTodoClick();
+    // Edit group: numbers nodes, plenums and pipes in panel order.
+    void mnuNumerarObjetosClick();
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto) override;
@@ -206,6 +299,57 @@ private:
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
+
+    void CrearMenusContextuales();
+    // Enables an entry when the rule allows it and its command exists in this program.
+    void Habilitar(const char* entrada, bool regla);
+    void Mostrar(const char* entrada, bool visible);
+    // Rebuilds a controller-link submenu from the element's links (first of the element's three
+    // texts: controller, 1-D table, decisor); a choice removes that link from the clicked element.
+    void ConstruirSubmenuControladores(const char* entrada,
+                                       const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces,
+                                       int primerTexto, std::function<void(TObjeto*, std::int32_t)> desacoplar);
+    // The controller-link entry of an element of class T (or none): enabled when it has
+    // links, and then rebuilt.
+    template <class T>
+    void SubmenuControladores(const char* entrada, const T* elemento, int primerTexto)
+    {
+        const bool enlaces = elemento && !elemento->ObtenerControladores().empty();
+        Habilitar(entrada, enlaces);
+        if (enlaces)
+            ConstruirSubmenuControladores(entrada, elemento->ObtenerControladores(), primerTexto,
+                                          [](TObjeto* o, std::int32_t i) {
+                                              if (auto* e = dynamic_cast<T*>(o))
+                                                  e->DesacoplarControlador(i);
+                                          });
+    }
+    // Runs accion on every selected T; returns whether there was any.
+    template <class T, class F>
+    bool ParaSeleccionados(F accion)
+    {
+        std::vector<T*> objetos;
+        BuscarObjetosPorTipo<T>(objetos, true, true);
+        for (T* o : objetos)
+            accion(o);
+        return !objetos.empty();
+    }
+    // Creates connections on the selected volumes of class T, of a kind the user picks.
+    template <class T>
+    void CrearUnionesEnSeleccionados(std::int32_t tipoPropietario);
+    // Deletes the selected Ts; a snapshot under the message when there were any; redraws.
+    template <class T>
+    void EliminarSeleccionados(int descripcion)
+    {
+        if (BorrarObjetosPorTipo<T>() > 0)
+            GuardarDeshacer(platform::LoadStr(descripcion));
+        ActualizarDibujo();
+    }
+    // Takes the selected connections off their main (or secondary) volume.
+    void DesacoplarUnionesSeleccionadas(bool principal);
+    void TotalTubos(float (*medida)(const TTubo*), long double factor, int mensaje);
+
+    std::map<TMenuDesk, QMenu*> menus_;
+    std::map<std::string, QAction*> entradas_;
 
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;

@@ -34,14 +34,13 @@ void TfrmDesk::CrearMenuEdicion()
     mnuPegar = entrada("mnuPegar", 305);
     mnuBorrar = entrada("mnuBorrar", 306);
     mnuNumerarObjetos = entrada("mnuNumerarObjetos", 354);
-    // Numbering the network is not part of this program yet.
-    mnuNumerarObjetos->setEnabled(false);
     AssignAccelerators(mnuEdicion);
     connect(mnuEdicion, &QMenu::aboutToShow, this, &TfrmDesk::mnuEdicionClick);
     connect(mnuDeshacer, &QAction::triggered, this, &TfrmDesk::mnuDeshacerClick);
     connect(mnuCopiar, &QAction::triggered, this, &TfrmDesk::mnuCopiarClick);
     connect(mnuPegar, &QAction::triggered, this, &TfrmDesk::mnuPegarClick);
     connect(mnuBorrar, &QAction::triggered, this, &TfrmDesk::mnuBorrarClick);
+    connect(mnuNumerarObjetos, &QAction::triggered, this, &TfrmDesk::mnuNumerarObjetosClick);
 
     // Hidden twins that carry the shortcuts whatever the state of the visible entries.
     auto oculta = [this](const char* nombre, const QKeySequence& tecla, void (TfrmDesk::*orden)()) {

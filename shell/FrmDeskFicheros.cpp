@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <set>
 
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/FormatoProyecto.h"
@@ -60,13 +61,15 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
 
 bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
 {
-    // Kinds that a project file may not hold, each named once.
-    std::vector<std::string> errores;
-    bool entradaCompresor = false;
+    // Kinds that a project file may not hold, each named once. Their messages are numbered in
+    // the order the list gives them.
+    std::set<std::int32_t> prohibidos;
     for (TObjeto* o : Objetos())
-        entradaCompresor = entradaCompresor || o->TipoObjeto == CodigoTipo::EntradaCompresor;
-    if (entradaCompresor)
-        errores.push_back(LoadStr(13448));
+        if (const std::int32_t mensaje = MensajeFueraDeProyecto(o->TipoObjeto))
+            prohibidos.insert(mensaje);
+    std::vector<std::string> errores;
+    for (std::int32_t mensaje : prohibidos)
+        errores.push_back(LoadStr(mensaje));
     if (!errores.empty()) {
         errores.insert(errores.begin(), "");
         errores.insert(errores.begin(), LoadStr(6393));

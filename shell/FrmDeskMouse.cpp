@@ -122,6 +122,7 @@ void TfrmDesk::imgPlantillaDblClick(GraphicControl* sender)
     QMenu* menu = sender->PopupMenu;
     if (!menu)
         return;
+    pnlFondo->SetPopupComponent(sender);
     // The menu's opening handler sets which entries are enabled and which is the default.
     emit menu->aboutToShow();
     QAction* elegida = nullptr;

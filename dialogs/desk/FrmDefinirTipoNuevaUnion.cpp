@@ -82,8 +82,16 @@ QRadioButton* Opcion(int mensaje, const char* nombre, QWidget* grupo)
 TfrmDefinirTipoNuevaUnion::TfrmDefinirTipoNuevaUnion(std::int32_t tipoPropietario, bool* aceptado,
                                                      std::int32_t* numUniones, std::uint8_t* ubicacion,
                                                      std::uint8_t* lado, std::uint16_t* tipoUnion, QWidget* parent)
+    : TfrmDefinirTipoNuevaUnion(tipoPropietario, nullptr, aceptado, numUniones, ubicacion, lado, tipoUnion, parent)
+{
+}
+
+TfrmDefinirTipoNuevaUnion::TfrmDefinirTipoNuevaUnion(std::int32_t tipoPropietario,
+                                                     std::function<bool(std::uint16_t)> ofrecer, bool* aceptado,
+                                                     std::int32_t* numUniones, std::uint8_t* ubicacion,
+                                                     std::uint8_t* lado, std::uint16_t* tipoUnion, QWidget* parent)
     : QDialog(parent), aceptado_(aceptado), numUniones_(numUniones), ubicacion_(ubicacion), lado_(lado),
-      tipoUnion_(tipoUnion)
+      tipoUnion_(tipoUnion), ofrecer_(std::move(ofrecer))
 {
     setWindowTitle(ToQ(LoadStr(900)));
 
@@ -158,7 +166,7 @@ void TfrmDefinirTipoNuevaUnion::LlenarLista(std::int32_t tipoPropietario)
 {
     const stPropietario* propietario = BuscarPropietario(tipoPropietario);
     for (const auto& tipo : kTiposUnion) {
-        if (!Ofrece(propietario, tipo.codigo))
+        if (!Ofrece(propietario, tipo.codigo) || (ofrecer_ && !ofrecer_(tipo.codigo)))
             continue;
         auto* item = new QListWidgetItem(IconoTipo(tipo.codigo), ToQ(LoadStr(tipo.mensaje)), ListView1);
         item->setData(Qt::UserRole, int(tipo.codigo));

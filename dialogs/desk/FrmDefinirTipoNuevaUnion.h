@@ -4,6 +4,7 @@
 // written back only on OK with a kind chosen.
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -21,6 +22,11 @@ public:
     TfrmDefinirTipoNuevaUnion(std::int32_t tipoPropietario, bool* aceptado, std::int32_t* numUniones,
                               std::uint8_t* ubicacion, std::uint8_t* lado, std::uint16_t* tipoUnion,
                               QWidget* parent = nullptr);
+    // The same, offering only the owner's kinds that pass ofrecer (the kinds this program
+    // can create).
+    TfrmDefinirTipoNuevaUnion(std::int32_t tipoPropietario, std::function<bool(std::uint16_t)> ofrecer,
+                              bool* aceptado, std::int32_t* numUniones, std::uint8_t* ubicacion,
+                              std::uint8_t* lado, std::uint16_t* tipoUnion, QWidget* parent = nullptr);
 
     // The offered kinds; each item carries its type code as Qt::UserRole data.
     QListWidget* ListView1;
@@ -48,4 +54,5 @@ private:
     std::uint8_t* ubicacion_;
     std::uint8_t* lado_;
     std::uint16_t* tipoUnion_;
+    std::function<bool(std::uint16_t)> ofrecer_;
 };

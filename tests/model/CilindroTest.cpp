@@ -70,7 +70,7 @@ TEST_F(CilindroTest, NewCylindersOfBothKindsTakeTheDefaults)
         EXPECT_FALSE(c->TieneControladores());
         c->ObtenerTextoAyuda();
         EXPECT_EQ(c->Hint(), "");
-        EXPECT_EQ(c->PopupMenu, nullptr);
+        EXPECT_EQ(c->PopupMenu, desk->Menu(TMenuDesk::Cilindro));
     }
     EXPECT_NE(cilindros[0]->IdCilindro, cilindros[1]->IdCilindro) << "each takes a fresh link id";
 }

@@ -64,7 +64,7 @@ TEST_F(DepositoTest, NewPlenumTakesTheDefaults)
     EXPECT_EQ(p->TipoObjeto, 2);
     EXPECT_EQ(p->ObtenerNombreTipo(), "DEPOSITO_VOL_CTE");
     EXPECT_EQ(QRect(p->Left(), p->Top(), p->Width(), p->Height()), QRect(270, 170, 60, 60));
-    EXPECT_EQ(p->PopupMenu, nullptr);
+    EXPECT_EQ(p->PopupMenu, desk->Menu(TMenuDesk::DepositoVolCteBase));
     EXPECT_EQ(Bits(p->Datos.Volumen) | Bits(p->Datos.TempInicial) | Bits(p->Datos.PresionInicial), 0u);
     for (float f : p->Datos.Otros)
         EXPECT_EQ(f, 0.0f);
@@ -220,7 +220,7 @@ TEST_F(DepositoTest, NewConnectionOfTheToolIsUnattachedOnTheLeftWithAWarning)
     EXPECT_EQ(u->ObtenerDepositoPrincipal(), nullptr);
     EXPECT_EQ(u->ColorRelleno, TObjeto::kColorRellenoDefecto);
     EXPECT_EQ(u->MaxTubos, 1);
-    EXPECT_EQ(u->PopupMenu, nullptr);
+    EXPECT_EQ(u->PopupMenu, desk->Menu(TMenuDesk::UnionADepositoBase));
     desk->PorcentajeZoom = 40;
     auto* pequena = Suelta();
     EXPECT_EQ(pequena->Width(), 14);

@@ -70,7 +70,7 @@ TEST_F(EjecucionTest, NewElementTakesTheDefaults)
 
     EXPECT_EQ(Ayuda(e), LoadStr(6103) + ": 0\n" + LoadStr(6146) + ": " + LoadStr(6118) + "\n" + LoadStr(6113) + ": " +
                            LoadStr(6118) + "\n");
-    EXPECT_EQ(e->PopupMenu, nullptr);
+    EXPECT_EQ(e->PopupMenu, desk->Menu(TMenuDesk::Ejecucion));
 }
 
 TEST_F(EjecucionTest, StudyVariablesAreBoundToCyclesAndAmbientState)

@@ -73,7 +73,7 @@ TEST_F(MotorTest, NewEngineTakesTheDefaults)
             EXPECT_EQ(s.Ganancia, 1.0f);
         }
         EXPECT_TRUE(m->Cilindros().empty());
-        EXPECT_EQ(m->PopupMenu, nullptr);
+        EXPECT_EQ(m->PopupMenu, desk->Menu(TMenuDesk::Motor));
 
         m->ObtenerTextoAyuda();
         EXPECT_EQ(m->Hint(), "Motor type: Compression ignited \nEngine operating condition: Steady state \n"

@@ -1,6 +1,7 @@
 // The type-code table: its rows, the refusal of codes that create or read nothing, and the
 // placement of a new element by a class that has joined its row.
 #include <gtest/gtest.h>
+#include <map>
 
 #include <string>
 #include <vector>
@@ -124,6 +125,17 @@ TEST(TiposObjetoTabla, RowsHoldTheKindOfEachCode)
     // Only codes with a class can be registered.
     for (std::int16_t codigo : {7, 8, 13, 14, 59, 999})
         EXPECT_FALSE(RegistrarClase(codigo, NuevoPrueba, LeerPrueba)) << "code " << codigo;
+}
+
+TEST(TiposObjetoTabla, KindsAProjectMayNotHoldCarryTheirMessage)
+{
+    const std::map<std::int16_t, std::int32_t> prohibidos = {
+        {41, 13448}, {28, 13449}, {32, 13450}, {37, 13451}, {21, 13453}};
+    for (std::int16_t codigo = -1; codigo <= 60; ++codigo) {
+        const auto it = prohibidos.find(codigo);
+        EXPECT_EQ(MensajeFueraDeProyecto(codigo), it == prohibidos.end() ? 0 : it->second) << "code " << codigo;
+    }
+    EXPECT_EQ(MensajeFueraDeProyecto(CodigoTipo::Seleccion), 0);
 }
 
 TEST_F(TiposObjetoTest, ClickWithCodeThatCreatesNothingIsReported)

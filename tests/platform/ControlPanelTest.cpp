@@ -7,6 +7,10 @@
 
 #include "platform/Application.h"
 #include "platform/ControlPanel.h"
+#include "ScriptedUiDriver.h"
+
+#include <QAction>
+#include <QMenu>
 
 using namespace platform;
 
@@ -206,6 +210,48 @@ TEST(ControlPanelTest, HintHookChangesTextAndColour)
     HintInfo none;
     EXPECT_FALSE(p.panel.PrepareHint({200, 150}, none));
     Application::Instance().OnShowHint = nullptr;
+}
+
+TEST(ControlPanelTest, RightClickOpensThePopupOfWhatItWentDownOn)
+{
+    testsupport::ScriptedUiDriver ui;
+    Panel p;
+    GraphicControl* a = p.Add(10, 10, 50, 50, Qt::red);
+    GraphicControl* b = p.Add(100, 10, 50, 50, Qt::blue);
+    QMenu menuA, menuFondo;
+    menuA.setObjectName("menuA");
+    menuFondo.setObjectName("menuFondo");
+    QAction* entrada = menuA.addAction("entrada");
+    entrada->setObjectName("entrada");
+    int ejecutada = 0;
+    QObject::connect(entrada, &QAction::triggered, [&] { ++ejecutada; });
+    a->PopupMenu = &menuA;
+    p.panel.BackgroundPopupMenu = &menuFondo;
+    std::vector<std::string> eventos;
+    a->OnMouseDown = [&](GraphicControl*, MouseButton, int, int, int) { eventos.push_back("down"); };
+    QObject::connect(&menuA, &QMenu::aboutToShow, [&] {
+        eventos.push_back("popup");
+        EXPECT_EQ(p.panel.PopupComponent(), a);
+    });
+
+    QTest::mouseClick(&p.panel, Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_TRUE(ui.popups.empty()) << "a left click opens nothing";
+    ui.ChooseMenuEntry("entrada");
+    QTest::mouseClick(&p.panel, Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_EQ(eventos, (std::vector<std::string>{"down", "down", "popup"}));
+    EXPECT_EQ(ejecutada, 1);
+    QTest::mouseClick(&p.panel, Qt::RightButton, {}, QPoint(b->Left() + 20, b->Top() + 20));
+    QTest::mouseClick(&p.panel, Qt::RightButton, {}, QPoint(250, 150));
+    EXPECT_EQ(ui.popups, (std::vector<std::string>{"menuA", "menuFondo"})) << "b has no pop-up";
+    EXPECT_EQ(p.panel.PopupComponent(), nullptr) << "the background's";
+
+    entrada->setEnabled(false);
+    ui.ChooseMenuEntry("entrada");
+    QTest::mouseClick(&p.panel, Qt::RightButton, {}, QPoint(30, 30));
+    EXPECT_EQ(ejecutada, 1);
+    EXPECT_EQ(ui.entriesRefused, std::vector<std::string>{"entrada"});
+    p.controls.erase(p.controls.begin());
+    EXPECT_EQ(p.panel.PopupComponent(), nullptr) << "forgotten with its control";
 }
 
 } // namespace

@@ -146,8 +146,9 @@ TEST(PathsInAnyScript, ProgramInAFolderInAnyScriptFindsItselfAndItsMessages)
         const std::string carpeta = Carpeta(tmp, n) + "/";
         for (const std::string& f : {programa, ProgramDir() + "Quarix.es"}) {
             const std::string destino = carpeta + ExtractFileName(f);
-            if (::link(f.c_str(), destino.c_str()) != 0)
+            if (::link(f.c_str(), destino.c_str()) != 0) {
                 ASSERT_TRUE(QFile::copy(QString::fromStdString(f), QString::fromStdString(destino)));
+            }
         }
         QProcess hijo;
         QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

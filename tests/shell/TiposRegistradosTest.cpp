@@ -12,13 +12,19 @@
 
 #include "DeskFixture.h"
 #include "model/Cilindro.h"
+#include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
+#include "model/EntradaPresionEstatica.h"
 #include "model/FormatoProyecto.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
+#include "model/NodoExtremoInyeccion.h"
+#include "model/NodoHibrido.h"
+#include "model/NodoPerdidaPresion.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
@@ -119,6 +125,17 @@ protected:
         new TNodoSimple(d, 400, 700, 24);
         tramos.push_back({atm, union2});
         tramos.push_back({union2, rama});
+        // The other pipe-end kinds at pipe ends: a line through both loss nodes, a hybrid node
+        // joined to an injection end, a screw compressor on the branch.
+        auto* pulso = new TNodoPulsoPresion(d, 100, 800);
+        auto* laminar = new TNodoPerdidaPresion(d, 250, 800, 17);
+        auto* turbulento = new TNodoPerdidaPresion(d, 400, 800, 18);
+        auto* entrada = new TEntradaPresionEstatica(d, 550, 800);
+        auto* hibrido = new TNodoHibrido(d, 100, 950);
+        auto* inyeccion = new TNodoExtremoInyeccion(d, 250, 950);
+        auto* tornillo = new TCompresorTornillo(d, 250, 650);
+        tramos.insert(tramos.end(), {{pulso, laminar}, {laminar, turbulento}, {turbulento, entrada},
+                                     {hibrido, inyeccion}, {tornillo, rama}});
         TTubo* ultimo = nullptr;
         for (auto [izquierdo, derecho] : tramos)
             ultimo = new TTubo(d, 0, 0, izquierdo, derecho);
@@ -226,10 +243,15 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
     }
     // Every kind with links took part.
     for (std::int16_t tipo : {TMotor4T::kTipo, TCilindro4T::kTipo, TValvula::kTipo, TNodoADeposito::kTipo,
-                              TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo, TSensor::kTipo,
-                              TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo, TPuertoEntradaObjetos::kTipo,
-                              TPuertoEntradaSensor::kTipo, TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
-                              TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo, TPuertoSalidaDecisor::kTipo})
+                              TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo,
+                              TNodoPulsoPresion::kTipo, TNodoPerdidaPresion::kTipoLaminar,
+                              TNodoPerdidaPresion::kTipoTurbulenta, TEntradaPresionEstatica::kTipo,
+                              TNodoHibrido::kTipo, TNodoExtremoInyeccion::kTipo, TCompresorTornillo::kTipo,
+                              TSensor::kTipo, TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo,
+                              TPuertoEntradaObjetos::kTipo, TPuertoEntradaSensor::kTipo,
+                              TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
+                              TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo,
+                              TPuertoSalidaDecisor::kTipo})
         EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
 
     // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.

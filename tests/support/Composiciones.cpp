@@ -17,4 +17,12 @@ void ExpectAireFresco(const stComposicion& c)
         EXPECT_EQ(f, 0.0f);
 }
 
+stComposicion MezclaQuemadoAire()
+{
+    stComposicion c{};
+    c.GasQuemado = 0.3f;
+    c.AireFresco = 0.7f;
+    return c;
+}
+
 } // namespace testsupport

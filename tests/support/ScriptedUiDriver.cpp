@@ -1,6 +1,8 @@
 #include "ScriptedUiDriver.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QMenu>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -143,6 +145,35 @@ int ScriptedUiDriver::ShowModal(QDialog* dialog)
     if (it == dialogHandlers_.end())
         return platform::mrCancel;
     return it->second(dialog);
+}
+
+void ScriptedUiDriver::ChooseMenuEntry(const std::string& name) { menuChoices_.push_back(name); }
+
+void ScriptedUiDriver::PopupMenu(QMenu* menu, const QPoint&)
+{
+    popups.push_back(menu->objectName().toStdString());
+    emit menu->aboutToShow();
+    if (menuChoices_.empty())
+        return;
+    const std::string name = menuChoices_.front();
+    menuChoices_.pop_front();
+    auto* entry = menu->findChild<QAction*>(QString::fromStdString(name));
+    QMenu* owner = menu;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->menu()->actions().contains(entry)) {
+            // The submenu opens first, and only when its entry can be opened.
+            if (!a->isVisible() || !a->isEnabled())
+                entry = nullptr;
+            else
+                emit a->menu()->aboutToShow();
+            owner = a->menu();
+        }
+    if (!entry || !owner->actions().contains(entry) || !entry->isVisible() || !entry->isEnabled()) {
+        entriesRefused.push_back(name);
+        return;
+    }
+    entriesRun.push_back(name);
+    entry->trigger();
 }
 
 } // namespace testsupport

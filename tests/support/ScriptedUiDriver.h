@@ -45,11 +45,19 @@ public:
     // How dialogs of a given class (QObject metaObject class name) are handled: the handler
     // fills the dialog's controls as a user would and returns the modal result.
     void OnDialog(const std::string& className, std::function<int(QDialog*)> handler);
+    // The entry (action object name) to choose in the next pop-up menu. Without one a pop-up
+    // opens (its opening handler runs) and closes with nothing chosen. An entry inside a
+    // submenu opens that submenu first (its opening handler runs); the entry then runs only
+    // when it and its submenu are shown and enabled, else it is recorded as refused.
+    void ChooseMenuEntry(const std::string& name);
 
     std::vector<ShownBox> boxes;
     std::vector<std::string> messages;      // ShowMessage texts
     std::vector<std::string> dialogs;       // class names of dialogs shown modally
     std::vector<platform::FileDialogRequest> fileRequests;
+    std::vector<std::string> popups;          // object names of the pop-up menus opened
+    std::vector<std::string> entriesRun;      // menu entries chosen and run
+    std::vector<std::string> entriesRefused;  // menu entries chosen but hidden, disabled or missing
 
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     void ShowMessage(const std::string& text) override;
@@ -58,6 +66,7 @@ public:
     bool SaveFile(const platform::FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;
     int ShowModal(QDialog* dialog) override;
+    void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
 
 private:
     std::deque<int> boxAnswers_;
@@ -65,6 +74,7 @@ private:
     std::deque<std::vector<std::string>> openAnswers_;
     std::deque<std::string> saveAnswers_;
     std::deque<std::string> dirAnswers_;
+    std::deque<std::string> menuChoices_;
     std::map<std::string, std::function<int(QDialog*)>> dialogHandlers_;
     platform::UiDriver* previous_ = nullptr;
     struct ExpectedBox {

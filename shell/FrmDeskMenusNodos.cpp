@@ -1,0 +1,157 @@
+// The pop-ups of pipe-end nodes and of connections to volumes, and their commands.
+#include <QAction>
+#include <QMenu>
+#include <typeinfo>
+
+#include "model/DepositoBase.h"
+#include "model/NodoBase.h"
+#include "model/NodoSimple.h"
+#include "model/TiposObjeto.h"
+#include "model/UnionADepositoBase.h"
+#include "model/Valvula.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace {
+// The node pop-up's entries of one node class: shown, and default, only for that exact class.
+// Classes this program does not have yet are named by none.
+struct stEntradaClaseNodo {
+    const char* Entrada;
+    const std::type_info* Clase;
+};
+const stEntradaClaseNodo kEntradasClaseNodo[] = {
+    {"mnuSeleccionarTipoNodo", &typeid(TNodoSimple)},
+    {"mnuNodoSimple", &typeid(TNodoSimple)},
+    {"mnuNodoConPerdidaPresion", nullptr},
+    {"mnuNodoExtremoInyeccion", nullptr},
+    {"mnuNodoPulsoPresion", nullptr},
+    {"mnuEntradaPresionEstatica", nullptr},
+    {"mnuNodoHibrido", nullptr},
+    {"mnuNodoCompresorTornillo", nullptr},
+    {"mnuNodoCompresor", nullptr},
+};
+
+constexpr int kTextosControlValvula = 3336;
+
+bool EsDeClase(const TObjeto& o, const std::type_info* clase) { return clase && typeid(o) == *clase; }
+
+// Simple nodes whose kind has no data to edit.
+bool SinDatos(const TNodoSimple& n)
+{
+    return n.TipoObjeto == CodigoTipo::Ramificacion || n.TipoObjeto == CodigoTipo::ExtremoAnecoico ||
+           n.TipoObjeto == CodigoTipo::ExtremoCerrado;
+}
+} // namespace
+
+void TfrmDesk::mnuNodoBasePopup()
+{
+    auto* nodo = dynamic_cast<TNodoBase*>(ObjetoMenu());
+    if (!nodo)
+        return;
+    QMenu* menu = Menu(TMenuDesk::NodoBase);
+    menu->setDefaultAction(nullptr);
+    for (const stEntradaClaseNodo& e : kEntradasClaseNodo) {
+        const bool propia = EsDeClase(*nodo, e.Clase);
+        Mostrar(e.Entrada, propia);
+        if (propia)
+            menu->setDefaultAction(Entrada(e.Entrada));
+    }
+    if (auto* simple = dynamic_cast<TNodoSimple*>(nodo))
+        Habilitar("mnuNodoSimple", !SinDatos(*simple));
+    // Only the node classes with study variables of their own offer them.
+    Habilitar("mnuDefinirVariablesEstParametricoNodoBase", !EsDeClase(*nodo, &typeid(TNodoSimple)));
+    // The commands act on the selected nodes of the clicked one's exact class.
+    std::vector<TObjeto*> otros;
+    BuscarObjetosPorTipoExcepto<TObjeto>(otros, true, true, nodo);
+    int cuenta = 0;
+    for (TObjeto* o : otros) {
+        if (typeid(*o) != typeid(*nodo))
+            o->AsignarSeleccionado(false);
+        else
+            ++cuenta;
+    }
+    Habilitar("mnuAlinearIzqNodos", cuenta >= 1);
+    Habilitar("mnuAlinearSupNodos", cuenta >= 1);
+}
+
+void TfrmDesk::mnuUnionADepositoBasePopup()
+{
+    auto* pulsada = dynamic_cast<TUnionADepositoBase*>(ObjetoMenu());
+    if (!pulsada)
+        return;
+    bool principal = pulsada->ObtenerDepositoPrincipal() != nullptr;
+    bool secundario = pulsada->ObtenerDepositoSecundario() != nullptr;
+    Habilitar("mnuDefinirSensoresUnionADepositoBase", secundario);
+    Habilitar("mnuUnionEntreDepositos", secundario);
+    DeseleccionarOtrosTipos<TUnionADepositoBase>();
+    std::vector<TUnionADepositoBase*> otras;
+    BuscarObjetosPorTipoExcepto<TUnionADepositoBase>(otras, true, true, pulsada);
+    for (TUnionADepositoBase* u : otras) {
+        if (typeid(*u) != typeid(*pulsada))
+            u->AsignarSeleccionado(false);
+        principal = principal && u->ObtenerDepositoPrincipal();
+        secundario = secundario && u->ObtenerDepositoSecundario();
+    }
+    Habilitar("mnuDesacoplarUnionDeDepositoPrincipal", principal);
+    Habilitar("mnuDesacoplarUnionDeDepositoSec", secundario);
+    SubmenuControladores("mnuDesacoplarControladoresValvula", dynamic_cast<TValvula*>(pulsada), kTextosControlValvula);
+}
+
+void TfrmDesk::mnuSeleccionarTipoNodoClick()
+{
+    auto* nodo = dynamic_cast<TNodoSimple*>(ObjetoMenu());
+    // The node-type dialog answers with its modal result: only OK changes the kinds (a
+    // cancelled dialog answers mrCancel, which is not 0 either).
+    if (nodo && nodo->DefinirTipo() == mrOk) {
+        std::vector<TNodoSimple*> otros;
+        BuscarObjetosPorTipoExcepto<TNodoSimple>(otros, true, true, nodo);
+        for (TNodoSimple* o : otros)
+            o->CopiarTipo(nodo);
+        GuardarDeshacer(LoadStr(326));
+    }
+    ActualizarDibujo();
+}
+
+void TfrmDesk::mnuDesacoplarTubosClick()
+{
+    if (ParaSeleccionados<TNodoBase>([](TNodoBase* n) { n->DesacoplarTubos(); }))
+        GuardarDeshacer(LoadStr(319));
+    ActualizarDibujo();
+}
+
+void TfrmDesk::mnuEliminarNodoClick()
+{
+    // A node's destructor may destroy other elements (an undefined node its pipes), so the
+    // panel is scanned again from its end after every deletion.
+    bool borrado = false;
+    const auto& controles = pnlFondo->Controls();
+    for (std::size_t i = controles.size(); i-- > 0;) {
+        auto* nodo = dynamic_cast<TNodoBase*>(controles[i]);
+        if (nodo && nodo->Seleccionado) {
+            delete nodo;
+            borrado = true;
+            i = controles.size();
+        }
+    }
+    if (borrado)
+        GuardarDeshacer(LoadStr(320));
+    ActualizarDibujo();
+}
+
+void TfrmDesk::DesacoplarUnionesSeleccionadas(bool principal)
+{
+    if (ParaSeleccionados<TUnionADepositoBase>([principal](TUnionADepositoBase* u) {
+            if (principal)
+                u->AsignarDepositoPrincipal(nullptr);
+            else
+                u->AsignarDepositoSecundario(nullptr);
+        })) {
+        GuardarDeshacer(LoadStr(390));
+        ActualizarDibujo();
+    }
+}
+
+void TfrmDesk::mnuDesacoplarUnionDeDepositoPrincipalClick() { DesacoplarUnionesSeleccionadas(true); }
+void TfrmDesk::mnuDesacoplarUnionDeDepositoSecClick() { DesacoplarUnionesSeleccionadas(false); }

@@ -1,0 +1,228 @@
+// The rows of the desk's pop-up menus. Entries whose command needs a dialog this program does
+// not have yet carry no command: they show, disabled, until that dialog exists.
+#include "shell/MenusDesk.h"
+
+#include "shell/FrmDesk.h"
+
+namespace {
+using R = TReglaEntrada;
+using D = TfrmDesk;
+
+constexpr OrdenDesk kNinguna = nullptr;
+
+stEntradaMenu E(const char* nombre, int titulo, OrdenDesk orden, R regla = R::Siempre)
+{
+    return {nombre, titulo, false, false, orden, regla};
+}
+// An entry of the submenu above.
+stEntradaMenu S(const char* nombre, int titulo, OrdenDesk orden, R regla = R::Siempre)
+{
+    return {nombre, titulo, true, false, orden, regla};
+}
+// A submenu, with its opening handler.
+stEntradaMenu Sub(const char* nombre, int titulo, OrdenDesk alAbrir = nullptr, R regla = R::Apertura)
+{
+    return {nombre, titulo, false, true, alAbrir, regla};
+}
+stEntradaMenu Separador(const char* nombre) { return {nombre, 0, false, false, nullptr, R::Apertura}; }
+
+std::vector<stMenuDesk> Construir()
+{
+    return {
+        {TMenuDesk::NodoBase, "mnuNodoBase", &D::mnuNodoBasePopup, {
+            E("mnuSeleccionarTipoNodo", 13025, &D::mnuSeleccionarTipoNodoClick, R::Apertura),
+            E("mnuNodoSimple", 13000, kNinguna, R::Apertura),
+            E("mnuNodoConPerdidaPresion", 13026, kNinguna, R::Apertura),
+            E("mnuNodoExtremoInyeccion", 13027, kNinguna, R::Apertura),
+            E("mnuNodoPulsoPresion", 13028, kNinguna, R::Apertura),
+            E("mnuEntradaPresionEstatica", 13047, kNinguna, R::Apertura),
+            E("mnuNodoHibrido", 13029, kNinguna, R::Apertura),
+            Sub("mnuNodoCompresorTornillo", 13030),
+            S("mnuDatosCompresorTornillo", 13000, kNinguna),
+            S("mnuDefinirNumIdCompresorTornillo", 13002, kNinguna),
+            S("mnuResMediosCompresorTornillo", 13005, kNinguna),
+            S("mnuResInstantCompresorTornillo", 13006, kNinguna),
+            Sub("mnuNodoCompresor", 13031),
+            S("mnuMapaCompresor", 13032, kNinguna),
+            S("mnuDesacoplarCompresorDeDepositos", 13041, kNinguna),
+            S("mnuInvertirDepositosCompresor", 13042, kNinguna),
+            S("mnuDefinirRotorEstatorCompresor", 13044, kNinguna),
+            S("mnuDefinirNumIdCompresor", 13002, kNinguna),
+            S("mnuResultadosMediosCompresor", 13005, kNinguna),
+            S("mnuResultadosInstantaneosCompresor", 13006, kNinguna),
+            S("mnuDesacoplarCompresorDeTurboGrupo", 13036, kNinguna),
+            E("mnuDefinirVariablesEstParametricoNodoBase", 13040, kNinguna, R::Apertura),
+            Separador("N7"),
+            E("mnuDefinirNumIdNodoBase", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuAlinearIzqNodos", 13014, &D::mnuAlinearIzqClick, R::Apertura),
+            E("mnuAlinearSupNodos", 13015, &D::mnuAlinearSupClick, R::Apertura),
+            E("mnuDesacoplarTubos", 13033, &D::mnuDesacoplarTubosClick),
+            E("mnuEliminarNodo", 13010, &D::mnuEliminarNodoClick),
+        }},
+        {TMenuDesk::Tubo, "mnuTubo", &D::mnuTuboPopup, {
+            E("mnuDefinirTubo", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirSensoresTubo", 13001, kNinguna),
+            E("mnuDefinirVariablesEstParametricoTubo", 13040, kNinguna),
+            E("mnuDefinirNumIdTubo", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuCambiarSentidoFlujoTubo", 13003, &D::mnuCambiarSentidoFlujoTuboClick),
+            E("mnuRigido", 13004, &D::mnuRigidoClick),
+            E("mnuResMediosTubo", 13005, kNinguna),
+            E("mnuResInstantTubo", 13006, kNinguna),
+            E("mnuResEspacioTemporalesTubo", 13007, kNinguna),
+            E("mnuLongitudTubos", 13008, &D::mnuLongitudTubosClick),
+            E("mnuVolumenTubos", 13009, &D::mnuVolumenTubosClick),
+            E("mnuEliminarTubo", 13010, &D::mnuEliminarTuboClick),
+        }},
+        {TMenuDesk::DepositoVolCteBase, "mnuDepositoVolCteBase", &D::mnuDepositoVolCteBasePopup, {
+            E("mnuDefinirDepositoVolCteBase", 13000, kNinguna, R::Defecto),
+            E("mnuCrearUnionDepositoVolCte", 13011, &D::mnuCrearUnionDepositoVolCteClick, R::Apertura),
+            E("mnuDefinirSensoresDepositoVolCteBase", 13001, kNinguna),
+            Sub("mnuDepositoVolCte", 116, &D::mnuDepositoVolCteClick),
+            S("mnuDefinirVariablesEstParametricoDepositoVolCte", 13040, kNinguna),
+            S("mnuDesacoplarCompresorDeDeposito", 13043, kNinguna),
+            Sub("mnuTurbina", 13012, &D::mnuTurbinaClick),
+            S("mnuDatosTurbina", 13000, kNinguna),
+            S("mnuDefinirSensoresTurbina", 13001, kNinguna),
+            S("mnuRendTurbina", 13016, kNinguna),
+            S("mnuCoefsAjusteRendTurbina", 13017, kNinguna),
+            S("mnuCrearUnionTurbina", 13011, kNinguna),
+            S("mnuDefinirVariablesEstParametricoTurbina", 13040, kNinguna),
+            S("mnuDefinirNumIdTurbina", 13002, kNinguna),
+            S("mnuResMediosTurbina", 13005, kNinguna),
+            S("mnuResInstantTurbina", 13006, kNinguna),
+            S("mnuDesacoplarTurbinaDeTurboGrupo", 13036, kNinguna),
+            {"mnuDesacoplarControladoresTurbina", 13049, true, true, nullptr, R::Apertura},
+            Sub("mnuVenturi", 13013),
+            S("mnuDatosVenturi", 13000, kNinguna),
+            S("mnuDefinirSensoresVenturi", 13001, kNinguna),
+            S("mnuCrearUnionVenturi", 13011, kNinguna),
+            S("mnuDefinirVariablesEstParametricoVenturi", 13040, kNinguna),
+            S("mnuDefinirNumIdVenturi", 13002, kNinguna),
+            S("mnuResMediosVenturi", 13005, kNinguna),
+            S("mnuResultadosInstantaneosVenturi", 13006, kNinguna),
+            Sub("mnuUnionDireccional", 13045),
+            S("mnuDatosUnionDireccional", 13000, kNinguna),
+            S("mnuDefinirSensoresUnionDirec", 13001, kNinguna),
+            S("mnuDefinirVariablesEstParametricoUnionDirec", 13040, kNinguna),
+            S("mnuResultadosInstantaneosUnionDirec", 13006, kNinguna),
+            E("mnuDefinirNumIdDepositoVolCteBase", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuResMediosDepositoVolCteBase", 13005, kNinguna),
+            E("mnuResInstantDepositoVolCteBase", 13006, kNinguna),
+            E("mnuResEspacioTemporalesDepositoVolCteBase", 13007, kNinguna),
+            E("mnuAlinearIzqDepositoVolCteBase", 13014, &D::mnuAlinearIzqClick, R::Apertura),
+            E("mnuAlinearSupDepositoVolCteBase", 13015, &D::mnuAlinearSupClick, R::Apertura),
+            E("mnuEliminarDepositoVolCteBase", 13010, &D::mnuEliminarDepositoVolCteBaseClick, R::Apertura),
+        }},
+        {TMenuDesk::DepositoVolVariable, "mnuDepositoVolVariable", &D::mnuDepositoVolVariablePopup, {
+            E("mnuDefinirDepositoVolVariable", 13000, kNinguna, R::Defecto),
+            E("mnuCrearUnionDepositoVolVariable", 13011, &D::mnuCrearUnionDepositoVolVariableClick),
+            E("mnuDefinirSensoresDepositoVolVariable", 13001, kNinguna),
+            E("mnuDefinirNumIdDepositoVolVariable", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuResMediosDepositoVolVariable", 13005, kNinguna),
+            E("mnuResInstantDepositoVolVariable", 13006, kNinguna),
+            E("mnuResEspacioTemporalesDepositoVolVariable", 13007, kNinguna),
+            E("mnuAlinearIzqDepositoVolVariable", 13014, &D::mnuAlinearIzqClick, R::Apertura),
+            E("mnuAlinearSupDepositoVolVariable", 13015, &D::mnuAlinearSupClick, R::Apertura),
+            E("mnuEliminarDepositoVolVariable", 13010, &D::mnuEliminarDepositoVolVariableClick),
+        }},
+        {TMenuDesk::Cilindro, "mnuCilindro", &D::mnuCilindroPopup, {
+            E("mnuDatosCilindro", 13000, kNinguna),
+            E("mnuCrearUnionCilindro", 13011, &D::mnuCrearUnionCilindroClick),
+            E("mnuDefinirSensoresCilindro", 13001, kNinguna),
+            E("mnuDefinirNumIdCilindro", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuResMediosCilindro", 13005, kNinguna),
+            E("mnuResInstantCilindro", 13006, kNinguna),
+            E("mnuResEspacioTemporalesCilindro", 13007, kNinguna),
+            E("mnuAlinearIzqCilindros", 13014, &D::mnuAlinearIzqClick, R::Apertura),
+            E("mnuAlinearSupCilindros", 13015, &D::mnuAlinearSupClick, R::Apertura),
+            E("mnuDesacoplarDeMotor", 13035, &D::mnuDesacoplarDeMotorClick, R::Apertura),
+            Sub("mnuDesacoplarControladoresCilindro", 13054),
+            E("mnuEliminarCilindro", 13010, &D::mnuEliminarCilindroClick),
+        }},
+        {TMenuDesk::Motor, "mnuMotor", &D::mnuMotorPopup, {
+            E("mnuDatosMotor", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirLeyesQuemadoMotor", 13020, kNinguna),
+            E("mnuDefinirOrdenEncendidoMotor4T", 13021, kNinguna, R::Apertura),
+            E("mnuDefinirSensoresMotor", 13001, kNinguna),
+            E("mnuDefinirVariablesEstParametricoMotor", 13040, kNinguna),
+            E("mnuNuevoCilindro", 13022, &D::mnuNuevoCilindroClick),
+            E("mnuResMediosMotor", 13005, kNinguna),
+            Sub("mnuDesacoplarControladores", 13051),
+            E("mnuNumerar", 13023, &D::mnuNumerarClick),
+            E("mnuEliminarMotor", 13010, &D::mnuEliminarMotorClick),
+        }},
+        {TMenuDesk::TurboGrupo, "mnuTurboGrupo", nullptr, {
+            E("mnuDefinirDatosTurboGrupo", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirSensoresTurboGrupo", 13001, kNinguna),
+            E("mnuDefinirVariablesEstParametricoTurboGrupo", 13040, kNinguna),
+            E("mnuResMediosTurboGrupo", 13005, kNinguna),
+            E("mnuResInstantTurboGrupo", 13006, kNinguna),
+            Sub("mnuDesacoplarControladoresTurboGrupo", 13052),
+            E("mnuEliminarTurboGrupo", 13010, kNinguna),
+        }},
+        {TMenuDesk::Ejecucion, "mnuEjecucion", &D::mnuSoloPulsadoPopup, {
+            E("mnuDefinirEjecucion", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirVariablesEstParametricoEjecucion", 13040, kNinguna),
+            E("mnuDefinirTextoAdicionalEjecucion", 396, &D::mnuDefinirTextoAdicionalEjecucionClick),
+            E("mnuDefinirResultadosEjecucion", 13024, kNinguna),
+            E("mnuDefinirResEspacioTemporales", 13007, kNinguna),
+            E("mnuEliminarEjecucion", 13010, &D::mnuEliminarEjecucionClick),
+        }},
+        {TMenuDesk::UnionADepositoBase, "mnuUnionADepositoBase", &D::mnuUnionADepositoBasePopup, {
+            E("mnuDefinirDatosUnionADepositoBase", 13000, kNinguna, R::Defecto),
+            E("mnuAsociarAUnionADepositoBase", 13034, kNinguna),
+            E("mnuDefinirVariablesEstParametricoUnionADepositoBase", 13040, kNinguna),
+            E("mnuDefinirSensoresUnionADepositoBase", 13001, kNinguna, R::Apertura),
+            Sub("mnuUnionEntreDepositos", 13046),
+            S("mnuResMediosUnionEntreDepositos", 13005, kNinguna),
+            S("mnuResInstantUnionEntreDepositos", 13006, kNinguna),
+            E("mnuDefinirNumIdUnionADepositoBase", 13002, &D::mnuDefinirNumIdClick),
+            E("mnuResMediosUnionADepositoBase", 13005, kNinguna),
+            E("mnuResInstantUnionADepositoBase", 13006, kNinguna),
+            E("mnuDesacoplarTubos2", 13033, &D::mnuDesacoplarTubosClick),
+            E("mnuDesacoplarUnionDeDepositoPrincipal", 13037, &D::mnuDesacoplarUnionDeDepositoPrincipalClick, R::Apertura),
+            E("mnuDesacoplarUnionDeDepositoSec", 13039, &D::mnuDesacoplarUnionDeDepositoSecClick, R::Apertura),
+            Sub("mnuDesacoplarControladoresValvula", 13053),
+            E("mnuEliminarNodo2", 13010, &D::mnuEliminarNodoClick),
+        }},
+        {TMenuDesk::Sensor, "mnuSensor", &D::mnuSoloPulsadoPopup, {
+            E("mnuDatosSensor", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirNumIdSensor", 13002, kNinguna),
+            E("mnuResMediosSensor", 13005, kNinguna),
+            E("mnuResInstantSensor", 13006, kNinguna),
+            E("mnuEliminarSensor", 13010, kNinguna),
+        }},
+        {TMenuDesk::Controlador, "mnuControlador", &D::mnuSoloPulsadoPopup, {
+            E("mnuDatosControlador", 13000, kNinguna, R::Defecto),
+            E("mnuResMediosControlador", 13005, kNinguna),
+            E("mnuResInstantControlador", 13006, kNinguna),
+            E("mnuEliminarControlador", 13010, kNinguna),
+        }},
+        {TMenuDesk::Tabla1D, "mnuTabla1D", &D::mnuSoloPulsadoPopup, {
+            E("mnuDatosTabla1D", 13000, kNinguna, R::Defecto),
+            E("mnuResMediosTabla1D", 13005, kNinguna),
+            E("mnuResInstantTabla1D", 13006, kNinguna),
+            E("mnuEliminarTabla1D", 13010, kNinguna),
+        }},
+        {TMenuDesk::Decisor, "mnuDecisor", &D::mnuSoloPulsadoPopup, {
+            E("mnuDatosDecisor", 13000, kNinguna, R::Defecto),
+            E("mnuResMediosDecisor", 13005, kNinguna),
+            E("mnuResInstantDecisor", 13006, kNinguna),
+            E("mnuEliminarDecisor", 13010, kNinguna),
+        }},
+        {TMenuDesk::Puerto, "mnuPuerto", nullptr, {
+            E("mnuDesacoplarPuerto", 13048, kNinguna),
+        }},
+        {TMenuDesk::Vacio, "mnuVacio", nullptr, {}},
+        {TMenuDesk::Fondo, "mnuFondo", &D::mnuFondoPopup, {
+            E("mnuSeleccionarTodo", 13019, &D::mnuSeleccionarTodoClick, R::Apertura),
+        }},
+    };
+}
+} // namespace
+
+const std::vector<stMenuDesk>& TablaMenusDesk()
+{
+    static const std::vector<stMenuDesk> tabla = Construir();
+    return tabla;
+}
