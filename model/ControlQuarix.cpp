@@ -94,7 +94,17 @@ void TControlQuarix::CalcularTamano()
     SetBounds(Left(), Top(), lado, lado);
 }
 
-void TControlQuarix::CrearMenuContextual() { PopupMenu = nullptr; }
+void TControlQuarix::CrearMenuContextual()
+{
+    // Each block takes the desk's pop-up of its kind; the code is known from the first level on.
+    switch (TipoObjeto) {
+    case 45: PopupMenu = Desk->MenuContextual(TMenuDesk::Sensor); break;
+    case 46: PopupMenu = Desk->MenuContextual(TMenuDesk::Controlador); break;
+    case 47: PopupMenu = Desk->MenuContextual(TMenuDesk::Tabla1D); break;
+    case 48: PopupMenu = Desk->MenuContextual(TMenuDesk::Decisor); break;
+    default: PopupMenu = nullptr; break;
+    }
+}
 
 void TControlQuarix::Recolocar()
 {

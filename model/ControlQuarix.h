@@ -51,7 +51,7 @@ public:
 
     // 60 pixels at zoom 100, square before the ports widen it.
     void CalcularTamano() override;
-    // Blocks have no pop-up menu of their own yet.
+    // The desk's pop-up of the block's kind.
     void CrearMenuContextual() override;
     // Widens the block so its top and bottom ports fit, keeping it centred, and places them.
     void Recolocar() override;

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "model/ControlQuarix.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
+#include "model/Tabla1D.h"
 #include "model/DepositoBase.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
@@ -94,7 +97,15 @@ void TPuerto::CalcularTamano()
     SetBounds(Left(), Top(), lado, lado);
 }
 
-void TPuerto::CrearMenuContextual() { PopupMenu = nullptr; }
+void TPuerto::CrearMenuContextual()
+{
+    // Inputs take the desk's port pop-up (disconnect), outputs its empty one.
+    switch (GrupoStream(TipoObjeto)) {
+    case TGrupoStream::PuertosEntrada: PopupMenu = Desk->MenuContextual(TMenuDesk::Puerto); break;
+    case TGrupoStream::PuertosSalida: PopupMenu = Desk->MenuContextual(TMenuDesk::Vacio); break;
+    default: PopupMenu = nullptr; break;
+    }
+}
 
 TObjeto* TPuerto::Portador() const { return Propietario; }
 
@@ -265,6 +276,23 @@ TPuertoSalida::TPuertoSalida(TDesk* desk, Stream& stream, const std::vector<TObj
 }
 
 TPuertoSalida::~TPuertoSalida() { Desk->BorrarReferenciasObjeto(this); }
+
+bool TPuertoSalida::ControlPropietario(TClaseControl& clase, std::int32_t& numero) const
+{
+    if (const auto* c = dynamic_cast<const TControlador*>(Propietario)) {
+        clase = TClaseControl::Controlador;
+        numero = c->NumControlador;
+    } else if (const auto* t = dynamic_cast<const TTabla1D*>(Propietario)) {
+        clase = TClaseControl::Tabla1D;
+        numero = t->NumTabla;
+    } else if (const auto* d = dynamic_cast<const TDecisor*>(Propietario)) {
+        clase = TClaseControl::Decisor;
+        numero = d->NumDecisor;
+    } else {
+        return false;
+    }
+    return true;
+}
 
 void TPuertoSalida::Guardar(Stream& stream)
 {

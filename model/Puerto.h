@@ -25,6 +25,7 @@ public:
 
     // 35 pixels at zoom 100.
     void CalcularTamano() override;
+    // Inputs: the desk's port pop-up; outputs: its empty pop-up.
     void CrearMenuContextual() override;
     std::string ObtenerNombreTipo() override { return "PUERTO"; }
     // Its place at its slot on the block's edge.
@@ -86,6 +87,8 @@ public:
 
     std::string ObtenerNombreTipo() override { return "PUERTO_SALIDA"; }
     void Guardar(platform::Stream& stream) override;
+    // The kind and own number of the controller, 1-D table or decisor that owns it.
+    bool ControlPropietario(TClaseControl& clase, std::int32_t& numero) const override;
 
 protected:
     TPuertoSalida(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion, std::int16_t tipo);
