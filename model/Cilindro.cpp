@@ -10,6 +10,7 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "model/Desk.h"
 
@@ -80,12 +81,13 @@ TCilindro::TCilindro(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y,
         SetBounds(p.x(), p.y(), Width(), Height());
 }
 
-TCilindro::TCilindro(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
+TCilindro::TCilindro(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
+                     std::int16_t tipo)
     : TDepositoBase(desk, stream, tipo)
 {
     FinalizarConstruccion();
     try {
-        LeerSeccion(stream, leidos);
+        LeerSeccion(stream, gestor, leidos);
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
@@ -97,7 +99,7 @@ TCilindro::~TCilindro()
         motor_->QuitarCilindro(this);
 }
 
-void TCilindro::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos)
+void TCilindro::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos)
 {
     const std::int32_t version = stream.ReadInt32();
     if (version < 1 || version > kVersionCilindro)
@@ -122,7 +124,7 @@ void TCilindro::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos)
     ResInstant = LeerResInstant(stream, version);
     ResMedios = LeerResMedios(stream, version);
     if (version >= 9)
-        controladores_.Leer(stream);
+        controladores_.Leer(stream, gestor);
 
     if (TMotor* motor = BuscarMotor(leidos, claveMotor))
         motor->AnadirCilindro(this);  // the cylinder keeps its stored place
@@ -228,6 +230,11 @@ void TCilindro::RenovarIdUnico()
         motor_->ReemplazarCilindroOrdenEncendido(anterior, IdCilindro);
 }
 
+void TCilindro::AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const
+{
+    AnadirTextosEnlaces(salida, LoadStr(13060) + IntToStr(NumId), textos);
+}
+
 std::string TCilindro::ObtenerNombreVariableControlada(std::uint8_t variable)
 {
     return variable == kVariableMasaCombustible ? LoadStr(24701) : "0";
@@ -269,8 +276,9 @@ TCilindro4T::TCilindro4T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_
     CompletarConstruccion();
 }
 
-TCilindro4T::TCilindro4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
-    : TCilindro(desk, stream, leidos, kTipo)
+TCilindro4T::TCilindro4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor,
+                         const std::vector<TObjeto*>& leidos)
+    : TCilindro(desk, stream, gestor, leidos, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
     CompletarConstruccion();
@@ -295,8 +303,9 @@ TCilindro2T::TCilindro2T(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_
     CompletarConstruccion();
 }
 
-TCilindro2T::TCilindro2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
-    : TCilindro(desk, stream, leidos, kTipo)
+TCilindro2T::TCilindro2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor,
+                         const std::vector<TObjeto*>& leidos)
+    : TCilindro(desk, stream, gestor, leidos, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
     CompletarConstruccion();

@@ -92,13 +92,22 @@ public:
     // True with one link: the fuel mass is the only variable a controller can drive.
     bool TieneControladores() const { return !controladores_.Vacia(); }
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
+    bool CompletarLectura() override
+    {
+        DescartarEnlacesSinPuerto();
+        return true;
+    }
+    int OrdenControlado() const override { return OrdenControlado::Cilindro; }
+    // "Cylinder number " and its number.
+    void AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const override;
 
 protected:
     // A new cylinder of the kind's code. With an engine it joins it, and at (0, 0) it goes
     // where the engine places it (below its last cylinder).
     TCilindro(TDesk* desk, TMotor* motor, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // A cylinder read from the project stream; it joins its engine when that was read before it.
-    TCilindro(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
+    TCilindro(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos,
+              std::int16_t tipo);
 
     // The kind's section: int32 version, read and not checked; errors carry nombreClase.
     static void LeerSeccionClase(platform::Stream& stream, int nombreClase);
@@ -108,7 +117,7 @@ protected:
     void CompletarConstruccion();
 
 private:
-    void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos);
 
     TMotor* motor_ = nullptr;
     bool construido_ = false;

@@ -1,17 +1,27 @@
 #include "model/EnlacesControlador.h"
 
+#include <algorithm>
+
+#include "model/GestorReferencias.h"
 #include "model/LecturaEscritura.h"
 #include "model/Objeto.h"
+#include "model/Puerto.h"
 #include "platform/Stream.h"
 
 using namespace platform;
 
-stEnlaceControlador* TEnlacesControlador::Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave)
+void RegistrarSalidaDeControl(TGestorReferenciasPCS* gestor, std::int32_t clave, TObjeto** campo)
+{
+    *campo = nullptr;
+    if (gestor && clave != 0)
+        gestor->RegistrarReferencia(clave, campo, EsSalidaDeControl);
+}
+
+stEnlaceControlador* TEnlacesControlador::Anadir(std::unique_ptr<stEnlaceControlador> enlace)
 {
     if (!enlace)
         return nullptr;
     enlaces_.push_back(std::move(enlace));
-    claves_.push_back(clave);
     return enlaces_.back().get();
 }
 
@@ -20,35 +30,34 @@ void TEnlacesControlador::Quitar(std::int32_t posicion)
     if (posicion < 0 || posicion >= static_cast<std::int32_t>(enlaces_.size()))
         return;
     enlaces_.erase(enlaces_.begin() + posicion);
-    claves_.erase(claves_.begin() + posicion);
 }
 
 void TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
 {
     if (!elemento)
         return;
-    for (std::size_t i = enlaces_.size(); i-- > 0;)
-        if (enlaces_[i]->Puerto == elemento) {
-            enlaces_.erase(enlaces_.begin() + static_cast<std::ptrdiff_t>(i));
-            claves_.erase(claves_.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+    std::erase_if(enlaces_, [&](const auto& e) { return e->Puerto == elemento; });
+}
+
+bool TEnlacesControlador::DescartarSinPuerto()
+{
+    return std::erase_if(enlaces_, [](const auto& e) { return e->Puerto == nullptr; }) > 0;
 }
 
 void TEnlacesControlador::Guardar(Stream& stream) const
 {
     stream.WriteInt32(static_cast<std::int32_t>(enlaces_.size()));
-    for (std::size_t i = 0; i < enlaces_.size(); ++i) {
-        const stEnlaceControlador& e = *enlaces_[i];
-        const std::int32_t clave = e.Puerto ? e.Puerto->IdPersistente : claves_[i];
+    for (const auto& e : enlaces_) {
+        const std::int32_t clave = e->Puerto ? e->Puerto->IdPersistente : 0;
         stream.WriteInt32(clave);
         if (clave == 0)
             continue;
-        stream.WriteUInt8(e.Variable);
+        stream.WriteUInt8(e->Variable);
         EscribirCeros(stream, kRellenoSlot);
     }
 }
 
-void TEnlacesControlador::Leer(Stream& stream)
+void TEnlacesControlador::Leer(Stream& stream, TGestorReferenciasPCS* gestor)
 {
     const std::int32_t cuenta = stream.ReadInt32();
     stream.CheckCount(cuenta, sizeof(std::int32_t));
@@ -59,8 +68,7 @@ void TEnlacesControlador::Leer(Stream& stream)
         auto enlace = std::make_unique<stEnlaceControlador>();
         enlace->Variable = stream.ReadUInt8();
         SaltarBytes(stream, kRellenoSlot);
-        // The controlling element is a control port, which cannot be read yet: the link
-        // keeps a null Puerto and its key instead of registering with the reference table.
-        Anadir(std::move(enlace), clave);
+        RegistrarSalidaDeControl(gestor, clave, &enlace->Puerto);
+        Anadir(std::move(enlace));
     }
 }

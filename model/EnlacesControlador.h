@@ -2,36 +2,56 @@
 // Links from control elements to the elements they drive.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "model/ParTextos.h"
 
 namespace platform {
 class Stream;
 }
 
 class TObjeto;
+class TGestorReferenciasPCS;
+
+// Where each kind that control outputs drive comes in the list of driven elements.
+namespace OrdenControlado {
+constexpr int Motor = 1;
+constexpr int Turbina = 2;
+constexpr int ValvulaMariposa = 3;
+constexpr int TurboGrupo = 4;
+constexpr int Valvula = 5;
+constexpr int Cilindro = 6;
+constexpr int Ultimo = Cilindro;
+} // namespace OrdenControlado
 
 // One controller link: the output port of the control element (controller, 1-D table or
-// decisor) that drives the valve, and the driven variable. The control ports are not built
-// yet, so the link holds the port as an element; links read from a stream keep a null port
-// until the ports exist and can be resolved by class.
+// decisor) that drives the element, and the driven variable.
 struct stEnlaceControlador {
     TObjeto* Puerto = nullptr;
-    std::uint8_t Variable = 0;  // kVariableAngulo, kVariableLevantamiento, kVariableDuracion
+    std::uint8_t Variable = 0;  // the driven element's own variable codes
 };
 
-// The controller links of a driven element (valve, cylinder or engine), in order, with their stream
-// form. Control elements cannot be read yet, so the link of a record keeps a null Puerto and
-// remembers the key it was stored under, which is written back unchanged; a link whose Puerto
-// is set writes that element's key. A key of 0 stands for no link and is never kept.
+// Registers a link field read from a stream under its key: once the stream is read it holds
+// the control output port of that key, or stays empty when the key names no such port. A key
+// of 0 is no link; without a reference table nothing is registered.
+void RegistrarSalidaDeControl(TGestorReferenciasPCS* gestor, std::int32_t clave, TObjeto** campo);
+
+// The controller links of a driven element (valve, cylinder or engine), in order, with their
+// stream form. Links read from a stream find their ports through the stream's reference table;
+// a link whose port was not found keeps a null Puerto, is written as no link, and is dropped
+// once the stream is read (DescartarSinPuerto).
 class TEnlacesControlador {
 public:
     const std::vector<std::unique_ptr<stEnlaceControlador>>& Lista() const { return enlaces_; }
     bool Vacia() const { return enlaces_.empty(); }
-    stEnlaceControlador* Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave = 0);
+    stEnlaceControlador* Anadir(std::unique_ptr<stEnlaceControlador> enlace);
     // Removes the link at a 0-based position; a position outside the list removes nothing.
     void Quitar(std::int32_t posicion);
     // Removes every link whose Puerto is the element; nullptr removes nothing.
     void QuitarElemento(const TObjeto* elemento);
+    // Removes the links without a port; returns whether one went.
+    bool DescartarSinPuerto();
     // Appends the ports of the links that have one.
     void AnadirPuertos(std::vector<const TObjeto*>& puertos) const
     {
@@ -40,13 +60,13 @@ public:
                 puertos.push_back(e->Puerto);
     }
 
-    // int32 count; per link the key, then (key not 0) Variable and three zero bytes.
+    // int32 count; per link the port's key (0 without port), then (key not 0) Variable and
+    // three zero bytes.
     void Guardar(platform::Stream& stream) const;
-    void Leer(platform::Stream& stream);
+    void Leer(platform::Stream& stream, TGestorReferenciasPCS* gestor);
 
 private:
     std::vector<std::unique_ptr<stEnlaceControlador>> enlaces_;
-    std::vector<std::int32_t> claves_;  // the stored key of each link, while its Puerto is unresolved
 };
 
 // What a driven element (valve, cylinder, engine) offers the desk and the case importer over
@@ -87,6 +107,22 @@ public:
 
 protected:
     void RecolocarElemento() { static_cast<Elemento*>(this)->Recolocar(); }
+    // Once a stream is read: the links whose port was not found go.
+    void DescartarEnlacesSinPuerto()
+    {
+        if (controladores_.DescartarSinPuerto())
+            RecolocarElemento();
+    }
+    // One entry per link driven by the output port, with the variable's label.
+    void AnadirTextosEnlaces(const TObjeto* salida, const std::string& textoObjeto,
+                             std::vector<stParTextos>& textos) const
+    {
+        if (!salida)
+            return;
+        for (const auto& e : controladores_.Lista())
+            if (e->Puerto == salida)
+                textos.push_back({textoObjeto, Elemento::ObtenerNombreVariableControlada(e->Variable)});
+    }
 
     TEnlacesControlador controladores_;
 };

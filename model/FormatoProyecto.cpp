@@ -37,7 +37,9 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     std::vector<TObjeto*> escritos;
     int izquierda = 35000, arriba = 35000, derecha = 0, abajo = 0;
     for (TObjeto* o : objetos) {
-        if (!todos && !o->Seleccionado)
+        // An element that belongs to another (a block's port) goes with that one only.
+        const TObjeto* contenedor = o->Contenedor();
+        if (!todos && !(contenedor ? contenedor : o)->Seleccionado)
             continue;
         GrupoDe(o);
         escritos.push_back(o);
@@ -149,5 +151,12 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         desk_.ActualizarDibujo();
     }
     gestor.ResolverReferencias();
+    // Links that found nothing are dropped; an element left without its place goes.
+    std::vector<TObjeto*> sobrantes;
+    for (TObjeto* o : leidos)
+        if (!o->CompletarLectura())
+            sobrantes.push_back(o);
+    for (TObjeto* o : sobrantes)
+        delete o;
     return resultado;
 }

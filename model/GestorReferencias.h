@@ -35,6 +35,17 @@ public:
                                 }});
     }
 
+    // Registers a link field that only takes an element the test admits.
+    void RegistrarReferencia(std::int32_t clave, TObjeto** campo, bool (*admite)(const TObjeto*))
+    {
+        referencias_.push_back({clave, [campo, admite](TObjeto* objeto) {
+                                    if (!admite(objeto))
+                                        return false;
+                                    *campo = objeto;
+                                    return true;
+                                }});
+    }
+
     // Forgets the pending references from position desde on (those of an element that failed
     // to read and is gone).
     void DescartarReferenciasDesde(std::size_t desde)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ReglaControlado.h"
 #include "model/ReglasArrastre.h"
 #include "model/Avisos.h"
 #include "model/TiposObjeto.h"
@@ -307,16 +308,17 @@ void TMotor::BorrarControlador(TObjeto* elemento)
 {
     if (elemento)
         for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
-            if (p.ControladorAngulo == elemento) {
+            if (p.ControladorAngulo == elemento)
                 p.ControladorAngulo = nullptr;
-                p.ClaveControladorAngulo = 0;
-            }
-            if (p.ControladorMasa == elemento) {
+            if (p.ControladorMasa == elemento)
                 p.ControladorMasa = nullptr;
-                p.ClaveControladorMasa = 0;
-            }
         }
     TControlado::BorrarControlador(elemento);
+}
+
+void TMotor::AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const
+{
+    AnadirTextosEnlaces(salida, LoadStr(13055), textos);
 }
 
 std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)
@@ -337,8 +339,8 @@ TMotor4T::TMotor4T(TDesk* desk, std::int32_t x, std::int32_t y)
     Recolocar();
 }
 
-TMotor4T::TMotor4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*)
-    : TMotor(desk, stream, kTipo)
+TMotor4T::TMotor4T(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor)
+    : TMotor(desk, stream, gestor, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
     Recolocar();
@@ -358,8 +360,8 @@ TMotor2T::TMotor2T(TDesk* desk, std::int32_t x, std::int32_t y)
     Recolocar();
 }
 
-TMotor2T::TMotor2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS*)
-    : TMotor(desk, stream, kTipo)
+TMotor2T::TMotor2T(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor)
+    : TMotor(desk, stream, gestor, kTipo)
 {
     LeerSeccionClase(stream, kNombreClase);
     Recolocar();
@@ -398,6 +400,8 @@ void RegistrarMotores()
 {
     RegistrarReglaArrastre({7, EsDeClase<TCilindro4T>, EsDeClase<TMotor4T>, AceptaCilindroEnMotor, SoltarCilindroEnMotor});
     RegistrarReglaArrastre({8, EsDeClase<TCilindro2T>, EsDeClase<TMotor2T>, AceptaCilindroEnMotor, SoltarCilindroEnMotor});
+    RegistrarReglasControlado<TMotor>();
+    RegistrarReglasControlado<TCilindro>();
     RegistrarClase(TMotor4T::kTipo, NuevoMotor4T, LeerMotor4T);
     RegistrarClase(TMotor2T::kTipo, NuevoMotor2T, LeerMotor2T);
     RegistrarClase(TCilindro4T::kTipo, NuevoCilindro4T, LeerCilindro4T);

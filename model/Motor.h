@@ -38,16 +38,13 @@ struct stDatosLeyQuemadoTrans {
 };
 static_assert(sizeof(stDatosLeyQuemadoTrans) == 12, "stored as 12 bytes");
 
-// One injection pulse. The controllers are stored as keys; while control elements cannot be
-// read, a pulse read from a stream keeps its controllers null and the stored keys, which are
-// written back unchanged.
+// One injection pulse. The controllers (control output ports) are stored as their keys, 0 for
+// none; a key that names no control output of the same stream reads as none.
 struct stDatosPulsoInyeccionMotor {
     float Angulo = 0;
     float FraccionMasa = 0;  // of the injected fuel
     TObjeto* ControladorAngulo = nullptr;
     TObjeto* ControladorMasa = nullptr;
-    std::int32_t ClaveControladorAngulo = 0;
-    std::int32_t ClaveControladorMasa = 0;
 };
 
 // A sensor output the solver is asked to write; stored as 12 bytes: Activado, 3 zero bytes,
@@ -230,19 +227,27 @@ public:
     // Always false: any number of controllers may drive an engine.
     bool TieneControladores() const { return false; }
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
+    bool CompletarLectura() override
+    {
+        DescartarEnlacesSinPuerto();
+        return true;
+    }
+    int OrdenControlado() const override { return OrdenControlado::Motor; }
+    // "Engine " for each link.
+    void AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const override;
 
 protected:
     // A new engine of the kind's code centred at (x, y).
     TMotor(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
     // An engine read from the project stream, any stored version (MotorRegistro.cpp).
-    TMotor(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
+    TMotor(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor, std::int16_t tipo);
 
     // The kind's section: int32 version, read and not checked; errors carry nombreClase.
     static void LeerSeccionClase(platform::Stream& stream, int nombreClase);
 
 private:
     void VincularVariables();
-    void LeerSeccion(platform::Stream& stream);
+    void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor);
 
     std::vector<TCilindro*> cilindros_;
     bool desmontando_ = false;

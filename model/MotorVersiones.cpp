@@ -84,26 +84,23 @@ std::array<std::uint8_t, 28> LeerResMedios(Stream& stream, std::int32_t version)
 
 // ---------------------------------------------------------------------------------------------
 
-std::int32_t Clave(const TObjeto* elemento, std::int32_t claveLeida)
-{
-    return elemento ? elemento->IdPersistente : claveLeida;
-}
+std::int32_t Clave(const TObjeto* elemento) { return elemento ? elemento->IdPersistente : 0; }
 
 } // namespace
 
-TMotor::TMotor(TDesk* desk, Stream& stream, std::int16_t tipo)
+TMotor::TMotor(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor, std::int16_t tipo)
     : TObjeto(desk, stream, tipo)
 {
     FinalizarConstruccion();
     VincularVariables();
     try {
-        LeerSeccion(stream);
+        LeerSeccion(stream, gestor);
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
 }
 
-void TMotor::LeerSeccion(Stream& stream)
+void TMotor::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor)
 {
     const std::int32_t v = stream.ReadInt32();
     if (v < 1 || v > kVersionMotor)
@@ -130,10 +127,9 @@ void TMotor::LeerSeccion(Stream& stream)
             p.Angulo = stream.ReadFloat();
             p.FraccionMasa = stream.ReadFloat();
             if (v >= 10) {
-                // The controllers are control elements, which cannot be read yet: the pulse
-                // keeps the stored keys and null controllers.
-                p.ClaveControladorAngulo = stream.ReadInt32();
-                p.ClaveControladorMasa = stream.ReadInt32();
+                // The controllers' output ports are found once the whole stream is read.
+                RegistrarSalidaDeControl(gestor, stream.ReadInt32(), &p.ControladorAngulo);
+                RegistrarSalidaDeControl(gestor, stream.ReadInt32(), &p.ControladorMasa);
             }
         }
     }
@@ -193,7 +189,7 @@ void TMotor::LeerSeccion(Stream& stream)
                 stream.ReadInt32();
         }
     if (v >= 9)
-        controladores_.Leer(stream);
+        controladores_.Leer(stream, gestor);
     if (v >= 5)
         for (stVarEstParametrico<float>& var : Variables)
             var.LeerValores(stream);
@@ -214,8 +210,8 @@ void TMotor::Guardar(Stream& stream)
     for (const stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
         stream.WriteFloat(p.Angulo);
         stream.WriteFloat(p.FraccionMasa);
-        stream.WriteInt32(Clave(p.ControladorAngulo, p.ClaveControladorAngulo));
-        stream.WriteInt32(Clave(p.ControladorMasa, p.ClaveControladorMasa));
+        stream.WriteInt32(Clave(p.ControladorAngulo));
+        stream.WriteInt32(Clave(p.ControladorMasa));
     }
     stream.WriteBool(SensoresDefinidos);
     for (const stSensor& s : Sensores)

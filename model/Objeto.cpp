@@ -56,14 +56,16 @@ void TObjeto::FinalizarConstruccion()
 
 int TObjeto::Zoom() const { return Desk->ZoomActual(); }
 
-bool TObjeto::AsignarNumero(std::int32_t numero)
+bool TObjeto::AsignarNumero(std::int32_t numero) { return AsignarNumeroEn(NumId, numero); }
+
+bool TObjeto::AsignarNumeroEn(std::int32_t& campo, std::int32_t numero)
 {
     bool aceptado = false;
     if (numero == -9999) {
-        TfrmDefinirNumId dialogo(&NumId, &aceptado, Desk->VentanaDialogos());
+        TfrmDefinirNumId dialogo(&campo, &aceptado, Desk->VentanaDialogos());
         Ui().ShowModal(&dialogo);
     } else {
-        NumId = numero;
+        campo = numero;
         aceptado = true;
     }
     if (aceptado)

@@ -17,6 +17,7 @@ class Canvas;
 }
 
 class TDesk;
+struct stParTextos;
 struct stVarEstParametricoBase;
 
 // The kinds of link id that must be unique among the elements of their kind on one desk.
@@ -36,6 +37,7 @@ enum class TPasoRedibujo {
     Tubos,                  // pipes draw their lines on the background
     ConexionesSecundarias,  // connections draw their lines to a secondary volume
     Uniones,                // connections place themselves on their volumes
+    PuertosEntrada,         // input ports draw their signal lines
     Motores,                // engines
 };
 
@@ -101,6 +103,16 @@ public:
     virtual bool SeMueveArrastrando() const { return true; }
     // Whether it is destroyed when its drag ends (a node whose pipes went to another node).
     virtual bool RetirarTrasArrastre() const { return false; }
+    // The element this one belongs to, which creates, places and destroys it (a control
+    // block's port): it is written with that one only and erased only by it.
+    virtual TObjeto* Contenedor() const { return nullptr; }
+    // Called once a stream is read and its links resolved: drops the links that found no
+    // element. False when the element itself has no place left (a port whose block is missing).
+    virtual bool CompletarLectura() { return true; }
+    // Where its kind comes among the elements control outputs drive (engines first), 0 when
+    // nothing drives it, and the texts of its links to one output port.
+    virtual int OrdenControlado() const { return 0; }
+    virtual void AnadirTextosControlados(const TObjeto* /*salida*/, std::vector<stParTextos>&) const {}
     // For an output port: the kind of the control element that owns it and that element's
     // own number (its ordinal among the elements of its kind); false for other elements.
     virtual bool ControlPropietario(TClaseControl& /*clase*/, std::int32_t& /*numero*/) const { return false; }
@@ -127,6 +139,8 @@ public:
     platform::Canvas& Lienzo();
 
 protected:
+    // Sets a number field, or with -9999 opens the number dialog on it; redraws when accepted.
+    bool AsignarNumeroEn(std::int32_t& campo, std::int32_t numero);
     // The rest of construction, which needs the class's own size and menu: the first class
     // level that defines CalcularTamano and CrearMenuContextual calls this first thing in each
     // of its constructors (C++ reaches a class's overrides only once its own constructor runs).

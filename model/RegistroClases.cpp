@@ -10,6 +10,7 @@
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
+#include "model/RegistroControles.h"
 #include "model/RegistroVolumenes.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
@@ -31,4 +32,5 @@ void RegistrarClasesModelo()
     RegistrarVolumenes();
     RegistrarValvulas();
     RegistrarMotores();
+    RegistrarControles();
 }

@@ -4,6 +4,7 @@
 
 #include "model/DepositoBase.h"
 #include "model/LecturaEscritura.h"
+#include "model/ReglaControlado.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -59,19 +60,19 @@ TValvula::TValvula(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std:
     Recolocar();
 }
 
-TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
+TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos)
     : TUnionADepositoBase(desk, stream, leidos, kTipo)
 {
     VincularVariables();
     try {
-        LeerSeccion(stream);
+        LeerSeccion(stream, gestor);
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
     Recolocar();
 }
 
-void TValvula::LeerSeccion(Stream& stream)
+void TValvula::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor)
 {
     const std::int32_t version = stream.ReadInt32();
     if (version < 1 || version > kVersionValvula)
@@ -97,7 +98,7 @@ void TValvula::LeerSeccion(Stream& stream)
         l = stream.ReadFloat();
 
     if (version >= 4)
-        controladores_.Leer(stream);
+        controladores_.Leer(stream, gestor);
 
     if (version >= 2)
         for (stVarEstParametrico<float>* v :
@@ -182,6 +183,11 @@ void TValvula::CopiarDatos(TObjeto* objeto)
 
 bool TValvula::TieneControladores() const { return controladores_.Lista().size() >= 3; }
 
+void TValvula::AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const
+{
+    AnadirTextosEnlaces(salida, LoadStr(13059) + IntToStr(NumId), textos);
+}
+
 std::string TValvula::ObtenerNombreVariableControlada(std::uint8_t variable)
 {
     switch (variable) {
@@ -222,6 +228,7 @@ float TValvula::CalcularCoefTorbellinoMedio() const
 
 void RegistrarValvulas()
 {
+    RegistrarReglasControlado<TValvula>();
     RegistrarClase(TValvula::kTipo, NuevaValvula, LeerValvula);
     RegistrarUnionADeposito(TValvula::kTipo, ValvulaEnDeposito);
 }

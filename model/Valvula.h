@@ -52,7 +52,7 @@ public:
              TDepositoBase* secundario, TDepositoBase* principal);
     // A valve read from the project stream (type code already read), any stored version.
     // leidos are the elements read so far, among which it finds its volumes; gestor is the
-    // stream's reference table, which will fill the links' ports once ports can be read.
+    // stream's reference table, which fills the links' ports once the stream is read.
     TValvula(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
              const std::vector<TObjeto*>& leidos);
 
@@ -88,6 +88,14 @@ public:
     bool TieneControladores() const;
     // "Opening angle", "Lift", "Valve duration"; any other variable gives "0".
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
+    bool CompletarLectura() override
+    {
+        DescartarEnlacesSinPuerto();
+        return true;
+    }
+    int OrdenControlado() const override { return OrdenControlado::Valvula; }
+    // "Valve number " and its number.
+    void AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const override;
 
     // The mean swirl coefficient over the lift law, interpolated in the table; 0 for an empty
     // lift law.
@@ -98,7 +106,7 @@ public:
 
 private:
     void VincularVariables();
-    void LeerSeccion(platform::Stream& stream);
+    void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor);
 };
 
 // Makes the valve available to the desk's tool 20, to the project reader and to the volumes

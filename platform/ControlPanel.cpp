@@ -74,6 +74,18 @@ void ControlPanel::Remove(GraphicControl* control)
     }
 }
 
+void ControlPanel::MoveAfter(GraphicControl* control, GraphicControl* anchor)
+{
+    if (control == anchor)
+        return;
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it == controls_.end() || std::find(controls_.begin(), controls_.end(), anchor) == controls_.end())
+        return;
+    controls_.erase(it);
+    controls_.insert(std::find(controls_.begin(), controls_.end(), anchor) + 1, control);
+    control->Invalidate();
+}
+
 void ControlPanel::MoveToFront(GraphicControl* control)
 {
     auto it = std::find(controls_.begin(), controls_.end(), control);

@@ -78,6 +78,7 @@ private:
     void Add(GraphicControl* control);
     void Remove(GraphicControl* control);
     void MoveToFront(GraphicControl* control);
+    void MoveAfter(GraphicControl* control, GraphicControl* anchor);
     void RequestDrag(GraphicControl* control, bool immediately);
     bool IsDragging(const GraphicControl* control) const { return dragging_ && dragSource_ == control; }
 

@@ -56,6 +56,12 @@ void GraphicControl::BringToFront()
         parent_->MoveToFront(this);
 }
 
+void GraphicControl::PlaceAfter(GraphicControl* anchor)
+{
+    if (parent_)
+        parent_->MoveAfter(this, anchor);
+}
+
 void GraphicControl::BeginDrag(bool immediately)
 {
     if (parent_)

@@ -73,6 +73,8 @@ public:
 
     // Moves the control to the end of the panel order (painted last, hit first).
     void BringToFront();
+    // Moves the control in the panel order to just after another control of the same panel.
+    void PlaceAfter(GraphicControl* anchor);
 
     // Starts a drag of this control: immediately, or once the mouse moves past the drag
     // threshold. Called from a mouse-down handler.

@@ -245,6 +245,13 @@ public:
     void mnuDesacoplarUnionDeDepositoPrincipalClick();
     void mnuDesacoplarUnionDeDepositoSecClick();
     void mnuSeleccionarTodoClick();
+    // Control blocks and their ports.
+    void mnuDefinirNumIdSensorClick();
+    void mnuEliminarSensorClick();
+    void mnuEliminarControladorClick();
+    void mnuEliminarTabla1DClick();
+    void mnuEliminarDecisorClick();
+    void mnuDesacoplarPuertoClick();
     // Edit group: numbers nodes, plenums and pipes in panel order.
     void mnuNumerarObjetosClick();
 

@@ -67,7 +67,7 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
     DibujarFondo();
     const std::vector<TObjeto*> objetos = Objetos();
     for (TPasoRedibujo paso : {TPasoRedibujo::Tubos, TPasoRedibujo::ConexionesSecundarias, TPasoRedibujo::Uniones,
-                               TPasoRedibujo::Motores})
+                               TPasoRedibujo::PuertosEntrada, TPasoRedibujo::Motores})
         for (TObjeto* o : objetos)
             if (o != excepto)
                 o->Redibujar(paso);

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <cstdlib>
 
+#include "model/ServiciosControl.h"
 #include "platform/Accelerators.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -109,7 +110,8 @@ int TfrmDesk::BorrarObjetos(bool soloSeleccionados)
         const std::vector<platform::GraphicControl*>& controles = pnlFondo->Controls();
         for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
             auto* o = dynamic_cast<TObjeto*>(*it);
-            if (o && (!soloSeleccionados || o->Seleccionado)) {
+            // An element that belongs to another (a block's port) is erased only with it.
+            if (o && (!soloSeleccionados || (o->Seleccionado && !o->Contenedor()))) {
                 victima = o;
                 break;
             }
@@ -193,6 +195,8 @@ void TfrmDesk::mnuBorrarClick()
     if (BorrarObjetos(true) > 0)
         GuardarDeshacer(LoadStr(356));
     ActualizarDibujo();
+    // The common numbers of controllers, 1-D tables and decisors may have changed.
+    RecolocarControles(*this);
 }
 
 void TfrmDesk::BorrarFicherosDeshacer()

@@ -187,31 +187,31 @@ std::vector<stMenuDesk> Construir()
         }},
         {TMenuDesk::Sensor, "mnuSensor", &D::mnuSoloPulsadoPopup, {
             E("mnuDatosSensor", 13000, kNinguna, R::Defecto),
-            E("mnuDefinirNumIdSensor", 13002, kNinguna),
+            E("mnuDefinirNumIdSensor", 13002, &D::mnuDefinirNumIdSensorClick),
             E("mnuResMediosSensor", 13005, kNinguna),
             E("mnuResInstantSensor", 13006, kNinguna),
-            E("mnuEliminarSensor", 13010, kNinguna),
+            E("mnuEliminarSensor", 13010, &D::mnuEliminarSensorClick),
         }},
         {TMenuDesk::Controlador, "mnuControlador", &D::mnuSoloPulsadoPopup, {
             E("mnuDatosControlador", 13000, kNinguna, R::Defecto),
             E("mnuResMediosControlador", 13005, kNinguna),
             E("mnuResInstantControlador", 13006, kNinguna),
-            E("mnuEliminarControlador", 13010, kNinguna),
+            E("mnuEliminarControlador", 13010, &D::mnuEliminarControladorClick),
         }},
         {TMenuDesk::Tabla1D, "mnuTabla1D", &D::mnuSoloPulsadoPopup, {
             E("mnuDatosTabla1D", 13000, kNinguna, R::Defecto),
             E("mnuResMediosTabla1D", 13005, kNinguna),
             E("mnuResInstantTabla1D", 13006, kNinguna),
-            E("mnuEliminarTabla1D", 13010, kNinguna),
+            E("mnuEliminarTabla1D", 13010, &D::mnuEliminarTabla1DClick),
         }},
         {TMenuDesk::Decisor, "mnuDecisor", &D::mnuSoloPulsadoPopup, {
             E("mnuDatosDecisor", 13000, kNinguna, R::Defecto),
             E("mnuResMediosDecisor", 13005, kNinguna),
             E("mnuResInstantDecisor", 13006, kNinguna),
-            E("mnuEliminarDecisor", 13010, kNinguna),
+            E("mnuEliminarDecisor", 13010, &D::mnuEliminarDecisorClick),
         }},
         {TMenuDesk::Puerto, "mnuPuerto", nullptr, {
-            E("mnuDesacoplarPuerto", 13048, kNinguna),
+            E("mnuDesacoplarPuerto", 13048, &D::mnuDesacoplarPuertoClick),
         }},
         {TMenuDesk::Vacio, "mnuVacio", nullptr, {}},
         {TMenuDesk::Fondo, "mnuFondo", &D::mnuFondoPopup, {

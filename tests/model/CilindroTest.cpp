@@ -11,7 +11,9 @@
 #include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "dialogs/desk/FrmDefinirUbicacionNodo.h"
+#include "model/Controlador.h"
 #include "model/Motor.h"
+#include "model/Puerto.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Stream.h"
@@ -288,7 +290,7 @@ TEST_F(CilindroTest, RecordRoundTripsByteForByteAndJoinsTheEngineReadBefore)
     c->ObtenerResMedios = true;
     c->ResInstant[kResInstantLeyLiberacionCalor] = 1;
     c->ResMedios[kResMediosRendVolumetrico] = 1;
-    auto* puerto = new TCilindro2T(desk, nullptr, 600, 600);
+    TObjeto* puerto = (new TControlador(desk, 600, 600))->ObtenerPuertoSalida();
     puerto->IdPersistente = 9;
     c->AnadirControlador(0, puerto);
 
@@ -314,8 +316,7 @@ TEST_F(CilindroTest, RecordRoundTripsByteForByteAndJoinsTheEngineReadBefore)
     auto* leidoMotor = new TMotor4T(desk, 100, 400);
     leidoMotor->IdPersistente = 6;
     s.SetPosition(0);
-    ASSERT_EQ(s.ReadInt16(), 22);
-    auto* leido = dynamic_cast<TCilindro4T*>(LeerObjetoPorTipo(desk, s, 22, nullptr, {puerto, leidoMotor}, 0, 0));
+    auto* leido = dynamic_cast<TCilindro4T*>(testsupport::LeerRegistro(desk, s, {puerto, leidoMotor}));
     ASSERT_NE(leido, nullptr);
     EXPECT_EQ(s.Remaining(), 0);
     EXPECT_EQ(leido->ObtenerMotor(), leidoMotor);
@@ -323,7 +324,7 @@ TEST_F(CilindroTest, RecordRoundTripsByteForByteAndJoinsTheEngineReadBefore)
     EXPECT_EQ(leido->Top(), c->Top());
     EXPECT_EQ(leidoMotor->OrdenEncendido, std::vector<std::int32_t>{4242});
     ASSERT_EQ(leido->ObtenerControladores().size(), 1u);
-    EXPECT_EQ(leido->ObtenerControladores()[0]->Puerto, nullptr) << "control ports are not resolved yet";
+    EXPECT_EQ(leido->ObtenerControladores()[0]->Puerto, puerto) << "the link finds the port by its key";
     EXPECT_EQ(Guardado(leido), s.Bytes());
 
     // A link without port is written as a single 0, and so is gone once read again.
@@ -411,13 +412,14 @@ TEST_F(CilindroTest, EveryStoredVersionReadsIntoTheCurrentLayouts)
     };
     const Caso casos[] = {{1, i1, m1}, {2, i2, m1}, {3, i2, m1}, {4, i4, m4}, {5, i4, m5},
                           {6, i4, m5}, {7, i7, m7}, {8, i8, m8}, {9, i8, m8}};
+    // The control output the records' link names by key 31.
+    (new TControlador(desk, 600, 600))->ObtenerPuertoSalida()->IdPersistente = 31;
     for (const Caso& caso : casos) {
         for (std::int16_t tipo : {TCilindro4T::kTipo, TCilindro2T::kTipo}) {
             const std::int32_t v = caso.version;
             SCOPED_TRACE(testing::Message() << "version " << v << ", code " << tipo);
             MemoryStream s(RegistroAntiguo(v, tipo));
-            s.SetPosition(2);
-            auto* c = dynamic_cast<TCilindro*>(LeerObjetoPorTipo(desk, s, tipo, nullptr, {}, 0, 0));
+            auto* c = dynamic_cast<TCilindro*>(testsupport::LeerRegistro(desk, s));
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(c->TipoObjeto, tipo);
             EXPECT_EQ(s.Remaining(), 0);

@@ -10,6 +10,8 @@
 #include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
+#include "model/Controlador.h"
+#include "model/Puerto.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
 #include "platform/Messages.h"
@@ -244,7 +246,7 @@ TEST_F(MotorTest, ControllersAreUnlimitedAndLeaveWithTheirElement)
     m->AnadirControlador(TMotor::kVariablePresionInyeccion, b);
     m->AnadirControlador(TMotor::kVariableRegimen, a);
     EXPECT_FALSE(m->TieneControladores()) << "the desk may always add another";
-    m->PulsosInyeccion = {{1, 0.5f, a, b, 0, 0}, {2, 0.5f, b, a, 0, 0}};
+    m->PulsosInyeccion = {{1, 0.5f, a, b}, {2, 0.5f, b, a}};
 
     m->DesacoplarControlador(3);
     EXPECT_EQ(m->ObtenerControladores().size(), 3u);
@@ -300,9 +302,9 @@ TEST_F(MotorTest, NewestVersionRoundTripsByteForByte)
     m->CompInicial = {ComposicionEscape(), 1};
     m->PerdidasVehiculo.RadioRueda = 0.4f;
     m->SistemaInyeccion.D2 = 9.0f;
-    auto* puerto = new TCilindro4T(desk, nullptr, 600, 600);
+    TObjeto* puerto = (new TControlador(desk, 600, 600))->ObtenerPuertoSalida();
     puerto->IdPersistente = 12;
-    m->PulsosInyeccion = {{-10.0f, 0.25f, puerto, nullptr, 0, 0}, {15.0f, 0.75f, nullptr, nullptr, 0, 0}};
+    m->PulsosInyeccion = {{-10.0f, 0.25f, puerto, nullptr}, {15.0f, 0.75f, nullptr, nullptr}};
     m->SensoresDefinidos = true;
     m->Sensores[1] = {true, 2.0f, 0.5f};
     m->ResMediosPedidos = true;
@@ -339,8 +341,7 @@ TEST_F(MotorTest, NewestVersionRoundTripsByteForByte)
         EXPECT_EQ(s.ReadUInt8(), 0) << "padding is written as zeros";
 
     s.SetPosition(0);
-    ASSERT_EQ(s.ReadInt16(), 26);
-    auto* leido = dynamic_cast<TMotor2T*>(LeerObjetoPorTipo(desk, s, 26, nullptr, {}, 0, 0));
+    auto* leido = dynamic_cast<TMotor2T*>(testsupport::LeerRegistro(desk, s));
     ASSERT_NE(leido, nullptr);
     EXPECT_EQ(s.Remaining(), 0);
     EXPECT_EQ(leido->BoundsRect(), m->BoundsRect());
@@ -356,7 +357,7 @@ TEST_F(MotorTest, NewestVersionRoundTripsByteForByte)
     EXPECT_EQ(leido->LeyesQuemadoTrans.size(), 3u);
     EXPECT_EQ(leido->LeyesQuemadoTrans[2][1].Alfa0, 10.0f);
     EXPECT_EQ(leido->DatosLeyesQuemadoTrans[1].Regimen, 6.0f);
-    EXPECT_EQ(leido->PulsosInyeccion[0].ControladorAngulo, nullptr) << "control elements are not resolved yet";
+    EXPECT_EQ(leido->PulsosInyeccion[0].ControladorAngulo, puerto) << "the pulse finds its controller by its key";
     EXPECT_EQ(leido->Variables[21].Texto, "culata");
     EXPECT_EQ(leido->Variables[1].pValor, &leido->Datos.MasaCombustible);
     EXPECT_EQ(Guardado(leido), s.Bytes());
@@ -514,13 +515,20 @@ TEST_F(MotorTest, EveryStoredVersionReadsIntoTheCurrentEngine)
 
     const std::pair<std::int32_t, std::int32_t> casos[] = {{1, 0}, {2, 1}, {3, 0}, {3, 2}, {4, 0},  {5, 3},
                                                            {6, 1}, {7, 0}, {8, 2}, {9, 0}, {10, 1}, {11, 0}};
+    // The control outputs the pulses' keys 3 and 5 and the link's key 4 name in the stream.
+    TObjeto* salida3 = (new TControlador(desk, 100, 600))->ObtenerPuertoSalida();
+    TObjeto* salida4 = (new TControlador(desk, 300, 600))->ObtenerPuertoSalida();
+    TObjeto* salida5 = (new TControlador(desk, 500, 600))->ObtenerPuertoSalida();
+    salida3->IdPersistente = 3;
+    salida4->IdPersistente = 4;
+    salida5->IdPersistente = 5;
     for (const auto& [v, condicion] : casos) {
         SCOPED_TRACE(testing::Message() << "version " << v << ", operating condition " << condicion);
         const std::vector<std::uint32_t> datos = DatosGuardados(v, condicion);
         MemoryStream s;
         EscribirAntiguo(s, v, datos);
-        s.SetPosition(2);
-        auto* m = dynamic_cast<TMotor4T*>(LeerObjetoPorTipo(desk, s, 19, nullptr, {}, 0, 0));
+        s.SetPosition(0);
+        auto* m = dynamic_cast<TMotor4T*>(testsupport::LeerRegistro(desk, s));
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(s.Remaining(), 0);
         EXPECT_EQ(m->NumId, 8);
@@ -542,8 +550,9 @@ TEST_F(MotorTest, EveryStoredVersionReadsIntoTheCurrentEngine)
         ASSERT_EQ(m->PulsosInyeccion.size(), v >= 7 ? 2u : 0u);
         if (v >= 7) {
             EXPECT_EQ(m->PulsosInyeccion[1].Angulo, 20.0f);
-            EXPECT_EQ(m->PulsosInyeccion[0].ClaveControladorAngulo, v >= 10 ? 3 : 0);
-            EXPECT_EQ(m->PulsosInyeccion[1].ClaveControladorMasa, v >= 10 ? 5 : 0);
+            EXPECT_EQ(m->PulsosInyeccion[0].ControladorAngulo, v >= 10 ? salida3 : nullptr);
+            EXPECT_EQ(m->PulsosInyeccion[1].ControladorMasa, v >= 10 ? salida5 : nullptr);
+            EXPECT_EQ(m->PulsosInyeccion[0].ControladorMasa, nullptr);
         }
 
         EXPECT_TRUE(m->SensoresDefinidos);
@@ -568,6 +577,7 @@ TEST_F(MotorTest, EveryStoredVersionReadsIntoTheCurrentEngine)
         ASSERT_EQ(m->ObtenerControladores().size(), v >= 9 ? 1u : 0u);
         if (v >= 9) {
             EXPECT_EQ(m->ObtenerControladores()[0]->Variable, 1);
+            EXPECT_EQ(m->ObtenerControladores()[0]->Puerto, salida4);
         }
         EXPECT_EQ(m->Variables[4].Valores, (v >= 5 ? std::vector<float>{4.0f} : std::vector<float>{}));
         EXPECT_EQ(m->Variables[3].Parametrico, v >= 5);

@@ -13,6 +13,8 @@
 #include "DeskFixture.h"
 #include "model/Cilindro.h"
 #include "model/CompresorTornillo.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/EntradaPresionEstatica.h"
@@ -24,6 +26,9 @@
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "model/Valvula.h"
@@ -81,11 +86,17 @@ protected:
     // A network with an element of every kind that takes links: an engine with two cylinders
     // and their valves, two plenums joined to them by pipes, a variable plenum as a secondary
     // volume, simple nodes and pipes. The engine's volumetric-efficiency pipe is one of them.
+    // A sensor measures a pipe and feeds a controller, a 1-D table and a decisor, which drive
+    // the engine (and one of its injection pulses), a cylinder and a valve.
     // Elements are made in the order of the stream's groups, so that a desk opened from its
     // file holds them in the same order.
     void Red(TfrmDesk* d)
     {
         auto* motor = new TMotor4T(d, 600, 150);
+        auto* sensor = new TSensor(d, 100, 900);
+        auto* controlador = new TControlador(d, 300, 900);
+        auto* tabla = new TTabla1D(d, 500, 900);
+        auto* decisor = new TDecisor(d, 700, 900);
         auto* admision = new TDepositoVolCte(d, 300, 300);
         auto* escape = new TDepositoVolCte(d, 900, 300);
         auto* variable = new TDepositoVolVariable(d, 600, 650);
@@ -95,8 +106,11 @@ protected:
             motor->AnadirCilindro(cilindros.back());
         }
         std::vector<std::pair<TNodoBase*, TNodoBase*>> tramos;
+        TValvula* valvula = nullptr;
         for (TCilindro* cilindro : cilindros) {
             auto* entrada = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoIzquierdo, 1);
+            if (!valvula)
+                valvula = dynamic_cast<TValvula*>(entrada);
             auto* salida = cilindro->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoDerecho, 2);
             auto* ramal = admision->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
             auto* colector = escape->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
@@ -126,6 +140,21 @@ protected:
         for (auto [izquierdo, derecho] : tramos)
             ultimo = new TTubo(d, 0, 0, izquierdo, derecho);
         motor->AsignarTuboRendVolumetrico(ultimo->IdTubo);
+
+        auto conectar = [](TPuerto* entrada, TObjeto* fuente) {
+            dynamic_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente);
+        };
+        conectar(sensor->ObtenerPuertoEntrada(), ultimo);
+        for (TPuerto* entrada : {controlador->ObtenerPuertoEntradaSensor(), tabla->ObtenerPuertoEntrada(),
+                                 decisor->ObtenerPuertoEntradaSensor()})
+            conectar(entrada, sensor->ObtenerPuertoSalida());
+        conectar(decisor->ObtenerPuertoEntrada6(), controlador->ObtenerPuertoSalida());
+        conectar(decisor->ObtenerPuertoEntrada7(), tabla->ObtenerPuertoSalida());
+        conectar(controlador->ObtenerPuertoEntradaControlador(), decisor->ObtenerPuertoSalida());
+        motor->AnadirControlador(TMotor::kVariableRegimen, controlador->ObtenerPuertoSalida());
+        motor->PulsosInyeccion = {{-5.0f, 1.0f, controlador->ObtenerPuertoSalida(), tabla->ObtenerPuertoSalida()}};
+        cilindros[0]->AnadirControlador(TCilindro::kVariableMasaCombustible, tabla->ObtenerPuertoSalida());
+        valvula->AnadirControlador(TValvula::kVariableLevantamiento, decisor->ObtenerPuertoSalida());
         d->ActualizarDibujo();
     }
 
@@ -217,7 +246,12 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
                               TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo,
                               TNodoPulsoPresion::kTipo, TNodoPerdidaPresion::kTipoLaminar,
                               TNodoPerdidaPresion::kTipoTurbulenta, TEntradaPresionEstatica::kTipo,
-                              TNodoHibrido::kTipo, TNodoExtremoInyeccion::kTipo, TCompresorTornillo::kTipo})
+                              TNodoHibrido::kTipo, TNodoExtremoInyeccion::kTipo, TCompresorTornillo::kTipo,
+                              TSensor::kTipo, TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo,
+                              TPuertoEntradaObjetos::kTipo, TPuertoEntradaSensor::kTipo,
+                              TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
+                              TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo,
+                              TPuertoSalidaDecisor::kTipo})
         EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
 
     // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.

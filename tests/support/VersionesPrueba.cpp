@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/Objeto.h"
+#include "model/GestorReferencias.h"
 #include "model/TiposObjeto.h"
 #include "shell/FrmDesk.h"
 
@@ -85,7 +86,13 @@ std::vector<std::uint8_t> Guardado(TObjeto* o)
 TObjeto* LeerRegistro(TfrmDesk* desk, Stream& s, const std::vector<TObjeto*>& leidos)
 {
     const std::int16_t codigo = s.ReadInt16();
-    return LeerObjetoPorTipo(desk, s, codigo, nullptr, leidos, 0, 0);
+    TGestorReferenciasPCS gestor;
+    TObjeto* o = LeerObjetoPorTipo(desk, s, codigo, &gestor, leidos, 0, 0);
+    for (TObjeto* x : desk->Objetos())
+        if (x->IdPersistente != 0)
+            gestor.RegistrarObjeto(x->IdPersistente, x);
+    gestor.ResolverReferencias();
+    return o;
 }
 
 std::vector<std::uint8_t> ExpectReleidoIgual(TfrmDesk* desk, TObjeto* o)

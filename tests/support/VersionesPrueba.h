@@ -50,7 +50,8 @@ platform::MemoryStream Registro(const std::function<void(platform::Stream&)>& ni
 
 // The bytes the element writes as its record, type code first.
 std::vector<std::uint8_t> Guardado(TObjeto* o);
-// Reads a whole record, type code first, as the project reader does.
+// Reads a whole record, type code first, as the project reader does; its links find the
+// desk's elements by their keys.
 TObjeto* LeerRegistro(TfrmDesk* desk, platform::Stream& s, const std::vector<TObjeto*>& leidos = {});
 // Writes the element, reads the record back and writes the copy, which must give the same
 // bytes; returns the record.
