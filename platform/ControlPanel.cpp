@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/Application.h"
 
@@ -56,9 +57,19 @@ void ControlPanel::Add(GraphicControl* control)
     controls_.push_back(control);
 }
 
+// Controls are looked for from the top: those just made, moved to the front or destroyed
+// last first are found at once however many the panel holds.
+static std::vector<GraphicControl*>::iterator FindFromTop(std::vector<GraphicControl*>& controls,
+                                                         const GraphicControl* control)
+{
+    auto it = std::find(controls.rbegin(), controls.rend(), control);
+    return it == controls.rend() ? controls.end() : std::prev(it.base());
+}
+
 void ControlPanel::Remove(GraphicControl* control)
 {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (auto it = FindFromTop(controls_, control); it != controls_.end())
+        controls_.erase(it);
     if (captured_ == control)
         captured_ = nullptr;
     if (pendingDrag_ == control)
@@ -73,7 +84,7 @@ void ControlPanel::Remove(GraphicControl* control)
 
 void ControlPanel::MoveToFront(GraphicControl* control)
 {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
+    auto it = FindFromTop(controls_, control);
     if (it == controls_.end() || it + 1 == controls_.end())
         return;
     controls_.erase(it);
