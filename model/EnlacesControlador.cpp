@@ -23,15 +23,18 @@ void TEnlacesControlador::Quitar(std::int32_t posicion)
     claves_.erase(claves_.begin() + posicion);
 }
 
-void TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
+bool TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
 {
     if (!elemento)
-        return;
+        return false;
+    bool quitado = false;
     for (std::size_t i = enlaces_.size(); i-- > 0;)
         if (enlaces_[i]->Puerto == elemento) {
             enlaces_.erase(enlaces_.begin() + static_cast<std::ptrdiff_t>(i));
             claves_.erase(claves_.begin() + static_cast<std::ptrdiff_t>(i));
+            quitado = true;
         }
+    return quitado;
 }
 
 void TEnlacesControlador::Guardar(Stream& stream) const

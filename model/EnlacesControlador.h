@@ -30,8 +30,9 @@ public:
     stEnlaceControlador* Anadir(std::unique_ptr<stEnlaceControlador> enlace, std::int32_t clave = 0);
     // Removes the link at a 0-based position; a position outside the list removes nothing.
     void Quitar(std::int32_t posicion);
-    // Removes every link whose Puerto is the element; nullptr removes nothing.
-    void QuitarElemento(const TObjeto* elemento);
+    // Removes every link whose Puerto is the element; nullptr removes nothing. Returns whether
+    // a link went.
+    bool QuitarElemento(const TObjeto* elemento);
     // Appends the ports of the links that have one.
     void AnadirPuertos(std::vector<const TObjeto*>& puertos) const
     {
@@ -83,6 +84,13 @@ public:
     {
         controladores_.QuitarElemento(elemento);
         RecolocarElemento();
+    }
+    // The same for an element being destroyed, redrawing only when a link went: the desk asks
+    // every element about each one it destroys.
+    void OlvidarControlador(const TObjeto* elemento)
+    {
+        if (controladores_.QuitarElemento(elemento))
+            RecolocarElemento();
     }
 
 protected:

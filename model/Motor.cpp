@@ -303,20 +303,36 @@ bool TMotor::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustibl
     return ::ComprobarFraccionMasica(CompInicial.Composicion, especiesDetalladas, conCombustible);
 }
 
-void TMotor::BorrarControlador(TObjeto* elemento)
+bool TMotor::QuitarControladorPulsos(const TObjeto* elemento)
 {
+    bool quitado = false;
     if (elemento)
         for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
             if (p.ControladorAngulo == elemento) {
                 p.ControladorAngulo = nullptr;
                 p.ClaveControladorAngulo = 0;
+                quitado = true;
             }
             if (p.ControladorMasa == elemento) {
                 p.ControladorMasa = nullptr;
                 p.ClaveControladorMasa = 0;
+                quitado = true;
             }
         }
+    return quitado;
+}
+
+void TMotor::BorrarControlador(TObjeto* elemento)
+{
+    QuitarControladorPulsos(elemento);
     TControlado::BorrarControlador(elemento);
+}
+
+void TMotor::OlvidarObjeto(TObjeto* objeto)
+{
+    const bool pulsos = QuitarControladorPulsos(objeto);
+    if (controladores_.QuitarElemento(objeto) || pulsos)
+        Recolocar();
 }
 
 std::string TMotor::ObtenerNombreVariableControlada(std::uint8_t variable)

@@ -218,7 +218,8 @@ public:
     // Retargets the volumetric-efficiency pipe (a pasted pipe that got a new link id).
     void AsignarTuboRendVolumetrico(std::int32_t idTubo) { Datos.IdTuboRendVolumetrico = idTubo; }
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
-    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    // As BorrarControlador, redrawing only when the element drove the engine.
+    void OlvidarObjeto(TObjeto* objeto) override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
@@ -228,6 +229,10 @@ public:
     // Always false: any number of controllers may drive an engine.
     bool TieneControladores() const { return false; }
     static std::string ObtenerNombreVariableControlada(std::uint8_t variable);
+
+private:
+    // Clears the element from every injection pulse; returns whether a pulse named it.
+    bool QuitarControladorPulsos(const TObjeto* elemento);
 
 protected:
     // A new engine of the kind's code centred at (x, y).

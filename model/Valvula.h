@@ -78,7 +78,7 @@ public:
     // From another valve: IdTipo, Datos, the flow-coefficient table and the lift law.
     void CopiarDatos(TObjeto* objeto) override;
 
-    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void OlvidarObjeto(TObjeto* objeto) override { OlvidarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override
     {
         TUnionADepositoBase::ObjetosReferidos(referidos);
