@@ -72,7 +72,7 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
 }
 
 TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_t x, std::int32_t y, bool pegar,
-                                                     const std::function<void(int)>& progreso)
+                                                     bool seleccionar, const std::function<void(int)>& progreso)
 {
     TGestorCambios& cambios = desk_.Cambios();
     cambios.Reiniciar();
@@ -110,6 +110,7 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
                 break;
             }
             referenciasValidas = gestor.ContarReferencias();
+            desk_.AnotarIdsEnlace(o);
             if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
                 std::unordered_set<std::int32_t>& usados = idsUnicos[id.Clase];
                 if (usados.count(id.Id)) {
@@ -129,7 +130,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);
-            o->AsignarSeleccionado(true);
+            if (seleccionar)
+                o->AsignarSeleccionado(true);
             gestor.RegistrarObjeto(o->IdPersistente, o);
         }
     } catch (const Exception& e) {

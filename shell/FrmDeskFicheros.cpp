@@ -39,7 +39,8 @@ void TfrmDesk::EscribirObjetosPCS(const std::string& fichero, bool todos, std::i
     SaveFile(fichero, datos.Bytes());
 }
 
-bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar)
+bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
+                              bool seleccionar)
 {
     CursorOcupado cursor;
     MemoryStream datos;
@@ -50,9 +51,12 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
+    // The network is redrawn after the read, which repaints the whole panel: marking it now
+    // spares the repaint areas of the elements as they are made.
+    pnlFondo->update();
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
-        TFormatoProyecto(*this).Leer(datos, x, y, pegar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
+        TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
     if (!resultado.Error.empty())
         MessageBox(resultado.Error, LoadStr(400), MB_ICONERROR | MB_TASKMODAL);
     return resultado.Completo;

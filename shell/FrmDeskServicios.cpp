@@ -9,15 +9,29 @@ std::int32_t TfrmDesk::ObtenerNuevoIdTipo() const
 {
     // The id must be new to every id the desk holds, so that a pipe and a connection never
     // answer to the same link.
-    std::vector<std::int32_t> ids;
-    for (TObjeto* o : Objetos())
-        o->IdsEnlacePropios(ids);
-    const std::unordered_set<std::int32_t> usados(ids.begin(), ids.end());
+    if (!idsEnlaceReunidos_) {
+        std::vector<std::int32_t> ids;
+        for (TObjeto* o : Objetos())
+            o->IdsEnlacePropios(ids);
+        idsEnlace_.clear();
+        idsEnlace_.insert(ids.begin(), ids.end());
+        idsEnlaceReunidos_ = true;
+    }
     for (;;) {
         const std::int32_t id = std::rand();
-        if (!usados.count(id))
+        if (idsEnlace_.insert(id).second)
             return id;
     }
+}
+
+void TfrmDesk::AnotarIdsEnlace(const TObjeto* objeto)
+{
+    // Before the ids are first gathered there is nothing to keep up to date.
+    if (!idsEnlaceReunidos_)
+        return;
+    std::vector<std::int32_t> ids;
+    objeto->IdsEnlacePropios(ids);
+    idsEnlace_.insert(ids.begin(), ids.end());
 }
 
 std::int32_t TfrmDesk::ObtenerNumeroTubo(std::int32_t idTubo) const
@@ -36,5 +50,8 @@ void TfrmDesk::BorrarReferenciasObjeto(TObjeto* objeto)
     for (TObjeto* o : Objetos())
         if (o != objeto)
             o->OlvidarObjeto(objeto);
-    ActualizarDibujoExcepto(objeto);
+    if (borrandoSeleccion_)
+        redibujoPendiente_ = true;
+    else
+        ActualizarDibujoExcepto(objeto);
 }
