@@ -109,8 +109,18 @@ void ControlPanel::SetBackgroundCursor(const QCursor& cursor)
         UpdateHoverCursor(mapFromGlobal(QCursor::pos()));
 }
 
+void ControlPanel::RepaintArea(const QRect& area)
+{
+    if (repaintAreas_ < kMaxRepaintAreas)
+        update(area);
+    else if (repaintAreas_ == kMaxRepaintAreas)
+        update();
+    ++repaintAreas_;
+}
+
 void ControlPanel::paintEvent(QPaintEvent* event)
 {
+    repaintAreas_ = 0;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, palette().window());

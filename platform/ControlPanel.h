@@ -63,6 +63,11 @@ protected:
 
 private:
     friend class GraphicControl;
+    // Marks an area of the panel for repainting. Past kMaxRepaintAreas areas before the next
+    // paint the whole panel is marked instead: merging many areas into the region to repaint
+    // costs far more than painting the panel once.
+    void RepaintArea(const QRect& area);
+    static constexpr int kMaxRepaintAreas = 64;
     void Add(GraphicControl* control);
     void Remove(GraphicControl* control);
     void MoveToFront(GraphicControl* control);
@@ -84,6 +89,7 @@ private:
 
     QImage background_;
     std::vector<GraphicControl*> controls_;
+    int repaintAreas_ = 0;  // areas marked since the last paint
     QCursor backgroundCursor_;
 
     GraphicControl* captured_ = nullptr;   // control that got the mouse-down

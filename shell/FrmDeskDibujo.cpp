@@ -109,8 +109,6 @@ void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
 
 void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)
 {
-    // The whole panel is repainted: marking it now spares the repaint areas of the elements.
-    pnlFondo->update();
     const long double lx = x, ly = y;
     if (herramienta == CodigoTipo::ZoomMas && PorcentajeZoom < 100) {
         if (PorcentajeZoom == 80) {

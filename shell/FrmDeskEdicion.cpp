@@ -201,9 +201,7 @@ void TfrmDesk::mnuBorrarClick()
 {
     // The redraw that destroyed pipes and volumes ask for is made once, when every element of
     // the selection is gone (the background's drawing carries the pen it leaves into the next
-    // one, so it is still made). The whole panel is marked for repainting first, which spares
-    // the areas of the elements.
-    pnlFondo->update();
+    // one, so it is still made).
     borrandoSeleccion_ = true;
     redibujoPendiente_ = false;
     const int borrados = BorrarObjetos(true);

@@ -29,6 +29,14 @@ struct CursorOcupado {
     ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 };
 
+// The panel is not repainted while a stream is read into it (the progress bar repaints the
+// window as it moves), only once when the read is over.
+struct PanelSinRepintar {
+    explicit PanelSinRepintar(QWidget* panel) : panel_(panel) { panel_->setUpdatesEnabled(false); }
+    ~PanelSinRepintar() { panel_->setUpdatesEnabled(true); }
+    QWidget* panel_;
+};
+
 } // namespace
 
 void TfrmDesk::EscribirObjetosPCS(const std::string& fichero, bool todos, std::int32_t ox, std::int32_t oy)
@@ -51,9 +59,7 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
-    // The network is redrawn after the read, which repaints the whole panel: marking it now
-    // spares the repaint areas of the elements as they are made.
-    pnlFondo->update();
+    PanelSinRepintar sinRepintar(pnlFondo);
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
         TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });

@@ -213,9 +213,6 @@ void TfrmDesk::imgFondoDragDrop(DragSource* source, int x, int y)
 
 void TfrmDesk::MoverSeleccion(int dx, int dy, bool)
 {
-    // The network is redrawn at the end, which repaints the whole panel: marking it now spares
-    // the repaint areas of the elements as they move.
-    pnlFondo->update();
     std::vector<TObjeto*> seleccion;
     BuscarObjetosPorTipo<TObjeto>(seleccion, true, true);
     int izquierda = 35000, arriba = 35000, derecha = 0, abajo = 0;
