@@ -55,6 +55,7 @@ ControlPanel::~ControlPanel()
 void ControlPanel::Add(GraphicControl* control)
 {
     controls_.push_back(control);
+    held_.insert(control);
 }
 
 // Controls are looked for from the top: those just made, moved to the front or destroyed
@@ -70,6 +71,7 @@ void ControlPanel::Remove(GraphicControl* control)
 {
     if (auto it = FindFromTop(controls_, control); it != controls_.end())
         controls_.erase(it);
+    held_.erase(control);
     if (captured_ == control)
         captured_ = nullptr;
     if (pendingDrag_ == control)

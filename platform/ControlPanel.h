@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/GraphicControl.h"
@@ -30,6 +31,8 @@ public:
     QImage& Background() { return background_; }
 
     const std::vector<GraphicControl*>& Controls() const { return controls_; }
+    // Whether the control is on the panel (it may have been destroyed meanwhile).
+    bool Holds(const GraphicControl* control) const { return held_.count(control) != 0; }
     // The topmost visible control whose bounds hold the point, or nullptr.
     GraphicControl* ControlAt(const QPoint& p) const;
 
@@ -89,6 +92,7 @@ private:
 
     QImage background_;
     std::vector<GraphicControl*> controls_;
+    std::unordered_set<const GraphicControl*> held_;  // the same controls, to look one up
     int repaintAreas_ = 0;  // areas marked since the last paint
     QCursor backgroundCursor_;
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -218,8 +219,12 @@ private:
     mutable std::unordered_set<std::int32_t> idsEnlace_;
     mutable bool idsEnlaceReunidos_ = false;
     // While a selection is deleted, the redraw that destroyed elements ask for is made once,
-    // when the selection is gone, not once per element.
+    // when the selection is gone, not once per element. The elements that may have to drop
+    // their references to one being destroyed are those that held links to it when the
+    // deletion began, and those made since (the free ends of pipes).
     bool borrandoSeleccion_ = false;
     bool redibujoPendiente_ = false;
+    std::unordered_map<const TObjeto*, std::vector<TObjeto*>> referentes_;
+    std::vector<TObjeto*> nuevosAlBorrar_;
     bool cerrarSinPreguntar_ = false;
 };

@@ -204,8 +204,17 @@ void TfrmDesk::mnuBorrarClick()
     // one, so it is still made).
     borrandoSeleccion_ = true;
     redibujoPendiente_ = false;
+    std::vector<const TObjeto*> referidos;
+    for (TObjeto* o : Objetos()) {
+        referidos.clear();
+        o->ObjetosReferidos(referidos);
+        for (const TObjeto* r : referidos)
+            referentes_[r].push_back(o);
+    }
     const int borrados = BorrarObjetos(true);
     borrandoSeleccion_ = false;
+    referentes_.clear();
+    nuevosAlBorrar_.clear();
     if (redibujoPendiente_)
         ActualizarDibujo();
     if (borrados > 0)

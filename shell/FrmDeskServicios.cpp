@@ -47,11 +47,25 @@ void TfrmDesk::BorrarReferenciasObjeto(TObjeto* objeto)
     // While the desk is torn down or cleared for an undo nothing is left to redraw.
     if (!EdicionActiva)
         return;
+    if (borrandoSeleccion_) {
+        // Only the elements that held links to it when the deletion began, or were made since,
+        // and are still there.
+        auto olvidar = [&](TObjeto* o) {
+            if (o != objeto && pnlFondo->Holds(o))
+                o->OlvidarObjeto(objeto);
+        };
+        if (auto it = referentes_.find(objeto); it != referentes_.end()) {
+            for (TObjeto* o : it->second)
+                olvidar(o);
+            referentes_.erase(it);
+        }
+        for (TObjeto* o : nuevosAlBorrar_)
+            olvidar(o);
+        redibujoPendiente_ = true;
+        return;
+    }
     for (TObjeto* o : Objetos())
         if (o != objeto)
             o->OlvidarObjeto(objeto);
-    if (borrandoSeleccion_)
-        redibujoPendiente_ = true;
-    else
-        ActualizarDibujoExcepto(objeto);
+    ActualizarDibujoExcepto(objeto);
 }
