@@ -59,8 +59,8 @@ TValvula::TValvula(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std:
     Recolocar();
 }
 
-TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos)
-    : TUnionADepositoBase(desk, stream, leidos, kTipo)
+TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos)
+    : TUnionADepositoBase(desk, stream, leidos, kTipo, gestor)
 {
     VincularVariables();
     try {

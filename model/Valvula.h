@@ -52,7 +52,8 @@ public:
              TDepositoBase* secundario, TDepositoBase* principal);
     // A valve read from the project stream (type code already read), any stored version.
     // leidos are the elements read so far, among which it finds its volumes; gestor is the
-    // stream's reference table, which will fill the links' ports once ports can be read.
+    // stream's reference table, which finds them at once and will fill the links' ports once
+    // ports can be read.
     TValvula(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
              const std::vector<TObjeto*>& leidos);
 
