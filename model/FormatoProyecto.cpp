@@ -78,6 +78,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     cambios.Reiniciar();
     TGestorReferenciasPCS gestor;
     std::vector<TObjeto*> leidos;
+    // The elements read that name other elements' unique ids.
+    std::vector<TObjeto*> seguidores;
     // The ids that must stay unique among the elements of their kind, as the desk holds them.
     std::map<TClaseIdEnlace, std::unordered_set<std::int32_t>> idsUnicos;
     for (TObjeto* o : desk_.Objetos())
@@ -117,7 +119,7 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
                     // Elements read before it that name the old id follow it.
                     o->RenovarIdUnico();
                     const std::int32_t nuevo = o->IdUnico().Id;
-                    for (TObjeto* leido : leidos)
+                    for (TObjeto* leido : seguidores)
                         leido->SeguirIdRenovado(id.Clase, id.Id, nuevo);
                     usados.insert(nuevo);
                 } else {
@@ -130,6 +132,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);
+            if (o->SigueIdsRenovados())
+                seguidores.push_back(o);
             if (seleccionar)
                 o->AsignarSeleccionado(true);
             gestor.RegistrarObjeto(o->IdPersistente, o);
