@@ -276,4 +276,40 @@ TEST_F(CanvasText, TextOutFillsItsCellWithASolidBrushOnly)
     }
 }
 
+// Texts are drawn from the pixels kept for their font and text; the ink must be what the
+// painter draws, also where it is cut by the picture's edge. A picture of another format is
+// always drawn by the painter.
+TEST_F(CanvasText, KeptTextInkIsThePaintersInk)
+{
+    struct Caso {
+        const char* fuente;
+        int puntos;
+        bool negrita;
+        const char* texto;
+        QPoint en;
+    };
+    const Caso casos[] = {
+        {"Garamond", 8, false, "0", {3, 2}},       {"Garamond", 8, false, "1234", {3, 2}},
+        {"Garamond", 8, true, "-57", {30, 20}},    {"Garamond", 14, false, "809", {-4, -6}},
+        {"MS Sans Serif", 8, false, "12", {0, 0}}, {"MS Sans Serif", 10, true, "Pipe 7", {5, 25}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fuente) + " " + c.texto);
+        QImage directa = BlankImage(40, 30);
+        QImage pintada = BlankImage(40, 30).convertToFormat(QImage::Format_RGB888);
+        for (QImage* imagen : {&directa, &pintada}) {
+            Canvas lienzo(imagen);
+            lienzo.Font = canvas_.Font;
+            lienzo.Font.Name = c.fuente;
+            lienzo.Font.Size = c.puntos;
+            lienzo.Font.Bold = c.negrita;
+            lienzo.Brush.Style = BrushStyle::Clear;
+            // Twice: drawn once to keep its ink, then from what was kept.
+            lienzo.TextOut(c.en.x(), c.en.y(), c.texto);
+            lienzo.TextOut(c.en.x() + 1, c.en.y(), c.texto);
+        }
+        EXPECT_EQ(directa, pintada.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 } // namespace
