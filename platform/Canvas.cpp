@@ -337,12 +337,57 @@ void Canvas::Draw(int x, int y, const QImage& bitmap)
     StretchDraw(x, y, x + bitmap.width(), y + bitmap.height(), bitmap, false);
 }
 
+namespace {
+
+// A transparent bitmap stretched to a size: each destination pixel as it is written, 0 where
+// the transparent colour leaves the picture as it was. Worked out once per bitmap and size,
+// since the elements draw the same icons at the same sizes again and again.
+const std::vector<QRgb>* StretchedIcon(const QImage& bitmap, int dw, int dh)
+{
+    using Key = std::tuple<qint64, int, int>;
+    static std::map<Key, std::vector<QRgb>> cache;
+    const Key key(bitmap.cacheKey(), dw, dh);
+    if (auto it = cache.find(key); it != cache.end())
+        return &it->second;
+    if (cache.size() >= 2048)
+        return nullptr;
+    const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
+                              ? bitmap
+                              : bitmap.convertToFormat(QImage::Format_ARGB32);
+    const long long sw = source.width(), sh = source.height();
+    const QRgb transparentKey = source.pixel(0, int(sh - 1)) & RGB_MASK;
+    std::vector<QRgb> pixels(std::size_t(dw) * std::size_t(dh));
+    for (long long dy = 0; dy < dh; ++dy) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int((2 * dy + 1) * sh / (2 * dh))));
+        for (long long dx = 0; dx < dw; ++dx) {
+            const QRgb rgb = from[(2 * dx + 1) * sw / (2 * dw)] & RGB_MASK;
+            pixels[std::size_t(dy * dw + dx)] = rgb == transparentKey ? 0 : 0xff000000u | rgb;
+        }
+    }
+    return &cache.emplace(key, std::move(pixels)).first->second;
+}
+
+} // namespace
+
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, bool transparent)
 {
     const long long dw = x2 - x1, dh = y2 - y1;
     const long long sw = bitmap.width(), sh = bitmap.height();
     if (bitmap.isNull() || dw <= 0 || dh <= 0)
         return;
+    if (transparent && IsDirect())
+        if (const std::vector<QRgb>* icon = StretchedIcon(bitmap, int(dw), int(dh))) {
+            const int top = std::max(y1, 0), bottom = std::min(y2, image_->height());
+            const int left = std::max(x1, 0), right = std::min(x2, image_->width());
+            for (int y = top; y < bottom; ++y) {
+                const QRgb* from = icon->data() + std::size_t(y - y1) * std::size_t(dw);
+                auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y));
+                for (int x = left; x < right; ++x)
+                    if (const QRgb rgb = from[x - x1])
+                        to[x] = rgb;
+            }
+            return;
+        }
     const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
                               ? bitmap
                               : bitmap.convertToFormat(QImage::Format_ARGB32);

@@ -177,6 +177,18 @@ const std::vector<BitmapCase> kBitmapCases{
     {"Stretch into a rectangle partly outside is clipped",
      [](Canvas& c, const QImage& b) { c.StretchDraw(-2, -2, 2, 2, b, false); },
      {"bb....", "bb....", "......", "......", "......", "......"}},
+    {"Transparent stretch partly outside is clipped on each side",
+     [](Canvas& c, const QImage& b) {
+         c.StretchDraw(-2, -2, 2, 2, b, true);
+         c.StretchDraw(4, 4, 8, 8, b, true);
+     },
+     {"bb....", "bb....", "......", "......", "....rr", "....rr"}},
+    {"Transparent stretch drawn again at the same size lands where it is drawn",
+     [](Canvas& c, const QImage& b) {
+         c.StretchDraw(0, 0, 4, 4, b, true);
+         c.StretchDraw(2, 2, 6, 6, b, true);
+     },
+     {"rrgg..", "rrgg..", "..rrgg", "..rrgg", "....bb", "....bb"}},
     {"Stretch shrinks by picking pixels",
      [](Canvas& c, const QImage& b) { c.StretchDraw(0, 0, 1, 1, b, false); },
      {"b.....", "......", "......", "......", "......", "......"}},
