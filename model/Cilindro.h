@@ -86,7 +86,7 @@ public:
     stIdUnico IdUnico() const override { return {TClaseIdEnlace::Cilindro, IdCilindro}; }
     // A fresh link id, renamed in the firing order of the cylinder's engine.
     void RenovarIdUnico() override;
-    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void OlvidarObjeto(TObjeto* objeto) override { OlvidarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
     // True with one link: the fuel mass is the only variable a controller can drive.

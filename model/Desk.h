@@ -58,12 +58,15 @@ public:
 
     // The elements in panel order.
     virtual std::vector<TObjeto*> Objetos() const = 0;
-    // A fresh random id that no element of the desk holds as its own link id.
+    // A fresh random id that no element of the desk holds as its own link id. The desk keeps
+    // the ids its elements hold: those drawn here, and those of elements read from a stream,
+    // which the reader reports through AnotarIdsEnlace.
     virtual std::int32_t ObtenerNuevoIdTipo() const = 0;
+    virtual void AnotarIdsEnlace(const TObjeto* objeto) = 0;
     // The element's 1-based position among the desk's elements of its type code.
     virtual std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const = 0;
     // Makes the other elements drop their references to an element being destroyed, then
-    // redraws the network without it.
+    // redraws the network without it (once at the end, when the desk deletes a selection).
     virtual void BorrarReferenciasObjeto(TObjeto* objeto) = 0;
     // Binds the element's mouse and drag events to the desk's handlers.
     virtual void EnlazarEventosObjeto(TObjeto* objeto) = 0;

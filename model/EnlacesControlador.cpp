@@ -32,11 +32,11 @@ void TEnlacesControlador::Quitar(std::int32_t posicion)
     enlaces_.erase(enlaces_.begin() + posicion);
 }
 
-void TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
+bool TEnlacesControlador::QuitarElemento(const TObjeto* elemento)
 {
     if (!elemento)
-        return;
-    std::erase_if(enlaces_, [&](const auto& e) { return e->Puerto == elemento; });
+        return false;
+    return std::erase_if(enlaces_, [&](const auto& e) { return e->Puerto == elemento; }) > 0;
 }
 
 bool TEnlacesControlador::DescartarSinPuerto()

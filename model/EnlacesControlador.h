@@ -48,8 +48,9 @@ public:
     stEnlaceControlador* Anadir(std::unique_ptr<stEnlaceControlador> enlace);
     // Removes the link at a 0-based position; a position outside the list removes nothing.
     void Quitar(std::int32_t posicion);
-    // Removes every link whose Puerto is the element; nullptr removes nothing.
-    void QuitarElemento(const TObjeto* elemento);
+    // Removes every link whose Puerto is the element; nullptr removes nothing. Returns whether
+    // a link went.
+    bool QuitarElemento(const TObjeto* elemento);
     // Removes the links without a port; returns whether one went.
     bool DescartarSinPuerto();
     // Appends the ports of the links that have one.
@@ -103,6 +104,13 @@ public:
     {
         controladores_.QuitarElemento(elemento);
         RecolocarElemento();
+    }
+    // The same for an element being destroyed, redrawing only when a link went: the desk asks
+    // every element about each one it destroys.
+    void OlvidarControlador(const TObjeto* elemento)
+    {
+        if (controladores_.QuitarElemento(elemento))
+            RecolocarElemento();
     }
 
 protected:

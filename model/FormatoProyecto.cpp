@@ -74,12 +74,14 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
 }
 
 TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_t x, std::int32_t y, bool pegar,
-                                                     const std::function<void(int)>& progreso)
+                                                     bool seleccionar, const std::function<void(int)>& progreso)
 {
     TGestorCambios& cambios = desk_.Cambios();
     cambios.Reiniciar();
     TGestorReferenciasPCS gestor;
     std::vector<TObjeto*> leidos;
+    // The elements read that name other elements' unique ids.
+    std::vector<TObjeto*> seguidores;
     // The ids that must stay unique among the elements of their kind, as the desk holds them.
     std::map<TClaseIdEnlace, std::unordered_set<std::int32_t>> idsUnicos;
     for (TObjeto* o : desk_.Objetos())
@@ -112,13 +114,14 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
                 break;
             }
             referenciasValidas = gestor.ContarReferencias();
+            desk_.AnotarIdsEnlace(o);
             if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
                 std::unordered_set<std::int32_t>& usados = idsUnicos[id.Clase];
                 if (usados.count(id.Id)) {
                     // Elements read before it that name the old id follow it.
                     o->RenovarIdUnico();
                     const std::int32_t nuevo = o->IdUnico().Id;
-                    for (TObjeto* leido : leidos)
+                    for (TObjeto* leido : seguidores)
                         leido->SeguirIdRenovado(id.Clase, id.Id, nuevo);
                     usados.insert(nuevo);
                 } else {
@@ -131,7 +134,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);
-            o->AsignarSeleccionado(true);
+            if (o->SigueIdsRenovados())
+                seguidores.push_back(o);
+            if (seleccionar)
+                o->AsignarSeleccionado(true);
             gestor.RegistrarObjeto(o->IdPersistente, o);
         }
     } catch (const Exception& e) {

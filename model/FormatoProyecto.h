@@ -29,12 +29,13 @@ public:
         std::string Error;      // the error that stopped the read, when one did
     };
     // Reads a stream onto the desk so that its origin lands on (x, y), pulled in so that the
-    // elements fit the drawing area; with pegar the elements lose their numbers. The elements
-    // read are left selected and stay when the read stops early; their links among one another
-    // are resolved, links to elements not read are left empty. progreso gets the percentage
-    // read before each record. An unrecognised type code is reported to the user and ends the
-    // read; any other error ends it and is returned.
-    stResultado Leer(platform::Stream& stream, std::int32_t x, std::int32_t y, bool pegar,
+    // elements fit the drawing area; with pegar the elements lose their numbers. With
+    // seleccionar the elements read are left selected (a paste), otherwise each is drawn only
+    // as it is read (an opened project or an undo). They stay when the read stops early; their
+    // links among one another are resolved, links to elements not read are left empty.
+    // progreso gets the percentage read before each record. An unrecognised type code is
+    // reported to the user and ends the read; any other error ends it and is returned.
+    stResultado Leer(platform::Stream& stream, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar,
                      const std::function<void(int)>& progreso);
 
 private:

@@ -304,16 +304,34 @@ bool TMotor::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustibl
     return ::ComprobarFraccionMasica(CompInicial.Composicion, especiesDetalladas, conCombustible);
 }
 
-void TMotor::BorrarControlador(TObjeto* elemento)
+bool TMotor::QuitarControladorPulsos(const TObjeto* elemento)
 {
+    bool quitado = false;
     if (elemento)
         for (stDatosPulsoInyeccionMotor& p : PulsosInyeccion) {
-            if (p.ControladorAngulo == elemento)
+            if (p.ControladorAngulo == elemento) {
                 p.ControladorAngulo = nullptr;
-            if (p.ControladorMasa == elemento)
+                quitado = true;
+            }
+            if (p.ControladorMasa == elemento) {
                 p.ControladorMasa = nullptr;
+                quitado = true;
+            }
         }
+    return quitado;
+}
+
+void TMotor::BorrarControlador(TObjeto* elemento)
+{
+    QuitarControladorPulsos(elemento);
     TControlado::BorrarControlador(elemento);
+}
+
+void TMotor::OlvidarObjeto(TObjeto* objeto)
+{
+    const bool pulsos = QuitarControladorPulsos(objeto);
+    if (controladores_.QuitarElemento(objeto) || pulsos)
+        Recolocar();
 }
 
 void TMotor::AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const

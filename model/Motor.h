@@ -217,7 +217,9 @@ public:
     // Retargets the volumetric-efficiency pipe (a pasted pipe that got a new link id).
     void AsignarTuboRendVolumetrico(std::int32_t idTubo) { Datos.IdTuboRendVolumetrico = idTubo; }
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
-    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    bool SigueIdsRenovados() const override { return true; }
+    // As BorrarControlador, redrawing only when the element drove the engine.
+    void OlvidarObjeto(TObjeto* objeto) override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
@@ -235,6 +237,10 @@ public:
     int OrdenControlado() const override { return OrdenControlado::Motor; }
     // "Engine " for each link.
     void AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const override;
+
+private:
+    // Clears the element from every injection pulse; returns whether a pulse named it.
+    bool QuitarControladorPulsos(const TObjeto* elemento);
 
 protected:
     // A new engine of the kind's code centred at (x, y).

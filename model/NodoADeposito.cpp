@@ -36,10 +36,10 @@ TObjeto* NuevoNodoADeposito(TDesk* desk, std::int16_t, std::int32_t x, std::int3
     return nodo;
 }
 
-TObjeto* LeerNodoADeposito(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerNodoADeposito(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                            const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
-    return new TNodoADeposito(desk, stream, leidos);
+    return new TNodoADeposito(desk, stream, leidos, gestor);
 }
 
 TUnionADepositoBase* UnionNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
@@ -57,8 +57,9 @@ TNodoADeposito::TNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubi
     Recolocar();
 }
 
-TNodoADeposito::TNodoADeposito(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
-    : TUnionADepositoBase(desk, stream, leidos, kTipo)
+TNodoADeposito::TNodoADeposito(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+                               const TGestorReferenciasPCS* gestor)
+    : TUnionADepositoBase(desk, stream, leidos, kTipo, gestor)
 {
     VincularVariables();
     // What an old record lacks keeps this state: sensors all zero, not a new one's.

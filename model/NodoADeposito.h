@@ -32,7 +32,9 @@ public:
     TNodoADeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
                    TDepositoBase* secundario, TDepositoBase* principal);
     // A connection read from the project stream (type code already read), any stored version.
-    TNodoADeposito(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    // The stream reader passes its reference table (see TUnionADepositoBase).
+    TNodoADeposito(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+                   const TGestorReferenciasPCS* gestor = nullptr);
 
     stDatosNodoADeposito Datos{};
     bool SensoresDefinidos = false;

@@ -4,6 +4,7 @@
 
 #include "model/Avisos.h"
 #include "model/DepositoBase.h"
+#include "model/GestorReferencias.h"
 #include "model/ReglasArrastre.h"
 #include "model/LecturaEscritura.h"
 #include "platform/Canvas.h"
@@ -36,8 +37,11 @@ void CamposResultados(Campos&& c, Union& u)
 
 // The last element read with the key, when it is a volume (an element of another class under
 // the key gives none). Keys start at 1, so 0 finds nothing.
-TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, std::int32_t clave)
+TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor,
+                              std::int32_t clave)
 {
+    if (gestor)
+        return dynamic_cast<TDepositoBase*>(gestor->BuscarObjeto(clave));
     for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
         if (*it && (*it)->IdPersistente == clave)
             return dynamic_cast<TDepositoBase*>(*it);
@@ -68,7 +72,7 @@ TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, std::int32_t orden, std::u
 }
 
 TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
-                                         std::int16_t tipo)
+                                         std::int16_t tipo, const TGestorReferenciasPCS* gestor)
     : TNodoBase(desk, stream, tipo)
 {
     CalcularTamano();
@@ -96,9 +100,9 @@ TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std:
             MostrarError(7503);
             Lado = kLadoIzquierdo;
         }
-        if (TDepositoBase* principal = BuscarDeposito(leidos, clavePrincipal))
+        if (TDepositoBase* principal = BuscarDeposito(leidos, gestor, clavePrincipal))
             principal->AgregarUnion(this);
-        if (TDepositoBase* secundario = BuscarDeposito(leidos, claveSecundario)) {
+        if (TDepositoBase* secundario = BuscarDeposito(leidos, gestor, claveSecundario)) {
             secundario->AgregarUnionSecundaria(this);
             MaxTubos = 0;
         }

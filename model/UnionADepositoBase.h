@@ -11,6 +11,7 @@
 #include "model/NodoBase.h"
 
 class TDepositoBase;
+class TGestorReferenciasPCS;
 
 // Results requests, one byte a field: 1 requested, 0 not.
 struct stResInstantUnionADepositoBase {
@@ -54,10 +55,11 @@ public:
                         TDepositoBase* secundario, TDepositoBase* principal, std::int16_t tipo);
     // A connection read from the project stream; leidos are the elements read so far from the
     // same stream, among which the connection finds its volumes (the last one with the stored
-    // key, when it is a volume). A stored side other than 0 or 1 (a corrupt record) is
-    // reported once (message 7503) and taken as the left side.
+    // key, when it is a volume). The stream reader passes its reference table, which holds the
+    // same elements, so that the keys are found without walking the list. A stored side other
+    // than 0 or 1 (a corrupt record) is reported once (message 7503) and taken as the left side.
     TUnionADepositoBase(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
-                        std::int16_t tipo);
+                        std::int16_t tipo, const TGestorReferenciasPCS* gestor = nullptr);
     // Leaves its volumes.
     ~TUnionADepositoBase() override;
 

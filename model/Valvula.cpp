@@ -61,7 +61,7 @@ TValvula::TValvula(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std:
 }
 
 TValvula::TValvula(TDesk* desk, Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos)
-    : TUnionADepositoBase(desk, stream, leidos, kTipo)
+    : TUnionADepositoBase(desk, stream, leidos, kTipo, gestor)
 {
     VincularVariables();
     try {

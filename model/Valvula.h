@@ -52,7 +52,8 @@ public:
              TDepositoBase* secundario, TDepositoBase* principal);
     // A valve read from the project stream (type code already read), any stored version.
     // leidos are the elements read so far, among which it finds its volumes; gestor is the
-    // stream's reference table, which fills the links' ports once the stream is read.
+    // stream's reference table, which finds them at once and fills the links' ports once the
+    // stream is read.
     TValvula(TDesk* desk, platform::Stream& stream, TGestorReferenciasPCS* gestor,
              const std::vector<TObjeto*>& leidos);
 
@@ -78,7 +79,7 @@ public:
     // From another valve: IdTipo, Datos, the flow-coefficient table and the lift law.
     void CopiarDatos(TObjeto* objeto) override;
 
-    void OlvidarObjeto(TObjeto* objeto) override { BorrarControlador(objeto); }
+    void OlvidarObjeto(TObjeto* objeto) override { OlvidarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override
     {
         TUnionADepositoBase::ObjetosReferidos(referidos);

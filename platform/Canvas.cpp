@@ -156,6 +156,59 @@ int AdvanceOf(const QFont& font, const QPaintDevice* device, const QString& text
     return width;
 }
 
+// The pixels a text sets when drawn aliased, relative to the pen point (the text's left end
+// on its baseline): drawn once per font and text on a blank picture, then copied, since
+// elements draw the same numbers again and again. Not usable when the drawing is not all or
+// nothing for some pixel; the text is then drawn each time.
+struct TextPixels {
+    bool usable = false;
+    std::vector<QPoint> pixels;
+};
+
+const TextPixels& PixelsOf(const QFont& font, const QImage& target, const QString& text)
+{
+    using Key = std::tuple<QString, int, bool, bool, int, int, QString>;
+    static std::map<Key, TextPixels> cache;
+    const Key key(font.family(), font.pixelSize(), font.bold(), font.italic(), target.dotsPerMeterX(),
+                  target.dotsPerMeterY(), text);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    static const TextPixels unusable;
+    if (cache.size() >= 4096)
+        return unusable;
+    TextPixels result;
+    const QFontMetrics metrics(font, &target);
+    const int margin = std::max(font.pixelSize(), 1) * 2;
+    QImage blank(metrics.horizontalAdvance(text) + 2 * margin, 2 * margin + metrics.height(),
+                 QImage::Format_ARGB32_Premultiplied);
+    blank.setDotsPerMeterX(target.dotsPerMeterX());
+    blank.setDotsPerMeterY(target.dotsPerMeterY());
+    blank.fill(Qt::transparent);
+    const QPoint origin(margin, margin + metrics.ascent());
+    {
+        QPainter painter(&blank);
+        PreparePainter(painter);
+        painter.setFont(font);
+        painter.setPen(QColor(Qt::black));
+        painter.drawText(origin, text);
+    }
+    result.usable = true;
+    for (int y = 0; y < blank.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(blank.constScanLine(y));
+        for (int x = 0; x < blank.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 0)
+                continue;
+            // Partly covered pixels, or ink on the border that may have been cut off.
+            const bool edge = x == 0 || y == 0 || x == blank.width() - 1 || y == blank.height() - 1;
+            if (alpha != 255 || edge)
+                result.usable = false;
+            result.pixels.push_back(QPoint(x, y) - origin);
+        }
+    }
+    return cache.emplace(key, std::move(result)).first->second;
+}
+
 } // namespace
 
 Canvas::Canvas(QImage* image) : image_(image) {}
@@ -248,7 +301,15 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     const int width = AdvanceOf(font, image_, text);
     if (Brush.Style == BrushStyle::Solid)
         FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
-    {
+    if (const TextPixels& ink = PixelsOf(font, *image_, text); ink.usable && IsDirect()) {
+        const QRgb rgb = ToRgb(Font.Color);
+        const QPoint pen(x, y + line.ascent);
+        for (const QPoint& p : ink.pixels) {
+            const QPoint at = pen + p;
+            if (image_->valid(at))
+                reinterpret_cast<QRgb*>(image_->scanLine(at.y()))[at.x()] = rgb;
+        }
+    } else {
         QPainter painter(image_);
         PreparePainter(painter);
         painter.setFont(font);
@@ -276,12 +337,57 @@ void Canvas::Draw(int x, int y, const QImage& bitmap)
     StretchDraw(x, y, x + bitmap.width(), y + bitmap.height(), bitmap, false);
 }
 
+namespace {
+
+// A transparent bitmap stretched to a size: each destination pixel as it is written, 0 where
+// the transparent colour leaves the picture as it was. Worked out once per bitmap and size,
+// since the elements draw the same icons at the same sizes again and again.
+const std::vector<QRgb>* StretchedIcon(const QImage& bitmap, int dw, int dh)
+{
+    using Key = std::tuple<qint64, int, int>;
+    static std::map<Key, std::vector<QRgb>> cache;
+    const Key key(bitmap.cacheKey(), dw, dh);
+    if (auto it = cache.find(key); it != cache.end())
+        return &it->second;
+    if (cache.size() >= 2048)
+        return nullptr;
+    const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
+                              ? bitmap
+                              : bitmap.convertToFormat(QImage::Format_ARGB32);
+    const long long sw = source.width(), sh = source.height();
+    const QRgb transparentKey = source.pixel(0, int(sh - 1)) & RGB_MASK;
+    std::vector<QRgb> pixels(std::size_t(dw) * std::size_t(dh));
+    for (long long dy = 0; dy < dh; ++dy) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(int((2 * dy + 1) * sh / (2 * dh))));
+        for (long long dx = 0; dx < dw; ++dx) {
+            const QRgb rgb = from[(2 * dx + 1) * sw / (2 * dw)] & RGB_MASK;
+            pixels[std::size_t(dy * dw + dx)] = rgb == transparentKey ? 0 : 0xff000000u | rgb;
+        }
+    }
+    return &cache.emplace(key, std::move(pixels)).first->second;
+}
+
+} // namespace
+
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, bool transparent)
 {
     const long long dw = x2 - x1, dh = y2 - y1;
     const long long sw = bitmap.width(), sh = bitmap.height();
     if (bitmap.isNull() || dw <= 0 || dh <= 0)
         return;
+    if (transparent && IsDirect())
+        if (const std::vector<QRgb>* icon = StretchedIcon(bitmap, int(dw), int(dh))) {
+            const int top = std::max(y1, 0), bottom = std::min(y2, image_->height());
+            const int left = std::max(x1, 0), right = std::min(x2, image_->width());
+            for (int y = top; y < bottom; ++y) {
+                const QRgb* from = icon->data() + std::size_t(y - y1) * std::size_t(dw);
+                auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y));
+                for (int x = left; x < right; ++x)
+                    if (const QRgb rgb = from[x - x1])
+                        to[x] = rgb;
+            }
+            return;
+        }
     const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
                               ? bitmap
                               : bitmap.convertToFormat(QImage::Format_ARGB32);

@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/Application.h"
 #include "platform/UiDriver.h"
@@ -55,11 +56,23 @@ ControlPanel::~ControlPanel()
 void ControlPanel::Add(GraphicControl* control)
 {
     controls_.push_back(control);
+    held_.insert(control);
+}
+
+// Controls are looked for from the top: those just made, moved to the front or destroyed
+// last first are found at once however many the panel holds.
+static std::vector<GraphicControl*>::iterator FindFromTop(std::vector<GraphicControl*>& controls,
+                                                         const GraphicControl* control)
+{
+    auto it = std::find(controls.rbegin(), controls.rend(), control);
+    return it == controls.rend() ? controls.end() : std::prev(it.base());
 }
 
 void ControlPanel::Remove(GraphicControl* control)
 {
-    controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
+    if (auto it = FindFromTop(controls_, control); it != controls_.end())
+        controls_.erase(it);
+    held_.erase(control);
     if (captured_ == control)
         captured_ = nullptr;
     if (popupComponent_ == control)
@@ -88,7 +101,7 @@ void ControlPanel::MoveAfter(GraphicControl* control, GraphicControl* anchor)
 
 void ControlPanel::MoveToFront(GraphicControl* control)
 {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
+    auto it = FindFromTop(controls_, control);
     if (it == controls_.end() || it + 1 == controls_.end())
         return;
     controls_.erase(it);
@@ -113,8 +126,18 @@ void ControlPanel::SetBackgroundCursor(const QCursor& cursor)
         UpdateHoverCursor(mapFromGlobal(QCursor::pos()));
 }
 
+void ControlPanel::RepaintArea(const QRect& area)
+{
+    if (repaintAreas_ < kMaxRepaintAreas)
+        update(area);
+    else if (repaintAreas_ == kMaxRepaintAreas)
+        update();
+    ++repaintAreas_;
+}
+
 void ControlPanel::paintEvent(QPaintEvent* event)
 {
+    repaintAreas_ = 0;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.fillRect(area, palette().window());

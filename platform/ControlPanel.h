@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/GraphicControl.h"
@@ -32,6 +33,8 @@ public:
     QImage& Background() { return background_; }
 
     const std::vector<GraphicControl*>& Controls() const { return controls_; }
+    // Whether the control is on the panel (it may have been destroyed meanwhile).
+    bool Holds(const GraphicControl* control) const { return held_.count(control) != 0; }
     // The topmost visible control whose bounds hold the point, or nullptr.
     GraphicControl* ControlAt(const QPoint& p) const;
 
@@ -75,6 +78,11 @@ protected:
 
 private:
     friend class GraphicControl;
+    // Marks an area of the panel for repainting. Past kMaxRepaintAreas areas before the next
+    // paint the whole panel is marked instead: merging many areas into the region to repaint
+    // costs far more than painting the panel once.
+    void RepaintArea(const QRect& area);
+    static constexpr int kMaxRepaintAreas = 64;
     void Add(GraphicControl* control);
     void Remove(GraphicControl* control);
     void MoveToFront(GraphicControl* control);
@@ -97,6 +105,8 @@ private:
 
     QImage background_;
     std::vector<GraphicControl*> controls_;
+    std::unordered_set<const GraphicControl*> held_;  // the same controls, to look one up
+    int repaintAreas_ = 0;  // areas marked since the last paint
     QCursor backgroundCursor_;
 
     GraphicControl* captured_ = nullptr;   // control that got the mouse-down

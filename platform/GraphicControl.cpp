@@ -15,7 +15,7 @@ GraphicControl::GraphicControl(ControlPanel* parent) : parent_(parent)
 GraphicControl::~GraphicControl()
 {
     if (parent_) {
-        parent_->update(BoundsRect());
+        parent_->RepaintArea(BoundsRect());
         parent_->Remove(this);
     }
 }
@@ -30,8 +30,8 @@ void GraphicControl::SetBounds(int left, int top, int width, int height)
     width_ = width;
     height_ = height;
     if (parent_ && visible_) {
-        parent_->update(old);
-        parent_->update(BoundsRect());
+        parent_->RepaintArea(old);
+        parent_->RepaintArea(BoundsRect());
     }
 }
 
@@ -41,13 +41,13 @@ void GraphicControl::SetVisible(bool visible)
         return;
     visible_ = visible;
     if (parent_)
-        parent_->update(BoundsRect());
+        parent_->RepaintArea(BoundsRect());
 }
 
 void GraphicControl::Invalidate()
 {
     if (parent_ && visible_)
-        parent_->update(BoundsRect());
+        parent_->RepaintArea(BoundsRect());
 }
 
 void GraphicControl::BringToFront()

@@ -53,7 +53,7 @@ TfrmDesk::TfrmDesk(const std::string& fichero, TfrmPrincipal* principal) : QMdiS
     if (UpperCase(ExtractFileExt(fichero)) == ".PCS") {
         NombreFicheroPCS = fichero;
         NombreFicheroDatos = ChangeFileExt(fichero, ".VETRA");
-        LeerObjetosPCS(fichero, 1, 1, false);
+        LeerObjetosPCS(fichero, 1, 1, false, false);
         DeseleccionarTodo();
     } else {
         // Solver case files cannot be imported yet; PuedeAbrir keeps them from reaching here.

@@ -11,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "model/Desk.h"
@@ -124,6 +126,7 @@ public:
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
     // A fresh random id that no element of the desk holds as a link or data-type id.
     std::int32_t ObtenerNuevoIdTipo() const override;
+    void AnotarIdsEnlace(const TObjeto* objeto) override;
     // The number of the first pipe with the link id, or -1.
     std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const;
     // Makes the other elements drop their references to an element being destroyed, then
@@ -138,9 +141,10 @@ public:
     // at (ox, oy) ((-9999, -9999): the centre of the written elements).
     void EscribirObjetosPCS(const std::string& fichero, bool todos, std::int32_t ox, std::int32_t oy);
     // Reads a stream so that its origin lands on (x, y); with pegar the elements lose their
-    // numbers. The elements read are left selected. Returns whether the whole stream was read
-    // (errors are reported to the user).
-    bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar);
+    // numbers. The elements read are left selected unless seleccionar is false. Returns whether
+    // the whole stream was read (errors are reported to the user).
+    bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
+                        bool seleccionar = true);
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
     void ExportarVista();
@@ -361,5 +365,18 @@ private:
 
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;
+    // The link ids a fresh one must avoid, gathered from the elements on first use and kept
+    // up to date since: ids drawn and ids read are added; those of destroyed elements stay
+    // until the desk is emptied, which only makes a few numbers unavailable.
+    mutable std::unordered_set<std::int32_t> idsEnlace_;
+    mutable bool idsEnlaceReunidos_ = false;
+    // While a selection is deleted, the redraw that destroyed elements ask for is made once,
+    // when the selection is gone, not once per element. The elements that may have to drop
+    // their references to one being destroyed are those that held links to it when the
+    // deletion began, and those made since (the free ends of pipes).
+    bool borrandoSeleccion_ = false;
+    bool redibujoPendiente_ = false;
+    std::unordered_map<const TObjeto*, std::vector<TObjeto*>> referentes_;
+    std::vector<TObjeto*> nuevosAlBorrar_;
     bool cerrarSinPreguntar_ = false;
 };

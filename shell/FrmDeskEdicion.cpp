@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 
 #include "model/ServiciosControl.h"
@@ -103,13 +104,17 @@ void TfrmDesk::ActualizarBotonDeshacer()
 int TfrmDesk::BorrarObjetos(bool soloSeleccionados)
 {
     int borrados = 0;
-    // Last first, looking at the panel afresh after each one: destroying an element can
-    // destroy others (a node takes or frees its pipes).
+    // Last first. Destroying an element can destroy others (a node takes or frees its pipes)
+    // and add new ones at the end (the free ends of pipes), which are never selected: a
+    // selection is looked for further down from the place of the last one destroyed, all
+    // the elements afresh from the top.
+    const std::vector<platform::GraphicControl*>& controles = pnlFondo->Controls();
+    std::size_t hasta = controles.size();
     for (;;) {
         TObjeto* victima = nullptr;
-        const std::vector<platform::GraphicControl*>& controles = pnlFondo->Controls();
-        for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
-            auto* o = dynamic_cast<TObjeto*>(*it);
+        hasta = soloSeleccionados ? std::min(hasta, controles.size()) : controles.size();
+        while (hasta > 0) {
+            auto* o = dynamic_cast<TObjeto*>(controles[--hasta]);
             // An element that belongs to another (a block's port) is erased only with it.
             if (o && (!soloSeleccionados || (o->Seleccionado && !o->Contenedor()))) {
                 victima = o;
@@ -129,6 +134,9 @@ void TfrmDesk::VaciarDesk()
     BorrarObjetos(false);
     DibujarFondo();
     EdicionActiva = true;
+    // The ids are gathered afresh from what is read next.
+    idsEnlace_.clear();
+    idsEnlaceReunidos_ = false;
 }
 
 void TfrmDesk::mnuDeshacerClick()
@@ -138,11 +146,11 @@ void TfrmDesk::mnuDeshacerClick()
     const std::string anterior = PilaDeshacer[PilaDeshacer.size() - 2].Fichero;
     if (FileExists(anterior)) {
         VaciarDesk();
-        if (!LeerObjetosPCS(anterior, 1, 1, false)) {
+        if (!LeerObjetosPCS(anterior, 1, 1, false, false)) {
             // The earlier state cannot be read back: the current one is restored and the
             // history stays as it was.
             VaciarDesk();
-            LeerObjetosPCS(PilaDeshacer.back().Fichero, 1, 1, false);
+            LeerObjetosPCS(PilaDeshacer.back().Fichero, 1, 1, false, false);
             DeseleccionarTodo();
             return;
         }
@@ -192,7 +200,25 @@ void TfrmDesk::mnuPegarClick()
 
 void TfrmDesk::mnuBorrarClick()
 {
-    if (BorrarObjetos(true) > 0)
+    // The redraw that destroyed pipes and volumes ask for is made once, when every element of
+    // the selection is gone (the background's drawing carries the pen it leaves into the next
+    // one, so it is still made).
+    borrandoSeleccion_ = true;
+    redibujoPendiente_ = false;
+    std::vector<const TObjeto*> referidos;
+    for (TObjeto* o : Objetos()) {
+        referidos.clear();
+        o->ObjetosReferidos(referidos);
+        for (const TObjeto* r : referidos)
+            referentes_[r].push_back(o);
+    }
+    const int borrados = BorrarObjetos(true);
+    borrandoSeleccion_ = false;
+    referentes_.clear();
+    nuevosAlBorrar_.clear();
+    if (redibujoPendiente_)
+        ActualizarDibujo();
+    if (borrados > 0)
         GuardarDeshacer(LoadStr(356));
     ActualizarDibujo();
     // The common numbers of controllers, 1-D tables and decisors may have changed.

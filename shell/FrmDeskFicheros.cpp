@@ -30,6 +30,14 @@ struct CursorOcupado {
     ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
 };
 
+// The panel is not repainted while a stream is read into it (the progress bar repaints the
+// window as it moves), only once when the read is over.
+struct PanelSinRepintar {
+    explicit PanelSinRepintar(QWidget* panel) : panel_(panel) { panel_->setUpdatesEnabled(false); }
+    ~PanelSinRepintar() { panel_->setUpdatesEnabled(true); }
+    QWidget* panel_;
+};
+
 } // namespace
 
 void TfrmDesk::EscribirObjetosPCS(const std::string& fichero, bool todos, std::int32_t ox, std::int32_t oy)
@@ -40,7 +48,8 @@ void TfrmDesk::EscribirObjetosPCS(const std::string& fichero, bool todos, std::i
     SaveFile(fichero, datos.Bytes());
 }
 
-bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar)
+bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
+                              bool seleccionar)
 {
     CursorOcupado cursor;
     MemoryStream datos;
@@ -51,9 +60,10 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
+    PanelSinRepintar sinRepintar(pnlFondo);
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
-        TFormatoProyecto(*this).Leer(datos, x, y, pegar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
+        TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
     if (!resultado.Error.empty())
         MessageBox(resultado.Error, LoadStr(400), MB_ICONERROR | MB_TASKMODAL);
     return resultado.Completo;

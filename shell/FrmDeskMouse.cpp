@@ -25,6 +25,8 @@ QCursor CursorArrastreDefecto() { return QCursor(Qt::DragMoveCursor); }
 
 void TfrmDesk::EnlazarEventosObjeto(TObjeto* objeto)
 {
+    if (borrandoSeleccion_)
+        nuevosAlBorrar_.push_back(objeto);
     objeto->OnMouseDown = [this](GraphicControl* s, MouseButton b, int shift, int x, int y) {
         imgPlantillaMouseDown(s, b, shift, x, y);
     };

@@ -9,15 +9,29 @@ std::int32_t TfrmDesk::ObtenerNuevoIdTipo() const
 {
     // The id must be new to every id the desk holds, so that a pipe and a connection never
     // answer to the same link.
-    std::vector<std::int32_t> ids;
-    for (TObjeto* o : Objetos())
-        o->IdsEnlacePropios(ids);
-    const std::unordered_set<std::int32_t> usados(ids.begin(), ids.end());
+    if (!idsEnlaceReunidos_) {
+        std::vector<std::int32_t> ids;
+        for (TObjeto* o : Objetos())
+            o->IdsEnlacePropios(ids);
+        idsEnlace_.clear();
+        idsEnlace_.insert(ids.begin(), ids.end());
+        idsEnlaceReunidos_ = true;
+    }
     for (;;) {
         const std::int32_t id = std::rand();
-        if (!usados.count(id))
+        if (idsEnlace_.insert(id).second)
             return id;
     }
+}
+
+void TfrmDesk::AnotarIdsEnlace(const TObjeto* objeto)
+{
+    // Before the ids are first gathered there is nothing to keep up to date.
+    if (!idsEnlaceReunidos_)
+        return;
+    std::vector<std::int32_t> ids;
+    objeto->IdsEnlacePropios(ids);
+    idsEnlace_.insert(ids.begin(), ids.end());
 }
 
 std::int32_t TfrmDesk::ObtenerNumeroTubo(std::int32_t idTubo) const
@@ -33,6 +47,23 @@ void TfrmDesk::BorrarReferenciasObjeto(TObjeto* objeto)
     // While the desk is torn down or cleared for an undo nothing is left to redraw.
     if (!EdicionActiva)
         return;
+    if (borrandoSeleccion_) {
+        // Only the elements that held links to it when the deletion began, or were made since,
+        // and are still there.
+        auto olvidar = [&](TObjeto* o) {
+            if (o != objeto && pnlFondo->Holds(o))
+                o->OlvidarObjeto(objeto);
+        };
+        if (auto it = referentes_.find(objeto); it != referentes_.end()) {
+            for (TObjeto* o : it->second)
+                olvidar(o);
+            referentes_.erase(it);
+        }
+        for (TObjeto* o : nuevosAlBorrar_)
+            olvidar(o);
+        redibujoPendiente_ = true;
+        return;
+    }
     for (TObjeto* o : Objetos())
         if (o != objeto)
             o->OlvidarObjeto(objeto);

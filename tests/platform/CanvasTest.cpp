@@ -177,6 +177,18 @@ const std::vector<BitmapCase> kBitmapCases{
     {"Stretch into a rectangle partly outside is clipped",
      [](Canvas& c, const QImage& b) { c.StretchDraw(-2, -2, 2, 2, b, false); },
      {"bb....", "bb....", "......", "......", "......", "......"}},
+    {"Transparent stretch partly outside is clipped on each side",
+     [](Canvas& c, const QImage& b) {
+         c.StretchDraw(-2, -2, 2, 2, b, true);
+         c.StretchDraw(4, 4, 8, 8, b, true);
+     },
+     {"bb....", "bb....", "......", "......", "....rr", "....rr"}},
+    {"Transparent stretch drawn again at the same size lands where it is drawn",
+     [](Canvas& c, const QImage& b) {
+         c.StretchDraw(0, 0, 4, 4, b, true);
+         c.StretchDraw(2, 2, 6, 6, b, true);
+     },
+     {"rrgg..", "rrgg..", "..rrgg", "..rrgg", "....bb", "....bb"}},
     {"Stretch shrinks by picking pixels",
      [](Canvas& c, const QImage& b) { c.StretchDraw(0, 0, 1, 1, b, false); },
      {"b.....", "......", "......", "......", "......", "......"}},
@@ -273,6 +285,42 @@ TEST_F(CanvasText, TextOutFillsItsCellWithASolidBrushOnly)
         EXPECT_EQ(0, seen.other);  // no antialiasing: glyph pixels are the font colour
         EXPECT_EQ(0, seen.paintedOutside);
         EXPECT_EQ(QPoint(x + cell.width(), y), canvas_.PenPos());
+    }
+}
+
+// Texts are drawn from the pixels kept for their font and text; the ink must be what the
+// painter draws, also where it is cut by the picture's edge. A picture of another format is
+// always drawn by the painter.
+TEST_F(CanvasText, KeptTextInkIsThePaintersInk)
+{
+    struct Caso {
+        const char* fuente;
+        int puntos;
+        bool negrita;
+        const char* texto;
+        QPoint en;
+    };
+    const Caso casos[] = {
+        {"Garamond", 8, false, "0", {3, 2}},       {"Garamond", 8, false, "1234", {3, 2}},
+        {"Garamond", 8, true, "-57", {30, 20}},    {"Garamond", 14, false, "809", {-4, -6}},
+        {"MS Sans Serif", 8, false, "12", {0, 0}}, {"MS Sans Serif", 10, true, "Pipe 7", {5, 25}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fuente) + " " + c.texto);
+        QImage directa = BlankImage(40, 30);
+        QImage pintada = BlankImage(40, 30).convertToFormat(QImage::Format_RGB888);
+        for (QImage* imagen : {&directa, &pintada}) {
+            Canvas lienzo(imagen);
+            lienzo.Font = canvas_.Font;
+            lienzo.Font.Name = c.fuente;
+            lienzo.Font.Size = c.puntos;
+            lienzo.Font.Bold = c.negrita;
+            lienzo.Brush.Style = BrushStyle::Clear;
+            // Twice: drawn once to keep its ink, then from what was kept.
+            lienzo.TextOut(c.en.x(), c.en.y(), c.texto);
+            lienzo.TextOut(c.en.x() + 1, c.en.y(), c.texto);
+        }
+        EXPECT_EQ(directa, pintada.convertToFormat(QImage::Format_RGB32));
     }
 }
 

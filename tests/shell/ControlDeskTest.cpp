@@ -39,7 +39,7 @@ protected:
         for (TObjeto* o : d->Objetos())
             delete o;
         MemoryStream s(bytes);
-        EXPECT_TRUE(TFormatoProyecto(*d).Leer(s, 1, 1, false, [](int) {}).Completo);
+        EXPECT_TRUE(TFormatoProyecto(*d).Leer(s, 1, 1, false, true, [](int) {}).Completo);
         return d;
     }
     TPuertoEntrada* Entrada(TPuerto* p) { return dynamic_cast<TPuertoEntrada*>(p); }
@@ -277,7 +277,7 @@ TEST_F(ControlDeskTest, LinksFindOnlyWhatTheirStreamHolds)
     s.WriteBuffer(registro.Memory(), static_cast<std::size_t>(registro.Size()));
     s.SetPosition(0);
     const std::size_t antes = desk->Objetos().size();
-    EXPECT_TRUE(TFormatoProyecto(*desk).Leer(s, 1, 1, true, [](int) {}).Completo);
+    EXPECT_TRUE(TFormatoProyecto(*desk).Leer(s, 1, 1, true, true, [](int) {}).Completo);
     EXPECT_EQ(desk->Objetos().size(), antes);
 }
 

@@ -1,5 +1,6 @@
 // Services the desk gives its elements: fresh link ids, pipe numbers by link id, the redraw
 // without an element that is being destroyed, and the links to it that go with it.
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -20,31 +21,44 @@ class ServiciosDeskTest : public testsupport::UnDeskFixture {};
 
 TEST_F(ServiciosDeskTest, NewIdSkipsEveryLinkIdOnTheDesk)
 {
-    auto* tubo = new TTubo(desk, 200, 200, nullptr, nullptr);
-    auto* conexion = new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 0, nullptr, nullptr);
-    auto* valvula = new TValvula(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
-    auto* cilindro = new TCilindro4T(desk, nullptr, 400, 400);
+    std::srand(1234);
+    const std::int32_t primero = std::rand();
+    const std::int32_t segundo = std::rand();
+    ASSERT_NE(primero, segundo);
+    std::srand(1234);
+    EXPECT_EQ(desk->ObtenerNuevoIdTipo(), primero) << "a free number is taken as drawn";
+    std::srand(1234);
+    auto* nuevo = new TTubo(desk, 200, 200, nullptr, nullptr);
+    ASSERT_EQ(nuevo->IdTubo, segundo) << "a number drawn before is not drawn again";
+
+    // Each kind of link id, held by an element read from a stream onto a desk that keeps its
+    // ids already; out of the range of the drawn numbers, so that only the id under test can
+    // be hit.
+    TfrmDesk* origen = NuevoDesk();
+    auto* tubo = new TTubo(origen, 200, 200, nullptr, nullptr);
+    auto* conexion = new TNodoADeposito(origen, TUnionADepositoBase::kOrdenAlFinal, 0, 0, nullptr, nullptr);
+    auto* valvula = new TValvula(origen, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
+    auto* cilindro = new TCilindro4T(origen, nullptr, 400, 400);
     const std::pair<const char*, std::int32_t*> ids[] = {
         {"a pipe's link id", &tubo->IdTubo},
         {"a connection's type id", &conexion->IdTipo},
         {"a valve's type id", &valvula->IdTipo},
         {"a cylinder's id", &cilindro->IdCilindro},
     };
-    // Out of the range of the drawn numbers, so that only the id under test can be hit.
     for (const auto& [que, id] : ids)
         *id = -1;
-    std::srand(1234);
-    const std::int32_t primero = std::rand();
-    const std::int32_t segundo = std::rand();
-    ASSERT_NE(primero, segundo);
-
-    std::srand(1234);
-    EXPECT_EQ(desk->ObtenerNuevoIdTipo(), primero) << "a free number is taken as drawn";
+    QTemporaryDir dir;
+    const std::string fichero = dir.filePath("ids.pcs").toStdString();
     for (const auto& [que, id] : ids) {
         *id = primero;
-        std::srand(1234);
-        EXPECT_EQ(desk->ObtenerNuevoIdTipo(), segundo) << que << " is drawn again";
+        origen->EscribirObjetosPCS(fichero, true, 1, 1);
         *id = -1;
+        TfrmDesk* destino = NuevoDesk();
+        std::srand(99);
+        ASSERT_NE(destino->ObtenerNuevoIdTipo(), primero);
+        ASSERT_TRUE(destino->LeerObjetosPCS(fichero, 1, 1, false));
+        std::srand(1234);
+        EXPECT_EQ(destino->ObtenerNuevoIdTipo(), segundo) << que << " read is drawn again";
     }
 }
 
@@ -77,6 +91,36 @@ TEST_F(ServiciosDeskTest, DestroyedPipeDisappearsFromTheBackground)
     EXPECT_NE(desk->imgFondo().pixelColor(enLinea), QColor(Qt::black));
     EXPECT_EQ(a->ContarTubos(), 0);
     EXPECT_EQ(b->ContarTubos(), 0);
+}
+
+TEST_F(ServiciosDeskTest, DeletedSelectionLeavesTheBackgroundOfWhatStays)
+{
+    // Two rows of three nodes joined by pipes; the selection takes a whole pipe of the first
+    // row and the middle node of the second, whose pipes stay with free ends.
+    std::vector<TNodoSimple*> nodos;
+    std::vector<TTubo*> tubos;
+    for (int fila = 0; fila < 2; ++fila) {
+        for (int i = 0; i < 3; ++i)
+            nodos.push_back(new TNodoSimple(desk, 100 + 250 * i, 200 + 200 * fila, 1));
+        tubos.push_back(new TTubo(desk, 0, 0, nodos[3 * fila], nodos[3 * fila + 1]));
+        tubos.push_back(new TTubo(desk, 0, 0, nodos[3 * fila + 1], nodos[3 * fila + 2]));
+    }
+    desk->ActualizarDibujo();
+    const QPoint enTuboBorrado(160, 201), enTuboQueda(410, 201);  // on the lines, off the symbols
+    ASSERT_EQ(desk->imgFondo().pixelColor(enTuboBorrado), QColor(Qt::black));
+    desk->DeseleccionarTodo();
+    tubos[0]->AsignarSeleccionado(true);
+    nodos[4]->AsignarSeleccionado(true);
+    desk->mnuBorrarClick();
+
+    EXPECT_EQ(desk->BuscarObjetosPorTipo<TTubo>().size(), 3u);
+    EXPECT_EQ(tubos[2]->NodoDerecho->TipoObjeto, CodigoTipo::NodoIndefinido);
+    EXPECT_EQ(tubos[3]->NodoIzquierdo->TipoObjeto, CodigoTipo::NodoIndefinido);
+    EXPECT_NE(desk->imgFondo().pixelColor(enTuboBorrado), QColor(Qt::black)) << "the deleted pipe is gone";
+    EXPECT_EQ(desk->imgFondo().pixelColor(enTuboQueda), QColor(Qt::black)) << "the pipe left is drawn";
+    const QImage tras = desk->imgFondo().copy();
+    desk->ActualizarDibujo();
+    EXPECT_EQ(desk->imgFondo(), tras) << "the background is the network left, as a redraw draws it";
 }
 
 TEST_F(ServiciosDeskTest, DeletedElementLeavesNoControllerLinkBehind)

@@ -86,7 +86,10 @@ std::vector<std::uint8_t> Guardado(TObjeto* o)
 TObjeto* LeerRegistro(TfrmDesk* desk, Stream& s, const std::vector<TObjeto*>& leidos)
 {
     const std::int16_t codigo = s.ReadInt16();
+    // As the project reader does: the elements read before this record are known by their keys.
     TGestorReferenciasPCS gestor;
+    for (TObjeto* x : leidos)
+        gestor.RegistrarObjeto(x->IdPersistente, x);
     TObjeto* o = LeerObjetoPorTipo(desk, s, codigo, &gestor, leidos, 0, 0);
     for (TObjeto* x : desk->Objetos())
         if (x->IdPersistente != 0)
