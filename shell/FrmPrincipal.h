@@ -108,6 +108,11 @@ public:
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();
+    // Environment commands: the desks' grid and colours (every desk redraws when accepted),
+    // the solver's executable, the about window.
+    void mnuDefinirEntornoClick();
+    void mnuDefinirVariablesEntornoClick();
+    void mnuAcercaDeClick();
     void cmdZoomMenosClick();
     void pcToolsChange();
     void cmdHerramientaClick(std::int16_t codigo);
