@@ -52,6 +52,8 @@ public:
     bool AcceptsDrop(DragSource* source, const QPoint& global) override;
     void Drop(DragSource* source, const QPoint& global) override;
     bool Dragging() const { return dragging_; }
+    // An item's caption is being edited in place.
+    bool Editing() const { return state() == EditingState; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -20,6 +20,7 @@ class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TfrmCustomObjects;
 class TfrmDesk;
 
 namespace platform {
@@ -61,7 +62,7 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
 
     // Settings and state.
-    QWidget* frmCustomObjects = nullptr;
+    TfrmCustomObjects* frmCustomObjects = nullptr;
     QWidget* frmBibliotecaAplicacion = nullptr;
     std::string FicheroCopyPaste;
     std::deque<std::string> ProyectosRecientes;
@@ -113,6 +114,12 @@ public:
     void mnuDefinirEntornoClick();
     void mnuDefinirVariablesEntornoClick();
     void mnuAcercaDeClick();
+    // The object library: shown by the View command; refilled (created hidden at first use)
+    // after a desk stored an object.
+    void mnuVerCustomObjectsManagerClick();
+    void ActualizarBibliotecaObjetos();
+    // Seeds the C library's random numbers with the time.
+    static void InicializarAleatorio();
     void cmdZoomMenosClick();
     void pcToolsChange();
     void cmdHerramientaClick(std::int16_t codigo);
@@ -134,6 +141,7 @@ private:
     void LeerConfiguracion();
     void AbrirFicheroArgumento(const std::string& argumento);
     void DeskActivado(QMdiSubWindow* ventana);
+    TfrmCustomObjects* BibliotecaObjetos();
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;

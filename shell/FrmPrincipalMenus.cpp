@@ -84,7 +84,8 @@ const std::vector<stFilaMenu>& FilasMenu()
         E(&T::mnuArchivo, "mnuSalir", 104, false, &T::mnuSalir, &T::mnuSalirClick),
 
         M(nullptr, "mnuVer", 105, false, &T::mnuVer),
-        E(&T::mnuVer, "mnuVerCustomObjectsManager", 106, false, &T::mnuVerCustomObjectsManager),
+        E(&T::mnuVer, "mnuVerCustomObjectsManager", 106, false, &T::mnuVerCustomObjectsManager,
+          &T::mnuVerCustomObjectsManagerClick),
         E(&T::mnuVer, "mnuVerControlEjecuciones", 137, false, &T::mnuVerControlEjecuciones),
         Marcable(E(&T::mnuVer, "mnuVerPanelPrincipal", 107, false, &T::mnuVerPanelPrincipal,
                    &T::mnuVerPanelPrincipalClick)),
