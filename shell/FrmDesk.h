@@ -223,6 +223,7 @@ public:
     // Commands of the pop-ups.
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
+    void mnuAsociarAUnionADepositoBaseClick();
     void mnuAlinearIzqClick();
     void mnuAlinearSupClick();
     void mnuDesacoplarTubosClick();

@@ -20,6 +20,7 @@ class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TfrmBibliotecaAplicacion;
 class TfrmCustomObjects;
 class TfrmDesk;
 
@@ -63,7 +64,7 @@ public:
 
     // Settings and state.
     TfrmCustomObjects* frmCustomObjects = nullptr;
-    QWidget* frmBibliotecaAplicacion = nullptr;
+    TfrmBibliotecaAplicacion* frmBibliotecaAplicacion = nullptr;
     std::string FicheroCopyPaste;
     std::deque<std::string> ProyectosRecientes;
     bool GridActivo = true;
@@ -118,6 +119,11 @@ public:
     // after a desk stored an object.
     void mnuVerCustomObjectsManagerClick();
     void ActualizarBibliotecaObjetos();
+    // The object inspector: shown by the View command for the active desk; given a desk
+    // (created hidden at first use) when that desk is activated, after its snapshots and
+    // after its undo.
+    void mnuBibliotecaAplicacionClick();
+    void ActualizarBibliotecaAplicacion(TfrmDesk* desk);
     // Seeds the C library's random numbers with the time.
     static void InicializarAleatorio();
     void cmdZoomMenosClick();
@@ -142,6 +148,7 @@ private:
     void AbrirFicheroArgumento(const std::string& argumento);
     void DeskActivado(QMdiSubWindow* ventana);
     TfrmCustomObjects* BibliotecaObjetos();
+    TfrmBibliotecaAplicacion* BibliotecaAplicacion(TfrmDesk* desk);
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;

@@ -1,7 +1,9 @@
-// The main window's library windows: the object library, created at its first use.
+// The main window's library windows, each created at its first use: the object library and
+// the object inspector.
 #include <cstdlib>
 #include <ctime>
 
+#include "shell/FrmBibliotecaAplicacion.h"
 #include "shell/FrmCustomObjects.h"
 #include "shell/FrmPrincipal.h"
 
@@ -23,3 +25,20 @@ void TfrmPrincipal::mnuVerCustomObjectsManagerClick()
 }
 
 void TfrmPrincipal::ActualizarBibliotecaObjetos() { BibliotecaObjetos()->LlenarArboles(); }
+
+TfrmBibliotecaAplicacion* TfrmPrincipal::BibliotecaAplicacion(TfrmDesk* desk)
+{
+    if (!frmBibliotecaAplicacion) {
+        frmBibliotecaAplicacion = new TfrmBibliotecaAplicacion(this, desk);
+        InicializarAleatorio();
+    }
+    return frmBibliotecaAplicacion;
+}
+
+void TfrmPrincipal::mnuBibliotecaAplicacionClick()
+{
+    BibliotecaAplicacion(DeskActivo())->show();
+    frmBibliotecaAplicacion->raise();
+}
+
+void TfrmPrincipal::ActualizarBibliotecaAplicacion(TfrmDesk* desk) { BibliotecaAplicacion(desk)->AsignarDesk(desk); }
