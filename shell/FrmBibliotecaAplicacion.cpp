@@ -36,6 +36,7 @@ TfrmBibliotecaAplicacion::TfrmBibliotecaAplicacion(QWidget* owner, TfrmDesk* des
     layout->addLayout(pila, 1);
     layout->addWidget(cmdCambiarDatos);
     resize(260, 420);
+    move(int(width() * 0.25), height() / 5);
     AsignarDesk(desk);
 }
 

@@ -74,7 +74,7 @@ TfrmDefinirEntorno::TfrmDefinirEntorno(bool* gridActivo, bool* aceptado, std::in
     layout->addLayout(rejilla);
     layout->addLayout(botones);
     chkGridActivoClick();
-    FijarVentanaCentrada(this, QSize(300, 190), true);
+    FijarVentanaCentrada(this, QSize(380, 190), true);
 }
 
 void TfrmDefinirEntorno::Pintar(QFrame* muestra, TColor color)
