@@ -135,6 +135,13 @@ TEST_F(BibliotecaTest, RenameNeverReplacesAndRefusesNamesOutsideTheGroup)
     }
     EXPECT_TRUE(Existe("lib1/Intake/Pipe.PCS"));
     EXPECT_FALSE(Existe("lib1/x.PCS"));
+
+    // The end of an in-place edit renames the same way.
+    runner->setText(0, "Codo");
+    EXPECT_TRUE(Existe("lib1/Intake/Codo.PCS"));
+    EXPECT_FALSE(Existe("lib1/Intake/Pipe.PCS"));
+    runner->setText(0, "Bend");
+    EXPECT_EQ(runner->text(0), "Codo");
 }
 
 TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
