@@ -194,7 +194,8 @@ void TfrmCustomObjects::LlenarArbol(int indice)
     const QSignalBlocker bloqueo(arbol);
     arbol->clear();
     (indice == 0 ? StatusBar1 : StatusBar2)->setText(PathToQ(carpeta));
-    const QFileInfo info(PathToQ(carpeta));
+    // Without its trailing separator, so that a file named as the folder is seen as a file.
+    const QFileInfo info(PathToQ(carpeta.size() > 1 && carpeta.back() == '/' ? carpeta.substr(0, carpeta.size() - 1) : carpeta));
     // A folder that is not there yet is an empty library; one that cannot be read is an error.
     const bool error = !carpeta.empty() && info.exists() && (!info.isDir() || !info.isReadable() || !info.isExecutable());
     arbol->setEnabled(!error);

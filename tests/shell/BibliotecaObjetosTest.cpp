@@ -12,6 +12,7 @@
 #include "DeskFixture.h"
 #include "model/NodoSimple.h"
 #include "platform/DragTree.h"
+#include "platform/Messages.h"
 #include "platform/Registry.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -103,6 +104,13 @@ TEST_F(BibliotecaTest, TreesListGroupsAndObjectsSortedWithoutHiddenEntries)
     lib->LlenarArboles();
     EXPECT_TRUE(Arbol(1).empty());
     EXPECT_TRUE(lib->tvCustomObjects2->isEnabled());
+    // One that cannot be listed (here a file) turns the tree grey; the other tree is filled.
+    lib->Directorio2 = raiz + "lib1/Intake/Runner.PCS/";
+    ui->ExpectBox(LoadStr(9900));
+    lib->LlenarArboles();
+    EXPECT_FALSE(lib->tvCustomObjects2->isEnabled());
+    EXPECT_EQ(lib->tvCustomObjects2->palette().color(QPalette::Base), QColor(128, 128, 128));
+    EXPECT_EQ(Arbol(0).size(), 2u);
 
     // The folder command appends the separator; closing the window stores both folders.
     ui->AnswerDirectory(raiz + "lib1/Intake");
