@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/Application.h"
+#include "platform/DragTree.h"
 #include "platform/UiDriver.h"
 
 namespace platform {
@@ -166,12 +167,19 @@ void ControlPanel::RequestDrag(GraphicControl* control, bool immediately)
     }
 }
 
-void ControlPanel::BeginExternalDrag(DragSource* source)
+bool ControlPanel::AcceptsExternalDrop(DragSource* source, const QPoint& global)
 {
-    pendingDrag_ = nullptr;
-    dragging_ = true;
-    dragSource_ = source;
-    dragControl_ = nullptr;
+    GraphicControl* target = nullptr;
+    const QPoint p = mapFromGlobal(global);
+    return ShownUnder(p) && Accepts(source, p, target);
+}
+
+void ControlPanel::ExternalDrop(DragSource* source, const QPoint& global)
+{
+    GraphicControl* target = nullptr;
+    const QPoint p = mapFromGlobal(global);
+    if (ShownUnder(p) && Accepts(source, p, target))
+        DropOn(target, source, p);
 }
 
 void ControlPanel::mousePressEvent(QMouseEvent* event)
@@ -220,18 +228,41 @@ void ControlPanel::HideDragCursor()
     dragCursorShown_ = false;
 }
 
-bool ControlPanel::DragOverAt(const QPoint& p, GraphicControl*& target)
+bool ControlPanel::Accepts(DragSource* source, const QPoint& p, GraphicControl*& target)
+{
+    bool accept = false;
+    target = ControlAt(p);
+    if (target) {
+        if (target->OnDragOver)
+            target->OnDragOver(target, source, p.x() - target->Left(), p.y() - target->Top(), accept);
+    } else if (OnBackgroundDragOver) {
+        OnBackgroundDragOver(source, p.x(), p.y(), accept);
+    }
+    return accept;
+}
+
+void ControlPanel::DropOn(GraphicControl* target, DragSource* source, const QPoint& p)
+{
+    if (target) {
+        if (target->OnDragDrop)
+            target->OnDragDrop(target, source, p.x() - target->Left(), p.y() - target->Top());
+    } else if (OnBackgroundDragDrop) {
+        OnBackgroundDragDrop(source, p.x(), p.y());
+    }
+}
+
+bool ControlPanel::DragOverAt(const QPoint& p, GraphicControl*& target, DropTarget** external)
 {
     target = nullptr;
     bool accept = false;
+    if (external)
+        *external = nullptr;
     if (ShownUnder(p)) {
-        target = ControlAt(p);
-        if (target) {
-            if (target->OnDragOver)
-                target->OnDragOver(target, dragSource_, p.x() - target->Left(), p.y() - target->Top(), accept);
-        } else if (OnBackgroundDragOver) {
-            OnBackgroundDragOver(dragSource_, p.x(), p.y(), accept);
-        }
+        accept = Accepts(dragSource_, p, target);
+    } else if (DropTarget* otro = DropTargetAt(mapToGlobal(p))) {
+        accept = otro->AcceptsDrop(dragSource_, mapToGlobal(p));
+        if (external)
+            *external = otro;
     }
     if (!accept)
         ShowDragCursor(QCursor(Qt::ForbiddenCursor));
@@ -276,19 +307,16 @@ void ControlPanel::mouseMoveEvent(QMouseEvent* event)
 void ControlPanel::FinishDrag(const QPoint& p)
 {
     GraphicControl* target = nullptr;
-    const bool accepted = DragOverAt(p, target);
+    DropTarget* external = nullptr;
+    const bool accepted = DragOverAt(p, target, &external);
     DragSource* source = dragSource_;
     GraphicControl* sourceControl = dragControl_;
     // The drop may ask a question: the drag's cursor goes first.
     HideDragCursor();
-    if (accepted) {
-        if (target) {
-            if (target->OnDragDrop)
-                target->OnDragDrop(target, source, p.x() - target->Left(), p.y() - target->Top());
-        } else if (OnBackgroundDragDrop) {
-            OnBackgroundDragDrop(source, p.x(), p.y());
-        }
-    }
+    if (accepted && external)
+        external->Drop(source, mapToGlobal(p));
+    else if (accepted)
+        DropOn(target, source, p);
     // The drop may have destroyed the target; look it up again before reporting it.
     if (target && std::find(controls_.begin(), controls_.end(), target) == controls_.end())
         target = nullptr;

@@ -21,6 +21,8 @@ class QMenu;
 
 namespace platform {
 
+class DropTarget;
+
 class ControlPanel : public QWidget {
     Q_OBJECT
 public:
@@ -59,8 +61,10 @@ public:
     std::function<void(DragSource* source, int x, int y)> OnBackgroundDragDrop;
     std::function<void(QKeyEvent* event)> OnKeyDown;
 
-    // Drags from outside the panel (the object library's tree) enter through these.
-    void BeginExternalDrag(DragSource* source);
+    // A drag that another widget runs (the object library's tree) asks the panel whether it
+    // takes a drop at a screen point, and drops there; the panel's own drag is not touched.
+    bool AcceptsExternalDrop(DragSource* source, const QPoint& global);
+    void ExternalDrop(DragSource* source, const QPoint& global);
     bool DragActive() const { return dragging_; }
 
     // Fills info for a hint over the point and runs the application's hint hook; returns
@@ -90,8 +94,12 @@ private:
     void RequestDrag(GraphicControl* control, bool immediately);
     bool IsDragging(const GraphicControl* control) const { return dragging_ && dragSource_ == control; }
 
-    // Asks the target under p whether it accepts the current drag; updates the cursor.
-    bool DragOverAt(const QPoint& p, GraphicControl*& target);
+    // Asks the target under p whether it accepts the current drag; updates the cursor. Over
+    // another window's drop target (a library tree) that target is asked and kept in external.
+    bool DragOverAt(const QPoint& p, GraphicControl*& target, DropTarget** external = nullptr);
+    // Asks the control under p, or the background, whether it takes a drop of source.
+    bool Accepts(DragSource* source, const QPoint& p, GraphicControl*& target);
+    void DropOn(GraphicControl* target, DragSource* source, const QPoint& p);
     void FinishDrag(const QPoint& p);
     // Ends the drag (or the drag waiting for the threshold) without a drop; the rest of the
     // mouse press then does nothing.

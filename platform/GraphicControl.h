@@ -32,6 +32,8 @@ enum ShiftFlags : int {
 class DragSource {
 public:
     virtual ~DragSource() = default;
+    // The file a dragged item carries (an object of the library), "" for none.
+    virtual std::string DraggedFile() const { return {}; }
 };
 
 class GraphicControl : public DragSource {

@@ -1,6 +1,7 @@
 #include "platform/QtUiDriver.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "platform/Color.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -84,7 +86,10 @@ void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
 {
     // Title and filter are texts; the folder and the file name are paths.
     dialog.setWindowTitle(Q(request.title));
-    dialog.setNameFilters(ToQtFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    const QStringList filters = ToQtFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    dialog.setNameFilters(filters);
+    if (request.filterIndex > 0 && request.filterIndex < filters.size())
+        dialog.selectNameFilter(filters[request.filterIndex]);
     if (!request.initialDir.empty())
         dialog.setDirectory(PathToQ(request.initialDir));
     if (!request.defaultExtension.empty())
@@ -134,6 +139,15 @@ bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& direct
     if (chosen.isEmpty())
         return false;
     directory = PathFromQ(chosen);
+    return true;
+}
+
+bool QtUiDriver::ChooseColor(int& color)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(color), ActiveParent());
+    if (!chosen.isValid())
+        return false;
+    color = FromQColor(chosen);
     return true;
 }
 

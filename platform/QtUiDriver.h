@@ -18,6 +18,7 @@ public:
     bool OpenFile(const FileDialogRequest& request, std::vector<std::string>& files) override;
     bool SaveFile(const FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;
+    bool ChooseColor(int& color) override;
     int ShowModal(QDialog* dialog) override;
     void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
 };

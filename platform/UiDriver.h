@@ -36,6 +36,7 @@ struct FileDialogRequest {
     std::string defaultExtension;
     std::string fileName;          // initial name
     std::string initialDir;
+    int filterIndex = 0;           // the filter the dialog starts on, 0-based
     bool multiSelect = false;
     bool overwritePrompt = false;
 };
@@ -54,6 +55,9 @@ public:
     virtual bool OpenFile(const FileDialogRequest& request, std::vector<std::string>& files) = 0;
     virtual bool SaveFile(const FileDialogRequest& request, std::string& file) = 0;
     virtual bool SelectDirectory(const std::string& caption, std::string& directory) = 0;
+    // The colour chooser, starting on color (0x00BBGGRR); false when cancelled, else color
+    // receives the choice.
+    virtual bool ChooseColor(int& color) = 0;
     // Shows a dialog modally and returns its modal result (a ModalResult or the dialog's
     // QDialog::DialogCode mapped to mrOk/mrCancel).
     virtual int ShowModal(QDialog* dialog) = 0;

@@ -140,6 +140,9 @@ public:
     // The project stream: writes all elements, or the selected ones, with the stream's origin
     // at (ox, oy) ((-9999, -9999): the centre of the written elements).
     void EscribirObjetosPCS(const std::string& fichero, bool todos, std::int32_t ox, std::int32_t oy);
+    // Stores the selected elements as an object of the library, centred on their middle, and
+    // refills the library's trees. A failed write raises and keeps any old file.
+    void GuardarObjetoBiblioteca(const std::string& fichero);
     // Reads a stream so that its origin lands on (x, y); with pegar the elements lose their
     // numbers. The elements read are left selected unless seleccionar is false. Returns whether
     // the whole stream was read (errors are reported to the user).
@@ -225,6 +228,7 @@ public:
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
     void mnuDefinirNumIdCompresorTornilloClick();
+    void mnuAsociarAUnionADepositoBaseClick();
     void mnuAlinearIzqClick();
     void mnuAlinearSupClick();
     void mnuDesacoplarTubosClick();

@@ -93,6 +93,7 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
     }
     PilaDeshacer.push_back({fichero, descripcion});
     ActualizarBotonDeshacer();
+    principal_->ActualizarBibliotecaAplicacion(this);
 }
 
 void TfrmDesk::ActualizarBotonDeshacer()
@@ -161,6 +162,7 @@ void TfrmDesk::mnuDeshacerClick()
     }
     PilaDeshacer.pop_back();
     ActualizarBotonDeshacer();
+    principal_->ActualizarBibliotecaAplicacion(this);
 }
 
 void TfrmDesk::mnuEdicionClick()

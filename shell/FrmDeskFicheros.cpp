@@ -48,6 +48,12 @@ void TfrmDesk::EscribirObjetosPCS(const std::string& fichero, bool todos, std::i
     SaveFile(fichero, datos.Bytes());
 }
 
+void TfrmDesk::GuardarObjetoBiblioteca(const std::string& fichero)
+{
+    EscribirObjetosPCS(fichero, false, -9999, -9999);
+    principal_->ActualizarBibliotecaObjetos();
+}
+
 bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
                               bool seleccionar)
 {

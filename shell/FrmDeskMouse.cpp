@@ -198,6 +198,11 @@ void TfrmDesk::imgFondoDragOver(DragSource* source, int, int, bool& aceptar)
     aceptar = false;
     if (ModoResultadosET)
         return;
+    // An object of the library's tree; a group carries no file.
+    if (!source->DraggedFile().empty()) {
+        aceptar = true;
+        return;
+    }
     auto* s = dynamic_cast<TObjeto*>(source);
     if (s && s->Desk == this) {
         s->DragCursor = CursorArrastreDefecto();
@@ -207,6 +212,14 @@ void TfrmDesk::imgFondoDragOver(DragSource* source, int, int, bool& aceptar)
 
 void TfrmDesk::imgFondoDragDrop(DragSource* source, int x, int y)
 {
+    const std::string objeto = source->DraggedFile();
+    if (!objeto.empty()) {
+        // A library object is read as a paste; the reader reports its own errors and the
+        // snapshot is saved in any case.
+        LeerObjetosPCS(objeto, x, y, true);
+        GuardarDeshacer(LoadStr(318));
+        return;
+    }
     auto* s = dynamic_cast<TObjeto*>(source);
     if (!s || s->Desk != this)
         return;

@@ -104,13 +104,14 @@ void TfrmPrincipal::CrearControles()
     cmdZoomMenos->setCheckable(true);
 
     // Commands whose work is not part of this program yet stay out of reach.
-    for (QToolButton* b : {cmdVerCustomObjects, cmdEjecutar, cmdVerControlEjecuciones, cmdMostrarVentanaGrafica})
+    for (QToolButton* b : {cmdEjecutar, cmdVerControlEjecuciones, cmdMostrarVentanaGrafica})
         b->setEnabled(false);
     // Enabled by the active desk.
     cmdGuardarArchivoPreproceso->setEnabled(false);
     cmdDeshacer->setEnabled(false);
 
     connect(cmdNuevoProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuNuevoProyectoClick);
+    connect(cmdVerCustomObjects, &QToolButton::clicked, this, &TfrmPrincipal::mnuVerCustomObjectsManagerClick);
     connect(cmdMostrarHints, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarHintsClick);
     connect(cmdZoomMas, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMasClick);
     connect(cmdZoomMenos, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMenosClick);

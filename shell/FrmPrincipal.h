@@ -20,6 +20,8 @@ class QProgressBar;
 class QTabWidget;
 class QToolBar;
 class QToolButton;
+class TfrmBibliotecaAplicacion;
+class TfrmCustomObjects;
 class TfrmDesk;
 
 namespace platform {
@@ -61,8 +63,8 @@ public:
     QProgressBar* ProgressBar1 = nullptr;
 
     // Settings and state.
-    QWidget* frmCustomObjects = nullptr;
-    QWidget* frmBibliotecaAplicacion = nullptr;
+    TfrmCustomObjects* frmCustomObjects = nullptr;
+    TfrmBibliotecaAplicacion* frmBibliotecaAplicacion = nullptr;
     std::string FicheroCopyPaste;
     std::deque<std::string> ProyectosRecientes;
     bool GridActivo = true;
@@ -108,6 +110,22 @@ public:
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();
+    // Environment commands: the desks' grid and colours (every desk redraws when accepted),
+    // the solver's executable, the about window.
+    void mnuDefinirEntornoClick();
+    void mnuDefinirVariablesEntornoClick();
+    void mnuAcercaDeClick();
+    // The object library: shown by the View command; refilled (created hidden at first use)
+    // after a desk stored an object.
+    void mnuVerCustomObjectsManagerClick();
+    void ActualizarBibliotecaObjetos();
+    // The object inspector: shown by the View command for the active desk; given a desk
+    // (created hidden at first use) when that desk is activated, after its snapshots and
+    // after its undo.
+    void mnuBibliotecaAplicacionClick();
+    void ActualizarBibliotecaAplicacion(TfrmDesk* desk);
+    // Seeds the C library's random numbers with the time.
+    static void InicializarAleatorio();
     void cmdZoomMenosClick();
     void pcToolsChange();
     void cmdHerramientaClick(std::int16_t codigo);
@@ -129,6 +147,8 @@ private:
     void LeerConfiguracion();
     void AbrirFicheroArgumento(const std::string& argumento);
     void DeskActivado(QMdiSubWindow* ventana);
+    TfrmCustomObjects* BibliotecaObjetos();
+    TfrmBibliotecaAplicacion* BibliotecaAplicacion(TfrmDesk* desk);
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;

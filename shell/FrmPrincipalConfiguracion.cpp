@@ -5,6 +5,7 @@
 #include "platform/Exception.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "shell/FrmCustomObjects.h"
 #include "shell/FrmPrincipal.h"
 
 using namespace platform;
@@ -15,8 +16,9 @@ void TfrmPrincipal::LeerConfiguracion()
     Registry registro;
     if (!registro.KeyExists(kClaveRegistro)) {
         if (registro.OpenKey(kClaveRegistro, true)) {
-            registro.WritePath("LibraryDir1", dir + "library/");
-            registro.WritePath("LibraryDir2", dir + "library2/");
+            // The libraries are the user's to write: they live in the per-user folder.
+            registro.WritePath("LibraryDir1", TfrmCustomObjects::DirectorioDefecto(0));
+            registro.WritePath("LibraryDir2", TfrmCustomObjects::DirectorioDefecto(1));
             for (int i = 1; i <= kNumRecientes; ++i)
                 registro.WritePath("Proyecto" + std::to_string(i), "");
             registro.WritePath("DirExeVETRA", dir + "Calculo VETRA/");

@@ -84,14 +84,17 @@ const std::vector<stFilaMenu>& FilasMenu()
         E(&T::mnuArchivo, "mnuSalir", 104, false, &T::mnuSalir, &T::mnuSalirClick),
 
         M(nullptr, "mnuVer", 105, false, &T::mnuVer),
-        E(&T::mnuVer, "mnuVerCustomObjectsManager", 106, false, &T::mnuVerCustomObjectsManager),
+        E(&T::mnuVer, "mnuVerCustomObjectsManager", 106, false, &T::mnuVerCustomObjectsManager,
+          &T::mnuVerCustomObjectsManagerClick),
         E(&T::mnuVer, "mnuVerControlEjecuciones", 137, false, &T::mnuVerControlEjecuciones),
         Marcable(E(&T::mnuVer, "mnuVerPanelPrincipal", 107, false, &T::mnuVerPanelPrincipal,
                    &T::mnuVerPanelPrincipalClick)),
         Marcable(E(&T::mnuVer, "mnuVerConexiones", 159, false, &T::mnuVerConexiones, &T::mnuVerConexionesClick)),
-        E(&T::mnuVer, "mnuBibliotecaAplicacion", 164, false, &T::mnuBibliotecaAplicacion),
-        E(&T::mnuVer, "mnuDefinirEntorno", 139, true, &T::mnuDefinirEntorno),
-        E(&T::mnuVer, "mnuDefinirVariablesEntorno", 175, true, &T::mnuDefinirVariablesEntorno),
+        E(&T::mnuVer, "mnuBibliotecaAplicacion", 164, false, &T::mnuBibliotecaAplicacion,
+          &T::mnuBibliotecaAplicacionClick),
+        E(&T::mnuVer, "mnuDefinirEntorno", 139, true, &T::mnuDefinirEntorno, &T::mnuDefinirEntornoClick),
+        E(&T::mnuVer, "mnuDefinirVariablesEntorno", 175, true, &T::mnuDefinirVariablesEntorno,
+          &T::mnuDefinirVariablesEntornoClick),
 
         M(nullptr, "mnuVentana", 133, false, &T::mnuVentana),
         E(&T::mnuVentana, "mnuCascada", 134, false, &T::mnuCascada, &T::mnuCascadaClick),
@@ -100,7 +103,7 @@ const std::vector<stFilaMenu>& FilasMenu()
         M(nullptr, "mnuAyuda", 170, false, &T::mnuAyuda),
         E(&T::mnuAyuda, "mnuAyudaOnline", 171, false, &T::mnuAyudaOnline, &T::mnuAyudaOnlineClick),
         E(&T::mnuAyuda, "mnuNotificarBug", 172, false, &T::mnuNotificarBug, &T::mnuNotificarBugClick),
-        E(&T::mnuAyuda, "mnuAcercaDe", 173, false, &T::mnuAcercaDe),
+        E(&T::mnuAyuda, "mnuAcercaDe", 173, false, &T::mnuAcercaDe, &T::mnuAcercaDeClick),
     };
     return filas;
 }

@@ -170,7 +170,7 @@ std::vector<stMenuDesk> Construir()
         }},
         {TMenuDesk::UnionADepositoBase, "mnuUnionADepositoBase", &D::mnuUnionADepositoBasePopup, {
             E("mnuDefinirDatosUnionADepositoBase", 13000, kNinguna, R::Defecto),
-            E("mnuAsociarAUnionADepositoBase", 13034, kNinguna),
+            E("mnuAsociarAUnionADepositoBase", 13034, &D::mnuAsociarAUnionADepositoBaseClick),
             E("mnuDefinirVariablesEstParametricoUnionADepositoBase", 13040, kNinguna),
             E("mnuDefinirSensoresUnionADepositoBase", 13001, kNinguna, R::Apertura),
             Sub("mnuUnionEntreDepositos", 13046),

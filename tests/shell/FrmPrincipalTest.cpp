@@ -44,8 +44,8 @@ TEST_F(PrincipalTest, FirstStartWritesTheKeyAndKeepsTheDefaults)
     TfrmPrincipal* p = Crear();
     Registry r;
     ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
-    EXPECT_EQ(r.ReadString("LibraryDir1"), ProgramDir() + "library/");
-    EXPECT_EQ(r.ReadString("LibraryDir2"), ProgramDir() + "library2/");
+    EXPECT_EQ(r.ReadString("LibraryDir1"), UserDataDir() + "library/");
+    EXPECT_EQ(r.ReadString("LibraryDir2"), UserDataDir() + "library2/");
     EXPECT_EQ(r.ReadString("DirExeVETRA"), ProgramDir() + "Calculo VETRA/");
     EXPECT_EQ(r.ReadString("DirDatosVETRA"), ProgramDir() + "Calculo VETRA/");
     for (const char* v : {"Proyecto1", "Proyecto2", "Proyecto3", "Proyecto4"}) {

@@ -137,6 +137,20 @@ bool ScriptedUiDriver::SelectDirectory(const std::string&, std::string& director
     return true;
 }
 
+void ScriptedUiDriver::AnswerColor(bool accepted, int color) { colorAnswers_.emplace_back(accepted, color); }
+
+bool ScriptedUiDriver::ChooseColor(int& color)
+{
+    colorsOffered.push_back(color);
+    if (colorAnswers_.empty())
+        return false;
+    const auto [accepted, answer] = colorAnswers_.front();
+    colorAnswers_.pop_front();
+    if (accepted)
+        color = answer;
+    return accepted;
+}
+
 int ScriptedUiDriver::ShowModal(QDialog* dialog)
 {
     const std::string name = dialog->metaObject()->className();

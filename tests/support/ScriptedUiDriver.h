@@ -42,6 +42,9 @@ public:
     void AnswerOpenFile(std::vector<std::string> files);
     void AnswerSaveFile(const std::string& file);  // "" cancels
     void AnswerDirectory(const std::string& dir);   // "" cancels
+    // Answer for the next colour chooser: the colour chosen, or cancel when accepted is false.
+    // An unscripted chooser is cancelled. The colours it started on are recorded.
+    void AnswerColor(bool accepted, int color = 0);
     // How dialogs of a given class (QObject metaObject class name) are handled: the handler
     // fills the dialog's controls as a user would and returns the modal result.
     void OnDialog(const std::string& className, std::function<int(QDialog*)> handler);
@@ -55,6 +58,7 @@ public:
     std::vector<std::string> messages;      // ShowMessage texts
     std::vector<std::string> dialogs;       // class names of dialogs shown modally
     std::vector<platform::FileDialogRequest> fileRequests;
+    std::vector<int> colorsOffered;           // starting colours of the colour choosers shown
     std::vector<std::string> popups;          // object names of the pop-up menus opened
     std::vector<std::string> entriesRun;      // menu entries chosen and run
     std::vector<std::string> entriesRefused;  // menu entries chosen but hidden, disabled or missing
@@ -65,6 +69,7 @@ public:
     bool OpenFile(const platform::FileDialogRequest& request, std::vector<std::string>& files) override;
     bool SaveFile(const platform::FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;
+    bool ChooseColor(int& color) override;
     int ShowModal(QDialog* dialog) override;
     void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
 
@@ -74,6 +79,7 @@ private:
     std::deque<std::vector<std::string>> openAnswers_;
     std::deque<std::string> saveAnswers_;
     std::deque<std::string> dirAnswers_;
+    std::deque<std::pair<bool, int>> colorAnswers_;
     std::deque<std::string> menuChoices_;
     std::map<std::string, std::function<int(QDialog*)>> dialogHandlers_;
     platform::UiDriver* previous_ = nullptr;

@@ -1,0 +1,35 @@
+#pragma once
+// TfrmBiblioteca: the data-copy dialog of "Associate to...". Lists the desk's connections of
+// the clicked connection's class by data type; OK copies the chosen one's data (and data-type
+// id) into the clicked connection.
+#include <QDialog>
+
+#include "shell/ArbolUniones.h"
+
+class QPushButton;
+class QTreeWidget;
+class TfrmDesk;
+class TUnionADepositoBase;
+
+class TfrmBiblioteca : public QDialog {
+    Q_OBJECT
+public:
+    TfrmBiblioteca(TfrmDesk* desk, bool* aceptado, TUnionADepositoBase* pulsada, QWidget* parent = nullptr);
+
+    QTreeWidget* TreeView1;
+    QPushButton *cmdCambiarDatos, *cmdAceptar, *cmdCancelar;
+
+    void LlenarArbol();
+    // OK and Data... are enabled exactly when an item is selected; Data... waits for the
+    // connections' data dialogs and stays disabled.
+    void TreeView1Click();
+    void cmdAceptarClick();
+    void cmdCancelarClick();
+    const TArbolUniones& Uniones() const { return uniones_; }
+
+private:
+    TfrmDesk* desk_;
+    bool* aceptado_;
+    TUnionADepositoBase* pulsada_;
+    TArbolUniones uniones_;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// TfrmBibliotecaAplicacion: the object inspector. Lists the connections to plenums of one
+// desk by kind and by shared data type (IdTipo). It follows the active desk and its changes;
+// while hidden it only notes that its list is stale and rebuilds it when shown.
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/ArbolUniones.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class TfrmDesk;
+
+class TfrmBibliotecaAplicacion : public QWidget {
+    Q_OBJECT
+public:
+    TfrmBibliotecaAplicacion(QWidget* owner, TfrmDesk* desk);
+
+    QTreeWidget* TreeView1;
+    // Edits the data of a type or of one connection. The connections' data dialogs are not
+    // part of the program yet: the button stays disabled.
+    QPushButton* cmdCambiarDatos;
+    QLabel* lblRecalculando;
+
+    // The window now lists that desk (nullptr: nothing); forgets a desk once it is destroyed.
+    void AsignarDesk(TfrmDesk* desk);
+    void LlenarArbol();
+    TfrmDesk* Desk() const;
+    const TArbolUniones& Uniones() const { return uniones_; }
+    // Whether the list waits for the window to be shown to be rebuilt.
+    bool Pendiente() const { return pendiente_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPointer<TfrmDesk> desk_;
+    TArbolUniones uniones_;
+    bool pendiente_ = false;
+};

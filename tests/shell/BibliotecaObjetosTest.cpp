@@ -1,0 +1,340 @@
+// The object library: its trees from disk, renaming, moving, deleting, storing a desk's
+// selection as an object and placing an object on a desk.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidgetItem>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "model/NodoSimple.h"
+#include "platform/DragTree.h"
+#include "platform/Messages.h"
+#include "platform/Registry.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+#include "shell/FrmCustomObjects.h"
+
+using namespace platform;
+
+namespace {
+
+class BibliotecaTest : public testsupport::UnDeskFixture {
+protected:
+    void SetUp() override
+    {
+        UnDeskFixture::SetUp();
+        raiz = FromQ(tmp.path()) + "/";
+        Crear("lib1/Intake/Runner.PCS");
+        Crear("lib1/Intake/Bend.pcs");
+        Crear("lib1/Intake/.Oculto.PCS");
+        Crear("lib1/Intake/notas.txt");
+        Crear("lib1/.oculta/Nada.PCS");
+        QDir().mkpath(tmp.path() + "/lib1/exhaust");
+        QDir().mkpath(tmp.path() + "/lib2/Otros");
+        Registry r;
+        r.OpenKey(TfrmPrincipal::kClaveRegistro, true);
+        r.WritePath("LibraryDir1", raiz + "lib1/");
+        r.WritePath("LibraryDir2", raiz + "lib2/");
+        r.CloseKey();
+        principal->ActualizarBibliotecaObjetos();
+        lib = principal->frmCustomObjects;
+        ASSERT_NE(lib, nullptr);
+        EXPECT_FALSE(lib->isVisible()) << "created hidden";
+    }
+    void Crear(const std::string& relativo, const QByteArray& datos = "x")
+    {
+        const QString f = tmp.path() + "/" + QString::fromStdString(relativo);
+        QDir().mkpath(QFileInfo(f).path());
+        QFile file(f);
+        file.open(QIODevice::WriteOnly);
+        file.write(datos);
+    }
+    bool Existe(const std::string& relativo) const { return QFileInfo::exists(PathToQ(raiz + relativo)); }
+    // The tree as "group: object object".
+    std::vector<std::string> Arbol(int indice) const
+    {
+        std::vector<std::string> filas;
+        QTreeWidget* t = lib->Arbol(indice);
+        for (int g = 0; g < t->topLevelItemCount(); ++g) {
+            std::string fila = t->topLevelItem(g)->text(0).toStdString() + ":";
+            for (int o = 0; o < t->topLevelItem(g)->childCount(); ++o)
+                fila += " " + t->topLevelItem(g)->child(o)->text(0).toStdString();
+            filas.push_back(fila);
+        }
+        return filas;
+    }
+    QTreeWidgetItem* Item(int indice, const QString& grupo, const QString& objeto = {}) const
+    {
+        for (QTreeWidgetItem* g : lib->Arbol(indice)->findItems(grupo, Qt::MatchExactly)) {
+            if (objeto.isEmpty())
+                return g;
+            for (int o = 0; o < g->childCount(); ++o)
+                if (g->child(o)->text(0) == objeto)
+                    return g->child(o);
+        }
+        return nullptr;
+    }
+    // A selected element of the desk, to drag onto a tree.
+    TObjeto* Seleccionado()
+    {
+        auto* nodo = new TNodoSimple(desk, 300, 300, 10);
+        nodo->AsignarSeleccionado(true);
+        return nodo;
+    }
+
+    QTemporaryDir tmp;
+    std::string raiz;
+    TfrmCustomObjects* lib = nullptr;
+};
+
+TEST_F(BibliotecaTest, TreesListGroupsAndObjectsSortedWithoutHiddenEntries)
+{
+    EXPECT_EQ(Arbol(0), (std::vector<std::string>{"exhaust:", "Intake: Bend Runner"}));
+    EXPECT_EQ(Arbol(1), std::vector<std::string>{"Otros:"});
+    EXPECT_EQ(DragTree::ItemFile(Item(0, "Intake", "Bend")), raiz + "lib1/Intake/Bend.pcs");
+    EXPECT_EQ(DragTree::ItemFile(Item(0, "Intake")), "") << "a group carries no file";
+    EXPECT_EQ(lib->StatusBar1->text(), PathToQ(raiz + "lib1/"));
+
+    // A folder that is not there is an empty library, not an error.
+    lib->Directorio2 = raiz + "falta/";
+    lib->LlenarArboles();
+    EXPECT_TRUE(Arbol(1).empty());
+    EXPECT_TRUE(lib->tvCustomObjects2->isEnabled());
+    // One that cannot be listed (here a file) turns the tree grey; the other tree is filled.
+    lib->Directorio2 = raiz + "lib1/Intake/Runner.PCS/";
+    ui->ExpectBox(LoadStr(9900));
+    lib->LlenarArboles();
+    EXPECT_FALSE(lib->tvCustomObjects2->isEnabled());
+    EXPECT_EQ(lib->tvCustomObjects2->palette().color(QPalette::Base), QColor(128, 128, 128));
+    EXPECT_EQ(Arbol(0).size(), 2u);
+
+    // The folder command appends the separator; closing the window stores both folders.
+    ui->AnswerDirectory(raiz + "lib1/Intake");
+    lib->CambiarDirectorio(1);
+    EXPECT_EQ(lib->Directorio2, raiz + "lib1/Intake/");
+    lib->FormClose();
+    Registry r;
+    ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
+    EXPECT_EQ(r.ReadPath("LibraryDir2"), raiz + "lib1/Intake/");
+}
+
+TEST_F(BibliotecaTest, RenameNeverReplacesAndRefusesNamesOutsideTheGroup)
+{
+    QTreeWidgetItem* runner = Item(0, "Intake", "Runner");
+    EXPECT_TRUE(lib->RenombrarObjeto(runner, "Pipe"));
+    EXPECT_TRUE(Existe("lib1/Intake/Pipe.PCS"));
+    EXPECT_FALSE(Existe("lib1/Intake/Runner.PCS"));
+    EXPECT_EQ(runner->text(0), "Pipe");
+    EXPECT_EQ(DragTree::ItemFile(runner), raiz + "lib1/Intake/Pipe.PCS");
+
+    // Onto an existing object (Bend.pcs, whatever the case of its extension): refused.
+    EXPECT_FALSE(lib->RenombrarObjeto(runner, "Bend"));
+    EXPECT_EQ(runner->text(0), "Pipe");
+    EXPECT_TRUE(Existe("lib1/Intake/Pipe.PCS"));
+
+    for (const char* malo : {"", ".", "..", "../x", "a/b", "a\\b"}) {
+        ui->ExpectBox(LoadStr(704));
+        EXPECT_FALSE(lib->RenombrarObjeto(runner, malo)) << malo;
+        EXPECT_EQ(runner->text(0), "Pipe") << malo;
+    }
+    EXPECT_TRUE(Existe("lib1/Intake/Pipe.PCS"));
+    EXPECT_FALSE(Existe("lib1/x.PCS"));
+
+    // The end of an in-place edit renames the same way.
+    runner->setText(0, "Codo");
+    EXPECT_TRUE(Existe("lib1/Intake/Codo.PCS"));
+    EXPECT_FALSE(Existe("lib1/Intake/Pipe.PCS"));
+    runner->setText(0, "Bend");
+    EXPECT_EQ(runner->text(0), "Codo");
+}
+
+TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
+{
+    struct Caso {
+        QTreeWidgetItem* item;
+        bool renombrar, eliminar, eliminarActiva;
+    };
+    const std::vector<Caso> casos = {
+        {nullptr, false, false, false},
+        {Item(0, "Intake", "Bend"), true, true, true},
+        {Item(0, "Intake"), false, true, false},  // a group with objects
+        {Item(0, "exhaust"), false, true, true},  // an empty group
+    };
+    for (const Caso& c : casos) {
+        lib->tvCustomObjects1->setCurrentItem(c.item);
+        lib->MenuPopup(0);
+        const std::string que = c.item ? c.item->text(0).toStdString() : "none";
+        EXPECT_EQ(lib->mnuCambiarNombre1->isVisible(), c.renombrar) << que;
+        EXPECT_EQ(lib->mnuEliminar1->isVisible(), c.eliminar) << que;
+        if (c.eliminar) {
+            EXPECT_EQ(lib->mnuEliminar1->isEnabled(), c.eliminarActiva) << que;
+        }
+    }
+
+    // An empty group goes without a question.
+    lib->tvCustomObjects1->setCurrentItem(Item(0, "exhaust"));
+    lib->Eliminar(0);
+    EXPECT_FALSE(Existe("lib1/exhaust"));
+    EXPECT_TRUE(ui->boxes.empty());
+
+    // An object asks first; No keeps it.
+    lib->tvCustomObjects1->setCurrentItem(Item(0, "Intake", "Bend"));
+    ui->AnswerBoxes({IDNO, IDYES});
+    lib->Eliminar(0);
+    EXPECT_TRUE(Existe("lib1/Intake/Bend.pcs"));
+    lib->Eliminar(0);
+    EXPECT_FALSE(Existe("lib1/Intake/Bend.pcs"));
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + "Bend " + LoadStr(610));
+    EXPECT_EQ(Arbol(0), std::vector<std::string>{"Intake: Runner"});
+
+    // A new group: a valid name makes the folder; a name that climbs out is refused.
+    ui->AnswerQuery(true, "Nuevo");
+    lib->CrearGrupo(1);
+    EXPECT_TRUE(Existe("lib2/Nuevo"));
+    ui->AnswerQuery(true, "../Fuera");
+    ui->ExpectBox(LoadStr(704));
+    lib->CrearGrupo(1);
+    EXPECT_FALSE(Existe("Fuera"));
+    EXPECT_EQ(Arbol(1), (std::vector<std::string>{"Nuevo:", "Otros:"}));
+}
+
+TEST_F(BibliotecaTest, ObjectsMoveBetweenGroupsOfTheirTreeOnly)
+{
+    DragTree* t1 = lib->tvCustomObjects1;
+    t1->setCurrentItem(Item(0, "Intake", "Runner"));
+    bool aceptar = false;
+    lib->ArbolDragOver(0, t1, Item(0, "exhaust"), aceptar);
+    EXPECT_TRUE(aceptar);
+    lib->ArbolDragOver(0, t1, Item(0, "Intake", "Bend"), aceptar);
+    EXPECT_FALSE(aceptar) << "onto an object";
+    lib->ArbolDragOver(1, t1, Item(1, "Otros"), aceptar);
+    EXPECT_FALSE(aceptar) << "onto the other tree";
+    t1->setCurrentItem(Item(0, "Intake"));
+    lib->ArbolDragOver(0, t1, Item(0, "exhaust"), aceptar);
+    EXPECT_FALSE(aceptar) << "a group does not move";
+
+    t1->setCurrentItem(Item(0, "Intake", "Runner"));
+    lib->ArbolDragDrop(0, t1, Item(0, "exhaust"));
+    EXPECT_TRUE(Existe("lib1/exhaust/Runner.PCS"));
+    EXPECT_FALSE(Existe("lib1/Intake/Runner.PCS"));
+    EXPECT_EQ(Arbol(0), (std::vector<std::string>{"exhaust: Runner", "Intake: Bend"}));
+
+    // Onto a group that holds an object of that name: nothing moves, nothing is replaced.
+    Crear("lib1/Intake/Runner.pcs", "old");
+    lib->LlenarArboles();
+    t1->setCurrentItem(Item(0, "exhaust", "Runner"));
+    lib->ArbolDragDrop(0, t1, Item(0, "Intake"));
+    EXPECT_TRUE(Existe("lib1/exhaust/Runner.PCS"));
+    QFile viejo(PathToQ(raiz + "lib1/Intake/Runner.pcs"));
+    ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(viejo.readAll(), "old");
+}
+
+TEST_F(BibliotecaTest, SelectionStoredOnAGroupOrOverAnObject)
+{
+    TObjeto* nodo = Seleccionado();
+    bool aceptar = false;
+    lib->ArbolDragOver(1, nodo, Item(1, "Otros"), aceptar);
+    EXPECT_TRUE(aceptar);
+    lib->ArbolDragOver(1, nodo, nullptr, aceptar);
+    EXPECT_FALSE(aceptar) << "not over an item";
+    nodo->AsignarSeleccionado(false);
+    lib->ArbolDragOver(1, nodo, Item(1, "Otros"), aceptar);
+    EXPECT_FALSE(aceptar) << "an element not selected";
+    nodo->AsignarSeleccionado(true);
+
+    ui->AnswerQuery(true, "unnamed");
+    lib->ArbolDragDrop(1, nodo, Item(1, "Otros"));
+    EXPECT_TRUE(Existe("lib2/Otros/unnamed.PCS"));
+    EXPECT_EQ(Arbol(1), std::vector<std::string>{"Otros: unnamed"}) << "the trees were refilled";
+    ui->AnswerQuery(true, "unnamed");
+    ui->ExpectBox(LoadStr(701));
+    lib->ArbolDragDrop(1, nodo, Item(1, "Otros"));
+    ui->AnswerQuery(true, "../x");
+    ui->ExpectBox(LoadStr(704));
+    lib->ArbolDragDrop(1, nodo, Item(1, "Otros"));
+    EXPECT_FALSE(Existe("lib2/x.PCS"));
+    ui->AnswerQuery(false);
+    lib->ArbolDragDrop(1, nodo, Item(1, "Otros"));
+    EXPECT_EQ(Arbol(1), std::vector<std::string>{"Otros: unnamed"});
+
+    // Over an object: asked first; Yes writes the selection over it.
+    ui->AnswerBoxes({IDNO, IDYES});
+    lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
+    QFile runner(PathToQ(raiz + "lib1/Intake/Runner.PCS"));
+    ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
+    EXPECT_EQ(runner.readAll(), "x");
+    runner.close();
+    lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
+    ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
+    EXPECT_GT(runner.size(), 28) << "a project stream now";
+    EXPECT_EQ(ui->boxes.back().text, LoadStr(605));
+}
+
+TEST_F(BibliotecaTest, ObjectDroppedOnADeskLandsCentredAndClampedAsAnImport)
+{
+    desk->DeseleccionarTodo();
+    auto* a = new TNodoSimple(desk, 300, 300, 10);
+    auto* b = new TNodoSimple(desk, 300, 300, 16);
+    a->SetBounds(100, 100, a->Width(), a->Height());
+    b->SetBounds(200 - b->Width(), 160 - b->Height(), b->Width(), b->Height());
+    a->AsignarSeleccionado(true);
+    b->AsignarSeleccionado(true);
+    const std::string fichero = raiz + "lib1/Intake/Pair.PCS";
+    desk->GuardarObjetoBiblioteca(fichero);
+    EXPECT_EQ(Arbol(0)[1], "Intake: Bend Pair Runner");
+
+    MemoryStream s;
+    s.LoadFromFile(fichero);
+    EXPECT_EQ(s.ReadInt32(), 2);
+    std::vector<std::int32_t> cabecera;
+    for (int i = 0; i < 6; ++i)
+        cabecera.push_back(s.ReadInt32());
+    EXPECT_EQ(cabecera, (std::vector<std::int32_t>{150, 130, 50, 50, 30, 30}));
+
+    const std::size_t antes = desk->Objetos().size();
+    lib->LlenarArboles();
+    lib->tvCustomObjects1->setCurrentItem(Item(0, "Intake", "Pair"));
+    bool aceptar = false;
+    desk->imgFondoDragOver(lib->tvCustomObjects1, 10, 10, aceptar);
+    EXPECT_TRUE(aceptar);
+    desk->imgFondoDragDrop(lib->tvCustomObjects1, 10, 10);
+    ASSERT_EQ(desk->Objetos().size(), antes + 2);
+    int izquierda = 9999, arriba = 9999;
+    for (std::size_t i = antes; i < desk->Objetos().size(); ++i) {
+        izquierda = std::min(izquierda, desk->Objetos()[i]->Left());
+        arriba = std::min(arriba, desk->Objetos()[i]->Top());
+    }
+    EXPECT_EQ(izquierda, 0);
+    EXPECT_EQ(arriba, 0);
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(318));
+    EXPECT_FALSE(desk->ProyectoGuardado);
+
+    // A group carries no file; a desk in space-time mode takes nothing.
+    lib->tvCustomObjects1->setCurrentItem(Item(0, "Intake"));
+    desk->imgFondoDragOver(lib->tvCustomObjects1, 10, 10, aceptar);
+    EXPECT_FALSE(aceptar);
+    lib->tvCustomObjects1->setCurrentItem(Item(0, "Intake", "Pair"));
+    desk->AsignarModoResultadosET(true);
+    desk->imgFondoDragOver(lib->tvCustomObjects1, 10, 10, aceptar);
+    EXPECT_FALSE(aceptar);
+    desk->AsignarModoResultadosET(false);
+}
+
+TEST_F(BibliotecaTest, ViewCommandShowsTheOneWindow)
+{
+    principal->mnuVerCustomObjectsManager->trigger();
+    EXPECT_TRUE(lib->isVisible());
+    EXPECT_EQ(principal->frmCustomObjects, lib);
+    EXPECT_TRUE(principal->cmdVerCustomObjects->isEnabled());
+    lib->close();
+    EXPECT_FALSE(lib->isVisible());
+    EXPECT_EQ(principal->frmCustomObjects, lib) << "hidden, not freed";
+}
+
+} // namespace
