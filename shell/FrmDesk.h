@@ -24,13 +24,16 @@ class TfrmPrincipal;
 
 namespace platform {
 class Canvas;
+class MemoryStream;
 class Shape;
 }
 
-// One undo snapshot: a project stream in a temporary file, and what led to that state.
+// One undo snapshot: a project stream in a temporary file, and what led to that state. When
+// the file could not be written the stream is kept in memory instead (Fichero stays empty).
 struct stDatosUndo {
     std::string Fichero;
     std::string Descripcion;
+    std::vector<std::uint8_t> Datos;
 };
 
 class TfrmDesk : public QMdiSubWindow, public TDesk {
@@ -134,6 +137,8 @@ public:
     // numbers. The elements read are left selected. Returns whether the whole stream was read
     // (errors are reported to the user).
     bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar);
+    // The same from a stream already in memory.
+    bool LeerDatosPCS(platform::MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar);
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
     void ExportarVista();
@@ -191,6 +196,8 @@ private:
     void AsignarTitulo();
     void CrearMenuEdicion();
     std::string NuevoFicheroDeshacer() const;
+    // Puts the desk back in the state of a snapshot; false when it cannot be read.
+    bool LeerInstantanea(const stDatosUndo& instantanea);
     void ActualizarBotonDeshacer();
     // Destroys the elements (all, or the selected ones), last first; returns how many it
     // destroyed itself (not counting those that went with them).
@@ -210,4 +217,6 @@ private:
     TfrmPrincipal* principal_;
     std::unique_ptr<platform::Canvas> lienzoFondo_;
     bool cerrarSinPreguntar_ = false;
+    // Whether the user was told that undo snapshots are kept in memory.
+    bool avisoDeshacerEnMemoria_ = false;
 };

@@ -50,6 +50,12 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
+    return LeerDatosPCS(datos, x, y, pegar);
+}
+
+bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar)
+{
+    CursorOcupado cursor;
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
         TFormatoProyecto(*this).Leer(datos, x, y, pegar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/InstanceMark.h"
 
 class QAction;
 class QMdiArea;
@@ -124,6 +126,8 @@ private:
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;
+    // This run's mark in the per-user folder, held while the main window lives.
+    std::unique_ptr<platform::InstanceMark> marcaInstancia_;
 };
 
 // The one main window of the run.
