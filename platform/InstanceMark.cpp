@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLockFile>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -22,29 +24,39 @@ InstanceMark::InstanceMark()
     // windows of one process, as in the tests).
     path_ = UserDataDir() + FromQ(kPrefix) + std::to_string(QCoreApplication::applicationPid()) + "-" +
             std::to_string(++counter) + FromQ(kSuffix);
-    lock_ = std::make_unique<QLockFile>(PathToQ(path_));
-    lock_->setStaleLockTime(0);
-    lock_->tryLock(0);
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
 }
 
-InstanceMark::~InstanceMark() = default;
+InstanceMark::~InstanceMark()
+{
+    if (fd_ < 0)
+        return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+}
 
 bool InstanceMark::OthersRunning() const
 {
     const QDir dir(PathToQ(UserDataDir()));
-    const QStringList marks = dir.entryList({kPrefix + "*" + kSuffix}, QDir::Files);
     bool others = false;
-    for (const QString& name : marks) {
-        const QString path = dir.filePath(name);
-        if (path == PathToQ(path_))
+    for (const QString& name : dir.entryList({kPrefix + "*" + kSuffix}, QDir::Files)) {
+        const std::string path = PathFromQ(dir.filePath(name));
+        if (path == path_)
             continue;
-        QLockFile other(path);
-        other.setStaleLockTime(0);
-        // A mark whose run is gone is taken over (it was stale) and removed at once.
-        if (other.tryLock(0))
-            other.unlock();
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // Locks are held per open file, so this fails for a mark another run (or another main
+        // window of this process) holds, and succeeds for one whose run is gone.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(path.c_str());
         else
             others = true;
+        ::close(fd);
     }
     return others;
 }

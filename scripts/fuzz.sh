@@ -14,7 +14,7 @@ shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes)
 
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null
 cmake --build "$build" -j4 --target "${harnesses[@]/#/fuzz_}"
 

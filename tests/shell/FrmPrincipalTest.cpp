@@ -10,7 +10,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QFile>
-#include <QSysInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -90,12 +89,11 @@ TEST_F(PrincipalTest, StartClearsTheCopyFileOnlyWhenNoOtherRunIsAlive)
         arrancar();
         EXPECT_TRUE(FileExists(copia)) << "another run is alive";
     }
-    // A run that died left its mark: a process id that is not running.
+    // A run that died left its mark, which no process holds locked any more.
     const QString muerta = PathToQ(UserDataDir() + "instance-999999999-1.lock");
     {
         QFile f(muerta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("999999999\nQuarix\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     }
     escribirCopia();
     arrancar();
