@@ -1,6 +1,7 @@
 #pragma once
 // TDesk: what an element may ask of the desk it lives on. The desk window implements it; the
 // elements know their desk only through it, so that the model never depends on the windows.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ public:
     // The drawing area at the current zoom.
     virtual int RangoHorizontal() const = 0;
     virtual int RangoVertical() const = 0;
+    // A position read from a file, brought into the drawing area (clamped to its edges) before
+    // any arithmetic is done on it.
+    std::int32_t DentroHorizontal(std::int32_t x) const { return std::clamp(x, 0, RangoHorizontal()); }
+    std::int32_t DentroVertical(std::int32_t y) const { return std::clamp(y, 0, RangoVertical()); }
     // Whether the desk shows space-time results instead of the network.
     virtual bool EnModoResultadosET() const = 0;
     // False while the desk is torn down or emptied for an undo: nothing is redrawn then and a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
+#include <stdexcept>
 #include <unordered_set>
 #include <vector>
 
@@ -93,12 +95,14 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     try {
         const int zoom = desk_.ZoomActual();
         const std::int32_t numero = stream.ReadInt32();
-        const std::int32_t ox = LoadCoordinate(stream.ReadInt32(), zoom);
-        const std::int32_t oy = LoadCoordinate(stream.ReadInt32(), zoom);
-        const std::int32_t eL = LoadCoordinate(stream.ReadInt32(), zoom);
-        const std::int32_t eR = LoadCoordinate(stream.ReadInt32(), zoom);
-        const std::int32_t eT = LoadCoordinate(stream.ReadInt32(), zoom);
-        const std::int32_t eB = LoadCoordinate(stream.ReadInt32(), zoom);
+        // The origin and the extents around it are brought into the drawing area, like the
+        // elements' centres, so the offsets below stay small.
+        const std::int32_t ox = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
+        const std::int32_t oy = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
+        const std::int32_t eL = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
+        const std::int32_t eR = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
+        const std::int32_t eT = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
+        const std::int32_t eB = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
         x = std::min(std::max(x, eL), desk_.RangoHorizontal() - eR);
         y = std::min(std::max(y, eT), desk_.RangoVertical() - eB);
         const std::int32_t dx = x - ox, dy = y - oy;
@@ -143,6 +147,13 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     } catch (const Exception& e) {
         resultado.Completo = false;
         resultado.Error = e.Message();
+    } catch (const std::bad_alloc&) {
+        // A file that asks for more memory than there is fails like any damaged file.
+        resultado.Completo = false;
+        resultado.Error = "Not enough memory to read the project.";
+    } catch (const std::exception& e) {
+        resultado.Completo = false;
+        resultado.Error = e.what();
     }
     progreso(0);
     if (resultado.Completo) {

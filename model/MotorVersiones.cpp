@@ -153,10 +153,11 @@ void TMotor::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor)
         id = stream.ReadInt32();
     DesfaseConstante = stream.ReadBool();
 
-    // From version 7 only the number of laws per point is stored; a count beyond the bytes
-    // left cannot be a real one.
+    // From version 7 only the number of laws per point is stored; each point then holds that
+    // many laws of 20 bytes, so a count that not even one point could hold in the bytes left
+    // is not a real one (and would size memory no byte of the file stands for).
     const std::int32_t leyes = stream.ReadInt32();
-    stream.CheckCount(leyes, v <= 6 ? sizeof(stLeyQuemado) : 1);
+    stream.CheckCount(leyes, sizeof(stLeyQuemado));
     LeyesQuemado.resize(static_cast<std::size_t>(leyes));
     if (v <= 6)
         for (stLeyQuemado& ley : LeyesQuemado)

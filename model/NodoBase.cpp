@@ -73,14 +73,15 @@ void TNodoBase::Guardar(Stream& stream)
     stream.WriteInt32(kVersionNodoBase);
 }
 
-void TNodoBase::AgregarTubo(TTubo* tubo)
+bool TNodoBase::AgregarTubo(TTubo* tubo)
 {
     if (ContarTubos() + 1 > MaxTubos) {
         MostrarError(7001);
-        return;
+        return false;
     }
     if (tubo)
         tubos_.push_back(tubo);
+    return true;
 }
 
 void TNodoBase::QuitarTubo(TTubo* tubo)

@@ -44,9 +44,9 @@ public:
     // of the pass (exhaust side first, then intake).
     virtual void Numerar(TNumerador& numerador);
 
-    // Attaches a pipe; beyond MaxTubos reports message 7001 and attaches nothing. Called only
-    // by the pipe when it takes the node as an end.
-    void AgregarTubo(TTubo* tubo);
+    // Attaches a pipe; beyond MaxTubos reports message 7001, attaches nothing and gives false.
+    // Called only by the pipe when it takes the node as an end.
+    bool AgregarTubo(TTubo* tubo);
     // Removes the first entry of the pipe, if any.
     void QuitarTubo(TTubo* tubo);
     bool EstaCompleto() const;

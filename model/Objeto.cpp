@@ -33,8 +33,8 @@ TObjeto::TObjeto(TDesk* desk, Stream& stream, std::int16_t tipo)
         IdPersistente = stream.ReadInt32();
         const std::int32_t x = stream.ReadInt32();
         const std::int32_t y = stream.ReadInt32();
-        centroX_ = LoadCoordinate(x, desk->ZoomActual());
-        centroY_ = LoadCoordinate(y, desk->ZoomActual());
+        centroX_ = desk->DentroHorizontal(LoadCoordinate(x, desk->ZoomActual()));
+        centroY_ = desk->DentroVertical(LoadCoordinate(y, desk->ZoomActual()));
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }

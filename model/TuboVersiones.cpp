@@ -385,14 +385,25 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
         n->SetBounds(n->Left() + dx, n->Top() + dy, n->Width(), n->Height());
         return n;
     };
+    // A pipe runs between two different nodes.
+    if (NodoDerecho == NodoIzquierdo)
+        NodoDerecho = nullptr;
     if (!NodoIzquierdo)
         NodoIzquierdo = nodoNuevo(c.x() - 30, c.y() - 30);
     if (!NodoDerecho)
         NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
 
+    // An end node that refuses the pipe (it is full) is not kept: the pipe takes a new
+    // undefined node there instead, so no pipe names a node that does not list it.
+    if (!NodoIzquierdo->AgregarTubo(this)) {
+        NodoIzquierdo = nodoNuevo(c.x() - 30, c.y() - 30);
+        NodoIzquierdo->AgregarTubo(this);
+    }
+    if (!NodoDerecho->AgregarTubo(this)) {
+        NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
+        NodoDerecho->AgregarTubo(this);
+    }
     Recolocar();
-    NodoIzquierdo->AgregarTubo(this);
-    NodoDerecho->AgregarTubo(this);
 }
 
 void TTubo::Guardar(Stream& stream)

@@ -100,7 +100,9 @@ TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std:
             MostrarError(7503);
             Lado = kLadoIzquierdo;
         }
-        if (TDepositoBase* principal = BuscarDeposito(leidos, gestor, clavePrincipal))
+        // A volume that does not take this kind of connection is not attached to.
+        TDepositoBase* principal = BuscarDeposito(leidos, gestor, clavePrincipal);
+        if (principal && principal->EsUnionPermitida(this))
             principal->AgregarUnion(this);
         if (TDepositoBase* secundario = BuscarDeposito(leidos, gestor, claveSecundario)) {
             secundario->AgregarUnionSecundaria(this);

@@ -31,12 +31,12 @@ const std::vector<int>& DashPattern(PenStyle style)
     }
 }
 
-bool PatternPaints(const std::vector<int>& pattern, int index)
+bool PatternPaints(const std::vector<int>& pattern, long long index)
 {
     int total = 0;
     for (int run : pattern)
         total += run;
-    int position = index % total;
+    int position = int(index % total);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (position < pattern[i])
             return i % 2 == 0;
@@ -47,11 +47,12 @@ bool PatternPaints(const std::vector<int>& pattern, int index)
 
 // num / den rounded to the nearest integer, halves toward minus infinity, so a line covers
 // the same pixels whichever end it starts from. den > 0.
-int RoundHalfDown(long long num, long long den)
+// Lines may run between any two int points, so the products are taken in 128 bits.
+long long RoundHalfDown(__int128 num, long long den)
 {
-    const long long a = 2 * num - den;
-    const long long b = 2 * den;
-    return int(a >= 0 ? (a + b - 1) / b : a / b);
+    const __int128 a = 2 * num - den;
+    const __int128 b = 2 * static_cast<__int128>(den);
+    return static_cast<long long>(a >= 0 ? (a + b - 1) / b : a / b);
 }
 
 QRgb ToRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
@@ -470,36 +471,96 @@ bool Canvas::IsDirect() const
 
 int Canvas::PenWidth() const { return std::max(1, Pen.Width); }
 
+namespace {
+
+// The steps i in [0, steps) at which a coordinate from + RoundHalfDown(d * i, steps), which
+// moves one way only, lies in [0, limit): an interval, found by halving.
+std::pair<long long, long long> StepsInside(long long from, long long d, long long steps, long long limit)
+{
+    auto at = [&](long long i) { return from + RoundHalfDown(static_cast<__int128>(d) * i, steps); };
+    // The first step at which pred holds, pred being false then true along the steps.
+    auto first = [&](auto pred) {
+        long long lo = 0, hi = steps;
+        while (lo < hi) {
+            const long long mid = lo + (hi - lo) / 2;
+            if (pred(at(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    if (d >= 0)
+        return {first([](long long v) { return v >= 0; }), first([&](long long v) { return v >= limit; })};
+    return {first([&](long long v) { return v < limit; }), first([](long long v) { return v < 0; })};
+}
+
+// Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing of it is inside.
+bool ClipToRect(QPointF& a, QPointF& b, const QRectF& r)
+{
+    const long double x0 = a.x(), y0 = a.y(), dx = static_cast<long double>(b.x()) - x0,
+                      dy = static_cast<long double>(b.y()) - y0;
+    long double t0 = 0, t1 = 1;
+    const long double p[4] = {-dx, dx, -dy, dy};
+    const long double q[4] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const long double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    b = QPointF(double(x0 + t1 * dx), double(y0 + t1 * dy));
+    a = QPointF(double(x0 + t0 * dx), double(y0 + t0 * dy));
+    return true;
+}
+
+} // namespace
+
 // A width-1 line by Bresenham without its end pixel. Styled pens fill their gaps with the
-// brush colour when the brush is solid, as the library's opaque background mode does.
+// brush colour when the brush is solid, as the library's opaque background mode does. Only the
+// steps that fall inside the picture are walked, so a line costs what its visible part costs.
 void Canvas::StyledLine(QPoint from, QPoint to)
 {
-    const int dx = to.x() - from.x(), dy = to.y() - from.y();
-    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const long long dx = static_cast<long long>(to.x()) - from.x(), dy = static_cast<long long>(to.y()) - from.y();
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    if (steps == 0)
+        return;
     const std::vector<int>& pattern = DashPattern(Pen.Style);
     // Long lines (the grid) write straight into the scan lines, found once per line.
     const bool direct = IsDirect();
     uchar* bits = direct ? image_->bits() : nullptr;
     const qsizetype bpl = image_->bytesPerLine();
     const int w = image_->width(), h = image_->height();
+    const auto [x0, x1] = StepsInside(from.x(), dx, steps, w);
+    const auto [y0, y1] = StepsInside(from.y(), dy, steps, h);
+    const long long begin = std::max(x0, y0), end = std::min(x1, y1);
     const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
     if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
         // Solid horizontal or vertical line: the same pixels, without the stepping.
         const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0), sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
-        for (int i = 0, x = from.x(), y = from.y(); i < steps; ++i, x += sx, y += sy)
-            if (x >= 0 && y >= 0 && x < w && y < h)
-                reinterpret_cast<QRgb*>(bits + y * bpl)[x] = pen;
+        for (long long i = begin; i < end; ++i) {
+            const long long x = from.x() + sx * i, y = from.y() + sy * i;
+            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = pen;
+        }
         return;
     }
-    for (int i = 0; i < steps; ++i) {
-        const int x = from.x() + RoundHalfDown(static_cast<long long>(dx) * i, steps);
-        const int y = from.y() + RoundHalfDown(static_cast<long long>(dy) * i, steps);
+    for (long long i = begin; i < end; ++i) {
+        const int x = int(from.x() + RoundHalfDown(static_cast<__int128>(dx) * i, steps));
+        const int y = int(from.y() + RoundHalfDown(static_cast<__int128>(dy) * i, steps));
         const bool paints = PatternPaints(pattern, i);
         if (!paints && Brush.Style != BrushStyle::Solid)
             continue;
         if (!direct) {
             PutPixel(x, y, paints ? Pen.Color : Brush.Color);
-        } else if (x >= 0 && y >= 0 && x < w && y < h) {
+        } else {
             reinterpret_cast<QRgb*>(bits + y * bpl)[x] = paints ? pen : brush;
         }
     }
@@ -515,10 +576,24 @@ void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
     painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     const QPolygonF polygon = AtPixelCentres(points);
-    if (closed)
-        painter.drawPolygon(polygon);
-    else
-        painter.drawPolyline(polygon);
+    const qreal margin = PenWidth() + 2;
+    const QRectF bounds(-margin, -margin, image_->width() + 2 * margin, image_->height() + 2 * margin);
+    if (std::all_of(polygon.begin(), polygon.end(), [&](const QPointF& p) { return bounds.contains(p); })) {
+        if (closed)
+            painter.drawPolygon(polygon);
+        else
+            painter.drawPolyline(polygon);
+        return;
+    }
+    // A point far outside the picture: each side is cut to the picture (and the pen's reach
+    // around it) first, so the rasteriser neither walks nor overflows on the unseen part. The
+    // round caps of the pieces make the round joins.
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i + 1 < n + (closed ? 1 : 0); ++i) {
+        QPointF a = polygon[i], b = polygon[(i + 1) % n];
+        if (ClipToRect(a, b, bounds))
+            painter.drawLine(a, b);
+    }
 }
 
 void Canvas::Outline(const std::vector<QPoint>& points, bool closed)

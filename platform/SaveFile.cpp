@@ -1,11 +1,26 @@
 #include "platform/SaveFile.h"
 
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/Exception.h"
 #include "platform/Text.h"
 
 namespace platform {
+
+namespace {
+
+// Why the file could not be written. Qt leaves "Unknown error" when a write comes up short
+// (a full disk, a file-size limit); the system's own reason, taken at once, says it then.
+std::string Razon(const QSaveFile& archivo, int codigo)
+{
+    if (archivo.error() == QFileDevice::NoError && codigo != 0)
+        return std::strerror(codigo);
+    return FromQ(archivo.errorString());
+}
+
+} // namespace
 
 void SaveFile(const std::string& path, const void* data, std::size_t size)
 {
@@ -13,8 +28,16 @@ void SaveFile(const std::string& path, const void* data, std::size_t size)
     if (!archivo.open(QIODevice::WriteOnly))
         throw EFCreateError("Cannot create file \"" + PathForMessage(path) + "\". " + FromQ(archivo.errorString()));
     const auto tamano = static_cast<qint64>(size);
-    if (archivo.write(static_cast<const char*>(data), tamano) != tamano || !archivo.commit())
-        throw EWriteError("Cannot write file \"" + PathForMessage(path) + "\". " + FromQ(archivo.errorString()));
+    errno = 0;
+    const qint64 escritos = archivo.write(static_cast<const char*>(data), tamano);
+    int codigo = errno;
+    if (escritos == tamano) {
+        errno = 0;
+        if (archivo.commit())
+            return;
+        codigo = errno;
+    }
+    throw EWriteError("Cannot write file \"" + PathForMessage(path) + "\". " + Razon(archivo, codigo));
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Quarix need.
+# Installs the Debian packages that building, running and testing Quarix need, and any extra
+# packages named as arguments (the fuzzing script asks for clang and its libFuzzer runtime).
 # Skips what is already there; uses sudo when not run as root.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ebgaramond locales xvfb imagemagick
+  "$@"
 )
 
 missing=()

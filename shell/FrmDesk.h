@@ -33,13 +33,16 @@ struct stMenuDesk;
 
 namespace platform {
 class Canvas;
+class MemoryStream;
 class Shape;
 }
 
-// One undo snapshot: a project stream in a temporary file, and what led to that state.
+// One undo snapshot: a project stream in a temporary file, and what led to that state. When
+// the file could not be written the stream is kept in memory instead (Fichero stays empty).
 struct stDatosUndo {
     std::string Fichero;
     std::string Descripcion;
+    std::vector<std::uint8_t> Datos;
 };
 
 class TfrmDesk : public QMdiSubWindow, public TDesk {
@@ -148,6 +151,9 @@ public:
     // the whole stream was read (errors are reported to the user).
     bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
                         bool seleccionar = true);
+    // The same from a stream already in memory.
+    bool LeerDatosPCS(platform::MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar,
+                      bool seleccionar = true);
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
     void ExportarVista();
@@ -300,6 +306,8 @@ private:
     void AsignarTitulo();
     void CrearMenuEdicion();
     std::string NuevoFicheroDeshacer() const;
+    // Puts the desk back in the state of a snapshot; false when it cannot be read.
+    bool LeerInstantanea(const stDatosUndo& instantanea);
     void ActualizarBotonDeshacer();
     // Destroys the elements (all, or the selected ones), last first; returns how many it
     // destroyed itself (not counting those that went with them).
@@ -383,4 +391,6 @@ private:
     std::unordered_map<const TObjeto*, std::vector<TObjeto*>> referentes_;
     std::vector<TObjeto*> nuevosAlBorrar_;
     bool cerrarSinPreguntar_ = false;
+    // Whether the user was told that undo snapshots are kept in memory.
+    bool avisoDeshacerEnMemoria_ = false;
 };

@@ -6,10 +6,13 @@
 #include <cstdlib>
 
 #include "model/ServiciosControl.h"
+#include "model/FormatoProyecto.h"
 #include "platform/Accelerators.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/SaveFile.h"
+#include "platform/Stream.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
@@ -79,21 +82,42 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
 {
     // Whatever happens to the snapshot, the project has changed.
     ProyectoGuardado = false;
-    const std::string fichero = NuevoFicheroDeshacer();
+    stDatosUndo instantanea{NuevoFicheroDeshacer(), descripcion, {}};
+    MemoryStream datos;
     try {
-        EscribirObjetosPCS(fichero, true, 1, 1);
+        TFormatoProyecto(*this).Escribir(datos, true, 1, 1);
     } catch (const Exception& e) {
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
         return;
+    }
+    try {
+        SaveFile(instantanea.Fichero, datos.Bytes());
+    } catch (const Exception& e) {
+        // The step is kept in memory, so undo still goes back one change at a time; the user
+        // hears of it once, not at every edit.
+        if (!avisoDeshacerEnMemoria_)
+            MessageBox(LoadStr(24900) + "\n" + e.Message(), LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
+        avisoDeshacerEnMemoria_ = true;
+        instantanea.Fichero.clear();
+        instantanea.Datos = datos.Bytes();
     }
     if (PilaDeshacer.size() >= kMaxInstantaneas) {
         if (FileExists(PilaDeshacer.front().Fichero))
             DeleteFile(PilaDeshacer.front().Fichero);
         PilaDeshacer.erase(PilaDeshacer.begin());
     }
-    PilaDeshacer.push_back({fichero, descripcion});
+    PilaDeshacer.push_back(std::move(instantanea));
     ActualizarBotonDeshacer();
     principal_->ActualizarBibliotecaAplicacion(this);
+}
+
+bool TfrmDesk::LeerInstantanea(const stDatosUndo& instantanea)
+{
+    if (instantanea.Fichero.empty()) {
+        MemoryStream datos(instantanea.Datos);
+        return LeerDatosPCS(datos, 1, 1, false, false);
+    }
+    return LeerObjetosPCS(instantanea.Fichero, 1, 1, false, false);
 }
 
 void TfrmDesk::ActualizarBotonDeshacer()
@@ -144,14 +168,14 @@ void TfrmDesk::mnuDeshacerClick()
 {
     if (PilaDeshacer.size() < 2)
         return;
-    const std::string anterior = PilaDeshacer[PilaDeshacer.size() - 2].Fichero;
-    if (FileExists(anterior)) {
+    const stDatosUndo& anterior = PilaDeshacer[PilaDeshacer.size() - 2];
+    if (!anterior.Fichero.empty() ? FileExists(anterior.Fichero) : !anterior.Datos.empty()) {
         VaciarDesk();
-        if (!LeerObjetosPCS(anterior, 1, 1, false, false)) {
+        if (!LeerInstantanea(anterior)) {
             // The earlier state cannot be read back: the current one is restored and the
             // history stays as it was.
             VaciarDesk();
-            LeerObjetosPCS(PilaDeshacer.back().Fichero, 1, 1, false, false);
+            LeerInstantanea(PilaDeshacer.back());
             DeseleccionarTodo();
             return;
         }

@@ -66,6 +66,12 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
+    return LeerDatosPCS(datos, x, y, pegar, seleccionar);
+}
+
+bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar)
+{
+    CursorOcupado cursor;
     PanelSinRepintar sinRepintar(pnlFondo);
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =

@@ -54,8 +54,10 @@ TfrmPrincipal::TfrmPrincipal(QWidget* owner) : QMainWindow(owner)
 
     CrearPaleta();
 
+    // The copy file of an earlier run is cleared, but not while another run may still paste it.
     FicheroCopyPaste = UserDataDir() + "copypaste";
-    if (FileExists(FicheroCopyPaste))
+    marcaInstancia_ = std::make_unique<InstanceMark>();
+    if (!marcaInstancia_->OthersRunning() && FileExists(FicheroCopyPaste))
         DeleteFile(FicheroCopyPaste);
 
     cmdMostrarHintsClick();

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/InstanceMark.h"
 
 class QAction;
 class QMdiArea;
@@ -152,5 +154,7 @@ private:
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;
+    // This run's mark in the per-user folder, held while the main window lives.
+    std::unique_ptr<platform::InstanceMark> marcaInstancia_;
 };
 

@@ -5,7 +5,9 @@
 #include <QFont>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,58 @@ TEST(CanvasShapes, LineToMovesThePenPosition)
     EXPECT_EQ(QPoint(2, 3), canvas.PenPos());
     canvas.LineTo(6, 1);
     EXPECT_EQ(QPoint(6, 1), canvas.PenPos());
+}
+
+// A line that starts far outside the picture paints, inside it, exactly what the same line
+// paints on a picture large enough to hold it whole: the clipping keeps the pixels and the
+// phase of the dashes.
+TEST(CanvasLines, ClippedToThePicturePaintTheSamePixels)
+{
+    struct Caso {
+        PenStyle estilo;
+        int ancho;
+        QPoint desde, hasta;
+    };
+    const Caso casos[] = {
+        {PenStyle::Solid, 1, {-2900, -1700}, {31, 17}}, {PenStyle::Dash, 1, {-2900, -1700}, {31, 17}},
+        {PenStyle::DashDot, 1, {35, -1900}, {3, 29}},   {PenStyle::Dot, 1, {2950, 1900}, {5, 3}},
+        {PenStyle::Solid, 1, {-2999, 12}, {2999, 12}},  {PenStyle::Dash, 1, {20, 1999}, {20, -1999}},
+    };
+    constexpr int kW = 40, kH = 30, kDx = 3000, kDy = 2000;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.desde.x()) + "," + std::to_string(c.desde.y()));
+        QImage pequena = BlankImage(kW, kH), grande = BlankImage(2 * kDx + kW, 2 * kDy + kH);
+        for (auto [imagen, dx, dy] : {std::tuple{&pequena, 0, 0}, std::tuple{&grande, kDx, kDy}}) {
+            Canvas canvas(imagen);
+            SetPen(canvas, c.estilo, c.ancho);
+            canvas.Pen.Color = kPen;
+            canvas.Brush.Color = kBrush;
+            canvas.MoveTo(c.desde.x() + dx, c.desde.y() + dy);
+            canvas.LineTo(c.hasta.x() + dx, c.hasta.y() + dy);
+        }
+        EXPECT_EQ(ToPicture(grande.copy(kDx, kDy, kW, kH), kShapeLegend), ToPicture(pequena, kShapeLegend));
+    }
+}
+
+// Ends at the limits of int: no overflow, and only the visible part is walked (a line of
+// 2^32 pixels drawn pixel by pixel would take minutes).
+TEST(CanvasLines, EndsAtTheLimitsOfIntDrawTheVisiblePart)
+{
+    constexpr int kMin = std::numeric_limits<int>::min(), kMax = std::numeric_limits<int>::max();
+    for (int ancho : {1, 3}) {
+        QImage image = BlankImage(40, 30);
+        Canvas canvas(&image);
+        SetPen(canvas, PenStyle::Solid, ancho);
+        canvas.Pen.Color = kPen;
+        canvas.MoveTo(kMin, 10);
+        canvas.LineTo(kMax, 10);
+        canvas.MoveTo(kMin, kMin);
+        canvas.LineTo(kMax, kMax);
+        canvas.MoveTo(20, kMax);
+        canvas.LineTo(20, kMin);
+        for (QPoint p : {QPoint(0, 10), QPoint(39, 10), QPoint(5, 5), QPoint(29, 29), QPoint(20, 0), QPoint(20, 29)})
+            EXPECT_EQ(canvas.Pixel(p.x(), p.y()), kPen) << "width " << ancho << " at " << p.x() << "," << p.y();
+    }
 }
 
 TEST(CanvasPixels, ReadBackWhatIsSetAndIgnoreOutside)

@@ -98,6 +98,8 @@ TEST_F(EdicionRatonTest, FreePipeEndDroppedOnANodeConnectsThePipe)
     TTubo* tubo = new TTubo(desk, 400, 400, nullptr, nullptr);
     TNodoBase* libre = tubo->NodoIzquierdo;
     ASSERT_EQ(libre->TipoObjeto, 24);
+    // Its address, taken while it lives: the node is destroyed below and only compared then.
+    const void* direccionLibre = dynamic_cast<TNodoSimple*>(libre);
     TNodoSimple* otroLibre = Nodo(600, 200, 24);
     TNodoSimple* rama = Nodo(600, 400, 1);
 
@@ -116,7 +118,7 @@ TEST_F(EdicionRatonTest, FreePipeEndDroppedOnANodeConnectsThePipe)
     EXPECT_EQ(tubo->NodoIzquierdo, rama);
     EXPECT_EQ(rama->ContarTubos(), 1);
     const auto nodos = desk->BuscarObjetosPorTipo<TNodoSimple>();
-    EXPECT_EQ(std::count(nodos.begin(), nodos.end(), static_cast<TNodoSimple*>(libre)), 0)
+    EXPECT_EQ(std::count(nodos.begin(), nodos.end(), direccionLibre), 0)
         << "the emptied undefined node is destroyed when the drag ends";
     EXPECT_EQ(Tubos().size(), 1u) << "no pipe is created by the move";
 }

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include "ObjetoPrueba.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "platform/InstanceMark.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "platform/Registry.h"
 
 using namespace platform;
@@ -64,6 +67,38 @@ TEST_F(PrincipalTest, FirstStartWritesTheKeyAndKeepsTheDefaults)
     p->mnuArchivoClick();
     EXPECT_FALSE(p->mnuProyecto1->isVisible());
     EXPECT_FALSE(p->N6->isVisible());
+}
+
+// The copy file of an earlier run is cleared at start, but not while another run that may
+// still paste it is alive; a mark left by a run that died does not count.
+TEST_F(PrincipalTest, StartClearsTheCopyFileOnlyWhenNoOtherRunIsAlive)
+{
+    const std::string copia = UserDataDir() + "copypaste";
+    auto escribirCopia = [&] {
+        QFile f(PathToQ(copia));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("copia");
+    };
+    auto arrancar = [&] {
+        delete principal;
+        Crear();
+    };
+    {
+        InstanceMark otra;
+        escribirCopia();
+        arrancar();
+        EXPECT_TRUE(FileExists(copia)) << "another run is alive";
+    }
+    // A run that died left its mark, which no process holds locked any more.
+    const QString muerta = PathToQ(UserDataDir() + "instance-999999999-1.lock");
+    {
+        QFile f(muerta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    escribirCopia();
+    arrancar();
+    EXPECT_FALSE(FileExists(copia));
+    EXPECT_FALSE(QFile::exists(muerta)) << "the dead run's mark is cleared";
 }
 
 TEST_F(PrincipalTest, SettingsWrittenAtCloseAreReadAtTheNextStart)

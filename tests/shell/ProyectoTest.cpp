@@ -379,23 +379,38 @@ TEST_F(ProyectoTest, SnapshotsGoWithTheDeskNotWithItsCloseQuery)
         EXPECT_FALSE(FileExists(f));
 }
 
-TEST_F(ProyectoTest, SnapshotThatCannotBeWrittenIsReportedAndMarksTheChange)
+TEST_F(ProyectoTest, SnapshotsThatCannotBeWrittenAreKeptInMemoryAndUndoneOneByOne)
 {
+    auto* nodo = new TNodoSimple(desk, 300, 300, 10);
+    desk->GuardarDeshacer(LoadStr(317));
     const std::string original = UserDataDir();
     SetUserDataDir(Fichero("no/existe/"));
     QDir(dir.path()).remove("no");
     QFile bloqueo(ToQ(Fichero("no")));
     ASSERT_TRUE(bloqueo.open(QIODevice::WriteOnly));  // a file where the folder should be
     bloqueo.close();
-    desk->ProyectoGuardado = true;
+    const std::size_t antes = desk->PilaDeshacer.size();
     ui->boxes.clear();
-    ui->ExpectBoxStartingWith("Cannot create file \"" + Fichero("no/existe/"));
-    desk->GuardarDeshacer(LoadStr(317));
-    SetUserDataDir(original);
-    EXPECT_FALSE(desk->ProyectoGuardado);
-    EXPECT_EQ(desk->PilaDeshacer.size(), 1u);
+    ui->ExpectBoxStartingWith(LoadStr(24900) + "\nCannot create file \"" + Fichero("no/existe/"));
+    // Two edits: told once, both steps kept.
+    const int x0 = nodo->Left();
+    for (int paso = 1; paso <= 2; ++paso) {
+        desk->ProyectoGuardado = true;
+        nodo->SetBounds(x0 + 50 * paso, nodo->Top(), nodo->Width(), nodo->Height());
+        desk->GuardarDeshacer(LoadStr(317));
+        EXPECT_FALSE(desk->ProyectoGuardado);
+    }
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+    ASSERT_EQ(desk->PilaDeshacer.size(), antes + 2);
+    // Undo steps back one change at a time, through the steps held in memory.
+    for (int paso = 1; paso >= 0; --paso) {
+        desk->mnuDeshacerClick();
+        const std::vector<TNodoSimple*> nodos = desk->BuscarObjetosPorTipo<TNodoSimple>();
+        ASSERT_EQ(nodos.size(), 1u);
+        EXPECT_EQ(nodos[0]->Left(), x0 + 50 * paso);
+    }
+    SetUserDataDir(original);
 }
 
 TEST_F(ProyectoTest, PastesLandTenPixelsFurtherEachTime)

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds the fuzzing harnesses (clang, libFuzzer, AddressSanitizer and UBSan) and runs each for
+# a given time, at most three at a time. Each harness starts from the seed corpus in
+# tests/data/corpus and keeps what it learns in its own folder under the build directory; an
+# input that crashes, hangs (over 5 s) or trips a sanitizer is written there as crash-*,
+# timeout-* or leak-*: fix the fault and add the input to tests/data/corpus, so the normal
+# test run replays it.
+#   bash scripts/fuzz.sh [seconds per harness, default 600] [harness ...]
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${QUARIX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+seconds="${1:-600}"
+shift || true
+harnesses=("$@")
+[ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes)
+
+bash "$here/scripts/setup.sh" clang libclang-rt-dev
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null
+cmake --build "$build" -j4 --target "${harnesses[@]/#/fuzz_}"
+
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+run() {
+    local h="$1" out="$build/fuzz/$1"
+    mkdir -p "$out/corpus"
+    cd "$out"
+    "$build/bin/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
+        -print_final_stats=1 "$out/corpus" "$here/tests/data/corpus" >"$out/log.txt" 2>&1
+    local rc=$?
+    echo "$h: exit $rc, $(grep -E '^stat::number_of_executed_units' "$out/log.txt" | awk '{print $2}') executions" \
+         "($out/log.txt)"
+    return $rc
+}
+status=0
+pids=()
+for h in "${harnesses[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge 3 ]; do wait -n || status=1; done
+    run "$h" &
+    pids+=($!)
+done
+for p in "${pids[@]}"; do wait "$p" || status=1; done
+exit $status

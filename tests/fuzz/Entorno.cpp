@@ -1,0 +1,94 @@
+#include "Entorno.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "model/Objeto.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+#include "shell/Programa.h"
+
+using namespace platform;
+
+namespace fuzz {
+
+namespace {
+
+// Answers every box with its first button and cancels every dialog, showing nothing.
+class DriverSilencioso : public UiDriver {
+public:
+    int MessageBox(const std::string&, const std::string&, int flags) override
+    {
+        return (flags & 0x0f) == MB_YESNO || (flags & 0x0f) == MB_YESNOCANCEL ? IDYES : IDOK;
+    }
+    void ShowMessage(const std::string&) override {}
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    bool OpenFile(const FileDialogRequest&, std::vector<std::string>&) override { return false; }
+    bool SaveFile(const FileDialogRequest&, std::string&) override { return false; }
+    bool SelectDirectory(const std::string&, std::string&) override { return false; }
+    bool ChooseColor(int&) override { return false; }
+    int ShowModal(QDialog*) override { return mrCancel; }
+    void PopupMenu(QMenu*, const QPoint&) override {}
+};
+
+struct Proceso {
+    Proceso()
+    {
+        if (!QApplication::instance()) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char nombre[] = "quarix-fuzz";
+            static char* argv[] = {nombre, nullptr};
+            aplicacion = std::make_unique<QApplication>(argc, argv);
+            IniciarPrograma({carpeta.path().toStdString()});
+        }
+    }
+    QTemporaryDir carpeta;
+    std::unique_ptr<QApplication> aplicacion;
+    DriverSilencioso driver;
+    TfrmPrincipal* principal = nullptr;
+    TfrmDesk* desk = nullptr;
+};
+
+Proceso& ElProceso()
+{
+    static Proceso proceso;
+    return proceso;
+}
+
+} // namespace
+
+EntornoDesk::EntornoDesk()
+{
+    Proceso& p = ElProceso();
+    anterior_ = &Ui();
+    SetUiDriver(&p.driver);
+    if (!p.principal) {
+        p.principal = new TfrmPrincipal;
+        p.desk = new TfrmDesk(p.principal);
+        p.principal->MostrarDesk(p.desk);
+    }
+    Vaciar();
+}
+
+EntornoDesk::~EntornoDesk()
+{
+    Vaciar();
+    SetUiDriver(anterior_);
+}
+
+TfrmDesk* EntornoDesk::Desk() const { return ElProceso().desk; }
+
+void EntornoDesk::Vaciar()
+{
+    // As an undo empties the desk: nothing is redrawn while the elements go.
+    TfrmDesk* d = Desk();
+    d->EdicionActiva = false;
+    for (std::vector<TObjeto*> objetos = d->Objetos(); !objetos.empty(); objetos = d->Objetos())
+        delete objetos.back();
+    d->EdicionActiva = true;
+}
+
+} // namespace fuzz

@@ -1,0 +1,28 @@
+#pragma once
+// The entry functions of the fuzzing harnesses: each takes any bytes and must neither crash,
+// hang nor trip a sanitizer. libFuzzer drives them from tests/fuzz/libfuzzer; the normal test
+// suite replays the corpus in tests/data/corpus through every one of them.
+#include <cstddef>
+#include <cstdint>
+
+namespace fuzz {
+
+// The project stream, read as opening a project reads it, then written (an undo snapshot)
+// after each of its elements is destroyed in turn.
+int Proyecto(const std::uint8_t* datos, std::size_t tamano);
+// One element record (a 2-byte type code, then the record) through the type-code table,
+// followed by save -> open -> save.
+int Registro(const std::uint8_t* datos, std::size_t tamano);
+// The number and text parsers and FormatFloat with a pattern taken from the bytes.
+int Texto(const std::uint8_t* datos, std::size_t tamano);
+// The message table read from a file holding the bytes.
+int Mensajes(const std::uint8_t* datos, std::size_t tamano);
+
+struct stEntrada {
+    const char* Nombre;
+    int (*Funcion)(const std::uint8_t*, std::size_t);
+};
+inline constexpr stEntrada kEntradas[] = {
+    {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes}};
+
+} // namespace fuzz
