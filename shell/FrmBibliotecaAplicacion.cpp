@@ -46,10 +46,19 @@ void TfrmBibliotecaAplicacion::AsignarDesk(TfrmDesk* desk)
         if (desk_)
             disconnect(desk_, nullptr, this, nullptr);
         desk_ = desk;
-        // The tree holds pointers into the desk's elements: they go with it.
+        // The tree holds pointers into the desk's elements: they go with it. The desk is no
+        // longer a desk when it says so, so the pointer is only cleared, never read.
         if (desk)
-            connect(desk, &QObject::destroyed, this, [this] { AsignarDesk(nullptr); });
+            connect(desk, &QObject::destroyed, this, [this] {
+                desk_ = nullptr;
+                Refrescar();
+            });
     }
+    Refrescar();
+}
+
+void TfrmBibliotecaAplicacion::Refrescar()
+{
     if (isVisible()) {
         LlenarArbol();
     } else {

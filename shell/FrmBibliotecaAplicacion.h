@@ -35,6 +35,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Fills the tree while shown; while hidden, empties it and fills it when next shown.
+    void Refrescar();
     QPointer<TfrmDesk> desk_;
     TArbolUniones uniones_;
     bool pendiente_ = false;
