@@ -1,5 +1,6 @@
 #include "model/NodoBase.h"
 
+#include "model/TiposObjeto.h"
 #include "model/ReglasArrastre.h"
 #include "model/Avisos.h"
 #include "model/Tubo.h"
@@ -14,7 +15,6 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionNodoBase = 1;
-constexpr std::int16_t kNodoIndefinido = 24;
 }
 
 TNodoBase::TNodoBase(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
@@ -36,7 +36,7 @@ TNodoBase::TNodoBase(TDesk* desk, Stream& stream, std::int16_t tipo)
 
 TNodoBase::~TNodoBase()
 {
-    if (TipoObjeto != kNodoIndefinido && Desk->EdicionEnCurso()) {
+    if (TipoObjeto != CodigoTipo::NodoIndefinido && Desk->EdicionEnCurso()) {
         DesacoplarTubos();
         return;
     }
@@ -161,8 +161,8 @@ namespace {
 // node at a free pipe end, that end moved to the target.
 bool MueveExtremoLibre(const TNodoBase* s, const TNodoBase* t)
 {
-    return s->EstaCompleto() && s->TipoObjeto == kNodoIndefinido && !t->EstaCompleto() &&
-           t->TipoObjeto != kNodoIndefinido;
+    return s->EstaCompleto() && s->TipoObjeto == CodigoTipo::NodoIndefinido && !t->EstaCompleto() &&
+           t->TipoObjeto != CodigoTipo::NodoIndefinido;
 }
 
 const char* AceptaNodoEnNodo(TObjeto* s, TObjeto* t)
@@ -171,7 +171,7 @@ const char* AceptaNodoEnNodo(TObjeto* s, TObjeto* t)
     auto* nt = static_cast<TNodoBase*>(t);
     if (nt->EstaCompleto() || (ns->EstaCompleto() && !MueveExtremoLibre(ns, nt)))
         return nullptr;
-    return ns->TipoObjeto == kNodoIndefinido ? "ASIGNAR_INDEF" : "CREAR_TUBO";
+    return ns->TipoObjeto == CodigoTipo::NodoIndefinido ? "ASIGNAR_INDEF" : "CREAR_TUBO";
 }
 
 stResultadoSoltar SoltarNodoEnNodo(TObjeto* s, TObjeto* t, int, int)

@@ -21,12 +21,12 @@ constexpr std::int32_t kVersionNodoSimple = 4;
 
 enum : std::int16_t {
     kUnionDosConductos = 0,
-    kRamificacion = 1,
+    kRamificacion = CodigoTipo::Ramificacion,
     kExtremoAtmosfera = 10,
-    kExtremoRemanso = 12,
-    kExtremoAnecoico = 15,
-    kExtremoCerrado = 16,
-    kNodoIndefinido = 24,
+    kExtremoRemanso = CodigoTipo::ExtremoRemanso,
+    kExtremoAnecoico = CodigoTipo::ExtremoAnecoico,
+    kExtremoCerrado = CodigoTipo::ExtremoCerrado,
+    kNodoIndefinido = CodigoTipo::NodoIndefinido,
     kExtremoCalcExterno = 40,
     kConexionExterna = 58,
 };

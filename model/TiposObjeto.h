@@ -25,7 +25,6 @@ constexpr std::int16_t ExtremoRemanso = 12;
 constexpr std::int16_t ExtremoAnecoico = 15;
 constexpr std::int16_t ExtremoCerrado = 16;
 constexpr std::int16_t NodoIndefinido = 24;
-constexpr std::int16_t EntradaCompresor = 41;
 constexpr std::int16_t Seleccion = 999;
 } // namespace CodigoTipo
 

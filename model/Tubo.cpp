@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/TiposObjeto.h"
 #include "model/Avisos.h"
 #include "model/NodoBase.h"
 #include "model/NodoSimple.h"
@@ -19,7 +20,6 @@ using namespace platform;
 
 namespace {
 
-constexpr std::int16_t kNodoIndefinido = 24;
 constexpr int kNombreDucto = 10106;
 
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
@@ -64,9 +64,9 @@ TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquier
 
     const QPoint c = Centro(this);
     if (!nodoIzquierdo)
-        nodoIzquierdo = new TNodoSimple(desk, c.x() - 30, c.y() - 30, kNodoIndefinido);
+        nodoIzquierdo = new TNodoSimple(desk, c.x() - 30, c.y() - 30, CodigoTipo::NodoIndefinido);
     if (!nodoDerecho)
-        nodoDerecho = new TNodoSimple(desk, c.x() + 30, c.y() + 30, kNodoIndefinido);
+        nodoDerecho = new TNodoSimple(desk, c.x() + 30, c.y() + 30, CodigoTipo::NodoIndefinido);
     NodoIzquierdo = nodoIzquierdo;
     NodoDerecho = nodoDerecho;
 
@@ -284,7 +284,7 @@ void TTubo::DesacoplarNodo(TNodoBase* nodo, std::int32_t posicion)
 {
     const QPoint c = Centro(nodo);
     const int desplazamiento = 5 * posicion + 5;
-    auto* nuevo = new TNodoSimple(Desk, c.x() + desplazamiento, c.y() + desplazamiento, kNodoIndefinido);
+    auto* nuevo = new TNodoSimple(Desk, c.x() + desplazamiento, c.y() + desplazamiento, CodigoTipo::NodoIndefinido);
     if (nodo == NodoIzquierdo) {
         NodoIzquierdo = nuevo;
     } else if (nodo == NodoDerecho) {

@@ -25,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr std::int16_t kNodoIndefinido = 24;
 constexpr std::int32_t kVersionTubo = 12;
 
 // The study variables in their stored order.
@@ -381,7 +380,7 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
     // take the paste offset here.
     const QPoint c(Left() + Width() / 2, Top() + Height() / 2);
     auto nodoNuevo = [&](int x, int y) -> TNodoBase* {
-        auto* n = new TNodoSimple(desk, x, y, kNodoIndefinido);
+        auto* n = new TNodoSimple(desk, x, y, CodigoTipo::NodoIndefinido);
         n->SetBounds(n->Left() + dx, n->Top() + dy, n->Width(), n->Height());
         return n;
     };
