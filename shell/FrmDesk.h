@@ -19,6 +19,7 @@
 #include "model/GestorCambios.h"
 #include "model/TiposObjeto.h"
 #include "model/Objeto.h"
+#include "platform/Canvas.h"
 #include "platform/ControlPanel.h"
 #include "platform/Messages.h"
 
@@ -379,4 +380,20 @@ private:
     std::unordered_map<const TObjeto*, std::vector<TObjeto*>> referentes_;
     std::vector<TObjeto*> nuevosAlBorrar_;
     bool cerrarSinPreguntar_ = false;
+    // What of the background canvas's state the network redraw depends on: the background's
+    // rectangle is drawn with the pen the previous drawing left, and the brush style too
+    // carries over. Colours of the brush, the font and the pen position are set before use.
+    struct stEstadoLienzo {
+        platform::TColor ColorPluma;
+        int AnchoPluma;
+        platform::PenStyle EstiloPluma;
+        platform::BrushStyle EstiloBrocha;
+        bool operator==(const stEstadoLienzo&) const = default;
+    };
+    static stEstadoLienzo EstadoDe(const platform::Canvas& c);
+    // The state the last whole-network redraw began with, and whether the background is still
+    // that redraw's (nothing has drawn on it since): then a repeat of the redraw that begins
+    // with the state it left is the same picture.
+    stEstadoLienzo estadoInicioRedibujo_{};
+    bool fondoDeRedibujo_ = false;
 };

@@ -36,6 +36,7 @@ void TfrmDesk::DibujarFondo()
     if (imagen.isNull())
         return;
     Canvas& c = LienzoFondo();
+    estadoInicioRedibujo_ = EstadoDe(c);
     c.Brush.Color = p.ColorFondo;
     c.Rectangle(0, 0, imagen.width(), imagen.height());
     if (p.GridActivo && !p.IsLittle && p.DistanciaGrid >= 1) {
@@ -75,6 +76,7 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
         for (TObjeto* o : objetos)
             if (o != excepto && o->VisibleEnModoResultadosET())
                 o->DibujarSobreFondo();
+    fondoDeRedibujo_ = !excepto && !imgFondo().isNull();
 }
 
 void TfrmDesk::AsignarModoResultadosET(bool modo)
