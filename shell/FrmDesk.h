@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -396,4 +397,19 @@ private:
     // with the state it left is the same picture.
     stEstadoLienzo estadoInicioRedibujo_{};
     bool fondoDeRedibujo_ = false;
+    // The empty background (fill, grid, frame and margins) as last drawn, with all it was drawn
+    // from and the pen and brush it left: copied instead of drawn again while none changes.
+    struct stClaveFondo {
+        int AnchoImagen, AltoImagen, RangoH, RangoV;
+        platform::TColor ColorFondo, ColorGrid;
+        bool Grid, Pequeno;
+        std::int32_t DistanciaGrid;
+        stEstadoLienzo Inicio;
+        bool operator==(const stClaveFondo&) const = default;
+    };
+    std::optional<stClaveFondo> claveFondoVacio_, claveUltimoFondo_;
+    QImage fondoVacio_;
+    platform::Pen plumaFondoVacio_;
+    platform::Brush brochaFondoVacio_;
+    std::optional<QPoint> posicionFondoVacio_;
 };

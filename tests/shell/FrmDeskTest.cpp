@@ -108,6 +108,41 @@ TEST_F(DeskTest, SettingsChangeTheBackground)
     EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
 }
 
+TEST_F(DeskTest, BackgroundDrawnAgainFollowsThePenItFindsAndTheSettings)
+{
+    // A background drawn again from the same things is the same picture, and leaves the
+    // canvas as drawing it does; the margin under the frame keeps the pen found.
+    TfrmDesk* d = NuevoDesk();
+    const TColor rejilla = MakeColor(192, 192, 192);
+    struct Caso { TColor pluma; bool grid; TColor fondo; };
+    const Caso casos[] = {
+        {clBlack, true, clWhite}, {MakeColor(0, 0, 255), true, clWhite},
+        {MakeColor(0, 0, 255), false, clWhite}, {MakeColor(0, 0, 255), false, MakeColor(10, 20, 30)},
+        {clBlack, true, clWhite},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.pluma << " " << c.grid << " " << c.fondo);
+        principal->GridActivo = c.grid;
+        principal->ColorFondo = c.fondo;
+        QImage dibujos[3];
+        Canvas& lienzo = d->LienzoFondo();
+        std::pair<TColor, QPoint> estados[3];
+        for (int i = 0; i < 3; ++i) {
+            lienzo.Pen.Color = c.pluma;
+            lienzo.MoveTo(7, 7);
+            d->DibujarFondo();
+            dibujos[i] = d->imgFondo().copy();
+            estados[i] = {lienzo.Pen.Color, lienzo.PenPos()};
+            EXPECT_EQ(Px(d, 0, 1595), c.pluma) << i;
+            EXPECT_EQ(Px(d, 10, 5), c.grid ? rejilla : c.fondo) << i;
+            EXPECT_EQ(Px(d, 15, 15), c.fondo) << i;
+            EXPECT_EQ(dibujos[i], dibujos[0]) << i;
+            EXPECT_EQ(estados[i], estados[0]) << i;
+        }
+        EXPECT_EQ(estados[0].second, c.grid ? QPoint(2390, 1590) : QPoint(7, 7));
+    }
+}
+
 TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
 {
     TfrmDesk* d = NuevoDesk();
