@@ -6,6 +6,7 @@
 // of sections), its wall, calculation model, initial state and composition, its result and
 // sensor requests, and nine parametric-study variables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,16 @@ public:
 
 private:
     void VincularVariables();
+    // What the symbol's picture was last drawn from: the network redraw draws every pipe's
+    // lines again, but its picture only when one of these changed.
+    struct stImagenTubo {
+        int Ancho, Alto, Zoom;
+        std::int32_t Numero;
+        bool Seleccionado;
+        platform::TColor Relleno;
+        bool operator==(const stImagenTubo&) const = default;
+    };
+    std::optional<stImagenTubo> imagenDibujada_;
 };
 
 // Makes pipes readable from the project stream (a click creates no pipe: pipes are drawn by
