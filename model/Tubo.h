@@ -190,7 +190,7 @@ public:
     void RenovarIdUnico() override { AsignarNuevoId(); }
     void Redibujar(TPasoRedibujo paso) override;
     // Pipes are drawn by the network redraw, not by a relayout of their own.
-    bool RecolocarAlCambiarZoom() const override { return false; }
+    void AjustarAlZoom() override {}
     bool SeMueveArrastrando() const override { return false; }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 

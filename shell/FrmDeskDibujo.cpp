@@ -173,8 +173,7 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
     }
     const std::vector<TObjeto*> objetos = Objetos();
     for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
-        if ((*it)->RecolocarAlCambiarZoom())
-            (*it)->Recolocar();
+        (*it)->AjustarAlZoom();
     ActualizarDibujo();
     principal_->SeleccionarHerramienta(CodigoTipo::Seleccion);
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);
