@@ -56,11 +56,16 @@ void TNodoBase::CalcularTamano()
 
 void TNodoBase::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::NodoBase); }
 
-void TNodoBase::Recolocar()
+void TNodoBase::TomarTamano()
 {
     const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
     CalcularTamano();
     CentrarEnPunto(cx, cy);
+}
+
+void TNodoBase::Recolocar()
+{
+    TomarTamano();
     DibujarMarco();
     DibujarNumero();
     if (Seleccionado)

@@ -63,6 +63,8 @@ public:
     void DesacoplarTubos();
 
 protected:
+    // Takes the size of the current zoom, keeping its centre.
+    void TomarTamano();
     // Destroys the pipes from the last position down to position desde.
     void DestruirTubosDesde(std::int32_t desde);
     // A boundary code made of a prefix and the node's ordinal among the desk's elements of its

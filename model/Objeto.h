@@ -97,8 +97,9 @@ public:
     virtual void Redibujar(TPasoRedibujo) {}
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }
-    // Whether it relays out when the zoom changes (pipes are drawn by the redraw instead).
-    virtual bool RecolocarAlCambiarZoom() const { return true; }
+    // Its part in a zoom step, before the network redraw: it lays itself out again at the new
+    // zoom. Elements that the redraw lays out and draws do less here (pipes nothing).
+    virtual void AjustarAlZoom() { Recolocar(); }
     // The element that places this one and moves in its stead (a connection's volume), or none.
     virtual TObjeto* Portador() const { return nullptr; }
     // Whether a drag of it may end on itself, moving the selection.

@@ -190,8 +190,12 @@ void TTubo::Recolocar()
     }
     fondo.Pen.Width = 1;
 
-    DibujarMarco();
-    DibujarNumero();
+    const stImagenTubo imagen{Width(), Height(), Zoom(), NumId, Seleccionado, ColorRelleno};
+    const bool dibujarImagen = imagenDibujada_ != imagen || Picture().width() != Width() || Picture().height() != Height();
+    if (dibujarImagen) {
+        DibujarMarco();
+        DibujarNumero();
+    }
 
     if ((!ResMedios.empty() || !ResInstant.empty() || ObtenerResET) && !Desk->EnModoResultadosET()) {
         const long double b = static_cast<long double>(Zoom()) * 0.17L;
@@ -206,8 +210,9 @@ void TTubo::Recolocar()
         tocados.emplace_back(x2, y2);
     }
 
-    if (Seleccionado)
+    if (dibujarImagen && Seleccionado)
         DibujarSeleccion();
+    imagenDibujada_ = imagen;
 
     Desk->PanelElementos()->update(Envolvente(tocados, ancho + 2));
 }

@@ -6,6 +6,7 @@
 // of sections), its wall, calculation model, initial state and composition, its result and
 // sensor requests, and nine parametric-study variables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,7 @@ public:
     void RenovarIdUnico() override { AsignarNuevoId(); }
     void Redibujar(TPasoRedibujo paso) override;
     // Pipes are drawn by the network redraw, not by a relayout of their own.
-    bool RecolocarAlCambiarZoom() const override { return false; }
+    void AjustarAlZoom() override {}
     bool SeMueveArrastrando() const override { return false; }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
 
@@ -217,6 +218,16 @@ public:
 
 private:
     void VincularVariables();
+    // What the symbol's picture was last drawn from: the network redraw draws every pipe's
+    // lines again, but its picture only when one of these changed.
+    struct stImagenTubo {
+        int Ancho, Alto, Zoom;
+        std::int32_t Numero;
+        bool Seleccionado;
+        platform::TColor Relleno;
+        bool operator==(const stImagenTubo&) const = default;
+    };
+    std::optional<stImagenTubo> imagenDibujada_;
 };
 
 // Makes pipes readable from the project stream (a click creates no pipe: pipes are drawn by

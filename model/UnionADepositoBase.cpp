@@ -144,6 +144,12 @@ void TUnionADepositoBase::Redibujar(TPasoRedibujo paso)
         Recolocar();
 }
 
+void TUnionADepositoBase::AjustarAlZoom()
+{
+    if (!construyendo_)
+        TomarTamano();
+}
+
 TObjeto* TUnionADepositoBase::Portador() const { return depositoPrincipal_; }
 
 void TUnionADepositoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const

@@ -102,6 +102,9 @@ public:
     TDepositoBase* ObtenerDepositoPrincipal() const { return depositoPrincipal_; }
     void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdTipo); }
     void Redibujar(TPasoRedibujo paso) override;
+    // Takes its size at the new zoom for its volume to place it by; the redraw's pass of
+    // connections draws it.
+    void AjustarAlZoom() override;
     // A connection on a volume is placed by its volume and moves with it.
     TObjeto* Portador() const override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;

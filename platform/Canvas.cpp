@@ -91,13 +91,22 @@ int PixelSize(int points)
     return std::max(1, (std::abs(points) * 96 + 36) / 72);
 }
 
+// Made once per name, size, weight and slant: elements write their numbers in the same few
+// fonts again and again, and making a font resolves its family each time.
 QFont ToQFont(const Font& font)
 {
+    using Key = std::tuple<std::string, int, bool, bool>;
+    static std::map<Key, QFont> cache;
+    Key key(font.Name, font.Size, font.Bold, font.Italic);
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     QFont result(QString::fromLatin1(font.Name.c_str()));
     result.setPixelSize(PixelSize(font.Size));
     result.setBold(font.Bold);
     result.setItalic(font.Italic);
     result.setStyleStrategy(QFont::NoAntialias);
+    if (cache.size() < 256)
+        cache.emplace(std::move(key), result);
     return result;
 }
 

@@ -129,6 +129,8 @@ void TfrmDesk::AsignarTitulo()
 
 Canvas& TfrmDesk::LienzoFondo()
 {
+    // Whoever takes the canvas may draw on the background.
+    fondoDeRedibujo_ = false;
     if (!lienzoFondo_)
         lienzoFondo_ = std::make_unique<Canvas>(&imgFondo());
     return *lienzoFondo_;
@@ -153,7 +155,19 @@ std::int32_t TfrmDesk::ObtenerOrdinalObjeto(const TObjeto* objeto) const
     return cuenta;
 }
 
-void TfrmDesk::FormShow() { ActualizarDibujo(); }
+void TfrmDesk::FormShow()
+{
+    // A desk just read has its network redrawn already; a repeat that would begin with the
+    // state the first one began with draws the same picture, so it is left out.
+    if (fondoDeRedibujo_ && lienzoFondo_ && EstadoDe(*lienzoFondo_) == estadoInicioRedibujo_)
+        return;
+    ActualizarDibujo();
+}
+
+TfrmDesk::stEstadoLienzo TfrmDesk::EstadoDe(const Canvas& c)
+{
+    return {c.Pen.Color, c.Pen.Width, c.Pen.Style, c.Brush.Style};
+}
 
 void TfrmDesk::FormActivate()
 {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,6 +20,7 @@
 #include "model/GestorCambios.h"
 #include "model/TiposObjeto.h"
 #include "model/Objeto.h"
+#include "platform/Canvas.h"
 #include "platform/ControlPanel.h"
 #include "platform/Messages.h"
 
@@ -393,4 +395,35 @@ private:
     bool cerrarSinPreguntar_ = false;
     // Whether the user was told that undo snapshots are kept in memory.
     bool avisoDeshacerEnMemoria_ = false;
+    // What of the background canvas's state the network redraw depends on: the background's
+    // rectangle is drawn with the pen the previous drawing left, and the brush style too
+    // carries over. Colours of the brush, the font and the pen position are set before use.
+    struct stEstadoLienzo {
+        platform::TColor ColorPluma;
+        int AnchoPluma;
+        platform::PenStyle EstiloPluma;
+        platform::BrushStyle EstiloBrocha;
+        bool operator==(const stEstadoLienzo&) const = default;
+    };
+    static stEstadoLienzo EstadoDe(const platform::Canvas& c);
+    // The state the last whole-network redraw began with, and whether the background is still
+    // that redraw's (nothing has drawn on it since): then a repeat of the redraw that begins
+    // with the state it left is the same picture.
+    stEstadoLienzo estadoInicioRedibujo_{};
+    bool fondoDeRedibujo_ = false;
+    // The empty background (fill, grid, frame and margins) as last drawn, with all it was drawn
+    // from and the pen and brush it left: copied instead of drawn again while none changes.
+    struct stClaveFondo {
+        int AnchoImagen, AltoImagen, RangoH, RangoV;
+        platform::TColor ColorFondo, ColorGrid;
+        bool Grid, Pequeno;
+        std::int32_t DistanciaGrid;
+        stEstadoLienzo Inicio;
+        bool operator==(const stClaveFondo&) const = default;
+    };
+    std::optional<stClaveFondo> claveFondoVacio_, claveUltimoFondo_;
+    QImage fondoVacio_;
+    platform::Pen plumaFondoVacio_;
+    platform::Brush brochaFondoVacio_;
+    std::optional<QPoint> posicionFondoVacio_;
 };

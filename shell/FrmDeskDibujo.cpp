@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <cstring>
 
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
@@ -36,9 +37,29 @@ void TfrmDesk::DibujarFondo()
     if (imagen.isNull())
         return;
     Canvas& c = LienzoFondo();
+    estadoInicioRedibujo_ = EstadoDe(c);
+    const bool grid = p.GridActivo && !p.IsLittle && p.DistanciaGrid >= 1;
+    const stClaveFondo clave{imagen.width(), imagen.height(), h, v, p.ColorFondo, p.ColorGrid, grid, p.IsLittle,
+                             p.DistanciaGrid, estadoInicioRedibujo_};
+    // The rectangle covers the whole picture only with a pen and a solid brush; otherwise
+    // what was there shows through and the picture is drawn each time.
+    const bool cubre = c.Pen.Style != PenStyle::Clear && c.Brush.Style == BrushStyle::Solid;
+    if (cubre && claveFondoVacio_ == clave) {
+        std::memcpy(imagen.bits(), fondoVacio_.constBits(), static_cast<std::size_t>(imagen.sizeInBytes()));
+        c.Pen = plumaFondoVacio_;
+        c.Brush = brochaFondoVacio_;
+        if (posicionFondoVacio_)
+            c.MoveTo(posicionFondoVacio_->x(), posicionFondoVacio_->y());
+        pnlFondo->update();
+        return;
+    }
+    // Where the grid's last line leaves the pen, when it draws any.
+    posicionFondoVacio_.reset();
     c.Brush.Color = p.ColorFondo;
     c.Rectangle(0, 0, imagen.width(), imagen.height());
-    if (p.GridActivo && !p.IsLittle && p.DistanciaGrid >= 1) {
+    if (grid) {
+        if (h - 10 >= 0 || v - 10 >= 0)
+            posicionFondoVacio_ = QPoint();
         const int d = p.DistanciaGrid;
         c.Pen.Color = p.ColorGrid;
         for (int x = 0; x <= h - 10; x += d) {
@@ -57,6 +78,19 @@ void TfrmDesk::DibujarFondo()
         c.FillRect(h - 10, 10, h, v);
         c.FillRect(10, v - 10, h, v);
     }
+    if (posicionFondoVacio_)
+        posicionFondoVacio_ = c.PenPos();
+    // Kept from the second drawing from the same things on (a zoom step draws each once).
+    if (cubre && claveUltimoFondo_ == clave) {
+        claveFondoVacio_ = clave;
+        fondoVacio_ = imagen.copy();
+        plumaFondoVacio_ = c.Pen;
+        brochaFondoVacio_ = c.Brush;
+    } else {
+        claveFondoVacio_.reset();
+        fondoVacio_ = QImage();
+    }
+    claveUltimoFondo_ = clave;
     pnlFondo->update();
 }
 
@@ -75,6 +109,7 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
         for (TObjeto* o : objetos)
             if (o != excepto && o->VisibleEnModoResultadosET())
                 o->DibujarSobreFondo();
+    fondoDeRedibujo_ = !excepto && !imgFondo().isNull();
 }
 
 void TfrmDesk::AsignarModoResultadosET(bool modo)
@@ -138,8 +173,7 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
     }
     const std::vector<TObjeto*> objetos = Objetos();
     for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
-        if ((*it)->RecolocarAlCambiarZoom())
-            (*it)->Recolocar();
+        (*it)->AjustarAlZoom();
     ActualizarDibujo();
     principal_->SeleccionarHerramienta(CodigoTipo::Seleccion);
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 
 #include "Elementos.h"
 #include "VariablesEstudio.h"
@@ -324,6 +325,35 @@ TEST_F(TuboTest, IntercoolerDuctsDrawTwoParallelLinesPerHalf)
     sobreNodo->Recolocar();
     EXPECT_EQ(sobreNodo->Segmentos,
               (std::vector<stSegmentoTubo>{{100, 100, 100, 100}, {100, 105, 300, 105}, {100, 95, 300, 95}}));
+}
+
+TEST_F(TuboTest, RedrawnPipeShowsTheSymbolOfWhatItIsNow)
+{
+    // A pipe redrawn after each change has the picture of a pipe drawn afresh in that state.
+    auto* tubo = new TTubo(desk, 0, 0, Nodo(100, 100), Nodo(300, 100));
+    const std::pair<const char*, std::function<void()>> cambios[] = {
+        {"number", [&] { tubo->NumId = 47; }},
+        {"selected", [&] { tubo->Seleccionado = true; }},
+        {"unselected", [&] { tubo->Seleccionado = false; }},
+        {"fill colour", [&] { tubo->ColorRelleno = MakeColor(200, 100, 50); }},
+        {"zoom", [&] { desk->CambiarZoom(CodigoTipo::ZoomMenos, 100, 100); }},
+    };
+    for (const auto& [que, cambio] : cambios) {
+        SCOPED_TRACE(que);
+        desk->ActualizarDibujo();
+        cambio();
+        desk->ActualizarDibujo();
+        auto* fresco = new TTubo(desk, 0, 0, Nodo(100, 300), Nodo(300, 300));
+        fresco->NumId = tubo->NumId;
+        fresco->Seleccionado = tubo->Seleccionado;
+        fresco->ColorRelleno = tubo->ColorRelleno;
+        // The symbol drawn from scratch: frame and icon, number, handles when selected.
+        fresco->DibujarMarco();
+        fresco->DibujarNumero();
+        if (fresco->Seleccionado)
+            fresco->DibujarSeleccion();
+        EXPECT_EQ(tubo->Picture(), fresco->Picture());
+    }
 }
 
 TEST_F(TuboTest, LinesAndArrowOnTheBackground)

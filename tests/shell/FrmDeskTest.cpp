@@ -8,7 +8,13 @@
 
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
+#include "Elementos.h"
+#include "model/Cilindro.h"
+#include "model/DepositoVolCte.h"
 #include "model/Motor.h"
+#include "model/NodoSimple.h"
+#include "model/Tubo.h"
+#include "model/UnionADepositoBase.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -108,6 +114,41 @@ TEST_F(DeskTest, SettingsChangeTheBackground)
     EXPECT_EQ(Px(d, 10, 5), MakeColor(10, 20, 30));
 }
 
+TEST_F(DeskTest, BackgroundDrawnAgainFollowsThePenItFindsAndTheSettings)
+{
+    // A background drawn again from the same things is the same picture, and leaves the
+    // canvas as drawing it does; the margin under the frame keeps the pen found.
+    TfrmDesk* d = NuevoDesk();
+    const TColor rejilla = MakeColor(192, 192, 192);
+    struct Caso { TColor pluma; bool grid; TColor fondo; };
+    const Caso casos[] = {
+        {clBlack, true, clWhite}, {MakeColor(0, 0, 255), true, clWhite},
+        {MakeColor(0, 0, 255), false, clWhite}, {MakeColor(0, 0, 255), false, MakeColor(10, 20, 30)},
+        {clBlack, true, clWhite},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message() << c.pluma << " " << c.grid << " " << c.fondo);
+        principal->GridActivo = c.grid;
+        principal->ColorFondo = c.fondo;
+        QImage dibujos[3];
+        Canvas& lienzo = d->LienzoFondo();
+        std::pair<TColor, QPoint> estados[3];
+        for (int i = 0; i < 3; ++i) {
+            lienzo.Pen.Color = c.pluma;
+            lienzo.MoveTo(7, 7);
+            d->DibujarFondo();
+            dibujos[i] = d->imgFondo().copy();
+            estados[i] = {lienzo.Pen.Color, lienzo.PenPos()};
+            EXPECT_EQ(Px(d, 0, 1595), c.pluma) << i;
+            EXPECT_EQ(Px(d, 10, 5), c.grid ? rejilla : c.fondo) << i;
+            EXPECT_EQ(Px(d, 15, 15), c.fondo) << i;
+            EXPECT_EQ(dibujos[i], dibujos[0]) << i;
+            EXPECT_EQ(estados[i], estados[0]) << i;
+        }
+        EXPECT_EQ(estados[0].second, c.grid ? QPoint(2390, 1590) : QPoint(7, 7));
+    }
+}
+
 TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
 {
     TfrmDesk* d = NuevoDesk();
@@ -143,6 +184,42 @@ TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
         EXPECT_EQ(d->HerramientaActual, 999) << "every zoom click returns to the selection tool";
         EXPECT_EQ(principal->cmdZoomMas->isEnabled(), p.zoom < 100);
         EXPECT_EQ(principal->cmdZoomMenos->isEnabled(), p.zoom > 20);
+    }
+}
+
+TEST_F(DeskTest, ZoomStepLaysOutConnectionsAsAWholeRelayoutDoes)
+{
+    // Volumes with connections on both sides, cylinders with a valve, pipes to their ends; at
+    // several offsets, so that scaling rounds their sizes both ways.
+    TfrmDesk* d = NuevoDesk();
+    using U = TUnionADepositoBase;
+    std::vector<TUnionADepositoBase*> uniones;
+    for (int k = 0; k < 5; ++k) {
+        auto* deposito = new TDepositoVolCte(d, 300 + 3 * k, 200 + 250 * k + k);
+        auto* cilindro = new TCilindro4T(d, nullptr, 700 + k, 200 + 250 * k + 2 * k);
+        for (std::uint8_t lado : {U::kLadoIzquierdo, U::kLadoDerecho, U::kLadoDerecho})
+            uniones.push_back(deposito->CrearUnionADeposito(3, lado, U::kUbicacionDeposito));
+        uniones.push_back(cilindro->CrearUnionADeposito(20, U::kLadoDerecho, U::kUbicacionAdmision));
+    }
+    for (TUnionADepositoBase* u : uniones)
+        new TTubo(d, 0, 0, u, new TNodoSimple(d, testsupport::Centro(u).x() + 90, testsupport::Centro(u).y() + 60, 10));
+    d->ActualizarDibujo();
+    for (const int herramienta : {8, 8, 8, 7, 7, 7}) {
+        d->CambiarZoom(std::int16_t(herramienta), 50, 50);
+        std::vector<std::pair<QRect, QImage>> tras;
+        for (TObjeto* o : d->Objetos())
+            tras.emplace_back(o->BoundsRect(), o->Picture().copy());
+        const QImage fondo = d->imgFondo().copy();
+        // Every element laid out again, last first, then the network redrawn.
+        const std::vector<TObjeto*> objetos = d->Objetos();
+        for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+            (*it)->Recolocar();
+        d->ActualizarDibujo();
+        for (std::size_t i = 0; i < objetos.size(); ++i) {
+            EXPECT_EQ(objetos[i]->BoundsRect(), tras[i].first) << d->PorcentajeZoom << " " << i;
+            EXPECT_EQ(objetos[i]->Picture(), tras[i].second) << d->PorcentajeZoom << " " << i;
+        }
+        EXPECT_EQ(d->imgFondo(), fondo) << d->PorcentajeZoom;
     }
 }
 

@@ -134,6 +134,34 @@ TEST_F(ProyectoTest, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(tubos[0]->NodoDerecho->ContarTubos(), 2);
 }
 
+TEST_F(ProyectoTest, OpenedProjectShowsWhatARedrawDraws)
+{
+    // The background's rectangle takes the pen the previous drawing left, so a redraw after a
+    // network whose last pipe is coloured differs in the margin from the first one.
+    for (const std::uint8_t tipoConducto : {0, 1}) {
+        SCOPED_TRACE(int(tipoConducto));
+        TfrmDesk* origen = NuevoDesk();
+        Red(origen);
+        origen->BuscarObjetosPorTipo<TTubo>().back()->DatosGenerales.TipoConducto = tipoConducto;
+        const std::string f = Fichero("redibujo.pcs");
+        origen->EscribirObjetosPCS(f, true, 1, 1);
+        auto* otro = new TfrmDesk(f, principal);
+        principal->MostrarDesk(otro);
+        const QImage abierto = otro->imgFondo().copy();
+        std::vector<std::pair<QRect, QImage>> elementos;
+        for (TObjeto* o : otro->Objetos())
+            elementos.emplace_back(o->BoundsRect(), o->Picture().copy());
+        otro->ActualizarDibujo();
+        EXPECT_EQ(otro->imgFondo(), abierto);
+        const std::vector<TObjeto*> objetos = otro->Objetos();
+        ASSERT_EQ(objetos.size(), elementos.size());
+        for (std::size_t i = 0; i < objetos.size(); ++i) {
+            EXPECT_EQ(objetos[i]->BoundsRect(), elementos[i].first) << i;
+            EXPECT_EQ(objetos[i]->Picture(), elementos[i].second) << i;
+        }
+    }
+}
+
 TEST_F(ProyectoTest, VolumesConnectionsAndEnginesSurviveSaveAndOpen)
 {
     // A four-stroke engine with two cylinders, intake and exhaust plenums, a variable-volume
