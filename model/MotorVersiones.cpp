@@ -155,9 +155,14 @@ void TMotor::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor)
 
     // From version 7 only the number of laws per point is stored; each point then holds that
     // many laws of 20 bytes, so a count that not even one point could hold in the bytes left
-    // is not a real one (and would size memory no byte of the file stands for).
+    // is not a real one. Those laws take no bytes of the record: the counts of every engine of
+    // the stream must fit in it together, or a file of many engines would size memory far
+    // beyond its own size.
     const std::int32_t leyes = stream.ReadInt32();
-    stream.CheckCount(leyes, sizeof(stLeyQuemado));
+    if (v <= 6)
+        stream.CheckCount(leyes, sizeof(stLeyQuemado));
+    else
+        stream.CheckUnbackedCount(leyes, sizeof(stLeyQuemado));
     LeyesQuemado.resize(static_cast<std::size_t>(leyes));
     if (v <= 6)
         for (stLeyQuemado& ley : LeyesQuemado)

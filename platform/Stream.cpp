@@ -64,6 +64,16 @@ void Stream::CheckCount(std::int64_t count, std::int64_t elementSize)
         throw EReadError(kReadError);
 }
 
+void Stream::CheckUnbackedCount(std::int64_t count, std::int64_t elementSize)
+{
+    if (count < 0 || elementSize < 0)
+        throw EReadError(kReadError);
+    const std::int64_t libre = std::max<std::int64_t>(0, Remaining() - unbacked_);
+    if (count != 0 && elementSize != 0 && count > libre / elementSize)
+        throw EReadError(kReadError);
+    unbacked_ += count * elementSize;
+}
+
 std::uint64_t Stream::ReadLittleEndian(int bytes)
 {
     std::uint8_t raw[8];

@@ -37,6 +37,10 @@ public:
     // Throws EReadError when count is negative or count elements of elementSize bytes would
     // run past the end: every count read from a file is checked before it sizes anything.
     void CheckCount(std::int64_t count, std::int64_t elementSize);
+    // The same for a count that sizes memory which no bytes of the stream stand for (items
+    // made with default values): such counts of one stream must together fit in what is left,
+    // so that the memory they size stays within the stream's size however many there are.
+    void CheckUnbackedCount(std::int64_t count, std::int64_t elementSize);
 
     std::int8_t ReadInt8();
     std::uint8_t ReadUInt8();
@@ -71,6 +75,8 @@ public:
 private:
     std::uint64_t ReadLittleEndian(int bytes);
     void WriteLittleEndian(std::uint64_t value, int bytes);
+
+    std::int64_t unbacked_ = 0;  // bytes claimed by unbacked counts so far
 };
 
 // A stream held in memory; writing past the end grows it.

@@ -14,6 +14,7 @@
 #include "model/Puerto.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
@@ -632,6 +633,29 @@ TEST_F(MotorTest, BadRecordsAreRefusedWithTheTrail)
         s.SetPosition(2);
         testsupport::ExpectRechazado(desk, [&] { new TMotor4T(desk, s, nullptr); }, esperado);
     }
+}
+
+TEST_F(MotorTest, LawCountsOfTheEnginesOfOneStreamMustFitItTogether)
+{
+    // From version 7 the laws per point take no bytes of the record. Two engines each claiming
+    // as many laws as the rest of the stream could hold: the first fits, the second finds the
+    // first's claim already taken, so a file of many engines cannot size memory beyond itself.
+    auto* m = new TMotor4T(desk, 300, 200);
+    constexpr std::size_t kLeyes = 1000;
+    m->LeyesQuemado.resize(kLeyes);
+    const std::vector<std::uint8_t> registro = Guardado(m);
+    ASSERT_LT(registro.size(), kLeyes * 20);
+    std::vector<std::uint8_t> bytes = registro;
+    bytes.insert(bytes.end(), registro.begin(), registro.end());
+    bytes.resize(bytes.size() + kLeyes * 20);  // room for one engine's laws, not two
+    MemoryStream s(bytes);
+
+    s.ReadInt16();
+    TMotor4T* primero = nullptr;
+    ASSERT_NO_THROW(primero = new TMotor4T(desk, s, nullptr));
+    EXPECT_EQ(primero->LeyesQuemado.size(), kLeyes);
+    s.ReadInt16();
+    EXPECT_THROW(new TMotor4T(desk, s, nullptr), platform::Exception);
 }
 
 } // namespace

@@ -260,7 +260,7 @@ TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
     const std::string inMissingFolder = PathOf("no-such-folder/new.pcs");
     // A name outside Latin-1 shows in the 8-bit message with '?' for each such character.
     const std::string cyrillic = PathOf("\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80/new.PCS");  // мотор/new.PCS
-    const std::string cyrillicShown = PathOf("?????/new.PCS");
+    const std::string cyrillicShown = PathOf("?????" "/new.PCS");
     const struct {
         std::string name;
         FileMode mode;
