@@ -202,10 +202,6 @@ TEST_F(ProyectoTest, VolumesConnectionsAndEnginesSurviveSaveAndOpen)
     EXPECT_TRUE(ui->boxes.empty());
     const std::vector<std::uint8_t> despues = Estado(otro);
     EXPECT_EQ(despues, antes);
-    if (despues != antes) {
-        MemoryStream(antes).SaveToFile("/tmp/antes.bin");
-        MemoryStream(despues).SaveToFile("/tmp/despues.bin");
-    }
 
     const auto motores = otro->BuscarObjetosPorTipo<TMotor>();
     ASSERT_EQ(motores.size(), 1u);
