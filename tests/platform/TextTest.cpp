@@ -228,8 +228,8 @@ TEST(TextPaths, PathsKeepTheFileSystemsBytesAndShowInMessagesAsLatin1)
     } cases[] = {
         {"/a b/x.PCS", "/a b/x.PCS"},
         {"/caf\xC3\xA9/a\xC3\xB1o.PCS", "/caf\xE9/a\xF1o.PCS"},
-        {"/\xD0\xB4\xD0\xB2/\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80.PCS", "/??/?????.PCS"},  // /дв/мотор.PCS
-        {"/\xE5\x8F\x91\xE5\x8A\xA8\xE6\x9C\xBA/m.PCS", "/???/m.PCS"},            // /发动机/m.PCS
+        {"/\xD0\xB4\xD0\xB2/\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80.PCS", "/??" "/?????.PCS"},  // /дв/мотор.PCS
+        {"/\xE5\x8F\x91\xE5\x8A\xA8\xE6\x9C\xBA/m.PCS", "/???" "/m.PCS"},            // /发动机/m.PCS
     };
     for (const auto& c : cases)
         EXPECT_EQ(PathForMessage(c.path), c.message) << c.path;
