@@ -1,0 +1,46 @@
+#pragma once
+// What the compressor and turbine maps share for their files: their numbers read one at a time from the
+// text as the C library's scanf reads them (C locale, whitespace-separated), the file written
+// whole through the atomic writer, and the error box they show.
+#include <cstdint>
+#include <string>
+
+class TLectorNumeros {
+public:
+    enum class Estado { Leido, Fin, Error };
+
+    // The whole file is read at once; throws platform::Exception when it cannot be opened or read.
+    explicit TLectorNumeros(const std::string& fichero);
+    static TLectorNumeros DeTexto(std::string texto);
+
+    // "%f" and "%d": Fin when the text ends before the number, Error when what follows is not
+    // a number (or an integer beyond 32 bits). Once the text has ended or failed, every later
+    // read gives the same answer.
+    Estado Real(float& valor);
+    Estado Entero(std::int32_t& valor);
+
+    // Whether n more numbers can be in what is left: each takes at least one character and a
+    // separator, the last one no separator. A count read from the file is checked this way
+    // before it sizes anything.
+    bool Caben(std::int64_t n) const;
+    // Whether a read met something that is not a number.
+    bool Fallo() const { return estado_ == Estado::Error; }
+
+private:
+    TLectorNumeros() = default;
+    bool SaltarBlancos();
+
+    std::string texto_;
+    std::size_t pos_ = 0;
+    Estado estado_ = Estado::Leido;
+};
+
+// Writes the text as the whole file through the atomic writer; on failure shows message
+// mensajeError and returns false (the old file stays).
+bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError);
+
+// The map files' error box: the message, an empty caption, error icon, task-modal.
+void AvisarErrorFicheroMapa(int mensaje);
+
+// A map's form in a project stream that holds a value which cannot be right: EReadError.
+[[noreturn]] void ErrorLecturaMapa();
