@@ -68,12 +68,6 @@ TLectorNumeros::Estado TLectorNumeros::Entero(std::int32_t& valor)
     return Estado::Leido;
 }
 
-bool TLectorNumeros::Caben(std::int64_t n) const
-{
-    const std::int64_t restantes = static_cast<std::int64_t>(texto_.size() - pos_);
-    return n >= 0 && n <= (restantes + 1) / 2;
-}
-
 bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError)
 {
     try {

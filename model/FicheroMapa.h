@@ -19,10 +19,10 @@ public:
     Estado Real(float& valor);
     Estado Entero(std::int32_t& valor);
 
-    // Whether n more numbers can be in what is left: each takes at least one character and a
-    // separator, the last one no separator. A count read from the file is checked this way
-    // before it sizes anything.
-    bool Caben(std::int64_t n) const;
+    // Whether n numbers are no more than the file has bytes. A count read from the file is
+    // checked this way before it sizes anything, so that what it sizes stays within the file's
+    // size; values missing at the end of a file are allowed, so the bound is the whole file.
+    bool CabenEnTexto(std::int64_t n) const { return n >= 0 && n <= static_cast<std::int64_t>(texto_.size()); }
     // Whether a read met something that is not a number.
     bool Fallo() const { return estado_ == Estado::Error; }
 

@@ -249,7 +249,7 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
             return false;
     const std::int64_t lineas = TMapaCompresor::LineasDeRango(h[2], h[3], h[4]);
     const std::int64_t puntos = TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]);
-    if (!lector.Caben(lineas * (3 + puntos)))
+    if (!lector.CabenEnTexto(lineas * (3 + puntos)))
         return false;
     mapa.IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
 

@@ -201,7 +201,7 @@ bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla)
         lector.Entero(n) != Estado::Leido || n < 0)
         return false;
     tabla.AsignarCondicionesReferencia(presion, temperatura);
-    if (lector.Caben(std::int64_t(n) * 4))
+    if (lector.CabenEnTexto(std::int64_t(n) * 4))
         tabla.Filas.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         stFilaMapaCompresorTabla f;

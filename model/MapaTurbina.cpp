@@ -120,14 +120,14 @@ void TMapaTurbina::Escribir(Stream& stream) const
 
 namespace {
 
-// The curve count must be whole, not negative and fit in what is left (each curve takes three
+// The curve count must be whole, not negative and fit in the file (each curve takes three
 // numbers); of a curve's announced points, those present and complete are taken, and curves
 // the file announces but does not hold stay empty. False on any error.
 bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa)
 {
     using Estado = TLectorNumeros::Estado;
     std::int32_t n = 0;
-    if (lector.Entero(n) != Estado::Leido || n < 0 || !lector.Caben(std::int64_t(n) * 3))
+    if (lector.Entero(n) != Estado::Leido || n < 0 || !lector.CabenEnTexto(std::int64_t(n) * 3))
         return false;
     mapa.CrearCurvas(n);
     for (const auto& c : mapa.Curvas) {

@@ -2,9 +2,7 @@
 // record and its table file.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include "ScriptedUiDriver.h"
+#include "FicherosMapa.h"
 #include "model/MapaCompresorTabla.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
@@ -53,4 +51,139 @@ TEST(MapaCompresorTablaTest, StreamFormKeepsTheRowsAsStoredAndChecksTheCount)
         EXPECT_THROW(u.Leer(danado), platform::EReadError) << cuenta;
         EXPECT_EQ(BytesDe(u), antes) << cuenta;
     }
+}
+
+TEST(MapaCompresorTablaTest, RowsSortBySpeedThenFlowAndKeepTheOrderOfEqualRows)
+{
+    TMapaCompresorTabla t = TablaDePrueba();
+    t.OrdenarFilas();
+    const float orden[3][2] = {{1000, 0.2f}, {1000, 0.5f}, {2000, 0.3f}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(t.Filas[i].Regimen, orden[i][0]) << i;
+        EXPECT_EQ(t.Filas[i].Gasto, orden[i][1]) << i;
+    }
+    // Rows equal in speed and flow stay in their order (told apart by the ratio).
+    t.AsignarFilas({{1000, 0.5f, 3, 0}, {1000, 0.2f, 1, 0}, {1000, 0.5f, 2, 0}, {1000, 0.5f, 1, 0}});
+    t.OrdenarFilas();
+    EXPECT_EQ(t.Filas[1].RelCompresion, 3);
+    EXPECT_EQ(t.Filas[2].RelCompresion, 2);
+    EXPECT_EQ(t.Filas[3].RelCompresion, 1);
+
+    t = TablaDePrueba();
+    t.AnadirFila(1500, 0.4f, 1.3f, 0.7f);
+    EXPECT_EQ(t.Filas[2].Regimen, 1500);
+    t.InsertarFila(4);  // a row of zeros, sorted to the front
+    ASSERT_EQ(t.ContarFilas(), 5);
+    EXPECT_EQ(t.Filas[0].Regimen, 0);
+    EXPECT_EQ(t.Filas[4].Regimen, 2000);
+    t.BorrarFila(0);
+    t.BorrarFila(7);  // nothing there
+    ASSERT_EQ(t.ContarFilas(), 4);
+    EXPECT_EQ(t.Filas[0].Gasto, 0.2f);
+    EXPECT_TRUE(t.TieneFilas());
+    EXPECT_FALSE(TMapaCompresorTabla().TieneFilas());
+}
+
+TEST(MapaCompresorTablaTest, SpeedsAndTheirLookups)
+{
+    TMapaCompresorTabla t;
+    t.AsignarFilas({{0, 0.1f, 1.5f, 0.5f}, {1000, 0.2f, 1.0f, 0.6f}, {1000, 0.4f, 1.0f, 0.8f},
+                    {1000, 0.3f, 1.2f, 0.75f}, {2000, 0.5f, 1.05f, 0.7f}, {2000, 0.6f, 1.9f, 0.4f}});
+    std::vector<float> regimenes{7};
+    t.ObtenerRegimenes(regimenes);
+    EXPECT_EQ(regimenes, (std::vector<float>{1000, 2000}));  // speed 0 is never listed
+    std::vector<const stFilaMapaCompresorTabla*> filas{nullptr};
+    t.ObtenerFilasRegimen(1000, filas);
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_EQ(filas[2], &t.Filas[3]);
+    EXPECT_EQ(t.ContarFilasRegimenMax(), 3);
+    EXPECT_EQ(t.ObtenerGastoMaximo(), 0.6f);
+    EXPECT_EQ(t.ObtenerRelCompresionMaxima(), 1.9f);
+    EXPECT_EQ(t.ObtenerRendimientoMaximo(), 0.8f);
+    EXPECT_EQ(t.ObtenerRendimientoMinimo(), 0.4f);
+
+    struct PorRegimen {
+        float regimen, relMinima, gastoUnidad, gastoMinimo;
+    };
+    const PorRegimen casos[] = {
+        {1000, 1.0f, 0.4f, 0.2f},  // the last row of ratio 1 gives the flow
+        {2000, 1.05f, 0, 0.5f},
+        {3000, 99999.0f, 0, 999999.0f},  // an absent speed
+    };
+    for (const PorRegimen& c : casos) {
+        EXPECT_EQ(t.ObtenerRelCompresionMinima(c.regimen), c.relMinima) << c.regimen;
+        EXPECT_EQ(t.ObtenerGastoRelCompresionUnidad(c.regimen), c.gastoUnidad) << c.regimen;
+        const stFilaMapaCompresorTabla f = t.ObtenerFilaGastoMinimo(c.regimen);
+        EXPECT_EQ(f.Gasto, c.gastoMinimo) << c.regimen;
+        EXPECT_EQ(f.Regimen, c.regimen);
+    }
+    EXPECT_EQ(t.ObtenerFilaGastoMinimo(1000).Rendimiento, 0.6f);
+    EXPECT_FALSE(t.ComprobarRelCompresionMinima());  // 2000 rpm never reaches 1.0
+    t.Filas[4].RelCompresion = 1.0f;
+    EXPECT_TRUE(t.ComprobarRelCompresionMinima());
+
+    const TMapaCompresorTabla vacia;
+    EXPECT_TRUE(vacia.ComprobarRelCompresionMinima());
+    EXPECT_EQ(vacia.ContarFilasRegimenMax(), 0);
+    EXPECT_EQ(vacia.ObtenerGastoMaximo(), 0);
+    EXPECT_EQ(vacia.ObtenerRendimientoMinimo(), 999999.0f);
+}
+
+class MapaCompresorTablaFicheroTest : public testsupport::FicherosMapaFixture {};
+
+TEST_F(MapaCompresorTablaFicheroTest, SortedTableIsWrittenWithSixDecimalsAndReadsBack)
+{
+    TMapaCompresorTabla t = TablaDePrueba();
+    t.OrdenarFilas();
+    const std::string ruta = Ruta("tabla.txt");
+    ASSERT_TRUE(t.EscribirFichero(ruta));
+    const std::string esperado =
+        "1.00000 25.000 3\n"
+        "1000.000000 0.200000 1.000000 0.650000\n"
+        "1000.000000 0.500000 1.200000 0.720000\n"
+        "2000.000000 0.300000 1.600000 0.700000\n";
+    EXPECT_EQ(Leer(ruta), esperado);
+
+    TMapaCompresorTabla leida;
+    leida.AnadirFila(5, 5, 5, 5);
+    ASSERT_TRUE(leida.LeerFichero(Escribir("desordenada.txt", "1 25 3\n2000 0.3 1.6 0.7\n1000 0.5 1.2 0.72\n"
+                                                              "1000 0.2 1.0 0.65\n")));
+    const std::string otra = Ruta("otra.txt");
+    ASSERT_TRUE(leida.EscribirFichero(otra));
+    EXPECT_EQ(Leer(otra), esperado);  // sorted on reading, the old rows gone
+
+    leida.AsignarFilas({{1234.5678f, 0.1234567f, 1.23456789f, 0.5f}});
+    ASSERT_TRUE(leida.EscribirFichero(otra));
+    ASSERT_TRUE(leida.LeerFichero(otra));
+    EXPECT_EQ(leida.Filas[0].Gasto, 0.123457f);
+    EXPECT_EQ(leida.Filas[0].RelCompresion, 1.234568f);
+}
+
+TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLeaveTheTable)
+{
+    struct Corto {
+        const char* texto;
+        int filas;
+    };
+    for (const Corto c : {Corto{"1 25 3\n1000 0.5 1.2 0.72\n1000 0.2 1.0", 1}, Corto{"1 25 2000000000\n", 0},
+                          Corto{"1 25 0\n2000 0.3 1.6 0.7\n", 0}}) {
+        TMapaCompresorTabla t = TablaDePrueba();
+        ASSERT_TRUE(t.LeerFichero(Escribir("corta.txt", c.texto))) << c.texto;
+        EXPECT_EQ(t.ContarFilas(), c.filas) << c.texto;
+        EXPECT_EQ(t.TemperaturaReferencia, 25.0f);
+    }
+    const std::vector<std::uint8_t> original = BytesDe(TablaDePrueba());
+    for (const char* texto : {"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n"}) {
+        EsperarError(7402);
+        TMapaCompresorTabla t = TablaDePrueba();
+        EXPECT_FALSE(t.LeerFichero(Escribir("danada.txt", texto))) << texto;
+        EXPECT_EQ(BytesDe(t), original) << texto;
+        ui->CheckBoxes();
+    }
+    EsperarError(7402);
+    TMapaCompresorTabla t = TablaDePrueba();
+    EXPECT_FALSE(t.LeerFichero(Ruta("no-existe.txt")));
+    EXPECT_EQ(BytesDe(t), original);
+    EsperarError(7403);
+    EXPECT_FALSE(t.EscribirFichero(Escribir("fichero", "x") + "/dentro.txt"));
 }

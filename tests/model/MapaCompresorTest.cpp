@@ -2,11 +2,11 @@
 // record and its map file.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 
 #include "ComparaBytes.h"
+#include "FicherosMapa.h"
 #include "ScriptedUiDriver.h"
 #include "model/MapaCompresor.h"
 #include "platform/Exception.h"
@@ -165,4 +165,158 @@ TEST(MapaCompresorTest, DamagedStreamFormIsARefusedReadThatKeepsTheMap)
     m.Leer(s);
     ASSERT_EQ(m.ContarCurvas(), 1);
     EXPECT_EQ(m.ObtenerCurva(0)->Puntos.at(0).RelCompresion, 1.2f);
+}
+
+TEST(MapaCompresorTest, LineInterpolatesBetweenMeasuredPointsAndTheUnitRatioPoint)
+{
+    TCurvaRegCompresor linea(4, 0.02f, 0.02f, 50000);  // mass flows 0.02 to 0.08
+    linea.GastoRc1 = 0.1f;
+    struct Caso {
+        std::vector<float> ratios;
+        float x, esperado;
+    };
+    const Caso casos[] = {
+        {{1.8f, 1.6f, 0, 0}, 0.07f, 1.3f},   // between (0.04, 1.6) and (0.1, 1.0)
+        {{1.8f, 1.6f, 0, 0}, 0.03f, 1.7f},
+        {{1.8f, 1.6f, 0, 0}, 0.1f, 1.0f},
+        {{1.8f, 1.6f, 0, 0}, 0.01f, 0},      // before the first point
+        {{1.8f, 1.6f, 0, 0}, 0.11f, 0},      // beyond the unit-ratio point
+        {{1.8f, 0, 1.4f, 0}, 0.03f, 1.7f},   // a gap is passed over
+        {{1.8f, 1.6f, 1.5f, 1.2f}, 0.09f, 1.1f},
+        {{0, 0, 0, 0}, 0.05f, 0},
+    };
+    for (const Caso& c : casos) {
+        for (std::size_t i = 0; i < 4; ++i)
+            linea.Puntos[i].RelCompresion = c.ratios[i];
+        EXPECT_NEAR(linea.InterpolarOrdenada(c.x), c.esperado, 1e-6) << c.ratios[1] << " at " << c.x;
+    }
+}
+
+TEST(MapaCompresorTest, SurgeRatioAtASpeedAndTheMapQueries)
+{
+    TMapaCompresor m;
+    m.IniciarMapa(1, 20, 20000, 40000, 10000, 0.02f, 0.06f, 0.02f);
+    const float bombeo[] = {1.5f, 2.0f, 2.6f};
+    for (int j = 0; j < 3; ++j)
+        m.ObtenerCurva(j)->RelCompresionBombeo = bombeo[j];
+    const float casos[][2] = {{35000, 2.3f}, {20000, 1.5f}, {40000, 2.6f}, {45000, 0}, {19999, 0}};
+    for (const auto& c : casos)
+        EXPECT_NEAR(m.InterpolarRelCompresionBombeo(c[0]), c[1], 1e-6) << c[0];
+
+    EXPECT_EQ(m.ContarPuntosRendimientoMax(), 0);
+    m.ObtenerCurva(1)->PuntosRendimiento = {{0.05f, 0.7f}, {0.03f, 0.6f}};
+    m.ObtenerCurva(2)->PuntosRendimiento = {{0.04f, 0.7f}};
+    EXPECT_EQ(m.ContarPuntosRendimientoMax(), 2);
+    EXPECT_EQ(m.OrdenarCurvas(), 3);
+    EXPECT_EQ(m.ObtenerCurva(1)->PuntosRendimiento[0].Gasto, 0.03f);
+    EXPECT_EQ(TMapaCompresor().ContarPuntosRendimientoMax(), 0);
+
+    struct Validez {
+        float rMin, rMax, salto, gMin, gMax, intervalo;
+        bool valido;
+    };
+    const Validez validez[] = {
+        {20000, 40000, 10000, 0, 0.06f, 0.02f, true},  // the smallest mass flow may be 0
+        {0, 40000, 10000, 0.02f, 0.06f, 0.02f, false},
+        {20000, 0, 10000, 0.02f, 0.06f, 0.02f, false},
+        {20000, 40000, 0, 0.02f, 0.06f, 0.02f, false},
+        {20000, 40000, 10000, 0.02f, 0, 0.02f, false},
+        {20000, 40000, 10000, 0.02f, 0.06f, 0, false},
+    };
+    for (const Validez& v : validez) {
+        m.IniciarMapa(1, 20, v.rMin, v.rMax, v.salto, v.gMin, v.gMax, v.intervalo);
+        EXPECT_EQ(m.EsValido(), v.valido) << v.rMin << " " << v.rMax << " " << v.salto << " " << v.gMin << " " << v.gMax;
+    }
+}
+
+class MapaCompresorFicheroTest : public testsupport::FicherosMapaFixture {};
+
+TEST_F(MapaCompresorFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
+{
+    const TMapaCompresor m = MapaDePrueba();
+    const std::string ruta = Ruta("mapa.cmp");
+    ASSERT_TRUE(m.EscribirFichero(ruta));
+    const std::string esperado =
+        "1.01325 25.000 20000.000 30000.000 10000.000 2.000000e-02 6.000000e-02 2.000000e-02 3\n"
+        "1.000000e-01\n"
+        "1.500000e-02 1.900000e+00\n"
+        "1.800000e+00\n1.600000e+00\n0.000000e+00\n"
+        "3.000000e-02 7.000000e-01\n2.000000e-02 6.500000e-01\n5.000000e-02 6.000000e-01\n"
+        "\n"
+        "1.200000e-01\n"
+        "1.500000e-02 2.500000e+00\n"
+        "2.400000e+00\n2.100000e+00\n1.700000e+00\n"
+        "4.000000e-02 7.200000e-01\n0.000000e+00 0.000000e+00\n0.000000e+00 0.000000e+00\n"
+        "\n";
+    EXPECT_EQ(Leer(ruta), esperado);
+
+    TMapaCompresor leido;
+    ASSERT_TRUE(leido.LeerFichero(ruta));
+    ASSERT_EQ(leido.ContarCurvas(), 2);
+    EXPECT_EQ(leido.ObtenerCurva(0)->ContarPuntosRend(), 3);  // the zero padding is dropped
+    EXPECT_EQ(leido.ObtenerCurva(1)->ContarPuntosRend(), 1);
+    EXPECT_EQ(leido.ObtenerCurva(0)->PuntosRendimiento[0].Gasto, 0.03f);  // and nothing is sorted
+    EXPECT_EQ(leido.ObtenerCurva(1)->Puntos[1].RelCompresion, 2.1f);
+    const std::string otra = Ruta("otra.cmp");
+    ASSERT_TRUE(leido.EscribirFichero(otra));
+    EXPECT_EQ(Leer(otra), esperado);
+}
+
+TEST_F(MapaCompresorFicheroTest, ValuesMissingAtTheEndKeepTheGridValues)
+{
+    struct Caso {
+        const char* texto;
+        float gastoRc1Segunda, ratioPrimera;
+        int rendPrimera;
+    };
+    const Caso casos[] = {
+        // no efficiency count: none is read, the ratios follow at once
+        {"1 20 20000 30000 10000 0.02 0.06 0.02", 0, 0, 0},
+        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8 1.6", 0, 1.8f, 0},
+        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8 1.6 1.5\n0.03 0.7\n\n0.12", 0.12f, 1.8f, 1},
+        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\r\n0.1\r\n0.01 1.9\r\n1.8 1.6 1.5\r\n0 0\r\n", 0, 1.8f, 0},
+    };
+    for (const Caso& c : casos) {
+        TMapaCompresor m = MapaDePrueba();
+        ASSERT_TRUE(m.LeerFichero(Escribir("corto.cmp", c.texto))) << c.texto;
+        ASSERT_EQ(m.ContarCurvas(), 2) << c.texto;
+        EXPECT_EQ(m.ObtenerCurva(1)->GastoRc1, c.gastoRc1Segunda) << c.texto;
+        EXPECT_EQ(m.ObtenerCurva(0)->Puntos[0].RelCompresion, c.ratioPrimera) << c.texto;
+        EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntosRend(), c.rendPrimera) << c.texto;
+        EXPECT_EQ(m.ObtenerCurva(1)->Puntos[2].RelCompresion, 0) << c.texto;
+    }
+}
+
+TEST_F(MapaCompresorFicheroTest, RefusedFilesShowTheErrorAndLeaveTheMap)
+{
+    const char* const danados[] = {
+        "",                                                        // nothing at all
+        "1 20 20000 30000 10000 0.02 0.06",                        // header cut short
+        "1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\nabc\n",     // not a number
+        "1 20 20000 30000 10000 0.02 0.06 0.02 x",                 // efficiency count not a number
+        "1 20 20000 30000 1e-30 0.02 0.06 0.02 0\n",               // a billion lines in 40 bytes
+        "1 20 20000 30000 10000 0.02 0.06 1e-30 0\n",              // a billion points
+        "1 20 20000 nan 10000 0.02 0.06 0.02 0\n",
+        "1 20 20000 30000 10000 0.02 inf 0.02 0\n",
+        "1 20 20000 30000 10000 0.02 0.06 0.02 99999999999\n",     // count beyond 32 bits
+    };
+    const std::vector<std::uint8_t> original = BytesDe(MapaDePrueba());
+    for (const char* texto : danados) {
+        EsperarError(7402);
+        TMapaCompresor m = MapaDePrueba();
+        EXPECT_FALSE(m.LeerFichero(Escribir("danado.cmp", texto))) << texto;
+        EXPECT_EQ(BytesDe(m), original) << texto;
+        ui->CheckBoxes();
+    }
+    EsperarError(7402);
+    TMapaCompresor m = MapaDePrueba();
+    EXPECT_FALSE(m.LeerFichero(Ruta("no-existe.cmp")));
+    EXPECT_EQ(BytesDe(m), original);
+    ui->CheckBoxes();
+    ASSERT_FALSE(ui->boxes.empty());
+    EXPECT_EQ(ui->boxes.back().caption, "");
+    EXPECT_EQ(ui->boxes.back().flags, platform::MB_ICONERROR | platform::MB_TASKMODAL);
+
+    EsperarError(7403);
+    EXPECT_FALSE(m.EscribirFichero(Escribir("fichero", "x") + "/dentro.cmp"));
 }

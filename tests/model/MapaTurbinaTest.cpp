@@ -2,10 +2,9 @@
 // and its map file.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <limits>
 
-#include "ScriptedUiDriver.h"
+#include "FicherosMapa.h"
 #include "model/MapaTurbina.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
@@ -138,4 +137,61 @@ TEST(MapaTurbinaTest, RackPositionIsTruncatedAndDamagedFormsAreRefused)
         EXPECT_THROW(m.Leer(s), platform::EReadError) << d.nombre;
         EXPECT_EQ(BytesDe(m), BytesDe(MapaDePrueba())) << d.nombre;
     }
+}
+
+class MapaTurbinaFicheroTest : public testsupport::FicherosMapaFixture {};
+
+TEST_F(MapaTurbinaFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
+{
+    const TMapaTurbina m = MapaDePrueba();
+    const std::string ruta = Ruta("turbina.map");
+    ASSERT_TRUE(m.EscribirFichero(ruta));
+    const std::string esperado =
+        "2\n"
+        "3 3 1.250000e+01\n"
+        "5.000000e-01 2.000000e+00 1.100000e+00 6.100000e-01\n"
+        "3.000000e-01 1.800000e+00 9.000000e-01 5.500000e-01\n"
+        "5.000000e-01 1.500000e+00 8.000000e-01 6.600000e-01\n"
+        "0 7 -4.000000e+00\n";
+    EXPECT_EQ(Leer(ruta), esperado);
+
+    TMapaTurbina leido;
+    leido.CrearCurvas(5);
+    ASSERT_TRUE(leido.LeerFichero(ruta));
+    ASSERT_EQ(leido.ContarCurvas(), 2);
+    EXPECT_EQ(leido.ObtenerCurva(0)->ContarPuntos(), 3);
+    EXPECT_EQ(leido.ObtenerCurva(1)->ContarPuntos(), 0);
+    EXPECT_EQ(leido.ObtenerCurva(1)->PosicionRack, 7);
+    const std::string otra = Ruta("otra.map");
+    ASSERT_TRUE(leido.EscribirFichero(otra));
+    EXPECT_EQ(Leer(otra), esperado);  // not sorted on reading
+}
+
+TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap)
+{
+    struct Corto {
+        const char* texto;
+        int curvas, puntosPrimera;
+    };
+    for (const Corto c : {Corto{"2\n3 1 5\n0.3 1.8 0.9 0.5\n0.5 1.5 0.8", 2, 1}, Corto{"3\n0 1 5.000000e+00\n", 3, 0},
+                          Corto{"1\n2000000000 4 5\n0.3 1.8 0.9 0.5\n", 1, 1}}) {
+        TMapaTurbina m = MapaDePrueba();
+        ASSERT_TRUE(m.LeerFichero(Escribir("corto.map", c.texto))) << c.texto;
+        ASSERT_EQ(m.ContarCurvas(), c.curvas) << c.texto;
+        EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntos(), c.puntosPrimera) << c.texto;
+    }
+    const std::vector<std::uint8_t> original = BytesDe(MapaDePrueba());
+    for (const char* texto : {"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n"}) {
+        EsperarError(9106);
+        TMapaTurbina m = MapaDePrueba();
+        EXPECT_FALSE(m.LeerFichero(Escribir("danado.map", texto))) << texto;
+        EXPECT_EQ(BytesDe(m), original) << texto;
+        ui->CheckBoxes();
+    }
+    EsperarError(9106);
+    TMapaTurbina m = MapaDePrueba();
+    EXPECT_FALSE(m.LeerFichero(Ruta("no-existe.map")));
+    EXPECT_EQ(BytesDe(m), original);
+    EsperarError(9107);
+    EXPECT_FALSE(m.EscribirFichero(Escribir("fichero", "x") + "/dentro.map"));
 }
