@@ -4,6 +4,9 @@
 // whole through the atomic writer, and the error box they show.
 #include <cstdint>
 #include <string>
+#include <utility>
+
+#include "platform/Exception.h"
 
 class TLectorNumeros {
 public:
@@ -35,12 +38,31 @@ private:
     Estado estado_ = Estado::Leido;
 };
 
+// The map files' error box: the message, an empty caption, error icon, task-modal.
+void AvisarErrorFicheroMapa(int mensaje);
+
+// The map file read into a new map by leer (false on a damaged file), which replaces destino
+// only when the whole file was read; otherwise message mensajeError is shown and destino
+// stays as it was.
+template <class Mapa, class Lectura>
+bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, int mensajeError)
+{
+    try {
+        TLectorNumeros lector(fichero);
+        Mapa nuevo;
+        if (leer(lector, nuevo)) {
+            destino = std::move(nuevo);
+            return true;
+        }
+    } catch (const platform::Exception&) {
+    }
+    AvisarErrorFicheroMapa(mensajeError);
+    return false;
+}
+
 // Writes the text as the whole file through the atomic writer; on failure shows message
 // mensajeError and returns false (the old file stays).
 bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError);
-
-// The map files' error box: the message, an empty caption, error icon, task-modal.
-void AvisarErrorFicheroMapa(int mensaje);
 
 // A map's form in a project stream that holds a value which cannot be right: EReadError.
 [[noreturn]] void ErrorLecturaMapa();

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
@@ -195,13 +196,7 @@ void TMapaCompresor::Leer(Stream& stream)
         c->RelCompresionBombeo = stream.ReadFloat();
         for (stPtoMapaCompresor& p : c->Puntos)
             p.RelCompresion = stream.ReadFloat();
-        const std::int32_t n = stream.ReadInt32();
-        stream.CheckCount(n, 8);
-        c->PuntosRendimiento.resize(static_cast<std::size_t>(n));
-        for (stPtoLinRendCompresor& p : c->PuntosRendimiento) {
-            p.Gasto = stream.ReadFloat();
-            p.Rendimiento = stream.ReadFloat();
-        }
+        c->PuntosRendimiento = LeerListaBloques<stPtoLinRendCompresor>(stream);
     }
     nuevo.OrdenarCurvas();
     *this = std::move(nuevo);
@@ -218,11 +213,7 @@ void TMapaCompresor::Escribir(Stream& stream) const
         stream.WriteFloat(c->RelCompresionBombeo);
         for (const stPtoMapaCompresor& p : c->Puntos)
             stream.WriteFloat(p.RelCompresion);
-        stream.WriteInt32(c->ContarPuntosRend());
-        for (const stPtoLinRendCompresor& p : c->PuntosRendimiento) {
-            stream.WriteFloat(p.Gasto);
-            stream.WriteFloat(p.Rendimiento);
-        }
+        EscribirListaBloques(stream, c->PuntosRendimiento);
     }
 }
 
@@ -276,17 +267,7 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
 
 bool TMapaCompresor::LeerFichero(const std::string& fichero)
 {
-    try {
-        TLectorNumeros lector(fichero);
-        TMapaCompresor nuevo;
-        if (LeerTextoMapa(lector, nuevo)) {
-            *this = std::move(nuevo);
-            return true;
-        }
-    } catch (const Exception&) {
-    }
-    AvisarErrorFicheroMapa(kErrorLectura);
-    return false;
+    return LeerFicheroMapa(fichero, *this, LeerTextoMapa, kErrorLectura);
 }
 
 std::string TMapaCompresor::TextoFichero() const

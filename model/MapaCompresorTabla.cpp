@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
@@ -84,27 +85,17 @@ std::int32_t TMapaCompresorTabla::ContarFilasRegimenMax() const
     return maximo;
 }
 
-float TMapaCompresorTabla::ObtenerGastoMaximo() const
-{
-    float maximo = 0;
-    for (const stFilaMapaCompresorTabla& f : Filas)
-        maximo = std::max(maximo, f.Gasto);
-    return maximo;
-}
+float TMapaCompresorTabla::ObtenerGastoMaximo() const { return Maximo(&stFilaMapaCompresorTabla::Gasto); }
 
-float TMapaCompresorTabla::ObtenerRelCompresionMaxima() const
-{
-    float maximo = 0;
-    for (const stFilaMapaCompresorTabla& f : Filas)
-        maximo = std::max(maximo, f.RelCompresion);
-    return maximo;
-}
+float TMapaCompresorTabla::ObtenerRelCompresionMaxima() const { return Maximo(&stFilaMapaCompresorTabla::RelCompresion); }
 
-float TMapaCompresorTabla::ObtenerRendimientoMaximo() const
+float TMapaCompresorTabla::ObtenerRendimientoMaximo() const { return Maximo(&stFilaMapaCompresorTabla::Rendimiento); }
+
+float TMapaCompresorTabla::Maximo(float stFilaMapaCompresorTabla::*campo) const
 {
     float maximo = 0;
     for (const stFilaMapaCompresorTabla& f : Filas)
-        maximo = std::max(maximo, f.Rendimiento);
+        maximo = std::max(maximo, f.*campo);
     return maximo;
 }
 
@@ -158,15 +149,7 @@ void TMapaCompresorTabla::Leer(Stream& stream)
 {
     const float presion = stream.ReadFloat();
     const float temperatura = stream.ReadFloat();
-    const std::int32_t n = stream.ReadInt32();
-    stream.CheckCount(n, 16);
-    std::vector<stFilaMapaCompresorTabla> filas(static_cast<std::size_t>(n));
-    for (stFilaMapaCompresorTabla& f : filas) {
-        f.Regimen = stream.ReadFloat();
-        f.Gasto = stream.ReadFloat();
-        f.RelCompresion = stream.ReadFloat();
-        f.Rendimiento = stream.ReadFloat();
-    }
+    std::vector<stFilaMapaCompresorTabla> filas = LeerListaBloques<stFilaMapaCompresorTabla>(stream);
     AsignarCondicionesReferencia(presion, temperatura);
     Filas = std::move(filas);
 }
@@ -175,13 +158,7 @@ void TMapaCompresorTabla::Escribir(Stream& stream) const
 {
     stream.WriteFloat(PresionReferencia);
     stream.WriteFloat(TemperaturaReferencia);
-    stream.WriteInt32(ContarFilas());
-    for (const stFilaMapaCompresorTabla& f : Filas) {
-        stream.WriteFloat(f.Regimen);
-        stream.WriteFloat(f.Gasto);
-        stream.WriteFloat(f.RelCompresion);
-        stream.WriteFloat(f.Rendimiento);
-    }
+    EscribirListaBloques(stream, Filas);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -218,17 +195,7 @@ bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla)
 
 bool TMapaCompresorTabla::LeerFichero(const std::string& fichero)
 {
-    try {
-        TLectorNumeros lector(fichero);
-        TMapaCompresorTabla nueva;
-        if (LeerTextoTabla(lector, nueva)) {
-            *this = std::move(nueva);
-            return true;
-        }
-    } catch (const Exception&) {
-    }
-    AvisarErrorFicheroMapa(kErrorLectura);
-    return false;
+    return LeerFicheroMapa(fichero, *this, LeerTextoTabla, kErrorLectura);
 }
 
 std::string TMapaCompresorTabla::TextoFichero() const

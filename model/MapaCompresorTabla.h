@@ -65,4 +65,8 @@ public:
     bool LeerFichero(const std::string& fichero);
     bool EscribirFichero(const std::string& fichero) const;
     std::string TextoFichero() const;
+
+private:
+    // The largest value of a field over all rows, starting from 0.
+    float Maximo(float stFilaMapaCompresorTabla::*campo) const;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Stream.h"
@@ -14,9 +15,8 @@ namespace {
 
 constexpr int kErrorLectura = 9106;
 constexpr int kErrorEscritura = 9107;
-// Bytes of a curve in the record without its points, and of one point.
+// Bytes of a curve in the record without its points.
 constexpr std::int64_t kBytesCurva = 16;
-constexpr std::int64_t kBytesPunto = 16;
 
 // The rack position is stored as a float; it becomes an integer by truncation only when the
 // float is finite and its truncation fits in 32 bits.
@@ -84,15 +84,7 @@ void TMapaTurbina::Leer(Stream& stream)
         stream.ReadInt32();  // reserved
         c->PosicionRack = RackDeReal(stream.ReadFloat());
         c->Angulo = stream.ReadFloat();
-        const std::int32_t m = stream.ReadInt32();
-        stream.CheckCount(m, kBytesPunto);
-        c->Puntos.resize(static_cast<std::size_t>(m));
-        for (stPtoLinRendTurbina& p : c->Puntos) {
-            p.Regimen = stream.ReadFloat();
-            p.RelExpansion = stream.ReadFloat();
-            p.Gasto = stream.ReadFloat();
-            p.Rendimiento = stream.ReadFloat();
-        }
+        c->Puntos = LeerListaBloques<stPtoLinRendTurbina>(stream);
     }
     nuevo.OrdenarCurvas();
     *this = std::move(nuevo);
@@ -105,13 +97,7 @@ void TMapaTurbina::Escribir(Stream& stream) const
         stream.WriteInt32(c->Reservado);
         stream.WriteFloat(static_cast<float>(c->PosicionRack));
         stream.WriteFloat(c->Angulo);
-        stream.WriteInt32(c->ContarPuntos());
-        for (const stPtoLinRendTurbina& p : c->Puntos) {
-            stream.WriteFloat(p.Regimen);
-            stream.WriteFloat(p.RelExpansion);
-            stream.WriteFloat(p.Gasto);
-            stream.WriteFloat(p.Rendimiento);
-        }
+        EscribirListaBloques(stream, c->Puntos);
     }
 }
 
@@ -152,17 +138,7 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa)
 
 bool TMapaTurbina::LeerFichero(const std::string& fichero)
 {
-    try {
-        TLectorNumeros lector(fichero);
-        TMapaTurbina nuevo;
-        if (LeerTextoMapa(lector, nuevo)) {
-            *this = std::move(nuevo);
-            return true;
-        }
-    } catch (const Exception&) {
-    }
-    AvisarErrorFicheroMapa(kErrorLectura);
-    return false;
+    return LeerFicheroMapa(fichero, *this, LeerTextoMapa, kErrorLectura);
 }
 
 std::string TMapaTurbina::TextoFichero() const

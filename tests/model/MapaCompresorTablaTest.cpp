@@ -17,26 +17,19 @@ TMapaCompresorTabla TablaDePrueba()
     return t;
 }
 
-std::vector<std::uint8_t> BytesDe(const TMapaCompresorTabla& t)
-{
-    platform::MemoryStream s;
-    t.Escribir(s);
-    return s.Bytes();
-}
-
 } // namespace
 
 TEST(MapaCompresorTablaTest, StreamFormKeepsTheRowsAsStoredAndChecksTheCount)
 {
     const TMapaCompresorTabla t = TablaDePrueba();
-    const std::vector<std::uint8_t> bytes = BytesDe(t);
+    const std::vector<std::uint8_t> bytes = testsupport::BytesMapa(t);
     ASSERT_EQ(bytes.size(), 12u + 3 * 16);
-    EXPECT_EQ(BytesDe(TMapaCompresorTabla{}).size(), 12u);
+    EXPECT_EQ(testsupport::BytesMapa(TMapaCompresorTabla{}).size(), 12u);
     platform::MemoryStream s(bytes);
     TMapaCompresorTabla leida;
     leida.Leer(s);
     EXPECT_EQ(s.Remaining(), 0);
-    EXPECT_EQ(BytesDe(leida), bytes);
+    EXPECT_EQ(testsupport::BytesMapa(leida), bytes);
     EXPECT_EQ(leida.Filas[0].Regimen, 2000);  // not sorted on reading
     EXPECT_EQ(leida.TemperaturaReferencia, 25.0f);
 
@@ -47,9 +40,9 @@ TEST(MapaCompresorTablaTest, StreamFormKeepsTheRowsAsStoredAndChecksTheCount)
         danado.SetPosition(0);
         TMapaCompresorTabla u = TablaDePrueba();
         u.AnadirFila(3000, 0.1f, 2, 0.5f);
-        const std::vector<std::uint8_t> antes = BytesDe(u);
+        const std::vector<std::uint8_t> antes = testsupport::BytesMapa(u);
         EXPECT_THROW(u.Leer(danado), platform::EReadError) << cuenta;
-        EXPECT_EQ(BytesDe(u), antes) << cuenta;
+        EXPECT_EQ(testsupport::BytesMapa(u), antes) << cuenta;
     }
 }
 
@@ -172,18 +165,8 @@ TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLea
         EXPECT_EQ(t.ContarFilas(), c.filas) << c.texto;
         EXPECT_EQ(t.TemperaturaReferencia, 25.0f);
     }
-    const std::vector<std::uint8_t> original = BytesDe(TablaDePrueba());
-    for (const char* texto : {"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n"}) {
-        EsperarError(7402);
-        TMapaCompresorTabla t = TablaDePrueba();
-        EXPECT_FALSE(t.LeerFichero(Escribir("danada.txt", texto))) << texto;
-        EXPECT_EQ(BytesDe(t), original) << texto;
-        ui->CheckBoxes();
-    }
-    EsperarError(7402);
-    TMapaCompresorTabla t = TablaDePrueba();
-    EXPECT_FALSE(t.LeerFichero(Ruta("no-existe.txt")));
-    EXPECT_EQ(BytesDe(t), original);
-    EsperarError(7403);
-    EXPECT_FALSE(t.EscribirFichero(Escribir("fichero", "x") + "/dentro.txt"));
+    const TMapaCompresorTabla original = TablaDePrueba();
+    for (const char* texto : std::initializer_list<const char*>{"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n", nullptr})
+        ComprobarLecturaRechazada(original, texto, 7402);
+    ComprobarEscrituraFallida(original, 7403);
 }

@@ -35,13 +35,6 @@ TMapaCompresor MapaDePrueba()
     return m;
 }
 
-std::vector<std::uint8_t> BytesDe(const TMapaCompresor& m)
-{
-    platform::MemoryStream s;
-    m.Escribir(s);
-    return s.Bytes();
-}
-
 void EscribirFloats(platform::MemoryStream& s, std::initializer_list<float> valores)
 {
     for (float v : valores)
@@ -90,21 +83,21 @@ TEST(MapaCompresorTest, GridLinesAndPointsFollowTheHeader)
 TEST(MapaCompresorTest, StreamFormWritesReadsAndWritesTheSameBytes)
 {
     const TMapaCompresor vacio;
-    EXPECT_EQ(BytesDe(vacio).size(), 32u);
+    EXPECT_EQ(testsupport::BytesMapa(vacio).size(), 32u);
 
     const TMapaCompresor m = MapaDePrueba();
-    const std::vector<std::uint8_t> bytes = BytesDe(m);
+    const std::vector<std::uint8_t> bytes = testsupport::BytesMapa(m);
     // header, then per line 3 values + 3 ratios + count + its efficiency points
     EXPECT_EQ(bytes.size(), 32u + (12 + 12 + 4 + 3 * 8) + (12 + 12 + 4 + 8));
     for (const TMapaCompresor* original : {&vacio, &m}) {
-        platform::MemoryStream s(BytesDe(*original));
+        platform::MemoryStream s(testsupport::BytesMapa(*original));
         TMapaCompresor leido;
         leido.Leer(s);
         EXPECT_EQ(s.Remaining(), 0);
         TMapaCompresor otra = leido;
-        platform::MemoryStream s2(BytesDe(leido));
+        platform::MemoryStream s2(testsupport::BytesMapa(leido));
         otra.Leer(s2);
-        EXPECT_EQ(BytesDe(otra), BytesDe(leido));
+        EXPECT_EQ(testsupport::BytesMapa(otra), testsupport::BytesMapa(leido));
         EXPECT_EQ(leido.ContarCurvas(), original->ContarCurvas());
     }
     platform::MemoryStream s(bytes);
@@ -154,7 +147,7 @@ TEST(MapaCompresorTest, DamagedStreamFormIsARefusedReadThatKeepsTheMap)
         s.SetPosition(0);
         TMapaCompresor m = MapaDePrueba();
         EXPECT_THROW(m.Leer(s), platform::EReadError) << c.nombre;
-        EXPECT_EQ(BytesDe(m), BytesDe(MapaDePrueba())) << c.nombre;
+        EXPECT_EQ(testsupport::BytesMapa(m), testsupport::BytesMapa(MapaDePrueba())) << c.nombre;
     }
     // The same layout with sound values reads.
     platform::MemoryStream s;
@@ -300,23 +293,12 @@ TEST_F(MapaCompresorFicheroTest, RefusedFilesShowTheErrorAndLeaveTheMap)
         "1 20 20000 30000 10000 0.02 inf 0.02 0\n",
         "1 20 20000 30000 10000 0.02 0.06 0.02 99999999999\n",     // count beyond 32 bits
     };
-    const std::vector<std::uint8_t> original = BytesDe(MapaDePrueba());
-    for (const char* texto : danados) {
-        EsperarError(7402);
-        TMapaCompresor m = MapaDePrueba();
-        EXPECT_FALSE(m.LeerFichero(Escribir("danado.cmp", texto))) << texto;
-        EXPECT_EQ(BytesDe(m), original) << texto;
-        ui->CheckBoxes();
-    }
-    EsperarError(7402);
-    TMapaCompresor m = MapaDePrueba();
-    EXPECT_FALSE(m.LeerFichero(Ruta("no-existe.cmp")));
-    EXPECT_EQ(BytesDe(m), original);
-    ui->CheckBoxes();
+    const TMapaCompresor original = MapaDePrueba();
+    for (const char* texto : danados)
+        ComprobarLecturaRechazada(original, texto, 7402);
+    ComprobarLecturaRechazada(original, nullptr, 7402);
     ASSERT_FALSE(ui->boxes.empty());
     EXPECT_EQ(ui->boxes.back().caption, "");
     EXPECT_EQ(ui->boxes.back().flags, platform::MB_ICONERROR | platform::MB_TASKMODAL);
-
-    EsperarError(7403);
-    EXPECT_FALSE(m.EscribirFichero(Escribir("fichero", "x") + "/dentro.cmp"));
+    ComprobarEscrituraFallida(original, 7403);
 }

@@ -24,13 +24,6 @@ TMapaTurbina MapaDePrueba()
     return m;
 }
 
-std::vector<std::uint8_t> BytesDe(const TMapaTurbina& m)
-{
-    platform::MemoryStream s;
-    m.Escribir(s);
-    return s.Bytes();
-}
-
 } // namespace
 
 TEST(MapaTurbinaTest, CurvesAreCreatedEmptyAndPointsSortBySpeedThenRatio)
@@ -69,7 +62,7 @@ TEST(MapaTurbinaTest, StreamFormWritesReadsAndWritesTheSameBytes)
 {
     TMapaTurbina m = MapaDePrueba();
     m.OrdenarCurvas();
-    const std::vector<std::uint8_t> bytes = BytesDe(m);
+    const std::vector<std::uint8_t> bytes = testsupport::BytesMapa(m);
     ASSERT_EQ(bytes.size(), 4u + (16 + 3 * 16) + 16);
     platform::MemoryStream s(bytes);
     EXPECT_EQ(s.ReadInt32(), 2);
@@ -82,13 +75,13 @@ TEST(MapaTurbinaTest, StreamFormWritesReadsAndWritesTheSameBytes)
     TMapaTurbina leido;
     leido.Leer(s);
     EXPECT_EQ(s.Remaining(), 0);
-    EXPECT_EQ(BytesDe(leido), bytes);
+    EXPECT_EQ(testsupport::BytesMapa(leido), bytes);
     EXPECT_EQ(leido.ObtenerCurva(1)->PosicionRack, 7);
 
     // Points are sorted as they are read.
-    platform::MemoryStream desordenado(BytesDe(MapaDePrueba()));
+    platform::MemoryStream desordenado(testsupport::BytesMapa(MapaDePrueba()));
     leido.Leer(desordenado);
-    EXPECT_EQ(BytesDe(leido), bytes);
+    EXPECT_EQ(testsupport::BytesMapa(leido), bytes);
 }
 
 TEST(MapaTurbinaTest, RackPositionIsTruncatedAndDamagedFormsAreRefused)
@@ -135,7 +128,7 @@ TEST(MapaTurbinaTest, RackPositionIsTruncatedAndDamagedFormsAreRefused)
         platform::MemoryStream s = curva(d.curvas, d.rack, d.puntos);
         TMapaTurbina m = MapaDePrueba();
         EXPECT_THROW(m.Leer(s), platform::EReadError) << d.nombre;
-        EXPECT_EQ(BytesDe(m), BytesDe(MapaDePrueba())) << d.nombre;
+        EXPECT_EQ(testsupport::BytesMapa(m), testsupport::BytesMapa(MapaDePrueba())) << d.nombre;
     }
 }
 
@@ -180,18 +173,8 @@ TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap
         ASSERT_EQ(m.ContarCurvas(), c.curvas) << c.texto;
         EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntos(), c.puntosPrimera) << c.texto;
     }
-    const std::vector<std::uint8_t> original = BytesDe(MapaDePrueba());
-    for (const char* texto : {"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n"}) {
-        EsperarError(9106);
-        TMapaTurbina m = MapaDePrueba();
-        EXPECT_FALSE(m.LeerFichero(Escribir("danado.map", texto))) << texto;
-        EXPECT_EQ(BytesDe(m), original) << texto;
-        ui->CheckBoxes();
-    }
-    EsperarError(9106);
-    TMapaTurbina m = MapaDePrueba();
-    EXPECT_FALSE(m.LeerFichero(Ruta("no-existe.map")));
-    EXPECT_EQ(BytesDe(m), original);
-    EsperarError(9107);
-    EXPECT_FALSE(m.EscribirFichero(Escribir("fichero", "x") + "/dentro.map"));
+    const TMapaTurbina original = MapaDePrueba();
+    for (const char* texto : std::initializer_list<const char*>{"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n", nullptr})
+        ComprobarLecturaRechazada(original, texto, 9106);
+    ComprobarEscrituraFallida(original, 9107);
 }
