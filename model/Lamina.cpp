@@ -15,12 +15,11 @@ constexpr std::int32_t kVersionLamina = 4;
 // Versions 1 and 2 stored the first sixteen fields only.
 constexpr std::size_t kPalabrasAntiguas = 16;
 
-// The text of a stored choice: the message of its place in the list, or nothing outside it.
-std::string TextoOpcion(std::int32_t valor, std::initializer_list<int> mensajes)
+// The text of a stored choice: the message of its place in a list of cuenta consecutive
+// messages from primero, or nothing outside the list.
+std::string TextoOpcion(std::int32_t valor, int primero, std::int32_t cuenta)
 {
-    if (valor < 0 || static_cast<std::size_t>(valor) >= mensajes.size())
-        return "";
-    return LoadStr(mensajes.begin()[valor]);
+    return valor >= 0 && valor < cuenta ? LoadStr(primero + valor) : "";
 }
 
 } // namespace
@@ -85,8 +84,8 @@ void TLamina::Recolocar()
 
 void TLamina::ObtenerTextoAyuda()
 {
-    std::string texto = LoadStr(3703) + ": " + TextoOpcion(Datos.TipoModelo, {3727, 3728, 3729}) + "\n";
-    texto += LoadStr(3748) + ": " + TextoOpcion(Datos.DireccionApertura, {3749, 3750}) + "\n";
+    std::string texto = LoadStr(3703) + ": " + TextoOpcion(Datos.TipoModelo, 3727, 3) + "\n";
+    texto += LoadStr(3748) + ": " + TextoOpcion(Datos.DireccionApertura, 3749, 2) + "\n";
     texto += LoadStr(3722) + ": " + IntToStr(static_cast<long long>(CdEntrantes.size())) + "\n";
     texto += LoadStr(3723) + ": " + IntToStr(static_cast<long long>(CdSalientes.size())) + "\n";
     SetHint(texto);
