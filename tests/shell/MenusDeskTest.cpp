@@ -81,6 +81,8 @@ TEST_F(MenusDeskTest, EveryKindOpensItsFamilysPopup)
         {1, "mnuNodoBase"}, {10, "mnuNodoBase"}, {24, "mnuNodoBase"}, {2, "mnuDepositoVolCteBase"},
         {4, "mnuDepositoVolVariable"}, {22, "mnuCilindro"}, {27, "mnuCilindro"}, {19, "mnuMotor"},
         {26, "mnuMotor"}, {3, "mnuUnionADepositoBase"}, {20, "mnuUnionADepositoBase"},
+        {28, "mnuUnionADepositoBase"}, {29, "mnuUnionADepositoBase"}, {30, "mnuUnionADepositoBase"},
+        {31, "mnuUnionADepositoBase"}, {32, "mnuUnionADepositoBase"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.codigo);
