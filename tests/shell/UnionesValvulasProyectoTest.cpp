@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "ComparaBytes.h"
 #include "DeskFixture.h"
 #include "Elementos.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -31,15 +32,6 @@ using testsupport::Centro;
 namespace {
 
 using U = TUnionADepositoBase;
-
-std::vector<std::uint8_t> Bytes(const std::string& fichero)
-{
-    QFile f(ToQ(fichero));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray datos = f.readAll();
-    return {datos.begin(), datos.end()};
-}
 
 std::vector<std::int16_t> Tipos(const std::vector<U*>& uniones)
 {
@@ -131,7 +123,7 @@ TEST_F(UnionesValvulasProyectoTest, SaveOpenSaveKeepsEveryConnectionKindByteForB
     auto* leido = new TfrmDesk(f, principal);
     principal->MostrarDesk(leido);
     leido->EscribirObjetosPCS(g, true, 1, 1);
-    EXPECT_EQ(Bytes(g), Bytes(f));
+    EXPECT_EQ(testsupport::BytesFichero(g), testsupport::BytesFichero(f));
 
     auto* c = leido->BuscarObjetosPorTipo<TCilindro2T>().at(0);
     EXPECT_EQ(Tipos(c->Uniones()), (std::vector<std::int16_t>{29, 30, 31}));
