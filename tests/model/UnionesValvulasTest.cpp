@@ -299,6 +299,48 @@ TEST_F(UnionesValvulasTest, NewestRecordsRoundTripByteForByte)
     EXPECT_EQ(s.ReadUInt32(), 1u) << "speed control with its padding as zeros";
 }
 
+TEST_F(UnionesValvulasTest, StoredChoicesOutsideTheirListsAreKeptAndPaddingIsWrittenAsZeros)
+{
+    MemoryStream r = Registro([](Stream& s) {
+        s.WriteInt32(4);
+        s.WriteInt32(9);  // no such model
+        Flotantes(s, {0.021f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        s.WriteInt32(0);
+        Flotantes(s, {0, 0});
+        s.WriteInt32(-3);  // no such direction
+        s.WriteInt32(0);
+        s.WriteInt32(0);
+        testsupport::EscribirBytes(s, {0, 0});
+        EscribirValoresVariable(s, false, {});
+        s.WriteString("");
+    });
+    auto* lamina = dynamic_cast<TLamina*>(LeerObjetoPorTipo(desk, r, TLamina::kTipo, nullptr, {}, 0, 0));
+    ASSERT_NE(lamina, nullptr);
+    EXPECT_EQ(Ayuda(lamina), "Model type : \nOpening direction : \nInlet Cd : 0\nOutlet Cd: 0\n");
+    MemoryStream escrita(Nivel(lamina));
+    EXPECT_EQ(escrita.ReadInt32(), 4);
+    EXPECT_EQ(escrita.ReadInt32(), 9) << "the stored model is kept";
+    escrita.SetPosition(4 + 64);
+    EXPECT_EQ(escrita.ReadInt32(), -3) << "and so is the stored direction";
+
+    MemoryStream d = Registro([](Stream& s) {
+        s.WriteInt32(4);
+        s.WriteFloat(0.04f);
+        s.WriteUInt32(0xABCDEF07);  // speed control 7 with stray padding
+        Flotantes(s, {3000, 0.25f});
+        s.WriteInt32(0);
+        EscribirValoresVariable(s, false, {});
+        s.WriteString("");
+    });
+    auto* disco = dynamic_cast<TDiscoRotativo*>(LeerObjetoPorTipo(desk, d, TDiscoRotativo::kTipo, nullptr, {}, 0, 0));
+    ASSERT_NE(disco, nullptr);
+    EXPECT_EQ(disco->Datos.ControlVelocidad, 7);
+    MemoryStream escrito(Nivel(disco));
+    escrito.SetPosition(8);
+    EXPECT_EQ(escrito.ReadUInt32(), 7u);
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
 // Every stored version of each kind, followed by the next record's first word.
 struct Version {
     std::int16_t tipo;
