@@ -16,6 +16,12 @@
 #include "model/UnionADepositoBase.h"
 #include "model/Valvula.h"
 
+#include "model/DiscoRotativo.h"
+#include "model/Lamina.h"
+#include "model/Lumbrera.h"
+#include "model/ValvulaEGR.h"
+#include "model/ValvulaSwirl.h"
+
 void RegistrarClasesModelo()
 {
     RegistrarReglasNodoBase();
@@ -33,4 +39,10 @@ void RegistrarClasesModelo()
     RegistrarValvulas();
     RegistrarMotores();
     RegistrarControles();
+
+    RegistrarLaminas();
+    RegistrarDiscosRotativos();
+    RegistrarLumbreras();
+    RegistrarValvulasSwirl();
+    RegistrarValvulasEGR();
 }

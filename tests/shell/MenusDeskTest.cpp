@@ -81,6 +81,8 @@ TEST_F(MenusDeskTest, EveryKindOpensItsFamilysPopup)
         {1, "mnuNodoBase"}, {10, "mnuNodoBase"}, {24, "mnuNodoBase"}, {2, "mnuDepositoVolCteBase"},
         {4, "mnuDepositoVolVariable"}, {22, "mnuCilindro"}, {27, "mnuCilindro"}, {19, "mnuMotor"},
         {26, "mnuMotor"}, {3, "mnuUnionADepositoBase"}, {20, "mnuUnionADepositoBase"},
+        {28, "mnuUnionADepositoBase"}, {29, "mnuUnionADepositoBase"}, {30, "mnuUnionADepositoBase"},
+        {31, "mnuUnionADepositoBase"}, {32, "mnuUnionADepositoBase"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.codigo);
@@ -276,7 +278,7 @@ TEST_F(MenusDeskTest, CreateUnionOnSelectedVariablePlenumsOffersOnlyKindsThatExi
     Elegir(a, "mnuCrearUnionDepositoVolVariable");
     for (int codigo : ofrecidos)
         EXPECT_TRUE(ExisteUnionADeposito(static_cast<std::int16_t>(codigo))) << codigo;
-    EXPECT_EQ(ofrecidos, (std::vector<int>{20, 3}));
+    EXPECT_EQ(ofrecidos, (std::vector<int>{20, 3, 31, 30}));
     EXPECT_EQ(a->ContarUniones(), 3);
     EXPECT_EQ(b->ContarUniones(), 3);
     EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoADeposito>().size(), 6u);

@@ -33,6 +33,11 @@
 #include "model/Tubo.h"
 #include "model/Valvula.h"
 #include "model/VarEstParametrico.h"
+
+#include "model/DiscoRotativo.h"
+#include "model/Lamina.h"
+#include "model/ValvulaEGR.h"
+#include "model/ValvulaSwirl.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -119,6 +124,13 @@ protected:
         }
         variable->AgregarUnionSecundaria(admision->CrearUnionADeposito(TNodoADeposito::kTipo,
                                                                        TUnionADepositoBase::kLadoIzquierdo, 0));
+        // A reed valve between the intake plenum and the variable one, a rotary disc on the
+        // intake plenum, swirl and EGR valves on the exhaust one.
+        variable->AgregarUnionSecundaria(admision->CrearUnionADeposito(TLamina::kTipo,
+                                                                       TUnionADepositoBase::kLadoIzquierdo, 0));
+        admision->CrearUnionADeposito(TDiscoRotativo::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+        escape->CrearUnionADeposito(TValvulaSwirl::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
+        escape->CrearUnionADeposito(TValvulaEGR::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
         auto* atm = new TNodoSimple(d, 100, 300, 10);
         auto* union2 = new TNodoSimple(d, 150, 500, 0);
         auto* rama = new TNodoSimple(d, 250, 550, 1);
@@ -251,7 +263,8 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
                               TPuertoEntradaObjetos::kTipo, TPuertoEntradaSensor::kTipo,
                               TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
                               TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo,
-                              TPuertoSalidaDecisor::kTipo})
+                              TPuertoSalidaDecisor::kTipo,
+                              TLamina::kTipo, TDiscoRotativo::kTipo, TValvulaSwirl::kTipo, TValvulaEGR::kTipo})
         EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
 
     // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.

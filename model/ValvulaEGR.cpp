@@ -1,0 +1,31 @@
+#include "model/ValvulaEGR.h"
+
+#include "model/RegistroUnion.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+TValvulaEGR::TValvulaEGR(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                         TDepositoBase* secundario, TDepositoBase* principal)
+    : TUnionBloqueDatos(desk, orden, ubicacion, lado, secundario, principal)
+{
+    Recolocar();
+}
+
+TValvulaEGR::TValvulaEGR(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+                         const TGestorReferenciasPCS* gestor)
+    : TUnionBloqueDatos(desk, stream, leidos, gestor)
+{
+    Recolocar();
+}
+
+std::string TValvulaEGR::ObtenerNombreTipo() { return "VALVULA_EGR"; }
+
+void TValvulaEGR::ObtenerTextoAyuda()
+{
+    const long double incremento = static_cast<long double>(Datos.AnguloFinal1) - Datos.AnguloInicial1;
+    SetHint(LoadStr(1401) + ": " + FormatFloat("0.######", Datos.CdAbierta) + "\n" + LoadStr(1402) + ": " +
+            FormatFloat("0.######", incremento) + "\n");
+}
+
+void RegistrarValvulasEGR() { RegistrarUnion<TValvulaEGR>(); }
