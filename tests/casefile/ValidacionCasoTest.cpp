@@ -228,6 +228,16 @@ const std::vector<Caso>& Casos()
          },
          {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1",
           "ERROR: Incorrect number of executions."}},
+        {"a cone warning names the pipe by its place in number order",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 2;
+             r.tubo->Tramos = {{1.0f, 1.0f}};
+             TNodoBase* a = r.tubo->NodoDerecho;
+             Red::Union(a);
+             r.Tubo(a, r.Nodo(3), 1);
+         },
+         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number2"}},
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
