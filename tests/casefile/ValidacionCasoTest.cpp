@@ -268,6 +268,13 @@ const std::vector<Caso>& Casos()
              r.Sensor(r.Cilindro(r.Motor(1), 0), 3);
          },
          {}},
+        {"a sensor sensing a cylinder's mass flow",
+         [](Red& r) {
+             r.Base();
+             r.Sensor(r.Cilindro(r.Motor(1), 0), 4);
+         },
+         {"ERROR: Wrong input in the sensor n\xBA"
+          "0"}},
         {"a sensor wired to nothing",
          [](Red& r) {
              r.Base();
@@ -398,7 +405,7 @@ const std::vector<Caso>& Casos()
              const struct {
                  std::int8_t tipo;
                  float presion;
-             } tubos[] = {{1, 2.0f}, {0, 1.0f}, {0, 3.0f}, {6, 1.0f}, {6, 3.0f}};
+             } tubos[] = {{2, 1.0f}, {2, 2.0f}, {0, 3.0f}, {6, 3.0f}};
              std::int32_t numero = 2;
              for (const auto& t : tubos) {
                  Red::Union(a);
@@ -409,20 +416,27 @@ const std::vector<Caso>& Casos()
                  a = b;
              }
          },
-         {"WARNING: There are ducts with heat transfer type Intake pipes with different initial gas pressures.",
+         {"WARNING: There are ducts with heat transfer type Exhaust pipes with different initial gas pressures.",
+          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number2",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
           "temperature calculation type = Constant. Check the duct number3",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
           "temperature calculation type = Constant. Check the duct number4",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number5",
-          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number6"}},
+          "temperature calculation type = Constant. Check the duct number5"}},
         {"an intercooler pipe without mesh",
          [](Red& r) {
              r.Base();
              r.tubo->DatosGenerales.NumConductosIntercooler = 2;
              r.tubo->DatosGenerales.MallaEspacial = 0;
+         },
+         {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
+        {"an intercooler pipe with a negative mesh",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+             r.tubo->DatosGenerales.MallaEspacial = -0.1f;
          },
          {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
         {"an intercooler pipe of 0.5 m with a 0.1 m mesh",
@@ -517,16 +531,15 @@ TEST_F(ValidacionCasoTest, TheCheckChangesNothingButTheFiringOrdersPurge)
     r.Uniones(deposito, {3, 20}, 9);
     r.tubo->Capas = {{1, 1, 0, 0, 0, 0, 0, 0}};
     r.tubo->DatosGenerales.CalculoTempPared = 0;
-    constexpr std::int32_t kIdPerdido = 123456789;
-    m->OrdenEncendido.insert(m->OrdenEncendido.begin() + 1, kIdPerdido);
+    r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+    // Writing a project purges the order too, so the lost entry goes in after the snapshot.
     const std::vector<std::int32_t> orden = m->OrdenEncendido;
     const std::vector<std::uint8_t> antes = Proyecto(desk);
+    m->OrdenEncendido.insert(m->OrdenEncendido.begin() + 1, 123456789);
 
     const stResultadoValidacion resultado = TValidacionCaso(*desk).Validar();
     EXPECT_TRUE(resultado.HayErrores());
-    EXPECT_EQ(std::count(m->OrdenEncendido.begin(), m->OrdenEncendido.end(), kIdPerdido), 0);
-
-    m->OrdenEncendido = orden;
+    EXPECT_EQ(m->OrdenEncendido, orden);
     EXPECT_EQ(Proyecto(desk), antes);
 }
 
