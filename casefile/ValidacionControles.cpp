@@ -57,26 +57,26 @@ bool VariableAdmitida(const TObjeto* elemento, int variable)
     return variable != 0;
 }
 
-// The message of a node kind whose composition is tested, 0 for the others.
-int MensajeComposicionNodo(const TNodoBase* n, bool detalladas, bool combustible, bool& correcta)
+// Tests the node's composition when it is of kind T; a failing one leaves its message in fallo.
+template <class T>
+bool ComposicionDe(const TNodoBase* n, bool detalladas, bool combustible, int mensaje, int& fallo)
 {
-    if (const auto* e = dynamic_cast<const TNodoExtremoInyeccion*>(n)) {
-        correcta = e->ComprobarFraccionMasica(detalladas, combustible);
-        return 13478;
-    }
-    if (const auto* p = dynamic_cast<const TNodoPulsoPresion*>(n)) {
-        correcta = p->ComprobarFraccionMasica(detalladas, combustible);
-        return 13479;
-    }
-    if (const auto* s = dynamic_cast<const TNodoSimple*>(n)) {
-        correcta = s->ComprobarFraccionMasica(detalladas, combustible);
-        return 13481;
-    }
-    if (const auto* e = dynamic_cast<const TEntradaPresionEstatica*>(n)) {
-        correcta = e->ComprobarFraccionMasica(detalladas, combustible);
-        return 13482;
-    }
-    return 0;
+    const auto* nodo = dynamic_cast<const T*>(n);
+    if (nodo && !nodo->ComprobarFraccionMasica(detalladas, combustible))
+        fallo = mensaje;
+    return nodo != nullptr;
+}
+
+// The message of the node's kind when its composition does not add up to 1; 0 when it does or
+// when the kind carries none.
+int FalloComposicionNodo(const TNodoBase* n, bool detalladas, bool combustible)
+{
+    int fallo = 0;
+    ComposicionDe<TNodoExtremoInyeccion>(n, detalladas, combustible, 13478, fallo) ||
+        ComposicionDe<TNodoPulsoPresion>(n, detalladas, combustible, 13479, fallo) ||
+        ComposicionDe<TNodoSimple>(n, detalladas, combustible, 13481, fallo) ||
+        ComposicionDe<TEntradaPresionEstatica>(n, detalladas, combustible, 13482, fallo);
+    return fallo;
 }
 
 } // namespace
@@ -125,12 +125,9 @@ void TValidacionCaso::Composiciones()
         if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
             if (!v->ComprobarFraccionMasica(detalladas, combustible))
                 Error(M(13477) + N(v->NumId));
-    for (const TNodoBase* n : r_.Nodos) {
-        bool correcta = true;
-        const int mensaje = MensajeComposicionNodo(n, detalladas, combustible, correcta);
-        if (mensaje && !correcta)
+    for (const TNodoBase* n : r_.Nodos)
+        if (const int mensaje = FalloComposicionNodo(n, detalladas, combustible))
             Error(M(mensaje) + N(n->NumId));
-    }
     for (const TTubo* t : r_.Tubos)
         if (!t->ComprobarFraccionMasica(detalladas, combustible))
             Error(M(13480) + N(t->NumId));

@@ -313,6 +313,21 @@ const std::vector<Caso>& Casos()
              r.tubo->CompInicial.AireFresco = 0.29999f;
          },
          {"ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
+        {"compositions: the engine, plenums, nodes, then pipes",
+         [](Red& r) {
+             r.Base();
+             r.tubo->CompInicial.AireFresco = 0.5f;
+             r.tubo->NodoDerecho->NumId = 2;
+             static_cast<TNodoSimple*>(r.tubo->NodoDerecho)->CompInicial.AireFresco = 0.5f;
+             auto* deposito = new TDepositoVolCte(r.desk, 300, 200);
+             deposito->NumId = 1;
+             deposito->CompInicial.AireFresco = 0.5f;
+             r.Motor(1)->CompInicial.Composicion.AireFresco = 0.5f;
+         },
+         {"ERROR: Total mass fraction must sum 1, please check the engine.",
+          "ERROR: Total mass fraction must sum 1, please check the plenum n\xBA 1",
+          "ERROR: Total mass fraction must sum 1, please check the simple node n\xBA 2",
+          "ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
         {"an isolated union of two pipes",
          [](Red& r) {
              r.Base();
