@@ -96,7 +96,8 @@ struct Red {
         }
     }
     TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }
-    // Connections of the given kinds at the intake of a volume, numbered from numero on.
+    // Connections of the given kinds at the intake of a volume, numbered from numero on (left
+    // unnumbered with 0).
     void Uniones(TDepositoBase* d, std::initializer_list<std::int16_t> tipos, std::int32_t numero = 0)
     {
         for (std::int16_t t : tipos)
@@ -129,7 +130,7 @@ struct Caso {
     Lista ausentes = {};
 };
 
-const std::string kPequenasLineas = "ERROR: The connection3 does not have the required minimum number of ducts.";
+const std::string kUnionSinTubos = "ERROR: The connection3 does not have the required minimum number of ducts.";
 
 const std::vector<Caso>& Casos()
 {
@@ -347,7 +348,7 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.Nodo(3, 0);
          },
-         {kPequenasLineas, kPequenasLineas}},
+         {kUnionSinTubos, kUnionSinTubos}},
         {"cam valves on a plenum whose diameters differ from their pipes'",
          [](Red& r) {
              r.Base();
