@@ -16,6 +16,12 @@
 #include "model/UnionADepositoBase.h"
 #include "model/Valvula.h"
 
+#include "model/NodoCalcExterno.h"
+#include "model/UnionDireccional.h"
+#include "model/ValvulaMariposa.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
+
 void RegistrarClasesModelo()
 {
     RegistrarReglasNodoBase();
@@ -33,4 +39,11 @@ void RegistrarClasesModelo()
     RegistrarValvulas();
     RegistrarMotores();
     RegistrarControles();
+
+    // Waste-gate and throttle valves, external-calculation nodes, venturis, directional unions.
+    RegistrarValvulasWasteGate();
+    RegistrarValvulasMariposa();
+    RegistrarNodosCalcExterno();
+    RegistrarVenturis();
+    RegistrarUnionesDireccionales();
 }
