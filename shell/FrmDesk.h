@@ -236,6 +236,7 @@ public:
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
     void mnuDefinirNumIdCompresorTornilloClick();
+    void mnuDefinirNumIdVenturiClick();
     void mnuAsociarAUnionADepositoBaseClick();
     void mnuAlinearIzqClick();
     void mnuAlinearSupClick();
