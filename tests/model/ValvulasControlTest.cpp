@@ -279,7 +279,7 @@ TEST_F(ValvulasControlTest, WasteGateAndExternalNodeRoundTripWithPaddingAsZeros)
 {
     auto* w = Nueva<TValvulaWasteGate>();
     w->Datos = {42, 0.1f, 1.5f, 0.2f, 0.3f, 0.05f, 10, 2000, 50, 0.001f, 0.0005f, 0.03f, 1};
-    w->ResInstantWasteGate = {true, true};
+    w->ResInstantWasteGate = {false, true};
     const std::vector<std::uint8_t> registro = testsupport::ExpectReleidoIgual(desk, w);
     MemoryStream s(registro);
     s.SetPosition(kInicioNivel);
@@ -287,8 +287,8 @@ TEST_F(ValvulasControlTest, WasteGateAndExternalNodeRoundTripWithPaddingAsZeros)
     EXPECT_EQ(s.ReadInt32(), 42);
     s.SetPosition(kInicioNivel + 4 + 48);
     EXPECT_EQ(s.ReadUInt32(), 1u) << "actuation with its padding as zeros";
-    EXPECT_EQ(s.ReadUInt8(), 1);
-    EXPECT_EQ(s.ReadUInt8(), 1);
+    EXPECT_EQ(s.ReadUInt8(), 0) << "results requested";
+    EXPECT_EQ(s.ReadUInt8(), 1) << "valve lift";
     EXPECT_EQ(s.Remaining(), 0);
 
     auto* n = Nueva<TNodoCalcExterno>();

@@ -140,6 +140,13 @@ TEST_F(VenturiTest, AssigningRolesByNumbers)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), " The node number 14 does not belong to the venturi attached to deposit number3");
     }
+    // With the outlet and the side duct both missing, the outlet is named.
+    try {
+        v->AsignarUniones(12, 14, 16);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), LoadStr(9201) + "14" + LoadStr(9202) + "3");
+    }
     EXPECT_EQ(v->Uniones(), antes);
     EXPECT_EQ(u[2]->Lado, U::kLadoDerecho);
     EXPECT_EQ(u[0]->Lado, U::kLadoIzquierdo);
