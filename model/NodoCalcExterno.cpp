@@ -1,6 +1,7 @@
 #include "model/NodoCalcExterno.h"
 
 #include "model/DepositoBase.h"
+#include "model/FabricasUnion.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
@@ -12,24 +13,6 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionNodoCalcExterno = 1;
-
-TObjeto* Nuevo(TDesk* desk, std::int16_t, std::int32_t, std::int32_t)
-{
-    return new TNodoCalcExterno(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
-                                TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
-}
-
-TObjeto* Leer(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
-              const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
-{
-    return new TNodoCalcExterno(desk, stream, leidos, gestor);
-}
-
-TUnionADepositoBase* EnDeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
-                                TDepositoBase* secundario, TDepositoBase* principal)
-{
-    return new TNodoCalcExterno(desk, orden, ubicacion, lado, secundario, principal);
-}
 } // namespace
 
 TNodoCalcExterno::TNodoCalcExterno(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
@@ -80,6 +63,6 @@ void TNodoCalcExterno::CopiarDatos(TObjeto* objeto)
 
 void RegistrarNodosCalcExterno()
 {
-    RegistrarClase(TNodoCalcExterno::kTipo, Nuevo, Leer);
-    RegistrarUnionADeposito(TNodoCalcExterno::kTipo, EnDeposito);
+    RegistrarClase(TNodoCalcExterno::kTipo, NuevaUnionADeposito<TNodoCalcExterno>, LeerUnionADeposito<TNodoCalcExterno>);
+    RegistrarUnionADeposito(TNodoCalcExterno::kTipo, UnionEnDeposito<TNodoCalcExterno>);
 }

@@ -1,6 +1,7 @@
 #include "model/ValvulaMariposa.h"
 
 #include "model/DepositoBase.h"
+#include "model/FabricasUnion.h"
 #include "model/LecturaEscritura.h"
 #include "model/ReglaControlado.h"
 #include "model/TiposObjeto.h"
@@ -15,12 +16,6 @@ namespace {
 // Version 3 stores each row whole; versions 1 and 2 kept only its lift, and version 1 held a
 // single controller key instead of a list of links.
 constexpr std::int32_t kVersionValvulaMariposa = 3;
-
-TObjeto* Nuevo(TDesk* desk, std::int16_t, std::int32_t, std::int32_t)
-{
-    return new TValvulaMariposa(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
-                                TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
-}
 
 TObjeto* Leer(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
               const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
@@ -120,5 +115,5 @@ void TValvulaMariposa::AnadirTextosControlados(const TObjeto* salida, std::vecto
 void RegistrarValvulasMariposa()
 {
     RegistrarReglasControlado<TValvulaMariposa>();
-    RegistrarClase(TValvulaMariposa::kTipo, Nuevo, Leer);
+    RegistrarClase(TValvulaMariposa::kTipo, NuevaUnionADeposito<TValvulaMariposa>, Leer);
 }

@@ -1,6 +1,7 @@
 #include "model/ValvulaWasteGate.h"
 
 #include "model/DepositoBase.h"
+#include "model/FabricasUnion.h"
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
@@ -21,24 +22,6 @@ void CamposDatos(Campos&& c, Datos& d)
     c(d.IdTuboControl, d.DistanciaExtremoIzquierdo, d.PresionControl, d.CoefC1, d.CoefC2, d.MasaPartesMoviles,
       d.AmortiguamientoMuelle, d.ConstanteMuelle, d.PrecargaMuelle, d.AreaDiafragma, d.AreaPlato, d.Diametro,
       d.TipoActuacion, kRelleno);
-}
-
-TObjeto* Nuevo(TDesk* desk, std::int16_t, std::int32_t, std::int32_t)
-{
-    return new TValvulaWasteGate(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
-                                 TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
-}
-
-TObjeto* Leer(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
-              const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
-{
-    return new TValvulaWasteGate(desk, stream, leidos, gestor);
-}
-
-TUnionADepositoBase* EnDeposito(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
-                                TDepositoBase* secundario, TDepositoBase* principal)
-{
-    return new TValvulaWasteGate(desk, orden, ubicacion, lado, secundario, principal);
 }
 } // namespace
 
@@ -112,6 +95,6 @@ void TValvulaWasteGate::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t ante
 
 void RegistrarValvulasWasteGate()
 {
-    RegistrarClase(TValvulaWasteGate::kTipo, Nuevo, Leer);
-    RegistrarUnionADeposito(TValvulaWasteGate::kTipo, EnDeposito);
+    RegistrarClase(TValvulaWasteGate::kTipo, NuevaUnionADeposito<TValvulaWasteGate>, LeerUnionADeposito<TValvulaWasteGate>);
+    RegistrarUnionADeposito(TValvulaWasteGate::kTipo, UnionEnDeposito<TValvulaWasteGate>);
 }

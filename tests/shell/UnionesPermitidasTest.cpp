@@ -60,11 +60,9 @@ TEST_F(UnionesPermitidasTest, EveryConnectionKindOnEveryVolumeKind)
             const std::int32_t antes = deposito->ContarUniones();
             EXPECT_EQ(deposito->EsUnionPermitida(u), f.acepta[i]);
 
-            bool aceptar = false;
-            desk->imgPlantillaDragOver(deposito, u, 5, 5, aceptar);
-            EXPECT_EQ(aceptar, f.acepta[i]) << "the desk's drop";
-            if (aceptar) {
-                desk->imgPlantillaDragDrop(deposito, u, 5, 5);
+            const bool aceptada = testsupport::Soltar(desk, u, deposito);
+            EXPECT_EQ(aceptada, f.acepta[i]) << "the desk's drop";
+            if (aceptada) {
                 EXPECT_EQ(u->ObtenerDepositoPrincipal(), deposito);
                 EXPECT_EQ(deposito->ContarUniones(), antes + 1);
                 EXPECT_TRUE(deposito->EsUnionPermitida(u)) << "its own connection: a move";

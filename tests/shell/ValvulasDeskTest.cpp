@@ -43,15 +43,7 @@ protected:
         TFormatoProyecto(*d).Escribir(s, true, 1, 1);
         return s.Bytes();
     }
-    // Drags s onto t through the desk's handlers; returns whether the drop was accepted.
-    bool Soltar(TObjeto* s, TObjeto* t)
-    {
-        bool aceptar = false;
-        desk->imgPlantillaDragOver(t, s, 5, 5, aceptar);
-        if (aceptar)
-            desk->imgPlantillaDragDrop(t, s, 5, 5);
-        return aceptar;
-    }
+    bool Soltar(TObjeto* s, TObjeto* t) { return testsupport::Soltar(desk, s, t); }
     void ClicDerecho(TObjeto* o) { QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o)); }
     bool Visible(const char* entrada) const { return desk->Entrada(entrada)->isVisible(); }
     bool Activa(const char* entrada) const { return desk->Entrada(entrada)->isEnabled(); }
