@@ -48,6 +48,9 @@ MemoryStream RegistroUnion(const std::function<void(Stream&)>& nivel)
     });
 }
 
+// Where this level begins in a record that Guardar wrote: type code and base sections.
+constexpr std::int64_t kInicioNivel = 2 + 20 + 4 + 32;
+
 // ---------------------------------------------------------------------------------------------
 // Hints.
 
@@ -66,6 +69,9 @@ TEST_F(ValvulasControlTest, WasteGateHintNamesTheControlPipeByNumberAndTheActuat
     EXPECT_EQ(Ayuda(v), "Waste-gate control intake duct : 6\nActuation type: " + LoadStr(3528) + "\n");
     v->Datos.TipoActuacion = 7;  // outside the list: the line without a text
     EXPECT_EQ(Ayuda(v), "Waste-gate control intake duct : 6\nActuation type: ");
+    MemoryStream guardado(testsupport::ExpectReleidoIgual(desk, v));
+    guardado.SetPosition(kInicioNivel + 4 + 48);
+    EXPECT_EQ(guardado.ReadUInt8(), 7) << "the stored value is kept";
 
     v->Datos.TipoActuacion = 0;
     const std::int32_t id = tubo->IdTubo;
@@ -88,6 +94,17 @@ TEST_F(ValvulasControlTest, ExternalCalculationNodeAndThrottleValveHints)
     ASSERT_NE(m, nullptr);
     m->Levantamientos = {{2, 0.6f, 0.7f}};
     EXPECT_EQ(Ayuda(m), "") << "the throttle valve has no hint";
+
+    // What a control output's pop-up says of the valve it drives.
+    auto* salida = new testsupport::TObjetoPrueba(desk, 300, 300);
+    m->NumId = 5;
+    m->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, salida);
+    std::vector<stParTextos> textos;
+    m->AnadirTextosControlados(salida, textos);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0].TextoObjeto, "Throttle valve number 5");
+    EXPECT_EQ(textos[0].TextoVariable, "Lift");
+    EXPECT_EQ(TValvulaMariposa::ObtenerNombreVariableControlada(1), "0");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -145,9 +162,6 @@ TEST_F(ValvulasControlTest, DataIsCopiedOnlyBetweenConnectionsOfOneClass)
 
 // ---------------------------------------------------------------------------------------------
 // The throttle valve's record.
-
-// Where this level begins in a record that Guardar wrote: type code and base sections.
-constexpr std::int64_t kInicioNivel = 2 + 20 + 4 + 32;
 
 TEST_F(ValvulasControlTest, ThrottleRowsKeepBothCoefficientsThroughSaveAndOpen)
 {

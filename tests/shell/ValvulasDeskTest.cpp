@@ -149,6 +149,24 @@ TEST_F(ValvulasDeskTest, ThrottleValveTakesOneControllerAndListsItsLink)
     EXPECT_TRUE(mariposa->ObtenerControladores().empty());
 }
 
+TEST_F(ValvulasDeskTest, EachNewKindOpensItsFamilysPopup)
+{
+    const std::pair<std::int16_t, const char*> casos[] = {
+        {TVenturi::kTipo, "mnuDepositoVolCteBase"},         {TUnionDireccional::kTipo, "mnuDepositoVolCteBase"},
+        {TValvulaWasteGate::kTipo, "mnuUnionADepositoBase"}, {TValvulaMariposa::kTipo, "mnuUnionADepositoBase"},
+        {TNodoCalcExterno::kTipo, "mnuUnionADepositoBase"},
+    };
+    for (const auto& [codigo, menu] : casos) {
+        SCOPED_TRACE(codigo);
+        TObjeto* o = CrearObjetoPorTipo(desk, codigo, 600, 400);
+        ASSERT_NE(o, nullptr);
+        ui->popups.clear();
+        ClicDerecho(o);
+        EXPECT_EQ(ui->popups, std::vector<std::string>{menu});
+        delete o;
+    }
+}
+
 TEST_F(ValvulasDeskTest, JunctionPopupLeavesItsOwnSubmenuAndNumbersTheVenturi)
 {
     auto* venturi = dynamic_cast<TVenturi*>(CrearObjetoPorTipo(desk, TVenturi::kTipo, 300, 300));
