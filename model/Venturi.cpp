@@ -1,5 +1,6 @@
 #include "model/Venturi.h"
 
+#include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
@@ -8,7 +9,6 @@
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "model/Desk.h"
 
 using namespace platform;
 
@@ -69,13 +69,15 @@ void TVenturi::LeerSeccion(Stream& stream)
     Datos = LeerBloque<stGFDatosVenturi>(stream);
     NumVenturi = version >= 4 ? stream.ReadInt32() : Desk->ObtenerOrdinalObjeto(this);
     SensoresDefinidos = stream.ReadBool();
-    // The first version kept only whether each sensor is on.
-    for (stSensor& s : Sensores.Sensor)
-        s = version >= 2 ? LeerSensor(stream) : stSensor{};
+    // The first version kept only whether each sensor is on: gain 1 and time constant 0.
+    Sensores = stSensoresVenturi{};
     if (version == 1) {
         const auto activados = LeerBytes<stSensoresVenturi::kNumSensores>(stream);
         for (std::size_t i = 0; i < activados.size(); ++i)
             Sensores.Sensor[i].Activado = activados[i] != 0;
+    } else {
+        for (stSensor& s : Sensores.Sensor)
+            s = LeerSensor(stream);
     }
     if (version >= 4) {
         ObtenerResMedios = stream.ReadBool();
