@@ -115,8 +115,8 @@ TEST_F(VenturiTest, ConnectionsAddedFillTheShortSideAndExtrasShowTheBadge)
 
         // A fourth connection is accepted by the drop and shows the badge.
         auto* cuarta = Nodo();
-        EXPECT_TRUE(d->EsUnionPermitida(cuarta));
-        d->AgregarUnion(cuarta);
+        EXPECT_TRUE(testsupport::Soltar(desk, cuarta, d));
+        EXPECT_EQ(cuarta->ObtenerDepositoPrincipal(), d);
         EXPECT_EQ(d->ContarUniones(), 4);
         EXPECT_TRUE(ConAviso(d));
         delete segunda;
