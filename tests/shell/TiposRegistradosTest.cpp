@@ -31,6 +31,7 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/TurboGrupo.h"
 #include "model/Valvula.h"
 #include "model/VarEstParametrico.h"
 #include "platform/Messages.h"
@@ -182,8 +183,18 @@ TEST_F(TiposRegistradosTest, EveryKindIsCreatedWhereItsPlacementSaysAndSurvivesW
         if (!ClaseDisponible(codigo))
             continue;
         TfrmDesk* d = NuevoDesk();
+        // A new turbo group asks whether to make its compressor and turbine too: here it stands
+        // alone (the compressor and the turbine are kinds of their own).
+        const bool pregunta = codigo == TTurboGrupo::kTipo;
+        if (pregunta)
+            ui->AnswerBoxes({IDNO});
         TObjeto* o = CrearObjetoPorTipo(d, codigo, 200, 150);
         ASSERT_NE(o, nullptr);
+        if (pregunta) {
+            ASSERT_EQ(ui->boxes.size(), 1u);
+            EXPECT_EQ(ui->boxes[0].text, LoadStr(408));
+            ui->boxes.clear();
+        }
         EXPECT_EQ(NombreClase(*o), fila.Clase);
         EXPECT_EQ(o->TipoObjeto, codigo);
         if (fila.Colocacion == TColocacion::Centro) {
