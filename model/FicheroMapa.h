@@ -1,0 +1,68 @@
+#pragma once
+// What the compressor and turbine maps share for their files: their numbers read one at a time from the
+// text as the C library's scanf reads them (C locale, whitespace-separated), the file written
+// whole through the atomic writer, and the error box they show.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "platform/Exception.h"
+
+class TLectorNumeros {
+public:
+    enum class Estado { Leido, Fin, Error };
+
+    // The whole file is read at once; throws platform::Exception when it cannot be opened or read.
+    explicit TLectorNumeros(const std::string& fichero);
+    static TLectorNumeros DeTexto(std::string texto);
+
+    // "%f" and "%d": Fin when the text ends before the number, Error when what follows is not
+    // a number (or an integer beyond 32 bits). Once the text has ended or failed, every later
+    // read gives the same answer.
+    Estado Real(float& valor);
+    Estado Entero(std::int32_t& valor);
+
+    // Whether n numbers are no more than the file has bytes. A count read from the file is
+    // checked this way before it sizes anything, so that what it sizes stays within the file's
+    // size; values missing at the end of a file are allowed, so the bound is the whole file.
+    bool CabenEnTexto(std::int64_t n) const { return n >= 0 && n <= static_cast<std::int64_t>(texto_.size()); }
+    // Whether a read met something that is not a number.
+    bool Fallo() const { return estado_ == Estado::Error; }
+
+private:
+    TLectorNumeros() = default;
+    bool SaltarBlancos();
+
+    std::string texto_;
+    std::size_t pos_ = 0;
+    Estado estado_ = Estado::Leido;
+};
+
+// The map files' error box: the message, an empty caption, error icon, task-modal.
+void AvisarErrorFicheroMapa(int mensaje);
+
+// The map file read into a new map by leer (false on a damaged file), which replaces destino
+// only when the whole file was read; otherwise message mensajeError is shown and destino
+// stays as it was.
+template <class Mapa, class Lectura>
+bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, int mensajeError)
+{
+    try {
+        TLectorNumeros lector(fichero);
+        Mapa nuevo;
+        if (leer(lector, nuevo)) {
+            destino = std::move(nuevo);
+            return true;
+        }
+    } catch (const platform::Exception&) {
+    }
+    AvisarErrorFicheroMapa(mensajeError);
+    return false;
+}
+
+// Writes the text as the whole file through the atomic writer; on failure shows message
+// mensajeError and returns false (the old file stays).
+bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError);
+
+// A map's form in a project stream that holds a value which cannot be right: EReadError.
+[[noreturn]] void ErrorLecturaMapa();

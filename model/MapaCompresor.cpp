@@ -1,0 +1,298 @@
+#include "model/MapaCompresor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "model/FicheroMapa.h"
+#include "model/LecturaEscritura.h"
+#include "platform/CFormat.h"
+#include "platform/Exception.h"
+#include "platform/Stream.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kErrorLectura = 7402;
+constexpr int kErrorEscritura = 7403;
+
+// A count computed in extended precision, truncated and clamped to the 32-bit range.
+std::int64_t CuentaTruncada(long double valor)
+{
+    if (std::isnan(valor) || valor <= 0)
+        return 0;
+    if (valor >= static_cast<long double>(INT32_MAX))
+        return INT32_MAX;
+    return static_cast<std::int64_t>(valor);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// One speed line
+
+TCurvaRegCompresor::TCurvaRegCompresor(std::int32_t puntos, float intervalo, float primero, float regimen)
+    : Regimen(regimen)
+{
+    Puntos.resize(static_cast<std::size_t>(std::max(puntos, 0)));
+    for (std::size_t i = 0; i < Puntos.size(); ++i)
+        Puntos[i].Gasto = static_cast<float>(static_cast<long double>(primero) +
+                                             static_cast<long double>(intervalo) * static_cast<long double>(i));
+}
+
+void TCurvaRegCompresor::OrdenarPuntosRend()
+{
+    std::stable_sort(PuntosRendimiento.begin(), PuntosRendimiento.end(),
+                     [](const stPtoLinRendCompresor& a, const stPtoLinRendCompresor& b) { return a.Gasto < b.Gasto; });
+}
+
+float TCurvaRegCompresor::InterpolarOrdenada(float x) const
+{
+    // A ratio of 0 marks a grid point the line does not reach, so such points are passed over
+    // (those after the last measured point as well as any gap), and the line ends in
+    // (GastoRc1, 1).
+    const stPtoMapaCompresor* anterior = nullptr;
+    const stPtoMapaCompresor final{GastoRc1, 1.0f};
+    auto tramo = [&](const stPtoMapaCompresor& p, float& resultado) {
+        if (anterior && anterior->Gasto <= x && x <= p.Gasto) {
+            resultado = anterior->RelCompresion +
+                        (p.RelCompresion - anterior->RelCompresion) / (p.Gasto - anterior->Gasto) * (x - anterior->Gasto);
+            return true;
+        }
+        return false;
+    };
+    float resultado = 0;
+    for (const stPtoMapaCompresor& p : Puntos) {
+        if (p.RelCompresion == 0)
+            continue;
+        if (tramo(p, resultado))
+            return resultado;
+        anterior = &p;
+    }
+    return tramo(final, resultado) ? resultado : 0.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The map
+
+TMapaCompresor::TMapaCompresor(const TMapaCompresor& otro)
+    : PuntosPorCurva(otro.PuntosPorCurva), PresionReferencia(otro.PresionReferencia),
+      TemperaturaReferencia(otro.TemperaturaReferencia), RegimenMinimo(otro.RegimenMinimo),
+      RegimenMaximo(otro.RegimenMaximo), SaltoRegimen(otro.SaltoRegimen), GastoMinimo(otro.GastoMinimo),
+      GastoMaximo(otro.GastoMaximo), IntervaloGasto(otro.IntervaloGasto)
+{
+    Curvas.reserve(otro.Curvas.size());
+    for (const auto& c : otro.Curvas)
+        Curvas.push_back(std::make_unique<TCurvaRegCompresor>(*c));
+}
+
+TMapaCompresor& TMapaCompresor::operator=(const TMapaCompresor& otro)
+{
+    if (this != &otro)
+        *this = TMapaCompresor(otro);
+    return *this;
+}
+
+TMapaCompresor::~TMapaCompresor() = default;
+
+std::int64_t TMapaCompresor::LineasDeRango(float regimenMinimo, float regimenMaximo, float saltoRegimen)
+{
+    if (!(saltoRegimen > 0))
+        return 0;
+    return CuentaTruncada((static_cast<long double>(regimenMaximo) - regimenMinimo) / saltoRegimen + 1);
+}
+
+std::int64_t TMapaCompresor::PuntosDeRango(float gastoMinimo, float gastoMaximo, float intervaloGasto)
+{
+    if (!(intervaloGasto > 0))
+        return 0;
+    return CuentaTruncada(std::floor((static_cast<long double>(gastoMaximo) - gastoMinimo) / intervaloGasto + 1 + 0.5L));
+}
+
+void TMapaCompresor::IniciarMapa(float presionReferencia, float temperaturaReferencia, float regimenMinimo,
+                                 float regimenMaximo, float saltoRegimen, float gastoMinimo, float gastoMaximo,
+                                 float intervaloGasto)
+{
+    PresionReferencia = presionReferencia;
+    TemperaturaReferencia = temperaturaReferencia;
+    RegimenMinimo = regimenMinimo;
+    RegimenMaximo = regimenMaximo;
+    SaltoRegimen = saltoRegimen;
+    GastoMinimo = gastoMinimo;
+    GastoMaximo = gastoMaximo;
+    IntervaloGasto = intervaloGasto;
+    Curvas.clear();
+    const std::int64_t lineas = LineasDeRango(regimenMinimo, regimenMaximo, saltoRegimen);
+    PuntosPorCurva = static_cast<std::int32_t>(PuntosDeRango(gastoMinimo, gastoMaximo, intervaloGasto));
+    Curvas.reserve(static_cast<std::size_t>(lineas));
+    for (std::int64_t j = 0; j < lineas; ++j) {
+        const long double regimen = static_cast<long double>(regimenMinimo) + static_cast<long double>(j) * saltoRegimen;
+        Curvas.push_back(std::make_unique<TCurvaRegCompresor>(PuntosPorCurva, intervaloGasto, gastoMinimo,
+                                                              static_cast<float>(regimen)));
+    }
+}
+
+TCurvaRegCompresor* TMapaCompresor::ObtenerCurva(std::int32_t indice) const
+{
+    if (indice < 0 || indice >= ContarCurvas())
+        return nullptr;
+    return Curvas[static_cast<std::size_t>(indice)].get();
+}
+
+bool TMapaCompresor::EsValido() const
+{
+    return RegimenMinimo > 0 && RegimenMaximo > 0 && SaltoRegimen > 0 && GastoMaximo > 0 && IntervaloGasto > 0;
+}
+
+std::int32_t TMapaCompresor::ContarPuntosRendimientoMax() const
+{
+    std::int32_t maximo = 0;
+    for (const auto& c : Curvas)
+        maximo = std::max(maximo, c->ContarPuntosRend());
+    return maximo;
+}
+
+std::int32_t TMapaCompresor::OrdenarCurvas()
+{
+    for (const auto& c : Curvas)
+        c->OrdenarPuntosRend();
+    return ContarCurvas();
+}
+
+float TMapaCompresor::InterpolarRelCompresionBombeo(float regimen) const
+{
+    for (std::size_t i = 0; i + 1 < Curvas.size(); ++i) {
+        const TCurvaRegCompresor& a = *Curvas[i];
+        const TCurvaRegCompresor& b = *Curvas[i + 1];
+        if (a.Regimen <= regimen && regimen <= b.Regimen)
+            return a.RelCompresionBombeo +
+                   (b.RelCompresionBombeo - a.RelCompresionBombeo) / (b.Regimen - a.Regimen) * (regimen - a.Regimen);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stream form: the eight header floats, then per line its three values, its grid ratios and
+// its counted efficiency points. The grid's mass flows and speeds follow from the header.
+
+void TMapaCompresor::Leer(Stream& stream)
+{
+    float h[8];
+    for (float& v : h)
+        v = stream.ReadFloat();
+    for (int i = 2; i < 8; ++i)
+        if (!std::isfinite(h[i]))
+            ErrorLecturaMapa();
+    const std::int64_t lineas = LineasDeRango(h[2], h[3], h[4]);
+    const std::int64_t puntos = PuntosDeRango(h[5], h[6], h[7]);
+    stream.CheckCount(lineas, 16 + 4 * puntos);
+
+    TMapaCompresor nuevo;
+    nuevo.IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
+    for (const auto& c : nuevo.Curvas) {
+        c->GastoRc1 = stream.ReadFloat();
+        c->GastoBombeo = stream.ReadFloat();
+        c->RelCompresionBombeo = stream.ReadFloat();
+        for (stPtoMapaCompresor& p : c->Puntos)
+            p.RelCompresion = stream.ReadFloat();
+        c->PuntosRendimiento = LeerListaBloques<stPtoLinRendCompresor>(stream);
+    }
+    nuevo.OrdenarCurvas();
+    *this = std::move(nuevo);
+}
+
+void TMapaCompresor::Escribir(Stream& stream) const
+{
+    for (float v : {PresionReferencia, TemperaturaReferencia, RegimenMinimo, RegimenMaximo, SaltoRegimen, GastoMinimo,
+                    GastoMaximo, IntervaloGasto})
+        stream.WriteFloat(v);
+    for (const auto& c : Curvas) {
+        stream.WriteFloat(c->GastoRc1);
+        stream.WriteFloat(c->GastoBombeo);
+        stream.WriteFloat(c->RelCompresionBombeo);
+        for (const stPtoMapaCompresor& p : c->Puntos)
+            stream.WriteFloat(p.RelCompresion);
+        EscribirListaBloques(stream, c->PuntosRendimiento);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Map file
+
+namespace {
+
+// Reads the file's numbers into mapa, a new map. Values missing at the end keep what
+// IniciarMapa gave them; the header must be whole, since a map rebuilt from a guessed header
+// would silently lose the user's lines. False on any error.
+bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
+{
+    using Estado = TLectorNumeros::Estado;
+    float h[8];
+    for (float& v : h)
+        if (lector.Real(v) != Estado::Leido)
+            return false;
+    std::int32_t pares = 0;
+    if (lector.Entero(pares) == Estado::Error)
+        return false;
+    for (int i = 2; i < 8; ++i)
+        if (!std::isfinite(h[i]))
+            return false;
+    const std::int64_t lineas = TMapaCompresor::LineasDeRango(h[2], h[3], h[4]);
+    const std::int64_t puntos = TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]);
+    if (!lector.CabenEnTexto(lineas * (3 + puntos)))
+        return false;
+    mapa.IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
+
+    // Reads one value into destino; false once the text has ended or failed.
+    auto leer = [&](float& destino) { return lector.Real(destino) == Estado::Leido; };
+    for (const auto& c : mapa.Curvas) {
+        if (!leer(c->GastoRc1) || !leer(c->GastoBombeo) || !leer(c->RelCompresionBombeo))
+            break;
+        for (stPtoMapaCompresor& p : c->Puntos)
+            if (!leer(p.RelCompresion))
+                break;
+        for (std::int32_t k = 0; k < pares; ++k) {
+            stPtoLinRendCompresor p;
+            if (!leer(p.Gasto) || !leer(p.Rendimiento))
+                break;
+            if (p.Gasto > 0)
+                c->PuntosRendimiento.push_back(p);
+        }
+    }
+    return !lector.Fallo();
+}
+
+} // namespace
+
+bool TMapaCompresor::LeerFichero(const std::string& fichero)
+{
+    return LeerFicheroMapa(fichero, *this, LeerTextoMapa, kErrorLectura);
+}
+
+std::string TMapaCompresor::TextoFichero() const
+{
+    const std::int32_t pares = ContarPuntosRendimientoMax();
+    std::string texto = CFormat("%0.5f %0.3f ", double(PresionReferencia), double(TemperaturaReferencia));
+    texto += CFormat("%0.3f %0.3f %0.3f ", double(RegimenMinimo), double(RegimenMaximo), double(SaltoRegimen));
+    texto += CFormat("%e %e %e ", double(GastoMinimo), double(GastoMaximo), double(IntervaloGasto));
+    texto += CFormat("%d\n", pares);
+    for (const auto& c : Curvas) {
+        texto += CFormat("%e\n", double(c->GastoRc1));
+        texto += CFormat("%e %e\n", double(c->GastoBombeo), double(c->RelCompresionBombeo));
+        for (const stPtoMapaCompresor& p : c->Puntos)
+            texto += CFormat("%e\n", double(p.RelCompresion));
+        for (std::int32_t k = 0; k < pares; ++k) {
+            const stPtoLinRendCompresor p = k < c->ContarPuntosRend() ? c->PuntosRendimiento[std::size_t(k)]
+                                                                      : stPtoLinRendCompresor{};
+            texto += CFormat("%e %e\n", double(p.Gasto), double(p.Rendimiento));
+        }
+        texto += "\n";
+    }
+    return texto;
+}
+
+bool TMapaCompresor::EscribirFichero(const std::string& fichero) const
+{
+    return EscribirFicheroMapa(fichero, TextoFichero(), kErrorEscritura);
+}
