@@ -145,25 +145,24 @@ void TCompresor::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos
 void TCompresor::LeerMapas(Stream& stream, std::int32_t version)
 {
     TipoMapa = version >= 8 ? stream.ReadInt32() : 0;
-    if (TipoMapa == 1) {
-        SaltarBytes(stream, 8);
-        const std::int32_t filas = stream.ReadInt32();
-        stream.CheckCount(filas, 16);
-        SaltarBytes(stream, static_cast<std::size_t>(filas) * 16);
-    } else {
-        SaltarBytes(stream, 32);
-    }
+    if (TipoMapa == 1)
+        MapaTabla->Leer(stream);
+    else
+        Mapa->Leer(stream);
 }
 
 void TCompresor::EscribirMapas(Stream& stream) const
 {
     stream.WriteInt32(TipoMapa);
-    if (TipoMapa == 1) {
-        EscribirCeros(stream, 8);
-        stream.WriteInt32(0);
-    } else {
-        EscribirCeros(stream, 32);
-    }
+    if (TipoMapa == 1)
+        MapaTabla->Escribir(stream);
+    else
+        Mapa->Escribir(stream);
+}
+
+float TCompresor::InterpolarMapaARegimen() const
+{
+    return TurboGrupo ? Mapa->InterpolarRelCompresionBombeo(TurboGrupo->RegimenInicial) : 0.0f;
 }
 
 void TCompresor::UnirseAGrupo(TTurboGrupo* g)

@@ -6,10 +6,13 @@
 // own a compressor-inlet node. It names a rotor and a stator pipe, keeps the wheel geometry
 // and the selection of results the solver writes for it.
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/MapaCompresor.h"
+#include "model/MapaCompresorTabla.h"
 #include "model/NodoBase.h"
 
 class TDepositoBase;
@@ -31,6 +34,8 @@ public:
     ~TCompresor() override;
 
     std::int32_t NumCompresor = 0;
+    std::unique_ptr<TMapaCompresor> Mapa = std::make_unique<TMapaCompresor>();
+    std::unique_ptr<TMapaCompresorTabla> MapaTabla = std::make_unique<TMapaCompresorTabla>();
     std::int32_t TipoMapa = 0;  // 0 the curve form, 1 the table form
     std::int32_t IdTuboRotor = 0;
     std::int32_t IdTuboEstator = 0;
@@ -71,6 +76,20 @@ public:
     // Lets its inlet go; another one reports message 7405.
     void QuitarEntrada(TEntradaCompresor* entrada);
     bool AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumCompresor, numero); }
+    // Take the map in place of their own; nullptr is ignored.
+    void AsignarMapa(std::unique_ptr<TMapaCompresor> mapa)
+    {
+        if (mapa)
+            Mapa = std::move(mapa);
+    }
+    void AsignarMapaTabla(std::unique_ptr<TMapaCompresorTabla> tabla)
+    {
+        if (tabla)
+            MapaTabla = std::move(tabla);
+    }
+    // The curve map's surge compression ratio at the turbo group's initial speed; 0 without a
+    // group.
+    float InterpolarMapaARegimen() const;
     // The navy line to its turbo group, on the background.
     void DibujarEnlaceTurboGrupo();
 

@@ -174,7 +174,7 @@ void TTurbina::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const 
     if (version <= 3)
         SaltarBloquesAntiguos(stream);
     if (version >= 9)
-        LeerMapa(stream);
+        Mapa->Leer(stream);
 
     ObtenerResInstant = stream.ReadBool();
     if (version >= 7)
@@ -211,22 +211,6 @@ void TTurbina::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const 
         VarDiametro.LeerTexto(stream);
     UnirseAGrupo(BuscarGrupo(leidos, claveGrupo));
 }
-
-// The map's curves: a count, then per curve a reserved int32, the rack position as a float,
-// the angle, and a counted list of 16-byte points.
-void TTurbina::LeerMapa(Stream& stream)
-{
-    const std::int32_t curvas = stream.ReadInt32();
-    stream.CheckCount(curvas, 16);
-    for (std::int32_t i = 0; i < curvas; ++i) {
-        SaltarBytes(stream, 12);
-        const std::int32_t puntos = stream.ReadInt32();
-        stream.CheckCount(puntos, 16);
-        SaltarBytes(stream, static_cast<std::size_t>(puntos) * 16);
-    }
-}
-
-void TTurbina::EscribirMapa(Stream& stream) const { stream.WriteInt32(0); }
 
 void TTurbina::UnirseAGrupo(TTurboGrupo* g)
 {
@@ -283,7 +267,7 @@ void TTurbina::Guardar(Stream& stream)
     stream.WriteInt32(static_cast<std::int32_t>(CoefsAjusteRend.size()));
     for (float c : CoefsAjusteRend)
         stream.WriteFloat(c);
-    EscribirMapa(stream);
+    Mapa->Escribir(stream);
     stream.WriteBool(ObtenerResInstant);
     CamposResInstant(TEscritorCampos(stream), ResInstant);
     stream.WriteBool(ObtenerResMedios);

@@ -13,6 +13,7 @@
 #include "model/DatosSensor.h"
 #include "model/DepositoVolCte.h"
 #include "model/EnlacesControlador.h"
+#include "model/MapaTurbina.h"
 
 class TGestorReferenciasPCS;
 class TTurboGrupo;
@@ -76,6 +77,7 @@ public:
              const std::vector<TObjeto*>& leidos);
     ~TTurbina() override;
 
+    std::unique_ptr<TMapaTurbina> Mapa = std::make_unique<TMapaTurbina>();  // the variable-geometry map
     std::uint8_t Tipo = 0;  // 0 fixed geometry, 1 variable geometry, 2 map
     stGFDatosTurbina Datos{};
     stRendTurbinaFija RendFijo{};
@@ -110,6 +112,12 @@ public:
     // The navy line from the turbine down (or up) and across to its group, on the background.
     void DibujarEnlaceTurboGrupo();
     bool AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumTurbina, numero); }
+    // Takes the map in place of its own; nullptr is ignored.
+    void AsignarMapa(std::unique_ptr<TMapaTurbina> mapa)
+    {
+        if (mapa)
+            Mapa = std::move(mapa);
+    }
 
     // One controller link at most: the desk refuses a second.
     bool TieneControladores() const { return !controladores_.Vacia(); }
@@ -129,7 +137,5 @@ private:
     TTurboGrupo* TurboGrupo = nullptr;
 
     void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos);
-    void LeerMapa(platform::Stream& stream);
-    void EscribirMapa(platform::Stream& stream) const;
     void UnirseAGrupo(TTurboGrupo* g);
 };
