@@ -54,13 +54,7 @@ TCompresor::TCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TTurboGrupo*
     : TNodoBase(desk, x, y, kTipo)
 {
     MaxTubos = 2;
-    QPoint p(0, 0);
-    if (grupo) {
-        TurboGrupo = grupo;
-        p = grupo->AsignarCompresor(this);
-        if (grupo->ObtenerCompresor() != this)
-            TurboGrupo = nullptr;
-    }
+    const QPoint p = UnirseAGrupo(grupo);
     NumCompresor = Desk->ObtenerOrdinalObjeto(this);
     if (x == 0 && y == 0)
         SetBounds(p.x(), p.y(), Width(), Height());
@@ -165,15 +159,16 @@ float TCompresor::InterpolarMapaARegimen() const
     return TurboGrupo ? Mapa->InterpolarRelCompresionBombeo(TurboGrupo->RegimenInicial) : 0.0f;
 }
 
-void TCompresor::UnirseAGrupo(TTurboGrupo* g)
+QPoint TCompresor::UnirseAGrupo(TTurboGrupo* g)
 {
     TurboGrupo = g;
     if (!g)
-        return;
-    g->AsignarCompresor(this);
-    // A group that already has another compressor refuses it: no link is kept on either side.
+        return QPoint(0, 0);
+    const QPoint p = g->AsignarCompresor(this);
+    // A group that already has another one refuses it: no link is kept on either side.
     if (g->ObtenerCompresor() != this)
         TurboGrupo = nullptr;
+    return p;
 }
 
 void TCompresor::AsignarTurboGrupo(TTurboGrupo* g)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
+
 #include "model/MapaCompresor.h"
 #include "model/MapaCompresorTabla.h"
 #include "model/NodoBase.h"
@@ -108,7 +110,8 @@ private:
     void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos);
     void LeerMapas(platform::Stream& stream, std::int32_t version);
     void EscribirMapas(platform::Stream& stream) const;
-    void UnirseAGrupo(TTurboGrupo* g);
+    // Joins the group and returns where the group puts it; (0, 0) when none or refused.
+    QPoint UnirseAGrupo(TTurboGrupo* g);
     // Sets one side; the volume it named before loses its link to this compressor unless the
     // other side still names it.
     void CambiarDeposito(TDepositoBase*& lado, TDepositoBase* deposito);

@@ -121,13 +121,7 @@ TTurbina::TTurbina(TDesk* desk, TTurboGrupo* grupo, std::int32_t x, std::int32_t
     : TDepositoVolCteBase(desk, x, y, kTipo), Tipo(tipo)
 {
     VarDiametro.Vincular(false, &Datos.DiametroRodete, &NumId, nullptr, 3103, kNombreElemento, 3, 1000.0f);
-    QPoint p(0, 0);
-    if (grupo) {
-        TurboGrupo = grupo;
-        p = grupo->AsignarTurbina(this);
-        if (grupo->ObtenerTurbina() != this)
-            TurboGrupo = nullptr;
-    }
+    const QPoint p = UnirseAGrupo(grupo);
     NumTurbina = Desk->ObtenerOrdinalObjeto(this);
     if (x == 0 && y == 0)
         SetBounds(p.x(), p.y(), Width(), Height());
@@ -212,15 +206,16 @@ void TTurbina::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const 
     UnirseAGrupo(BuscarGrupo(leidos, claveGrupo));
 }
 
-void TTurbina::UnirseAGrupo(TTurboGrupo* g)
+QPoint TTurbina::UnirseAGrupo(TTurboGrupo* g)
 {
     TurboGrupo = g;
     if (!g)
-        return;
-    g->AsignarTurbina(this);
-    // A group that already has another turbine refuses it: no link is kept on either side.
+        return QPoint(0, 0);
+    const QPoint p = g->AsignarTurbina(this);
+    // A group that already has another one refuses it: no link is kept on either side.
     if (g->ObtenerTurbina() != this)
         TurboGrupo = nullptr;
+    return p;
 }
 
 void TTurbina::AsignarTurboGrupo(TTurboGrupo* g)

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
+
 #include "model/DatosSensor.h"
 #include "model/DepositoVolCte.h"
 #include "model/EnlacesControlador.h"
@@ -137,5 +139,6 @@ private:
     TTurboGrupo* TurboGrupo = nullptr;
 
     void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos);
-    void UnirseAGrupo(TTurboGrupo* g);
+    // Joins the group and returns where the group puts it; (0, 0) when none or refused.
+    QPoint UnirseAGrupo(TTurboGrupo* g);
 };

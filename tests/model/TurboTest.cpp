@@ -174,6 +174,14 @@ TEST_F(TurboTest, APartnerThatIsRefusedKeepsNoLink)
     EXPECT_EQ(g->ObtenerCompresor(), c1);
     EXPECT_EQ(t2->ObtenerTurboGrupo(), nullptr);
     EXPECT_EQ(c2->ObtenerTurboGrupo(), nullptr);
+    // Joining later is refused the same way.
+    ui->ExpectBox(LoadStr(6901));
+    t2->AsignarTurboGrupo(g);
+    ui->ExpectBox(LoadStr(6903));
+    c2->AsignarTurboGrupo(g);
+    EXPECT_EQ(t2->ObtenerTurboGrupo(), nullptr);
+    EXPECT_EQ(c2->ObtenerTurboGrupo(), nullptr);
+    EXPECT_EQ(g->ObtenerTurbina(), t1);
 
     auto* e1 = new TEntradaCompresor(desk, 0, 0, c1);
     ui->ExpectBox(LoadStr(7404));
@@ -193,7 +201,7 @@ TEST_F(TurboTest, APartnerThatIsRefusedKeepsNoLink)
     const std::size_t antes = desk->Objetos().size();
     delete c1;
     EXPECT_EQ(desk->Objetos().size(), antes - 2);
-    EXPECT_EQ(ui->boxes.size(), 3u) << "no box beyond the three refusals";
+    EXPECT_EQ(ui->boxes.size(), 5u) << "no box beyond the five refusals";
 }
 
 // ---------------------------------------------------------------------------------------------
