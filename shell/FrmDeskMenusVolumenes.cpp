@@ -8,6 +8,7 @@
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Motor.h"
+#include "model/Turbina.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 
@@ -23,6 +24,7 @@ struct stClaseDeposito {
 };
 const stClaseDeposito kClasesDeposito[] = {
     {&typeid(TDepositoVolCte), "mnuDepositoVolCte", true},
+    {&typeid(TTurbina), "mnuTurbina", false},
 };
 const char* const kSubmenusDeposito[] = {"mnuDepositoVolCte", "mnuTurbina", "mnuVenturi", "mnuUnionDireccional"};
 
@@ -62,12 +64,6 @@ void TfrmDesk::mnuDepositoVolCteClick()
     for (const TDepositoVolCte* d : depositos)
         conCompresor = conCompresor || d->Compresor;
     Mostrar("mnuDesacoplarCompresorDeDeposito", conCompresor);
-}
-
-void TfrmDesk::mnuTurbinaClick()
-{
-    // Only a clicked turbine offers its controller links.
-    Habilitar("mnuDesacoplarControladoresTurbina", false);
 }
 
 void TfrmDesk::mnuDepositoVolVariablePopup()
