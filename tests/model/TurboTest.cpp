@@ -10,10 +10,14 @@
 #include "DeskFixture.h"
 #include "VersionesPrueba.h"
 #include "model/Compresor.h"
+#include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/EntradaCompresor.h"
 #include "model/EstatorTurbina.h"
 #include "model/FormatoProyecto.h"
+#include "model/Numerador.h"
+#include "model/ParTextos.h"
+#include "model/Puerto.h"
 #include "model/RotorTurbina.h"
 #include "model/TiposObjeto.h"
 #include "model/Turbina.h"
@@ -204,6 +208,32 @@ TEST_F(TurboTest, APartnerThatIsRefusedKeepsNoLink)
     EXPECT_EQ(ui->boxes.size(), 5u) << "no box beyond the five refusals";
 }
 
+TEST_F(TurboTest, ControlOutputsListTheTurbinesAndTurboGroupsTheyDriveAndLoseThemWhenDeleted)
+{
+    auto* c = new TControlador(desk, 100, 100);
+    auto* salida = static_cast<TObjeto*>(c->ObtenerPuertoSalida());
+    auto* g = new TTurboGrupo(desk, 300, 100);
+    g->NumId = 4;
+    auto* t = new TTurbina(desk, nullptr, 500, 300, 0);
+    t->NumTurbina = 3;
+    g->AnadirControlador(TTurboGrupo::kVariableRegimen, salida);
+    t->AnadirControlador(TTurbina::kVariableRack, salida);
+    EXPECT_TRUE(t->TieneControladores() && g->TieneControladores());
+
+    const std::vector<stParTextos> lista = c->ObtenerObjetosControlados();
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].TextoObjeto, LoadStr(13056) + "3");
+    EXPECT_EQ(lista[0].TextoVariable, LoadStr(3156));
+    EXPECT_EQ(lista[1].TextoObjeto, LoadStr(13058) + "4");
+    EXPECT_EQ(lista[1].TextoVariable, LoadStr(13511));
+    EXPECT_EQ(TTurbina::ObtenerNombreVariableControlada(1), "0");
+
+    Seleccionar(c);
+    desk->mnuBorrarClick();
+    EXPECT_FALSE(t->TieneControladores());
+    EXPECT_FALSE(g->TieneControladores());
+}
+
 // ---------------------------------------------------------------------------------------------
 // The compressor.
 
@@ -216,6 +246,21 @@ TEST_F(TurboTest, CompressorBoundaryCodeIsFourFollowedByItsNumber)
     }
     auto* e = new TEntradaCompresor(desk, 0, 0, c);
     EXPECT_EQ(e->ObtenerCodigoContorno(), 6210);
+}
+
+TEST_F(TurboTest, TheNumberingWalkGoesFromAPlenumThroughItsCompressorToTheInlet)
+{
+    auto* p = new TDepositoVolCte(desk, 100, 100);
+    auto* c = new TCompresor(desk, 300, 300, nullptr);
+    auto* e = new TEntradaCompresor(desk, 0, 0, c);
+    c->AsignarDeposito1(p);
+    TNumerador n;
+    p->Numerar(n);
+    EXPECT_EQ(p->NumId, 1);
+    ASSERT_EQ(n.Frontera, std::vector<TNodoBase*>{c});
+    n.Numerar();
+    EXPECT_EQ(c->NumId, 1);
+    EXPECT_EQ(e->NumId, 2);
 }
 
 TEST_F(TurboTest, ThePipeCapacityFollowsThePlenumLinks)
