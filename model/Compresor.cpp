@@ -7,6 +7,7 @@
 #include "model/EntradaCompresor.h"
 #include "model/GestorCambios.h"
 #include "model/LecturaEscritura.h"
+#include "model/Leidos.h"
 #include "model/TurboGrupo.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -37,16 +38,6 @@ void EscribirFlags(Stream& stream, const std::array<bool, N>& flags)
 {
     for (bool f : flags)
         stream.WriteBool(f);
-}
-
-// The element of class T read last with the key, or nullptr.
-template <class T>
-T* BuscarLeido(const std::vector<TObjeto*>& leidos, std::int32_t clave)
-{
-    for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
-        if (*it && (*it)->IdPersistente == clave)
-            return dynamic_cast<T*>(*it);
-    return nullptr;
 }
 } // namespace
 
@@ -159,17 +150,7 @@ float TCompresor::InterpolarMapaARegimen() const
     return TurboGrupo ? Mapa->InterpolarRelCompresionBombeo(TurboGrupo->RegimenInicial) : 0.0f;
 }
 
-QPoint TCompresor::UnirseAGrupo(TTurboGrupo* g)
-{
-    TurboGrupo = g;
-    if (!g)
-        return QPoint(0, 0);
-    const QPoint p = g->AsignarCompresor(this);
-    // A group that already has another one refuses it: no link is kept on either side.
-    if (g->ObtenerCompresor() != this)
-        TurboGrupo = nullptr;
-    return p;
-}
+QPoint TCompresor::UnirseAGrupo(TTurboGrupo* g) { return UnirAGrupo(this, TurboGrupo, g); }
 
 void TCompresor::AsignarTurboGrupo(TTurboGrupo* g)
 {

@@ -110,7 +110,7 @@ private:
     void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos);
     void LeerMapas(platform::Stream& stream, std::int32_t version);
     void EscribirMapas(platform::Stream& stream) const;
-    // Joins the group and returns where the group puts it; (0, 0) when none or refused.
+    // Joins the group and returns where the group puts it (UnirAGrupo).
     QPoint UnirseAGrupo(TTurboGrupo* g);
     // Sets one side; the volume it named before loses its link to this compressor unless the
     // other side still names it.

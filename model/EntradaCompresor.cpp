@@ -1,6 +1,7 @@
 #include "model/EntradaCompresor.h"
 
 #include "model/Compresor.h"
+#include "model/Leidos.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -10,14 +11,6 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionEntradaCompresor = 1;
-
-TCompresor* BuscarCompresor(const std::vector<TObjeto*>& leidos, std::int32_t clave)
-{
-    for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
-        if (*it && (*it)->IdPersistente == clave)
-            return dynamic_cast<TCompresor*>(*it);
-    return nullptr;
-}
 } // namespace
 
 TEntradaCompresor::TEntradaCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TCompresor* compresor)
@@ -36,7 +29,7 @@ TEntradaCompresor::TEntradaCompresor(TDesk* desk, Stream& stream, const std::vec
         const std::int32_t version = stream.ReadInt32();
         if (version != kVersionEntradaCompresor)
             throw Exception(LoadStr(6604));
-        UnirseACompresor(BuscarCompresor(leidos, stream.ReadInt32()));
+        UnirseACompresor(BuscarLeido<TCompresor>(leidos, stream.ReadInt32()));
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }

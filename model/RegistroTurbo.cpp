@@ -1,13 +1,14 @@
 #include "model/RegistroTurbo.h"
 
+#include <type_traits>
+
 #include "model/Compresor.h"
 #include "model/DepositoVolCte.h"
 #include "model/Desk.h"
 #include "model/EntradaCompresor.h"
-#include "model/EstatorTurbina.h"
+#include "model/UnionTurbina.h"
 #include "model/ReglaControlado.h"
 #include "model/ReglasArrastre.h"
-#include "model/RotorTurbina.h"
 #include "model/TiposObjeto.h"
 #include "model/TurboGrupo.h"
 #include "model/Turbina.h"
@@ -88,24 +89,31 @@ stResultadoSoltar Cambiado(TObjeto* t)
     return {true, 0};
 }
 
-// Whether the user goes on when the element leaves another group (message 410 or 411).
-bool ConfirmarCambioGrupo(bool tieneGrupo, int mensaje)
+// Rules 4 and 6: a compressor or a turbine dropped on a turbo group that has none joins it;
+// one that belongs to another group asks first (message 410 or 411).
+template <class T>
+bool GrupoOcupado(const TTurboGrupo* g)
 {
-    return !tieneGrupo || MessageBox(LoadStr(mensaje), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDYES;
+    if constexpr (std::is_same_v<T, TTurbina>)
+        return g->ObtenerTurbina();
+    else
+        return g->ObtenerCompresor();
 }
 
-// Rule 4: a compressor dropped on a turbo group without one joins it.
-const char* AceptaCompresorEnGrupo(TObjeto*, TObjeto* t)
+template <class T>
+const char* AceptaEnGrupo(TObjeto*, TObjeto* t)
 {
-    return static_cast<TTurboGrupo*>(t)->ObtenerCompresor() ? nullptr : "ADD_UNION";
+    return GrupoOcupado<T>(static_cast<TTurboGrupo*>(t)) ? nullptr : "ADD_UNION";
 }
 
-stResultadoSoltar SoltarCompresorEnGrupo(TObjeto* s, TObjeto* t, int, int)
+template <class T, int kPregunta>
+stResultadoSoltar SoltarEnGrupo(TObjeto* s, TObjeto* t, int, int)
 {
-    auto* compresor = static_cast<TCompresor*>(s);
-    if (!ConfirmarCambioGrupo(compresor->ObtenerTurboGrupo() != nullptr, 410))
+    auto* elemento = static_cast<T*>(s);
+    if (elemento->ObtenerTurboGrupo() &&
+        MessageBox(LoadStr(kPregunta), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
         return {};
-    compresor->AsignarTurboGrupo(static_cast<TTurboGrupo*>(t));
+    elemento->AsignarTurboGrupo(static_cast<TTurboGrupo*>(t));
     return Cambiado(t);
 }
 
@@ -131,31 +139,16 @@ stResultadoSoltar SoltarCompresorEnDeposito(TObjeto* s, TObjeto* t, int, int)
     return Cambiado(t);
 }
 
-// Rule 6: a turbine dropped on a turbo group without one joins it.
-const char* AceptaTurbinaEnGrupo(TObjeto*, TObjeto* t)
-{
-    return static_cast<TTurboGrupo*>(t)->ObtenerTurbina() ? nullptr : "ADD_UNION";
-}
-
-stResultadoSoltar SoltarTurbinaEnGrupo(TObjeto* s, TObjeto* t, int, int)
-{
-    auto* turbina = static_cast<TTurbina*>(s);
-    if (!ConfirmarCambioGrupo(turbina->ObtenerTurboGrupo() != nullptr, 411))
-        return {};
-    turbina->AsignarTurboGrupo(static_cast<TTurboGrupo*>(t));
-    return Cambiado(t);
-}
-
 } // namespace
 
 void RegistrarTurbo()
 {
-    RegistrarReglaArrastre({4, EsDeClase<TCompresor>, EsDeClase<TTurboGrupo>, AceptaCompresorEnGrupo,
-                            SoltarCompresorEnGrupo});
+    RegistrarReglaArrastre({4, EsDeClase<TCompresor>, EsDeClase<TTurboGrupo>, AceptaEnGrupo<TCompresor>,
+                            SoltarEnGrupo<TCompresor, 410>});
     RegistrarReglaArrastre({5, EsDeClase<TCompresor>, EsDeClase<TDepositoVolCte>, AceptaCompresorEnDeposito,
                             SoltarCompresorEnDeposito});
-    RegistrarReglaArrastre({6, EsDeClase<TTurbina>, EsDeClase<TTurboGrupo>, AceptaTurbinaEnGrupo,
-                            SoltarTurbinaEnGrupo});
+    RegistrarReglaArrastre({6, EsDeClase<TTurbina>, EsDeClase<TTurboGrupo>, AceptaEnGrupo<TTurbina>,
+                            SoltarEnGrupo<TTurbina, 411>});
     RegistrarReglasControlado<TTurbina>();
     RegistrarReglasControlado<TTurboGrupo>();
     RegistrarClase(TTurbina::kTipo, NuevaTurbina, LeerTurbina, UnionesTurbina);
@@ -163,6 +156,5 @@ void RegistrarTurbo()
     RegistrarClase(TTurboGrupo::kTipo, NuevoTurboGrupo, LeerTurboGrupo, PreguntarCompresorYTurbina);
     RegistrarClase(TCompresor::kTipo, NuevoCompresor, LeerCompresor);
     RegistrarClase(TEntradaCompresor::kTipo, nullptr, LeerEntradaCompresor);
-    RegistrarEstatorTurbina();
-    RegistrarRotorTurbina();
+    RegistrarUnionesTurbina();
 }

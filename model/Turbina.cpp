@@ -6,6 +6,7 @@
 #include "model/DibujoEnlaces.h"
 #include "model/GestorCambios.h"
 #include "model/LecturaEscritura.h"
+#include "model/Leidos.h"
 #include "model/TurboGrupo.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
@@ -107,14 +108,6 @@ std::size_t BytesResInstantAntiguo(std::int32_t version)
     default: return 6;
     }
 }
-
-TTurboGrupo* BuscarGrupo(const std::vector<TObjeto*>& leidos, std::int32_t clave)
-{
-    for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
-        if (*it && (*it)->IdPersistente == clave)
-            return dynamic_cast<TTurboGrupo*>(*it);
-    return nullptr;
-}
 } // namespace
 
 TTurbina::TTurbina(TDesk* desk, TTurboGrupo* grupo, std::int32_t x, std::int32_t y, std::uint8_t tipo)
@@ -203,20 +196,10 @@ void TTurbina::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const 
         VarDiametro.LeerValores(stream);
     if (version >= 12)
         VarDiametro.LeerTexto(stream);
-    UnirseAGrupo(BuscarGrupo(leidos, claveGrupo));
+    UnirseAGrupo(BuscarLeido<TTurboGrupo>(leidos, claveGrupo));
 }
 
-QPoint TTurbina::UnirseAGrupo(TTurboGrupo* g)
-{
-    TurboGrupo = g;
-    if (!g)
-        return QPoint(0, 0);
-    const QPoint p = g->AsignarTurbina(this);
-    // A group that already has another one refuses it: no link is kept on either side.
-    if (g->ObtenerTurbina() != this)
-        TurboGrupo = nullptr;
-    return p;
-}
+QPoint TTurbina::UnirseAGrupo(TTurboGrupo* g) { return UnirAGrupo(this, TurboGrupo, g); }
 
 void TTurbina::AsignarTurboGrupo(TTurboGrupo* g)
 {

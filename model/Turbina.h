@@ -139,6 +139,6 @@ private:
     TTurboGrupo* TurboGrupo = nullptr;
 
     void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor, const std::vector<TObjeto*>& leidos);
-    // Joins the group and returns where the group puts it; (0, 0) when none or refused.
+    // Joins the group and returns where the group puts it (UnirAGrupo).
     QPoint UnirseAGrupo(TTurboGrupo* g);
 };

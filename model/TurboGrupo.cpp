@@ -188,57 +188,38 @@ void TTurboGrupo::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBa
 
 QPoint TTurboGrupo::PuntoBajo(int veces) const { return QPoint(Left(), PuntoBajoReferencia(Top(), Width(), veces)); }
 
-QPoint TTurboGrupo::AsignarTurbina(TTurbina* turbina)
+template <class T>
+QPoint TTurboGrupo::Asignar(T*& campo, T* elemento, int rechazo, int veces)
 {
-    if (turbina_) {
-        MostrarError(6901);
+    if (campo) {
+        MostrarError(rechazo);
         Recolocar();
         return QPoint(0, 0);
     }
     QPoint p(0, 0);
-    if (turbina) {
-        turbina_ = turbina;
-        p = PuntoBajo(1);
-        turbina->DibujarEnlaceTurboGrupo();
+    if (elemento) {
+        campo = elemento;
+        p = PuntoBajo(veces);
+        elemento->DibujarEnlaceTurboGrupo();
     }
     Recolocar();
     return p;
 }
 
-void TTurboGrupo::QuitarTurbina(TTurbina* turbina)
+template <class T>
+void TTurboGrupo::Quitar(T*& campo, T* elemento, int rechazo)
 {
-    if (turbina && turbina == turbina_)
-        turbina_ = nullptr;
+    if (elemento && elemento == campo)
+        campo = nullptr;
     else
-        MostrarError(6902);
+        MostrarError(rechazo);
     Recolocar();
 }
 
-QPoint TTurboGrupo::AsignarCompresor(TCompresor* compresor)
-{
-    if (compresor_) {
-        MostrarError(6903);
-        Recolocar();
-        return QPoint(0, 0);
-    }
-    QPoint p(0, 0);
-    if (compresor) {
-        compresor_ = compresor;
-        p = PuntoBajo(2);
-        compresor->DibujarEnlaceTurboGrupo();
-    }
-    Recolocar();
-    return p;
-}
-
-void TTurboGrupo::QuitarCompresor(TCompresor* compresor)
-{
-    if (compresor && compresor == compresor_)
-        compresor_ = nullptr;
-    else
-        MostrarError(6904);
-    Recolocar();
-}
+QPoint TTurboGrupo::AsignarTurbina(TTurbina* turbina) { return Asignar(turbina_, turbina, 6901, 1); }
+void TTurboGrupo::QuitarTurbina(TTurbina* turbina) { Quitar(turbina_, turbina, 6902); }
+QPoint TTurboGrupo::AsignarCompresor(TCompresor* compresor) { return Asignar(compresor_, compresor, 6903, 2); }
+void TTurboGrupo::QuitarCompresor(TCompresor* compresor) { Quitar(compresor_, compresor, 6904); }
 
 std::string TTurboGrupo::ObtenerNombreVariableControlada(std::uint8_t variable)
 {

@@ -5,6 +5,7 @@
 // sensor, the shaft's result requests and the links of the controllers that drive it.
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <QPoint>
@@ -86,8 +87,38 @@ private:
     void LeerSeccion(platform::Stream& stream, TGestorReferenciasPCS* gestor);
     // The placement below the group, veces group widths x 1.7 down.
     QPoint PuntoBajo(int veces) const;
+    // Takes the turbine or compressor into its field and returns its place below the group;
+    // a field already taken refuses with the message and gives (0, 0).
+    template <class T>
+    QPoint Asignar(T*& campo, T* elemento, int rechazo, int veces);
+    // Empties the field when it holds the element, else shows the message.
+    template <class T>
+    void Quitar(T*& campo, T* elemento, int rechazo);
 
     TTurbina* turbina_ = nullptr;
     TCompresor* compresor_ = nullptr;
     bool desmontando_ = false;
 };
+
+// A turbine's or compressor's half of joining the group g (nullptr: none) through its own group
+// field: returns the place the group gives it. A group that refuses it (it has another one)
+// leaves the field empty, so that no link is kept on either side.
+template <class T>
+QPoint UnirAGrupo(T* elemento, TTurboGrupo*& campo, TTurboGrupo* g)
+{
+    campo = g;
+    if (!g)
+        return QPoint(0, 0);
+    QPoint p;
+    bool tomado = false;
+    if constexpr (std::is_same_v<T, TTurbina>) {
+        p = g->AsignarTurbina(elemento);
+        tomado = g->ObtenerTurbina() == elemento;
+    } else {
+        p = g->AsignarCompresor(elemento);
+        tomado = g->ObtenerCompresor() == elemento;
+    }
+    if (!tomado)
+        campo = nullptr;
+    return p;
+}

@@ -1,6 +1,8 @@
 #include "model/UnionTurbina.h"
 
+#include "model/DepositoBase.h"
 #include "model/LecturaEscritura.h"
+#include "model/TiposObjeto.h"
 #include "model/Turbina.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -12,6 +14,37 @@ using namespace platform;
 namespace {
 constexpr std::int32_t kVersionUnionTurbina = 4;
 constexpr std::size_t kBytesDatos = sizeof(stDatosUnionTurbina);
+
+// Lets the desk's tool, the project reader and the volumes build the kind T.
+template <class T>
+void RegistrarUnion()
+{
+    auto nuevo = [](TDesk* desk, std::int16_t, std::int32_t, std::int32_t) -> TObjeto* {
+        return new T(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                     TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
+    };
+    auto leer = [](TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                   const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t) -> TObjeto* {
+        return new T(desk, stream, leidos, gestor);
+    };
+    auto enDeposito = [](TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                         TDepositoBase* secundario, TDepositoBase* principal) -> TUnionADepositoBase* {
+        return new T(desk, orden, ubicacion, lado, secundario, principal);
+    };
+    RegistrarClase(T::kTipo, nuevo, leer);
+    RegistrarUnionADeposito(T::kTipo, enDeposito);
+}
+} // namespace
+
+const stRasgosUnionTurbina TEstatorTurbina::kRasgos{kTipo, "ESTATOR_TURBINA", kNombreClase, 155,
+                                                   2301, 2303, 2304, 2305, 28};
+const stRasgosUnionTurbina TRotorTurbina::kRasgos{kTipo, "ROTOR_TURBINA", kNombreClase, 156,
+                                                 2401, 2403, 2404, 2405, 40};
+
+void RegistrarUnionesTurbina()
+{
+    RegistrarUnion<TEstatorTurbina>();
+    RegistrarUnion<TRotorTurbina>();
 }
 
 TUnionTurbina::TUnionTurbina(const stRasgosUnionTurbina& rasgos, TDesk* desk, std::int32_t orden,

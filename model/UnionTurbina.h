@@ -1,14 +1,14 @@
 #pragma once
-// TUnionTurbina: what a turbine's stator and rotor connections share. Both carry an inlet and
-// an outlet discharge coefficient and a reference diameter, each with a study variable, and
-// both store them alike; they differ in their type code, keyword and messages.
+// The connections of a turbine: its stators (TEstatorTurbina, code 34), through which a pipe
+// enters the turbine's volume, and its rotor (TRotorTurbina, code 35), through which a pipe
+// leaves it. TUnionTurbina is what both share: an inlet and an outlet discharge coefficient and
+// a reference diameter, each with a study variable, stored alike; they differ in their type
+// code, keyword and messages.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/UnionADepositoBase.h"
-#include "model/DepositoBase.h"
-#include "model/TiposObjeto.h"
 #include "model/VarEstParametrico.h"
 
 class TTurbina;
@@ -62,22 +62,48 @@ private:
     const stRasgosUnionTurbina& rasgos_;
 };
 
-// Lets the desk's tool, the project reader and the volumes build a kind T of the two.
+// The level of one of the two kinds T, which names its traits in T::kRasgos.
 template <class T>
-void RegistrarUnionTurbina()
-{
-    auto nuevo = [](TDesk* desk, std::int16_t, std::int32_t, std::int32_t) -> TObjeto* {
-        return new T(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
-                     TUnionADepositoBase::kLadoIzquierdo, nullptr, nullptr);
-    };
-    auto leer = [](TDesk* desk, platform::Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
-                   const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t) -> TObjeto* {
-        return new T(desk, stream, leidos, gestor);
-    };
-    auto enDeposito = [](TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
-                         TDepositoBase* secundario, TDepositoBase* principal) -> TUnionADepositoBase* {
-        return new T(desk, orden, ubicacion, lado, secundario, principal);
-    };
-    RegistrarClase(T::kTipo, nuevo, leer);
-    RegistrarUnionADeposito(T::kTipo, enDeposito);
-}
+class TUnionTurbinaDe : public TUnionTurbina {
+public:
+    // A new connection; see TUnionADepositoBase for the arguments.
+    TUnionTurbinaDe(TDesk* desk, std::int32_t orden, std::uint8_t ubicacion, std::uint8_t lado,
+                    TDepositoBase* secundario, TDepositoBase* principal)
+        : TUnionTurbina(T::kRasgos, desk, orden, ubicacion, lado, secundario, principal)
+    {
+        Recolocar();
+    }
+    // A connection read from the project stream (type code already read), versions 1 to 4.
+    TUnionTurbinaDe(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+                    const TGestorReferenciasPCS* gestor = nullptr)
+        : TUnionTurbina(T::kRasgos, desk, stream, leidos, gestor)
+    {
+        Recolocar();
+    }
+    // Datos and IdTipo from another connection of the same kind; nothing from any other element.
+    void CopiarDatos(TObjeto* objeto) override
+    {
+        if (auto* otra = dynamic_cast<T*>(objeto))
+            CopiarDe(*otra);
+    }
+};
+
+class TEstatorTurbina : public TUnionTurbinaDe<TEstatorTurbina> {
+public:
+    static constexpr std::int16_t kTipo = 34;
+    static constexpr int kNombreClase = 8500;
+    static const stRasgosUnionTurbina kRasgos;
+    using TUnionTurbinaDe::TUnionTurbinaDe;
+};
+
+class TRotorTurbina : public TUnionTurbinaDe<TRotorTurbina> {
+public:
+    static constexpr std::int16_t kTipo = 35;
+    static constexpr int kNombreClase = 8600;
+    static const stRasgosUnionTurbina kRasgos;
+    using TUnionTurbinaDe::TUnionTurbinaDe;
+};
+
+// Makes the stator and the rotor available to the desk's tools 34 and 35, to the project reader
+// and to the volumes that create connections on themselves.
+void RegistrarUnionesTurbina();
