@@ -4,9 +4,11 @@
 // moved between the three kinds in old streams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ComparaBytes.h"
+#include "Elementos.h"
 #include "DeskFixture.h"
 #include "VersionesPrueba.h"
 #include "model/Compresor.h"
@@ -416,6 +418,104 @@ TEST_F(TurboTest, OlderTurbineRecordsReadTheirTypeAndDataBlock)
             EXPECT_TRUE(t->ResInstant.Potencia && t->ResInstant.Rendimiento);
             EXPECT_FALSE(t->ResInstant.RelacionCinematica);
         }
+    }
+}
+
+TEST_F(TurboTest, AVersionNineTurbineHasAMapAndOneControllerKey)
+{
+    auto* c = new TControlador(desk, 100, 100);
+    TObjeto* puerto = c->ObtenerPuertoSalida();
+    puerto->IdPersistente = 77;
+    MemoryStream s = RegistroTurbina([](Stream& t) {
+        t.WriteInt32(9);
+        t.WriteInt32(0);
+        t.WriteInt32(2);
+        t.WriteUInt8(2);
+        testsupport::EscribirPalabras(t, {0, 1, 0, 0, 0, 0, 5});  // 28 bytes: no initial rack position
+        for (int i = 0; i < 3; ++i)
+            t.WriteFloat(0.0f);
+        t.WriteInt32(0);
+        // One curve at rack position 4 with one point.
+        t.WriteInt32(1);
+        t.WriteInt32(0);
+        t.WriteFloat(4.0f);
+        t.WriteFloat(12.5f);
+        t.WriteInt32(1);
+        for (float v : {100.0f, 1.5f, 0.2f, 0.6f})
+            t.WriteFloat(v);
+        t.WriteBool(false);
+        EscribirBytes(t, {0, 0, 0, 0, 0, 0});
+        t.WriteBool(false);
+        EscribirBytes(t, {0, 0, 0, 0, 0, 0});
+        t.WriteBool(false);
+        for (int i = 0; i < 2; ++i) {
+            EscribirBytes(t, {0, 0, 0, 0});
+            t.WriteFloat(0.0f);
+            t.WriteFloat(0.0f);
+        }
+        t.WriteInt32(77);  // the driving output's key
+        testsupport::EscribirValoresVariable(t, false, {});
+    });
+    auto* t = dynamic_cast<TTurbina*>(LeerRegistro(desk, s, {puerto}));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(s.Remaining(), 0);
+    EXPECT_EQ(t->Datos.NumPuntosRack, 5);
+    EXPECT_EQ(t->Datos.PosicionRackInicial, 0.0f);
+    ASSERT_EQ(t->Mapa->ContarCurvas(), 1);
+    EXPECT_EQ(t->Mapa->ObtenerCurva(0)->PosicionRack, 4);
+    EXPECT_EQ(t->Mapa->ObtenerCurva(0)->Angulo, 12.5f);
+    ASSERT_EQ(t->ObtenerControladores().size(), 1u);
+    EXPECT_EQ(t->ObtenerControladores()[0]->Puerto, puerto);
+    EXPECT_EQ(t->ObtenerControladores()[0]->Variable, TTurbina::kVariableRack);
+}
+
+TEST_F(TurboTest, HintsNameTheNumbersAndTheGroup)
+{
+    auto* g1 = new TTurboGrupo(desk, 100, 100);
+    auto* g2 = new TTurboGrupo(desk, 300, 100);
+    auto* t = new TTurbina(desk, g2, 300, 300, 0);
+    auto* c = new TCompresor(desk, 500, 300, nullptr);
+    auto* c2 = new TCompresor(desk, 0, 0, g2);
+    EXPECT_EQ(testsupport::Ayuda(g1), LoadStr(6905) + "1");
+    EXPECT_EQ(testsupport::Ayuda(g2), LoadStr(6905) + "2");
+    EXPECT_EQ(testsupport::Ayuda(c), LoadStr(7408) + "1\n");
+    EXPECT_EQ(testsupport::Ayuda(c2), LoadStr(7408) + "2\n" + LoadStr(9105) + "2");
+    const std::string ayudaTurbina = testsupport::Ayuda(t);
+    const std::string final = "\n" + LoadStr(9104) + "1\n" + LoadStr(9105) + "2";
+    ASSERT_GT(ayudaTurbina.size(), final.size());
+    EXPECT_EQ(ayudaTurbina.substr(ayudaTurbina.size() - final.size()), final);
+    EXPECT_EQ(std::count(ayudaTurbina.begin(), ayudaTurbina.end(), '\n'), 5);
+}
+
+TEST_F(TurboTest, OlderTurboGroupSensorsKeepOnlyTheirActivation)
+{
+    for (std::int32_t version : {4, 6, 7}) {
+        SCOPED_TRACE("version " + std::to_string(version));
+        MemoryStream s = testsupport::Registro([version](Stream& r) {
+            r.WriteInt32(version);
+            r.WriteInt32(1);
+            r.WriteFloat(90000.0f);
+            r.WriteFloat(0.0001f);
+            EscribirBytes(r, {1, 1, 0, 0});
+            r.WriteBool(true);
+            for (int i = 0; i < (version == 6 ? 3 : 1); ++i) {
+                EscribirBytes(r, {1, 0, 0, 0});
+                r.WriteFloat(2.0f);
+                r.WriteFloat(0.5f);
+            }
+            if (version >= 5) {
+                testsupport::EscribirValoresVariable(r, false, {});
+                testsupport::EscribirValoresVariable(r, false, {});
+            }
+        });
+        auto* g = new TTurboGrupo(desk, s, nullptr);
+        EXPECT_EQ(s.Remaining(), 0);
+        EXPECT_EQ(g->TipoCalculoRegimen, 1);
+        EXPECT_EQ(g->RegimenInicial, 90000.0f);
+        EXPECT_TRUE(g->SensoresDefinidos);
+        EXPECT_TRUE(g->SensorRegimen.Activado);
+        EXPECT_EQ(g->SensorRegimen.Ganancia, version == 7 ? 2.0f : 0.0f);
+        EXPECT_EQ(g->SensorRegimen.ConstanteTiempo, version == 7 ? 0.5f : 0.0f);
     }
 }
 
