@@ -24,7 +24,6 @@ namespace {
 constexpr std::int32_t kVersionUnion = 4;
 constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
 constexpr TColor kColorEscape = MakeColor(255, 200, 200);
-constexpr TColor kGris = MakeColor(128, 128, 128);
 
 // The results requests of version 4 on, one byte each.
 template <class Campos, class Union>
