@@ -74,3 +74,62 @@ private:
     std::unordered_map<std::int32_t, TObjeto*> ultimos_;
     std::vector<stReferencia> referencias_;
 };
+
+// Links between control elements of one imported case file. Defined objects and pending
+// pointer fields are keyed by (kind code, number, flag); once every element is built, each
+// pending field takes the last object registered under its key, provided it is of the class
+// the field expects. A field nobody registered a matching object for keeps what it held.
+class TGestorReferencias {
+public:
+    struct stClave {
+        std::int32_t Tipo;
+        std::int32_t Numero;
+        std::uint8_t Marca;
+        bool operator==(const stClave&) const = default;
+    };
+
+    void RegistrarObjeto(std::int32_t tipo, std::int32_t numero, std::uint8_t marca, TObjeto* objeto)
+    {
+        objetos_.push_back({{tipo, numero, marca}, objeto});
+    }
+
+    template <class T>
+    void RegistrarReferencia(std::int32_t tipo, std::int32_t numero, std::uint8_t marca, T** campo)
+    {
+        referencias_.push_back({{tipo, numero, marca}, campo, [](void* c, TObjeto* objeto) {
+                                    T* destino = dynamic_cast<T*>(objeto);
+                                    if (destino)
+                                        *static_cast<T**>(c) = destino;
+                                    return destino != nullptr;
+                                }});
+    }
+
+    // The pending references registered for the field antiguo now fill the field nuevo (a link
+    // copied to another element before the pass).
+    template <class T>
+    void RedirigirReferencias(T** antiguo, T** nuevo)
+    {
+        for (stReferencia& r : referencias_)
+            if (r.Campo == antiguo)
+                r.Campo = nuevo;
+    }
+
+    void ResolverReferencias();
+
+    std::size_t ContarObjetos() const { return objetos_.size(); }
+    std::size_t ContarReferencias() const { return referencias_.size(); }
+
+private:
+    struct stObjeto {
+        stClave Clave;
+        TObjeto* Objeto;
+    };
+    struct stReferencia {
+        stClave Clave;
+        void* Campo;
+        // Writes the element into the field when it is of the field's class.
+        bool (*Asignar)(void* campo, TObjeto* objeto);
+    };
+    std::vector<stObjeto> objetos_;
+    std::vector<stReferencia> referencias_;
+};

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "casefile/GestorLecturaFicheros.h"
 #include "model/Ejecucion.h"
 #include "model/TiposObjeto.h"
 #include "platform/Accelerators.h"
@@ -56,9 +57,10 @@ TfrmDesk::TfrmDesk(const std::string& fichero, TfrmPrincipal* principal) : QMdiS
         LeerObjetosPCS(fichero, 1, 1, false, false);
         DeseleccionarTodo();
     } else {
-        // Solver case files cannot be imported yet; PuedeAbrir keeps them from reaching here.
+        // Any other file is a solver case file: the importer builds its network here.
         NombreFicheroDatos = fichero;
         NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
+        TGestorLecturaFicheros(fichero, this);
     }
     AsignarTitulo();
     GuardarDeshacer(LoadStr(314));
@@ -77,8 +79,9 @@ TfrmDesk::~TfrmDesk()
 
 bool TfrmDesk::PuedeAbrir(const std::string& fichero)
 {
-    // Project files open; solver case files cannot be imported yet.
-    return UpperCase(ExtractFileExt(fichero)) == ".PCS";
+    // Project files open; solver case files are imported.
+    const std::string extension = UpperCase(ExtractFileExt(fichero));
+    return extension == ".PCS" || extension == ".VETRA";
 }
 
 void TfrmDesk::FormCreate()

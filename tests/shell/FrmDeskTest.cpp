@@ -66,6 +66,7 @@ TEST_F(DeskTest, FileNamesFollowTheKindOfFile)
     TfrmDesk proyecto("/data/motor.pcs", principal);
     EXPECT_EQ(proyecto.NombreFicheroDatos, "/data/motor.VETRA");
     EXPECT_EQ(proyecto.windowTitle(), "MOTOR");
+    ui->ExpectBox("Cannot open file \"/data/motor.vetra\". No such file or directory");
     TfrmDesk caso("/data/motor.vetra", principal);
     EXPECT_EQ(caso.NombreFicheroPCS, "/data/motor.PCS");
     EXPECT_EQ(caso.windowTitle(), "MOTOR");

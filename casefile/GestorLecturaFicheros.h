@@ -1,0 +1,55 @@
+#pragma once
+// Imports a solver case file into a new desk. Constructing it does the whole import: the
+// tag-free text is made in memory, read block by block into records, and the elements are
+// built from them, numbered, placed by the coordinates section and linked. Every error is
+// shown under "Error: import data file" and never passed on; after a read error the desk
+// keeps what was created before it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Composicion.h"
+#include "model/GestorReferencias.h"
+#include "model/NodoSimple.h"
+
+class TDesk;
+class TEjecucion;
+class TLectorCaso;
+class TObjeto;
+
+class TGestorLecturaFicheros {
+public:
+    TGestorLecturaFicheros(const std::string& fichero, TDesk* desk);
+    // Imports the case text already in memory (the file's bytes).
+    static void Importar(const std::string& bytes, TDesk* desk);
+
+private:
+    struct stPunto {
+        std::int32_t X;
+        std::int32_t Y;
+    };
+
+    explicit TGestorLecturaFicheros(TDesk* desk);
+    void ImportarTexto(const std::string& bytes);
+    bool LeerFichero(const std::string& bytes);
+    void LeerEjecucion(TLectorCaso& lector);
+    void LeerBloquesSinElementos(TLectorCaso& lector, int primero, int ultimo);
+    void LeerNodos(TLectorCaso& lector);
+    void LeerTextoYCoordenadas(TLectorCaso& lector);
+    void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
+    void CrearNodos();
+
+    TDesk* desk_;
+    TEjecucion* ejecucion_ = nullptr;
+    TGestorReferencias referencias_;
+
+    // Block VIII.
+    std::vector<std::int32_t> codigosNodo_;
+    std::vector<stDatosNodoSimple> datosNodoSimple_;
+    std::vector<stComposicion> compNodoSimple_;
+    std::vector<std::int32_t> conexionesExternas_;
+    std::vector<float> coefPerdida_;
+
+    // Coordinates section.
+    std::vector<stPunto> puntosNodo_;
+};

@@ -1,0 +1,159 @@
+#include "casefile/LectorCaso.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+
+namespace {
+constexpr int kMensajeDanado = 6454;
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::size_t ContarValores(const std::string& linea, std::size_t desde = 0)
+{
+    std::size_t n = 0;
+    bool dentro = false;
+    for (std::size_t i = desde; i < linea.size(); ++i) {
+        const bool blanco = EsBlanco(linea[i]);
+        if (!blanco && !dentro)
+            ++n;
+        dentro = !blanco;
+    }
+    return n;
+}
+} // namespace
+
+TLectorCaso::TLectorCaso(TTextoCaso texto) : texto_(std::move(texto))
+{
+    valoresDesde_.assign(texto_.Lineas.size() + 1, 0);
+    for (std::size_t i = texto_.Lineas.size(); i-- > 0;)
+        valoresDesde_[i] = valoresDesde_[i + 1] + ContarValores(texto_.Lineas[i]);
+}
+
+void TLectorCaso::Danado() { throw platform::Exception(platform::LoadStr(kMensajeDanado)); }
+
+void TLectorCaso::Saltar()
+{
+    while (linea_ < texto_.Lineas.size()) {
+        const std::string& l = texto_.Lineas[linea_];
+        while (columna_ < l.size() && EsBlanco(l[columna_]))
+            ++columna_;
+        if (columna_ < l.size())
+            return;
+        ++linea_;
+        columna_ = 0;
+    }
+}
+
+const std::string* TLectorCaso::SiguienteValor()
+{
+    Saltar();
+    if (linea_ >= texto_.Lineas.size())
+        return nullptr;
+    const std::string& l = texto_.Lineas[linea_];
+    std::size_t fin = columna_;
+    while (fin < l.size() && !EsBlanco(l[fin]))
+        ++fin;
+    valor_ = l.substr(columna_, fin - columna_);
+    columna_ = fin;
+    return &valor_;
+}
+
+bool TLectorCaso::ProbarEntero(std::int32_t& valor)
+{
+    const std::size_t linea = linea_, columna = columna_;
+    const std::string* v = SiguienteValor();
+    std::int32_t leido = 0;
+    if (v) {
+        const char* primero = v->data() + (!v->empty() && (*v)[0] == '+' ? 1 : 0);
+        auto [fin, ec] = std::from_chars(primero, v->data() + v->size(), leido);
+        if (ec == std::errc() && fin == v->data() + v->size()) {
+            valor = leido;
+            return true;
+        }
+    }
+    linea_ = linea;
+    columna_ = columna;
+    return false;
+}
+
+std::int32_t TLectorCaso::Entero()
+{
+    std::int32_t valor = 0;
+    if (!ProbarEntero(valor))
+        Danado();
+    return valor;
+}
+
+float TLectorCaso::Real()
+{
+    const std::string* v = SiguienteValor();
+    if (!v)
+        Danado();
+    // strtod follows the C locale the program runs its files in.
+    char* fin = nullptr;
+    errno = 0;
+    const double d = std::strtod(v->c_str(), &fin);
+    if (fin != v->c_str() + v->size())
+        Danado();
+    return static_cast<float>(d);
+}
+
+std::size_t TLectorCaso::ValoresRestantes() const
+{
+    if (linea_ >= texto_.Lineas.size())
+        return 0;
+    return ContarValores(texto_.Lineas[linea_], columna_) + valoresDesde_[linea_ + 1];
+}
+
+std::int32_t TLectorCaso::Cuenta(std::size_t valoresPorEntrada)
+{
+    const std::int32_t n = Entero();
+    if (n < 0)
+        Danado();
+    if (valoresPorEntrada > 0 && static_cast<std::size_t>(n) > ValoresRestantes() / valoresPorEntrada)
+        Danado();
+    return n;
+}
+
+std::int32_t TLectorCaso::Posicion(std::int32_t n)
+{
+    const std::int32_t p = Entero();
+    if (p < 1 || p > n)
+        Danado();
+    return p;
+}
+
+bool TLectorCaso::Linea(std::string& linea)
+{
+    if (linea_ >= texto_.Lineas.size())
+        return false;
+    if (columna_ > 0) {
+        linea = texto_.Lineas[linea_].substr(std::min(columna_, texto_.Lineas[linea_].size()));
+    } else {
+        linea = texto_.Lineas[linea_];
+    }
+    ++linea_;
+    columna_ = 0;
+    return true;
+}
+
+bool TLectorCaso::IrABloque(const std::string& bloque)
+{
+    auto it = texto_.InicioBloque.find(bloque);
+    if (it == texto_.InicioBloque.end())
+        return false;
+    linea_ = it->second;
+    columna_ = 0;
+    return true;
+}
+
+bool TLectorCaso::EnBloque(const std::string& bloque) const
+{
+    auto it = texto_.InicioBloque.find(bloque);
+    return it != texto_.InicioBloque.end() && linea_ >= it->second;
+}

@@ -1,0 +1,213 @@
+// The case importer: the tag-free text, the reader's checks, the frame's errors and what a
+// successful import leaves on the desk.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "CasoPrueba.h"
+#include "DeskFixture.h"
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/TextoCaso.h"
+#include "model/Ejecucion.h"
+#include "model/NodoPerdidaPresion.h"
+#include "model/NodoSimple.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+using testsupport::CasoPrueba;
+
+namespace {
+
+TEST(TextoCasoTest, TagsLeadingBlanksAndEmptyLinesGo)
+{
+    struct Caso {
+        const char* linea;
+        const char* limpia;
+    } casos[] = {
+        {"   <BLOQUE_I id='X'>", ""},
+        {"1 <T> 2", "1  2"},
+        {"12 <abc", "12 "},
+        {"a > b", "a > b"},
+        {"\t  7 8\r", "7 8"},
+        {"<A>x<B>y</B>", "xy"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(LimpiarLinea(c.linea), c.limpia) << c.linea;
+
+    const TTextoCaso t = LimpiarTexto("   \n\r\n<BLOQUE_I id='A'>\r\n 1 2\r\n \t \n<X>\n3\n<BLOQUE_XV id='B'>\nend");
+    EXPECT_EQ(t.Lineas, (std::vector<std::string>{"1 2", "3", "end"}));
+    EXPECT_EQ(t.InicioBloque.at("BLOQUE_I"), 0u);
+    EXPECT_EQ(t.InicioBloque.at("BLOQUE_XV"), 2u);
+}
+
+class ImportacionCasoTest : public testsupport::DeskFixture {
+protected:
+    std::string Fichero(const std::string& nombre) const { return PathFromQ(dir.filePath(QString::fromUtf8(nombre))); }
+
+    // Writes the case text to a file of the given name and opens it as a desk.
+    TfrmDesk* Importar(const std::string& texto, const std::string& nombre = "caso.VETRA")
+    {
+        const std::string f = Fichero(nombre);
+        QFile q(PathToQ(f));
+        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write(texto.data(), static_cast<qint64>(texto.size()));
+        q.close();
+        auto* d = new TfrmDesk(f, principal);
+        principal->MostrarDesk(d);
+        return d;
+    }
+
+    // One box under "Error: import data file" with the text given.
+    void EsperarError(const std::string& texto) { ui->ExpectBox(texto); }
+
+    static int CentroX(const TObjeto* o) { return o->Left() + o->Width() / 2; }
+    static int CentroY(const TObjeto* o) { return o->Top() + o->Height() / 2; }
+
+    static std::vector<std::int16_t> Tipos(TfrmDesk* d)
+    {
+        std::vector<std::int16_t> tipos;
+        for (TObjeto* o : d->Objetos())
+            tipos.push_back(o->TipoObjeto);
+        return tipos;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ImportacionCasoTest, VersionsOtherThanTheCurrentAreRefusedWithAnEmptyDesk)
+{
+    struct Caso {
+        const char* version;
+        int mensaje;
+    } casos[] = {{"1101", 6434}, {"1103", 6435}, {"abc", 6434}, {"", 6434}};
+    for (const Caso& c : casos) {
+        CasoPrueba caso;
+        caso.Version = c.version;
+        EsperarError(LoadStr(c.mensaje));
+        TfrmDesk* d = Importar(caso.Componer());
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.version;
+        EXPECT_TRUE(d->Objetos().empty()) << c.version;
+    }
+}
+
+TEST_F(ImportacionCasoTest, NodesAreBuiltNumberedPlacedAndTheDeskIsNamedAfterTheFile)
+{
+    CasoPrueba caso;
+    caso.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n"
+                 "1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01\n"
+                 "10\n2.000000e+00\n"
+                 "0\n5.000000e-01\n"
+                 "3";
+    caso.Texto = "  first line\nsecond";
+    caso.Coordenadas = "\n\n300 200 0 0\n400 210 0 0\n500 220 0 0\n600 230 0 0\n\n\n70 80\n";
+    const QStringList antes = QDir::current().entryList(QDir::Files);
+    TfrmDesk* d = Importar(caso.Componer(), "mi caso.vetra");
+
+    EXPECT_EQ(d->windowTitle(), "MI CASO");
+    EXPECT_EQ(d->PilaDeshacer.size(), 1u);
+    EXPECT_EQ(d->PilaDeshacer.back().Descripcion, LoadStr(314));
+    EXPECT_EQ(dir.path().isEmpty(), false);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"mi caso.vetra"});
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), antes);
+
+    EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25, 12, 18, 10, 16}));
+    const auto ejecucion = d->BuscarObjetosPorTipo<TEjecucion>();
+    ASSERT_EQ(ejecucion.size(), 1u);
+    EXPECT_FLOAT_EQ(ejecucion[0]->Datos.Ciclos, 2.0f);
+    EXPECT_FLOAT_EQ(ejecucion[0]->Datos.PresionAmbiente, 1.013f);
+    EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{"first line", "second"}));
+    EXPECT_EQ(CentroX(ejecucion[0]), 70);
+
+    const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+    ASSERT_EQ(nodos.size(), 3u);
+    EXPECT_EQ(nodos[0]->NumId, 1);
+    EXPECT_FLOAT_EQ(nodos[0]->Datos.Presion, 1.5f);
+    EXPECT_FLOAT_EQ(nodos[0]->Datos.Temperatura, 30.0f);
+    EXPECT_FLOAT_EQ(nodos[0]->CompInicial.GasQuemado, 0.25f);
+    EXPECT_FLOAT_EQ(nodos[0]->CompInicial.AireFresco, 0.75f);
+    EXPECT_EQ(CentroX(nodos[0]), 300);
+    EXPECT_EQ(CentroY(nodos[0]), 200);
+    EXPECT_EQ(nodos[1]->NumId, 3);
+    EXPECT_FLOAT_EQ(nodos[1]->Datos.CoefPerdidas, 0.5f);
+    EXPECT_EQ(nodos[2]->NumId, 4);
+    EXPECT_EQ(CentroX(nodos[2]), 600);
+    const auto perdidas = d->BuscarObjetosPorTipo<TNodoPerdidaPresion>();
+    ASSERT_EQ(perdidas.size(), 1u);
+    EXPECT_EQ(perdidas[0]->NumId, 2);
+    EXPECT_FLOAT_EQ(perdidas[0]->CoefPerdida, 2.0f);
+}
+
+TEST_F(ImportacionCasoTest, AnUnknownNodeCodeKeepsWhatWasBuiltBeforeItsBlock)
+{
+    CasoPrueba caso;
+    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n3\n19";
+    EsperarError(LoadStr(6444));
+    TfrmDesk* d = Importar(caso.Componer());
+    EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25}));
+}
+
+// Each damaged file gives one box under 6400 and a desk that holds at most the run settings.
+TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
+{
+    const std::string danado = LoadStr(6454);
+    struct Caso {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        std::string error;
+    } casos[] = {
+        {"negative count", [](CasoPrueba& c) { c.Nodos = "-1\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
+        {"count larger than the file", [](CasoPrueba& c) { c.Nodos = "2000000000\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
+        {"more simple nodes than announced",
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3\n3"; }, danado},
+        {"an integer out of 32 bits", [](CasoPrueba& c) { c.Nodos = "4294967297\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
+        {"a letter for a number", [](CasoPrueba& c) { c.Atmosfera = "0.0 x"; }, danado},
+        {"cut in the middle of a block", [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n1.5"; },
+         danado},
+    };
+    for (const Caso& c : casos) {
+        CasoPrueba caso;
+        c.cambio(caso);
+        std::string texto = caso.Componer();
+        if (std::string(c.que) == "cut in the middle of a block")
+            texto = texto.substr(0, texto.find("</BLOQUE_VIII>"));
+        EsperarError(c.error);
+        TfrmDesk* d = Importar(texto);
+        EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
+        EXPECT_LE(d->Objetos().size(), 1u) << c.que;
+        ui->boxes.clear();
+    }
+}
+
+TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
+{
+    CasoPrueba caso;
+    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n7.500000e-01";
+    const std::string larga(5000, 'x');
+    caso.Texto = larga + " end";
+    caso.Coordenadas = "\n\n321 123 0 0\n\n\n50 50\n";
+    caso.FinLinea = "\r\n";
+    TfrmDesk* d = Importar(caso.Componer());
+    const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+    ASSERT_EQ(nodos.size(), 1u);
+    EXPECT_FLOAT_EQ(nodos[0]->Datos.CoefPerdidas, 0.75f);
+    EXPECT_EQ(CentroX(nodos[0]), 321);
+    const auto ejecucion = d->BuscarObjetosPorTipo<TEjecucion>();
+    ASSERT_EQ(ejecucion.size(), 1u);
+    EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{larga + " end"}));
+}
+
+TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
+{
+    for (const char* f : {"a.VETRA", "/x/b.vetra", "c.pcs"})
+        EXPECT_TRUE(TfrmDesk::PuedeAbrir(f)) << f;
+    for (const char* f : {"a.txt", "b.vetra.bak", "c"})
+        EXPECT_FALSE(TfrmDesk::PuedeAbrir(f)) << f;
+}
+
+} // namespace
