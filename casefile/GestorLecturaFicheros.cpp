@@ -34,10 +34,6 @@ constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
 
 [[noreturn]] void ErrorMensaje(int mensaje) { throw Exception(LoadStr(mensaje)); }
 
-void MostrarErrorImportacion(const std::string& texto)
-{
-    MessageBox(texto, LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
-}
 
 std::string Recortar(const std::string& linea)
 {
@@ -52,6 +48,11 @@ std::string Recortar(const std::string& linea)
 } // namespace
 
 TGestorLecturaFicheros::TGestorLecturaFicheros(TDesk* desk) : desk_(desk) {}
+
+void TGestorLecturaFicheros::MostrarErrorImportacion(const std::string& texto)
+{
+    MessageBox(texto, LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
+}
 
 TGestorLecturaFicheros::TGestorLecturaFicheros(const std::string& fichero, TDesk* desk) : desk_(desk)
 {
@@ -79,6 +80,11 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
+        try {
+            CrearTubos();
+        } catch (const std::exception& e) {
+            MostrarErrorImportacion(e.what());
+        }
     }
     referencias_.ResolverReferencias();
     desk_->ActualizarDibujo();
@@ -96,7 +102,8 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
         if (version > kVersion)
             ErrorMensaje(6435);
         LeerEjecucion(lector);
-        LeerBloquesSinElementos(lector, 0, 4);
+        LeerTubos(lector);
+        LeerBloquesSinElementos(lector, 1, 4);
         LeerNodos(lector);
         LeerBloquesSinElementos(lector, 4, 7);
         LeerTextoYCoordenadas(lector);
@@ -243,6 +250,10 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         if (!leerPunto(p) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
             return;
     }
+    puntosTubo_.assign(tubos_.size(), {0, 0});
+    for (stPunto& p : puntosTubo_)
+        if (!leerPunto(p))
+            return;
     stPunto ejecucion{};
     if (leerPunto(ejecucion))
         ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
@@ -272,6 +283,7 @@ void TGestorLecturaFicheros::CrearNodos()
             nodo = n;
         }
         nodo->NumId = static_cast<std::int32_t>(i) + 1;
+        nodosCreados_.push_back(nodo);
         nodo->Recolocar();
     }
 }

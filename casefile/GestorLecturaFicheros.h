@@ -11,6 +11,7 @@
 #include "model/Composicion.h"
 #include "model/GestorReferencias.h"
 #include "model/NodoSimple.h"
+#include "model/Tubo.h"
 
 class TDesk;
 class TEjecucion;
@@ -35,13 +36,34 @@ private:
     void LeerEjecucion(TLectorCaso& lector);
     void LeerBloquesSinElementos(TLectorCaso& lector, int primero, int ultimo);
     void LeerNodos(TLectorCaso& lector);
+    void LeerTubos(TLectorCaso& lector);
+    void LeerTubo(TLectorCaso& lector, std::size_t i);
+    void CrearTubos();
     void LeerTextoYCoordenadas(TLectorCaso& lector);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
     void CrearNodos();
 
+    // Shows an error of the import under its caption.
+    static void MostrarErrorImportacion(const std::string& texto);
+
     TDesk* desk_;
+    bool motorPresente_ = false;
     TEjecucion* ejecucion_ = nullptr;
     TGestorReferencias referencias_;
+
+    // Block IV: one entry per pipe, in file order.
+    struct stTuboLeido {
+        std::int32_t NodoIzquierdo = 0;
+        std::int32_t NodoDerecho = 0;
+        stGFDatosTubo Datos{};
+        stCompInicialTubo Composicion{};
+        stModeloCalculoTubos Modelo{};
+        std::vector<stTramoTubo> Tramos;
+        std::vector<stCapaTubo> Capas;
+    };
+    std::vector<stTuboLeido> tubos_;
+    std::vector<stPunto> puntosTubo_;
+    std::vector<TObjeto*> nodosCreados_;
 
     // Block VIII.
     std::vector<std::int32_t> codigosNodo_;

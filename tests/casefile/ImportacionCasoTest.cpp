@@ -15,6 +15,7 @@
 #include "model/Ejecucion.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Tubo.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -200,6 +201,59 @@ TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
     const auto ejecucion = d->BuscarObjetosPorTipo<TEjecucion>();
     ASSERT_EQ(ejecucion.size(), 1u);
     EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{larga + " end"}));
+}
+
+TEST_F(ImportacionCasoTest, PipesJoinTheirNodesAndPipesWithUnknownEndsAreReportedOnce)
+{
+    CasoPrueba caso;
+    caso.Tubos = "4\n"
+                 "1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
+                 "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
+                 "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01\n"
+                 "2 9 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
+                 "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 \n"
+                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    caso.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1.0e+00 2.0e+00\n0\n1.0e+00";
+    caso.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n0 0\n600 400\n0 0\n\n50 50\n";
+    EsperarError(LoadStr(6456) + " 2, 4");
+    TfrmDesk* d = Importar(caso.Componer());
+    const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+    const auto tubos = d->BuscarObjetosPorTipo<TTubo>();
+    ASSERT_EQ(nodos.size(), 3u);
+    ASSERT_EQ(tubos.size(), 2u);
+
+    const TTubo* t = tubos[0];
+    EXPECT_EQ(t->NumId, 1);
+    EXPECT_EQ(t->NodoIzquierdo, nodos[0]);
+    EXPECT_EQ(t->NodoDerecho, nodos[1]);
+    EXPECT_TRUE(t->Rigido);
+    EXPECT_EQ(t->DatosGenerales.TipoConducto, 1);
+    EXPECT_FLOAT_EQ(t->DatosGenerales.TempInicialPared, 300.0f);
+    EXPECT_FLOAT_EQ(t->DatosGenerales.PresionInicial, 1.2f);
+    EXPECT_FLOAT_EQ(t->DatosGenerales.CoefFriccion, 0.9f);
+    EXPECT_FLOAT_EQ(t->DatosGenerales.TempAguaRefrigeracion, 80.0f);
+    EXPECT_EQ(t->DatosGenerales.TipoRefrigerante, 1);
+    EXPECT_FLOAT_EQ(t->DatosGenerales.DiametroEntrada, 0.04f);
+    EXPECT_FLOAT_EQ(t->CompInicial.AireFresco, 0.8f);
+    EXPECT_EQ(t->ModeloCalculo.SubModelo, 1);
+    EXPECT_EQ(t->ModeloCalculo.VarianteFCT, 4);
+    EXPECT_FLOAT_EQ(t->ModeloCalculo.NumeroCourant, 0.5f);
+    ASSERT_EQ(t->Tramos.size(), 2u);
+    EXPECT_FLOAT_EQ(t->Tramos[1].DiametroSalida, 0.06f);
+    ASSERT_EQ(t->Capas.size(), 1u);
+    EXPECT_FLOAT_EQ(t->Capas[0].Densidad, 7800.0f);
+    EXPECT_FLOAT_EQ(t->Capas[0].Espesor, 0.002f);
+
+    const TTubo* u = tubos[1];
+    EXPECT_EQ(u->NumId, 3) << "numbered by its entry's position, after a dropped entry";
+    EXPECT_EQ(u->NodoIzquierdo, nodos[1]);
+    EXPECT_EQ(u->NodoDerecho, nodos[2]);
+    EXPECT_EQ(u->NodoDerecho, nodos[2]);
+    EXPECT_FALSE(u->Rigido);
+    EXPECT_EQ(CentroX(u), 600);
+    EXPECT_EQ(u->ModeloCalculo.Metodo, 1);
+    EXPECT_FLOAT_EQ(u->ModeloCalculo.ParametroCESE, 3.0f);
+    EXPECT_TRUE(u->Capas.empty());
 }
 
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)

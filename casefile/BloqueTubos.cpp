@@ -1,0 +1,152 @@
+// The pipes block of the case file: reading its entries and building the pipes between the
+// nodes already built.
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "model/Ejecucion.h"
+#include "model/NodoBase.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+namespace {
+// The fewest values a pipe entry can hold: main data, a simplified composition, mesh, method,
+// Courant number and inlet diameter.
+constexpr std::size_t kValoresMinimosTubo = 19;
+constexpr int kExtremosDesconocidos = 6456;
+
+bool EsPuerto(std::int32_t tipo) { return tipo == 3 || tipo == 4; }
+bool EsConducto(std::int32_t tipo) { return tipo == 1 || tipo == 2; }
+
+stCapaTubo LeerCapa(TLectorCaso& lector)
+{
+    stCapaTubo c{};
+    c.Principal = lector.Entero();
+    c.Fluida = lector.Entero();
+    c.Densidad = lector.Real();
+    c.CalorEspecifico = lector.Real();
+    c.Conductividad = lector.Real();
+    c.Espesor = lector.Real();
+    c.EmisividadInterna = lector.Real();
+    c.EmisividadExterna = lector.Real();
+    return c;
+}
+} // namespace
+
+void TGestorLecturaFicheros::LeerTubos(TLectorCaso& lector)
+{
+    tubos_.resize(static_cast<std::size_t>(lector.Cuenta(kValoresMinimosTubo)));
+    for (std::size_t i = 0; i < tubos_.size(); ++i)
+        LeerTubo(lector, i);
+}
+
+void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)
+{
+    stTuboLeido& t = tubos_[i];
+    stGFDatosTubo& d = t.Datos;
+    t.NodoIzquierdo = lector.Entero();
+    t.NodoDerecho = lector.Entero();
+    const std::int32_t tramos = lector.Entero();
+    d.NumConductosIntercooler = lector.Entero();
+    for (float* v : {&d.Rugosidad, &d.TempInicialPared, &d.TempInicialGas, &d.PresionInicial, &d.VelocidadInicial})
+        *v = lector.Real();
+    const std::int32_t tipo = lector.Entero();
+    d.TipoConducto = static_cast<std::int8_t>(tipo);
+    d.CoefTransmisionCalor = lector.Real();
+    d.CoefFriccion = lector.Real();
+    LeerComposicion(lector, t.Composicion);
+    d.MallaEspacial = lector.Real();
+    d.CalculoTempPared = lector.Entero();
+
+    t.Modelo = {0, 0, 0, 0.0f, 2.0f};
+    t.Modelo.Metodo = lector.Entero();
+    if (t.Modelo.Metodo == 0) {
+        t.Modelo.SubModelo = lector.Entero();
+        if (t.Modelo.SubModelo == 1)
+            t.Modelo.VarianteFCT = lector.Entero();
+    } else if (t.Modelo.Metodo == 1) {
+        t.Modelo.ParametroCESE = lector.Real();
+    }
+    t.Modelo.NumeroCourant = lector.Real();
+
+    d.DiametroEntrada = lector.Real();
+    if (tramos < 0 || static_cast<std::size_t>(tramos) > lector.ValoresRestantes() / 2)
+        TLectorCaso::Danado();
+    t.Tramos.resize(static_cast<std::size_t>(tramos));
+    for (stTramoTubo& s : t.Tramos) {
+        s.Longitud = lector.Real();
+        s.DiametroSalida = lector.Real();
+    }
+
+    bool culata = false;
+    if (EsPuerto(tipo))
+        culata = lector.Entero() != 0;
+    d.DatosDeCulata = culata;
+    if (d.CalculoTempPared == 2)
+        return;
+    if (EsConducto(tipo)) {
+        d.CoefConveccionExterna = lector.Real();
+        d.EmisividadExterna = lector.Real();
+        d.TipoRefrigerante = lector.Entero();
+        if (d.TipoRefrigerante == 1)
+            d.TempAguaRefrigeracion = lector.Real();
+    }
+    if (EsPuerto(tipo) && culata) {
+        if (motorPresente_) {
+            lector.Entero();
+            t.Capas = {LeerCapa(lector)};
+        }
+    } else if (EsConducto(tipo) || EsPuerto(tipo)) {
+        t.Capas.resize(static_cast<std::size_t>(lector.Cuenta(8)));
+        for (stCapaTubo& c : t.Capas)
+            c = LeerCapa(lector);
+    }
+}
+
+void TGestorLecturaFicheros::CrearTubos()
+{
+    std::string desconocidos;
+    for (std::size_t i = 0; i < tubos_.size(); ++i) {
+        const stTuboLeido& r = tubos_[i];
+        const std::int32_t numero = static_cast<std::int32_t>(i) + 1;
+        TNodoBase* izquierdo = nullptr;
+        TNodoBase* derecho = nullptr;
+        for (TObjeto* o : nodosCreados_) {
+            if (o->NumId == r.NodoIzquierdo)
+                izquierdo = static_cast<TNodoBase*>(o);
+            if (o->NumId == r.NodoDerecho)
+                derecho = static_cast<TNodoBase*>(o);
+        }
+        if (!izquierdo || !derecho) {
+            desconocidos += (desconocidos.empty() ? "" : ", ") + platform::IntToStr(numero);
+            continue;
+        }
+        auto* tubo = new TTubo(desk_, puntosTubo_[i].X, puntosTubo_[i].Y, izquierdo, derecho);
+        tubo->NumId = numero;
+        stGFDatosTubo& d = tubo->DatosGenerales;
+        const stGFDatosTubo& l = r.Datos;
+        d.MallaEspacial = l.MallaEspacial;
+        d.TipoConducto = l.TipoConducto;
+        d.Rugosidad = l.Rugosidad;
+        d.DiametroEntrada = l.DiametroEntrada;
+        d.TempInicialPared = l.TempInicialPared;
+        d.TempInicialGas = l.TempInicialGas;
+        d.PresionInicial = l.PresionInicial;
+        d.VelocidadInicial = l.VelocidadInicial;
+        d.CoefTransmisionCalor = l.CoefTransmisionCalor;
+        d.CoefFriccion = l.CoefFriccion;
+        d.NumConductosIntercooler = l.NumConductosIntercooler;
+        d.CalculoTempPared = l.CalculoTempPared;
+        d.TipoRefrigerante = l.TipoRefrigerante;
+        d.TempAguaRefrigeracion = l.TempAguaRefrigeracion;
+        d.CoefConveccionExterna = l.CoefConveccionExterna;
+        d.EmisividadExterna = l.EmisividadExterna;
+        d.DatosDeCulata = l.DatosDeCulata;
+        tubo->CompInicial = r.Composicion;
+        tubo->ModeloCalculo = r.Modelo;
+        tubo->Tramos = r.Tramos;
+        tubo->Capas = r.Capas;
+        tubo->Recolocar();
+    }
+    if (!desconocidos.empty())
+        MostrarErrorImportacion(platform::LoadStr(kExtremosDesconocidos) + " " + desconocidos);
+}
