@@ -21,17 +21,6 @@ constexpr std::int32_t kVersion = 1102;
 constexpr int kCaptionError = 6400;
 constexpr int kNoImportable = 6455;
 
-// The case code of a node and the type code of the simple node it makes (-1: not simple).
-constexpr std::array<std::int16_t, 21> kTipoNodoSimple = {10, 12, 40, 16, 15, -1, 0, -1, -1, -1, -1,
-                                                          -1, 1, -1, -1, -1, -1, -1, -1, -1, 58};
-constexpr std::int32_t kPerdidaLaminar = 9, kPerdidaTurbulenta = 10;
-constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
-
-[[noreturn]] void NoImportable(const std::string& bloque)
-{
-    throw Exception(LoadStr(kNoImportable) + " " + bloque);
-}
-
 [[noreturn]] void ErrorMensaje(int mensaje) { throw Exception(LoadStr(mensaje)); }
 
 
@@ -48,6 +37,11 @@ std::string Recortar(const std::string& linea)
 } // namespace
 
 TGestorLecturaFicheros::TGestorLecturaFicheros(TDesk* desk) : desk_(desk) {}
+
+void TGestorLecturaFicheros::NoImportable(const std::string& bloque)
+{
+    throw Exception(LoadStr(kNoImportable) + " " + bloque);
+}
 
 void TGestorLecturaFicheros::MostrarErrorImportacion(const std::string& texto)
 {
@@ -167,62 +161,6 @@ void TGestorLecturaFicheros::LeerBloquesSinElementos(TLectorCaso& lector, int pr
                 NoImportable(kBloques[b].Nombre);
 }
 
-void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
-{
-    std::array<std::int32_t, 10> cuentas{};
-    for (std::int32_t& c : cuentas)
-        c = lector.Cuenta();
-    const std::int32_t nodos = cuentas[0];
-    if (nodos > static_cast<std::int32_t>(lector.ValoresRestantes()))
-        TLectorCaso::Danado();
-    codigosNodo_.resize(static_cast<std::size_t>(nodos));
-    datosNodoSimple_.assign(static_cast<std::size_t>(cuentas[1]), stDatosNodoSimple{});
-    compNodoSimple_.assign(static_cast<std::size_t>(cuentas[1]), stComposicion{});
-    conexionesExternas_.assign(static_cast<std::size_t>(cuentas[1]), 0);
-    coefPerdida_.assign(static_cast<std::size_t>(cuentas[4]), 0.0f);
-    std::size_t simple = 0, perdida = 0;
-    for (std::int32_t i = 0; i < nodos; ++i) {
-        const std::int32_t codigo = lector.Entero();
-        if (codigo < 0 || codigo > 20 || codigo == 19)
-            ErrorMensaje(6444);
-        codigosNodo_[static_cast<std::size_t>(i)] = codigo;
-        if (codigo == kPerdidaLaminar || codigo == kPerdidaTurbulenta) {
-            if (perdida >= coefPerdida_.size())
-                TLectorCaso::Danado();
-            coefPerdida_[perdida++] = lector.Real();
-            continue;
-        }
-        if (kTipoNodoSimple[static_cast<std::size_t>(codigo)] < 0)
-            NoImportable("BLOQUE_VIII");
-        if (simple >= datosNodoSimple_.size())
-            TLectorCaso::Danado();
-        stDatosNodoSimple& d = datosNodoSimple_[simple];
-        switch (codigo) {
-        case 0:
-            d.CoefPerdidas = lector.Real();
-            break;
-        case 1:
-        case 2:
-            d.Presion = lector.Real();
-            d.Temperatura = lector.Real();
-            d.CoefPerdidas = lector.Real();
-            d.ModeloEscape = lector.Entero();
-            LeerComposicion(lector, compNodoSimple_[simple]);
-            break;
-        case 6:
-            d.EspesorPared = lector.Real();
-            d.Conductancia = lector.Real();
-            break;
-        case 20:
-            conexionesExternas_[simple] = lector.Entero();
-            break;
-        default:
-            break;
-        }
-        ++simple;
-    }
-}
-
 void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
 {
     // The result and external-calculation blocks carry nothing for the elements built here.
@@ -236,7 +174,9 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         if (!linea.empty() || !ejecucion_->LineasLibres.empty())
             ejecucion_->LineasLibres.push_back(linea);
     }
+    // Every list gets its defaults first, for the points the file does not reach.
     puntosNodo_.assign(codigosNodo_.size(), {100, 100});
+    puntosTubo_.assign(tubos_.size(), {0, 0});
     // Values missing at the end of the file leave the defaults.
     auto leerPunto = [&lector](stPunto& p) {
         std::int32_t x = 0, y = 0;
@@ -250,7 +190,6 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         if (!leerPunto(p) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
             return;
     }
-    puntosTubo_.assign(tubos_.size(), {0, 0});
     for (stPunto& p : puntosTubo_)
         if (!leerPunto(p))
             return;
@@ -259,31 +198,3 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
 }
 
-void TGestorLecturaFicheros::CrearNodos()
-{
-    std::size_t simple = 0, perdida = 0;
-    for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
-        const std::int32_t codigo = codigosNodo_[i];
-        const stPunto p = puntosNodo_[i];
-        TObjeto* nodo = nullptr;
-        if (codigo == kPerdidaLaminar || codigo == kPerdidaTurbulenta) {
-            auto* n = new TNodoPerdidaPresion(desk_, p.X, p.Y,
-                                              codigo == kPerdidaLaminar ? kTipoPerdidaLaminar : kTipoPerdidaTurbulenta);
-            n->CoefPerdida = coefPerdida_[perdida++];
-            nodo = n;
-        } else {
-            auto* n = new TNodoSimple(desk_, p.X, p.Y, kTipoNodoSimple[static_cast<std::size_t>(codigo)]);
-            if (codigo == 0 || codigo == 1 || codigo == 2 || codigo == 6)
-                n->Datos = datosNodoSimple_[simple];
-            if (codigo == 1 || codigo == 2)
-                n->CompInicial = compNodoSimple_[simple];
-            if (codigo == 20)
-                n->NumConexionExterna = conexionesExternas_[simple];
-            ++simple;
-            nodo = n;
-        }
-        nodo->NumId = static_cast<std::int32_t>(i) + 1;
-        nodosCreados_.push_back(nodo);
-        nodo->Recolocar();
-    }
-}

@@ -10,6 +10,10 @@
 
 #include "model/Composicion.h"
 #include "model/GestorReferencias.h"
+#include "model/CompresorTornillo.h"
+#include "model/EntradaPresionEstatica.h"
+#include "model/NodoExtremoInyeccion.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 
@@ -41,7 +45,10 @@ private:
     void CrearTubos();
     void LeerTextoYCoordenadas(TLectorCaso& lector);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
+    void LeerNodo(TLectorCaso& lector, std::int32_t codigo);
     void CrearNodos();
+    TObjeto* CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p);
+    [[noreturn]] static void NoImportable(const std::string& bloque);
 
     // Shows an error of the import under its caption.
     static void MostrarErrorImportacion(const std::string& texto);
@@ -65,12 +72,26 @@ private:
     std::vector<stPunto> puntosTubo_;
     std::vector<TObjeto*> nodosCreados_;
 
-    // Block VIII.
+    // Block VIII: the code of each node, and each kind's records in the order of its nodes.
+    // A kind's ordinal counts its nodes; one past its records is read into a spare record
+    // and refused when the node is built.
     std::vector<std::int32_t> codigosNodo_;
     std::vector<stDatosNodoSimple> datosNodoSimple_;
     std::vector<stComposicion> compNodoSimple_;
     std::vector<std::int32_t> conexionesExternas_;
     std::vector<float> coefPerdida_;
+    std::vector<std::vector<stPuntoPulsoPresion>> puntosPulso_;
+    std::vector<stComposicion> compPulso_;
+    std::vector<std::int32_t> numTornillo_;
+    std::vector<stDatosCompresorTornillo> datosTornillo_;
+    std::vector<stComposicion> compTornillo_;
+    std::vector<stDatosExtremoInyeccion> datosInyeccion_;
+    std::vector<stComposicion> compInyeccion_;
+    std::vector<std::vector<stPuntoEntradaPresionEstatica>> puntosEntrada_;
+    std::vector<stComposicion> compEntrada_;
+    struct stOrdinales {
+        std::size_t Simple = 0, Perdida = 0, Pulso = 0, Tornillo = 0, Inyeccion = 0, Entrada = 0;
+    } ordinales_;
 
     // Coordinates section.
     std::vector<stPunto> puntosNodo_;

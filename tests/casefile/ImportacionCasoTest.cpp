@@ -13,7 +13,11 @@
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/TextoCaso.h"
 #include "model/Ejecucion.h"
+#include "model/CompresorTornillo.h"
+#include "model/EntradaPresionEstatica.h"
+#include "model/NodoExtremoInyeccion.h"
 #include "model/NodoPerdidaPresion.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
@@ -254,6 +258,64 @@ TEST_F(ImportacionCasoTest, PipesJoinTheirNodesAndPipesWithUnknownEndsAreReporte
     EXPECT_EQ(u->ModeloCalculo.Metodo, 1);
     EXPECT_FLOAT_EQ(u->ModeloCalculo.ParametroCESE, 3.0f);
     EXPECT_TRUE(u->Capas.empty());
+}
+
+TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTheirNumber)
+{
+    CasoPrueba caso;
+    caso.Nodos = "5\n0\n1\n0\n1\n1\n1\n0\n0\n1\n"
+                 "5\n2\n0.0 1.0e-01 1.0 1.0e-03 2.0e-01 1.0 \n\n3.0e-01 7.0e-01\n"
+                 "13\n7\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01\n"
+                 "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01\n"
+                 "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01\n"
+                 "10\n4.0e+00";
+    TfrmDesk* d = Importar(caso.Componer());
+    EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25, 36, 39, 21, 44, 18}));
+
+    const auto pulsos = d->BuscarObjetosPorTipo<TNodoPulsoPresion>();
+    ASSERT_EQ(pulsos.size(), 1u);
+    ASSERT_EQ(pulsos[0]->Puntos.size(), 2u);
+    EXPECT_FLOAT_EQ(pulsos[0]->Puntos[1].PresionRelativa, 0.2f);
+    EXPECT_FLOAT_EQ(pulsos[0]->CompInicial.GasQuemado, 0.3f);
+    const auto tornillos = d->BuscarObjetosPorTipo<TCompresorTornillo>();
+    ASSERT_EQ(tornillos.size(), 1u);
+    EXPECT_EQ(tornillos[0]->NumCompresor, 7);
+    EXPECT_EQ(tornillos[0]->NumId, 2);
+    EXPECT_FLOAT_EQ(tornillos[0]->Datos.Regimen, 3000.0f);
+    EXPECT_FLOAT_EQ(tornillos[0]->Datos.PresionEntrada, 1.0f);
+    EXPECT_FLOAT_EQ(tornillos[0]->Datos.E6, 14.0f);
+    const auto inyeccion = d->BuscarObjetosPorTipo<TNodoExtremoInyeccion>();
+    ASSERT_EQ(inyeccion.size(), 1u);
+    EXPECT_FLOAT_EQ(inyeccion[0]->DatosInyeccion.DuracionInyeccion, 20.0f);
+    const auto entradas = d->BuscarObjetosPorTipo<TEntradaPresionEstatica>();
+    ASSERT_EQ(entradas.size(), 1u);
+    ASSERT_EQ(entradas[0]->Puntos.size(), 1u);
+    EXPECT_FLOAT_EQ(entradas[0]->Puntos[0].Temperatura, 300.0f);
+    EXPECT_FLOAT_EQ(entradas[0]->CompInicial.AireFresco, 0.9f);
+    const auto perdidas = d->BuscarObjetosPorTipo<TNodoPerdidaPresion>();
+    ASSERT_EQ(perdidas.size(), 1u);
+    EXPECT_FLOAT_EQ(perdidas[0]->CoefPerdida, 4.0f);
+}
+
+TEST_F(ImportacionCasoTest, AnErrorBuildingANodeKeepsTheNodesBeforeItAndStillBuildsThePipes)
+{
+    CasoPrueba caso;
+    // Node 7 is a pressure pulse the block holds no record for; node 8 is never built.
+    caso.Nodos = "8\n7\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1 1\n6\n1 1\n6\n1 1\n6\n1 1\n6\n1 1\n"
+                 "5\n0\n\n0 1\n3";
+    caso.Tubos = "2\n"
+                 "1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
+                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    ui->ExpectBox(LoadStr(6432) + "7");
+    ui->ExpectBox(LoadStr(6456) + " 2");
+    TfrmDesk* d = Importar(caso.Componer());
+    const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+    ASSERT_EQ(nodos.size(), 6u);
+    EXPECT_EQ(nodos[5]->NumId, 6);
+    EXPECT_TRUE(d->BuscarObjetosPorTipo<TNodoPulsoPresion>().empty());
+    const auto tubos = d->BuscarObjetosPorTipo<TTubo>();
+    ASSERT_EQ(tubos.size(), 1u);
+    EXPECT_EQ(tubos[0]->NodoDerecho, nodos[1]);
 }
 
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)

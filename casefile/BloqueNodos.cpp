@@ -1,0 +1,233 @@
+// The nodes block of the case file: reading its entries into records and building the nodes.
+#include <array>
+
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "model/NodoPerdidaPresion.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::Exception;
+using platform::IntToStr;
+using platform::LoadStr;
+
+namespace {
+// The case code of a node and the type code of the simple node it makes (-1: not simple).
+constexpr std::array<std::int16_t, 21> kTipoNodoSimple = {10, 12, 40, 16, 15, -1, 0, -1, -1, -1, -1,
+                                                          -1, 1, -1, -1, -1, -1, -1, -1, -1, 58};
+enum CodigoNodo : std::int32_t {
+    kPulso = 5,
+    kPerdidaLaminar = 9,
+    kPerdidaTurbulenta = 10,
+    kTornillo = 13,
+    kInyeccion = 14,
+    kEntradaEstatica = 18,
+};
+constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
+constexpr int kSinCodigo = 6444;
+
+// The record of ordinal k, or a spare one when the block announced fewer.
+template <class T>
+T& Registro(std::vector<T>& registros, std::size_t k, T& repuesto)
+{
+    return k < registros.size() ? registros[k] : repuesto;
+}
+
+template <class T>
+T& Registro(std::vector<T>& registros, std::size_t k)
+{
+    static thread_local T repuesto;
+    repuesto = T{};
+    return Registro(registros, k, repuesto);
+}
+
+// A point list: its count, then three values per point.
+template <class P, class F>
+std::vector<P> LeerPuntos(TLectorCaso& lector, F leer)
+{
+    std::vector<P> puntos(static_cast<std::size_t>(lector.Cuenta(3)));
+    for (P& p : puntos)
+        leer(p);
+    return puntos;
+}
+
+// The builder's error for a node of a kind whose records ran out: the message, then the id.
+void ComprobarOrdinal(std::size_t k, std::size_t registros, int mensaje, std::int32_t id)
+{
+    if (k >= registros)
+        throw Exception(LoadStr(mensaje) + IntToStr(id));
+}
+} // namespace
+
+void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
+{
+    std::array<std::int32_t, 10> cuentas{};
+    for (std::int32_t& c : cuentas)
+        c = lector.Cuenta();
+    auto tam = [&cuentas](int i) { return static_cast<std::size_t>(cuentas[static_cast<std::size_t>(i)]); };
+    codigosNodo_.resize(tam(0));
+    datosNodoSimple_.assign(tam(1), stDatosNodoSimple{});
+    compNodoSimple_.assign(tam(1), stComposicion{});
+    conexionesExternas_.assign(tam(1), 0);
+    puntosPulso_.assign(tam(2), {});
+    compPulso_.assign(tam(2), stComposicion{});
+    coefPerdida_.assign(tam(4), 0.0f);
+    numTornillo_.assign(tam(5), 0);
+    datosTornillo_.assign(tam(5), stDatosCompresorTornillo{});
+    compTornillo_.assign(tam(5), stComposicion{});
+    datosInyeccion_.assign(tam(6), stDatosExtremoInyeccion{});
+    compInyeccion_.assign(tam(6), stComposicion{});
+    puntosEntrada_.assign(tam(9), {});
+    compEntrada_.assign(tam(9), stComposicion{});
+    ordinales_ = {};
+    for (std::int32_t& codigo : codigosNodo_) {
+        codigo = lector.Entero();
+        if (codigo < 0 || codigo > 20 || codigo == 19)
+            throw Exception(LoadStr(kSinCodigo));
+        LeerNodo(lector, codigo);
+    }
+}
+
+void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
+{
+    stOrdinales& k = ordinales_;
+    switch (codigo) {
+    case kPerdidaLaminar:
+    case kPerdidaTurbulenta:
+        Registro(coefPerdida_, k.Perdida++) = lector.Real();
+        return;
+    case kPulso:
+        Registro(puntosPulso_, k.Pulso) = LeerPuntos<stPuntoPulsoPresion>(lector, [&lector](stPuntoPulsoPresion& p) {
+            p = {lector.Real(), lector.Real(), lector.Real()};
+        });
+        LeerComposicion(lector, Registro(compPulso_, k.Pulso++));
+        return;
+    case kTornillo: {
+        Registro(numTornillo_, k.Tornillo) = lector.Entero();
+        stDatosCompresorTornillo& d = Registro(datosTornillo_, k.Tornillo);
+        d.ControlRegimen = lector.Entero();
+        if (d.ControlRegimen == 0)
+            d.Regimen = lector.Real();
+        if (d.ControlRegimen == 1 && motorPresente_)
+            d.RelacionRegimen = lector.Real();
+        for (float* v : {&d.PresionEntrada, &d.TemperaturaEntrada, &d.C1, &d.C2, &d.C3, &d.D1, &d.D2, &d.D3, &d.E1,
+                         &d.E2, &d.E3, &d.E4, &d.E5, &d.E6})
+            *v = lector.Real();
+        LeerComposicion(lector, Registro(compTornillo_, k.Tornillo++));
+        return;
+    }
+    case kInyeccion: {
+        stDatosExtremoInyeccion& d = Registro(datosInyeccion_, k.Inyeccion);
+        for (float* v : {&d.GastoInyectado, &d.TempFluido, &d.InicioInyeccion, &d.DuracionInyeccion})
+            *v = lector.Real();
+        LeerComposicion(lector, Registro(compInyeccion_, k.Inyeccion++));
+        return;
+    }
+    case kEntradaEstatica:
+        Registro(puntosEntrada_, k.Entrada) = LeerPuntos<stPuntoEntradaPresionEstatica>(
+            lector, [&lector](stPuntoEntradaPresionEstatica& p) { p = {lector.Real(), lector.Real(), lector.Real()}; });
+        LeerComposicion(lector, Registro(compEntrada_, k.Entrada++));
+        return;
+    default:
+        break;
+    }
+    if (kTipoNodoSimple[static_cast<std::size_t>(codigo)] < 0)
+        NoImportable("BLOQUE_VIII");
+    // Simple nodes have no refusal of their own when built: more of them than announced is
+    // a damaged file.
+    if (k.Simple >= datosNodoSimple_.size())
+        TLectorCaso::Danado();
+    stDatosNodoSimple& d = datosNodoSimple_[k.Simple];
+    switch (codigo) {
+    case 0:
+        d.CoefPerdidas = lector.Real();
+        break;
+    case 1:
+    case 2:
+        d.Presion = lector.Real();
+        d.Temperatura = lector.Real();
+        d.CoefPerdidas = lector.Real();
+        d.ModeloEscape = lector.Entero();
+        LeerComposicion(lector, compNodoSimple_[k.Simple]);
+        break;
+    case 6:
+        d.EspesorPared = lector.Real();
+        d.Conductancia = lector.Real();
+        break;
+    case 20:
+        conexionesExternas_[k.Simple] = lector.Entero();
+        break;
+    default:
+        break;
+    }
+    ++k.Simple;
+}
+
+void TGestorLecturaFicheros::CrearNodos()
+{
+    ordinales_ = {};
+    for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
+        const std::int32_t id = static_cast<std::int32_t>(i) + 1;
+        TObjeto* nodo = CrearNodo(codigosNodo_[i], id, puntosNodo_[i]);
+        nodo->NumId = id;
+        nodosCreados_.push_back(nodo);
+        nodo->Recolocar();
+    }
+}
+
+TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p)
+{
+    stOrdinales& k = ordinales_;
+    switch (codigo) {
+    case kPerdidaLaminar:
+    case kPerdidaTurbulenta: {
+        auto* n = new TNodoPerdidaPresion(desk_, p.X, p.Y,
+                                          codigo == kPerdidaLaminar ? kTipoPerdidaLaminar : kTipoPerdidaTurbulenta);
+        if (k.Perdida < coefPerdida_.size())
+            n->CoefPerdida = coefPerdida_[k.Perdida];
+        ++k.Perdida;
+        return n;
+    }
+    case kPulso: {
+        ComprobarOrdinal(k.Pulso, puntosPulso_.size(), 6432, id);
+        auto* n = new TNodoPulsoPresion(desk_, p.X, p.Y);
+        n->Puntos = puntosPulso_[k.Pulso];
+        n->CompInicial = compPulso_[k.Pulso++];
+        return n;
+    }
+    case kTornillo: {
+        ComprobarOrdinal(k.Tornillo, datosTornillo_.size(), 6429, id);
+        auto* n = new TCompresorTornillo(desk_, p.X, p.Y);
+        n->Datos = datosTornillo_[k.Tornillo];
+        n->CompInicial = compTornillo_[k.Tornillo];
+        n->NumCompresor = numTornillo_[k.Tornillo++];
+        return n;
+    }
+    case kInyeccion: {
+        ComprobarOrdinal(k.Inyeccion, datosInyeccion_.size(), 6404, id);
+        auto* n = new TNodoExtremoInyeccion(desk_, p.X, p.Y);
+        n->DatosInyeccion = datosInyeccion_[k.Inyeccion];
+        n->CompInicial = compInyeccion_[k.Inyeccion++];
+        return n;
+    }
+    case kEntradaEstatica: {
+        ComprobarOrdinal(k.Entrada, puntosEntrada_.size(), 6449, id);
+        auto* n = new TEntradaPresionEstatica(desk_, p.X, p.Y);
+        n->Puntos = puntosEntrada_[k.Entrada];
+        n->CompInicial = compEntrada_[k.Entrada++];
+        return n;
+    }
+    default:
+        break;
+    }
+    auto* n = new TNodoSimple(desk_, p.X, p.Y, kTipoNodoSimple[static_cast<std::size_t>(codigo)]);
+    if (codigo == 0 || codigo == 1 || codigo == 2 || codigo == 6)
+        n->Datos = datosNodoSimple_[k.Simple];
+    if (codigo == 1 || codigo == 2)
+        n->CompInicial = compNodoSimple_[k.Simple];
+    if (codigo == 20)
+        n->NumConexionExterna = conexionesExternas_[k.Simple];
+    ++k.Simple;
+    return n;
+}
