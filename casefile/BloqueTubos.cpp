@@ -1,5 +1,7 @@
 // The pipes block of the case file: reading its entries and building the pipes between the
 // nodes already built.
+#include <unordered_map>
+
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Ejecucion.h"
@@ -104,18 +106,20 @@ void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)
 
 void TGestorLecturaFicheros::CrearTubos()
 {
+    // The nodes by number; when several share one, the last built wins.
+    std::unordered_map<std::int32_t, TNodoBase*> porNumero;
+    for (TObjeto* o : nodosCreados_)
+        porNumero[o->NumId] = static_cast<TNodoBase*>(o);
+    auto buscar = [&porNumero](std::int32_t numero) -> TNodoBase* {
+        auto it = porNumero.find(numero);
+        return it == porNumero.end() ? nullptr : it->second;
+    };
     std::string desconocidos;
     for (std::size_t i = 0; i < tubos_.size(); ++i) {
         const stTuboLeido& r = tubos_[i];
         const std::int32_t numero = static_cast<std::int32_t>(i) + 1;
-        TNodoBase* izquierdo = nullptr;
-        TNodoBase* derecho = nullptr;
-        for (TObjeto* o : nodosCreados_) {
-            if (o->NumId == r.NodoIzquierdo)
-                izquierdo = static_cast<TNodoBase*>(o);
-            if (o->NumId == r.NodoDerecho)
-                derecho = static_cast<TNodoBase*>(o);
-        }
+        TNodoBase* izquierdo = buscar(r.NodoIzquierdo);
+        TNodoBase* derecho = buscar(r.NodoDerecho);
         if (!izquierdo || !derecho) {
             desconocidos += (desconocidos.empty() ? "" : ", ") + platform::IntToStr(numero);
             continue;
