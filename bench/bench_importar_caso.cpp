@@ -32,7 +32,12 @@ std::string TextoCaso()
     for (int f = 0; f < kFilas; ++f)
         for (int c = 0; c < kColumnas; ++c)
             t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
-    t += "</BLOQUE_VIII>\n0\n0\n0\n<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
+    // No turbo group, sensor or controller; no result requested; no external calculation.
+    t += "</BLOQUE_VIII>\n0\n0\n0\n";
+    t += "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    t += "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    t += "0\n0\n";
+    t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
     for (int f = 0; f < kFilas; ++f)
         for (int c = 0; c < kColumnas; ++c)
             t += std::to_string(100 + 38 * c) + " " + std::to_string(60 + 30 * f) + " 0 0\n";

@@ -149,6 +149,7 @@ void TGestorLecturaFicheros::CrearTubos()
         tubo->ModeloCalculo = r.Modelo;
         tubo->Tramos = r.Tramos;
         tubo->Capas = r.Capas;
+        AsignarResultadosTubo(tubo);
         tubo->Recolocar();
     }
     if (!desconocidos.empty())

@@ -100,6 +100,10 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
         LeerBloquesSinElementos(lector, 1, 4);
         LeerNodos(lector);
         LeerBloquesSinElementos(lector, 4, 7);
+        LeerResultadosMedios(lector);
+        LeerResultadosInstantaneos(lector);
+        LeerResultadosET(lector);
+        LeerCalculosExternos(lector);
         LeerTextoYCoordenadas(lector);
         return true;
     } catch (const std::exception& e) {
@@ -163,9 +167,7 @@ void TGestorLecturaFicheros::LeerBloquesSinElementos(TLectorCaso& lector, int pr
 
 void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
 {
-    // The result and external-calculation blocks carry nothing for the elements built here.
-    if (!lector.IrABloque("BLOQUE_XV"))
-        TLectorCaso::Danado();
+    // The first line read is the rest of the last line of the block before.
     std::string linea;
     while (lector.Linea(linea)) {
         linea = Recortar(linea);

@@ -43,6 +43,11 @@ private:
     void LeerTubos(TLectorCaso& lector);
     void LeerTubo(TLectorCaso& lector, std::size_t i);
     void CrearTubos();
+    void LeerResultadosMedios(TLectorCaso& lector);
+    void LeerResultadosInstantaneos(TLectorCaso& lector);
+    void LeerResultadosET(TLectorCaso& lector);
+    void LeerCalculosExternos(TLectorCaso& lector);
+    void AsignarResultadosTubo(TTubo* tubo) const;
     void LeerTextoYCoordenadas(TLectorCaso& lector);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
     void LeerNodo(TLectorCaso& lector, std::int32_t codigo);
@@ -70,6 +75,11 @@ private:
     };
     std::vector<stTuboLeido> tubos_;
     std::vector<stPunto> puntosTubo_;
+    // Blocks X to XII: the pipes' result points with the number of the pipe they belong to,
+    // and the pipes selected for space-time results.
+    std::vector<std::pair<std::int32_t, stResMediosTubo>> resMediosTubo_;
+    std::vector<std::pair<std::int32_t, stResInstantTubo>> resInstantTubo_;
+    std::vector<std::int32_t> tubosET_;
     std::vector<TObjeto*> nodosCreados_;
 
     // Block VIII: the code of each node, and each kind's records in the order of its nodes.

@@ -18,6 +18,13 @@ struct CasoPrueba {
     std::string Turbogrupos = "0";
     std::string Sensores = "0";
     std::string Controladores = "0";
+    // Mean results: output mode, then the pipes' points (pipe count and point total), then
+    // the cylinders, the engine and ten more groups, all empty.
+    std::string Medios = "0 \n\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    // Instantaneous results: cylinders, plenums, the pipes' points, eleven more groups.
+    std::string Instantaneos = "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    std::string EspacioTemporales = "0";
+    std::string CalculosExternos = "0\n";
     std::string Texto = "";
     std::string Coordenadas = "\n\n\n50 50\n";
     std::string FinLinea = "\n";

@@ -318,6 +318,69 @@ TEST_F(ImportacionCasoTest, AnErrorBuildingANodeKeepsTheNodesBeforeItAndStillBui
     EXPECT_EQ(tubos[0]->NodoDerecho, nodos[1]);
 }
 
+// Two unions joined by pipe 1, which the result blocks name.
+CasoPrueba CasoConTubo()
+{
+    CasoPrueba caso;
+    caso.Tubos = "1\n1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n6\n1 1\n6\n1 1";
+    return caso;
+}
+
+TEST_F(ImportacionCasoTest, ResultRequestsReachTheRunAndThePipes)
+{
+    CasoPrueba caso = CasoConTubo();
+    caso.Medios = "3 5 \n\n1\n2\n1\n2\n1.0e-01 2 0 9 \n2.0e-01 0 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    caso.Instantaneos = "0\n0\n1\n1\n1 1 5.0e-02 1 14 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    caso.EspacioTemporales = "2\n0 0 1\n\n\n1 \n1 5 \n";
+    TfrmDesk* d = Importar(caso.Componer());
+    const auto ejecucion = d->BuscarObjetosPorTipo<TEjecucion>();
+    ASSERT_EQ(ejecucion.size(), 1u);
+    EXPECT_EQ(ejecucion[0]->Resultados.ModoSalida, 3);
+    EXPECT_EQ(ejecucion[0]->Resultados.CiclosMuestreoTransitorio, 5);
+    EXPECT_TRUE(ejecucion[0]->ObtenerResET);
+    EXPECT_TRUE(ejecucion[0]->ResET.Temperatura);
+    EXPECT_TRUE(ejecucion[0]->ResET.GastoEspecies);
+    EXPECT_FALSE(ejecucion[0]->ResET.Presion);
+
+    const auto tubos = d->BuscarObjetosPorTipo<TTubo>();
+    ASSERT_EQ(tubos.size(), 1u);
+    const TTubo* t = tubos[0];
+    ASSERT_EQ(t->ResMedios.size(), 2u);
+    EXPECT_FLOAT_EQ(t->ResMedios[0].Distancia, 0.1f);
+    EXPECT_TRUE(t->ResMedios[0].TempGas);
+    EXPECT_TRUE(t->ResMedios[0].FraccionesMasicas);
+    EXPECT_FALSE(t->ResMedios[0].Presion);
+    EXPECT_FALSE(t->ResMedios[1].TempGas);
+    ASSERT_EQ(t->ResInstant.size(), 1u);
+    EXPECT_TRUE(t->ResInstant[0].RelacionCalores);
+    EXPECT_FALSE(t->ResInstant[0].Presion);
+    EXPECT_TRUE(t->ObtenerResET);
+}
+
+TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImportErrors)
+{
+    struct Caso {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        std::string error;
+    } casos[] = {
+        {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = "0 \n\n1\n1\n1\n1\n1.0e-01 1 10 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"; },
+         LoadStr(6408)},
+        {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
+        {"a controller in block C", [](CasoPrueba& c) { c.Controladores = "1\n1"; }, LoadStr(6455) + " BLOQUE_C"},
+        {"external calculation", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0"; },
+         LoadStr(6455) + " BLOQUE_XIV"},
+    };
+    for (const Caso& c : casos) {
+        CasoPrueba caso = CasoConTubo();
+        c.cambio(caso);
+        EsperarError(c.error);
+        TfrmDesk* d = Importar(caso.Componer());
+        EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25})) << c.que;
+    }
+}
+
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
 {
     for (const char* f : {"a.VETRA", "/x/b.vetra", "c.pcs"})
