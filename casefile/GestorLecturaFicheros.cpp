@@ -1,8 +1,5 @@
 #include "casefile/GestorLecturaFicheros.h"
 
-#include <algorithm>
-#include <array>
-#include <stdexcept>
 
 #include "casefile/LectorCaso.h"
 #include "model/Desk.h"

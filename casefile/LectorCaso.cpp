@@ -141,19 +141,3 @@ bool TLectorCaso::Linea(std::string& linea)
     columna_ = 0;
     return true;
 }
-
-bool TLectorCaso::IrABloque(const std::string& bloque)
-{
-    auto it = texto_.InicioBloque.find(bloque);
-    if (it == texto_.InicioBloque.end())
-        return false;
-    linea_ = it->second;
-    columna_ = 0;
-    return true;
-}
-
-bool TLectorCaso::EnBloque(const std::string& bloque) const
-{
-    auto it = texto_.InicioBloque.find(bloque);
-    return it != texto_.InicioBloque.end() && linea_ >= it->second;
-}

@@ -25,9 +25,6 @@ public:
     // The rest of the current line when values were read from it, else the next line, whole.
     // False at the end of the text.
     bool Linea(std::string& linea);
-    // Moves to the first line of the block, when the block's tag was met. False otherwise.
-    bool IrABloque(const std::string& bloque);
-    bool EnBloque(const std::string& bloque) const;
     // Values left in the text.
     std::size_t ValoresRestantes() const;
 

@@ -1,18 +1,6 @@
 #include "casefile/TextoCaso.h"
 
-namespace {
-bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string NombreEtiqueta(const std::string& linea, std::size_t desde)
-{
-    std::size_t fin = desde;
-    while (fin < linea.size() && !EsBlanco(linea[fin]) && linea[fin] != '>')
-        ++fin;
-    return linea.substr(desde, fin - desde);
-}
-} // namespace
-
-std::string LimpiarLinea(const std::string& linea, std::vector<std::string>* etiquetas)
+std::string LimpiarLinea(const std::string& linea)
 {
     std::size_t fin = linea.size();
     if (fin > 0 && linea[fin - 1] == '\r')
@@ -29,8 +17,6 @@ std::string LimpiarLinea(const std::string& linea, std::vector<std::string>* eti
                 enEtiqueta = false;
         } else if (c == '<') {
             enEtiqueta = true;
-            if (etiquetas)
-                etiquetas->push_back(NombreEtiqueta(linea, i + 1));
         } else {
             resultado += c;
         }
@@ -41,16 +27,12 @@ std::string LimpiarLinea(const std::string& linea, std::vector<std::string>* eti
 TTextoCaso LimpiarTexto(const std::string& bruto)
 {
     TTextoCaso texto;
-    std::vector<std::string> etiquetas;
     std::size_t inicio = 0;
     while (inicio < bruto.size()) {
         std::size_t fin = bruto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = bruto.size();
-        etiquetas.clear();
-        std::string limpia = LimpiarLinea(bruto.substr(inicio, fin - inicio), &etiquetas);
-        for (const std::string& e : etiquetas)
-            texto.InicioBloque.emplace(e, texto.Lineas.size());
+        std::string limpia = LimpiarLinea(bruto.substr(inicio, fin - inicio));
         // A line of blanks only (a lone CR included) counts as empty.
         if (limpia.find_first_not_of(" \t\r") != std::string::npos)
             texto.Lineas.push_back(std::move(limpia));

@@ -46,8 +46,6 @@ TEST(TextoCasoTest, TagsLeadingBlanksAndEmptyLinesGo)
 
     const TTextoCaso t = LimpiarTexto("   \n\r\n<BLOQUE_I id='A'>\r\n 1 2\r\n \t \n<X>\n3\n<BLOQUE_XV id='B'>\nend");
     EXPECT_EQ(t.Lineas, (std::vector<std::string>{"1 2", "3", "end"}));
-    EXPECT_EQ(t.InicioBloque.at("BLOQUE_I"), 0u);
-    EXPECT_EQ(t.InicioBloque.at("BLOQUE_XV"), 2u);
 }
 
 class ImportacionCasoTest : public testsupport::DeskFixture {
