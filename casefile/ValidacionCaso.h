@@ -1,0 +1,80 @@
+#pragma once
+// The check of a desk's network before a case file is written for the solver: counts and
+// limits, numbering without gaps, connectivity, sensors and controls, mass fractions, element
+// data, the engine and the run settings. It runs 28 steps in a fixed order over what
+// RecogerRed gathers; each failing test appends a text to the warnings or to the errors. The
+// texts are message-table texts, numbers and fixed pieces joined with no separator; warnings
+// begin with "WARNING: " (13463), errors with "ERROR: " (13464).
+//
+// The check changes nothing in the network but one thing: the engine's firing order loses the
+// entries of cylinders that no longer exist.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "casefile/RecogidaCaso.h"
+
+class TDesk;
+
+struct stResultadoValidacion {
+    std::vector<std::string> Avisos;
+    std::vector<std::string> Errores;
+    // The warnings, then the errors: the list the user is shown.
+    std::vector<std::string> Mensajes() const;
+    bool HayErrores() const { return !Errores.empty(); }
+};
+
+class TValidacionCaso {
+public:
+    explicit TValidacionCaso(TDesk& desk) : desk_(desk) {}
+
+    // Gathers the desk's network, checks it and returns both lists.
+    stResultadoValidacion Validar();
+    // The gathered network, sorted: what the case writer goes on with.
+    const stRecogidaCaso& Recogida() const { return r_; }
+
+private:
+    void Aviso(const std::string& texto);
+    void Error(const std::string& texto);
+
+    // The steps, in their order (the number of each in the name's comment).
+    void PatronCilindros();                // 2
+    void PresionCompresores();             // 3
+    void PresionPorTipoConducto();         // 4
+    void DiametroValvulas();               // 5
+    void ControlVelocidadValvulas();       // 6
+    void Recuentos();                      // 7
+    void Limites();                        // 8
+    void NumerosYPropietarios();           // 9
+    void TubosSinTramos();                 // 10
+    void TurboGrupos();                    // 11
+    void MotorYOrdenEncendido();           // 12
+    void PermisosCalcExternos();           // 13
+    void MuestreoResultados();             // 14
+    void RutasMatlab();                    // 15
+    void CiclosSinInercia();               // 16
+    void NodosConPocosTubos();             // 17
+    void ComprobarTubos();                 // 19
+    void Numeracion();                     // 20
+    void VenturisYUnionesDireccionales();  // 21
+    void SalidaActuadoresYTuboReferencia(); // 22
+    void NodosCalculoIntercooler();        // 23
+    void InerciaTurbo();                   // 24
+    void DiametrosReferencia();            // 25
+    void SensoresControlesYFracciones();   // 26
+    void RechazosIncondicionales();        // 27
+
+    // Parts of the steps.
+    void CapasPared(const TTubo* tubo, std::size_t posicion);
+    void Composiciones();
+
+    TDesk& desk_;
+    stRecogidaCaso r_;
+    stResultadoValidacion resultado_;
+    bool patronCilindros_ = true;
+};
+
+// Checks the desk's network and, when there is anything to say, shows the warnings and errors
+// in the message-list window under "Error exporting archive data" (6300) until the user closes
+// it. Returns true when the network holds no error.
+bool MostrarValidacionCaso(TDesk& desk);

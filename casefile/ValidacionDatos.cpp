@@ -1,0 +1,167 @@
+// Steps of the check on single elements' data: initial pressures of pipes, cam valve
+// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings,
+// turbocharger inertia and the reference diameters of plenum connections.
+#include <array>
+
+#include "casefile/TextosValidacion.h"
+#include "casefile/ValidacionCaso.h"
+#include "model/NodoADeposito.h"
+#include "model/Tubo.h"
+#include "model/Valvula.h"
+
+using namespace textosvalidacion;
+
+namespace {
+
+constexpr std::int32_t kTempParedConstante = 2;
+constexpr std::int8_t kConductoAdmision = 1;
+constexpr std::int8_t kConductoEscape = 2;
+
+// The numbers of the cam valves on plenums (with a pipe) that meet the condition, as
+// "3, 7"; empty when none does.
+template <class Condicion>
+std::string NumerosValvulas(const std::vector<TUnionADepositoBase*>& uniones, Condicion condicion)
+{
+    std::string texto;
+    for (TUnionADepositoBase* u : uniones) {
+        const auto* v = dynamic_cast<const TValvula*>(u);
+        if (v && v->ContarTubos() > 0 && condicion(*v))
+            texto += N(v->NumId) + ", ";
+    }
+    if (!texto.empty())
+        texto.resize(texto.size() - 2);
+    return texto;
+}
+
+} // namespace
+
+void TValidacionCaso::PresionCompresores()
+{
+    // Still to check once turbo groups and compressors exist: for each turbo group in desk
+    // order with a compressor that has a pipe, while the network has run settings, the
+    // compressor's map pressure at the group's initial speed times the ambient pressure
+    // against the initial pressure of the compressor's first pipe, 0.1 bar either way
+    // (warning 6372, the compressor's own number, 13412, the pressure as "0.###").
+}
+
+// The first pipe of each duct type sets the type's pressure; a pipe of the same type with
+// another one marks the type. Duct types outside 1 to 5 have no slot and are not compared.
+void TValidacionCaso::PresionPorTipoConducto()
+{
+    constexpr float kSinReferencia = 9999.0f;
+    std::array<float, 5> referencia;
+    referencia.fill(kSinReferencia);
+    std::array<bool, 5> distinta{};
+    for (const TTubo* t : r_.Tubos) {
+        const int s = t->DatosGenerales.TipoConducto - 1;
+        if (s < 0 || s >= static_cast<int>(referencia.size()))
+            continue;
+        const auto i = static_cast<std::size_t>(s);
+        if (referencia[i] == kSinReferencia)
+            referencia[i] = t->DatosGenerales.PresionInicial;
+        else if (referencia[i] != t->DatosGenerales.PresionInicial)
+            distinta[i] = true;
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (distinta[i])
+            Aviso(M(6328) + M(2822 + static_cast<int>(i)) + M(6329));
+}
+
+void TValidacionCaso::DiametroValvulas()
+{
+    const std::string numeros = NumerosValvulas(r_.UnionesDeposito, [](const TValvula& v) {
+        const TTubo* t = v.ObtenerTubo(0);
+        const float d = t->NodoIzquierdo == &v ? t->DatosGenerales.DiametroEntrada : t->ObtenerDiametroDerecho();
+        return d != v.Datos.Diametro;
+    });
+    if (!numeros.empty())
+        Aviso(M(13427) + numeros + M(13428) + "\n");
+}
+
+void TValidacionCaso::ControlVelocidadValvulas()
+{
+    const bool sinMotor = r_.Motor == nullptr;
+    const std::string numeros = NumerosValvulas(
+        r_.UnionesDeposito, [sinMotor](const TValvula& v) { return v.Datos.ControlVelocidad == 1 && sinMotor; });
+    if (!numeros.empty())
+        Aviso(M(13427) + numeros + M(13442) + "\n");
+}
+
+void TValidacionCaso::ComprobarTubos()
+{
+    for (std::size_t i = 0; i < r_.Tubos.size(); ++i) {
+        const TTubo* t = r_.Tubos[i];
+        const stGFDatosTubo& d = t->DatosGenerales;
+        const std::string posicion = N(static_cast<std::int64_t>(i + 1));
+        if (t->ObtenerAnguloMaximoCono() > 10.0f)
+            Aviso(M(6383) + posicion);
+        if (!r_.Motor && (d.TipoConducto != kConductoAdmision || d.CalculoTempPared != kTempParedConstante))
+            Error(M(6398) + posicion);
+        if (d.MallaEspacial <= 0)
+            Error(M(6318) + N(t->NumId) + M(13422));
+        if ((d.TipoConducto == kConductoAdmision || d.TipoConducto == kConductoEscape) &&
+            d.CalculoTempPared != kTempParedConstante)
+            CapasPared(t, i + 1);
+        if (d.NumConductosIntercooler == 0)
+            Error(M(13483) + N(t->NumId));
+    }
+}
+
+// The layers from the inner one out: one main layer, not fluid; every fluid layer between
+// two solid ones; no solid layer with a zero property.
+void TValidacionCaso::CapasPared(const TTubo* tubo, std::size_t posicion)
+{
+    bool principal = false, principalFluida = false, fluidaMalColocada = false, valoresNulos = false;
+    const stCapaTubo* anterior = nullptr;
+    for (const stCapaTubo& c : tubo->Capas) {
+        principal |= c.Principal == 1;
+        principalFluida |= c.Principal == 1 && c.Fluida == 1;
+        fluidaMalColocada |= c.Fluida == 1 && (!anterior || anterior->Fluida != 0);
+        valoresNulos |= c.Fluida == 0 && (c.Espesor == 0 || c.Densidad == 0 || c.CalorEspecifico == 0 ||
+                                          c.Conductividad == 0);
+        anterior = &c;
+    }
+    const bool ultimaSolida = anterior && anterior->Fluida == 0;
+    const std::string conducto = M(6318) + N(tubo->NumId);
+    if (valoresNulos)
+        Error(M(13402) + N(static_cast<std::int64_t>(posicion)));
+    if (!principal)
+        Error(conducto + M(13459));
+    if (principalFluida)
+        Error(conducto + M(13458));
+    if (fluidaMalColocada || !ultimaSolida)
+        Error(conducto + M(13460));
+}
+
+// A pipe whose mesh is not positive already has its error, and no node count.
+void TValidacionCaso::NodosCalculoIntercooler()
+{
+    for (const TTubo* t : r_.TubosIntercooler) {
+        const float malla = t->DatosGenerales.MallaEspacial;
+        if (malla > 0 && t->ObtenerLongitud() / malla < 10)
+            Aviso(M(13419) + N(t->NumId) + M(13420));
+    }
+}
+
+void TValidacionCaso::InerciaTurbo()
+{
+    // Still to check once turbo groups exist: each group in desk order with variable speed
+    // and an inertia of 0 or less adds the text of 13421 alone, without "ERROR: ".
+}
+
+void TValidacionCaso::DiametrosReferencia()
+{
+    for (const TUnionADepositoBase* u : r_.UnionesDeposito)
+        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u))
+            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia <= 0)
+                Error(M(13425) + N(n->NumId) + M(13426));
+    for (const TUnionADepositoBase* u : r_.UnionesEntreDepositos)
+        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u)) {
+            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia <= 0)
+                Error(M(13425) + N(n->NumId) + M(13426));
+            if (!n->Datos.DiametroReferenciaActivo)
+                Error(M(13425) + N(n->NumId) + M(13455));
+        }
+    // Still to check once the waste-gate valve exists: a waste-gate valve without its intake
+    // duct (6324).
+}

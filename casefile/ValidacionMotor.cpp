@@ -1,0 +1,137 @@
+// Steps of the check on the engine and the run settings: cylinders and firing order, the
+// features that need the run's permission for external calculations, results sampling, the
+// Matlab paths, cycles without thermal inertia, the results output, the actuators that need
+// an engine and the engine's reference duct.
+#include <algorithm>
+
+#include "casefile/TextosValidacion.h"
+#include "casefile/ValidacionCaso.h"
+#include "model/Desk.h"
+#include "model/Ejecucion.h"
+#include "model/Motor.h"
+#include "model/Tubo.h"
+
+using namespace textosvalidacion;
+
+namespace {
+
+constexpr std::int32_t kPermitido = 1;
+constexpr std::int32_t kNoPermitido = 0;
+constexpr std::int16_t kMotor2T = 26;
+
+// Whether the firing order names each attached cylinder exactly once.
+bool OrdenEncendidoCompleto(const TMotor& motor)
+{
+    const auto& orden = motor.OrdenEncendido;
+    if (orden.size() != motor.Cilindros().size())
+        return false;
+    return std::all_of(motor.Cilindros().begin(), motor.Cilindros().end(), [&](const TCilindro* c) {
+        return std::count(orden.begin(), orden.end(), c->IdCilindro) == 1;
+    });
+}
+
+// The number of the pipe with that link id; -1 when no pipe has it.
+std::int32_t NumeroTubo(const std::vector<TTubo*>& tubos, std::int32_t idTubo)
+{
+    for (const TTubo* t : tubos)
+        if (t->IdTubo == idTubo)
+            return t->NumId;
+    return -1;
+}
+
+} // namespace
+
+// The firing order is purged of cylinders that no longer exist (the one change the check
+// makes). An order that does not then hold every cylinder once, the empty one included, is an
+// error of its own; only a complete order is asked for its first cylinder.
+void TValidacionCaso::MotorYOrdenEncendido()
+{
+    TMotor* m = r_.Motor;
+    if (!m)
+        return;
+    m->PurgarOrdenEncendido();
+    if (m->ContarCilindros() == 0)
+        Error(M(6319));
+    else if (!OrdenEncendidoCompleto(*m))
+        Error(M(9602));
+    else if (m->ObtenerCilindroOrdenEncendido(0)->NumId != 1)
+        Error(M(6320));
+    if (m->ContarCilindros() >= 2 && !m->DesfaseConstante) {
+        const auto& cilindros = m->Cilindros();
+        const auto primero = std::find_if(cilindros.begin(), cilindros.end(),
+                                          [](const TCilindro* c) { return c->NumId == 1; });
+        if (primero != cilindros.end() && (*primero)->Desfase != 0)
+            Error(M(6321));
+    }
+    if (m->Datos.ParMaximaPotencia == 0)
+        Error(M(13401));
+}
+
+void TValidacionCaso::PermisosCalcExternos()
+{
+    const TEjecucion* e = r_.Ejecucion;
+    if (!e)
+        return;
+    const std::int32_t permitidos = e->CalcExternos.PermitirCalcExternos;
+    if (permitidos == kNoPermitido && r_.HayNodoCalcExterno)
+        Error(M(6322));
+    if (permitidos == kNoPermitido && r_.NumExtremosCalcExterno > 0)
+        Error(M(13406));
+    if (permitidos == kNoPermitido && r_.Motor && r_.Motor->Datos.CondicionFuncionamiento == 3)
+        Error(M(6378));
+    if (permitidos == kPermitido && e->CalcExternos.LeyLiberacionCalorExterna == 1 && r_.Motor &&
+        r_.Motor->TipoObjeto == kMotor2T)
+        Error(M(6399));
+}
+
+void TValidacionCaso::MuestreoResultados()
+{
+    if (!r_.Ejecucion)
+        return;
+    const float intervalo = r_.Ejecucion->Resultados.IntervaloMuestreo;
+    if (intervalo <= 0 && r_.HayResInstant)
+        Error(M(6348));
+    if (intervalo == 0)
+        Error(M(13462));
+}
+
+void TValidacionCaso::RutasMatlab()
+{
+    const TEjecucion* e = r_.Ejecucion;
+    if (!e || e->CalcExternos.PermitirMatlab != kPermitido)
+        return;
+    if (e->DirTrabajo.empty())
+        Error(M(6175) + M(6379));
+    if (e->FicheroGenerador.empty())
+        Error(M(6123) + M(6379));
+    if (e->FicheroMatlab.empty())
+        Error(M(6125) + M(6379));
+}
+
+void TValidacionCaso::CiclosSinInercia()
+{
+    if (!r_.Motor || !r_.Ejecucion)
+        return;
+    const std::int32_t condicion = r_.Motor->Datos.CondicionFuncionamiento;
+    if (condicion >= 1 && condicion <= 3 &&
+        static_cast<double>(r_.Motor->Datos.CiclosSinInerciaTermica) > r_.Ejecucion->Datos.Ciclos)
+        Error(M(13429));
+}
+
+void TValidacionCaso::SalidaActuadoresYTuboReferencia()
+{
+    if (const TEjecucion* e = r_.Ejecucion) {
+        const std::int32_t modo = e->Resultados.ModoSalida;
+        if (!r_.Motor && modo > 0)
+            Error(M(6381));
+        if (modo == 1 || modo == 2)
+            Error(M(13456));
+        const bool permitidos = e->CalcExternos.PermitirCalcExternos == kPermitido;
+        if (permitidos && e->CalcExternos.ActuadorMasaInyectada == 1 && !r_.Motor)
+            Error(M(6382));
+        if (permitidos && e->CalcExternos.ActuadorCoefsTransmisionCalor == 1 && !r_.Motor)
+            Error(M(13408));
+    }
+    if (r_.Motor && NumeroTubo(r_.Tubos, r_.Motor->Datos.IdTuboRendVolumetrico) <= 0)
+        Error(M(6326));
+}

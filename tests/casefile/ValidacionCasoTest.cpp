@@ -1,0 +1,591 @@
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "casefile/ValidacionCaso.h"
+#include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Cilindro.h"
+#include "model/Controlador.h"
+#include "model/DepositoVolCte.h"
+#include "model/Ejecucion.h"
+#include "model/FormatoProyecto.h"
+#include "model/Motor.h"
+#include "model/NodoADeposito.h"
+#include "model/NodoExtremoInyeccion.h"
+#include "model/NodoHibrido.h"
+#include "model/NodoSimple.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
+#include "model/Tubo.h"
+#include "model/Valvula.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+namespace {
+
+using U = TUnionADepositoBase;
+using Lista = std::vector<std::string>;
+
+// Builds small networks on a desk. Base() is the smallest network the check passes: the run
+// settings (with a sampling interval) and two atmosphere ends joined by an intake pipe with
+// a constant wall temperature.
+struct Red {
+    TfrmDesk* desk;
+    TEjecucion* ejecucion = nullptr;
+    TTubo* tubo = nullptr;
+    int x = 40;
+
+    TNodoSimple* Nodo(std::int32_t numero, std::int16_t tipo = 10)
+    {
+        auto* n = new TNodoSimple(desk, x += 40, 400, tipo);
+        n->NumId = numero;
+        return n;
+    }
+    TTubo* Tubo(TNodoBase* izquierdo, TNodoBase* derecho, std::int32_t numero)
+    {
+        auto* t = new TTubo(desk, 0, 0, izquierdo, derecho);
+        t->NumId = numero;
+        t->Tramos = {{1.0f, 0.05f}};
+        t->DatosGenerales.DiametroEntrada = 0.05f;
+        t->DatosGenerales.MallaEspacial = 0.01f;
+        t->DatosGenerales.TipoConducto = 1;
+        t->DatosGenerales.CalculoTempPared = 2;
+        return t;
+    }
+    void Base()
+    {
+        ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
+        ejecucion->Resultados.IntervaloMuestreo = 1;
+        tubo = Tubo(Nodo(1), Nodo(2), 1);
+    }
+    // An engine with its cylinders numbered 1 to n in attachment order, ready to pass.
+    TMotor* Motor(int cilindros)
+    {
+        auto* m = new TMotor4T(desk, 600, 60);
+        m->Datos.ParMaximaPotencia = 200;
+        m->AsignarTuboRendVolumetrico(tubo->IdTubo);
+        for (int i = 0; i < cilindros; ++i)
+            new TCilindro4T(desk, m, 0, 0);
+        for (int i = 0; i < cilindros; ++i)
+            m->Cilindros()[static_cast<std::size_t>(i)]->NumId = i + 1;
+        return m;
+    }
+    // Makes an end node a union of two pipes, so that a pipe can go on from it.
+    static void Union(TNodoBase* n)
+    {
+        n->TipoObjeto = 0;
+        static_cast<TNodoSimple*>(n)->AsignarMaxTubos();
+    }
+    TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }
+    // Connections of the given kinds at the intake of a volume, numbered from numero on.
+    void Uniones(TDepositoBase* d, std::initializer_list<std::int16_t> tipos, std::int32_t numero = 0)
+    {
+        for (std::int16_t t : tipos)
+            d->CrearUnionADeposito(t, U::kLadoDerecho, U::kUbicacionAdmision)->NumId = numero ? numero++ : 0;
+    }
+    static void Enlazar(TPuerto* entrada, TObjeto* fuente)
+    {
+        static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente);
+    }
+    TSensor* Sensor(TObjeto* medido, std::uint8_t variable)
+    {
+        auto* s = new TSensor(desk, x += 80, 40);
+        s->TipoSensor = variable;
+        if (medido)
+            Enlazar(s->ObtenerPuertoEntrada(), medido);
+        return s;
+    }
+};
+
+enum class Modo {
+    Exacta,   // the whole list, in order
+    Contiene  // these lines, in this order, among others
+};
+
+struct Caso {
+    const char* nombre;
+    std::function<void(Red&)> construir;
+    Lista esperados;
+    Modo modo = Modo::Exacta;
+    Lista ausentes = {};
+};
+
+const std::string kPequenasLineas = "ERROR: The connection3 does not have the required minimum number of ducts.";
+
+const std::vector<Caso>& Casos()
+{
+    static const std::vector<Caso> casos = {
+        {"only the run settings", [](Red&) {},
+         {"ERROR: Incorrect number of pipes.", "ERROR: Incorrect number of nodes.",
+          "ERROR: Sampling period for instantaneous results must be higher than 0. Check the input data."}},
+        {"the smallest network", [](Red& r) { r.Base(); }, {}},
+        {"no run settings",
+         [](Red& r) {
+             r.Base();
+             delete r.ejecucion;
+         },
+         {"ERROR: Incorrect number of executions."}},
+        {"two run settings",
+         [](Red& r) {
+             r.Base();
+             (new TEjecucion(r.desk, 400, 40))->Resultados.IntervaloMuestreo = 1;
+         },
+         {"ERROR: Incorrect number of executions."}},
+        {"nine cylinders",
+         [](Red& r) {
+             r.Base();
+             r.Motor(9);
+         },
+         {}},
+        {"ten cylinders",
+         [](Red& r) {
+             r.Base();
+             r.Motor(10);
+         },
+         {"ERROR: The maximum number of cylinders is 9. It has exceeded this limit."}},
+        {"ten intake connections on one cylinder",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             r.Uniones(r.Cilindro(m, 0), {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+             r.Uniones(r.Cilindro(m, 1), {3});
+         },
+         {"ERROR: The maximum number of connections to deposits in the intake system is 9. The limit has been "
+          "exceeded."},
+         Modo::Contiene},
+        {"nine intake connections on each of two cylinders",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             for (int i = 0; i < 2; ++i)
+                 r.Uniones(r.Cilindro(m, i), {3, 3, 3, 3, 3, 3, 3, 3, 3});
+         },
+         {"ERROR: There are objects without numbers."}, Modo::Contiene,
+         {"ERROR: The maximum number of connections to deposits in the intake system is 9. The limit has been "
+          "exceeded."}},
+        {"pipes numbered 1, 2, 2, 5",
+         [](Red& r) {
+             r.Base();
+             TNodoBase* a = r.tubo->NodoDerecho;
+             for (std::int32_t numero : {2, 2, 5}) {
+                 TNodoBase* b = r.Nodo(a->NumId + 1, 10);
+                 Red::Union(a);
+                 r.Tubo(a, b, numero);
+                 a = b;
+             }
+         },
+         {"ERROR: There are several ducts with number2", "ERROR: There is no duct with number3",
+          "ERROR: There is no duct with number4"}},
+        {"an unnumbered pipe",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 0;
+         },
+         {"ERROR: There are objects without numbers.", "ERROR: There is no duct with number1"}},
+        {"cylinders with the same connection kinds in another order",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             r.Uniones(r.Cilindro(m, 0), {3, 20});
+             r.Uniones(r.Cilindro(m, 1), {20, 3});
+         },
+         {"ERROR: All cylinders must have the same connections type."}, Modo::Contiene},
+        {"cylinders that differ only by an external-calculation node",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             r.Uniones(r.Cilindro(m, 0), {3, 20});
+             r.Uniones(r.Cilindro(m, 1), {3, 20});
+             r.Cilindro(m, 1)->Uniones()[0]->TipoObjeto = 38;
+         },
+         {"ERROR: It is impossible to define unions to deposit if the access to external calculations is not "
+          "allowed."},
+         Modo::Contiene, {"ERROR: All cylinders must have the same connections type."}},
+        {"the five kinds a case file cannot hold, made in the reverse order",
+         [](Red& r) {
+             r.Base();
+             new TNodoExtremoInyeccion(r.desk, 100, 200);
+             new TNodoHibrido(r.desk, 150, 200);
+             for (std::int16_t codigo : {32, 28, 41})
+                 r.Nodo(0)->TipoObjeto = codigo;
+         },
+         {"ERROR: The file can not be saved because it contains at least one inlet to compressor",
+          "ERROR: The file can not be saved because it contains at least one Swirl valve",
+          "ERROR: The file can not be saved because it contains at least one EGR valve",
+          "ERROR: The file can not be saved because it contains at least one hybrid connection.",
+          "ERROR: The file can not be saved because it contains at least one end of injection"},
+         Modo::Contiene},
+        {"a cone warning of a late step before an early error",
+         [](Red& r) {
+             r.Base();
+             r.tubo->Tramos = {{1.0f, 1.0f}};
+             (new TEjecucion(r.desk, 400, 40))->Resultados.IntervaloMuestreo = 1;
+         },
+         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1",
+          "ERROR: Incorrect number of executions."}},
+        {"a cone warning names the pipe by its place in number order",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 2;
+             r.tubo->Tramos = {{1.0f, 1.0f}};
+             TNodoBase* a = r.tubo->NodoDerecho;
+             Red::Union(a);
+             r.Tubo(a, r.Nodo(3), 1);
+         },
+         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number2"}},
+        {"a cone of exactly 10 degrees",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.DiametroEntrada = 0;
+             float d = static_cast<float>(2 * std::tan(10.0L * 3.14159265358979323846L / 180));
+             for (int i = 0; i < 64 && r.tubo->ObtenerAnguloMaximoCono() != 10.0f; ++i) {
+                 r.tubo->Tramos = {{1.0f, d}};
+                 d = std::nextafter(d, r.tubo->ObtenerAnguloMaximoCono() < 10.0f ? 1.0f : 0.0f);
+             }
+             ASSERT_EQ(r.tubo->ObtenerAnguloMaximoCono(), 10.0f);
+         },
+         {}},
+        {"a sensor numbered 0 sensing a pipe's pressure", [](Red& r) {
+             r.Base();
+             r.Sensor(r.tubo, 2);
+         },
+         {}},
+        {"a sensor numbered 0 sensing a pipe's speed",
+         [](Red& r) {
+             r.Base();
+             r.Sensor(r.tubo, 6);
+         },
+         {"ERROR: Wrong input in the sensor n\xBA"
+          "0"}},
+        {"a sensor sensing a cylinder's temperature",
+         [](Red& r) {
+             r.Base();
+             r.Sensor(r.Cilindro(r.Motor(1), 0), 3);
+         },
+         {}},
+        {"a sensor sensing a cylinder's mass flow",
+         [](Red& r) {
+             r.Base();
+             r.Sensor(r.Cilindro(r.Motor(1), 0), 4);
+         },
+         {"ERROR: Wrong input in the sensor n\xBA"
+          "0"}},
+        {"a sensor wired to nothing",
+         [](Red& r) {
+             r.Base();
+             r.Sensor(nullptr, 2);
+         },
+         {"ERROR: Sensor number1 is not connected to any element. Please connect it or remove it."}},
+        {"a controller whose sensor input is not wired",
+         [](Red& r) {
+             r.Base();
+             TSensor* s = r.Sensor(r.tubo, 2);
+             auto* pid = new TControlador(r.desk, 300, 150);
+             r.Enlazar(pid->ObtenerPuertoEntradaSensor(), s->ObtenerPuertoSalida());
+             new TControlador(r.desk, 400, 150);
+         },
+         {"WARNING: PID number2 is not being used. Check the input data."}},
+        {"a 1-D table reading from a file without name",
+         [](Red& r) {
+             r.Base();
+             auto* t = new TTabla1D(r.desk, 300, 150);
+             t->LeerDeFichero = 1;
+         },
+         {"WARNING: Table 1D number1 is not being used. Check the input data.",
+          "ERROR: Table 1D number1 reads its rows from a file, but no file name is given. Check the input data."}},
+        {"simplified species 0.7 and 0.3",
+         [](Red& r) {
+             r.Base();
+             r.tubo->CompInicial.GasQuemado = 0.7f;
+             r.tubo->CompInicial.AireFresco = 0.3f;
+             r.tubo->CompInicial.Combustible = 0.5f;
+         },
+         {}},
+        {"simplified species 0.7 and 0.29999",
+         [](Red& r) {
+             r.Base();
+             r.tubo->CompInicial.GasQuemado = 0.7f;
+             r.tubo->CompInicial.AireFresco = 0.29999f;
+         },
+         {"ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
+        {"compositions: the engine, plenums, nodes, then pipes",
+         [](Red& r) {
+             r.Base();
+             r.tubo->CompInicial.AireFresco = 0.5f;
+             r.tubo->NodoDerecho->NumId = 2;
+             static_cast<TNodoSimple*>(r.tubo->NodoDerecho)->CompInicial.AireFresco = 0.5f;
+             auto* deposito = new TDepositoVolCte(r.desk, 300, 200);
+             deposito->NumId = 1;
+             deposito->CompInicial.AireFresco = 0.5f;
+             r.Motor(1)->CompInicial.Composicion.AireFresco = 0.5f;
+         },
+         {"ERROR: Total mass fraction must sum 1, please check the engine.",
+          "ERROR: Total mass fraction must sum 1, please check the plenum n\xBA 1",
+          "ERROR: Total mass fraction must sum 1, please check the simple node n\xBA 2",
+          "ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
+        {"an isolated union of two pipes",
+         [](Red& r) {
+             r.Base();
+             r.Nodo(3, 0);
+         },
+         {kPequenasLineas, kPequenasLineas}},
+        {"cam valves on a plenum whose diameters differ from their pipes'",
+         [](Red& r) {
+             r.Base();
+             auto* deposito = new TDepositoVolCte(r.desk, 300, 200);
+             deposito->NumId = 1;
+             const struct {
+                 std::int32_t numero;
+                 bool izquierdo;
+                 float entrada, salida;
+             } valvulas[] = {{3, true, 0.04f, 0.03f}, {5, false, 0.04f, 0.03f}, {7, false, 0.03f, 0.04f}};
+             for (const auto& v : valvulas) {
+                 auto* valvula = static_cast<TValvula*>(deposito->CrearUnionADeposito(20, U::kLadoDerecho, 0));
+                 valvula->NumId = v.numero;
+                 valvula->Datos.Diametro = 0.03f;
+                 TTubo* t = v.izquierdo ? r.Tubo(valvula, r.Nodo(10 + v.numero), 2) : r.Tubo(r.Nodo(10 + v.numero), valvula, 2);
+                 t->DatosGenerales.DiametroEntrada = v.entrada;
+                 t->Tramos = {{1.0f, v.salida}};
+             }
+         },
+         {"WARNING: The valve number3, 7has a diameter that is not consistent with the diameter assigned to the duct "
+          "connected to it.\n"},
+         Modo::Contiene},
+        {"a firing order that starts with cylinder 2",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             std::reverse(m->OrdenEncendido.begin(), m->OrdenEncendido.end());
+         },
+         {"ERROR: The first cylinder defined in ignition order must be cylinder number 1."}},
+        {"an empty firing order",
+         [](Red& r) {
+             r.Base();
+             r.Motor(2)->OrdenEncendido.clear();
+         },
+         {"ERROR:  The specified ignition order is not valid for the current engine."}},
+        {"a firing order that names one cylinder twice",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             m->OrdenEncendido[1] = m->OrdenEncendido[0];
+         },
+         {"ERROR:  The specified ignition order is not valid for the current engine."}},
+        {"user phases: cylinder number 1, attached second, with a phase",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             m->DesfaseConstante = false;
+             r.Cilindro(m, 0)->NumId = 2;
+             r.Cilindro(m, 1)->NumId = 1;
+             r.Cilindro(m, 1)->Desfase = 180;
+             std::reverse(m->OrdenEncendido.begin(), m->OrdenEncendido.end());
+         },
+         {"ERROR: The phase shift defined for the cylinder number 1 is not correct."}},
+        {"user phases: the cylinder attached first has number 1 and no phase",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(2);
+             m->DesfaseConstante = false;
+             r.Cilindro(m, 1)->Desfase = 180;
+         },
+         {}},
+        {"a connection on a cylinder at the plenum location",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(1);
+             r.Uniones(r.Cilindro(m, 0), {3}, 3);
+             r.Cilindro(m, 0)->Uniones()[0]->Ubicacion = U::kUbicacionDeposito;
+         },
+         {"ERROR: The indicated connection to deposit has an invalid location3"}, Modo::Contiene},
+        {"Matlab allowed with three empty paths",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->CalcExternos.PermitirMatlab = 1;
+             r.ejecucion->DirTrabajo.clear();
+             r.ejecucion->FicheroGenerador.clear();
+             r.ejecucion->FicheroMatlab.clear();
+         },
+         {"ERROR: Matlab work pathnot valid", "ERROR: Generator Mfile of the WorkSpace not valid",
+          "ERROR: Matlab Mfile file not valid"}},
+        {"initial pressures by duct type, types outside 1 to 5 left out",
+         [](Red& r) {
+             r.Base();
+             TNodoBase* a = r.tubo->NodoDerecho;
+             const struct {
+                 std::int8_t tipo;
+                 float presion;
+             } tubos[] = {{2, 1.0f}, {2, 2.0f}, {0, 3.0f}, {6, 3.0f}};
+             std::int32_t numero = 2;
+             for (const auto& t : tubos) {
+                 Red::Union(a);
+                 TNodoBase* b = r.Nodo(numero + 1, 10);
+                 TTubo* tubo = r.Tubo(a, b, numero++);
+                 tubo->DatosGenerales.TipoConducto = t.tipo;
+                 tubo->DatosGenerales.PresionInicial = t.presion;
+                 a = b;
+             }
+         },
+         {"WARNING: There are ducts with heat transfer type Exhaust pipes with different initial gas pressures.",
+          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number2",
+          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number3",
+          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number4",
+          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number5"}},
+        {"an intercooler pipe without mesh",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+             r.tubo->DatosGenerales.MallaEspacial = 0;
+         },
+         {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
+        {"an intercooler pipe with a negative mesh",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+             r.tubo->DatosGenerales.MallaEspacial = -0.1f;
+         },
+         {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
+        {"an intercooler pipe of 0.5 m with a 0.1 m mesh",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+             r.tubo->DatosGenerales.MallaEspacial = 0.1f;
+             r.tubo->Tramos = {{0.5f, 0.05f}};
+         },
+         {"WARNING: The number of calculation nodes in the duct1is less than 10, which may lead to important "
+          "errors in the heat transfer calculation."}},
+        {"99 plenums",
+         [](Red& r) {
+             r.Base();
+             for (int i = 1; i <= 99; ++i)
+                 (new TDepositoVolCte(r.desk, 50 + 7 * i, 500))->NumId = i;
+         },
+         {}},
+        {"100 plenums",
+         [](Red& r) {
+             r.Base();
+             for (int i = 1; i <= 100; ++i)
+                 (new TDepositoVolCte(r.desk, 50 + 7 * i, 500))->NumId = i;
+         },
+         {"ERROR: The maximum number of volume is 9. It has exceeded this limit."}},
+    };
+    return casos;
+}
+
+// Whether the lines appear in the list in this order, others between them allowed.
+bool EnOrden(const Lista& lista, const Lista& lineas)
+{
+    auto it = lista.begin();
+    for (const std::string& l : lineas) {
+        it = std::find(it, lista.end(), l);
+        if (it == lista.end())
+            return false;
+        ++it;
+    }
+    return true;
+}
+
+std::string Unir(const Lista& lista)
+{
+    std::string texto;
+    for (const std::string& l : lista)
+        texto += "  [" + l + "]\n";
+    return texto;
+}
+
+class ValidacionCasoTest : public testsupport::DeskFixture {};
+
+TEST_F(ValidacionCasoTest, EachSmallNetworkGivesItsMessages)
+{
+    for (const Caso& caso : Casos()) {
+        SCOPED_TRACE(caso.nombre);
+        TfrmDesk* desk = NuevoDesk();
+        Red red{desk};
+        caso.construir(red);
+        const Lista mensajes = TValidacionCaso(*desk).Validar().Mensajes();
+        if (caso.modo == Modo::Exacta) {
+            EXPECT_EQ(mensajes, caso.esperados) << Unir(mensajes);
+        } else {
+            EXPECT_TRUE(EnOrden(mensajes, caso.esperados)) << Unir(mensajes);
+        }
+        for (const std::string& ausente : caso.ausentes)
+            EXPECT_EQ(std::count(mensajes.begin(), mensajes.end(), ausente), 0) << ausente;
+        delete desk;
+    }
+}
+
+std::vector<std::uint8_t> Proyecto(TfrmDesk* desk)
+{
+    platform::MemoryStream stream;
+    TFormatoProyecto(*desk).Escribir(stream, true, 0, 0);
+    return stream.Bytes();
+}
+
+// A network with something for every step to read, and a firing order that still names a
+// cylinder that is gone: the check drops that entry and changes nothing else.
+TEST_F(ValidacionCasoTest, TheCheckChangesNothingButTheFiringOrdersPurge)
+{
+    TfrmDesk* desk = NuevoDesk();
+    Red r{desk};
+    r.Base();
+    TMotor* m = r.Motor(3);
+    r.Uniones(r.Cilindro(m, 0), {20, 3}, 5);
+    TSensor* s = r.Sensor(r.tubo, 2);
+    r.Enlazar((new TControlador(desk, 300, 150))->ObtenerPuertoEntradaSensor(), s->ObtenerPuertoSalida());
+    new TTabla1D(desk, 400, 150);
+    auto* deposito = new TDepositoVolCte(desk, 300, 250);
+    r.Uniones(deposito, {3, 20}, 9);
+    r.tubo->Capas = {{1, 1, 0, 0, 0, 0, 0, 0}};
+    r.tubo->DatosGenerales.CalculoTempPared = 0;
+    r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+    // Writing a project purges the order too, so the lost entry goes in after the snapshot.
+    const std::vector<std::int32_t> orden = m->OrdenEncendido;
+    const std::vector<std::uint8_t> antes = Proyecto(desk);
+    m->OrdenEncendido.insert(m->OrdenEncendido.begin() + 1, 123456789);
+
+    const stResultadoValidacion resultado = TValidacionCaso(*desk).Validar();
+    EXPECT_TRUE(resultado.HayErrores());
+    EXPECT_EQ(m->OrdenEncendido, orden);
+    EXPECT_EQ(Proyecto(desk), antes);
+}
+
+// The window lists the warnings, then the errors, under "Error exporting archive data"; with
+// nothing to say no window opens.
+TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
+{
+    std::string lista, titulo;
+    ui->OnDialog("TfrmMostrarMensaje", [&](QDialog* d) {
+        auto* m = static_cast<TfrmMostrarMensaje*>(d);
+        lista = platform::FromQ(m->reMensaje->toPlainText());
+        titulo = platform::FromQ(m->windowTitle());
+        return platform::mrOk;
+    });
+    TfrmDesk* desk = NuevoDesk();
+    Red r{desk};
+    r.Base();
+    EXPECT_TRUE(MostrarValidacionCaso(*desk));
+    EXPECT_TRUE(ui->dialogs.empty());
+
+    r.tubo->Tramos = {{1.0f, 1.0f}};
+    EXPECT_TRUE(MostrarValidacionCaso(*desk)) << "warnings alone refuse nothing";
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(titulo, platform::LoadStr(6300));
+
+    r.tubo->NumId = 0;
+    EXPECT_FALSE(MostrarValidacionCaso(*desk));
+    const std::string aviso = "WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1";
+    EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
+    EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
+    EXPECT_EQ(ui->dialogs.size(), 2u);
+}
+
+} // namespace
