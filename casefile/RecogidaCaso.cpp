@@ -11,6 +11,7 @@
 #include "model/DepositoVolVariable.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoExtremoInyeccion.h"
@@ -85,6 +86,8 @@ void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32
     AnadirResInstant(r, r.UnionesResInstant, u, u->ResInstant.Obtener);
     if (auto* n = dynamic_cast<TNodoADeposito*>(u))
         Anadir(r.NodosADepositoCalcExterno, u, n->SensoresDefinidos);
+    if (auto* l = dynamic_cast<TLamina*>(u))
+        AnadirResInstant(r, r.LaminasResInstant, l, l->ResInstantLamina.Obtener);
     r.HayUnionSinDeposito |= principal == nullptr;
 }
 
@@ -117,7 +120,7 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
     // Still to gather with their classes: compressors (own number, turbo group, plenums),
-    // the waste-gate and reed-valve results collections.
+    // the waste-gate results collection.
 }
 
 void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)

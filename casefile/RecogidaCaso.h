@@ -19,6 +19,7 @@ class TControlador;
 class TDecisor;
 class TDepositoBase;
 class TDesk;
+class TLamina;
 class TEjecucion;
 class TMotor;
 class TNodoBase;
@@ -72,6 +73,7 @@ struct stRecogidaCaso {
     std::vector<TUnionADepositoBase*> UnionesResMedios, UnionesResInstant;
     std::vector<TUnionADepositoBase*> UnionesEntreDepositosResMedios, UnionesEntreDepositosResInstant;
     std::vector<TUnionADepositoBase*> NodosADepositoCalcExterno;
+    std::vector<TLamina*> LaminasResInstant;  // reed valves asking for their own lift
 
     std::vector<TCilindro*> Cilindros;  // by number
     std::vector<TCilindro*> CilindrosResMedios, CilindrosResInstant, CilindrosCalcExterno, CilindrosResET;
