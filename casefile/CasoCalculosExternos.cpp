@@ -1,16 +1,207 @@
-// Case file: the compressor relation and external-calculation blocks (XIII, XIV).
+// Case file: the compressor relation and external-calculation blocks (XIII, XIV). Block XIV
+// also adds the sensor lines of the sensors-order report, entry for entry with the file.
 #include "casefile/BloquesCaso.h"
+
+#include "model/Cilindro.h"
+#include "model/DepositoBase.h"
+#include "model/Ejecucion.h"
+#include "model/Motor.h"
+#include "model/NodoADeposito.h"
+#include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::IntToStr;
+using platform::LoadStr;
 
 namespace bloquescaso {
 
-void BloqueXIIIRelacionCompresor(stContextoEscritura&)
+namespace {
+
+constexpr int kDefinidos = 6332;  // " defined:"
+
+// One selected sensor variable of an element: its code, filter and report label.
+struct stSenal {
+    int Codigo;
+    float Ganancia;
+    float ConstanteTiempo;
+    int Etiqueta;
+};
+
+// One entry of a sensor section: the element's identifier (pipes add the sensor's position),
+// the report's header line for it, and its selected variables in ascending code.
+struct stEntradaSensores {
+    std::int32_t Id = 0;
+    bool ConPosicion = false;
+    float Posicion = 0;
+    std::string Cabecera;
+    std::vector<stSenal> Senales;
+};
+
+// The selected celdas of an element, with the report labels of its kind in code order.
+template <class Slot, std::size_t N>
+std::vector<stSenal> Senales(const Slot* celdas, const int (&etiquetas)[N])
 {
-    // The block's contents come with the second half of the case writer.
+    std::vector<stSenal> senales;
+    for (std::size_t i = 0; i < N; ++i)
+        if (celdas[i].Activado)
+            senales.push_back({static_cast<int>(i), celdas[i].Ganancia, celdas[i].ConstanteTiempo, etiquetas[i]});
+    return senales;
 }
 
-void BloqueXIVCalculosExternos(stContextoEscritura&)
+constexpr int kEtiquetasTubo[16] = {5003, 5004, 5005, 5006, 5015, 5016, 5017, 5018,
+                                    5019, 5020, 5021, 5022, 5023, 5024, 5025, 5026};
+constexpr int kEtiquetasDeposito[14] = {5102, 5104, 5106, 5107, 5108, 5109, 5110,
+                                        5111, 5112, 5113, 5114, 5115, 5116, 5117};
+constexpr int kEtiquetasCilindro[4] = {4902, 4903, 4906, 4907};
+constexpr int kEtiquetasMotor[3] = {4702, 4703, 4704};
+constexpr int kEtiquetasUnion[1] = {22402};
+
+// The report shows a pipe sensor's position in millimetres with at most three decimals and a
+// '.' as decimal separator, like the case file.
+std::string Milimetros(float metros)
 {
-    // The block's contents come with the second half of the case writer.
+    std::string texto = platform::FormatFloat("0.###", static_cast<long double>(metros) * 1000);
+    for (char& ch : texto)
+        if (ch == platform::DecimalSeparator())
+            ch = '.';
+    return texto;
+}
+
+// The selected variables "n  c g t  c g t" and the report's labels for them.
+void EscribirSenales(stContextoEscritura& c, const std::vector<stSenal>& senales)
+{
+    c.Printf("%d ", static_cast<int>(senales.size()));
+    for (const stSenal& s : senales) {
+        c.Printf(" %d %e %e", s.Codigo, static_cast<double>(s.Ganancia), static_cast<double>(s.ConstanteTiempo));
+        c.InformeSensores.push_back(LoadStr(s.Etiqueta));
+    }
+    c.Escribir("\n");
+    c.InformeSensores.emplace_back();
+}
+
+// A section: the total of selected variables and the entry count, the entries, an empty line.
+void Seccion(stContextoEscritura& c, const std::vector<stEntradaSensores>& entradas)
+{
+    std::size_t total = 0;
+    for (const auto& e : entradas)
+        total += e.Senales.size();
+    c.Printf("%d %d\n", static_cast<int>(total), static_cast<int>(entradas.size()));
+    for (const auto& e : entradas) {
+        c.Printf("%d ", e.Id);
+        if (e.ConPosicion)
+            c.Printf("%e ", static_cast<double>(e.Posicion));
+        c.InformeSensores.push_back(e.Cabecera);
+        EscribirSenales(c, e.Senales);
+    }
+    c.Escribir("\n");
+}
+
+std::vector<stEntradaSensores> EntradasTubos(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TTubo* t : r.TubosCalcExterno)
+        for (const stSensoresTubo& s : t->Sensores)
+            entradas.push_back({t->NumId, true, s.Distancia,
+                                LoadStr(6334) + IntToStr(t->NumId) + LoadStr(6335) + Milimetros(s.Distancia) +
+                                    LoadStr(6336),
+                                Senales(s.Sensores, kEtiquetasTubo)});
+    return entradas;
+}
+
+std::vector<stEntradaSensores> EntradasDepositos(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TDepositoBase* d : r.DepositosCalcExterno)
+        entradas.push_back({d->NumId, false, 0, LoadStr(6333) + IntToStr(d->NumId) + LoadStr(kDefinidos),
+                            Senales(d->Sensores.Sensor.data(), kEtiquetasDeposito)});
+    return entradas;
+}
+
+std::vector<stEntradaSensores> EntradasCilindros(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TCilindro* ci : r.CilindrosCalcExterno)
+        entradas.push_back({ci->NumId, false, 0, LoadStr(6331) + IntToStr(ci->NumId) + LoadStr(kDefinidos),
+                            Senales(ci->Sensores.data(), kEtiquetasCilindro)});
+    return entradas;
+}
+
+std::vector<stEntradaSensores> EntradasUniones(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TUnionADepositoBase* u : r.NodosADepositoCalcExterno) {
+        const auto* n = static_cast<const TNodoADeposito*>(u);
+        entradas.push_back({u->NumId, false, 0, LoadStr(13454) + IntToStr(u->NumId) + LoadStr(kDefinidos),
+                            Senales(&n->Sensores, kEtiquetasUnion)});
+    }
+    return entradas;
+}
+
+// The engine's line has neither a count line nor an identifier.
+void SeccionMotor(stContextoEscritura& c, const TMotor& motor)
+{
+    c.InformeSensores.push_back(LoadStr(6330));
+    EscribirSenales(c, Senales(motor.Sensores.data(), kEtiquetasMotor));
+}
+
+// A path without its last extension; dots in folder names are not extensions.
+std::string SinExtension(const std::string& path)
+{
+    const std::size_t punto = path.find_last_of('.');
+    const std::size_t carpeta = path.find_last_of("/\\:");
+    if (punto == std::string::npos || (carpeta != std::string::npos && punto < carpeta))
+        return path;
+    return path.substr(0, punto);
+}
+
+void SeccionesSensores(stContextoEscritura& c)
+{
+    const stRecogidaCaso& r = c.R;
+    if (!r.Tubos.empty())
+        Seccion(c, EntradasTubos(r));
+    if (!r.Depositos.empty())
+        Seccion(c, EntradasDepositos(r));
+    // Turbo groups (by their place in the turbo group block) and turbines (by their own
+    // numbers) come here with their kinds.
+    if (r.Motor)
+        Seccion(c, EntradasCilindros(r));
+    // Venturis (by their place among the venturis of the plenums block) come here with their
+    // kind.
+    if (r.Motor)
+        SeccionMotor(c, *r.Motor);
+    if (!r.UnionesEntreDepositos.empty())
+        Seccion(c, EntradasUniones(r));
+}
+
+} // namespace
+
+void BloqueXIIIRelacionCompresor(stContextoEscritura&)
+{
+    // To come with the compressor kind: one line per compressor, in the order of the
+    // turbocompressor block, naming what bounds it.
+}
+
+void BloqueXIVCalculosExternos(stContextoEscritura& c)
+{
+    const TEjecucion* e = c.R.Ejecucion;
+    const stCalcExternosEjecucion x = e ? e->CalcExternos : stCalcExternosEjecucion{};
+    c.Printf("%d\n", x.PermitirCalcExternos);
+    if (x.PermitirCalcExternos == 1) {
+        c.InformeSensores.push_back(LoadStr(6345));
+        c.Printf("%d %d %d %d %d %d %d\n", x.PermitirMatlab, x.ActuadorSistemaInyeccion, x.ActuadorMasaInyectada,
+                 x.LeyLiberacionCalorExterna, x.ActuadorCoefsTransmisionCalor, x.ActuadorFraccionMasicaCierreEscape,
+                 x.NumVariablesGrafica);
+        if (x.PermitirMatlab == 1) {
+            c.Printf("%e\n", static_cast<double>(x.PeriodoMuestreo));
+            c.Linea(e->DirTrabajo);
+            c.Linea(SinExtension(e->FicheroGenerador));
+            c.Linea(SinExtension(e->FicheroMatlab));
+            c.Escribir("\n");
+        }
+        SeccionesSensores(c);
+    }
+    c.Escribir("\n");
 }
 
 } // namespace bloquescaso

@@ -1,21 +1,358 @@
 // Case file: the mean, instantaneous and space-time results blocks (X, XI, XII).
 #include "casefile/BloquesCaso.h"
 
+#include <initializer_list>
+
+#include "model/Cilindro.h"
+#include "model/CompresorTornillo.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
+#include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
+#include "model/Ejecucion.h"
+#include "model/Lamina.h"
+#include "model/Motor.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
+#include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
 namespace bloquescaso {
 
-void BloqueXResultadosMedios(stContextoEscritura&)
+namespace {
+
+// One element of a results group: how the file names it and the codes of its selected
+// variables, ascending.
+struct stEntrada {
+    std::int32_t Id;
+    std::vector<int> Codigos;
+};
+
+// The codes of the flags that are on; the flags are given in code order.
+std::vector<int> Codigos(std::initializer_list<bool> seleccion)
 {
-    // The block's contents come with the second half of the case writer.
+    std::vector<int> codigos;
+    int codigo = 0;
+    for (bool on : seleccion) {
+        if (on)
+            codigos.push_back(codigo);
+        ++codigo;
+    }
+    return codigos;
 }
 
-void BloqueXIResultadosInstantaneos(stContextoEscritura&)
+template <std::size_t N>
+std::vector<int> Codigos(const std::array<std::uint8_t, N>& seleccion)
 {
-    // The block's contents come with the second half of the case writer.
+    std::vector<int> codigos;
+    for (std::size_t i = 0; i < N; ++i)
+        if (seleccion[i])
+            codigos.push_back(static_cast<int>(i));
+    return codigos;
 }
 
-void BloqueXIIResultadosET(stContextoEscritura&)
+template <std::size_t N>
+std::vector<int> Codigos(const std::array<bool, N>& seleccion)
 {
-    // The block's contents come with the second half of the case writer.
+    std::vector<int> codigos;
+    for (std::size_t i = 0; i < N; ++i)
+        if (seleccion[i])
+            codigos.push_back(static_cast<int>(i));
+    return codigos;
+}
+
+// "n c1 c2 ... " as every entry and pipe point writes its codes.
+void ListaCodigos(stContextoEscritura& c, const std::vector<int>& codigos)
+{
+    c.Printf("%d ", static_cast<int>(codigos.size()));
+    for (int codigo : codigos)
+        c.Printf("%d ", codigo);
+}
+
+// A standard group: the open tag, the entry count, one line per entry, the close tag and,
+// where the group asks for it, an empty line.
+void Grupo(stContextoEscritura& c, const char* etiqueta, const char* id, const std::vector<stEntrada>& entradas,
+           bool lineaVacia)
+{
+    c.Printf("<%s id='%s'>\n", etiqueta, id);
+    c.Printf("%d\n", static_cast<int>(entradas.size()));
+    for (const stEntrada& e : entradas) {
+        c.Printf("%d ", e.Id);
+        ListaCodigos(c, e.Codigos);
+        c.Escribir("\n");
+    }
+    c.Printf("</%s>\n", etiqueta);
+    if (lineaVacia)
+        c.Escribir("\n");
+}
+
+template <class T, class Id, class Sel>
+std::vector<stEntrada> Entradas(const std::vector<T*>& lista, Id id, Sel seleccion)
+{
+    std::vector<stEntrada> entradas;
+    entradas.reserve(lista.size());
+    for (const T* e : lista)
+        entradas.push_back({id(e), seleccion(e)});
+    return entradas;
+}
+
+std::int32_t Numero(const TObjeto* o) { return o->NumId; }
+
+// The 1-based position of each element among those of a kind in a written list (screw
+// compressors in the nodes block), which is how the file names them.
+template <class T>
+std::int32_t PosicionEntre(const std::vector<TNodoBase*>& lista, const TObjeto* elemento)
+{
+    std::int32_t p = 0;
+    for (const TNodoBase* n : lista) {
+        if (dynamic_cast<const T*>(n))
+            ++p;
+        if (n == elemento)
+            return p;
+    }
+    return 0;
+}
+
+const stResMediosDeposito* ResMediosDeposito(const TDepositoBase* d)
+{
+    if (const auto* c = dynamic_cast<const TDepositoVolCteBase*>(d))
+        return &c->ResMedios;
+    if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
+        return &v->ResMedios;
+    return nullptr;
+}
+
+const stResInstantDeposito* ResInstantDeposito(const TDepositoBase* d)
+{
+    if (const auto* c = dynamic_cast<const TDepositoVolCteBase*>(d))
+        return &c->ResInstant;
+    if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
+        return &v->ResInstant;
+    return nullptr;
+}
+
+// A pipe point beyond the pipe's end is still written; the user is told once the file is done.
+void ComprobarPunto(stContextoEscritura& c, const TTubo& tubo, float distancia, int mensaje)
+{
+    if (distancia > tubo.ObtenerLongitud())
+        c.Errores.push_back(platform::LoadStr(6318) + platform::IntToStr(tubo.NumId) + platform::LoadStr(mensaje));
+}
+
+template <class Punto>
+int TotalPuntos(const std::vector<TTubo*>& tubos, std::vector<Punto> TTubo::*puntos)
+{
+    int total = 0;
+    for (const TTubo* t : tubos)
+        total += static_cast<int>((t->*puntos).size());
+    return total;
+}
+
+// Controllers, then 1-D tables, then decisors, each by its number in the controllers block.
+template <class Sel>
+std::vector<stEntrada> EntradasControles(const stContextoEscritura& c, const std::vector<TControlador*>& pids,
+                                         const std::vector<TTabla1D*>& tablas,
+                                         const std::vector<TDecisor*>& decisores, Sel seleccionPID,
+                                         bool (*salidaTabla)(const TTabla1D*), bool (*salidaDecisor)(const TDecisor*))
+{
+    auto numero = [&](const TObjeto* o) { return c.NumeroControl(o); };
+    std::vector<stEntrada> entradas = Entradas(pids, numero, seleccionPID);
+    for (const auto& e : Entradas(tablas, numero, [&](const TTabla1D* t) { return Codigos({salidaTabla(t)}); }))
+        entradas.push_back(e);
+    for (const auto& e : Entradas(decisores, numero, [&](const TDecisor* d) { return Codigos({salidaDecisor(d)}); }))
+        entradas.push_back(e);
+    return entradas;
+}
+
+// --- Block X ---------------------------------------------------------------------------------
+
+constexpr const char* kMedios = "RESULTADOS_MEDIOS";
+
+void TubosMedios(stContextoEscritura& c)
+{
+    const auto& tubos = c.R.TubosResMedios;
+    c.Printf("<%s id='%s'>\n", kMedios, "EN_TUBOS");
+    c.Printf("%d\n", static_cast<int>(tubos.size()));
+    c.Printf("%d\n", TotalPuntos(tubos, &TTubo::ResMedios));
+    for (const TTubo* t : tubos) {
+        c.Printf("%d\n", t->NumId);
+        c.Printf("%d\n", static_cast<int>(t->ResMedios.size()));
+        for (const stResMediosTubo& p : t->ResMedios) {
+            ComprobarPunto(c, *t, p.Distancia, 6350);
+            c.Printf("%e ", static_cast<double>(p.Distancia));
+            ListaCodigos(c, Codigos({p.TempGas, p.Presion, p.Velocidad, p.Gasto, p.TempParedInterna,
+                                     p.TempParedIntermedia, p.TempParedExterna, p.NITMedio,
+                                     p.CoefTransmisionInterna, p.FraccionesMasicas}));
+            c.Escribir("\n");
+        }
+    }
+    c.Printf("</%s>\n\n", kMedios);
+}
+
+void MotorMedios(stContextoEscritura& c)
+{
+    const TMotor* motor = c.R.Motor;
+    c.Printf("<%s id='%s'>\n", kMedios, "EN_MOTOR");
+    if (motor && motor->ResMediosPedidos) {
+        c.Printf("%d ", 1);
+        ListaCodigos(c, Codigos(motor->ResMedios));
+        c.Escribir("\n");
+    } else {
+        c.Printf("%d\n", 0);
+    }
+    c.Printf("</%s>\n", kMedios);
+}
+
+// --- Block XI --------------------------------------------------------------------------------
+
+constexpr const char* kInstant = "RESULTADOS_INSTANTANEOS";
+
+void TubosInstant(stContextoEscritura& c)
+{
+    const auto& tubos = c.R.TubosResInstant;
+    c.Printf("<%s id='%s'>\n", kInstant, "EN_TUBOS");
+    c.Printf("%d\n", static_cast<int>(tubos.size()));
+    c.Printf("%d\n", TotalPuntos(tubos, &TTubo::ResInstant));
+    for (const TTubo* t : tubos) {
+        c.Printf("%d %d ", t->NumId, static_cast<int>(t->ResInstant.size()));
+        for (const stResInstantTubo& p : t->ResInstant) {
+            ComprobarPunto(c, *t, p.Distancia, 6349);
+            c.Printf("%e ", static_cast<double>(p.Distancia));
+            ListaCodigos(c, Codigos({p.Presion, p.Velocidad, p.TempGas, p.Gasto, p.VelocidadGasAdelante,
+                                     p.VelocidadGasAtras, p.OndaPresionAdelante, p.OndaPresionAtras, p.NIT,
+                                     p.TempParedInterna, p.TempParedIntermedia, p.TempParedExterna,
+                                     p.CoefTransmisionInterna, p.FraccionesMasicas, p.RelacionCalores}));
+            c.Escribir("\n");
+        }
+    }
+    c.Printf("</%s>\n\n", kInstant);
+}
+
+} // namespace
+
+void BloqueXResultadosMedios(stContextoEscritura& c)
+{
+    const auto& r = c.R;
+    const std::int32_t modo = r.Ejecucion ? r.Ejecucion->Resultados.ModoSalida : 0;
+    c.Printf("%d ", modo);
+    if (modo == 3)
+        c.Printf("%d ", r.Ejecucion->Resultados.CiclosMuestreoTransitorio);
+    c.Escribir("\n\n");
+
+    TubosMedios(c);
+    Grupo(c, kMedios, "EN_CILINDROS",
+          Entradas(r.CilindrosResMedios, Numero, [](const TCilindro* e) { return Codigos(e->ResMedios); }), false);
+    MotorMedios(c);
+    Grupo(c, kMedios, "EN_DEPOSITOS", Entradas(r.DepositosResMedios, Numero, [](const TDepositoBase* d) {
+              const stResMediosDeposito& s = *ResMediosDeposito(d);
+              return Codigos({s.Presion, s.Temperatura, s.FraccionMasicaEspecies});
+          }), true);
+    // Turbo groups (by their place in the turbo group block), compressors and turbines (by
+    // their own numbers) come with their kinds; until then the desk cannot hold any.
+    Grupo(c, kMedios, "EN_TURBOGRUPOS", {}, true);
+    Grupo(c, kMedios, "EN_COMPRESORES", {}, true);
+    Grupo(c, kMedios, "EN_TURBINAS", {}, true);
+    Grupo(c, kMedios, "EN_UNIONES_A_DEPOSITO", Entradas(r.UnionesResMedios, Numero, [](const TUnionADepositoBase* u) {
+              return Codigos({u->ResMedios.CoefDescargaEntrada, u->ResMedios.CoefDescargaSalida});
+          }), true);
+    Grupo(c, kMedios, "EN_COMPRESORES_DE_TORNILLO",
+          Entradas(r.CompresoresTornilloResMedios,
+                   [&](const TCompresorTornillo* t) { return PosicionEntre<TCompresorTornillo>(r.Nodos, t); },
+                   [](const TCompresorTornillo* t) {
+                       return Codigos({t->ResMedios.PotenciaConsumida, t->ResMedios.GastoSuministrado,
+                                       t->ResMedios.PresionSalida});
+                   }),
+          true);
+    // Venturis (by their place among the venturis of the plenums block) come with their kind.
+    Grupo(c, kMedios, "EN_VENTURIS", {}, true);
+    Grupo(c, kMedios, "EN_UNIONES_ENTRE_DEPOSITOS",
+          Entradas(r.UnionesEntreDepositosResMedios, Numero,
+                   [](const TUnionADepositoBase* u) { return Codigos({u->ResMediosEntreDepositos.GastoMasico}); }),
+          false);
+    Grupo(c, kMedios, "EN_SENSORES",
+          Entradas(r.SensoresResMedios, [&](const TSensor* s) { return c.NumeroSensor(s); },
+                   [](const TSensor* s) { return Codigos({s->ResMediosSalida, s->ResMediosEntrada}); }),
+          false);
+    Grupo(c, kMedios, "EN_CONTROLADORES",
+          EntradasControles(
+              c, r.ControladoresResMedios, r.Tablas1DResMedios, r.DecisoresResMedios,
+              [](const TControlador* p) { return Codigos(p->SelResMedios); },
+              [](const TTabla1D* t) { return t->ResMediosSalida; }, [](const TDecisor* d) { return d->ResMediosSalida; }),
+          false);
+}
+
+void BloqueXIResultadosInstantaneos(stContextoEscritura& c)
+{
+    const auto& r = c.R;
+    Grupo(c, kInstant, "EN_CILINDROS",
+          Entradas(r.CilindrosResInstant, Numero, [](const TCilindro* e) { return Codigos(e->ResInstant); }), true);
+    Grupo(c, kInstant, "EN_DEPOSITOS", Entradas(r.DepositosResInstant, Numero, [](const TDepositoBase* d) {
+              const stResInstantDeposito& s = *ResInstantDeposito(d);
+              return Codigos({s.Presion, s.Temperatura, s.Volumen, s.Masa, s.FraccionMasicaEspecies,
+                              s.RelacionCalores});
+          }), true);
+    TubosInstant(c);
+    // Venturis come with their kind; until then the desk cannot hold any.
+    Grupo(c, kInstant, "EN_VENTURIS", {}, true);
+    Grupo(c, kInstant, "EN_UNIONES_A_DEPOSITO", Entradas(r.UnionesResInstant, Numero, [](const TUnionADepositoBase* u) {
+              return Codigos({u->ResInstant.CoefDescargaEntrada, u->ResInstant.CoefDescargaSalida});
+          }), true);
+    // Turbo groups, compressors and turbines come with their kinds.
+    Grupo(c, kInstant, "EN_TURBOGRUPOS", {}, false);
+    Grupo(c, kInstant, "EN_COMPRESORES", {}, true);
+    Grupo(c, kInstant, "EN_TURBINAS", {}, true);
+    Grupo(c, kInstant, "EN_COMPRESORES_DE_TORNILLO",
+          Entradas(r.CompresoresTornilloResInstant,
+                   [&](const TCompresorTornillo* t) { return PosicionEntre<TCompresorTornillo>(r.Nodos, t); },
+                   [](const TCompresorTornillo* t) {
+                       return Codigos({t->ResInstant.PotenciaConsumida, t->ResInstant.GastoSuministrado,
+                                       t->ResInstant.PresionSalida});
+                   }),
+          true);
+    Grupo(c, kInstant, "EN_UNIONES_ENTRE_DEPOSITOS",
+          Entradas(r.UnionesEntreDepositosResInstant, Numero,
+                   [](const TUnionADepositoBase* u) { return Codigos({u->ResInstantEntreDepositos.GastoMasico}); }),
+          true);
+    // Waste-gate valves (by their place among the waste-gates of the nodes block) come with
+    // their kind.
+    Grupo(c, kInstant, "EN_WASTEGATES", {}, true);
+    Grupo(c, kInstant, "EN_LAMINAS", Entradas(r.LaminasResInstant, Numero, [](const TLamina* l) {
+              return Codigos({l->ResInstantLamina.Levantamiento});
+          }), false);
+    Grupo(c, kInstant, "EN_SENSORES",
+          Entradas(r.SensoresResInstant, [&](const TSensor* s) { return c.NumeroSensor(s); },
+                   [](const TSensor* s) { return Codigos({s->ResInstantSalida, s->ResInstantEntrada}); }),
+          false);
+    Grupo(c, kInstant, "EN_CONTROLADORES",
+          EntradasControles(
+              c, r.ControladoresResInstant, r.Tablas1DResInstant, r.DecisoresResInstant,
+              [](const TControlador* p) { return Codigos(p->SelResInstant); },
+              [](const TTabla1D* t) { return t->ResInstantSalida; }, [](const TDecisor* d) { return d->ResInstantSalida; }),
+          false);
+}
+
+void BloqueXIIResultadosET(stContextoEscritura& c)
+{
+    const auto& r = c.R;
+    const stResETEjecucion et = r.Ejecucion ? r.Ejecucion->ResET : stResETEjecucion{};
+    const std::vector<int> variables =
+        Codigos({et.Presion, et.Temperatura, et.Velocidad, et.Gasto, et.FraccionMasicaEspecies, et.GastoEspecies});
+    c.Printf("%d\n", static_cast<int>(variables.size()));
+    if (variables.empty())
+        return;
+    c.Printf("%d %d %d\n", static_cast<int>(r.CilindrosResET.size()), static_cast<int>(r.DepositosResET.size()),
+             static_cast<int>(r.TubosResET.size()));
+    auto numeros = [&](const auto& lista) {
+        for (const TObjeto* o : lista)
+            c.Printf("%d ", o->NumId);
+        c.Escribir("\n");
+    };
+    numeros(r.CilindrosResET);
+    numeros(r.DepositosResET);
+    numeros(r.TubosResET);
+    for (int codigo : variables)
+        c.Printf("%d ", codigo);
+    c.Escribir("\n\n");
 }
 
 } // namespace bloquescaso
