@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <csignal>
+#include <functional>
+#include <iostream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -182,6 +184,176 @@ TEST_F(EscrituraCasoTest, CoordinateGroupsHoldEachKindInNumberOrder)
                                              "250 120\n\n"
                                              "50 30\n"
                                              "\nQuarix Beta version 2.0.2\n");
+}
+
+
+// The plenum and stagnation-end entries as the solver reads them: the plenum's volume before
+// its pressure and temperature, the end's loss coefficient after its pressure and temperature.
+TEST_F(EscrituraCasoTest, PlenumAndStagnationEndEntries)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    auto* deposito = new TDepositoVolCte(desk, 400, 200);
+    deposito->NumId = 1;
+    deposito->Datos = {0.001f, 25.0f, 1.0f, {}};
+    deposito->CompInicial.GasQuemado = 0;
+    deposito->CompInicial.AireFresco = 1;
+    auto unir = [&](std::int32_t numero) {
+        TUnionADepositoBase* u = deposito->CrearUnionADeposito(
+            TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, TUnionADepositoBase::kUbicacionDeposito);
+        u->NumId = numero;
+        return u;
+    };
+    red.Tubo(1, red.Extremo(1), unir(2));
+    TNodoSimple* remanso = red.Extremo(3, CodigoTipo::ExtremoRemanso);
+    remanso->Datos.Presion = 1.5f;
+    remanso->Datos.Temperatura = 30.0f;
+    remanso->Datos.CoefPerdidas = 1.0f;
+    remanso->Datos.ModeloEscape = 0;
+    remanso->CompInicial.GasQuemado = 0;
+    remanso->CompInicial.AireFresco = 1;
+    TUnionADepositoBase* segunda = unir(4);
+    red.Tubo(2, remanso, segunda);
+    segunda->IdTipo = deposito->ObtenerUnion(0)->IdTipo;
+
+    const std::string caso = Caso();
+    EXPECT_EQ(Bloque(caso, "BLOQUE_VI"), "1\n0\n0\n0\n"
+                                         "<DEPOSITO id='1' type='Volumen constante'>\n"
+                                         "0\n"
+                                         "0.000000e+00 1.000000e+00\n"
+                                         "1.000000e-03 1.000000e+00 2.500000e+01\n"
+                                         "</DEPOSITO>\n");
+    const std::string nodos = Bloque(caso, "BLOQUE_VIII");
+    EXPECT_NE(nodos.find("<NODO id='3' type='EXTREMO REMANSO'>\n"
+                         "1\n"
+                         "1.500000e+00 3.000000e+01 1.000000e+00 0\n"
+                         "0.000000e+00 1.000000e+00\n"
+                         "</NODO>\n"),
+              std::string::npos)
+        << nodos;
+    // Both connections share one data entry (same data-type id) and name it by position.
+    EXPECT_EQ(Bloque(caso, "BLOQUE_V").substr(0, 2), "1\n");
+    EXPECT_NE(nodos.find("<NODO id='4' type='UNION A DEPOSITO'>\n11\n4\n1\n1\n</NODO>\n"), std::string::npos)
+        << nodos;
+}
+
+// Lists follow the element numbers, not the order of creation.
+TEST_F(EscrituraCasoTest, PipesAreWrittenInNumberOrderInEveryList)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    const std::int32_t numeros[] = {3, 1, 2};
+    for (std::int32_t n : numeros) {
+        TNodoSimple* izquierdo = red.Extremo(2 * n - 1);
+        TTubo* t = red.Tubo(n, izquierdo, red.Extremo(2 * n));
+        t->Rigido = false;
+        t->CentrarEnPunto(100 * n, 10 * n);
+    }
+    const std::string caso = Caso();
+    const std::string tubos = Bloque(caso, "BLOQUE_IV");
+    std::size_t desde = 0;
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        const std::string entrada = "<TUBO id='" + std::to_string(n) + "'>\n" + std::to_string(2 * n - 1) + " " +
+                                    std::to_string(2 * n) + " ";
+        const std::size_t en = tubos.find(entrada, desde);
+        ASSERT_NE(en, std::string::npos) << "pipe " << n << " in place\n" << tubos;
+        desde = en;
+    }
+    EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n100 10\n200 20\n300 30\n\n"), std::string::npos);
+}
+
+
+// Warnings alone are shown, then the file is written; with an error too the old file stays.
+TEST_F(EscrituraCasoTest, WarningsAreShownBeforeWritingAndErrorsLeaveTheOldFile)
+{
+    TTubo* tubo = Red{desk}.Base();
+    tubo->Tramos = {{1.0f, 1.0f}};  // a cone too wide: a warning
+    const std::string ruta = Ruta("a.VETRA");
+    EXPECT_EQ(Escribir(ruta), 0);
+    ASSERT_EQ(ventanas.size(), 1u);
+    EXPECT_EQ(ventanas[0].titulo, platform::LoadStr(6300));
+    EXPECT_EQ(ventanas[0].texto.rfind("- WARNING: ", 0), 0u) << ventanas[0].texto;
+    EXPECT_EQ(ventanas[0].texto.find("ERROR"), std::string::npos);
+    const std::string escrito = Texto(ruta);
+    ASSERT_NE(escrito.find("</VETRA>\n"), std::string::npos) << "written after the window";
+
+    tubo->NumId = 0;  // an element without number: an error
+    EXPECT_EQ(Escribir(ruta), 1);
+    ASSERT_EQ(ventanas.size(), 2u);
+    const std::string& texto = ventanas[1].texto;
+    EXPECT_LT(texto.find("- WARNING: "), texto.find("- ERROR: ")) << texto;
+    EXPECT_EQ(Texto(ruta), escrito) << "the old file is left as it was";
+}
+
+// A write that cannot be completed leaves the old file byte for byte, shows one box under
+// "Error " and returns 1; nothing half-written is left behind.
+TEST_F(EscrituraCasoTest, AFailedSaveLeavesTheOldFileAndShowsOneBox)
+{
+    struct Fallo {
+        const char* que;
+        std::function<std::string()> preparar;  // the path to write
+        std::function<void()> deshacer;
+    };
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    const std::vector<Fallo> fallos = {
+        {"a folder that does not exist", [this] { return Ruta("no/a.VETRA"); }, [] {}},
+        {"a full disk",
+         [this] {
+             rlimit limite{};
+             getrlimit(RLIMIT_FSIZE, &limite);
+             limite.rlim_cur = 512;
+             setrlimit(RLIMIT_FSIZE, &limite);
+             return Ruta("a.VETRA");
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &anterior); }},
+        {"a read-only folder",
+         [this] {
+             QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return Ruta("a.VETRA");
+         },
+         [this] { QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); }},
+    };
+    Red{desk}.Base();
+    const std::vector<std::uint8_t> viejo(100, 'v');
+    platform::SaveFile(Ruta("a.VETRA"), viejo);
+    for (const Fallo& f : fallos) {
+        if (std::string(f.que) == "a read-only folder" && geteuid() == 0) {
+            std::cout << "[ SKIPPED  ] " << f.que << ": the super-user writes into read-only folders\n";
+            continue;
+        }
+        ui->boxes.clear();
+        ui->AnswerBoxes({platform::IDOK});
+        const std::string ruta = f.preparar();
+        const int resultado = Escribir(ruta);
+        f.deshacer();
+        EXPECT_EQ(resultado, 1) << f.que;
+        ASSERT_EQ(ui->boxes.size(), 1u) << f.que;
+        EXPECT_EQ(ui->boxes[0].caption, platform::LoadStr(401)) << f.que;
+        EXPECT_EQ(testsupport::BytesFichero(Ruta("a.VETRA")), viejo) << f.que;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.VETRA"}) << f.que;
+    }
+    std::signal(SIGXFSZ, senal);
+}
+
+// A connection the file has no entry for stops the write with 6325.
+TEST_F(EscrituraCasoTest, AnUnknownConnectionKindStopsTheWrite)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    auto* deposito = new TDepositoVolCte(desk, 400, 200);
+    deposito->NumId = 1;
+    TUnionADepositoBase* u = deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho,
+                                                           TUnionADepositoBase::kUbicacionDeposito);
+    u->NumId = 2;
+    red.Tubo(1, red.Extremo(1), u);
+    u->TipoObjeto = 99;
+    const std::string ruta = Ruta("a.VETRA");
+    platform::SaveFile(ruta, std::vector<std::uint8_t>(10, 'v'));
+    ui->ExpectBox(platform::LoadStr(6325));
+    EXPECT_EQ(Escribir(ruta), 1);
+    EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
 }
 
 } // namespace
