@@ -2,10 +2,13 @@
 // of the file that describe the network, byte for byte.
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QToolButton>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <iostream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -13,14 +16,22 @@
 
 #include "ComparaBytes.h"
 #include "DeskFixture.h"
+#include "casefile/ContextoEscritura.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
+#include "model/DiscoRotativo.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
+#include "model/Lumbrera.h"
+#include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/Valvula.h"
+#include "platform/CFormat.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
@@ -52,6 +63,35 @@ struct Red {
         t->DatosGenerales.TipoConducto = 1;
         t->DatosGenerales.CalculoTempPared = 2;
         return t;
+    }
+    // An engine with its cylinders numbered 1 to n in attachment order, pipe 1 measuring its
+    // volumetric efficiency.
+    TMotor* Motor(int cilindros)
+    {
+        auto* m = new TMotor4T(desk, 600, 60);
+        m->Datos.ParMaximaPotencia = 200;
+        m->AsignarTuboRendVolumetrico(desk->BuscarObjetosPorTipo<TTubo>().at(0)->IdTubo);
+        for (int i = 0; i < cilindros; ++i)
+            (new TCilindro4T(desk, m, 0, 0))->NumId = i + 1;
+        return m;
+    }
+    // A connection of the kind on the plenum at the end of pipe tubo from the atmosphere end
+    // nodo; the connection is node nodo + 1.
+    template <class Union>
+    Union* Rama(TDepositoBase* deposito, std::int32_t nodo, std::int32_t tubo)
+    {
+        auto* u = new Union(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                            TUnionADepositoBase::kLadoDerecho, nullptr, deposito);
+        u->NumId = nodo + 1;
+        Tubo(tubo, Extremo(nodo), u);
+        return u;
+    }
+    TDepositoVolCte* Deposito(std::int32_t numero)
+    {
+        auto* d = new TDepositoVolCte(desk, 200 + 100 * numero, 200);
+        d->NumId = numero;
+        d->Datos.Volumen = 0.001f;
+        return d;
     }
     // Pipe 1 between the atmosphere ends 1 and 2.
     TTubo* Base()
@@ -86,7 +126,7 @@ protected:
     std::string Caso()
     {
         const std::string ruta = Ruta("caso.VETRA");
-        EXPECT_EQ(Escribir(ruta), 0);
+        EXPECT_EQ(Escribir(ruta), 0) << (ventanas.empty() ? "" : ventanas.back().texto);
         return Texto(ruta);
     }
     // What lies between a block's open line and its close line.
@@ -354,6 +394,257 @@ TEST_F(EscrituraCasoTest, AnUnknownConnectionKindStopsTheWrite)
     ui->ExpectBox(platform::LoadStr(6325));
     EXPECT_EQ(Escribir(ruta), 1);
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
+}
+
+
+// The desk's case-file save: its dialog, the refused extension, and on a write the names, the
+// caption and the recent list; the project's saved state does not change.
+TEST_F(EscrituraCasoTest, TheDeskAsksForTheCaseFileAndTakesItsName)
+{
+    Red{desk}.Base();
+    desk->MarcarCambiado();
+    const std::string propuesto = desk->NombreFicheroDatos;
+
+    ui->AnswerSaveFile("");
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 1) << "cancelled";
+    ASSERT_EQ(ui->fileRequests.size(), 1u);
+    const platform::FileDialogRequest& peticion = ui->fileRequests[0];
+    EXPECT_EQ(peticion.title, platform::LoadStr(300) + "...");
+    EXPECT_EQ(peticion.defaultExtension, "VETRA");
+    EXPECT_EQ(peticion.filter, platform::LoadStr(206));
+    EXPECT_EQ(peticion.fileName, propuesto);
+
+    ui->AnswerSaveFile(Ruta("a.txt"));
+    ui->ExpectBox(platform::LoadStr(202));
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 1) << "a name without the extension is refused";
+    EXPECT_EQ(desk->NombreFicheroDatos, propuesto);
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+    ui->AnswerSaveFile(Ruta("a.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 0);
+    EXPECT_NE(Texto(Ruta("a.VETRA")).find("</VETRA>"), std::string::npos);
+    EXPECT_EQ(desk->NombreFicheroDatos, Ruta("a.VETRA"));
+    EXPECT_EQ(desk->NombreFicheroPCS, Ruta("a.PCS"));
+    EXPECT_EQ(FromQ(desk->windowTitle()), "A");
+    EXPECT_EQ(principal->ProyectosRecientes.front(), Ruta("a.VETRA"));
+    EXPECT_FALSE(desk->ProyectoGuardado) << "the project itself is not saved";
+
+    // A name given (the parametric study) is written as it is and changes no name.
+    EXPECT_EQ(desk->GuardarFicheroDatos(Ruta("b.VETRA")), 0);
+    EXPECT_EQ(desk->NombreFicheroDatos, Ruta("a.VETRA"));
+    EXPECT_EQ(principal->ProyectosRecientes.front(), Ruta("a.VETRA"));
+    EXPECT_EQ(ui->fileRequests.size(), 3u);
+}
+
+// "Data file" saves the case file; "Both files" and the tool-bar Save button save the project,
+// then the case file.
+TEST_F(EscrituraCasoTest, TheSaveEntriesAndTheToolBarButtonWriteTheirFiles)
+{
+    Red{desk}.Base();
+    principal->mnuArchivo->aboutToShow();
+    struct Orden {
+        const char* que;
+        std::function<void()> ejecutar;
+        std::vector<const char*> ficheros;
+    };
+    const std::vector<Orden> ordenes = {
+        {"Data file", [this] { principal->mnuGuardarArchivoDatos1->trigger(); }, {"d.VETRA"}},
+        {"Both files", [this] { principal->mnuGuardarAmbosArchivos->trigger(); }, {"e.PCS", "e.VETRA"}},
+        {"Save button", [this] { principal->cmdGuardarArchivoPreproceso->click(); }, {"f.PCS", "f.VETRA"}},
+    };
+    EXPECT_TRUE(principal->cmdGuardarArchivoPreproceso->isEnabled());
+    for (const Orden& o : ordenes) {
+        EXPECT_TRUE(principal->mnuGuardarArchivoDatos1->isEnabled());
+        EXPECT_TRUE(principal->mnuGuardarAmbosArchivos->isEnabled());
+        ui->fileRequests.clear();
+        for (const char* f : o.ficheros)
+            ui->AnswerSaveFile(Ruta(f));
+        o.ejecutar();
+        ASSERT_EQ(ui->fileRequests.size(), o.ficheros.size()) << o.que;
+        for (std::size_t i = 0; i < o.ficheros.size(); ++i) {
+            EXPECT_EQ(ui->fileRequests[i].defaultExtension, platform::ExtractFileExt(o.ficheros[i]).substr(1)) << o.que;
+            EXPECT_FALSE(Texto(Ruta(o.ficheros[i])).empty()) << o.que << " " << o.ficheros[i];
+        }
+    }
+}
+
+
+// A pipe entry: the main data on two lines (the second begun by a blank), the composition,
+// the mesh, the method line holding only the fields of its method, the geometry, and the wall
+// lines its duct type and wall calculation call for.
+TEST_F(EscrituraCasoTest, PipeEntriesCarryTheLinesOfTheirMethodAndWall)
+{
+    struct CasoTubo {
+        const char* que;
+        std::function<void(TTubo&)> preparar;
+        const char* tipo;    // duct type and wall calculation on the main data and mesh lines
+        const char* metodo;
+        const char* pared;   // the lines after the geometry
+    };
+    const stCapaTubo capa{1, 0, 0.002f, 7800.0f, 460.0f, 50.0f, 0.5f, 0.25f};
+    const char* lineaCapa = "1 0 7.800000e+03 4.600000e+02 5.000000e+01 2.000000e-03 5.000000e-01 2.500000e-01\n";
+    const std::vector<CasoTubo> casos = {
+        {"Lax-Wendroff without correction", [](TTubo&) {}, "1|2", "0 0 1.000000e+00\n", ""},
+        {"FCT variant 4", [](TTubo& t) { t.ModeloCalculo = {0, 1, 4, 0.9f, 2.0f}; }, "1|2",
+         "0 1 4 9.000000e-01\n", ""},
+        {"CE-SE", [](TTubo& t) { t.ModeloCalculo = {1, 1, 4, 0.9f, 3.0f}; }, "1|2", "1 3.000000e+00 9.000000e-01\n", ""},
+        {"TVD", [](TTubo& t) { t.ModeloCalculo = {2, 1, 4, 0.9f, 3.0f}; }, "1|2", "2 9.000000e-01\n", ""},
+        {"undefined duct", [](TTubo& t) { t.DatosGenerales.TipoConducto = 0, t.DatosGenerales.CalculoTempPared = 0; },
+         "0|0", "0 0 1.000000e+00\n", ""},
+        {"intake pipe cooled by air",
+         [&](TTubo& t) {
+             t.DatosGenerales.CalculoTempPared = 1;
+             t.DatosGenerales.CoefConveccionExterna = 2;
+             t.DatosGenerales.EmisividadExterna = 0.75f;
+             t.DatosGenerales.TempAguaRefrigeracion = 80;
+             t.Capas = {capa, capa};
+         },
+         "1|1", "0 0 1.000000e+00\n", nullptr},
+        {"exhaust pipe cooled by water",
+         [&](TTubo& t) {
+             t.DatosGenerales.TipoConducto = 2;
+             t.DatosGenerales.CalculoTempPared = 0;
+             t.DatosGenerales.TipoRefrigerante = 1;
+             t.DatosGenerales.TempAguaRefrigeracion = 80;
+             t.Capas = {capa};
+         },
+         "2|0", "0 0 1.000000e+00\n", nullptr},
+        {"exhaust port with the engine head's wall",
+         [&](TTubo& t) {
+             t.DatosGenerales.TipoConducto = 3;
+             t.DatosGenerales.CalculoTempPared = 0;
+             t.DatosGenerales.DatosDeCulata = true;
+             t.Capas = {capa};
+         },
+         "3|0", "0 0 1.000000e+00\n",
+         "1\n1\n1 0 8.000000e+03 5.000000e+02 4.000000e+01 1.000000e-02 0.000000e+00 0.000000e+00\n"},
+        {"intake port with its own wall",
+         [&](TTubo& t) {
+             t.DatosGenerales.TipoConducto = 4;
+             t.DatosGenerales.CalculoTempPared = 0;
+             t.Capas = {capa};
+         },
+         "4|0", "0 0 1.000000e+00\n", nullptr},
+        {"port at constant wall temperature", [&](TTubo& t) { t.DatosGenerales.TipoConducto = 4; }, "4|2",
+         "0 0 1.000000e+00\n", "0\n"},
+    };
+    const std::map<std::string, std::string> paredes = {
+        {"intake pipe cooled by air", std::string("2.000000e+00 7.500000e-01 0\n2\n") + lineaCapa + lineaCapa},
+        {"exhaust pipe cooled by water", std::string("0.000000e+00 5.000000e-01 1 8.000000e+01\n1\n") + lineaCapa},
+        {"intake port with its own wall", std::string("0\n1\n") + lineaCapa},
+    };
+    Red red{desk};
+    TTubo* tubo = red.Base();
+    tubo->Tramos = {{0.5f, 0.05f}, {0.25f, 0.04f}};
+    tubo->DatosGenerales.NumConductosIntercooler = 1;
+    tubo->DatosGenerales.PresionInicial = 1.5f;
+    TMotor* motor = red.Motor(1);
+    motor->Datos.DensidadCulata = 8000;
+    motor->Datos.CalorEspecificoCulata = 500;
+    motor->Datos.ConductividadCulata = 40;
+    motor->Datos.EspesorCulata = 0.01f;
+    const stGFDatosTubo datos = tubo->DatosGenerales;
+    const stModeloCalculoTubos modelo = tubo->ModeloCalculo;
+    for (const CasoTubo& c : casos) {
+        tubo->DatosGenerales = datos;
+        tubo->ModeloCalculo = modelo;
+        tubo->Capas.clear();
+        c.preparar(*tubo);
+        const std::string tipos = c.tipo;
+        const std::string tipo = tipos.substr(0, 1), calculo = tipos.substr(2);
+        const std::string esperado = "1\n<TUBO id='1'>\n"
+                                     "1 2 2 1 0.000000e+00 0.000000e+00 0.000000e+00 1.500000e+00 0.000000e+00 \n " +
+                                     tipo + " 0.000000e+00 0.000000e+00 \n" +
+                                     "0.000000e+00 1.000000e+00\n"
+                                     "1.000000e-02 " + calculo + "\n" + c.metodo +
+                                     "5.000000e-02 5.000000e-01 5.000000e-02 2.500000e-01 4.000000e-02 \n" +
+                                     (c.pared ? std::string(c.pared) : paredes.at(c.que)) + "</TUBO>\n\n";
+        EXPECT_EQ(Bloque(Caso(), "BLOQUE_IV"), esperado) << c.que;
+    }
+}
+
+
+// Block V: one entry per data-type id in desk order, each with the lines of its kind.
+TEST_F(EscrituraCasoTest, ConnectionEntriesCarryTheLinesOfTheirKind)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    TDepositoVolCte* deposito = red.Deposito(1);
+    auto* nodo = red.Rama<TNodoADeposito>(deposito, 1, 1);
+    nodo->Datos = {0.8f, 0.7f, true, 0.03f, true};
+    auto* leva = red.Rama<TValvula>(deposito, 3, 2);
+    leva->Datos = {0.04f, 10.0f, 0.035f, 2.0f, 0.5f, 1, 100.0f, 0.5f};
+    for (int i = 0; i < 25; ++i)
+        leva->Levantamientos.push_back(static_cast<float>(i));
+    leva->CoefFlujo = {{0.1f, 0.2f, 0.3f}, {0.4f, 0.5f, 0.6f}};
+    auto* otra = red.Rama<TValvula>(deposito, 5, 3);
+    otra->IdTipo = leva->IdTipo;  // shares the cam valve's data: no entry of its own
+    auto* lamina = red.Rama<TLamina>(deposito, 7, 4);
+    lamina->Datos.DiametroReferencia = 0.02f;
+    lamina->Datos.DireccionApertura = 1;
+    lamina->CdEntrantes = {0.5f};
+    auto* disco = red.Rama<TDiscoRotativo>(deposito, 9, 5);
+    disco->Datos = {0.02f, 0, 3000.0f, 0.5f};
+    disco->CoefDescarga = {{10, 0.5f, 0.6f}};
+    auto* lumbrera = red.Rama<TLumbrera>(deposito, 11, 6);
+    lumbrera->Datos = {0.01f, 0.02f, 0.001f, 0.002f, 0.05f, 0.03f};
+
+    const std::string valores10 = "0.000000e+00 1.000000e+00 2.000000e+00 3.000000e+00 4.000000e+00 5.000000e+00 "
+                                  "6.000000e+00 7.000000e+00 8.000000e+00 9.000000e+00 \n";
+    std::string lift;
+    for (int i = 0; i < 25; ++i)
+        lift += platform::CFormat("%e ", static_cast<double>(i)) + ((i + 1) % 10 == 0 ? "\n" : "");
+    ASSERT_EQ(lift.substr(0, valores10.size()), valores10);
+    const std::string esperado =
+        "5\n"
+        "<VALVULA id='1' type='Nodo a deposito'>\n"
+        "0 1.800000e+00 7.000000e-01 1 3.000000e-02 </VALVULA>\n\n\n"
+        "<VALVULA id='2' type='Valvula leva'>\n"
+        "1 4.000000e-02 25 2.000000e+00 1.000000e+01 3.500000e-02\n" +
+        platform::CFormat("%e\n", static_cast<double>(leva->CalcularCoefTorbellinoMedio())) + lift + "\n" +
+        "2 5.000000e-01\n"
+        "1.000000e-01 4.000000e-01 \n"
+        "2.000000e-01 5.000000e-01 \n"
+        "3.000000e-01 6.000000e-01 \n"
+        "1\n"  // driven by the engine, and there is none: no ratio
+        "0\n"  // no controller link
+        "</VALVULA>\n\n\n"
+        "<VALVULA id='3' type='Lamina'>\n"
+        "2 0 2.000000e-02 1 1 0 0.000000e+00 0.000000e+00 0.000000e+00\n"
+        "5.000000e-01 \n"
+        "\n"
+        "</VALVULA>\n\n\n"
+        "<VALVULA id='4' type='Disco rotativo'>\n"
+        "3 2.000000e-02 1\n"
+        "1.000000e+01 \n5.000000e-01 \n6.000000e-01 \n"
+        "0\n3.000000e+03\n"
+        "</VALVULA>\n\n\n"
+        "<VALVULA id='5' type='Lumbrera'>\n"
+        "4 1.000000e-02 2.000000e-02 1.000000e-03 2.000000e-03 5.000000e-02 3.000000e-02 0\n"
+        "\n\n\n"
+        "</VALVULA>\n\n\n";
+    EXPECT_EQ(Bloque(Caso(), "BLOQUE_V"), esperado);
+}
+
+// A value list breaks its line after every tenth value and ends with a line break, so a list
+// of a multiple of ten values ends with an empty line.
+TEST_F(EscrituraCasoTest, ValueListsBreakAfterEveryTenthValue)
+{
+    const std::string a = "1.000000e+00 ";
+    std::string diez;
+    for (int i = 0; i < 10; ++i)
+        diez += a;
+    const struct {
+        std::size_t n;
+        std::string texto;
+    } casos[] = {{0, "\n"}, {3, a + a + a + "\n"}, {10, diez + "\n\n"}, {20, diez + "\n" + diez + "\n\n"},
+                 {25, diez + "\n" + diez + "\n" + a + a + a + a + a + "\n"}};
+    stRecogidaCaso r;
+    for (const auto& c : casos) {
+        stContextoEscritura contexto(*desk, r, "");
+        contexto.ListaValores(std::vector<float>(c.n, 1.0f));
+        EXPECT_EQ(contexto.Texto, c.texto) << c.n << " values";
+    }
 }
 
 } // namespace
