@@ -25,23 +25,24 @@ struct stBloque {
     void (*Escribir)(stContextoEscritura&);
 };
 
-// The blocks up to XIV in file order; XV and the coordinates follow after the report offer.
+// The blocks in file order with their tag lines; an empty line follows the close of blocks V,
+// VI, IX, X and XI. The coordinates' end lines come after the write-time warnings.
 constexpr stBloque kBloques[] = {
     {"<BLOQUE_0 id='NUMERO VERSION'>\n", "</BLOQUE_0>\n", Bloque0Version},
     {"<BLOQUE_I id='DATOS DE LA EJECUCION'>\n", "</BLOQUE_I>\n", BloqueIEjecucion},
     {"<BLOQUE_II id='COMPOSICION ATMOSFERICA'>\n", "</BLOQUE_II>\n", BloqueIIAtmosfera},
     {"<BLOQUE_III id='DATOS MOTOR'>\n", "</BLOQUE_III>\n", BloqueIIIMotor},
     {"<BLOQUE_IV id='TUBOS'>\n", "</BLOQUE_IV>\n", BloqueIVTubos},
-    {"<BLOQUE_V id='VALVULAS Y UNIONES'>\n", "</BLOQUE_V>\n", BloqueVValvulasUniones},
-    {"<BLOQUE_VI id='DEPOSITOS'>\n", "</BLOQUE_VI>\n", BloqueVIDepositos},
+    {"<BLOQUE_V id='VALVULAS Y UNIONES'>\n", "</BLOQUE_V>\n\n", BloqueVValvulasUniones},
+    {"<BLOQUE_VI id='DEPOSITOS'>\n", "</BLOQUE_VI>\n\n", BloqueVIDepositos},
     {"<BLOQUE_VII id='TURBOCOMPRESOR'>\n", "</BLOQUE_VII>\n", BloqueVIITurbocompresor},
     {"<BLOQUE_VIII id='NODOS'>\n", "</BLOQUE_VIII>\n", BloqueVIIINodos},
-    {"<BLOQUE_IX id='TURBOGRUPO'>\n", "</BLOQUE_IX>\n", BloqueIXTurboGrupo},
+    {"<BLOQUE_IX id='TURBOGRUPO'>\n", "</BLOQUE_IX>\n\n", BloqueIXTurboGrupo},
     {"<BLOQUE_S id='SENSORES'>\n", "</BLOQUE_S>\n", BloqueSSensores},
     {"<BLOQUE_C id='CONTROLADORES'>\n", "</BLOQUE_C>\n", BloqueCControladores},
     {nullptr, nullptr, InformeActuadores},  // report lines only, nothing in the file
-    {"<BLOQUE_X id='RESULTADOS MEDIOS'>\n", "</BLOQUE_X>\n", BloqueXResultadosMedios},
-    {"<BLOQUE_XI id='RESULTADOS INSTANTANEOS'>\n", "</BLOQUE_XI>\n", BloqueXIResultadosInstantaneos},
+    {"<BLOQUE_X id='RESULTADOS MEDIOS'>\n", "</BLOQUE_X>\n\n", BloqueXResultadosMedios},
+    {"<BLOQUE_XI id='RESULTADOS INSTANTANEOS'>\n", "</BLOQUE_XI>\n\n", BloqueXIResultadosInstantaneos},
     {"<BLOQUE_XII id='RESULTADOS ESPACIO-TEMPORALES'>\n", "</BLOQUE_XII>\n", BloqueXIIResultadosET},
     {"<BLOQUE_XIII id='RELACION COMPRESOR - CONDICION DE CONTORNO'>\n", "</BLOQUE_XIII>\n",
      BloqueXIIIRelacionCompresor},

@@ -158,6 +158,9 @@ public:
                       bool seleccionar = true);
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
+    // Writes the solver's case file; an empty name asks for one and makes it the desk's case
+    // file name. Returns 0 once the file is written, 1 otherwise.
+    std::int32_t GuardarFicheroDatos(const std::string& nombre);
     void ExportarVista();
 
     // The Edit group, shown in the main window's menu bar while the desk is active.
