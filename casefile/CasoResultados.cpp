@@ -148,19 +148,56 @@ int TotalPuntos(const std::vector<TTubo*>& tubos, std::vector<Punto> TTubo::*pun
     return total;
 }
 
-// Controllers, then 1-D tables, then decisors, each by its number in the controllers block.
+// The kinds whose entries both results blocks write alike, each from the request fields of
+// its block.
 template <class Sel>
+std::vector<stEntrada> EntradasUniones(const std::vector<TUnionADepositoBase*>& uniones, Sel TUnionADepositoBase::*sel)
+{
+    return Entradas(uniones, Numero, [&](const TUnionADepositoBase* u) {
+        const Sel& s = u->*sel;
+        return Codigos({s.CoefDescargaEntrada, s.CoefDescargaSalida});
+    });
+}
+
+template <class Sel>
+std::vector<stEntrada> EntradasEntreDepositos(const std::vector<TUnionADepositoBase*>& uniones,
+                                              Sel TUnionADepositoBase::*sel)
+{
+    return Entradas(uniones, Numero, [&](const TUnionADepositoBase* u) { return Codigos({(u->*sel).GastoMasico}); });
+}
+
+// Screw compressors are named by their place among the screw compressors of the nodes block.
+std::vector<stEntrada> EntradasTornillos(const stRecogidaCaso& r, const std::vector<TCompresorTornillo*>& tornillos,
+                                         stResultadosCompresorTornillo TCompresorTornillo::*sel)
+{
+    return Entradas(
+        tornillos, [&](const TCompresorTornillo* t) { return PosicionEntre<TCompresorTornillo>(r.Nodos, t); },
+        [&](const TCompresorTornillo* t) {
+            const stResultadosCompresorTornillo& s = t->*sel;
+            return Codigos({s.PotenciaConsumida, s.GastoSuministrado, s.PresionSalida});
+        });
+}
+
+std::vector<stEntrada> EntradasSensores(const stContextoEscritura& c, const std::vector<TSensor*>& sensores,
+                                        bool TSensor::*salida, bool TSensor::*entrada)
+{
+    return Entradas(sensores, [&](const TSensor* s) { return c.NumeroSensor(s); },
+                    [&](const TSensor* s) { return Codigos({s->*salida, s->*entrada}); });
+}
+
+// Controllers, then 1-D tables, then decisors, each by its number in the controllers block.
 std::vector<stEntrada> EntradasControles(const stContextoEscritura& c, const std::vector<TControlador*>& pids,
-                                         const std::vector<TTabla1D*>& tablas,
-                                         const std::vector<TDecisor*>& decisores, Sel seleccionPID,
-                                         bool (*salidaTabla)(const TTabla1D*), bool (*salidaDecisor)(const TDecisor*))
+                                         std::array<bool, 6> TControlador::*seleccion,
+                                         const std::vector<TTabla1D*>& tablas, bool TTabla1D::*salidaTabla,
+                                         const std::vector<TDecisor*>& decisores, bool TDecisor::*salidaDecisor)
 {
     auto numero = [&](const TObjeto* o) { return c.NumeroControl(o); };
-    std::vector<stEntrada> entradas = Entradas(pids, numero, seleccionPID);
-    for (const auto& e : Entradas(tablas, numero, [&](const TTabla1D* t) { return Codigos({salidaTabla(t)}); }))
-        entradas.push_back(e);
-    for (const auto& e : Entradas(decisores, numero, [&](const TDecisor* d) { return Codigos({salidaDecisor(d)}); }))
-        entradas.push_back(e);
+    std::vector<stEntrada> entradas =
+        Entradas(pids, numero, [&](const TControlador* p) { return Codigos(p->*seleccion); });
+    for (auto& e : Entradas(tablas, numero, [&](const TTabla1D* t) { return Codigos({t->*salidaTabla}); }))
+        entradas.push_back(std::move(e));
+    for (auto& e : Entradas(decisores, numero, [&](const TDecisor* d) { return Codigos({d->*salidaDecisor}); }))
+        entradas.push_back(std::move(e));
     return entradas;
 }
 
@@ -252,32 +289,20 @@ void BloqueXResultadosMedios(stContextoEscritura& c)
     Grupo(c, kMedios, "EN_TURBOGRUPOS", {}, true);
     Grupo(c, kMedios, "EN_COMPRESORES", {}, true);
     Grupo(c, kMedios, "EN_TURBINAS", {}, true);
-    Grupo(c, kMedios, "EN_UNIONES_A_DEPOSITO", Entradas(r.UnionesResMedios, Numero, [](const TUnionADepositoBase* u) {
-              return Codigos({u->ResMedios.CoefDescargaEntrada, u->ResMedios.CoefDescargaSalida});
-          }), true);
-    Grupo(c, kMedios, "EN_COMPRESORES_DE_TORNILLO",
-          Entradas(r.CompresoresTornilloResMedios,
-                   [&](const TCompresorTornillo* t) { return PosicionEntre<TCompresorTornillo>(r.Nodos, t); },
-                   [](const TCompresorTornillo* t) {
-                       return Codigos({t->ResMedios.PotenciaConsumida, t->ResMedios.GastoSuministrado,
-                                       t->ResMedios.PresionSalida});
-                   }),
+    Grupo(c, kMedios, "EN_UNIONES_A_DEPOSITO", EntradasUniones(r.UnionesResMedios, &TUnionADepositoBase::ResMedios),
           true);
+    Grupo(c, kMedios, "EN_COMPRESORES_DE_TORNILLO",
+          EntradasTornillos(r, r.CompresoresTornilloResMedios, &TCompresorTornillo::ResMedios), true);
     // Venturis (by their place among the venturis of the plenums block) come with their kind.
     Grupo(c, kMedios, "EN_VENTURIS", {}, true);
     Grupo(c, kMedios, "EN_UNIONES_ENTRE_DEPOSITOS",
-          Entradas(r.UnionesEntreDepositosResMedios, Numero,
-                   [](const TUnionADepositoBase* u) { return Codigos({u->ResMediosEntreDepositos.GastoMasico}); }),
+          EntradasEntreDepositos(r.UnionesEntreDepositosResMedios, &TUnionADepositoBase::ResMediosEntreDepositos),
           false);
     Grupo(c, kMedios, "EN_SENSORES",
-          Entradas(r.SensoresResMedios, [&](const TSensor* s) { return c.NumeroSensor(s); },
-                   [](const TSensor* s) { return Codigos({s->ResMediosSalida, s->ResMediosEntrada}); }),
-          false);
+          EntradasSensores(c, r.SensoresResMedios, &TSensor::ResMediosSalida, &TSensor::ResMediosEntrada), false);
     Grupo(c, kMedios, "EN_CONTROLADORES",
-          EntradasControles(
-              c, r.ControladoresResMedios, r.Tablas1DResMedios, r.DecisoresResMedios,
-              [](const TControlador* p) { return Codigos(p->SelResMedios); },
-              [](const TTabla1D* t) { return t->ResMediosSalida; }, [](const TDecisor* d) { return d->ResMediosSalida; }),
+          EntradasControles(c, r.ControladoresResMedios, &TControlador::SelResMedios, r.Tablas1DResMedios,
+                            &TTabla1D::ResMediosSalida, r.DecisoresResMedios, &TDecisor::ResMediosSalida),
           false);
 }
 
@@ -294,24 +319,16 @@ void BloqueXIResultadosInstantaneos(stContextoEscritura& c)
     TubosInstant(c);
     // Venturis come with their kind; until then the desk cannot hold any.
     Grupo(c, kInstant, "EN_VENTURIS", {}, true);
-    Grupo(c, kInstant, "EN_UNIONES_A_DEPOSITO", Entradas(r.UnionesResInstant, Numero, [](const TUnionADepositoBase* u) {
-              return Codigos({u->ResInstant.CoefDescargaEntrada, u->ResInstant.CoefDescargaSalida});
-          }), true);
+    Grupo(c, kInstant, "EN_UNIONES_A_DEPOSITO",
+          EntradasUniones(r.UnionesResInstant, &TUnionADepositoBase::ResInstant), true);
     // Turbo groups, compressors and turbines come with their kinds.
     Grupo(c, kInstant, "EN_TURBOGRUPOS", {}, false);
     Grupo(c, kInstant, "EN_COMPRESORES", {}, true);
     Grupo(c, kInstant, "EN_TURBINAS", {}, true);
     Grupo(c, kInstant, "EN_COMPRESORES_DE_TORNILLO",
-          Entradas(r.CompresoresTornilloResInstant,
-                   [&](const TCompresorTornillo* t) { return PosicionEntre<TCompresorTornillo>(r.Nodos, t); },
-                   [](const TCompresorTornillo* t) {
-                       return Codigos({t->ResInstant.PotenciaConsumida, t->ResInstant.GastoSuministrado,
-                                       t->ResInstant.PresionSalida});
-                   }),
-          true);
+          EntradasTornillos(r, r.CompresoresTornilloResInstant, &TCompresorTornillo::ResInstant), true);
     Grupo(c, kInstant, "EN_UNIONES_ENTRE_DEPOSITOS",
-          Entradas(r.UnionesEntreDepositosResInstant, Numero,
-                   [](const TUnionADepositoBase* u) { return Codigos({u->ResInstantEntreDepositos.GastoMasico}); }),
+          EntradasEntreDepositos(r.UnionesEntreDepositosResInstant, &TUnionADepositoBase::ResInstantEntreDepositos),
           true);
     // Waste-gate valves (by their place among the waste-gates of the nodes block) come with
     // their kind.
@@ -320,14 +337,10 @@ void BloqueXIResultadosInstantaneos(stContextoEscritura& c)
               return Codigos({l->ResInstantLamina.Levantamiento});
           }), false);
     Grupo(c, kInstant, "EN_SENSORES",
-          Entradas(r.SensoresResInstant, [&](const TSensor* s) { return c.NumeroSensor(s); },
-                   [](const TSensor* s) { return Codigos({s->ResInstantSalida, s->ResInstantEntrada}); }),
-          false);
+          EntradasSensores(c, r.SensoresResInstant, &TSensor::ResInstantSalida, &TSensor::ResInstantEntrada), false);
     Grupo(c, kInstant, "EN_CONTROLADORES",
-          EntradasControles(
-              c, r.ControladoresResInstant, r.Tablas1DResInstant, r.DecisoresResInstant,
-              [](const TControlador* p) { return Codigos(p->SelResInstant); },
-              [](const TTabla1D* t) { return t->ResInstantSalida; }, [](const TDecisor* d) { return d->ResInstantSalida; }),
+          EntradasControles(c, r.ControladoresResInstant, &TControlador::SelResInstant, r.Tablas1DResInstant,
+                            &TTabla1D::ResInstantSalida, r.DecisoresResInstant, &TDecisor::ResInstantSalida),
           false);
 }
 

@@ -34,8 +34,7 @@ std::int32_t SensorQueAlimenta(const stContextoEscritura& c, const TPuerto* puer
 // The number of the controller, 1-D table or decisor whose output feeds the port, 0 when none.
 std::int32_t ControlQueAlimenta(const stContextoEscritura& c, const TPuerto* puerto)
 {
-    const auto* salida = dynamic_cast<const TPuerto*>(Fuente(puerto));
-    return salida ? c.NumeroControl(salida->Propietario) : 0;
+    return c.NumeroControlPuerto(Fuente(puerto));
 }
 
 // The location line of a sensor: what it measures and, for a pipe or a plenum, which one.

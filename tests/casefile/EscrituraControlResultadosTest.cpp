@@ -237,6 +237,9 @@ TEST_F(EscrituraTest, ResultadosMediosPedidos)
     TDepositoVolCte* d = Deposito(7);
     d->ObtenerResMedios = true;
     d->ResMedios = {false, true, true};  // temperature off, pressure and species on
+    U* u = d->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+    u->NumId = 12;
+    u->ResMedios = {true, false, true};
     Deposito(3)->ObtenerResMedios = true;
     auto* tornilloA = new TCompresorTornillo(desk, 500, 500);
     tornilloA->NumId = 20;
@@ -265,6 +268,7 @@ TEST_F(EscrituraTest, ResultadosMediosPedidos)
               "2\n3\n1\n1\n1.000000e+00 1 9 \n2\n2\n5.000000e-01 2 0 3 \n1.500000e+00 0 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_DEPOSITOS"), "2\n3 0 \n7 2 0 2 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_COMPRESORES_DE_TORNILLO"), "1\n2 1 2 \n");
+    EXPECT_EQ(Grupo(texto, medios, "EN_UNIONES_A_DEPOSITO"), "1\n12 1 1 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_SENSORES"), "1\n2 1 1 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_CONTROLADORES"), "3\n2 2 0 5 \n5 1 0 \n6 0 \n");
     // Only the point beyond the 1 m pipe warns; the one at its end does not.
@@ -295,12 +299,17 @@ TEST_F(EscrituraTest, ResultadosInstantaneos)
     auto* lamina = static_cast<TLamina*>(d->CrearUnionADeposito(TLamina::kTipo, U::kLadoDerecho, U::kUbicacionDeposito));
     lamina->NumId = 17;
     lamina->ResInstantLamina = {true, true};
+    U* entre = d->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+    Deposito(8)->AgregarUnionSecundaria(entre);
+    entre->NumId = 21;
+    entre->ResInstantEntreDepositos = {true, true};
 
     const std::string texto = Bloque(bloquescaso::BloqueXIResultadosInstantaneos);
     const std::string instant = "RESULTADOS_INSTANTANEOS";
     EXPECT_EQ(Grupo(texto, instant, "EN_TUBOS"), "1\n2\n3 2 2.000000e-01 2 0 14 \n1.400000e+00 0 \n");
     EXPECT_EQ(Grupo(texto, instant, "EN_LAMINAS"), "1\n17 1 0 \n");
     EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_A_DEPOSITO"), "0\n");
+    EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_ENTRE_DEPOSITOS"), "1\n21 1 0 \n");
     EXPECT_EQ(Contexto().Errores,
               Lineas{"The duct3has instantaneous results defined outside the length of the duct."});
     // Group order and the empty lines between them.
