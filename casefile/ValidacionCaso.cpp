@@ -22,6 +22,13 @@ std::vector<std::string> stResultadoValidacion::Mensajes() const
 void TValidacionCaso::Aviso(const std::string& texto) { resultado_.Avisos.push_back(M(13463) + texto); }
 void TValidacionCaso::Error(const std::string& texto) { resultado_.Errores.push_back(M(13464) + texto); }
 
+void TValidacionCaso::ErroresSi(std::initializer_list<stCondicion> condiciones)
+{
+    for (const stCondicion& c : condiciones)
+        if (c.Cumplida)
+            Error(M(c.Mensaje));
+}
+
 stResultadoValidacion TValidacionCaso::Validar()
 {
     resultado_ = {};
@@ -82,58 +89,42 @@ void TValidacionCaso::PatronCilindros()
 
 void TValidacionCaso::Recuentos()
 {
-    if (r_.NumEjecuciones != 1)
-        Error(M(6301));
-    if (r_.NumMotores > 1)
-        Error(M(6302));
-    if (r_.Tubos.empty())
-        Error(M(6303));
-    if (r_.NumNodosIndefinidos > 0)
-        Error(M(6304));
-    if (r_.Nodos.empty())
-        Error(M(6305));
+    ErroresSi({
+        {r_.NumEjecuciones != 1, 6301},
+        {r_.NumMotores > 1, 6302},
+        {r_.Tubos.empty(), 6303},
+        {r_.NumNodosIndefinidos > 0, 6304},
+        {r_.Nodos.empty(), 6305},
+    });
 }
 
 // The plenum and branch limits are 99, as the solver's codes allow, though their texts say 9.
 void TValidacionCaso::Limites()
 {
-    const struct {
-        std::int64_t cantidad;
-        std::int64_t limite;
-        int mensaje;
-    } limites[] = {
-        {static_cast<std::int64_t>(r_.Depositos.size()), 99, 6309},
-        {static_cast<std::int64_t>(r_.Cilindros.size()), 9, 6310},
-        {static_cast<std::int64_t>(r_.NodosHibridos.size()), 9, 6380},
-        {static_cast<std::int64_t>(r_.CompresoresTornillo.size()), 9, 6377},
-        {r_.NumRamificaciones, 99, 6313},
-        {r_.MaxUnionesAdmision, 9, 6314},
-        {r_.MaxUnionesEscape, 9, 6315},
-        {r_.NumExtremosCalcExterno, 9, 13407},
-    };
-    for (const auto& l : limites)
-        if (l.cantidad > l.limite)
-            Error(M(l.mensaje));
+    ErroresSi({
+        {r_.Depositos.size() > 99, 6309},
+        {r_.Cilindros.size() > 9, 6310},
+        {r_.NodosHibridos.size() > 9, 6380},
+        {r_.CompresoresTornillo.size() > 9, 6377},
+        {r_.NumRamificaciones > 99, 6313},
+        {r_.MaxUnionesAdmision > 9, 6314},
+        {r_.MaxUnionesEscape > 9, 6315},
+        {r_.NumExtremosCalcExterno > 9, 13407},
+    });
 }
 
 void TValidacionCaso::NumerosYPropietarios()
 {
-    if (r_.HayObjetoSinNumero)
-        Error(M(6316));
-    if (r_.HayCompresorSinNumero)
-        Error(M(6316));
-    if (r_.HayTurbinaSinNumero)
-        Error(M(13416));
-    if (!patronCilindros_)
-        Error(M(6317));
-    if (r_.HayUnionSinDeposito)
-        Error(M(6384));
-    if (r_.HayCilindroSinMotor)
-        Error(M(6387));
-    if (r_.HayCompresorSinTurboGrupo)
-        Error(M(6388));
-    if (r_.HayTurbinaSinTurboGrupo)
-        Error(M(6389));
+    ErroresSi({
+        {r_.HayObjetoSinNumero, 6316},
+        {r_.HayCompresorSinNumero, 6316},
+        {r_.HayTurbinaSinNumero, 13416},
+        {!patronCilindros_, 6317},
+        {r_.HayUnionSinDeposito, 6384},
+        {r_.HayCilindroSinMotor, 6387},
+        {r_.HayCompresorSinTurboGrupo, 6388},
+        {r_.HayTurbinaSinTurboGrupo, 6389},
+    });
     // A connection on a cylinder must be an intake or an exhaust: the case file has no place
     // for one at the plenum location.
     for (const TCilindro* c : r_.Cilindros)
@@ -146,16 +137,13 @@ void TValidacionCaso::NumerosYPropietarios()
 // Kinds that the solver's case file cannot describe: the network is refused whatever else.
 void TValidacionCaso::RechazosIncondicionales()
 {
-    if (r_.NumEntradasCompresor > 0)
-        Error(M(13448));
-    if (r_.NumValvulasSwirl > 0)
-        Error(M(13449));
-    if (r_.NumValvulasEGR > 0)
-        Error(M(13450));
-    if (!r_.NodosHibridos.empty())
-        Error(M(13451));
-    if (!r_.ExtremosInyeccion.empty())
-        Error(M(13453));
+    ErroresSi({
+        {r_.NumEntradasCompresor > 0, 13448},
+        {r_.NumValvulasSwirl > 0, 13449},
+        {r_.NumValvulasEGR > 0, 13450},
+        {!r_.NodosHibridos.empty(), 13451},
+        {!r_.ExtremosInyeccion.empty(), 13453},
+    });
 }
 
 bool MostrarValidacionCaso(TDesk& desk)

@@ -9,6 +9,7 @@
 // The check changes nothing in the network but one thing: the engine's firing order loses the
 // entries of cylinders that no longer exist.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
 private:
     void Aviso(const std::string& texto);
     void Error(const std::string& texto);
+    // One error per condition that holds, each the text of its message alone, in list order.
+    struct stCondicion {
+        bool Cumplida;
+        int Mensaje;
+    };
+    void ErroresSi(std::initializer_list<stCondicion> condiciones);
 
     // The steps, in their order (the number of each in the name's comment).
     void PatronCilindros();                // 2

@@ -122,6 +122,15 @@ void TDepositoBase::EscribirSensores(Stream& stream, const stSensoresDepositoBas
         EscribirSensor(stream, e);
 }
 
+bool TDepositoBase::MoverUnionAIndice(TUnionADepositoBase* u, std::size_t indice)
+{
+    const std::size_t desde = IndiceDe(uniones_, u);
+    if (desde >= uniones_.size())
+        return false;
+    MoverEntrada(uniones_, desde, std::min(indice, uniones_.size() - 1));
+    return true;
+}
+
 void TDepositoBase::CalcularTamano()
 {
     const int lado = ZoomSize(60, Zoom());

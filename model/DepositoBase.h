@@ -123,6 +123,9 @@ protected:
     // (pressure), 24 bytes (pressure and temperature, the latter dropped) or all 168 bytes.
     static stSensoresDepositoBase LeerSensores(platform::Stream& stream, std::int32_t version);
     static void EscribirSensores(platform::Stream& stream, const stSensoresDepositoBase& sensores);
+    // Moves one of the volume's connections to a 0-based index of its list (clamped to the
+    // list), without laying the volume out; false when it is not in the list.
+    bool MoverUnionAIndice(TUnionADepositoBase* unionDeposito, std::size_t indice);
 
 private:
     std::vector<TUnionADepositoBase*> uniones_;

@@ -68,6 +68,8 @@ public:
     // which the reader reports through AnotarIdsEnlace.
     virtual std::int32_t ObtenerNuevoIdTipo() const = 0;
     virtual void AnotarIdsEnlace(const TObjeto* objeto) = 0;
+    // The number of the desk's pipe whose link id (IdTubo) is idTubo, or -1 when none has it.
+    virtual std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const = 0;
     // The element's 1-based position among the desk's elements of its type code.
     virtual std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const = 0;
     // Makes the other elements drop their references to an element being destroyed, then

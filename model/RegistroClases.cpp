@@ -21,6 +21,11 @@
 #include "model/Lumbrera.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaSwirl.h"
+#include "model/NodoCalcExterno.h"
+#include "model/UnionDireccional.h"
+#include "model/ValvulaMariposa.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 
 void RegistrarClasesModelo()
 {
@@ -45,4 +50,10 @@ void RegistrarClasesModelo()
     RegistrarLumbreras();
     RegistrarValvulasSwirl();
     RegistrarValvulasEGR();
+    // Waste-gate and throttle valves, external-calculation nodes, venturis, directional unions.
+    RegistrarValvulasWasteGate();
+    RegistrarValvulasMariposa();
+    RegistrarNodosCalcExterno();
+    RegistrarVenturis();
+    RegistrarUnionesDireccionales();
 }

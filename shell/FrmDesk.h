@@ -133,7 +133,7 @@ public:
     std::int32_t ObtenerNuevoIdTipo() const override;
     void AnotarIdsEnlace(const TObjeto* objeto) override;
     // The number of the first pipe with the link id, or -1.
-    std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const;
+    std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const override;
     // Makes the other elements drop their references to an element being destroyed, then
     // redraws the network without it.
     void BorrarReferenciasObjeto(TObjeto* objeto) override;
@@ -239,6 +239,7 @@ public:
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
     void mnuDefinirNumIdCompresorTornilloClick();
+    void mnuDefinirNumIdVenturiClick();
     void mnuAsociarAUnionADepositoBaseClick();
     void mnuAlinearIzqClick();
     void mnuAlinearSupClick();

@@ -15,6 +15,7 @@
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
+#include "model/ValvulaMariposa.h"
 #include "model/Valvula.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
@@ -47,6 +48,7 @@ const std::type_info* const kSinVariablesEstudio[] = {
     &typeid(TNodoSimple), &typeid(TCompresorTornillo), &typeid(TNodoPulsoPresion), &typeid(TEntradaPresionEstatica)};
 
 constexpr int kTextosControlValvula = 3336;
+constexpr int kTextosControlValvulaMariposa = 23612;
 
 bool EsDeClase(const TObjeto& o, const std::type_info* clase) { return clase && typeid(o) == *clase; }
 
@@ -112,7 +114,12 @@ void TfrmDesk::mnuUnionADepositoBasePopup()
     }
     Habilitar("mnuDesacoplarUnionDeDepositoPrincipal", principal);
     Habilitar("mnuDesacoplarUnionDeDepositoSec", secundario);
-    SubmenuControladores("mnuDesacoplarControladoresValvula", dynamic_cast<TValvula*>(pulsada), kTextosControlValvula);
+    // A throttle valve with links lists them with its own texts; otherwise a cam valve's links.
+    auto* mariposa = dynamic_cast<TValvulaMariposa*>(pulsada);
+    if (mariposa && mariposa->TieneControladores())
+        SubmenuControladores("mnuDesacoplarControladoresValvula", mariposa, kTextosControlValvulaMariposa);
+    else
+        SubmenuControladores("mnuDesacoplarControladoresValvula", dynamic_cast<TValvula*>(pulsada), kTextosControlValvula);
 }
 
 void TfrmDesk::mnuSeleccionarTipoNodoClick()

@@ -8,6 +8,8 @@
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Motor.h"
+#include "model/UnionDireccional.h"
+#include "model/Venturi.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 
@@ -23,6 +25,8 @@ struct stClaseDeposito {
 };
 const stClaseDeposito kClasesDeposito[] = {
     {&typeid(TDepositoVolCte), "mnuDepositoVolCte", true},
+    {&typeid(TVenturi), "mnuVenturi", false},
+    {&typeid(TUnionDireccional), "mnuUnionDireccional", false},
 };
 const char* const kSubmenusDeposito[] = {"mnuDepositoVolCte", "mnuTurbina", "mnuVenturi", "mnuUnionDireccional"};
 
@@ -68,6 +72,15 @@ void TfrmDesk::mnuTurbinaClick()
 {
     // Only a clicked turbine offers its controller links.
     Habilitar("mnuDesacoplarControladoresTurbina", false);
+}
+
+void TfrmDesk::mnuDefinirNumIdVenturiClick()
+{
+    // The venturi's own number, not its element number: no undo snapshot, but the project has
+    // changed.
+    auto* venturi = dynamic_cast<TVenturi*>(ObjetoMenu());
+    if (venturi && venturi->AsignarNumId(-9999))
+        MarcarCambiado();
 }
 
 void TfrmDesk::mnuDepositoVolVariablePopup()

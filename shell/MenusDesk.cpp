@@ -97,7 +97,7 @@ std::vector<stMenuDesk> Construir()
             S("mnuDefinirSensoresVenturi", 13001, kNinguna),
             S("mnuCrearUnionVenturi", 13011, kNinguna),
             S("mnuDefinirVariablesEstParametricoVenturi", 13040, kNinguna),
-            S("mnuDefinirNumIdVenturi", 13002, kNinguna),
+            S("mnuDefinirNumIdVenturi", 13002, &D::mnuDefinirNumIdVenturiClick),
             S("mnuResMediosVenturi", 13005, kNinguna),
             S("mnuResultadosInstantaneosVenturi", 13006, kNinguna),
             Sub("mnuUnionDireccional", 13045),

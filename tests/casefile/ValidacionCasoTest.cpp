@@ -16,6 +16,7 @@
 #include "model/NodoADeposito.h"
 #include "model/NodoExtremoInyeccion.h"
 #include "model/NodoHibrido.h"
+#include "model/NodoPerdidaPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
@@ -81,8 +82,22 @@ struct Red {
         n->TipoObjeto = 0;
         static_cast<TNodoSimple*>(n)->AsignarMaxTubos();
     }
+    // The pipe with an engine on the desk and a wall temperature with thermal inertia, so
+    // that only its wall layers are judged: S solid, F fluid, lower case for the main layer,
+    // 0 a solid layer of density 0.
+    void Capas(const char* capas)
+    {
+        Base();
+        Motor(1);
+        tubo->DatosGenerales.CalculoTempPared = 0;
+        for (const char* c = capas; *c; ++c) {
+            const bool fluida = *c == 'F' || *c == 'f';
+            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, *c == '0' ? 0.0f : 7800.0f, 460, 50, 0, 0});
+        }
+    }
     TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }
-    // Connections of the given kinds at the intake of a volume, numbered from numero on.
+    // Connections of the given kinds at the intake of a volume, numbered from numero on (left
+    // unnumbered with 0).
     void Uniones(TDepositoBase* d, std::initializer_list<std::int16_t> tipos, std::int32_t numero = 0)
     {
         for (std::int16_t t : tipos)
@@ -115,7 +130,7 @@ struct Caso {
     Lista ausentes = {};
 };
 
-const std::string kPequenasLineas = "ERROR: The connection3 does not have the required minimum number of ducts.";
+const std::string kUnionSinTubos = "ERROR: The connection3 does not have the required minimum number of ducts.";
 
 const std::vector<Caso>& Casos()
 {
@@ -333,7 +348,7 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.Nodo(3, 0);
          },
-         {kPequenasLineas, kPequenasLineas}},
+         {kUnionSinTubos, kUnionSinTubos}},
         {"cam valves on a plenum whose diameters differ from their pipes'",
          [](Red& r) {
              r.Base();
@@ -440,6 +455,94 @@ const std::vector<Caso>& Casos()
           "temperature calculation type = Constant. Check the duct number4",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
           "temperature calculation type = Constant. Check the duct number5"}},
+        {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: The duct1A principal layer is not defined", "ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
+        {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: The duct1has at least one layer defined as principal and fluid"}},
+        {"wall layers: a solid layer of density 0",
+         [](Red& r) {
+             r.Capas("s0");
+         },
+         {"ERROR: Not valid values for heat transfer calculation. Check the duct number1"}},
+        {"an exhaust pipe without engine",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.TipoConducto = 2;
+         },
+         {"ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
+          "temperature calculation type = Constant. Check the duct number1"}},
+        {"a cam valve driven by the engine speed without engine",
+         [](Red& r) {
+             r.Base();
+             auto* deposito = new TDepositoVolCte(r.desk, 300, 200);
+             deposito->NumId = 1;
+             auto* v = static_cast<TValvula*>(deposito->CrearUnionADeposito(20, U::kLadoDerecho, 0));
+             v->Datos.ControlVelocidad = 1;
+             v->Datos.Diametro = 0.05f;
+             v->NumId = 3;
+             r.Tubo(v, r.Nodo(4), 2);
+         },
+         {"WARNING: The valve number3has engine speed control and there is not any engine difined.\n"}},
+        {"a connection between two plenums without reference diameter",
+         [](Red& r) {
+             r.Base();
+             auto* a = new TDepositoVolCte(r.desk, 300, 200);
+             auto* b = new TDepositoVolCte(r.desk, 500, 200);
+             a->NumId = 1;
+             b->NumId = 2;
+             TUnionADepositoBase* u = a->CrearUnionADeposito(3, U::kLadoDerecho, 0);
+             u->NumId = 3;
+             b->AgregarUnionSecundaria(u);
+         },
+         {"ERROR: The connection to deposit3The  'Activate reference diameter' has the value NO"}},
+        {"instantaneous results without a sampling interval",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Resultados.IntervaloMuestreo = 0;
+             r.tubo->ResInstant.push_back({});
+         },
+         {"ERROR: Instantaneous results have been requested but the time-step for results calculation is zero.",
+          "ERROR: Sampling period for instantaneous results must be higher than 0. Check the input data."}},
+        {"output mode 2 without engine, and an external-calculation end",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Resultados.ModoSalida = 2;
+             r.tubo->NodoDerecho->TipoObjeto = 40;
+         },
+         {"ERROR: Unable to define externally calculated connections if the access to external calculations is not "
+          "allowed.",
+          "ERROR: The outlet of results chosen for the execution is not valid for calculations without engine.",
+          "ERROR: The results output mode by screen is not valid. It must be 0 or 3."}},
+        {"an engine without cylinders, torque or reference duct",
+         [](Red& r) {
+             r.Base();
+             TMotor* m = r.Motor(0);
+             m->Datos.ParMaximaPotencia = 0;
+             m->AsignarTuboRendVolumetrico(0);
+         },
+         {"ERROR: The number of cylinders is not correct.",
+          "ERROR: Invalid value ofr torque for maximum engine power.",
+          "ERROR: The engine has not assigned a reference duct for volumetric efficiency."}},
+        {"a cylinder without engine and a connection without plenum",
+         [](Red& r) {
+             r.Base();
+             (new TCilindro4T(r.desk, nullptr, 300, 200))->NumId = 1;
+             auto* u = new TNodoADeposito(r.desk, U::kOrdenAlFinal, 0, U::kLadoIzquierdo, nullptr, nullptr);
+             u->NumId = 4;
+             r.Tubo(u, r.Nodo(3), 2);
+         },
+         {"ERROR: There are connections to deposit without assigned deposit.",
+          "ERROR: There are cylinders without any engine assigned."}},
+        {"a laminar pressure loss with one pipe",
+         [](Red& r) {
+             r.Base();
+             auto* perdida = new TNodoPerdidaPresion(r.desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+             perdida->NumId = 3;
+             r.Tubo(perdida, r.Nodo(4), 2);
+         },
+         {"ERROR: The connection3 does not have the required minimum number of ducts."}},
         {"an intercooler pipe without mesh",
          [](Red& r) {
              r.Base();

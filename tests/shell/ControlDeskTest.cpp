@@ -43,15 +43,7 @@ protected:
         return d;
     }
     TPuertoEntrada* Entrada(TPuerto* p) { return dynamic_cast<TPuertoEntrada*>(p); }
-    // Drags s onto t through the desk's handlers; returns whether the drop was accepted.
-    bool Soltar(TObjeto* s, TObjeto* t)
-    {
-        bool aceptar = false;
-        desk->imgPlantillaDragOver(t, s, 5, 5, aceptar);
-        if (aceptar)
-            desk->imgPlantillaDragDrop(t, s, 5, 5);
-        return aceptar;
-    }
+    bool Soltar(TObjeto* s, TObjeto* t) { return testsupport::Soltar(desk, s, t); }
 };
 
 TEST_F(ControlDeskTest, OneSensorIsWrittenInItsGroupsWithKeysInPanelOrder)

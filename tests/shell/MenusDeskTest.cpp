@@ -278,7 +278,7 @@ TEST_F(MenusDeskTest, CreateUnionOnSelectedVariablePlenumsOffersOnlyKindsThatExi
     Elegir(a, "mnuCrearUnionDepositoVolVariable");
     for (int codigo : ofrecidos)
         EXPECT_TRUE(ExisteUnionADeposito(static_cast<std::int16_t>(codigo))) << codigo;
-    EXPECT_EQ(ofrecidos, (std::vector<int>{20, 3, 31, 30}));
+    EXPECT_EQ(ofrecidos, (std::vector<int>{20, 3, 31, 30, 38}));
     EXPECT_EQ(a->ContarUniones(), 3);
     EXPECT_EQ(b->ContarUniones(), 3);
     EXPECT_EQ(desk->BuscarObjetosPorTipo<TNodoADeposito>().size(), 6u);

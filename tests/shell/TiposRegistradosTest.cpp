@@ -38,6 +38,11 @@
 #include "model/Lamina.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaSwirl.h"
+#include "model/NodoCalcExterno.h"
+#include "model/UnionDireccional.h"
+#include "model/ValvulaMariposa.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -105,6 +110,18 @@ protected:
         auto* admision = new TDepositoVolCte(d, 300, 300);
         auto* escape = new TDepositoVolCte(d, 900, 300);
         auto* variable = new TDepositoVolVariable(d, 600, 650);
+
+        // A venturi and a directional union with their connections, a waste-gate valve and a
+        // throttle valve on the intake plenum, an external-calculation node on the exhaust one.
+        TDepositoTresUniones::CrearUniones(d, new TVenturi(d, 900, 650));
+        TDepositoTresUniones::CrearUniones(d, new TUnionDireccional(d, 1100, 650));
+        auto* wasteGate = dynamic_cast<TValvulaWasteGate*>(
+            admision->CrearUnionADeposito(TValvulaWasteGate::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0));
+        auto* mariposa = new TValvulaMariposa(d, TUnionADepositoBase::kOrdenAlFinal, 0,
+                                              TUnionADepositoBase::kLadoIzquierdo, nullptr, admision);
+        mariposa->Levantamientos = {{2, 0.6f, 0.7f}};
+        escape->CrearUnionADeposito(TNodoCalcExterno::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
+
         std::vector<TCilindro*> cilindros;
         for (int i = 0; i < 2; ++i) {
             cilindros.push_back(new TCilindro4T(d, motor, 550 + 100 * i, 400));
@@ -167,6 +184,8 @@ protected:
         motor->PulsosInyeccion = {{-5.0f, 1.0f, controlador->ObtenerPuertoSalida(), tabla->ObtenerPuertoSalida()}};
         cilindros[0]->AnadirControlador(TCilindro::kVariableMasaCombustible, tabla->ObtenerPuertoSalida());
         valvula->AnadirControlador(TValvula::kVariableLevantamiento, decisor->ObtenerPuertoSalida());
+        wasteGate->AsignarTuboControl(ultimo->IdTubo);
+        mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, controlador->ObtenerPuertoSalida());
         d->ActualizarDibujo();
     }
 
@@ -266,6 +285,17 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
                               TPuertoSalidaDecisor::kTipo,
                               TLamina::kTipo, TDiscoRotativo::kTipo, TValvulaSwirl::kTipo, TValvulaEGR::kTipo})
         EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
+
+    for (std::int16_t tipo : {TVenturi::kTipo, TUnionDireccional::kTipo, TValvulaWasteGate::kTipo,
+                              TValvulaMariposa::kTipo, TNodoCalcExterno::kTipo})
+        EXPECT_TRUE(tiposPegados.count(tipo)) << "type " << tipo;
+    // The pasted waste-gate valve follows its pasted control pipe.
+    TValvulaWasteGate* wasteGate = d->BuscarObjetosPorTipo<TValvulaWasteGate>().back();
+    ASSERT_TRUE(pegados.count(wasteGate));
+    EXPECT_TRUE(std::any_of(pegados.begin(), pegados.end(), [&](const TObjeto* p) {
+        auto* t = dynamic_cast<const TTubo*>(p);
+        return t && t->IdTubo == wasteGate->Datos.IdTuboControl;
+    }));
 
     // The pasted engine follows its pasted pipe's new link id and its pasted cylinders' ids.
     TMotor* motor = d->BuscarObjetosPorTipo<TMotor>().back();

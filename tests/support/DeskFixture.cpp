@@ -58,4 +58,13 @@ int DeskFixture::Mostrados(int mensaje) const
     return n;
 }
 
+bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t)
+{
+    bool aceptar = false;
+    desk->imgPlantillaDragOver(t, s, 5, 5, aceptar);
+    if (aceptar)
+        desk->imgPlantillaDragDrop(t, s, 5, 5);
+    return aceptar;
+}
+
 } // namespace testsupport

@@ -1,0 +1,51 @@
+#include "model/DepositoTresUniones.h"
+
+#include "model/NodoADeposito.h"
+#include "model/UnionADepositoBase.h"
+
+namespace {
+constexpr std::uint8_t kIzquierdo = TUnionADepositoBase::kLadoIzquierdo;
+constexpr std::uint8_t kDerecho = TUnionADepositoBase::kLadoDerecho;
+}
+
+void TDepositoTresUniones::AgregarUnion(TUnionADepositoBase* u)
+{
+    if (u && u->ObtenerDepositoPrincipal() != this) {
+        const std::int32_t izquierda = ContarUnionesLado(kIzquierdo), derecha = ContarUnionesLado(kDerecho);
+        if (izquierda == 2 && derecha == 0)
+            u->AsignarLado(kDerecho);
+        else if (derecha == 1 && izquierda < 2)
+            u->AsignarLado(kIzquierdo);
+    }
+    TDepositoVolCteBase::AgregarUnion(u);
+}
+
+bool TDepositoTresUniones::EsUnionPermitida(TUnionADepositoBase* u)
+{
+    if (!u)
+        return false;
+    return u->ObtenerDepositoPrincipal() == this || u->TipoObjeto == TNodoADeposito::kTipo;
+}
+
+TUnionADepositoBase* TDepositoTresUniones::UnionEnLado(std::uint8_t lado, std::int32_t ordinal) const
+{
+    for (TUnionADepositoBase* u : Uniones())
+        if (u && u->Lado == lado && --ordinal == 0)
+            return u;
+    return nullptr;
+}
+
+bool TDepositoTresUniones::UnionesCompletas() const
+{
+    return UnionEnLado(kIzquierdo, 1) && UnionEnLado(kIzquierdo, 2) && UnionEnLado(kDerecho, 1) &&
+           ContarUniones() <= 3;
+}
+
+void TDepositoTresUniones::CrearUniones(TDesk*, TObjeto* nuevo)
+{
+    auto* deposito = dynamic_cast<TDepositoTresUniones*>(nuevo);
+    if (!deposito)
+        return;
+    for (std::uint8_t lado : {kIzquierdo, kIzquierdo, kDerecho})
+        deposito->CrearUnionADeposito(TNodoADeposito::kTipo, lado, TUnionADepositoBase::kUbicacionDeposito);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// TDepositoTresUniones: the constant-volume plenums that stand for a junction of three pipes,
+// the venturi and the directional union. They take only node-to-plenum connections: two on the
+// left border (in list order, the first and the second role) and one on the right border. A
+// connection added to one fills the side that is still short of its place, and a junction with
+// a role unfilled, or with more than three connections, shows the warning badge.
+#include <cstdint>
+
+#include "model/DepositoVolCte.h"
+#include "model/UnionADepositoBase.h"
+
+class TDepositoTresUniones : public TDepositoVolCteBase {
+public:
+    using TDepositoVolCteBase::TDepositoVolCteBase;
+
+    // With both left connections and no right one the connection goes right; with the right
+    // one and fewer than two left ones it goes left; then the plenum's own attachment.
+    void AgregarUnion(TUnionADepositoBase* unionDeposito) override;
+    // One of its own connections, or a node-to-plenum connection.
+    bool EsUnionPermitida(TUnionADepositoBase* unionDeposito) override;
+
+    // The ordinal-th (1-based) connection on a side, in list order, or nullptr.
+    TUnionADepositoBase* UnionEnLado(std::uint8_t lado, std::int32_t ordinal) const;
+    // Whether the three roles are filled and nothing more is attached.
+    bool UnionesCompletas() const;
+
+    // What the desk's tool does after creating one: the two left node-to-plenum connections,
+    // then the right one.
+    static void CrearUniones(TDesk* desk, TObjeto* nuevo);
+};

@@ -1,0 +1,72 @@
+#include "model/UnionDireccional.h"
+
+#include "model/LecturaEscritura.h"
+#include "model/TiposObjeto.h"
+#include "model/UnionADepositoBase.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionUnionDireccional = 1;
+
+TObjeto* Nuevo(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
+{
+    return new TUnionDireccional(desk, x, y);
+}
+
+TObjeto* Leer(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*, const std::vector<TObjeto*>&,
+              std::int32_t, std::int32_t)
+{
+    return new TUnionDireccional(desk, stream);
+}
+} // namespace
+
+TUnionDireccional::TUnionDireccional(TDesk* desk, std::int32_t x, std::int32_t y)
+    : TDepositoTresUniones(desk, x, y, kTipo)
+{
+    Recolocar();
+}
+
+TUnionDireccional::TUnionDireccional(TDesk* desk, Stream& stream)
+    : TDepositoTresUniones(desk, stream, kTipo)
+{
+    try {
+        if (stream.ReadInt32() != kVersionUnionDireccional)
+            throw Exception(LoadStr(6604));
+        Datos = LeerBloque<stGFDatosUnionDireccional>(stream);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    Recolocar();
+}
+
+std::string TUnionDireccional::ObtenerNombreTipo() { return "UNION_DIRECCIONAL"; }
+
+void TUnionDireccional::Recolocar()
+{
+    TDepositoTresUniones::Recolocar();
+    if (!UnionesCompletas())
+        DibujarIconoAviso();
+}
+
+void TUnionDireccional::ObtenerTextoAyuda()
+{
+    TDepositoTresUniones::ObtenerTextoAyuda();
+    SetHint(Hint() + LoadStr(20001) + ": " + FormatFloat("0.###", Datos.CdSalidaMaximo1) + "\n");
+}
+
+void TUnionDireccional::Guardar(Stream& stream)
+{
+    TDepositoTresUniones::Guardar(stream);
+    stream.WriteInt32(kVersionUnionDireccional);
+    EscribirBloque(stream, Datos);
+}
+
+void RegistrarUnionesDireccionales()
+{
+    RegistrarClase(TUnionDireccional::kTipo, Nuevo, Leer, TDepositoTresUniones::CrearUniones);
+}
