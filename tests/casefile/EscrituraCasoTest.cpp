@@ -20,14 +20,19 @@
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
+#include "model/Controlador.h"
+#include "model/Puerto.h"
 #include "model/DepositoVolCte.h"
 #include "model/DiscoRotativo.h"
 #include "model/Ejecucion.h"
+#include "model/EntradaPresionEstatica.h"
 #include "model/Lamina.h"
 #include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "model/Valvula.h"
@@ -63,6 +68,12 @@ struct Red {
         t->DatosGenerales.TipoConducto = 1;
         t->DatosGenerales.CalculoTempPared = 2;
         return t;
+    }
+    // Makes an end node a union of two pipes.
+    static void Union(TNodoSimple* n)
+    {
+        n->TipoObjeto = 0;
+        n->AsignarMaxTubos();
     }
     // An engine with its cylinders numbered 1 to n in attachment order, pipe 1 measuring its
     // volumetric efficiency.
@@ -644,6 +655,123 @@ TEST_F(EscrituraCasoTest, ValueListsBreakAfterEveryTenthValue)
         stContextoEscritura contexto(*desk, r, "");
         contexto.ListaValores(std::vector<float>(c.n, 1.0f));
         EXPECT_EQ(contexto.Texto, c.texto) << c.n << " values";
+    }
+}
+
+
+// Block VIII: the ten counts, then every node in number order with its case code and data;
+// point lists break after every tenth point and their entries end with an empty line.
+TEST_F(EscrituraCasoTest, NodeEntriesCarryTheirCodeAndData)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    TDepositoVolCte* deposito = red.Deposito(1);
+    TDepositoVolCte* otro = red.Deposito(2);
+    red.Rama<TNodoADeposito>(deposito, 1, 1)->IdTipo = 7;
+    auto* entre = new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                                     TUnionADepositoBase::kLadoDerecho, otro, deposito);
+    entre->NumId = 3;
+    entre->IdTipo = 8;
+    entre->Datos.DiametroReferenciaActivo = true;
+    entre->Datos.DiametroReferencia = 0.02f;
+    auto* pulso = new TNodoPulsoPresion(desk, 500, 400);
+    pulso->NumId = 4;
+    for (int i = 0; i < 25; ++i)
+        pulso->Puntos.push_back({0.001f * static_cast<float>(i), 0.5f, 1.0f});
+    pulso->CompInicial.AireFresco = 1;
+    auto* estatica = new TEntradaPresionEstatica(desk, 600, 400);
+    estatica->NumId = 6;
+    estatica->CompInicial.AireFresco = 1;
+    TNodoSimple* union2 = red.Extremo(5, 0);
+    Red::Union(union2);
+    union2->Datos.EspesorPared = 2;
+    union2->Datos.Conductancia = 40;
+    red.Tubo(2, pulso, union2);
+    red.Tubo(3, union2, estatica);
+
+    const std::string nodos = Bloque(Caso(), "BLOQUE_VIII");
+    std::string puntos;
+    for (int i = 0; i < 25; ++i)
+        puntos += platform::CFormat("%e %e %e ", static_cast<double>(0.001f * static_cast<float>(i)), 0.5, 1.0) + ((i + 1) % 10 == 0 ? "\n" : "");
+    const std::string esperado =
+        "6\n2\n1\n1\n0\n0\n0\n1\n0\n1\n"
+        "<NODO id='1' type='EXTREMO ATMOSFERA'>\n0\n1.000000e+00\n</NODO>\n"
+        "<NODO id='2' type='UNION A DEPOSITO'>\n11\n2\n1\n1\n</NODO>\n"
+        "<NODO id='3' type='UNION ENTRE DEPOSITOS'>\n16\n3 1 2\n2\n</NODO>\n"
+        "<NODO id='4' type='PULSO DE PRESION'>\n5\n25\n" + puntos + "\n0.000000e+00 1.000000e+00\n</NODO>\n\n"
+        "<NODO id='5' type='UNION ENTRE TUBOS'>\n6\n2.000000e+00 4.000000e+01\n</NODO>\n"
+        "<NODO id='6' type='ENTRADA PRESION EST\xC1TICA'>\n18\n0\n\n0.000000e+00 1.000000e+00\n</NODO>\n\n";
+    EXPECT_EQ(nodos, esperado);
+}
+
+
+// The engine: its flags on the run line, its block's first line, and at its end the phasing
+// in firing order and the controller links of the engine and of each cylinder in ascending
+// number; a control element is named by its place among the controllers, then the 1-D
+// tables, and a link without a driving element is neither counted nor written.
+TEST_F(EscrituraCasoTest, EngineLinesPhasingAndControllerLinks)
+{
+    Red red{desk};
+    red.Base();
+    TMotor* motor = red.Motor(2);
+    motor->Datos.CondicionFuncionamiento = 1;
+    motor->Datos.CiclosSinInerciaTermica = 5;
+    TCilindro* primero = motor->Cilindros()[0];
+    TCilindro* segundo = motor->Cilindros()[1];
+    primero->NumId = 2;
+    segundo->NumId = 1;
+    motor->OrdenEncendido = {segundo->IdCilindro, primero->IdCilindro};
+    red.Ejecucion()->Datos.Ciclos = 10;
+    auto* a = new TControlador(desk, 300, 500);
+    auto* b = new TControlador(desk, 400, 500);
+    auto* tabla = new TTabla1D(desk, 500, 500);
+    motor->AnadirControlador(TMotor::kVariableRegimen, tabla->ObtenerPuertoSalida());
+    motor->AnadirEnlaceControlador(std::make_unique<stEnlaceControlador>());
+    primero->AnadirControlador(TCilindro::kVariableMasaCombustible, b->ObtenerPuertoSalida());
+    segundo->AnadirControlador(TCilindro::kVariableMasaCombustible, a->ObtenerPuertoSalida());
+    ASSERT_LT(a->NumControlador, b->NumControlador);
+
+    const std::string caso = Caso();
+    const std::string ejecucion = Bloque(caso, "BLOQUE_I");
+    EXPECT_EQ(ejecucion.substr(ejecucion.find('\n') + 1), "1 0 1 0 5 0\n") << ejecucion;
+    const std::string bloque = Bloque(caso, "BLOQUE_III");
+    EXPECT_EQ(bloque.substr(0, 4), "0 2\n");
+    const std::string cola = "\n1 1 2 \n"  // constant phasing, in firing order
+                             "1\n0 3\n"    // the engine: the table comes after the two controllers
+                             "1\n0 1\n"    // cylinder 1, attached second: the first controller
+                             "1\n0 2\n";   // cylinder 2
+    ASSERT_GE(bloque.size(), cola.size());
+    EXPECT_EQ(bloque.substr(bloque.size() - cola.size()), cola) << bloque;
+}
+
+
+// The composition line in the four forms the run's species model and fuel option choose.
+TEST_F(EscrituraCasoTest, TheCompositionLineFollowsTheSpeciesModel)
+{
+    stComposicion y{};
+    float v = 1;
+    for (float* campo : {&y.Combustible, &y.GasQuemado, &y.AireFresco, &y.O2, &y.CO2, &y.H2O, &y.HC, &y.Hollin,
+                         &y.NOx, &y.CO, &y.N2})
+        *campo = v++;
+    const struct {
+        std::int32_t especies, combustible;
+        const char* linea;
+    } casos[] = {
+        {0, 0, "2.000000e+00 3.000000e+00\n"},
+        {0, 1, "2.000000e+00 1.000000e+00 3.000000e+00\n"},
+        {1, 0, "4.000000e+00 5.000000e+00 6.000000e+00 7.000000e+00 8.000000e+00 9.000000e+00 1.000000e+01 "
+               "1.100000e+01\n"},
+        {1, 1, "4.000000e+00 5.000000e+00 6.000000e+00 7.000000e+00 8.000000e+00 9.000000e+00 1.000000e+01 "
+               "1.000000e+00 1.100000e+01\n"},
+    };
+    stRecogidaCaso r;
+    r.Ejecucion = Red{desk}.Ejecucion();
+    for (const auto& c : casos) {
+        r.Ejecucion->Datos.CalculoEspecies = c.especies;
+        r.Ejecucion->Datos.EspecieCombustible = c.combustible;
+        stContextoEscritura contexto(*desk, r, "");
+        contexto.Composicion(y);
+        EXPECT_EQ(contexto.Texto, c.linea) << "species " << c.especies << ", fuel " << c.combustible;
     }
 }
 
