@@ -7,9 +7,12 @@
 #include "model/Lamina.h"
 #include "model/Lumbrera.h"
 #include "model/NodoADeposito.h"
+#include "model/NodoCalcExterno.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
+#include "model/ValvulaMariposa.h"
 #include "model/ValvulaSwirl.h"
+#include "model/ValvulaWasteGate.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
@@ -117,6 +120,35 @@ void ValvulaEGR(stContextoEscritura& c, const TUnionADepositoBase& u)
     SeisValores(c, 0, {d.AnguloFinal1, d.AnguloInicial1, d.AnguloFinal2, d.AnguloInicial2, d.CdAbierta, d.Reservado});
 }
 
+// The control intake duct must be a pipe of the desk (6324).
+void WasteGate(stContextoEscritura& c, const TUnionADepositoBase& u)
+{
+    const stDatosValvulaWasteGate& d = static_cast<const TValvulaWasteGate&>(u).Datos;
+    const std::int32_t tubo = d.IdTuboControl != 0 ? c.NumeroTubo(d.IdTuboControl) : 0;
+    if (tubo <= 0)
+        throw platform::Exception(platform::LoadStr(6324));
+    c.Printf("%d %d %e %e %e %e %e %e %e %e %e %e %e %d\n", 6, tubo, D(d.DistanciaExtremoIzquierdo),
+             D(d.PresionControl), D(d.CoefC1), D(d.CoefC2), D(d.MasaPartesMoviles), D(d.AmortiguamientoMuelle),
+             D(d.ConstanteMuelle), D(d.PrecargaMuelle), D(d.AreaDiafragma), D(d.AreaPlato), D(d.Diametro),
+             d.TipoActuacion);
+}
+
+void NodoCalcExterno(stContextoEscritura& c, const TUnionADepositoBase& u)
+{
+    const stDatosNodoCalcExterno& d = static_cast<const TNodoCalcExterno&>(u).Datos;
+    c.Printf("%d %e %e %e \n", 9, D(d.CoefDescargaEntrada), D(d.CoefDescargaSalida), D(d.CoefTorbellino));
+}
+
+void ValvulaMariposa(stContextoEscritura& c, const TUnionADepositoBase& u)
+{
+    const auto& v = static_cast<const TValvulaMariposa&>(u);
+    c.Printf("%d %d %e\n", 10, static_cast<int>(v.Levantamientos.size()), D(v.DiametroReferencia));
+    for (const stLevantamientoValvulaMariposa& f : v.Levantamientos)
+        c.Printf("%e %e %e\n", D(f.Levantamiento), D(f.CdEntrada), D(f.CdSalida));
+    c.Printf("%e\n", D(v.LevantamientoInicial));
+    c.ListaControladores(v.ObtenerControladores());
+}
+
 struct stEntrada {
     std::int16_t Tipo;  // the connection's type code
     const char* Clase;  // the type text of the entry's open line
@@ -124,9 +156,7 @@ struct stEntrada {
     const char* Cola;   // the empty lines after the close tag
 };
 
-// The waste-gate valve (33, with its intake-duct check, 6324), the turbine stator (34) and
-// rotor (35), the external-calculation node (38) and the throttle valve (55) join this table
-// with their classes.
+// The turbine stator (34) and rotor (35) join this table with their classes.
 constexpr stEntrada kEntradas[] = {
     {TNodoADeposito::kTipo, "Nodo a deposito", NodoADeposito, "\n\n"},
     {TValvula::kTipo, "Valvula leva", ValvulaLeva, "\n\n"},
@@ -135,6 +165,9 @@ constexpr stEntrada kEntradas[] = {
     {TLumbrera::kTipo, "Lumbrera", Lumbrera, "\n\n"},
     {TValvulaSwirl::kTipo, "Valvula swirl", ValvulaSwirl, "\n"},
     {TValvulaEGR::kTipo, "Valvula EGR", ValvulaEGR, "\n"},
+    {TValvulaWasteGate::kTipo, "Valvula waste-gate", WasteGate, "\n"},
+    {TNodoCalcExterno::kTipo, "Nodo calculo externo", NodoCalcExterno, ""},
+    {TValvulaMariposa::kTipo, "Valvula mariposa", ValvulaMariposa, "\n"},
 };
 
 const stEntrada& EntradaDe(std::int16_t tipo)

@@ -22,6 +22,9 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/UnionDireccional.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 
 namespace {
 
@@ -86,6 +89,8 @@ void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32
     AnadirResInstant(r, r.UnionesResInstant, u, u->ResInstant.Obtener);
     if (auto* n = dynamic_cast<TNodoADeposito*>(u))
         Anadir(r.NodosADepositoCalcExterno, u, n->SensoresDefinidos);
+    if (auto* w = dynamic_cast<TValvulaWasteGate*>(u))
+        AnadirResInstant(r, r.WasteGatesResInstant, w, w->ResInstantWasteGate.Obtener);
     if (auto* l = dynamic_cast<TLamina*>(u))
         AnadirResInstant(r, r.LaminasResInstant, l, l->ResInstantLamina.Obtener);
     r.HayUnionSinDeposito |= principal == nullptr;
@@ -119,8 +124,7 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
         RecogerUnion(r, u, idsTipo);
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
-    // Still to gather with their classes: compressors (own number, turbo group, plenums),
-    // the waste-gate results collection.
+    // Still to gather with their classes: compressors (own number, turbo group, plenums).
 }
 
 void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
@@ -141,8 +145,15 @@ void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
     Anadir(r.DepositosCalcExterno, d, d->SensoresDefinidos);
     Anadir(r.DepositosResET, d, d->ObtenerResET);
     r.HayObjetoSinNumero |= d->NumId == 0;
-    // Still to gather with their classes: venturis and their results, directional unions,
-    // turbines (own number, turbo group) and their results.
+    if (auto* v = dynamic_cast<TVenturi*>(d)) {
+        r.Venturis.push_back(v);
+        AnadirResInstant(r, r.VenturisResInstant, v, v->ObtenerResInstant);
+        Anadir(r.VenturisResMedios, v, v->ObtenerResMedios);
+        Anadir(r.VenturisCalcExterno, v, v->SensoresDefinidos);
+    }
+    if (auto* u = dynamic_cast<TUnionDireccional*>(d))
+        r.UnionesDireccionales.push_back(u);
+    // Still to gather with their class: turbines (own number, turbo group) and their results.
 }
 
 void RecogerCilindro(stRecogidaCaso& r, TCilindro* c)

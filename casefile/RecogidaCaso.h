@@ -6,8 +6,8 @@
 // sort is stable, so elements with equal keys keep their panel order. The collections point
 // at the desk's elements and own nothing.
 //
-// The turbo group, compressor, turbine, compressor inlet, venturi, directional union and the
-// valves other than the cam valve are not gathered yet: their classes are still to come.
+// The turbo group, compressor, turbine and compressor inlet are not gathered yet: their classes
+// are still to come.
 // Counters that need only a type code (compressor inlets, swirl and EGR valves, the
 // external-calculation node among the distinct connections) are kept already.
 #include <cstdint>
@@ -19,7 +19,6 @@ class TControlador;
 class TDecisor;
 class TDepositoBase;
 class TDesk;
-class TLamina;
 class TEjecucion;
 class TMotor;
 class TNodoBase;
@@ -32,6 +31,10 @@ class TSensor;
 class TTabla1D;
 class TTubo;
 class TUnionADepositoBase;
+class TUnionDireccional;
+class TLamina;
+class TValvulaWasteGate;
+class TVenturi;
 
 struct stRecogidaCaso {
     // The desk's elements in panel order.
@@ -73,7 +76,6 @@ struct stRecogidaCaso {
     std::vector<TUnionADepositoBase*> UnionesResMedios, UnionesResInstant;
     std::vector<TUnionADepositoBase*> UnionesEntreDepositosResMedios, UnionesEntreDepositosResInstant;
     std::vector<TUnionADepositoBase*> NodosADepositoCalcExterno;
-    std::vector<TLamina*> LaminasResInstant;  // reed valves asking for their own lift
 
     std::vector<TCilindro*> Cilindros;  // by number
     std::vector<TCilindro*> CilindrosResMedios, CilindrosResInstant, CilindrosCalcExterno, CilindrosResET;
@@ -86,6 +88,14 @@ struct stRecogidaCaso {
     std::vector<TTabla1D*> Tablas1DResInstant, Tablas1DResMedios;
     std::vector<TDecisor*> Decisores;  // by own number
     std::vector<TDecisor*> DecisoresResInstant, DecisoresResMedios;
+
+    // Venturis (plenums too) and directional unions, in panel order.
+    std::vector<TVenturi*> Venturis;
+    std::vector<TVenturi*> VenturisResInstant, VenturisResMedios, VenturisCalcExterno;
+    std::vector<TUnionDireccional*> UnionesDireccionales;
+    // Waste-gate and reed valves asking for instantaneous results, in panel order.
+    std::vector<TValvulaWasteGate*> WasteGatesResInstant;
+    std::vector<TLamina*> LaminasResInstant;
 
     // Counters.
     std::int32_t NumPerdidasLaminares = 0, NumPerdidasTurbulentas = 0;

@@ -30,12 +30,17 @@
 #include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
+#include "model/NodoCalcExterno.h"
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/UnionDireccional.h"
 #include "model/Valvula.h"
+#include "model/ValvulaMariposa.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 #include "platform/CFormat.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -773,6 +778,99 @@ TEST_F(EscrituraCasoTest, TheCompositionLineFollowsTheSpeciesModel)
         contexto.Composicion(y);
         EXPECT_EQ(contexto.Texto, c.linea) << "species " << c.especies << ", fuel " << c.combustible;
     }
+}
+
+
+// Venturis and directional unions are plenums with a line of their own naming their three
+// connections; a venturi is named by its place among the venturis of the block.
+TEST_F(EscrituraCasoTest, VenturiAndDirectionalUnionEntries)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    std::int32_t nodo = 0, tubo = 0;
+    auto conectar = [&](TDepositoTresUniones* d, std::int32_t numero) {
+        d->NumId = numero;
+        d->TDepositoVolCteBase::Datos = {0.001f, 25.0f, 1.0f, {}};
+        d->CompInicial = ComposicionAtmosferica();
+        TDepositoTresUniones::CrearUniones(desk, d);
+        for (std::int32_t i = 0; i < d->ContarUniones(); ++i) {
+            TUnionADepositoBase* u = d->ObtenerUnion(i);
+            u->NumId = ++nodo;
+            red.Tubo(++tubo, red.Extremo(++nodo), u);
+        }
+    };
+    auto* direccional = new TUnionDireccional(desk, 300, 100);
+    conectar(direccional, 1);
+    direccional->Datos = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f};
+    auto* venturi = new TVenturi(desk, 600, 100);
+    conectar(venturi, 2);
+    venturi->NumVenturi = 7;
+    venturi->Datos = {2.0f, 0.9f, 0.1f};
+    const std::string estado = "0.000000e+00 1.000000e+00\n1.000000e-03 1.000000e+00 2.500000e+01\n";
+    const std::string esperado =
+        "2\n0\n1\n1\n"
+        "<DEPOSITO id='1' type='Union direccional 1'>\n5\n" + estado +
+        platform::CFormat("1 %d %d %d ", direccional->ObtenerUnionEntrada1()->NumId,
+                          direccional->ObtenerUnionEntrada2()->NumId, direccional->ObtenerUnionSalida()->NumId) +
+        "1.000000e-01 2.000000e-01 3.000000e-01 4.000000e-01 5.000000e-01 6.000000e-01\n</DEPOSITO>\n"
+        "<DEPOSITO id='2' type='Venturi 1'>\n4\n1\n" + estado +
+        platform::CFormat("2 %d %d %d ", venturi->ObtenerUnionEntrada()->NumId, venturi->ObtenerUnionSalida()->NumId,
+                          venturi->ObtenerUnionLateral()->NumId) +
+        "2.000000e+00 9.000000e-01 1.000000e-01\n</DEPOSITO>\n";
+    EXPECT_EQ(Bloque(Caso(), "BLOQUE_VI"), esperado);
+    EXPECT_NE(venturi->ObtenerUnionEntrada()->NumId, venturi->ObtenerUnionSalida()->NumId);
+    EXPECT_NE(venturi->ObtenerUnionSalida()->NumId, venturi->ObtenerUnionLateral()->NumId);
+}
+
+
+// The waste-gate names its control pipe by number and stops the write without one (6324);
+// the throttle valve lists its lift rows and its controller links; the external-calculation
+// node its three starting coefficients.
+TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    red.Ejecucion()->CalcExternos.PermitirCalcExternos = 1;  // the external-calculation node needs it
+    TDepositoVolCte* deposito = red.Deposito(1);
+    auto* wasteGate = red.Rama<TValvulaWasteGate>(deposito, 1, 1);
+    auto* mariposa = red.Rama<TValvulaMariposa>(deposito, 3, 2);
+    auto* calculo = red.Rama<TNodoCalcExterno>(deposito, 5, 3);
+    for (int i = 0; i < 3; ++i)
+        new TControlador(desk, 100 + 50 * i, 500);
+    new TTabla1D(desk, 300, 550);
+    auto* tabla = new TTabla1D(desk, 400, 550);
+    mariposa->AnadirControlador(0, tabla->ObtenerPuertoSalida());
+    mariposa->DiametroReferencia = 0.05f;
+    mariposa->Levantamientos = {{0.0f, 0.1f, 0.2f}, {1.0f, 0.3f, 0.4f}};
+    mariposa->LevantamientoInicial = 0.5f;
+    calculo->Datos = {0.7f, 0.8f, 0.9f};
+    const std::string ruta = Ruta("a.VETRA");
+    platform::SaveFile(ruta, std::vector<std::uint8_t>(10, 'v'));
+    ui->ExpectBox(platform::LoadStr(6324));
+    EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
+    EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
+    ui->CheckBoxes();
+
+    wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo;  // pipe 2
+    wasteGate->Datos.DistanciaExtremoIzquierdo = 0.1f;
+    wasteGate->Datos.TipoActuacion = 1;
+    ui->AnswerBoxes({platform::IDNO});  // the sensors-order report is not saved
+    const std::string bloque = Bloque(Caso(), "BLOQUE_V");
+    EXPECT_EQ(bloque, "3\n"
+                      "<VALVULA id='1' type='Valvula waste-gate'>\n"
+                      "6 2 1.000000e-01 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 "
+                      "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 1\n"
+                      "</VALVULA>\n\n"
+                      "<VALVULA id='2' type='Valvula mariposa'>\n"
+                      "10 2 5.000000e-02\n"
+                      "0.000000e+00 1.000000e-01 2.000000e-01\n"
+                      "1.000000e+00 3.000000e-01 4.000000e-01\n"
+                      "5.000000e-01\n"
+                      "1\n0 5\n"  // the second table after three controllers
+                      "</VALVULA>\n\n"
+                      "<VALVULA id='3' type='Nodo calculo externo'>\n"
+                      "9 7.000000e-01 8.000000e-01 9.000000e-01 \n"
+                      "</VALVULA>\n");
 }
 
 } // namespace
