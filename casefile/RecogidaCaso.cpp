@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -22,6 +23,8 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
 #include "model/ValvulaWasteGate.h"
 #include "model/Venturi.h"
@@ -122,9 +125,15 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
         r.NodosHibridos.push_back(h);
     if (auto* u = dynamic_cast<TUnionADepositoBase*>(n))
         RecogerUnion(r, u, idsTipo);
+    if (auto* c = dynamic_cast<TCompresor*>(n)) {
+        r.Compresores.push_back(c);
+        Anadir(r.CompresoresResMedios, c, c->ResMediosPedidos);
+        AnadirResInstant(r, r.CompresoresResInstant, c, c->ResInstantPedidos);
+        r.HayCompresorSinNumero |= c->NumCompresor == 0;
+        r.HayCompresorSinTurboGrupo |= c->ObtenerTurboGrupo() == nullptr;
+    }
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
-    // Still to gather with their classes: compressors (own number, turbo group, plenums).
 }
 
 void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
@@ -153,7 +162,14 @@ void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
     }
     if (auto* u = dynamic_cast<TUnionDireccional*>(d))
         r.UnionesDireccionales.push_back(u);
-    // Still to gather with their class: turbines (own number, turbo group) and their results.
+    if (auto* t = dynamic_cast<TTurbina*>(d)) {
+        r.Turbinas.push_back(t);
+        Anadir(r.TurbinasResMedios, t, t->ObtenerResMedios);
+        AnadirResInstant(r, r.TurbinasResInstant, t, t->ObtenerResInstant);
+        Anadir(r.TurbinasCalcExterno, t, t->SensoresDefinidos);
+        r.HayTurbinaSinNumero |= t->NumTurbina == 0;
+        r.HayTurbinaSinTurboGrupo |= t->ObtenerTurboGrupo() == nullptr;
+    }
 }
 
 void RecogerCilindro(stRecogidaCaso& r, TCilindro* c)
@@ -202,8 +218,12 @@ void Recoger(stRecogidaCaso& r, TObjeto* o, std::set<std::int32_t>& idsTipo)
         RecogerControl(r, t, r.Tablas1D, r.Tablas1DResInstant, r.Tablas1DResMedios);
     } else if (auto* d = dynamic_cast<TDecisor*>(o)) {
         RecogerControl(r, d, r.Decisores, r.DecisoresResInstant, r.DecisoresResMedios);
+    } else if (auto* g = dynamic_cast<TTurboGrupo*>(o)) {
+        r.TurboGrupos.push_back(g);
+        Anadir(r.TurboGruposResMedios, g, g->ResMediosPedidos);
+        AnadirResInstant(r, r.TurboGruposResInstant, g, g->ResInstantPedidos);
+        Anadir(r.TurboGruposCalcExterno, g, g->SensoresDefinidos);
     }
-    // Still to gather with their classes: turbo groups and their results collections.
 }
 
 template <class T, class Clave>
@@ -244,6 +264,6 @@ void OrdenarRecogida(stRecogidaCaso& r)
     Ordenar(r.Controladores, [](const TControlador* c) { return c->NumControlador; });
     Ordenar(r.Tablas1D, [](const TTabla1D* t) { return t->NumTabla; });
     Ordenar(r.Decisores, [](const TDecisor* d) { return d->NumDecisor; });
-    // Still to sort with their classes: compressors (and those with one or two plenums) by
-    // their own number, turbines by their own number.
+    Ordenar(r.Compresores, [](const TCompresor* c) { return c->NumCompresor; });
+    Ordenar(r.Turbinas, [](const TTurbina* t) { return t->NumTurbina; });
 }
