@@ -1,6 +1,9 @@
-// Case file: the compressor relation and external-calculation blocks (XIII, XIV). Block XIV
-// also adds the sensor lines of the sensors-order report, entry for entry with the file.
+// Case file: the external-calculation block (XIV), which also adds the sensor lines of the
+// sensors-order report, entry for entry with the file.
 #include "casefile/BloquesCaso.h"
+#include "casefile/PosicionesCaso.h"
+
+#include <algorithm>
 
 #include "model/Cilindro.h"
 #include "model/DepositoBase.h"
@@ -8,6 +11,9 @@
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -56,6 +62,9 @@ constexpr int kEtiquetasDeposito[14] = {5102, 5104, 5106, 5107, 5108, 5109, 5110
 constexpr int kEtiquetasCilindro[4] = {4902, 4903, 4906, 4907};
 constexpr int kEtiquetasMotor[3] = {4702, 4703, 4704};
 constexpr int kEtiquetasUnion[1] = {22402};
+constexpr int kEtiquetasTurboGrupo[1] = {11102};
+constexpr int kEtiquetasTurbina[2] = {22202, 22204};
+constexpr int kEtiquetasVenturi[6] = {4802, 4803, 4804, 4805, 4806, 4807};
 
 // The report shows a pipe sensor's position in millimetres with at most three decimals and a
 // '.' as decimal separator, like the case file.
@@ -118,12 +127,46 @@ std::vector<stEntradaSensores> EntradasDepositos(const stRecogidaCaso& r)
     return entradas;
 }
 
+// Turbo groups are named by their place in the turbo group block.
+std::vector<stEntradaSensores> EntradasTurboGrupos(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TTurboGrupo* g : r.TurboGruposCalcExterno) {
+        const auto p = PosicionEntre<TTurboGrupo>(r.TurboGrupos, g);
+        entradas.push_back({p, false, 0, LoadStr(6373) + IntToStr(p) + LoadStr(kDefinidos),
+                            Senales(&g->SensorRegimen, kEtiquetasTurboGrupo)});
+    }
+    return entradas;
+}
+
+// Turbines are named by their own number in the file and by their element number in the report.
+std::vector<stEntradaSensores> EntradasTurbinas(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TTurbina* t : r.TurbinasCalcExterno)
+        entradas.push_back({t->NumTurbina, false, 0, LoadStr(13447) + IntToStr(t->NumId) + LoadStr(kDefinidos),
+                            Senales(t->Sensores.Sensor.data(), kEtiquetasTurbina)});
+    return entradas;
+}
+
 std::vector<stEntradaSensores> EntradasCilindros(const stRecogidaCaso& r)
 {
     std::vector<stEntradaSensores> entradas;
     for (const TCilindro* ci : r.CilindrosCalcExterno)
         entradas.push_back({ci->NumId, false, 0, LoadStr(6331) + IntToStr(ci->NumId) + LoadStr(kDefinidos),
                             Senales(ci->Sensores.data(), kEtiquetasCilindro)});
+    return entradas;
+}
+
+// Venturis are named by their place among the venturis of the plenums block in the file and by
+// their element number in the report.
+std::vector<stEntradaSensores> EntradasVenturis(const stRecogidaCaso& r)
+{
+    std::vector<stEntradaSensores> entradas;
+    for (const TVenturi* v : r.VenturisCalcExterno)
+        entradas.push_back({PosicionEntre<TVenturi>(r.Depositos, v), false, 0,
+                            LoadStr(6337) + IntToStr(v->NumId) + LoadStr(kDefinidos),
+                            Senales(v->Sensores.Sensor.data(), kEtiquetasVenturi)});
     return entradas;
 }
 
@@ -162,12 +205,14 @@ void SeccionesSensores(stContextoEscritura& c)
         Seccion(c, EntradasTubos(r));
     if (!r.Depositos.empty())
         Seccion(c, EntradasDepositos(r));
-    // Turbo groups (by their place in the turbo group block) and turbines (by their own
-    // numbers) come here with their kinds.
+    if (!r.TurboGrupos.empty())
+        Seccion(c, EntradasTurboGrupos(r));
+    if (!r.Turbinas.empty())
+        Seccion(c, EntradasTurbinas(r));
     if (r.Motor)
         Seccion(c, EntradasCilindros(r));
-    // Venturis (by their place among the venturis of the plenums block) come here with their
-    // kind.
+    if (!r.Venturis.empty())
+        Seccion(c, EntradasVenturis(r));
     if (r.Motor)
         SeccionMotor(c, *r.Motor);
     if (!r.UnionesEntreDepositos.empty())
@@ -175,12 +220,6 @@ void SeccionesSensores(stContextoEscritura& c)
 }
 
 } // namespace
-
-void BloqueXIIIRelacionCompresor(stContextoEscritura&)
-{
-    // To come with the compressor kind: one line per compressor, in the order of the
-    // turbocompressor block, naming what bounds it.
-}
 
 void BloqueXIVCalculosExternos(stContextoEscritura& c)
 {

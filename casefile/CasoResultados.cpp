@@ -1,9 +1,13 @@
 // Case file: the mean, instantaneous and space-time results blocks (X, XI, XII).
 #include "casefile/BloquesCaso.h"
+#include "casefile/PosicionesCaso.h"
 
+#include <algorithm>
+#include <bit>
 #include <initializer_list>
 
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -15,6 +19,10 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
+#include "model/TurboGrupo.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -99,21 +107,6 @@ std::vector<stEntrada> Entradas(const std::vector<T*>& lista, Id id, Sel selecci
 
 std::int32_t Numero(const TObjeto* o) { return o->NumId; }
 
-// The 1-based position of each element among those of a kind in a written list (screw
-// compressors in the nodes block), which is how the file names them.
-template <class T>
-std::int32_t PosicionEntre(const std::vector<TNodoBase*>& lista, const TObjeto* elemento)
-{
-    std::int32_t p = 0;
-    for (const TNodoBase* n : lista) {
-        if (dynamic_cast<const T*>(n))
-            ++p;
-        if (n == elemento)
-            return p;
-    }
-    return 0;
-}
-
 const stResMediosDeposito* ResMediosDeposito(const TDepositoBase* d)
 {
     if (const auto* c = dynamic_cast<const TDepositoVolCteBase*>(d))
@@ -176,6 +169,52 @@ std::vector<stEntrada> EntradasTornillos(const stRecogidaCaso& r, const std::vec
             const stResultadosCompresorTornillo& s = t->*sel;
             return Codigos({s.PotenciaConsumida, s.GastoSuministrado, s.PresionSalida});
         });
+}
+
+// Turbo groups are named by their place in the turbo group block.
+std::vector<stEntrada> EntradasTurboGrupos(const stRecogidaCaso& r, const std::vector<TTurboGrupo*>& grupos,
+                                           bool TTurboGrupo::*regimen)
+{
+    return Entradas(
+        grupos,
+        [&](const TTurboGrupo* g) {
+            return PosicionEntre<TTurboGrupo>(r.TurboGrupos, g);
+        },
+        [&](const TTurboGrupo* g) { return Codigos({g->*regimen}); });
+}
+
+template <class Sel>
+std::vector<stEntrada> EntradasTurbinas(const std::vector<TTurbina*>& turbinas, Sel TTurbina::*sel)
+{
+    return Entradas(
+        turbinas, [](const TTurbina* t) { return t->NumTurbina; },
+        [&](const TTurbina* t) {
+            const auto v = std::bit_cast<std::array<bool, sizeof(Sel)>>(t->*sel);
+            return Codigos(v);
+        });
+}
+
+// Venturis are named by their place among the venturis of the plenums block; the file's codes
+// take the venturi's inlet, throat and side-duct flags in another order than it keeps them.
+std::vector<stEntrada> EntradasVenturis(const stRecogidaCaso& r, const std::vector<TVenturi*>& venturis,
+                                        stResVenturi TVenturi::*sel)
+{
+    return Entradas(
+        venturis, [&](const TVenturi* v) { return PosicionEntre<TVenturi>(r.Depositos, v); },
+        [&](const TVenturi* v) {
+            const stResVenturi& s = v->*sel;
+            return Codigos({s[0] != 0, s[4] != 0, s[2] != 0, s[5] != 0, s[1] != 0, s[6] != 0, s[3] != 0, s[7] != 0});
+        });
+}
+
+// Waste-gates are named by their place among the waste-gates on one plenum in the nodes block.
+std::vector<stEntrada> EntradasWasteGates(const stRecogidaCaso& r)
+{
+    auto enUnDeposito = [](const TValvulaWasteGate* w) { return w->ObtenerDepositoSecundario() == nullptr; };
+    return Entradas(
+        r.WasteGatesResInstant,
+        [&](const TValvulaWasteGate* w) { return PosicionEntre<TValvulaWasteGate>(r.Nodos, w, enUnDeposito); },
+        [](const TValvulaWasteGate* w) { return Codigos({w->ResInstantWasteGate.Levantamiento}); });
 }
 
 std::vector<stEntrada> EntradasSensores(const stContextoEscritura& c, const std::vector<TSensor*>& sensores,
@@ -284,17 +323,16 @@ void BloqueXResultadosMedios(stContextoEscritura& c)
               const stResMediosDeposito& s = *ResMediosDeposito(d);
               return Codigos({s.Presion, s.Temperatura, s.FraccionMasicaEspecies});
           }), true);
-    // Turbo groups (by their place in the turbo group block), compressors and turbines (by
-    // their own numbers) come with their kinds; until then the desk cannot hold any.
-    Grupo(c, kMedios, "EN_TURBOGRUPOS", {}, true);
-    Grupo(c, kMedios, "EN_COMPRESORES", {}, true);
-    Grupo(c, kMedios, "EN_TURBINAS", {}, true);
+    Grupo(c, kMedios, "EN_TURBOGRUPOS", EntradasTurboGrupos(r, r.TurboGruposResMedios, &TTurboGrupo::ResMedios), true);
+    Grupo(c, kMedios, "EN_COMPRESORES", Entradas(r.CompresoresResMedios, [](const TCompresor* k) { return k->NumCompresor; },
+                                                 [](const TCompresor* k) { return Codigos(k->ResMedios); }),
+          true);
+    Grupo(c, kMedios, "EN_TURBINAS", EntradasTurbinas(r.TurbinasResMedios, &TTurbina::ResMedios), true);
     Grupo(c, kMedios, "EN_UNIONES_A_DEPOSITO", EntradasUniones(r.UnionesResMedios, &TUnionADepositoBase::ResMedios),
           true);
     Grupo(c, kMedios, "EN_COMPRESORES_DE_TORNILLO",
           EntradasTornillos(r, r.CompresoresTornilloResMedios, &TCompresorTornillo::ResMedios), true);
-    // Venturis (by their place among the venturis of the plenums block) come with their kind.
-    Grupo(c, kMedios, "EN_VENTURIS", {}, true);
+    Grupo(c, kMedios, "EN_VENTURIS", EntradasVenturis(r, r.VenturisResMedios, &TVenturi::ResMedios), true);
     Grupo(c, kMedios, "EN_UNIONES_ENTRE_DEPOSITOS",
           EntradasEntreDepositos(r.UnionesEntreDepositosResMedios, &TUnionADepositoBase::ResMediosEntreDepositos),
           false);
@@ -317,22 +355,27 @@ void BloqueXIResultadosInstantaneos(stContextoEscritura& c)
                               s.RelacionCalores});
           }), true);
     TubosInstant(c);
-    // Venturis come with their kind; until then the desk cannot hold any.
-    Grupo(c, kInstant, "EN_VENTURIS", {}, true);
+    Grupo(c, kInstant, "EN_VENTURIS", EntradasVenturis(r, r.VenturisResInstant, &TVenturi::ResInstant), true);
     Grupo(c, kInstant, "EN_UNIONES_A_DEPOSITO",
           EntradasUniones(r.UnionesResInstant, &TUnionADepositoBase::ResInstant), true);
-    // Turbo groups, compressors and turbines come with their kinds.
-    Grupo(c, kInstant, "EN_TURBOGRUPOS", {}, false);
-    Grupo(c, kInstant, "EN_COMPRESORES", {}, true);
-    Grupo(c, kInstant, "EN_TURBINAS", {}, true);
+    Grupo(c, kInstant, "EN_TURBOGRUPOS", EntradasTurboGrupos(r, r.TurboGruposResInstant, &TTurboGrupo::ResInstant),
+          false);
+    // The compressor keeps efficiency, power and compression ratio first; the file's codes
+    // put the ratio first.
+    Grupo(c, kInstant, "EN_COMPRESORES",
+          Entradas(r.CompresoresResInstant, [](const TCompresor* k) { return k->NumCompresor; },
+                   [](const TCompresor* k) {
+                       const auto& s = k->ResInstant;
+                       return Codigos({s[2], s[0], s[1], s[3], s[4], s[5], s[6]});
+                   }),
+          true);
+    Grupo(c, kInstant, "EN_TURBINAS", EntradasTurbinas(r.TurbinasResInstant, &TTurbina::ResInstant), true);
     Grupo(c, kInstant, "EN_COMPRESORES_DE_TORNILLO",
           EntradasTornillos(r, r.CompresoresTornilloResInstant, &TCompresorTornillo::ResInstant), true);
     Grupo(c, kInstant, "EN_UNIONES_ENTRE_DEPOSITOS",
           EntradasEntreDepositos(r.UnionesEntreDepositosResInstant, &TUnionADepositoBase::ResInstantEntreDepositos),
           true);
-    // Waste-gate valves (by their place among the waste-gates of the nodes block) come with
-    // their kind.
-    Grupo(c, kInstant, "EN_WASTEGATES", {}, true);
+    Grupo(c, kInstant, "EN_WASTEGATES", EntradasWasteGates(r), true);
     Grupo(c, kInstant, "EN_LAMINAS", Entradas(r.LaminasResInstant, Numero, [](const TLamina* l) {
               return Codigos({l->ResInstantLamina.Levantamiento});
           }), false);

@@ -1,6 +1,7 @@
 // Case file: the turbo group, sensors and controllers blocks (IX, S, C).
 #include "casefile/BloquesCaso.h"
 
+#include "model/Compresor.h"
 #include "model/ControlQuarix.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -11,6 +12,8 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 
 namespace bloquescaso {
 
@@ -100,10 +103,25 @@ void Decisor(stContextoEscritura& c, const TDecisor& d, int p)
 
 } // namespace
 
-void BloqueIXTurboGrupo(stContextoEscritura&)
+void BloqueIXTurboGrupo(stContextoEscritura& c)
 {
-    // To come with the turbo group, compressor and turbine kinds: the count, then per group
-    // its speed data, compressor and turbine numbers, controller links and turbine number.
+    c.Printf("%d\n", static_cast<int>(c.R.TurboGrupos.size()));
+    int p = 0;
+    for (const TTurboGrupo* g : c.R.TurboGrupos) {
+        const TCompresor* compresor = g->ObtenerCompresor();
+        const TTurbina* turbina = g->ObtenerTurbina();
+        c.Printf("<TURBOGRUPO id='%d'>\n", ++p);
+        c.Printf("%e %d ", static_cast<double>(g->RegimenInicial), g->TipoCalculoRegimen);
+        if (g->TipoCalculoRegimen == 0)
+            c.Printf("%e ", static_cast<double>(g->MomentoInercia));
+        // The check refuses a group without its compressor or turbine; should one be missing
+        // all the same, the group declares none rather than a number that names nothing.
+        c.Printf("%d %d ", compresor ? 1 : 0, compresor ? compresor->NumCompresor : 0);
+        c.Printf("%d %d ", turbina ? 1 : 0, turbina ? turbina->NumTurbina : 0);
+        c.ListaControladores(g->ObtenerControladores());
+        c.Printf("%d ", turbina ? turbina->NumId : 0);
+        c.Escribir("</TURBOGRUPO>\n\n");
+    }
 }
 
 void BloqueSSensores(stContextoEscritura& c)

@@ -7,6 +7,7 @@
 
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
+#include "model/Turbina.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -57,6 +58,21 @@ void NodosCalcExterno(stContextoEscritura& c)
                                             IntToStr(PosicionDatos(c.R, u->IdTipo)) + LoadStr(6343));
 }
 
+// The variable-geometry turbines' actuators, inlet 1 then inlet 2; a turbine of a single
+// inlet says its inlet-2 actuators do nothing.
+void TurbinasGeometriaVariable(stContextoEscritura& c)
+{
+    for (const TTurbina* t : c.R.Turbinas) {
+        if (t->Tipo != 1)
+            continue;
+        const std::string unaEntrada = t->ContarEstatores() < 2 ? LoadStr(13437) : std::string();
+        for (int mensaje : {13431, 13432, 13433})
+            c.InformeSensores.push_back(LoadStr(mensaje));
+        for (int mensaje : {13434, 13435, 13436})
+            c.InformeSensores.push_back(LoadStr(mensaje) + unaEntrada);
+    }
+}
+
 // The report's lines as UTF-8 text, each ended by a line break.
 std::string TextoUtf8(const std::vector<std::string>& lineas)
 {
@@ -104,8 +120,7 @@ void InformeActuadores(stContextoEscritura& c)
     }
     if (x.ActuadorSistemaInyeccion == 1)
         c.InformeSensores.push_back(LoadStr(6360));
-    // The variable-geometry turbines' actuator lines, in ascending own number, come here with
-    // the turbine kind.
+    TurbinasGeometriaVariable(c);
     if (x.ActuadorCoefsTransmisionCalor == 1) {
         c.InformeSensores.push_back(LoadStr(13409));
         c.InformeSensores.push_back(LoadStr(13430));

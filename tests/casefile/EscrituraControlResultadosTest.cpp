@@ -13,6 +13,7 @@
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -26,6 +27,10 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -201,6 +206,179 @@ TEST_F(EscrituraTest, ControladoresTablasYDecisoresSeNombranPorSuPosicion)
               "<DECISOR id='1'>\n3\n1.500000e+00\n2\n1\n3\n4\n</DECISOR>\n");
 }
 
+// --- Turbocharger -----------------------------------------------------------------------------
+
+TEST_F(EscrituraTest, CompresoresPorNumeroConSusLimitesYMapas)
+{
+    auto* g = new TTurboGrupo(desk, 300, 40);
+    // Own number 2: between a rotor and a stator pipe, with a table map.
+    auto* dosTubos = new TCompresor(desk, 200, 300, nullptr);
+    dosTubos->NumCompresor = 2;
+    dosTubos->IdTuboRotor = Tubo(5, dosTubos)->IdTubo;
+    dosTubos->IdTuboEstator = Tubo(6, nullptr, dosTubos)->IdTubo;
+    dosTubos->RadioPunta = 0.03f;
+    dosTubos->RadioCubo = 0.01f;
+    dosTubos->RadioRodete = 0.025f;
+    dosTubos->LongitudCaracteristica = 1.5f;
+    dosTubos->TipoMapa = 1;
+    dosTubos->MapaTabla->PresionReferencia = 1;
+    dosTubos->MapaTabla->TemperaturaReferencia = 25;
+    dosTubos->MapaTabla->Filas = {{1000, 0.1f, 1.2f, 0.7f}};
+    // Own number 1: only its first plenum, with a curve map whose curves hold 3, 1 and 2
+    // efficiency points.
+    auto* simple = new TCompresor(desk, 100, 300, g);
+    simple->NumCompresor = 1;
+    simple->AsignarDeposito1(Deposito(3));
+    TMapaCompresor& m = *simple->Mapa;
+    m.PresionReferencia = 1;
+    m.TemperaturaReferencia = 20;
+    m.RegimenMinimo = 1000;
+    m.RegimenMaximo = 3000;
+    m.SaltoRegimen = 1000;
+    m.GastoMinimo = 0.1f;
+    m.GastoMaximo = 0.2f;
+    m.IntervaloGasto = 0.1f;
+    for (float regimen : {1000.0f, 2000.0f, 3000.0f}) {
+        m.Curvas.push_back(std::make_unique<TCurvaRegCompresor>(2, 0.1f, 0.1f, regimen));
+        m.Curvas.back()->Puntos[0].RelCompresion = regimen / 1000;
+        m.Curvas.back()->Puntos[1].RelCompresion = 0.5f;
+        m.Curvas.back()->GastoRc1 = 0.25f;
+        m.Curvas.back()->GastoBombeo = 0.05f;
+        m.Curvas.back()->RelCompresionBombeo = 2;
+    }
+    m.Curvas[0]->PuntosRendimiento = {{0.1f, 0.5f}, {0.15f, 0.6f}, {0.2f, 0.55f}};
+    m.Curvas[1]->PuntosRendimiento = {{0.1f, 0.7f}};
+    m.Curvas[2]->PuntosRendimiento = {{0.1f, 0.75f}, {0.2f, 0.8f}};
+    // Own number 3: nothing bounds it.
+    (new TCompresor(desk, 400, 300, nullptr))->NumCompresor = 3;
+
+    const std::string curva = "2.500000e-01\n5.000000e-02 2.000000e+00\n";
+    EXPECT_EQ(Bloque(bloquescaso::BloqueVIITurbocompresor),
+              "3\n"
+              "<COMPRESOR id='1'>\n0 1 3\n0\n"
+              "1.000000e+00 2.000000e+01 1.000000e+03 3.000000e+03 1.000000e+03 1.000000e-01 2.000000e-01 "
+              "1.000000e-01 3\n" +
+                  curva + "1.000000e+00\n5.000000e-01\n"
+                          "1.000000e-01 5.000000e-01\n1.500000e-01 6.000000e-01\n2.000000e-01 5.500000e-01\n\n" +
+                  curva + "2.000000e+00\n5.000000e-01\n"
+                          "1.000000e-01 7.000000e-01\n0.000000e+00 0.000000e+00\n0.000000e+00 0.000000e+00\n\n" +
+                  curva + "3.000000e+00\n5.000000e-01\n"
+                          "1.000000e-01 7.500000e-01\n2.000000e-01 8.000000e-01\n0.000000e+00 0.000000e+00\n\n"
+                          "</COMPRESOR>\n"
+                          "<COMPRESOR id='2'>\n2 5 6 0.030000 0.010000 0.025000 1.500000\n1\n"
+                          "1.000000e+00 2.500000e+01 1\n1.000000e+03 1.000000e-01 1.200000e+00 7.000000e-01\n"
+                          "</COMPRESOR>\n"
+                          "<COMPRESOR id='3'>\n0 0\n0\n"
+                          "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 "
+                          "0.000000e+00 0.000000e+00 0\n"
+                          "</COMPRESOR>\n");
+    // The relation block follows the same order; a compressor between two pipes has no line.
+    EXPECT_EQ(Bloque(bloquescaso::BloqueXIIIRelacionCompresor), "2 3\n0\n");
+}
+
+TEST_F(EscrituraTest, TurboGruposEnOrdenDelDesk)
+{
+    auto* variable = new TTurboGrupo(desk, 300, 40);
+    variable->RegimenInicial = 100000;
+    variable->MomentoInercia = 0.0001f;
+    (new TCompresor(desk, 100, 300, variable))->NumCompresor = 2;
+    auto* turbina = new TTurbina(desk, variable, 0, 0, 0);
+    turbina->NumTurbina = 3;
+    turbina->NumId = 8;
+    auto* fijo = new TTurboGrupo(desk, 500, 40);
+    fijo->TipoCalculoRegimen = 1;
+    fijo->RegimenInicial = 5000;
+    (new TCompresor(desk, 200, 300, fijo))->NumCompresor = 1;
+    auto* t2 = new TTurbina(desk, fijo, 0, 0, 0);
+    t2->NumTurbina = 4;
+    t2->NumId = 9;
+    auto* pid = new TControlador(desk, 700, 40);
+    fijo->AnadirEnlaceControlador(std::make_unique<stEnlaceControlador>(stEnlaceControlador{pid->ObtenerPuertoSalida(), 0}));
+
+    EXPECT_EQ(Bloque(bloquescaso::BloqueIXTurboGrupo),
+              "2\n"
+              "<TURBOGRUPO id='1'>\n1.000000e+05 0 1.000000e-04 1 2 1 3 0\n8 </TURBOGRUPO>\n\n"
+              "<TURBOGRUPO id='2'>\n5.000000e+03 1 1 1 1 4 1\n0 1\n9 </TURBOGRUPO>\n\n");
+}
+
+TEST_F(EscrituraTest, ResultadosDeTurbocompresor)
+{
+    auto* g1 = new TTurboGrupo(desk, 300, 40);
+    auto* g2 = new TTurboGrupo(desk, 500, 40);
+    g2->ResMediosPedidos = g2->ResMedios = true;
+    g1->ResInstantPedidos = true;
+    auto* k = new TCompresor(desk, 100, 300, g1);
+    k->NumCompresor = 6;
+    k->ResInstantPedidos = k->ResMediosPedidos = true;
+    k->ResInstant[2] = k->ResInstant[6] = true;  // compression ratio, specific heat ratio
+    k->ResMedios[1] = true;
+    auto* t = new TTurbina(desk, g2, 0, 0, 0);
+    t->NumTurbina = 4;
+    t->ObtenerResInstant = t->ObtenerResMedios = true;
+    t->ResInstant.RelacionExpansion = true;
+    t->ResMedios.Trabajo = t->ResMedios.RelacionCinematica = true;
+
+    const std::string medios = Bloque(bloquescaso::BloqueXResultadosMedios);
+    EXPECT_EQ(Grupo(medios, "RESULTADOS_MEDIOS", "EN_TURBOGRUPOS"), "1\n2 1 0 \n");
+    EXPECT_EQ(Grupo(medios, "RESULTADOS_MEDIOS", "EN_COMPRESORES"), "1\n6 1 1 \n");
+    EXPECT_EQ(Grupo(medios, "RESULTADOS_MEDIOS", "EN_TURBINAS"), "1\n4 2 0 2 \n");
+    const std::string instant = Bloque(bloquescaso::BloqueXIResultadosInstantaneos);
+    EXPECT_EQ(Grupo(instant, "RESULTADOS_INSTANTANEOS", "EN_TURBOGRUPOS"), "1\n1 0 \n");
+    EXPECT_EQ(Grupo(instant, "RESULTADOS_INSTANTANEOS", "EN_COMPRESORES"), "1\n6 2 0 6 \n");
+    EXPECT_EQ(Grupo(instant, "RESULTADOS_INSTANTANEOS", "EN_TURBINAS"), "1\n4 1 5 \n");
+}
+
+TEST_F(EscrituraTest, SensoresDeTurboGruposYTurbinas)
+{
+    Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
+    new TTurboGrupo(desk, 300, 40);
+    auto* g = new TTurboGrupo(desk, 500, 40);
+    g->SensoresDefinidos = true;
+    g->SensorRegimen = {true, 1.0f, 0.5f};
+    auto* t = new TTurbina(desk, g, 0, 0, 0);
+    t->NumTurbina = 2;
+    t->NumId = 11;
+    t->SensoresDefinidos = true;
+    t->Sensores.Sensor[1] = {true, 2.0f, 0.0f};
+
+    const std::string texto = Bloque(bloquescaso::BloqueXIVCalculosExternos);
+    // The turbine is a plenum too, without plenum sensors.
+    EXPECT_EQ(texto, "1\n0 0 0 0 0 0 0\n"
+                     "0 0\n\n"
+                     "1 1\n2 1  0 1.000000e+00 5.000000e-01\n\n"
+                     "1 1\n2 1  1 2.000000e+00 0.000000e+00\n\n"
+                     "\n");
+    EXPECT_EQ(Contexto().InformeSensores,
+              (Lineas{"SENSORS INFORMATION", "Turbocharger sensors number2 defined:", " Speed", "",
+                      "Turbine sensors number11 defined:", "Blade speed ratio 2", ""}));
+}
+
+TEST_F(EscrituraTest, ActuadoresDeTurbinasDeGeometriaVariable)
+{
+    const std::string unaEntrada = "(**** NOT OPERATIONAL: TURBINE OF A SINGLE INLET ****)";
+    auto* fija = new TTurbina(desk, nullptr, 100, 100, 0);
+    fija->NumTurbina = 1;
+    auto* simple = new TTurbina(desk, nullptr, 200, 100, 1);
+    simple->NumTurbina = 3;
+    simple->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);  // its one stator
+    auto* twin = new TTurbina(desk, nullptr, 300, 100, 1);
+    twin->NumTurbina = 2;
+    for (int i = 0; i < 2; ++i)
+        twin->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);
+    ASSERT_EQ(twin->ContarEstatores(), 2);
+
+    Bloque(bloquescaso::InformeActuadores);
+    EXPECT_EQ(Contexto().InformeSensores,
+              (Lineas{"ACTUATORS INFORMATION",
+                      "Stator discharge coefficient turbine inlet 1: ON", "Rotor discharge coefficient turbine inlet 1: ON",
+                      "Efficiency turbine inlet 1: ON", "Stator discharge coefficient turbine inlet 2: ON",
+                      "Rotor discharge coefficient turbine inlet 2: ON", "Efficiency turbine inlet 2: ON",
+                      "Stator discharge coefficient turbine inlet 1: ON", "Rotor discharge coefficient turbine inlet 1: ON",
+                      "Efficiency turbine inlet 1: ON", "Stator discharge coefficient turbine inlet 2: ON" + unaEntrada,
+                      "Rotor discharge coefficient turbine inlet 2: ON" + unaEntrada,
+                      "Efficiency turbine inlet 2: ON" + unaEntrada, ""}));
+}
+
 // --- Mean results -----------------------------------------------------------------------------
 
 TEST_F(EscrituraTest, ResultadosMediosSinPeticiones)
@@ -346,6 +524,42 @@ TEST_F(EscrituraTest, ResultadosEspacioTemporales)
         t5->ObtenerResET = t2->ObtenerResET = d->ObtenerResET = c->ObtenerResET = caso.elementos;
         EXPECT_EQ(Bloque(bloquescaso::BloqueXIIResultadosET), caso.esperado) << caso.nombre;
     }
+}
+
+TEST_F(EscrituraTest, VenturisYWasteGatesPorSuPosicion)
+{
+    Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
+    auto* v9 = new TVenturi(desk, 300, 300);
+    v9->NumId = 9;
+    v9->ObtenerResMedios = v9->ObtenerResInstant = true;
+    v9->ResMedios[1] = v9->ResMedios[2] = 1;  // inlet speed, inlet Mach number
+    v9->ResInstant[7] = 1;                    // side-duct flow
+    v9->SensoresDefinidos = true;
+    v9->Sensores.Sensor[3] = {true, 1.0f, 0.0f};
+    (new TVenturi(desk, 400, 300))->NumId = 4;
+    TDepositoVolCte* d = Deposito(2);
+    auto waste = [&](std::int32_t numero) {
+        U* w = d->CrearUnionADeposito(TValvulaWasteGate::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+        w->NumId = numero;
+        return static_cast<TValvulaWasteGate*>(w);
+    };
+    TValvulaWasteGate* pedida = waste(31);
+    pedida->ResInstantWasteGate = {true, true};
+    waste(30);
+    Deposito(5)->AgregarUnionSecundaria(waste(20));  // joins two plenums: not counted
+
+    EXPECT_EQ(Grupo(Bloque(bloquescaso::BloqueXResultadosMedios), "RESULTADOS_MEDIOS", "EN_VENTURIS"), "1\n2 2 2 4 \n");
+    const std::string instant = Bloque(bloquescaso::BloqueXIResultadosInstantaneos);
+    EXPECT_EQ(Grupo(instant, "RESULTADOS_INSTANTANEOS", "EN_VENTURIS"), "1\n2 1 7 \n");
+    EXPECT_EQ(Grupo(instant, "RESULTADOS_INSTANTANEOS", "EN_WASTEGATES"), "1\n2 1 0 \n");
+    EXPECT_EQ(Bloque(bloquescaso::BloqueXIVCalculosExternos),
+              "1\n0 0 0 0 0 0 0\n"
+              "0 0\n\n"
+              "1 1\n2 1  3 1.000000e+00 0.000000e+00\n\n"
+              "0 0\n\n"  // connections: one joins two plenums, none has sensors
+              "\n");
+    EXPECT_EQ(Contexto().InformeSensores,
+              (Lineas{"SENSORS INFORMATION", "Venturi sensors number9 defined:", "Lateral duct speed", ""}));
 }
 
 // --- External calculation and the report --------------------------------------------------------
