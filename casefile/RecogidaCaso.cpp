@@ -245,6 +245,8 @@ stRecogidaCaso RecogerRed(const TDesk& desk)
     stRecogidaCaso r;
     r.Objetos = desk.Objetos();
     std::set<std::int32_t> idsTipo;
+    // The pressure-loss nodes' codes hold their ordinals: counted once for the whole pass.
+    const TOrdinalesFijos ordinales(desk);
     for (TObjeto* o : r.Objetos)
         Recoger(r, o, idsTipo);
     return r;

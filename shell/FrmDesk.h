@@ -129,6 +129,7 @@ public:
     }
     // The element's 1-based position among the desk's elements of its type code.
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
+    void FijarOrdinales(bool fijar) const override;
     // A fresh random id that no element of the desk holds as a link or data-type id.
     std::int32_t ObtenerNuevoIdTipo() const override;
     void AnotarIdsEnlace(const TObjeto* objeto) override;
@@ -400,6 +401,9 @@ private:
     // until the desk is emptied, which only makes a few numbers unavailable.
     mutable std::unordered_set<std::int32_t> idsEnlace_;
     mutable bool idsEnlaceReunidos_ = false;
+    // The ordinals counted once while FijarOrdinales holds; empty until first asked.
+    mutable bool ordinalesFijos_ = false;
+    mutable std::unordered_map<const TObjeto*, std::int32_t> ordinales_;
     // While a selection is deleted, the redraw that destroyed elements ask for is made once,
     // when the selection is gone, not once per element. The elements that may have to drop
     // their references to one being destroyed are those that held links to it when the
