@@ -278,20 +278,19 @@ TEST_F(EscrituraTest, CompresoresPorNumeroConSusLimitesYMapas)
 
 TEST_F(EscrituraTest, TurboGruposEnOrdenDelDesk)
 {
-    auto* variable = new TTurboGrupo(desk, 300, 40);
-    variable->RegimenInicial = 100000;
-    variable->MomentoInercia = 0.0001f;
-    (new TCompresor(desk, 100, 300, variable))->NumCompresor = 2;
-    auto* turbina = new TTurbina(desk, variable, 0, 0, 0);
-    turbina->NumTurbina = 3;
-    turbina->NumId = 8;
-    auto* fijo = new TTurboGrupo(desk, 500, 40);
-    fijo->TipoCalculoRegimen = 1;
-    fijo->RegimenInicial = 5000;
-    (new TCompresor(desk, 200, 300, fijo))->NumCompresor = 1;
-    auto* t2 = new TTurbina(desk, fijo, 0, 0, 0);
-    t2->NumTurbina = 4;
-    t2->NumId = 9;
+    // A group with its compressor and turbine (own numbers, turbine element number).
+    auto grupo = [&](std::int32_t tipo, float regimen, std::int32_t compresor, std::int32_t turbina, std::int32_t id) {
+        auto* g = new TTurboGrupo(desk, x += 200, 40);
+        g->TipoCalculoRegimen = tipo;
+        g->RegimenInicial = regimen;
+        (new TCompresor(desk, x, 300, g))->NumCompresor = compresor;
+        auto* t = new TTurbina(desk, g, 0, 0, 0);
+        t->NumTurbina = turbina;
+        t->NumId = id;
+        return g;
+    };
+    grupo(0, 100000, 2, 3, 8)->MomentoInercia = 0.0001f;
+    TTurboGrupo* fijo = grupo(1, 5000, 1, 4, 9);
     auto* pid = new TControlador(desk, 700, 40);
     fijo->AnadirEnlaceControlador(std::make_unique<stEnlaceControlador>(stEnlaceControlador{pid->ObtenerPuertoSalida(), 0}));
 
