@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/Avisos.h"
+#include "model/Compresor.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -88,8 +89,14 @@ TDepositoBase::~TDepositoBase()
         if (!uniones_.empty() && uniones_.back() == u)
             uniones_.pop_back();
     }
-    // Compressors do not exist yet; the compressor link is only kept. When they join, the
-    // volume leaves the compressor's first or second plenum link here.
+    // Also while the desk is torn down: no compressor may be left naming this volume.
+    while (!compresores_.empty()) {
+        TCompresor* c = compresores_.back();
+        const std::size_t antes = compresores_.size();
+        c->OlvidarDeposito(this);
+        if (compresores_.size() == antes)
+            compresores_.pop_back();
+    }
     Compresor = nullptr;
     Desk->BorrarReferenciasObjeto(this);
 }
@@ -342,4 +349,14 @@ void TDepositoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) con
 {
     referidos.insert(referidos.end(), uniones_.begin(), uniones_.end());
     referidos.insert(referidos.end(), unionesSecundarias_.begin(), unionesSecundarias_.end());
+    referidos.insert(referidos.end(), compresores_.begin(), compresores_.end());
+    if (Compresor)
+        referidos.push_back(Compresor);
+}
+
+void TDepositoBase::RetirarCompresor(TCompresor* compresor)
+{
+    const auto it = std::find(compresores_.begin(), compresores_.end(), compresor);
+    if (it != compresores_.end())
+        compresores_.erase(it);
 }

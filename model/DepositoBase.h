@@ -114,6 +114,11 @@ public:
     std::int32_t ContarUnionesUbicacion(std::uint8_t ubicacion) const;
     // The compressor's half of linking calls this with itself or with nullptr.
     void AsignarCompresor(TCompresor* compresor) { Compresor = compresor; }
+    // Every side of a compressor that names this volume is noted here, so that the volume's
+    // destruction clears them all: two compressors, or both sides of one, may name the same
+    // plenum, while Compresor keeps only one of them.
+    void AnotarCompresor(TCompresor* compresor) { compresores_.push_back(compresor); }
+    void RetirarCompresor(TCompresor* compresor);
 
     const std::vector<TUnionADepositoBase*>& Uniones() const { return uniones_; }
     const std::vector<TUnionADepositoBase*>& UnionesSecundarias() const { return unionesSecundarias_; }
@@ -130,6 +135,7 @@ protected:
 private:
     std::vector<TUnionADepositoBase*> uniones_;
     std::vector<TUnionADepositoBase*> unionesSecundarias_;
+    std::vector<TCompresor*> compresores_;
     // While the volume is destroyed its family's keyword is gone: layouts draw nothing.
     bool desmontando_ = false;
 };

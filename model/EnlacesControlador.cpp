@@ -72,3 +72,13 @@ void TEnlacesControlador::Leer(Stream& stream, TGestorReferenciasPCS* gestor)
         Anadir(std::move(enlace));
     }
 }
+
+void TEnlacesControlador::LeerClaveUnica(Stream& stream, TGestorReferenciasPCS* gestor)
+{
+    const std::int32_t clave = stream.ReadInt32();
+    if (clave == 0)
+        return;
+    auto enlace = std::make_unique<stEnlaceControlador>();
+    RegistrarSalidaDeControl(gestor, clave, &enlace->Puerto);
+    Anadir(std::move(enlace));
+}

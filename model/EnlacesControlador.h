@@ -65,6 +65,8 @@ public:
     // three zero bytes.
     void Guardar(platform::Stream& stream) const;
     void Leer(platform::Stream& stream, TGestorReferenciasPCS* gestor);
+    // The older form of a single link: one int32 key (0 for none), the variable being 0.
+    void LeerClaveUnica(platform::Stream& stream, TGestorReferenciasPCS* gestor);
 
 private:
     std::vector<std::unique_ptr<stEnlaceControlador>> enlaces_;

@@ -5,6 +5,7 @@
 #include "model/ReglaControlado.h"
 #include "model/ReglasArrastre.h"
 #include "model/Avisos.h"
+#include "model/Colocacion.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -51,14 +52,6 @@ constexpr DefinicionVariable kVariables[TMotor::kNumVariables] = {
     {&stDatosMotor::DensidadCulata, 1559, 1.0f},
     {&stDatosMotor::CalorEspecificoCulata, 1560, 1.0f},
 };
-
-// Where the next cylinder goes below a reference: trunc(top + 1.7 x width) in extended
-// precision with 1.7 as its nearest double, just below 1.7: a width of 60 gives 101, not 102.
-std::int32_t BajoReferencia(int top, int anchoMotor)
-{
-    volatile long double factor = static_cast<long double>(1.7);
-    return TruncL(static_cast<long double>(top) + factor * static_cast<long double>(anchoMotor));
-}
 
 TObjeto* NuevoMotor4T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor4T(desk, x, y); }
 TObjeto* NuevoMotor2T(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y) { return new TMotor2T(desk, x, y); }
@@ -223,9 +216,9 @@ QPoint TMotor::AnadirCilindro(TCilindro* cilindro)
     cilindro->AsignarMotor(this);
     QPoint p;
     if (cilindros_.empty())
-        p = QPoint(Left(), BajoReferencia(Top(), Width()));
+        p = QPoint(Left(), PuntoBajoReferencia(Top(), Width()));
     else
-        p = QPoint(cilindros_.back()->Left(), BajoReferencia(cilindros_.back()->Top(), Width()));
+        p = QPoint(cilindros_.back()->Left(), PuntoBajoReferencia(cilindros_.back()->Top(), Width()));
     cilindros_.push_back(cilindro);
     if (std::find(OrdenEncendido.begin(), OrdenEncendido.end(), cilindro->IdCilindro) == OrdenEncendido.end())
         OrdenEncendido.push_back(cilindro->IdCilindro);

@@ -1,6 +1,8 @@
 // Each family's step of the numbering walk (TNumerador): nodes, pipes, connections to
 // volumes, plenums, cylinders and the engine that starts the walk.
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
+#include "model/EntradaCompresor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Motor.h"
@@ -86,8 +88,16 @@ void TUnionADepositoBase::Numerar(TNumerador& numerador)
 
 void TDepositoVolCteBase::Numerar(TNumerador& numerador)
 {
-    // A linked compressor will join the walk here once compressors are part of the network.
     NumerarDeposito(*this, numerador);
+    if (Compresor && Compresor->NumId == 0)
+        numerador.AnadirNodo(Compresor);
+}
+
+void TCompresor::Numerar(TNumerador& numerador)
+{
+    TNodoBase::Numerar(numerador);
+    if (Entrada)
+        numerador.AnadirNodo(Entrada);
 }
 
 void TDepositoVolVariable::Numerar(TNumerador& numerador) { NumerarDeposito(*this, numerador); }

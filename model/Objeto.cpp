@@ -219,3 +219,13 @@ void TObjeto::DibujarSobreFondo()
     canvas.StretchDraw(cx - Width() / 2, cy - Height() / 2, cx + Width() / 2, cy + Height() / 2, Picture(), false);
     Desk->PanelElementos()->update(QRect(cx - Width() / 2, cy - Height() / 2, Width(), Height()));
 }
+
+void TObjeto::DibujarRotulo(const std::string& texto)
+{
+    Canvas& canvas = Lienzo();
+    canvas.Font.Name = "Garamond";
+    const int h = canvas.TextHeight(texto);
+    if (h < Width())
+        canvas.TextOut(3, Height() - h - 4, texto);
+    Invalidate();
+}

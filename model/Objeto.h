@@ -36,8 +36,11 @@ struct stIdUnico {
 enum class TPasoRedibujo {
     Tubos,                  // pipes draw their lines on the background
     ConexionesSecundarias,  // connections draw their lines to a secondary volume
+    Compresores,            // compressors draw themselves and their lines to their volumes
     Uniones,                // connections place themselves on their volumes
     PuertosEntrada,         // input ports draw their signal lines
+    EnlacesCompresores,     // with connections shown: compressors' lines to their turbo groups
+    EnlacesTurbinas,        // with connections shown: turbines' lines to their turbo groups
     Motores,                // engines
 };
 
@@ -135,6 +138,8 @@ public:
     void DibujarIconoAviso();
     void DibujarIconoControlado();
     void DibujarNumero();
+    // A label in "Garamond" at the bottom left of the picture, when its height fits the width.
+    void DibujarRotulo(const std::string& texto);
     // Paints the picture onto the desk's background image, centred on the element.
     void DibujarSobreFondo();
     // The canvas of the element's picture. Like the class library's, it keeps its pen, brush

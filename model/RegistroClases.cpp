@@ -11,6 +11,7 @@
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/RegistroControles.h"
+#include "model/RegistroTurbo.h"
 #include "model/RegistroVolumenes.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
@@ -56,4 +57,5 @@ void RegistrarClasesModelo()
     RegistrarNodosCalcExterno();
     RegistrarVenturis();
     RegistrarUnionesDireccionales();
+    RegistrarTurbo();
 }

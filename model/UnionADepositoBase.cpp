@@ -4,6 +4,7 @@
 
 #include "model/Avisos.h"
 #include "model/DepositoBase.h"
+#include "model/DibujoEnlaces.h"
 #include "model/GestorReferencias.h"
 #include "model/ReglasArrastre.h"
 #include "model/LecturaEscritura.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr std::int32_t kVersionUnion = 4;
 constexpr TColor kColorAdmision = MakeColor(0, 255, 255);
 constexpr TColor kColorEscape = MakeColor(255, 200, 200);
-constexpr TColor kGris = MakeColor(128, 128, 128);
 
 // The results requests of version 4 on, one byte each.
 template <class Campos, class Union>
@@ -301,39 +301,14 @@ void TUnionADepositoBase::NumerarEnDeposito()
 
 void TUnionADepositoBase::DibujarConexionSecundaria()
 {
-    if (!depositoSecundario_)
-        return;
-    Canvas& canvas = Desk->LienzoFondo();
-    canvas.Pen.Color = kGris;
-    canvas.Pen.Width = 2;
-    canvas.MoveTo(Left() + Width() / 2, Top() + Height() / 2);
-    canvas.LineTo(depositoSecundario_->Left() + depositoSecundario_->Width() / 2,
-                  depositoSecundario_->Top() + depositoSecundario_->Height() / 2);
-    canvas.Pen.Width = 1;
-    Desk->PanelElementos()->update();
+    if (depositoSecundario_)
+        DibujarLineaGris(*this, *depositoSecundario_);
 }
 
 void TUnionADepositoBase::DibujarFlechaConexion()
 {
-    if (!depositoPrincipal_)
-        return;
-    const long double cx = Left() + Width() / 2, cy = Top() + Height() / 2;
-    const long double dx = cx - (depositoPrincipal_->Left() + depositoPrincipal_->Width() / 2);
-    const long double dy = cy - (depositoPrincipal_->Top() + depositoPrincipal_->Height() / 2);
-    if (dx == 0 && dy == 0)
-        return;
-    const long double d = std::sqrt(dx * dx + dy * dy);
-    const long double w = Width() / 5;
-    const long double q = w * dy / d, r = w * dx / d;
-    const int ax = TruncL(cx - r + 4 * q), ay = TruncL(cy - q - 4 * r);
-    const QPoint b(TruncL(cx + r + 4 * q), TruncL(cy + q - 4 * r));
-    const QPoint e(TruncL(cx - 4 * r + 4 * q), TruncL(cy - 4 * q - 4 * r));
-    Canvas& canvas = Desk->LienzoFondo();
-    canvas.Brush.Color = kGris;
-    canvas.Polygon({QPoint(TruncL(ax + q), TruncL(ay - r)), b, QPoint(TruncL(ax - q), TruncL(ay + r))});
-    canvas.MoveTo(e.x(), e.y());
-    canvas.LineTo(b.x(), b.y());
-    Desk->PanelElementos()->update();
+    if (depositoPrincipal_)
+        DibujarFlechaDesde(*this, *depositoPrincipal_);
 }
 
 namespace {

@@ -239,9 +239,21 @@ public:
     void mnuUnionADepositoBasePopup();
     // Run settings and control elements: the clicked element alone stays selected.
     void mnuSoloPulsadoPopup();
+    // The turbocharger's pop-up and submenus (FrmDeskMenusTurbo.cpp).
+    void mnuTurboGrupoPopup();
+    void mnuNodoCompresorClick();
     void mnuFondoPopup();
 
     // Commands of the pop-ups.
+    // The turbocharger's (FrmDeskMenusTurbo.cpp).
+    void mnuEliminarTurboGrupoClick();
+    void mnuDesacoplarCompresorDeDepositosClick();
+    void mnuInvertirDepositosCompresorClick();
+    void mnuDefinirNumIdCompresorClick();
+    void mnuDesacoplarCompresorDeTurboGrupoClick();
+    void mnuDesacoplarCompresorDeDepositoClick();
+    void mnuDesacoplarTurbinaDeTurboGrupoClick();
+    void mnuDefinirNumIdTurbinaClick();
     void mnuSeleccionarTipoNodoClick();
     void mnuDefinirNumIdClick();
     void mnuDefinirNumIdCompresorTornilloClick();

@@ -100,11 +100,17 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
 {
     DibujarFondo();
     const std::vector<TObjeto*> objetos = Objetos();
-    for (TPasoRedibujo paso : {TPasoRedibujo::Tubos, TPasoRedibujo::ConexionesSecundarias, TPasoRedibujo::Uniones,
-                               TPasoRedibujo::PuertosEntrada, TPasoRedibujo::Motores})
+    const bool conexiones = principal_ && principal_->VerConexiones;
+    for (TPasoRedibujo paso : {TPasoRedibujo::Tubos, TPasoRedibujo::ConexionesSecundarias, TPasoRedibujo::Compresores,
+                               TPasoRedibujo::Uniones, TPasoRedibujo::PuertosEntrada, TPasoRedibujo::EnlacesCompresores,
+                               TPasoRedibujo::EnlacesTurbinas, TPasoRedibujo::Motores}) {
+        const bool enlaces = paso == TPasoRedibujo::EnlacesCompresores || paso == TPasoRedibujo::EnlacesTurbinas;
+        if (enlaces && !conexiones)
+            continue;
         for (TObjeto* o : objetos)
             if (o != excepto)
                 o->Redibujar(paso);
+    }
     if (ModoResultadosET)
         for (TObjeto* o : objetos)
             if (o != excepto && o->VisibleEnModoResultadosET())

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/DepositoBase.h"
+#include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoBase.h"
 #include "model/NodoExtremoInyeccion.h"
@@ -40,7 +42,7 @@ const stEntradaClaseNodo kEntradasClaseNodo[] = {
     {"mnuEntradaPresionEstatica", &typeid(TEntradaPresionEstatica)},
     {"mnuNodoHibrido", &typeid(TNodoHibrido)},
     {"mnuNodoCompresorTornillo", &typeid(TCompresorTornillo), "mnuDatosCompresorTornillo"},
-    {"mnuNodoCompresor", nullptr, "mnuMapaCompresor"},
+    {"mnuNodoCompresor", &typeid(TCompresor), "mnuMapaCompresor"},
 };
 
 // Node classes whose pop-up greys "Parametric study variables...".
@@ -77,6 +79,7 @@ void TfrmDesk::mnuNodoBasePopup()
     }
     if (auto* simple = dynamic_cast<TNodoSimple*>(nodo))
         Habilitar("mnuNodoSimple", !SinDatos(*simple));
+    Mostrar("N7", typeid(*nodo) != typeid(TEntradaCompresor));
     Habilitar("mnuDefinirVariablesEstParametricoNodoBase",
               std::none_of(std::begin(kSinVariablesEstudio), std::end(kSinVariablesEstudio),
                            [nodo](const std::type_info* clase) { return EsDeClase(*nodo, clase); }));

@@ -10,6 +10,7 @@
 #include "model/Motor.h"
 #include "model/UnionDireccional.h"
 #include "model/Venturi.h"
+#include "model/Turbina.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 
@@ -27,6 +28,7 @@ const stClaseDeposito kClasesDeposito[] = {
     {&typeid(TDepositoVolCte), "mnuDepositoVolCte", true},
     {&typeid(TVenturi), "mnuVenturi", false},
     {&typeid(TUnionDireccional), "mnuUnionDireccional", false},
+    {&typeid(TTurbina), "mnuTurbina", false},
 };
 const char* const kSubmenusDeposito[] = {"mnuDepositoVolCte", "mnuTurbina", "mnuVenturi", "mnuUnionDireccional"};
 
@@ -66,12 +68,6 @@ void TfrmDesk::mnuDepositoVolCteClick()
     for (const TDepositoVolCte* d : depositos)
         conCompresor = conCompresor || d->Compresor;
     Mostrar("mnuDesacoplarCompresorDeDeposito", conCompresor);
-}
-
-void TfrmDesk::mnuTurbinaClick()
-{
-    // Only a clicked turbine offers its controller links.
-    Habilitar("mnuDesacoplarControladoresTurbina", false);
 }
 
 void TfrmDesk::mnuDefinirNumIdVenturiClick()

@@ -10,6 +10,7 @@
 
 #include "DeskFixture.h"
 #include "Elementos.h"
+#include "Raton.h"
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
@@ -37,14 +38,9 @@ protected:
         // shows under the pointer.
         MostrarPrincipal(3200, 2400);
     }
-    // Drags with the left button from one panel point to another, through an intermediate
-    // point so that the drag threshold is passed before the target is reached.
     void Arrastrar(QPoint desde, QPoint hasta, Qt::KeyboardModifiers teclas = {})
     {
-        QTest::mousePress(panel, Qt::LeftButton, teclas, desde);
-        QTest::mouseMove(panel, desde + QPoint(6, 6));
-        QTest::mouseMove(panel, hasta);
-        QTest::mouseRelease(panel, Qt::LeftButton, teclas, hasta);
+        testsupport::Arrastrar(panel, desde, hasta, teclas);
     }
     TNodoSimple* Nodo(int x, int y, std::int16_t codigo = 10)
     {

@@ -12,12 +12,15 @@
 
 #include "DeskFixture.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
+#include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
+#include "model/UnionTurbina.h"
 #include "model/FormatoProyecto.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
@@ -31,6 +34,8 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/Valvula.h"
 #include "model/VarEstParametrico.h"
 
@@ -98,11 +103,15 @@ protected:
     // volume, simple nodes and pipes. The engine's volumetric-efficiency pipe is one of them.
     // A sensor measures a pipe and feeds a controller, a 1-D table and a decisor, which drive
     // the engine (and one of its injection pulses), a cylinder and a valve.
+    // A turbo group ties a turbine (its stator and rotor on pipes) and a compressor between two
+    // plenums; a second compressor, with an inlet, names its two pipes as rotor and stator
+    // pipes. The controller drives the turbine and the 1-D table the turbo group.
     // Elements are made in the order of the stream's groups, so that a desk opened from its
     // file holds them in the same order.
     void Red(TfrmDesk* d)
     {
         auto* motor = new TMotor4T(d, 600, 150);
+        auto* grupo = new TTurboGrupo(d, 1100, 150);
         auto* sensor = new TSensor(d, 100, 900);
         auto* controlador = new TControlador(d, 300, 900);
         auto* tabla = new TTabla1D(d, 500, 900);
@@ -110,23 +119,26 @@ protected:
         auto* admision = new TDepositoVolCte(d, 300, 300);
         auto* escape = new TDepositoVolCte(d, 900, 300);
         auto* variable = new TDepositoVolVariable(d, 600, 650);
+        auto* filtro = new TDepositoVolCte(d, 1300, 300);
+        auto* turbina = new TTurbina(d, grupo, 1100, 450, 0);
+        auto* venturi = new TVenturi(d, 900, 650);
+        auto* unionDireccional = new TUnionDireccional(d, 1100, 650);
+        std::vector<TCilindro*> cilindros;
+        for (int i = 0; i < 2; ++i) {
+            cilindros.push_back(new TCilindro4T(d, motor, 550 + 100 * i, 400));
+            motor->AnadirCilindro(cilindros.back());
+        }
 
-        // A venturi and a directional union with their connections, a waste-gate valve and a
+        // The venturi's and the directional union's connections, a waste-gate valve and a
         // throttle valve on the intake plenum, an external-calculation node on the exhaust one.
-        TDepositoTresUniones::CrearUniones(d, new TVenturi(d, 900, 650));
-        TDepositoTresUniones::CrearUniones(d, new TUnionDireccional(d, 1100, 650));
+        TDepositoTresUniones::CrearUniones(d, venturi);
+        TDepositoTresUniones::CrearUniones(d, unionDireccional);
         auto* wasteGate = dynamic_cast<TValvulaWasteGate*>(
             admision->CrearUnionADeposito(TValvulaWasteGate::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0));
         auto* mariposa = new TValvulaMariposa(d, TUnionADepositoBase::kOrdenAlFinal, 0,
                                               TUnionADepositoBase::kLadoIzquierdo, nullptr, admision);
         mariposa->Levantamientos = {{2, 0.6f, 0.7f}};
         escape->CrearUnionADeposito(TNodoCalcExterno::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
-
-        std::vector<TCilindro*> cilindros;
-        for (int i = 0; i < 2; ++i) {
-            cilindros.push_back(new TCilindro4T(d, motor, 550 + 100 * i, 400));
-            motor->AnadirCilindro(cilindros.back());
-        }
         std::vector<std::pair<TNodoBase*, TNodoBase*>> tramos;
         TValvula* valvula = nullptr;
         for (TCilindro* cilindro : cilindros) {
@@ -165,10 +177,24 @@ protected:
         auto* tornillo = new TCompresorTornillo(d, 250, 650);
         tramos.insert(tramos.end(), {{pulso, laminar}, {laminar, turbulento}, {turbulento, entrada},
                                      {hibrido, inyeccion}, {tornillo, rama}});
+        auto* compresor = new TCompresor(d, 1200, 250, grupo);
+        compresor->AsignarDeposito1(filtro);
+        compresor->AsignarDeposito2(admision);
+        auto* otroCompresor = new TCompresor(d, 1300, 600, nullptr);
+        auto* entradaCompresor = new TEntradaCompresor(d, 0, 0, otroCompresor);
+        auto* estator = turbina->CrearUnionADeposito(TEstatorTurbina::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+        auto* rotor = turbina->CrearUnionADeposito(TRotorTurbina::kTipo, TUnionADepositoBase::kLadoDerecho, 0);
+        auto* salidaTurbina = new TNodoSimple(d, 1400, 800, 10);
+        auto* aire = new TNodoSimple(d, 1500, 600, 10);
+        auto* aireEntrada = new TNodoSimple(d, 1500, 700, 10);
+        tramos.insert(tramos.end(), {{otroCompresor, estator}, {rotor, salidaTurbina}, {aire, otroCompresor},
+                                     {entradaCompresor, aireEntrada}});
         TTubo* ultimo = nullptr;
         for (auto [izquierdo, derecho] : tramos)
             ultimo = new TTubo(d, 0, 0, izquierdo, derecho);
         motor->AsignarTuboRendVolumetrico(ultimo->IdTubo);
+        otroCompresor->IdTuboEstator = otroCompresor->ObtenerTubo(0)->IdTubo;
+        otroCompresor->IdTuboRotor = otroCompresor->ObtenerTubo(1)->IdTubo;
 
         auto conectar = [](TPuerto* entrada, TObjeto* fuente) {
             dynamic_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente);
@@ -186,6 +212,8 @@ protected:
         valvula->AnadirControlador(TValvula::kVariableLevantamiento, decisor->ObtenerPuertoSalida());
         wasteGate->AsignarTuboControl(ultimo->IdTubo);
         mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, controlador->ObtenerPuertoSalida());
+        turbina->AnadirControlador(TTurbina::kVariableRack, controlador->ObtenerPuertoSalida());
+        grupo->AnadirControlador(TTurboGrupo::kVariableRegimen, tabla->ObtenerPuertoSalida());
         d->ActualizarDibujo();
     }
 
@@ -213,8 +241,18 @@ TEST_F(TiposRegistradosTest, EveryKindIsCreatedWhereItsPlacementSaysAndSurvivesW
         if (!ClaseDisponible(codigo))
             continue;
         TfrmDesk* d = NuevoDesk();
+        // A new turbo group asks whether to make its compressor and turbine too: here it stands
+        // alone (the compressor and the turbine are kinds of their own).
+        const bool pregunta = codigo == TTurboGrupo::kTipo;
+        if (pregunta)
+            ui->AnswerBoxes({IDNO});
         TObjeto* o = CrearObjetoPorTipo(d, codigo, 200, 150);
         ASSERT_NE(o, nullptr);
+        if (pregunta) {
+            ASSERT_EQ(ui->boxes.size(), 1u);
+            EXPECT_EQ(ui->boxes[0].text, LoadStr(408));
+            ui->boxes.clear();
+        }
         EXPECT_EQ(NombreClase(*o), fila.Clase);
         EXPECT_EQ(o->TipoObjeto, codigo);
         if (fila.Colocacion == TColocacion::Centro) {
@@ -278,7 +316,8 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
                               TNodoPulsoPresion::kTipo, TNodoPerdidaPresion::kTipoLaminar,
                               TNodoPerdidaPresion::kTipoTurbulenta, TEntradaPresionEstatica::kTipo,
                               TNodoHibrido::kTipo, TNodoExtremoInyeccion::kTipo, TCompresorTornillo::kTipo,
-                              TSensor::kTipo, TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo,
+                              TTurboGrupo::kTipo, TTurbina::kTipo, TEstatorTurbina::kTipo, TRotorTurbina::kTipo,
+                              TCompresor::kTipo, TEntradaCompresor::kTipo, TSensor::kTipo, TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo,
                               TPuertoEntradaObjetos::kTipo, TPuertoEntradaSensor::kTipo,
                               TPuertoEntradaControlador::kTipo, TPuertoSalidaSensor::kTipo,
                               TPuertoSalidaControlador::kTipo, TPuertoSalidaTabla1D::kTipo,
@@ -307,6 +346,26 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
     EXPECT_TRUE(tuboPegado);
     for (std::int32_t id : motor->OrdenEncendido)
         EXPECT_FALSE(idsOriginales[TClaseIdEnlace::Cilindro].count(id));
+
+    // The pasted compressor follows its pasted pipes' new link ids.
+    TCompresor* compresor = d->BuscarObjetosPorTipo<TCompresor>().back();
+    ASSERT_TRUE(pegados.count(compresor));
+    ASSERT_EQ(compresor->ContarTubos(), 2);
+    EXPECT_EQ(compresor->IdTuboEstator, compresor->ObtenerTubo(0)->IdTubo);
+    EXPECT_EQ(compresor->IdTuboRotor, compresor->ObtenerTubo(1)->IdTubo);
+    EXPECT_FALSE(idsOriginales[TClaseIdEnlace::Tubo].count(compresor->IdTuboRotor));
+}
+
+TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    const std::vector<std::uint8_t> antes = Escribir(d);
+    TfrmDesk* leido = Reabrir(d);
+    EXPECT_EQ(leido->Objetos().size(), d->Objetos().size());
+    EXPECT_EQ(Escribir(leido), antes);
+    leido->CerrarSinPreguntar();
+    d->CerrarSinPreguntar();
 }
 
 TEST_F(TiposRegistradosTest, DestroyingAnyElementLeavesNoReferenceToIt)

@@ -1,0 +1,305 @@
+#include "model/Compresor.h"
+
+#include "model/Avisos.h"
+#include "model/DepositoBase.h"
+#include "model/Desk.h"
+#include "model/DibujoEnlaces.h"
+#include "model/EntradaCompresor.h"
+#include "model/GestorCambios.h"
+#include "model/LecturaEscritura.h"
+#include "model/Leidos.h"
+#include "model/TurboGrupo.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+constexpr std::int32_t kVersionCompresor = 8;
+
+template <class Campos, class C>
+void CamposRueda(Campos&& c, C& d)
+{
+    c(d.IdTuboRotor, d.IdTuboEstator, d.RadioPunta, d.RadioCubo, d.RadioRodete, d.LongitudCaracteristica);
+}
+
+template <std::size_t N>
+void LeerFlags(Stream& stream, std::array<bool, N>& flags, std::size_t n)
+{
+    flags = {};
+    for (std::size_t i = 0; i < n; ++i)
+        flags[i] = stream.ReadBool();
+}
+
+template <std::size_t N>
+void EscribirFlags(Stream& stream, const std::array<bool, N>& flags)
+{
+    for (bool f : flags)
+        stream.WriteBool(f);
+}
+} // namespace
+
+TCompresor::TCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TTurboGrupo* grupo)
+    : TNodoBase(desk, x, y, kTipo)
+{
+    MaxTubos = 2;
+    const QPoint p = UnirseAGrupo(grupo);
+    NumCompresor = Desk->ObtenerOrdinalObjeto(this);
+    if (x == 0 && y == 0)
+        SetBounds(p.x(), p.y(), Width(), Height());
+    Recolocar();
+}
+
+TCompresor::TCompresor(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
+    : TNodoBase(desk, stream, kTipo)
+{
+    MaxTubos = 2;
+    try {
+        LeerSeccion(stream, leidos);
+    } catch (const Exception& e) {
+        RaiseWithTrail(e, kNombreClase);
+    }
+    AjustarCapacidad();
+    Recolocar();
+}
+
+TCompresor::~TCompresor()
+{
+    desmontando_ = true;
+    delete Entrada;  // its destructor lets this compressor go
+    Entrada = nullptr;
+    CambiarDeposito(Deposito1, nullptr);
+    CambiarDeposito(Deposito2, nullptr);
+    if (TurboGrupo)
+        TurboGrupo->QuitarCompresor(this);
+    TurboGrupo = nullptr;
+}
+
+void TCompresor::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos)
+{
+    const std::int32_t version = stream.ReadInt32();
+    if (version < 1 || version > kVersionCompresor)
+        throw Exception(LoadStr(6604));
+    const std::int32_t claveGrupo = stream.ReadInt32();
+    NumCompresor = version >= 3 ? stream.ReadInt32() : Desk->ObtenerOrdinalObjeto(this);
+    TGestorCambios& cambios = Desk->Cambios();
+    if (version == 1) {
+        // The shaft's initial speed and inertia, which the turbo group holds today.
+        cambios.CambioReal1.AnadirValor(stream.ReadFloat());
+        cambios.CambioReal2.AnadirValor(stream.ReadFloat());
+    }
+    std::int32_t claveDeposito1 = 0, claveDeposito2 = 0;
+    if (version >= 4) {
+        claveDeposito1 = stream.ReadInt32();
+        claveDeposito2 = stream.ReadInt32();
+    }
+    if (version >= 5)
+        CamposRueda(TLectorCampos(stream), *this);
+    LeerMapas(stream, version);
+
+    ResInstantPedidos = stream.ReadBool();
+    if (version == 1) {
+        const TBloqueBytes b(stream, 3);
+        ResInstant[0] = b.B(0);
+        ResInstant[1] = b.B(1);
+        // The group's instantaneous-results request.
+        cambios.CambioBool.AnadirValor(b.B(2));
+    }
+    LeerFlags(stream, ResInstant, version >= 7 ? 7 : version == 6 ? 6 : 4);
+    if (version == 1) {
+        // The old turbo group's record carries them; they are applied after the stream is read,
+        // over what the next fields hold.
+        cambios.CambiosBool[0].AnadirDestino(&ResMedios[0]);
+        cambios.CambiosBool[0].AnadirIndicador(&ResMediosPedidos);
+        cambios.CambiosBool[1].AnadirDestino(&ResMedios[1]);
+        cambios.CambiosBool[1].AnadirIndicador(&ResMediosPedidos);
+    }
+    ResMediosPedidos = stream.ReadBool();
+    LeerFlags(stream, ResMedios, version >= 6 ? 6 : 4);
+
+    UnirseAGrupo(BuscarLeido<TTurboGrupo>(leidos, claveGrupo));
+    if (TDepositoBase* d = BuscarLeido<TDepositoBase>(leidos, claveDeposito1))
+        CambiarDeposito(Deposito1, d);
+    if (TDepositoBase* d = BuscarLeido<TDepositoBase>(leidos, claveDeposito2))
+        CambiarDeposito(Deposito2, d);
+}
+
+// The map in use: the table form when TipoMapa is 1 (from version 8 on), else the curve form.
+void TCompresor::LeerMapas(Stream& stream, std::int32_t version)
+{
+    TipoMapa = version >= 8 ? stream.ReadInt32() : 0;
+    if (TipoMapa == 1)
+        MapaTabla->Leer(stream);
+    else
+        Mapa->Leer(stream);
+}
+
+void TCompresor::EscribirMapas(Stream& stream) const
+{
+    stream.WriteInt32(TipoMapa);
+    if (TipoMapa == 1)
+        MapaTabla->Escribir(stream);
+    else
+        Mapa->Escribir(stream);
+}
+
+float TCompresor::InterpolarMapaARegimen() const
+{
+    return TurboGrupo ? Mapa->InterpolarRelCompresionBombeo(TurboGrupo->RegimenInicial) : 0.0f;
+}
+
+QPoint TCompresor::UnirseAGrupo(TTurboGrupo* g) { return UnirAGrupo(this, TurboGrupo, g); }
+
+void TCompresor::AsignarTurboGrupo(TTurboGrupo* g)
+{
+    if (g == TurboGrupo)
+        return;
+    if (TurboGrupo)
+        TurboGrupo->QuitarCompresor(this);
+    UnirseAGrupo(g);
+    Recolocar();
+}
+
+void TCompresor::CambiarDeposito(TDepositoBase*& lado, TDepositoBase* deposito)
+{
+    TDepositoBase* anterior = lado;
+    lado = deposito;
+    if (anterior) {
+        anterior->RetirarCompresor(this);
+        // The volume's one link is cleared only when it names this compressor, and this one no
+        // longer names the volume on its other side.
+        if (anterior->Compresor == this && Deposito1 != anterior && Deposito2 != anterior)
+            anterior->AsignarCompresor(nullptr);
+    }
+    if (deposito) {
+        deposito->AsignarCompresor(this);
+        deposito->AnotarCompresor(this);
+    }
+    AjustarCapacidad();
+}
+
+void TCompresor::AjustarCapacidad() { MaxTubos = Deposito2 ? 0 : Deposito1 ? 1 : 2; }
+
+void TCompresor::AsignarDeposito1(TDepositoBase* deposito)
+{
+    CambiarDeposito(Deposito1, deposito);
+    Recolocar();
+}
+
+void TCompresor::AsignarDeposito2(TDepositoBase* deposito)
+{
+    CambiarDeposito(Deposito2, deposito);
+    Recolocar();
+}
+
+void TCompresor::OlvidarDeposito(TDepositoBase* deposito)
+{
+    if (!deposito)
+        return;
+    if (Deposito1 == deposito)
+        CambiarDeposito(Deposito1, nullptr);
+    if (Deposito2 == deposito)
+        CambiarDeposito(Deposito2, nullptr);
+    Recolocar();
+}
+
+void TCompresor::AsignarEntrada(TEntradaCompresor* entrada)
+{
+    if (Entrada) {
+        MostrarError(7404);
+        return;
+    }
+    if (entrada)
+        Entrada = entrada;
+    Recolocar();
+}
+
+void TCompresor::QuitarEntrada(TEntradaCompresor* entrada)
+{
+    if (entrada && entrada == Entrada)
+        Entrada = nullptr;
+    else
+        MostrarError(7405);
+    Recolocar();
+}
+
+void TCompresor::Recolocar()
+{
+    if (desmontando_)
+        return;
+    TNodoBase::Recolocar();
+    if (!TurboGrupo)
+        DibujarIconoAviso();
+    if (ResInstantPedidos || ResMediosPedidos)
+        DibujarIconoResultados();
+    if (Entrada)
+        Entrada->SetBounds(Left() - Entrada->Width(), Top(), Entrada->Width(), Entrada->Height());
+    if (Deposito1) {
+        DibujarLineaGris(*this, *Deposito1);
+        DibujarFlechaDesde(*this, *Deposito1);
+    }
+    if (Deposito2)
+        DibujarLineaGris(*this, *Deposito2);
+    DibujarRotulo("C" + FormatFloat("0", NumCompresor));
+}
+
+void TCompresor::ObtenerTextoAyuda()
+{
+    std::string texto = LoadStr(7408) + IntToStr(NumCompresor) + "\n";
+    if (TurboGrupo)
+        texto += LoadStr(9105) + IntToStr(Desk->ObtenerOrdinalObjeto(TurboGrupo));
+    SetHint(texto);
+}
+
+void TCompresor::Guardar(Stream& stream)
+{
+    TNodoBase::Guardar(stream);
+    stream.WriteInt32(kVersionCompresor);
+    stream.WriteInt32(TurboGrupo ? TurboGrupo->IdPersistente : 0);
+    stream.WriteInt32(NumCompresor);
+    stream.WriteInt32(Deposito1 ? Deposito1->IdPersistente : 0);
+    stream.WriteInt32(Deposito2 ? Deposito2->IdPersistente : 0);
+    CamposRueda(TEscritorCampos(stream), *this);
+    EscribirMapas(stream);
+    stream.WriteBool(ResInstantPedidos);
+    EscribirFlags(stream, ResInstant);
+    stream.WriteBool(ResMediosPedidos);
+    EscribirFlags(stream, ResMedios);
+}
+
+std::int32_t TCompresor::ObtenerCodigoContorno() { return StrToInt("4" + IntToStr(NumCompresor)); }
+
+void TCompresor::DibujarEnlaceTurboGrupo()
+{
+    if (TurboGrupo)
+        DibujarEnlaceGrupo(*this, *TurboGrupo);
+}
+
+void TCompresor::Redibujar(TPasoRedibujo paso)
+{
+    if (paso == TPasoRedibujo::Compresores)
+        Recolocar();
+    else if (paso == TPasoRedibujo::EnlacesCompresores)
+        DibujarEnlaceTurboGrupo();
+}
+
+void TCompresor::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const
+{
+    TNodoBase::ObjetosReferidos(referidos);
+    for (const TObjeto* o : {static_cast<const TObjeto*>(TurboGrupo), static_cast<const TObjeto*>(Entrada),
+                             static_cast<const TObjeto*>(Deposito1), static_cast<const TObjeto*>(Deposito2)})
+        if (o)
+            referidos.push_back(o);
+}
+
+void TCompresor::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo)
+{
+    if (clase != TClaseIdEnlace::Tubo)
+        return;
+    if (IdTuboRotor == anterior)
+        IdTuboRotor = nuevo;
+    if (IdTuboEstator == anterior)
+        IdTuboEstator = nuevo;
+}
