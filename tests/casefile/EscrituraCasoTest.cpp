@@ -16,6 +16,7 @@
 
 #include "ComparaBytes.h"
 #include "DeskFixture.h"
+#include "TuboCaso.h"
 #include "casefile/ContextoEscritura.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -65,14 +66,7 @@ struct Red {
     }
     TTubo* Tubo(std::int32_t numero, TNodoBase* izquierdo, TNodoBase* derecho)
     {
-        auto* t = new TTubo(desk, 0, 0, izquierdo, derecho);
-        t->NumId = numero;
-        t->Tramos = {{1.0f, 0.05f}};
-        t->DatosGenerales.DiametroEntrada = 0.05f;
-        t->DatosGenerales.MallaEspacial = 0.01f;
-        t->DatosGenerales.TipoConducto = 1;
-        t->DatosGenerales.CalculoTempPared = 2;
-        return t;
+        return testsupport::TuboCaso(desk, izquierdo, derecho, numero);
     }
     // Makes an end node a union of two pipes.
     static void Union(TNodoSimple* n)
