@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "TuboCaso.h"
 #include "casefile/BloquesCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -55,15 +56,8 @@ protected:
     // A pipe 1 m long, by default between two new atmosphere ends.
     TTubo* Tubo(std::int32_t numero, TNodoBase* izquierdo = nullptr, TNodoBase* derecho = nullptr)
     {
-        auto* t = new TTubo(desk, 0, 0, izquierdo ? izquierdo : Nodo(100 + 2 * numero),
-                            derecho ? derecho : Nodo(101 + 2 * numero));
-        t->NumId = numero;
-        t->Tramos = {{1.0f, 0.05f}};
-        t->DatosGenerales.DiametroEntrada = 0.05f;
-        t->DatosGenerales.MallaEspacial = 0.01f;
-        t->DatosGenerales.TipoConducto = 1;
-        t->DatosGenerales.CalculoTempPared = 2;
-        return t;
+        return testsupport::TuboCaso(desk, izquierdo ? izquierdo : Nodo(100 + 2 * numero),
+                                     derecho ? derecho : Nodo(101 + 2 * numero), numero);
     }
     TDepositoVolCte* Deposito(std::int32_t numero)
     {
