@@ -4,6 +4,7 @@
 
 #include "model/Compresor.h"
 #include "model/DepositoBase.h"
+#include "model/Desk.h"
 
 namespace bloquescaso {
 
@@ -79,6 +80,24 @@ void MapaTabla(stContextoEscritura& c, const TMapaCompresorTabla& m)
         c.Printf("%e %e %e %e\n", d(f.Regimen), d(f.Gasto), d(f.RelCompresion), d(f.Rendimiento));
 }
 
+// The curve map's efficiency points go to the file sorted by mass flow, and the map keeps them
+// so; a map whose order changed leaves the project changed.
+void OrdenarMapa(stContextoEscritura& c, TMapaCompresor& m)
+{
+    std::vector<float> antes;
+    for (const auto& curva : m.Curvas)
+        for (const stPtoLinRendCompresor& p : curva->PuntosRendimiento)
+            antes.push_back(p.Gasto);
+    m.OrdenarCurvas();
+    std::size_t i = 0;
+    bool cambiado = false;
+    for (const auto& curva : m.Curvas)
+        for (const stPtoLinRendCompresor& p : curva->PuntosRendimiento)
+            cambiado |= p.Gasto != antes[i++];
+    if (cambiado)
+        c.Desk.MarcarCambiado();
+}
+
 } // namespace
 
 void BloqueVIITurbocompresor(stContextoEscritura& c)
@@ -87,7 +106,7 @@ void BloqueVIITurbocompresor(stContextoEscritura& c)
     int p = 0;
     for (TCompresor* k : c.R.Compresores) {
         c.Printf("<COMPRESOR id='%d'>\n", ++p);
-        k->Mapa->OrdenarCurvas();
+        OrdenarMapa(c, *k->Mapa);
         LineaLimites(c, *k);
         c.Printf("%d\n", k->TipoMapa);
         if (k->TipoMapa == 0)

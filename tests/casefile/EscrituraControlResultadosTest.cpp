@@ -270,6 +270,23 @@ TEST_F(EscrituraTest, CompresoresPorNumeroConSusLimitesYMapas)
     EXPECT_EQ(Bloque(bloquescaso::BloqueXIIIRelacionCompresor), "2 3\n0\n");
 }
 
+TEST_F(EscrituraTest, PuntosDeRendimientoOrdenadosMarcanElProyectoSiCambian)
+{
+    auto* k = new TCompresor(desk, 100, 300, nullptr);
+    k->NumCompresor = 1;
+    k->Mapa->Curvas.push_back(std::make_unique<TCurvaRegCompresor>(0, 0.1f, 0.1f, 1000));
+    auto& puntos = k->Mapa->Curvas[0]->PuntosRendimiento;
+    for (bool desordenados : {false, true}) {
+        puntos = {{0.1f, 0.5f}, {0.2f, 0.6f}};
+        if (desordenados)
+            std::swap(puntos[0], puntos[1]);
+        desk->ProyectoGuardado = true;
+        const std::string texto = Bloque(bloquescaso::BloqueVIITurbocompresor);
+        EXPECT_NE(texto.find("1.000000e-01 5.000000e-01\n2.000000e-01 6.000000e-01\n"), std::string::npos);
+        EXPECT_EQ(desk->ProyectoGuardado, !desordenados);
+    }
+}
+
 TEST_F(EscrituraTest, TurboGruposEnOrdenDelDesk)
 {
     // A group with its compressor and turbine (own numbers, turbine element number).
