@@ -33,6 +33,7 @@
 #include "model/ValvulaWasteGate.h"
 #include "model/Venturi.h"
 #include "platform/Messages.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 
@@ -765,19 +766,20 @@ TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 
-TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYElCasoSeEscribe)
+TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYDejaElCasoAnterior)
 {
     Visor visor;
     RedMinima();
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
+    platform::SaveFile(caso, std::vector<std::uint8_t>(10, 'v'));
     ui->AnswerBoxes({platform::IDYES, platform::IDOK});
     ui->AnswerSaveFile(Ruta("no-such-folder/informe.txt"));
 
-    EXPECT_EQ(Escribir(), 0);
+    EXPECT_EQ(Escribir(), 1);
     ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[1].caption, platform::LoadStr(401));
     EXPECT_TRUE(visor.abiertos.empty());
-    EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
+    EXPECT_EQ(Leer(caso), std::string(10, 'v'));
 }
 
 TEST_F(EscritorTest, InformeRehusadoNoPideFichero)
