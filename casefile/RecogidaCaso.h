@@ -6,14 +6,13 @@
 // sort is stable, so elements with equal keys keep their panel order. The collections point
 // at the desk's elements and own nothing.
 //
-// The turbo group, compressor, turbine and compressor inlet are not gathered yet: their classes
-// are still to come.
 // Counters that need only a type code (compressor inlets, swirl and EGR valves, the
 // external-calculation node among the distinct connections) are kept already.
 #include <cstdint>
 #include <vector>
 
 class TCilindro;
+class TCompresor;
 class TCompresorTornillo;
 class TControlador;
 class TDecisor;
@@ -30,6 +29,8 @@ class TObjeto;
 class TSensor;
 class TTabla1D;
 class TTubo;
+class TTurbina;
+class TTurboGrupo;
 class TUnionADepositoBase;
 class TUnionDireccional;
 class TLamina;
@@ -96,6 +97,16 @@ struct stRecogidaCaso {
     // Waste-gate and reed valves asking for instantaneous results, in panel order.
     std::vector<TValvulaWasteGate*> WasteGatesResInstant;
     std::vector<TLamina*> LaminasResInstant;
+
+    // The turbochargers: groups in panel order; compressors and turbines by own number, their
+    // result collections in panel order.
+    std::vector<TTurboGrupo*> TurboGrupos;
+    std::vector<TTurboGrupo*> TurboGruposResMedios, TurboGruposResInstant, TurboGruposCalcExterno;
+    std::vector<TCompresor*> Compresores;
+    std::vector<TCompresor*> CompresoresDosDepositos, CompresoresUnDeposito;  // by own number
+    std::vector<TCompresor*> CompresoresResMedios, CompresoresResInstant;
+    std::vector<TTurbina*> Turbinas;
+    std::vector<TTurbina*> TurbinasResMedios, TurbinasResInstant, TurbinasCalcExterno;
 
     // Counters.
     std::int32_t NumPerdidasLaminares = 0, NumPerdidasTurbulentas = 0;
