@@ -69,6 +69,15 @@ void stContextoEscritura::Composicion(const stComposicion& y)
     }
 }
 
+std::int32_t stContextoEscritura::ContarControladores(
+    const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces) const
+{
+    std::int32_t n = 0;
+    for (const auto& e : enlaces)
+        n += NumeroControlPuerto(e->Puerto) != 0;
+    return n;
+}
+
 void stContextoEscritura::ListaControladores(const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces)
 {
     std::vector<std::pair<int, std::int32_t>> escritos;
