@@ -12,8 +12,6 @@ namespace bloquescaso {
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-
 // The composition and the state of every constant-volume kind.
 void EstadoVolumenConstante(stContextoEscritura& c, const TDepositoVolCteBase& d)
 {

@@ -20,8 +20,6 @@ namespace bloquescaso {
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-
 // Which list of the gathering a connection belongs to.
 enum class TLista : std::uint8_t { Ninguna, Admision, Escape, Deposito, EntreDepositos };
 

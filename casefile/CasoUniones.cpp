@@ -21,8 +21,6 @@ namespace bloquescaso {
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-
 void NodoADeposito(stContextoEscritura& c, const TUnionADepositoBase& u)
 {
     const stDatosNodoADeposito& d = static_cast<const TNodoADeposito&>(u).Datos;
