@@ -82,7 +82,7 @@ void EscribirSenales(stContextoEscritura& c, const std::vector<stSenal>& senales
 {
     c.Printf("%d ", static_cast<int>(senales.size()));
     for (const stSenal& s : senales) {
-        c.Printf(" %d %e %e", s.Codigo, static_cast<double>(s.Ganancia), static_cast<double>(s.ConstanteTiempo));
+        c.Printf(" %d %e %e", s.Codigo, D(s.Ganancia), D(s.ConstanteTiempo));
         c.InformeSensores.push_back(LoadStr(s.Etiqueta));
     }
     c.Escribir("\n");
@@ -99,7 +99,7 @@ void Seccion(stContextoEscritura& c, const std::vector<stEntradaSensores>& entra
     for (const auto& e : entradas) {
         c.Printf("%d ", e.Id);
         if (e.ConPosicion)
-            c.Printf("%e ", static_cast<double>(e.Posicion));
+            c.Printf("%e ", D(e.Posicion));
         c.InformeSensores.push_back(e.Cabecera);
         EscribirSenales(c, e.Senales);
     }
@@ -226,7 +226,7 @@ void BloqueXIVCalculosExternos(stContextoEscritura& c)
                  x.LeyLiberacionCalorExterna, x.ActuadorCoefsTransmisionCalor, x.ActuadorFraccionMasicaCierreEscape,
                  x.NumVariablesGrafica);
         if (x.PermitirMatlab == 1) {
-            c.Printf("%e\n", static_cast<double>(x.PeriodoMuestreo));
+            c.Printf("%e\n", D(x.PeriodoMuestreo));
             c.Linea(e->DirTrabajo);
             c.Linea(SinExtension(e->FicheroGenerador));
             c.Linea(SinExtension(e->FicheroMatlab));
