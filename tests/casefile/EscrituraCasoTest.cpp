@@ -909,4 +909,74 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
     EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n50 35\n700 100\n"), std::string::npos) << "run settings, then the group";
 }
 
+
+// Block III whole, for a spark-ignited engine of the ACT model in a vehicle: every field has
+// its own value (the n-th value of the block's lines is n), so a field out of place shows.
+TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
+{
+    Red red{desk};
+    red.Base();
+    TMotor* m = red.Motor(1);
+    stDatosMotor& d = m->Datos;
+    d.ModeloCombustion = 1;
+    d.ConstanteMezcla = 0.5f;
+    d.RegimenInicial = 3, d.PresionCierreAdmision = 4, d.MasaCierreAdmision = 5;
+    m->CompInicial.ImponerCompEnAE = 1;
+    m->CompInicial.Composicion = ComposicionAtmosferica();
+    d.PresionCierreEscapeImpuesta = 1, d.PresionCierreEscape = 6;
+    d.TipoMotor = 1, d.DosadoRelativo = 7, d.MasaCombustible = 999;
+    d.RendimientoCombustion = 8, d.PoderCalorifico = 9, d.DensidadCombustible = 10;
+    d.TempPiston = 11, d.TempCulata = 12, d.TempCilindro = 13, d.AreaPiston = 14, d.AreaCulata = 15;
+    d.EspesorPiston = 16, d.ConductividadPiston = 17, d.DensidadPiston = 18, d.CalorEspecificoPiston = 19;
+    d.EspesorCulata = 20, d.ConductividadCulata = 21, d.DensidadCulata = 22, d.CalorEspecificoCulata = 23;
+    d.EspesorCilindro = 24, d.ConductividadCilindro = 25, d.DensidadCilindro = 26, d.CalorEspecificoCilindro = 27;
+    d.CoefAjusteAdmision = 28, d.CoefAjusteEscape = 29, d.ParMaximaPotencia = 30, d.TempAguaRefrigeracion = 31;
+    d.CalculoTempPared = 2;
+    d.CW1 = 32, d.CW2 = 33, d.Xpe = 34;
+    d.LongitudBiela = 35, d.Carrera = 36, d.Diametro = 37, d.RelacionCompresion = 38, d.DiametroBowl = 39;
+    d.AlturaBowl = 40, d.DistanciaValvulas = 41, d.SeccionBlowBy = 42, d.CoefBlowBy = 43, d.Excentricidad = 44;
+    d.DiametroBulon = 45, d.AlturaPiston = 46, d.MasaBiela = 47, d.MasaPiston = 48, d.ModuloElasticidad = 49;
+    d.CoefDeformacion = 50;
+    stPerdidasVehiculoMotor& v = m->PerdidasVehiculo;
+    v.K0 = 51, v.K1 = 52, v.K2 = 53, v.K3 = 54;
+    d.CondicionFuncionamiento = 2;
+    d.CiclosSinInerciaTermica = 0;
+    red.Ejecucion()->Datos.Ciclos = 10;
+    v.MasaVehiculo = 55, v.MasaTransmision = 56, v.MasaRuedas = 57;
+    v.InerciaMotor = 58, v.InerciaTransmision = 59, v.InerciaRuedas = 60;
+    v.RelacionCaja = 61, v.RendimientoCaja = 62, v.RelacionTransmision = 63;
+    v.RadioRueda = 64, v.AnguloCarretera = 65;
+    v.A0 = 66, v.B0 = 67, v.C0 = 68, v.ExponenteN = 69, v.CD = 70, v.DensidadAire = 71, v.AreaFrontal = 72;
+    m->SistemaInyeccion = {5.7f, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+    auto* pid = new TControlador(desk, 300, 500);
+    m->PulsosInyeccion = {{84, 85, pid->ObtenerPuertoSalida(), nullptr}};
+
+    auto e = [](int desde, int hasta) {
+        std::string t;
+        for (int i = desde; i <= hasta; ++i)
+            t += platform::CFormat(i == desde ? "%e" : " %e", static_cast<double>(i));
+        return t;
+    };
+    const std::string esperado = "1 5.000000e-01\n"
+                                 "1\n" +
+                                 e(3, 5) + " 1\n" +
+                                 "0.000000e+00 1.000000e+00\n"
+                                 "\n"
+                                 "1\n" +
+                                 e(6, 6) + "\n" +
+                                 "1 " + e(7, 7) + " " + e(8, 10) + " 1\n" +
+                                 e(11, 15) + "\n" + e(16, 19) + "\n" + e(20, 23) + "\n" + e(24, 27) + "\n" +
+                                 e(28, 31) + " 2\n" + e(32, 34) + "\n" + e(35, 50) + "\n" + e(51, 54) + "\n" +
+                                 e(55, 57) + "\n" + e(58, 60) + "\n" + e(61, 63) + "\n" + e(64, 64) + "\n" +
+                                 e(65, 65) + "\n" + e(66, 72) + "\n" +
+                                 "<DATOS_ACT>\n"
+                                 "5 " + e(73, 83) + "\n" +
+                                 "1\n" + e(84, 85) + " 1 0\n" +
+                                 "</DATOS_ACT>\n"
+                                 "\n"
+                                 "0\n"   // no engine link
+                                 "0\n";  // no link on the one cylinder
+    EXPECT_EQ(Bloque(Caso(), "BLOQUE_III"), esperado);
+}
+
 } // namespace
