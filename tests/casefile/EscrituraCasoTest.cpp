@@ -110,7 +110,6 @@ struct Red {
     // Pipe 1 between the atmosphere ends 1 and 2.
     TTubo* Base()
     {
-        Ejecucion()->Resultados.IntervaloMuestreo = 1;
         TNodoSimple* izquierdo = Extremo(1);
         return Tubo(1, izquierdo, Extremo(2));
     }
@@ -122,6 +121,8 @@ protected:
     {
         DeskFixture::SetUp();
         desk = NuevoDesk();
+        // Results sampled every degree: what every network here needs to pass the check.
+        Red{desk}.Ejecucion()->Resultados.IntervaloMuestreo = 1;
         ui->OnDialog("TfrmMostrarMensaje", [this](QDialog* d) {
             auto* m = static_cast<TfrmMostrarMensaje*>(d);
             ventanas.push_back({FromQ(m->windowTitle()), FromQ(m->reMensaje->toPlainText())});
@@ -186,7 +187,6 @@ TEST_F(EscrituraCasoTest, TheFileOpensWithTheDeclarationAndTheFirstBlocksAndEnds
     }
 }
 
-
 // Positions are stored at zoom 100: the centre divided by the zoom factor, truncated.
 TEST_F(EscrituraCasoTest, CoordinatesAreStoredAtZoomHundredWhateverTheDesksZoom)
 {
@@ -216,7 +216,6 @@ TEST_F(EscrituraCasoTest, CoordinatesAreStoredAtZoomHundredWhateverTheDesksZoom)
 TEST_F(EscrituraCasoTest, CoordinateGroupsHoldEachKindInNumberOrder)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     auto* deposito = new TDepositoVolCte(desk, 400, 200);
     deposito->NumId = 1;
     deposito->Datos.Volumen = 0.001f;
@@ -240,13 +239,11 @@ TEST_F(EscrituraCasoTest, CoordinateGroupsHoldEachKindInNumberOrder)
                                              "\nQuarix Beta version 2.0.2\n");
 }
 
-
 // The plenum and stagnation-end entries as the solver reads them: the plenum's volume before
 // its pressure and temperature, the end's loss coefficient after its pressure and temperature.
 TEST_F(EscrituraCasoTest, PlenumAndStagnationEndEntries)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     auto* deposito = new TDepositoVolCte(desk, 400, 200);
     deposito->NumId = 1;
     deposito->Datos = {0.001f, 25.0f, 1.0f, {}};
@@ -295,7 +292,6 @@ TEST_F(EscrituraCasoTest, PlenumAndStagnationEndEntries)
 TEST_F(EscrituraCasoTest, PipesAreWrittenInNumberOrderInEveryList)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     const std::int32_t numeros[] = {3, 1, 2};
     for (std::int32_t n : numeros) {
         TNodoSimple* izquierdo = red.Extremo(2 * n - 1);
@@ -315,7 +311,6 @@ TEST_F(EscrituraCasoTest, PipesAreWrittenInNumberOrderInEveryList)
     }
     EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n100 10\n200 20\n300 30\n\n"), std::string::npos);
 }
-
 
 // Warnings alone are shown, then the file is written; with an error too the old file stays.
 TEST_F(EscrituraCasoTest, WarningsAreShownBeforeWritingAndErrorsLeaveTheOldFile)
@@ -395,7 +390,6 @@ TEST_F(EscrituraCasoTest, AFailedSaveLeavesTheOldFileAndShowsOneBox)
 TEST_F(EscrituraCasoTest, AnUnknownConnectionKindStopsTheWrite)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     auto* deposito = new TDepositoVolCte(desk, 400, 200);
     deposito->NumId = 1;
     TUnionADepositoBase* u = deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho,
@@ -409,7 +403,6 @@ TEST_F(EscrituraCasoTest, AnUnknownConnectionKindStopsTheWrite)
     EXPECT_EQ(Escribir(ruta), 1);
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
 }
-
 
 // The desk's case-file save: its dialog, the refused extension, and on a write the names, the
 // caption and the recent list; the project's saved state does not change.
@@ -481,7 +474,6 @@ TEST_F(EscrituraCasoTest, TheSaveEntriesAndTheToolBarButtonWriteTheirFiles)
         }
     }
 }
-
 
 // A pipe entry: the main data on two lines (the second begun by a blank), the composition,
 // the mesh, the method line holding only the fields of its method, the geometry, and the wall
@@ -577,12 +569,10 @@ TEST_F(EscrituraCasoTest, PipeEntriesCarryTheLinesOfTheirMethodAndWall)
     }
 }
 
-
 // Block V: one entry per data-type id in desk order, each with the lines of its kind.
 TEST_F(EscrituraCasoTest, ConnectionEntriesCarryTheLinesOfTheirKind)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     TDepositoVolCte* deposito = red.Deposito(1);
     auto* nodo = red.Rama<TNodoADeposito>(deposito, 1, 1);
     nodo->Datos = {0.8f, 0.7f, true, 0.03f, true};
@@ -661,13 +651,11 @@ TEST_F(EscrituraCasoTest, ValueListsBreakAfterEveryTenthValue)
     }
 }
 
-
 // Block VIII: the ten counts, then every node in number order with its case code and data;
 // point lists break after every tenth point and their entries end with an empty line.
 TEST_F(EscrituraCasoTest, NodeEntriesCarryTheirCodeAndData)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     TDepositoVolCte* deposito = red.Deposito(1);
     TDepositoVolCte* otro = red.Deposito(2);
     red.Rama<TNodoADeposito>(deposito, 1, 1)->IdTipo = 7;
@@ -706,7 +694,6 @@ TEST_F(EscrituraCasoTest, NodeEntriesCarryTheirCodeAndData)
         "<NODO id='6' type='ENTRADA PRESION EST\xC1TICA'>\n18\n0\n\n0.000000e+00 1.000000e+00\n</NODO>\n\n";
     EXPECT_EQ(nodos, esperado);
 }
-
 
 // The engine: its flags on the run line, its block's first line, and at its end the phasing
 // in firing order and the controller links of the engine and of each cylinder in ascending
@@ -747,7 +734,6 @@ TEST_F(EscrituraCasoTest, EngineLinesPhasingAndControllerLinks)
     EXPECT_EQ(bloque.substr(bloque.size() - cola.size()), cola) << bloque;
 }
 
-
 // The composition line in the four forms the run's species model and fuel option choose.
 TEST_F(EscrituraCasoTest, TheCompositionLineFollowsTheSpeciesModel)
 {
@@ -778,13 +764,11 @@ TEST_F(EscrituraCasoTest, TheCompositionLineFollowsTheSpeciesModel)
     }
 }
 
-
 // Venturis and directional unions are plenums with a line of their own naming their three
 // connections; a venturi is named by its place among the venturis of the block.
 TEST_F(EscrituraCasoTest, VenturiAndDirectionalUnionEntries)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     std::int32_t nodo = 0, tubo = 0;
     auto conectar = [&](TDepositoTresUniones* d, std::int32_t numero) {
         d->NumId = numero;
@@ -820,14 +804,12 @@ TEST_F(EscrituraCasoTest, VenturiAndDirectionalUnionEntries)
     EXPECT_NE(venturi->ObtenerUnionSalida()->NumId, venturi->ObtenerUnionLateral()->NumId);
 }
 
-
 // The waste-gate names its control pipe by number and stops the write without one (6324);
 // the throttle valve lists its lift rows and its controller links; the external-calculation
 // node its three starting coefficients.
 TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     red.Ejecucion()->CalcExternos.PermitirCalcExternos = 1;  // the external-calculation node needs it
     TDepositoVolCte* deposito = red.Deposito(1);
     auto* wasteGate = red.Rama<TValvulaWasteGate>(deposito, 1, 1);
@@ -871,14 +853,12 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
                       "</VALVULA>\n");
 }
 
-
 // A turbocharger: the turbine's plenum entry with its map (points in speed order) and, without
 // controller links, its initial rack position; its stator and rotor in block V; the compressor
 // node with its own number; the group's point after the run settings.
 TEST_F(EscrituraCasoTest, TurbochargerEntries)
 {
     Red red{desk};
-    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
     auto* grupo = new TTurboGrupo(desk, 700, 100);
     auto* turbina = new TTurbina(desk, grupo, 0, 0, 2);
     turbina->NumId = 1;
@@ -928,6 +908,76 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
         << uniones;
     EXPECT_NE(Bloque(caso, "BLOQUE_VIII").find("<NODO id='5' type='COMPRESOR'>\n17\n1\n</NODO>\n"), std::string::npos);
     EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n50 35\n700 100\n"), std::string::npos) << "run settings, then the group";
+}
+
+
+// Block III whole, for a spark-ignited engine of the ACT model in a vehicle: every field has
+// its own value (the n-th value of the block's lines is n), so a field out of place shows.
+TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
+{
+    Red red{desk};
+    red.Base();
+    TMotor* m = red.Motor(1);
+    stDatosMotor& d = m->Datos;
+    d.ModeloCombustion = 1;
+    d.ConstanteMezcla = 0.5f;
+    d.RegimenInicial = 3, d.PresionCierreAdmision = 4, d.MasaCierreAdmision = 5;
+    m->CompInicial.ImponerCompEnAE = 1;
+    m->CompInicial.Composicion = ComposicionAtmosferica();
+    d.PresionCierreEscapeImpuesta = 1, d.PresionCierreEscape = 6;
+    d.TipoMotor = 1, d.DosadoRelativo = 7, d.MasaCombustible = 999;
+    d.RendimientoCombustion = 8, d.PoderCalorifico = 9, d.DensidadCombustible = 10;
+    d.TempPiston = 11, d.TempCulata = 12, d.TempCilindro = 13, d.AreaPiston = 14, d.AreaCulata = 15;
+    d.EspesorPiston = 16, d.ConductividadPiston = 17, d.DensidadPiston = 18, d.CalorEspecificoPiston = 19;
+    d.EspesorCulata = 20, d.ConductividadCulata = 21, d.DensidadCulata = 22, d.CalorEspecificoCulata = 23;
+    d.EspesorCilindro = 24, d.ConductividadCilindro = 25, d.DensidadCilindro = 26, d.CalorEspecificoCilindro = 27;
+    d.CoefAjusteAdmision = 28, d.CoefAjusteEscape = 29, d.ParMaximaPotencia = 30, d.TempAguaRefrigeracion = 31;
+    d.CalculoTempPared = 2;
+    d.CW1 = 32, d.CW2 = 33, d.Xpe = 34;
+    d.LongitudBiela = 35, d.Carrera = 36, d.Diametro = 37, d.RelacionCompresion = 38, d.DiametroBowl = 39;
+    d.AlturaBowl = 40, d.DistanciaValvulas = 41, d.SeccionBlowBy = 42, d.CoefBlowBy = 43, d.Excentricidad = 44;
+    d.DiametroBulon = 45, d.AlturaPiston = 46, d.MasaBiela = 47, d.MasaPiston = 48, d.ModuloElasticidad = 49;
+    d.CoefDeformacion = 50;
+    stPerdidasVehiculoMotor& v = m->PerdidasVehiculo;
+    v.K0 = 51, v.K1 = 52, v.K2 = 53, v.K3 = 54;
+    d.CondicionFuncionamiento = 2;
+    d.CiclosSinInerciaTermica = 0;
+    red.Ejecucion()->Datos.Ciclos = 10;
+    v.MasaVehiculo = 55, v.MasaTransmision = 56, v.MasaRuedas = 57;
+    v.InerciaMotor = 58, v.InerciaTransmision = 59, v.InerciaRuedas = 60;
+    v.RelacionCaja = 61, v.RendimientoCaja = 62, v.RelacionTransmision = 63;
+    v.RadioRueda = 64, v.AnguloCarretera = 65;
+    v.A0 = 66, v.B0 = 67, v.C0 = 68, v.ExponenteN = 69, v.CD = 70, v.DensidadAire = 71, v.AreaFrontal = 72;
+    m->SistemaInyeccion = {5.7f, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+    auto* pid = new TControlador(desk, 300, 500);
+    m->PulsosInyeccion = {{84, 85, pid->ObtenerPuertoSalida(), nullptr}};
+
+    auto e = [](int desde, int hasta) {
+        std::string t;
+        for (int i = desde; i <= hasta; ++i)
+            t += platform::CFormat(i == desde ? "%e" : " %e", static_cast<double>(i));
+        return t;
+    };
+    const std::string esperado = "1 5.000000e-01\n"
+                                 "1\n" +
+                                 e(3, 5) + " 1\n" +
+                                 "0.000000e+00 1.000000e+00\n"
+                                 "\n"
+                                 "1\n" +
+                                 e(6, 6) + "\n" +
+                                 "1 " + e(7, 7) + " " + e(8, 10) + " 1\n" +
+                                 e(11, 15) + "\n" + e(16, 19) + "\n" + e(20, 23) + "\n" + e(24, 27) + "\n" +
+                                 e(28, 31) + " 2\n" + e(32, 34) + "\n" + e(35, 50) + "\n" + e(51, 54) + "\n" +
+                                 e(55, 57) + "\n" + e(58, 60) + "\n" + e(61, 63) + "\n" + e(64, 64) + "\n" +
+                                 e(65, 65) + "\n" + e(66, 72) + "\n" +
+                                 "<DATOS_ACT>\n"
+                                 "5 " + e(73, 83) + "\n" +
+                                 "1\n" + e(84, 85) + " 1 0\n" +
+                                 "</DATOS_ACT>\n"
+                                 "\n"
+                                 "0\n"   // no engine link
+                                 "0\n";  // no link on the one cylinder
+    EXPECT_EQ(Bloque(Caso(), "BLOQUE_III"), esperado);
 }
 
 } // namespace
