@@ -10,6 +10,7 @@
 #include "model/Turbina.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Messages.h"
+#include "platform/Exception.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -84,7 +85,8 @@ std::string TextoUtf8(const std::vector<std::string>& lineas)
 }
 
 // Saves the report where the user chooses and opens it in the desktop's text viewer. A failed
-// save raises its error, which the writer shows once; the case file is then not written.
+// save is shown once and leaves any old file of that name as it was; the report is only a
+// help for the user, so the case file is still written.
 void GuardarInforme(stContextoEscritura& c)
 {
     FileDialogRequest dialogo;
@@ -96,7 +98,12 @@ void GuardarInforme(stContextoEscritura& c)
     if (!SaveFileDialog(dialogo, fichero))
         return;
     const std::string texto = TextoUtf8(c.InformeSensores);
-    SaveFile(fichero, texto.data(), texto.size());
+    try {
+        SaveFile(fichero, texto.data(), texto.size());
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
     QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(fichero)));
 }
 

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
@@ -766,20 +767,26 @@ TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 
-TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYDejaElCasoAnterior)
+TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYElCasoSeEscribe)
 {
     Visor visor;
     RedMinima();
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
     platform::SaveFile(caso, std::vector<std::uint8_t>(10, 'v'));
+    // The report's name is a folder: it cannot be replaced by a file.
+    const std::string informe = Ruta("informe.txt");
+    ASSERT_TRUE(QDir().mkpath(platform::PathToQ(informe)));
     ui->AnswerBoxes({platform::IDYES, platform::IDOK});
-    ui->AnswerSaveFile(Ruta("no-such-folder/informe.txt"));
+    ui->AnswerSaveFile(informe);
 
-    EXPECT_EQ(Escribir(), 1);
+    EXPECT_EQ(Escribir(), 0);
     ASSERT_EQ(ui->boxes.size(), 2u);
-    EXPECT_EQ(ui->boxes[1].caption, platform::LoadStr(401));
+    EXPECT_EQ(ui->boxes[1].caption, "Error ");
     EXPECT_TRUE(visor.abiertos.empty());
-    EXPECT_EQ(Leer(caso), std::string(10, 'v'));
+    EXPECT_TRUE(QFileInfo(platform::PathToQ(informe)).isDir());
+    const std::string texto = Leer(caso);
+    EXPECT_EQ(texto.rfind("<?xml", 0), 0u) << texto;
+    EXPECT_NE(texto.find("</VETRA>"), std::string::npos);
 }
 
 TEST_F(EscritorTest, InformeRehusadoNoPideFichero)
