@@ -4,6 +4,7 @@
 // another format shows as a differing line.
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -105,6 +106,39 @@ TTubo* Tubo(TfrmDesk* d, std::int32_t numero, TNodoBase* izquierdo, TNodoBase* d
     return t;
 }
 
+// The values of a pipe of the network without an engine, in the order of the pipe line.
+struct stTuboSinMotor {
+    float Malla, Rugosidad, Diametro, TempPared, TempGas, Velocidad, CoefCalor, CoefFriccion;
+    std::int32_t Intercooler;
+};
+
+TTubo* TuboSinMotor(TfrmDesk* d, std::int32_t n, TNodoBase* izquierdo, TNodoBase* derecho, const stTuboSinMotor& v,
+                    const stModeloCalculoTubos& modelo, const stComposicion& composicion,
+                    std::vector<stTramoTubo> tramos, int x = 0, int y = 0)
+{
+    auto* t = Tubo(d, n, izquierdo, derecho, x, y);
+    auto& g = t->DatosGenerales;
+    g = {};
+    g.MallaEspacial = v.Malla;
+    g.TipoConducto = 1;
+    g.Rugosidad = v.Rugosidad;
+    g.DiametroEntrada = v.Diametro;
+    g.TempInicialPared = v.TempPared;
+    g.TempInicialGas = v.TempGas;
+    g.PresionInicial = 1.1f;
+    g.VelocidadInicial = v.Velocidad;
+    g.CoefTransmisionCalor = v.CoefCalor;
+    g.CoefFriccion = v.CoefFriccion;
+    g.NumConductosIntercooler = v.Intercooler;
+    g.CalculoTempPared = 2;
+    g.CoefConveccionExterna = 1.3f;
+    g.EmisividadExterna = 0.35f;
+    t->ModeloCalculo = modelo;
+    t->CompInicial = composicion;
+    t->Tramos = std::move(tramos);
+    return t;
+}
+
 // A network without an engine: an atmosphere end feeds plenum 1 through pipe 1; pipe 2 takes
 // the plenum's outlet to the inlet of a venturi (plenum 2), whose outlet goes through pipe 3
 // to a union of two pipes and on through pipe 4 to a stagnation end; the venturi's side duct
@@ -171,123 +205,33 @@ void RedSinMotor(TfrmDesk* d)
     *datos(venturi->ObtenerUnionLateral()) = {0.55f, 0.45f, true, 0.012f, false};
 
     // Without an engine every pipe is an intake pipe with a constant wall temperature (the check
-    // refuses others), so the wall data below stay out of the file.
+    // refuses others), so the wall data stay out of the file; they carry values all the same.
     // Pipe 1: two sections, FCT.
-    auto* t1 = Tubo(d, 1, atmosfera, entradaDeposito);
-    t1->DatosGenerales = {};
-    t1->DatosGenerales.NumConductosIntercooler = 1;
-    t1->DatosGenerales.MallaEspacial = 0.02f;
-    t1->DatosGenerales.TipoConducto = 1;
-    t1->DatosGenerales.Rugosidad = 0.015f;
-    t1->DatosGenerales.DiametroEntrada = 0.05f;
-    t1->DatosGenerales.TempInicialPared = 30.5f;
-    t1->DatosGenerales.TempInicialGas = 22.5f;
-    t1->DatosGenerales.PresionInicial = 1.1f;
-    t1->DatosGenerales.VelocidadInicial = 2.5f;
-    t1->DatosGenerales.CoefTransmisionCalor = 1.1f;
-    t1->DatosGenerales.CoefFriccion = 0.9f;
-    t1->DatosGenerales.CalculoTempPared = 2;
+    auto* t1 = TuboSinMotor(d, 1, atmosfera, entradaDeposito, {0.02f, 0.015f, 0.05f, 30.5f, 22.5f, 2.5f, 1.1f, 0.9f, 1},
+                            {0, 1, 4, 0.85f, 2.0f}, Simplificada(0.0f, 0.0625f, 0.9375f), {{0.4f, 0.05f}, {0.35f, 0.06f}});
     t1->DatosGenerales.TipoRefrigerante = 1;
     t1->DatosGenerales.TempAguaRefrigeracion = 85.5f;
-    t1->DatosGenerales.CoefConveccionExterna = 1.3f;
-    t1->DatosGenerales.EmisividadExterna = 0.35f;
-    t1->ModeloCalculo = {0, 1, 4, 0.85f, 2.0f};
-    t1->CompInicial = Simplificada(0.0f, 0.0625f, 0.9375f);
-    t1->Tramos = {{0.4f, 0.05f}, {0.35f, 0.06f}};
     t1->Capas = {{1, 0, 0.002f, 7850.0f, 460.0f, 45.0f, 0.3f, 0.4f}};
-
     // Pipe 2: CE-SE, two mean-result points.
-    auto* t2 = Tubo(d, 2, salidaDeposito, venturi->ObtenerUnionEntrada());
-    t2->DatosGenerales = {};
-    t2->DatosGenerales.NumConductosIntercooler = 1;
-    t2->DatosGenerales.MallaEspacial = 0.015f;
-    t2->DatosGenerales.TipoConducto = 1;
-    t2->DatosGenerales.Rugosidad = 0.02f;
-    t2->DatosGenerales.DiametroEntrada = 0.045f;
-    t2->DatosGenerales.TempInicialPared = 120.0f;
-    t2->DatosGenerales.TempInicialGas = 150.0f;
-    t2->DatosGenerales.PresionInicial = 1.1f;
-    t2->DatosGenerales.VelocidadInicial = 0.0f;
-    t2->DatosGenerales.CoefTransmisionCalor = 1.2f;
-    t2->DatosGenerales.CoefFriccion = 1.05f;
-    t2->DatosGenerales.CalculoTempPared = 2;
-    t2->DatosGenerales.TipoRefrigerante = 0;
-    t2->DatosGenerales.TempAguaRefrigeracion = 70.0f;
-    t2->DatosGenerales.CoefConveccionExterna = 0.8f;
-    t2->DatosGenerales.EmisividadExterna = 0.6f;
-    t2->ModeloCalculo = {1, 0, 0, 0.75f, 1.5f};
-    t2->CompInicial = Simplificada(0.25f, 0.125f, 0.625f);
-    t2->Tramos = {{0.6f, 0.045f}};
-    t2->Capas = {{0, 1, 0.001f, 1.2f, 1005.0f, 0.026f, 0.0f, 0.0f},
-                 {1, 0, 0.003f, 2700.0f, 900.0f, 205.0f, 0.25f, 0.55f}};
+    auto* t2 = TuboSinMotor(d, 2, salidaDeposito, venturi->ObtenerUnionEntrada(),
+                            {0.015f, 0.02f, 0.045f, 120.0f, 150.0f, 0.0f, 1.2f, 1.05f, 1}, {1, 0, 0, 0.75f, 1.5f},
+                            Simplificada(0.25f, 0.125f, 0.625f), {{0.6f, 0.045f}});
     t2->ResMedios = {{0.15f, false, true, false, true, false, false, false, false, false, false, {}},
-                   {0.3f, true, false, false, false, false, false, false, false, false, false, {}}};
-
+                     {0.3f, true, false, false, false, false, false, false, false, false, false, {}}};
     // Pipe 3: three intercooler ducts, three sections, drawn at a place of its own, TVD.
-    auto* t3 = Tubo(d, 3, venturi->ObtenerUnionSalida(), union2, 700, 260);
-    t3->DatosGenerales = {};
-    t3->DatosGenerales.NumConductosIntercooler = 3;
-    t3->DatosGenerales.MallaEspacial = 0.025f;
-    t3->DatosGenerales.TipoConducto = 1;
-    t3->DatosGenerales.Rugosidad = 0.01f;
-    t3->DatosGenerales.DiametroEntrada = 0.04f;
-    t3->DatosGenerales.TempInicialPared = 25.0f;
-    t3->DatosGenerales.TempInicialGas = 26.0f;
-    t3->DatosGenerales.PresionInicial = 1.1f;
-    t3->DatosGenerales.VelocidadInicial = -1.5f;
-    t3->DatosGenerales.CoefTransmisionCalor = 1.0f;
-    t3->DatosGenerales.CoefFriccion = 1.0f;
-    t3->DatosGenerales.CalculoTempPared = 2;
-    t3->ModeloCalculo = {2, 1, 3, 0.95f, 2.0f};
-    t3->CompInicial = Simplificada(0.5f, 0.0f, 0.5f);
-    t3->Tramos = {{0.2f, 0.04f}, {0.25f, 0.042f}, {0.3f, 0.038f}};
+    auto* t3 = TuboSinMotor(d, 3, venturi->ObtenerUnionSalida(), union2,
+                            {0.025f, 0.01f, 0.04f, 25.0f, 26.0f, -1.5f, 1.0f, 1.0f, 3}, {2, 1, 3, 0.95f, 2.0f},
+                            Simplificada(0.5f, 0.0f, 0.5f), {{0.2f, 0.04f}, {0.25f, 0.042f}, {0.3f, 0.038f}}, 700, 260);
     t3->ObtenerResET = true;
-
     // Pipe 4: Lax-Wendroff without correction, an instantaneous-result point.
-    auto* t4 = Tubo(d, 4, union2, remanso);
-    t4->DatosGenerales = {};
-    t4->DatosGenerales.NumConductosIntercooler = 1;
-    t4->DatosGenerales.MallaEspacial = 0.01f;
-    t4->DatosGenerales.TipoConducto = 1;
-    t4->DatosGenerales.Rugosidad = 0.005f;
-    t4->DatosGenerales.DiametroEntrada = 0.038f;
-    t4->DatosGenerales.TempInicialPared = 40.0f;
-    t4->DatosGenerales.TempInicialGas = 41.5f;
-    t4->DatosGenerales.PresionInicial = 1.1f;
-    t4->DatosGenerales.VelocidadInicial = 3.0f;
-    t4->DatosGenerales.CoefTransmisionCalor = 0.95f;
-    t4->DatosGenerales.CoefFriccion = 1.15f;
-    t4->DatosGenerales.CalculoTempPared = 2;
-    t4->DatosGenerales.TipoRefrigerante = 1;
-    t4->DatosGenerales.TempAguaRefrigeracion = 90.0f;
-    t4->ModeloCalculo = {0, 0, 2, 0.9f, 2.0f};
-    t4->CompInicial = Simplificada(0.125f, 0.125f, 0.75f);
-    t4->Tramos = {{0.5f, 0.038f}};
+    auto* t4 = TuboSinMotor(d, 4, union2, remanso, {0.01f, 0.005f, 0.038f, 40.0f, 41.5f, 3.0f, 0.95f, 1.15f, 1},
+                            {0, 0, 2, 0.9f, 2.0f}, Simplificada(0.125f, 0.125f, 0.75f), {{0.5f, 0.038f}});
     t4->ResInstant = {{0.05f, true, false, false, false, false, false, false, false, true, false, false, false,
                        false, false, true, 0}};
     t4->ObtenerResET = true;
-
     // Pipe 5: the venturi's side duct.
-    auto* t5 = Tubo(d, 5, venturi->ObtenerUnionLateral(), cerrado);
-    t5->DatosGenerales = {};
-    t5->DatosGenerales.NumConductosIntercooler = 1;
-    t5->DatosGenerales.MallaEspacial = 0.005f;
-    t5->DatosGenerales.TipoConducto = 1;
-    t5->DatosGenerales.Rugosidad = 0.03f;
-    t5->DatosGenerales.DiametroEntrada = 0.012f;
-    t5->DatosGenerales.TempInicialPared = 60.0f;
-    t5->DatosGenerales.TempInicialGas = 65.0f;
-    t5->DatosGenerales.PresionInicial = 1.1f;
-    t5->DatosGenerales.CoefTransmisionCalor = 1.0f;
-    t5->DatosGenerales.CoefFriccion = 1.0f;
-    t5->DatosGenerales.CalculoTempPared = 2;
-    t5->DatosGenerales.TipoRefrigerante = 0;
-    t5->DatosGenerales.CoefConveccionExterna = 1.5f;
-    t5->DatosGenerales.EmisividadExterna = 0.9f;
-    t5->ModeloCalculo = {2, 0, 0, 0.8f, 2.0f};
-    t5->CompInicial = Simplificada(0.0f, 0.0f, 1.0f);
-    t5->Tramos = {{0.15f, 0.012f}};
-    t5->Capas = {{1, 0, 0.0015f, 8000.0f, 500.0f, 16.0f, 0.2f, 0.7f}};
+    TuboSinMotor(d, 5, venturi->ObtenerUnionLateral(), cerrado, {0.005f, 0.03f, 0.012f, 60.0f, 65.0f, 0.0f, 1.0f, 1.0f, 1},
+                 {2, 0, 0, 0.8f, 2.0f}, Simplificada(0.0f, 0.0f, 1.0f), {{0.15f, 0.012f}});
     d->ActualizarDibujo();
 }
 
@@ -583,22 +527,20 @@ void RedMotor(TfrmDesk* d)
     turbina->ResInstant.Potencia = true;
     compresor->TipoMapa = 0;
     compresor->Mapa->IniciarMapa(1.0f, 25.0f, 100000.0f, 140000.0f, 40000.0f, 0.125f, 0.375f, 0.125f);
-    auto& c0 = *compresor->Mapa->Curvas.at(0);
-    c0.GastoRc1 = 0.5f;
-    c0.GastoBombeo = 0.1f;
-    c0.RelCompresionBombeo = 1.6f;
-    c0.Puntos[0].RelCompresion = 1.55f;
-    c0.Puntos[1].RelCompresion = 1.45f;
-    c0.Puntos[2].RelCompresion = 1.25f;
-    c0.PuntosRendimiento = {{0.125f, 0.62f}, {0.25f, 0.7f}, {0.375f, 0.66f}};
-    auto& c1 = *compresor->Mapa->Curvas.at(1);
-    c1.GastoRc1 = 0.625f;
-    c1.GastoBombeo = 0.15f;
-    c1.RelCompresionBombeo = 2.1f;
-    c1.Puntos[0].RelCompresion = 2.05f;
-    c1.Puntos[1].RelCompresion = 1.95f;
-    c1.Puntos[2].RelCompresion = 1.7f;
-    c1.PuntosRendimiento = {{0.375f, 0.68f}, {0.25f, 0.72f}};
+    // Each speed line: mass flow at ratio 1, surge point, the ratios of the three grid points and
+    // the efficiency points (the second line's out of order: the writer puts them in order).
+    auto curva = [&](int i, float gastoRc1, float gastoBombeo, float relBombeo, std::array<float, 3> relaciones,
+                     std::vector<stPtoLinRendCompresor> rendimientos) {
+        TCurvaRegCompresor& c = *compresor->Mapa->Curvas.at(static_cast<std::size_t>(i));
+        c.GastoRc1 = gastoRc1;
+        c.GastoBombeo = gastoBombeo;
+        c.RelCompresionBombeo = relBombeo;
+        for (std::size_t k = 0; k < relaciones.size(); ++k)
+            c.Puntos.at(k).RelCompresion = relaciones[k];
+        c.PuntosRendimiento = std::move(rendimientos);
+    };
+    curva(0, 0.5f, 0.1f, 1.6f, {1.55f, 1.45f, 1.25f}, {{0.125f, 0.62f}, {0.25f, 0.7f}, {0.375f, 0.66f}});
+    curva(1, 0.625f, 0.15f, 2.1f, {2.05f, 1.95f, 1.7f}, {{0.375f, 0.68f}, {0.25f, 0.72f}});
     compresor->ResMediosPedidos = true;
     compresor->ResMedios[2] = true;
 
