@@ -14,6 +14,7 @@
 
 #include "DeskFixture.h"
 #include "Elementos.h"
+#include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -38,10 +39,6 @@
 #include "model/Venturi.h"
 #include "platform/Text.h"
 
-#if __has_include("casefile/GestorEscrituraFicheros.h")
-#include "casefile/GestorEscrituraFicheros.h"
-#define QUARIX_CON_ESCRITOR 1
-#endif
 
 namespace {
 
@@ -588,32 +585,19 @@ protected:
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         QTemporaryDir dir;
         const std::string ruta = platform::PathFromQ(dir.filePath(QString::fromLatin1(esperado)));
-#ifdef QUARIX_CON_ESCRITOR
         ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(ruta));
-#endif
         const std::string escrito = LeerFichero(ruta);
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, escrito)) << esperado;
     }
 };
 
-// The comparisons run once the case writer is on this branch.
-#ifdef QUARIX_CON_ESCRITOR
-#define CASO_EJEMPLO(nombre) nombre
-#else
-#define CASO_EJEMPLO(nombre) DISABLED_##nombre
-#endif
-
-// Disabled until the case writer writes what this network needs and it does not write yet: the
-// turbine's stator and rotor entries (the write stops with "There is a connection not
-// recognized by the output file."), the turbine's own plenum entry with its map and count, the
-// compressor's node entry and the turbo group's position.
-TEST_F(CasosEjemploTest, DISABLED_ATurbochargedEngineIsWrittenAsTheHandWrittenFile)
+TEST_F(CasosEjemploTest, ATurbochargedEngineIsWrittenAsTheHandWrittenFile)
 {
     RedMotor(desk);
     Comparar("caso-motor.VETRA");
 }
 
-TEST_F(CasosEjemploTest, CASO_EJEMPLO(ANetworkWithoutAnEngineIsWrittenAsTheHandWrittenFile))
+TEST_F(CasosEjemploTest, ANetworkWithoutAnEngineIsWrittenAsTheHandWrittenFile)
 {
     RedSinMotor(desk);
     Comparar("caso-sin-motor.VETRA");
