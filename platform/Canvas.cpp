@@ -48,11 +48,21 @@ bool PatternPaints(const std::vector<int>& pattern, long long index)
 // num / den rounded to the nearest integer, halves toward minus infinity, so a line covers
 // the same pixels whichever end it starts from. den > 0.
 // Lines may run between any two int points, so the products are taken in 128 bits.
-long long RoundHalfDown(__int128 num, long long den)
+template <class Int>
+long long RoundHalfDownIn(Int num, long long den)
 {
-    const __int128 a = 2 * num - den;
-    const __int128 b = 2 * static_cast<__int128>(den);
+    const Int a = 2 * num - den;
+    const Int b = 2 * static_cast<Int>(den);
     return static_cast<long long>(a >= 0 ? (a + b - 1) / b : a / b);
+}
+long long RoundHalfDown(__int128 num, long long den) { return RoundHalfDownIn<__int128>(num, den); }
+
+// Whether d * i for every step i of a line of that many steps, doubled, fits in 64 bits, so
+// the stepping can leave out the slow 128-bit division.
+bool FitsIn64(long long d, long long steps)
+{
+    constexpr long long limit = 1LL << 30;
+    return std::llabs(d) < limit && steps < limit;
 }
 
 QRgb ToRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
@@ -548,8 +558,10 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     uchar* bits = direct ? image_->bits() : nullptr;
     const qsizetype bpl = image_->bytesPerLine();
     const int w = image_->width(), h = image_->height();
-    const auto [x0, x1] = StepsInside(from.x(), dx, steps, w);
-    const auto [y0, y1] = StepsInside(from.y(), dy, steps, h);
+    // A line with both ends in the picture stays in it all along.
+    const bool inside = image_->rect().contains(from) && image_->rect().contains(to);
+    const auto [x0, x1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.x(), dx, steps, w);
+    const auto [y0, y1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.y(), dy, steps, h);
     const long long begin = std::max(x0, y0), end = std::min(x1, y1);
     const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
     if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
@@ -561,9 +573,12 @@ void Canvas::StyledLine(QPoint from, QPoint to)
         }
         return;
     }
+    const bool narrow = FitsIn64(dx, steps) && FitsIn64(dy, steps);
     for (long long i = begin; i < end; ++i) {
-        const int x = int(from.x() + RoundHalfDown(static_cast<__int128>(dx) * i, steps));
-        const int y = int(from.y() + RoundHalfDown(static_cast<__int128>(dy) * i, steps));
+        const int x = int(from.x() + (narrow ? RoundHalfDownIn<long long>(dx * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dx) * i, steps)));
+        const int y = int(from.y() + (narrow ? RoundHalfDownIn<long long>(dy * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dy) * i, steps)));
         const bool paints = PatternPaints(pattern, i);
         if (!paints && Brush.Style != BrushStyle::Solid)
             continue;

@@ -168,6 +168,28 @@ TEST(CanvasLines, ClippedToThePicturePaintTheSamePixels)
     }
 }
 
+// A line covers the same pixels whichever end it starts from, also where a step falls
+// halfway between two pixels (each end is left out, so it is set by hand).
+TEST(CanvasLines, CoverTheSamePixelsFromEitherEnd)
+{
+    const std::pair<QPoint, QPoint> lineas[] = {
+        {{1, 1}, {5, 3}}, {{1, 5}, {5, 3}}, {{1, 1}, {3, 5}}, {{3, 0}, {0, 6}}, {{6, 1}, {0, 4}}, {{7, 2}, {1, 5}},
+    };
+    for (const auto& [a, b] : lineas) {
+        SCOPED_TRACE(std::to_string(a.x()) + "," + std::to_string(a.y()) + " - " + std::to_string(b.x()) + "," +
+                     std::to_string(b.y()));
+        QImage ida = BlankImage(8, 8), vuelta = BlankImage(8, 8);
+        for (auto [imagen, desde, hasta] : {std::tuple{&ida, a, b}, std::tuple{&vuelta, b, a}}) {
+            Canvas canvas(imagen);
+            canvas.Pen.Color = kPen;
+            canvas.MoveTo(desde.x(), desde.y());
+            canvas.LineTo(hasta.x(), hasta.y());
+            canvas.SetPixel(hasta.x(), hasta.y(), kPen);
+        }
+        EXPECT_EQ(ToPicture(ida, kShapeLegend), ToPicture(vuelta, kShapeLegend));
+    }
+}
+
 // Ends at the limits of int: no overflow, and only the visible part is walked (a line of
 // 2^32 pixels drawn pixel by pixel would take minutes).
 TEST(CanvasLines, EndsAtTheLimitsOfIntDrawTheVisiblePart)
