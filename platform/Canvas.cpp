@@ -10,6 +10,7 @@
 #include <QRawFont>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -300,11 +301,12 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     if (points.empty())
         return;
     if (Brush.Style == BrushStyle::Solid) {
-        QPainter painter(image_);
-        PreparePainter(painter);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(Brush.Color));
-        painter.drawPolygon(AtPixelCentres(points), Qt::OddEvenFill);
+        const QColor color = ToQColor(Brush.Color);
+        PaintShape(ShapeKind::Fill, 0, points, Brush.Color, [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawPolygon(AtPixelCentres(points), Qt::OddEvenFill);
+        });
     }
     Outline(points, true);
 }
@@ -590,14 +592,111 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     }
 }
 
+namespace {
+
+// The pixels an aliased shape drawn by QPainter sets on a picture of a given size, as runs
+// of pixels x1..x2-1 on row y. Drawing the same shape again sets the same pixels, so the
+// network's pipes, drawn again at every redraw where they are, fill their runs instead of
+// going through the painter.
+struct Run {
+    int y, x1, x2;
+};
+// The shape's kind, its pen width and the picture's size, then its points.
+using ShapeKey = std::vector<int>;
+constexpr std::size_t kMaxKeptShapes = 1 << 17;
+// Shapes that reach over a larger area are drawn each time.
+constexpr long long kMaxShapeArea = 1 << 16;
+
+std::map<ShapeKey, std::vector<Run>>& KeptShapes()
+{
+    static std::map<ShapeKey, std::vector<Run>> shapes;
+    return shapes;
+}
+
+} // namespace
+
+void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& points, TColor color,
+                        const std::function<void(QPainter&)>& draw)
+{
+    auto paint = [&] {
+        QPainter painter(image_);
+        PreparePainter(painter);
+        draw(painter);
+    };
+    // Where the shape may set pixels: around its points by more than half the pen width.
+    const long long margin = width + 2;
+    long long left = image_->width(), top = image_->height(), right = -1, bottom = -1;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x() - margin);
+        top = std::min(top, p.y() - margin);
+        right = std::max(right, p.x() + margin);
+        bottom = std::max(bottom, p.y() + margin);
+    }
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min(right, image_->width() - 1LL);
+    bottom = std::min(bottom, image_->height() - 1LL);
+    const QRect reach = left <= right && top <= bottom ? QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)))
+                                                       : QRect();
+    if (!IsDirect() || image_->devicePixelRatio() != 1.0 || reach.isEmpty() ||
+        static_cast<long long>(reach.width()) * reach.height() > kMaxShapeArea) {
+        paint();
+        return;
+    }
+    ShapeKey key{static_cast<int>(kind), width, image_->width(), image_->height()};
+    for (const QPoint& p : points) {
+        key.push_back(p.x());
+        key.push_back(p.y());
+    }
+    const QRgb rgb = ToRgb(color);
+    auto& kept = KeptShapes();
+    if (auto it = kept.find(key); it != kept.end()) {
+        for (const Run& r : it->second) {
+            QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(r.y));
+            std::fill(row + r.x1, row + r.x2, rgb);
+        }
+        return;
+    }
+    // The shape is drawn on its reach filled with another colour, so the pixels it sets show;
+    // the others get back what they had.
+    const QImage before = image_->copy(reach);
+    const QRgb other = 0xff000000u | (~rgb & RGB_MASK);
+    FillSpan(reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1,
+             MakeColor(qRed(other), qGreen(other), qBlue(other)));
+    paint();
+    std::vector<Run> runs;
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(y - reach.top()));
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            if ((row[x] & RGB_MASK) != (rgb & RGB_MASK)) {
+                row[x] = old[x - reach.left()];
+                continue;
+            }
+            if (!runs.empty() && runs.back().y == y && runs.back().x2 == x)
+                ++runs.back().x2;
+            else
+                runs.push_back({y, x, x + 1});
+        }
+    }
+    if (kept.size() >= kMaxKeptShapes)
+        kept.clear();
+    kept.emplace(std::move(key), std::move(runs));
+}
+
 // Wide pens are solid whatever their style, with round caps and joins; both ends painted.
 void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
 {
     if (image_->isNull())
         return;
-    QPainter painter(image_);
-    PreparePainter(painter);
-    painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPen pen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    PaintShape(closed ? ShapeKind::ClosedStroke : ShapeKind::Stroke, PenWidth(), points, Pen.Color,
+               [&](QPainter& painter) { Stroke(painter, pen, points, closed); });
+}
+
+void Canvas::Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const
+{
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const QPolygonF polygon = AtPixelCentres(points);
     const qreal margin = PenWidth() + 2;

@@ -7,8 +7,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
+class QPen;
 
 namespace platform {
 
@@ -89,6 +93,11 @@ private:
     bool IsDirect() const;
     void StyledLine(QPoint from, QPoint to);
     void WideLine(const std::vector<QPoint>& points, bool closed);
+    void Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const;
+    enum class ShapeKind { Fill, Stroke, ClosedStroke };
+    // Sets the pixels draw sets with the painter in color, remembered per shape once drawn.
+    void PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& points, TColor color,
+                    const std::function<void(QPainter&)>& draw);
     void Outline(const std::vector<QPoint>& points, bool closed);
     int PenWidth() const;
 

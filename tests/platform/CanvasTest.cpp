@@ -190,6 +190,51 @@ TEST(CanvasLines, CoverTheSamePixelsFromEitherEnd)
     }
 }
 
+// Wide lines and filled polygons are drawn by the painter once and then set from the pixels
+// kept: drawn again, in another colour and over other pixels, they look as the painter
+// draws them (on a 24-bit picture, which the painter always draws on).
+TEST(CanvasShapes, KeptShapesSetThePaintersPixels)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Canvas&)> dibujar;
+    };
+    auto linea = [](int ancho, QPoint a, QPoint b) {
+        return [=](Canvas& c) { SetPen(c, PenStyle::Solid, ancho); c.MoveTo(a.x(), a.y()); c.LineTo(b.x(), b.y()); };
+    };
+    const Caso casos[] = {
+        {"width 2", linea(2, {3, 4}, {27, 19})},
+        {"width 3 steep", linea(3, {20, 2}, {14, 27})},
+        {"width 5 level", linea(5, {2, 15}, {29, 15})},
+        {"width 4 past the edge", linea(4, {-6, 25}, {12, 33})},
+        {"triangle", [](Canvas& c) { c.Polygon({{4, 3}, {26, 11}, {9, 24}}); }},
+        {"wide outline", [](Canvas& c) { SetPen(c, PenStyle::Solid, 3); c.Polygon({{6, 5}, {25, 8}, {14, 26}}); }},
+    };
+    // A background with the pen's colour in it.
+    auto fondo = [](QImage::Format formato) {
+        QImage imagen(32, 30, formato);
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                imagen.setPixelColor(x, y, ToQColor((x * 7 + y * 3) % 5 == 0 ? kPen : (x + y) % 2 ? kBack : kGreen));
+        return imagen;
+    };
+    auto pintar = [](const Caso& c, QImage imagen, TColor color) {
+        Canvas canvas(&imagen);
+        canvas.Pen.Color = color;
+        canvas.Brush.Color = color;
+        c.dibujar(canvas);
+        return imagen.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (TColor color : {kMagenta, kPen, kPen}) {
+            const QImage esperada = pintar(c, fondo(QImage::Format_RGB888), color);
+            EXPECT_NE(esperada, fondo(QImage::Format_RGB32));
+            EXPECT_EQ(pintar(c, fondo(QImage::Format_RGB32), color), esperada);
+        }
+    }
+}
+
 // Ends at the limits of int: no overflow, and only the visible part is walked (a line of
 // 2^32 pixels drawn pixel by pixel would take minutes).
 TEST(CanvasLines, EndsAtTheLimitsOfIntDrawTheVisiblePart)
