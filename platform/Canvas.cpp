@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -607,9 +608,19 @@ constexpr std::size_t kMaxKeptShapes = 1 << 17;
 // Shapes that reach over a larger area are drawn each time.
 constexpr long long kMaxShapeArea = 1 << 16;
 
-std::map<ShapeKey, std::vector<Run>>& KeptShapes()
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& key) const
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (int v : key)
+            h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+        return h;
+    }
+};
+
+std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash>& KeptShapes()
 {
-    static std::map<ShapeKey, std::vector<Run>> shapes;
+    static std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash> shapes;
     return shapes;
 }
 
