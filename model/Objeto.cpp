@@ -1,5 +1,6 @@
 #include "model/Objeto.h"
 
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -151,7 +152,14 @@ void TObjeto::DibujarMarco()
     ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
     auto& marcos = MarcosDibujados();
     if (auto it = marcos.find(clave); it != marcos.end()) {
-        Picture() = it->second;
+        // A picture of its own of the same size takes the frame's pixels in place; another
+        // shares the frame's until it draws on it.
+        const QImage& marco = it->second;
+        if (Picture().isDetached() && Picture().size() == marco.size() && Picture().format() == marco.format() &&
+            Picture().bytesPerLine() == marco.bytesPerLine())
+            std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
+        else
+            Picture() = marco;
         // The canvas as drawing the frame leaves it.
         lienzo_ = std::make_unique<Canvas>(&Picture());
         lienzo_->Font.Color = clBlue;

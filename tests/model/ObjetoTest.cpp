@@ -288,6 +288,10 @@ TEST_F(ObjetoDibujoTest, FrameSharedByElementsAlikeLooksAsDrawnAndStaysTheirOwn)
     segundo.DibujarIconoAviso();
     EXPECT_EQ(tercero.Picture(), marco);
     EXPECT_NE(segundo.Picture(), marco);
+    // Its own picture drawn afresh, in place.
+    segundo.DibujarMarco();
+    EXPECT_EQ(segundo.Picture(), marco);
+    EXPECT_EQ(tercero.Picture(), marco);
 }
 
 TEST_F(ObjetoDibujoTest, IconIsDrawnCentredAtItsOwnSize)
