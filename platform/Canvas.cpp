@@ -254,8 +254,17 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         const int shrink = hasPen ? 0 : 1;
         FillSpan(x1, y1, x2 - shrink, y2 - shrink, Brush.Color);
     }
-    if (hasPen && x2 > x1 && y2 > y1)
-        Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
+    if (!hasPen || x2 <= x1 || y2 <= y1)
+        return;
+    if (Pen.Style == PenStyle::Solid && PenWidth() == 1 && x2 - 1 > x1 && y2 - 1 > y1) {
+        // The four sides, each without its end pixel, make the whole frame.
+        FillSpan(x1, y1, x2, y1 + 1, Pen.Color);
+        FillSpan(x1, y2 - 1, x2, y2, Pen.Color);
+        FillSpan(x1, y1 + 1, x1 + 1, y2 - 1, Pen.Color);
+        FillSpan(x2 - 1, y1 + 1, x2, y2 - 1, Pen.Color);
+        return;
+    }
+    Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2)

@@ -126,6 +126,27 @@ TEST(CanvasShapes, PaintExactlyTheirPixels)
     }
 }
 
+// A rectangle's outline is its four sides drawn as lines, whatever its size and however far
+// it reaches past the picture.
+TEST(CanvasShapes, RectangleOutlineIsItsFourSides)
+{
+    const QRect rectangulos[] = {{1, 1, 5, 4}, {2, 2, 2, 2}, {3, 1, 1, 6}, {1, 3, 6, 1}, {4, 4, 1, 1}, {-3, 5, 9, 9}, {0, 0, 8, 8}};
+    for (const QRect& r : rectangulos) {
+        SCOPED_TRACE(std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                     std::to_string(r.height()));
+        const int x1 = r.x(), y1 = r.y(), x2 = r.x() + r.width(), y2 = r.y() + r.height();
+        QImage rectangulo = BlankImage(8, 8), lados = BlankImage(8, 8);
+        Canvas a(&rectangulo), b(&lados);
+        for (Canvas* c : {&a, &b}) {
+            c->Pen.Color = kPen;
+            c->Brush.Style = BrushStyle::Clear;
+        }
+        a.Rectangle(x1, y1, x2, y2);
+        b.Polyline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}});
+        EXPECT_EQ(ToPicture(rectangulo, kShapeLegend), ToPicture(lados, kShapeLegend));
+    }
+}
+
 TEST(CanvasShapes, LineToMovesThePenPosition)
 {
     QImage image = BlankImage(8, 8);
