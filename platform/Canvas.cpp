@@ -243,6 +243,29 @@ void Canvas::LineTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
+void Canvas::VerticalLines(const std::vector<int>& xs, int y1, int y2)
+{
+    if (xs.empty())
+        return;
+    if (Pen.Style != PenStyle::Solid || PenWidth() != 1 || !IsDirect() || y2 < y1) {
+        for (int x : xs) {
+            MoveTo(x, y1);
+            LineTo(x, y2);
+        }
+        return;
+    }
+    // Row by row, as the picture lies in memory: the same pixels as one line after another.
+    const QRgb rgb = ToRgb(Pen.Color);
+    const int w = image_->width();
+    for (int y = std::max(y1, 0); y < std::min(y2, image_->height()); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        for (int x : xs)
+            if (x >= 0 && x < w)
+                row[x] = rgb;
+    }
+    penPos_ = QPoint(xs.back(), y2);
+}
+
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x1 > x2)

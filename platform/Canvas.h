@@ -51,6 +51,8 @@ public:
     void MoveTo(int x, int y);
     // Leaves out the end pixel (width-1 pens); the pen position becomes (x, y).
     void LineTo(int x, int y);
+    // A line from (x, y1) to (x, y2) for each x, as MoveTo and LineTo draw them in turn.
+    void VerticalLines(const std::vector<int>& xs, int y1, int y2);
 
     // Pixels x1..x2-1 by y1..y2-1: outline with the pen, inside with the brush. A clear pen
     // leaves a fill one pixel smaller in each direction.

@@ -62,10 +62,10 @@ void TfrmDesk::DibujarFondo()
             posicionFondoVacio_ = QPoint();
         const int d = p.DistanciaGrid;
         c.Pen.Color = p.ColorGrid;
-        for (int x = 0; x <= h - 10; x += d) {
-            c.MoveTo(x, 0);
-            c.LineTo(x, v - 10);
-        }
+        std::vector<int> columnas;
+        for (int x = 0; x <= h - 10; x += d)
+            columnas.push_back(x);
+        c.VerticalLines(columnas, 0, v - 10);
         for (int y = 0; y <= v - 10; y += d) {
             c.MoveTo(0, y);
             c.LineTo(h - 10, y);

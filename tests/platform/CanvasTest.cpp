@@ -147,6 +147,37 @@ TEST(CanvasShapes, RectangleOutlineIsItsFourSides)
     }
 }
 
+// Vertical lines drawn together set the pixels and leave the pen where the same lines drawn
+// one after another do, past the picture's edges too.
+TEST(CanvasShapes, VerticalLinesAreLinesInTurn)
+{
+    struct Caso {
+        std::vector<int> xs;
+        int y1, y2;
+        PenStyle estilo;
+    };
+    const Caso casos[] = {
+        {{0, 3, 6}, 0, 6, PenStyle::Solid}, {{-2, 1, 7, 9}, -3, 11, PenStyle::Solid}, {{2, 5}, 6, 1, PenStyle::Solid},
+        {{1, 4}, 2, 2, PenStyle::Solid},    {{0, 2, 4}, 0, 8, PenStyle::Dot},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.y1) + " to " + std::to_string(c.y2));
+        QImage juntas = BlankImage(8, 8), unaTrasOtra = BlankImage(8, 8);
+        Canvas a(&juntas), b(&unaTrasOtra);
+        for (Canvas* canvas : {&a, &b}) {
+            canvas->Pen.Color = kPen;
+            canvas->Pen.Style = c.estilo;
+        }
+        a.VerticalLines(c.xs, c.y1, c.y2);
+        for (int x : c.xs) {
+            b.MoveTo(x, c.y1);
+            b.LineTo(x, c.y2);
+        }
+        EXPECT_EQ(ToPicture(juntas, kShapeLegend), ToPicture(unaTrasOtra, kShapeLegend));
+        EXPECT_EQ(a.PenPos(), b.PenPos());
+    }
+}
+
 TEST(CanvasShapes, LineToMovesThePenPosition)
 {
     QImage image = BlankImage(8, 8);
