@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -634,8 +635,11 @@ namespace {
 struct Run {
     int y, x1, x2;
 };
-// The shape's kind, its pen width and the picture's size, then its points.
-using ShapeKey = std::vector<int>;
+struct ShapeKey {
+    static constexpr std::size_t kMaxPoints = 6;
+    std::array<int, 5 + 2 * kMaxPoints> values{};
+    bool operator==(const ShapeKey&) const = default;
+};
 constexpr std::size_t kMaxKeptShapes = 1 << 17;
 // Shapes that reach over a larger area are drawn each time.
 constexpr long long kMaxShapeArea = 1 << 16;
@@ -644,7 +648,7 @@ struct ShapeKeyHash {
     std::size_t operator()(const ShapeKey& key) const
     {
         std::size_t h = 14695981039346656037ull;
-        for (int v : key)
+        for (int v : key.values)
             h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
         return h;
     }
@@ -681,15 +685,22 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     bottom = std::min(bottom, image_->height() - 1LL);
     const QRect reach = left <= right && top <= bottom ? QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)))
                                                        : QRect();
-    if (!IsDirect() || image_->devicePixelRatio() != 1.0 || reach.isEmpty() ||
+    if (!IsDirect() || image_->devicePixelRatio() != 1.0 || reach.isEmpty() || points.size() > ShapeKey::kMaxPoints ||
         static_cast<long long>(reach.width()) * reach.height() > kMaxShapeArea) {
         paint();
         return;
     }
-    ShapeKey key{static_cast<int>(kind), width, image_->width(), image_->height()};
-    for (const QPoint& p : points) {
-        key.push_back(p.x());
-        key.push_back(p.y());
+    // The shape's kind, its pen width, the picture's size and the number of points, then the
+    // points.
+    ShapeKey key;
+    key.values[0] = static_cast<int>(kind);
+    key.values[1] = width;
+    key.values[2] = image_->width();
+    key.values[3] = image_->height();
+    key.values[4] = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        key.values[5 + 2 * i] = points[i].x();
+        key.values[6 + 2 * i] = points[i].y();
     }
     const QRgb rgb = ToRgb(color);
     auto& kept = KeptShapes();

@@ -260,6 +260,7 @@ TEST(CanvasShapes, KeptShapesSetThePaintersPixels)
         {"width 5 level", linea(5, {2, 15}, {29, 15})},
         {"width 4 past the edge", linea(4, {-6, 25}, {12, 33})},
         {"triangle", [](Canvas& c) { c.Polygon({{4, 3}, {26, 11}, {9, 24}}); }},
+        {"the triangle and a corner", [](Canvas& c) { c.Polygon({{4, 3}, {26, 11}, {9, 24}, {0, 0}}); }},
         {"wide outline", [](Canvas& c) { SetPen(c, PenStyle::Solid, 3); c.Polygon({{6, 5}, {25, 8}, {14, 26}}); }},
     };
     // A background with the pen's colour in it.
