@@ -83,12 +83,18 @@ void TfrmDesk::DibujarFondo()
     // Kept from the second drawing from the same things on (a zoom step draws each once).
     if (cubre && claveUltimoFondo_ == clave) {
         claveFondoVacio_ = clave;
-        fondoVacio_ = imagen.copy();
+        // Into the memory of the last one kept when it fits: a fresh picture of this size
+        // costs more to map than to fill.
+        if (fondoVacio_.isDetached() && fondoVacio_.size() == imagen.size() && fondoVacio_.format() == imagen.format() &&
+            fondoVacio_.bytesPerLine() == imagen.bytesPerLine())
+            std::memcpy(fondoVacio_.bits(), imagen.constBits(), static_cast<std::size_t>(imagen.sizeInBytes()));
+        else
+            fondoVacio_ = imagen.copy();
         plumaFondoVacio_ = c.Pen;
         brochaFondoVacio_ = c.Brush;
     } else {
+        // The memory stays for the next one kept.
         claveFondoVacio_.reset();
-        fondoVacio_ = QImage();
     }
     claveUltimoFondo_ = clave;
     pnlFondo->update();
