@@ -4,6 +4,7 @@
 #include <set>
 
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -11,6 +12,7 @@
 #include "model/DepositoVolVariable.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoExtremoInyeccion.h"
@@ -21,6 +23,11 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
+#include "model/UnionDireccional.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 
 namespace {
 
@@ -85,7 +92,22 @@ void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32
     AnadirResInstant(r, r.UnionesResInstant, u, u->ResInstant.Obtener);
     if (auto* n = dynamic_cast<TNodoADeposito*>(u))
         Anadir(r.NodosADepositoCalcExterno, u, n->SensoresDefinidos);
+    if (auto* w = dynamic_cast<TValvulaWasteGate*>(u))
+        AnadirResInstant(r, r.WasteGatesResInstant, w, w->ResInstantWasteGate.Obtener);
+    if (auto* l = dynamic_cast<TLamina*>(u))
+        AnadirResInstant(r, r.LaminasResInstant, l, l->ResInstantLamina.Obtener);
     r.HayUnionSinDeposito |= principal == nullptr;
+}
+
+void RecogerCompresor(stRecogidaCaso& r, TCompresor* c)
+{
+    r.Compresores.push_back(c);
+    if (c->ObtenerDeposito1())
+        (c->ObtenerDeposito2() ? r.CompresoresDosDepositos : r.CompresoresUnDeposito).push_back(c);
+    Anadir(r.CompresoresResMedios, c, c->ResMediosPedidos);
+    AnadirResInstant(r, r.CompresoresResInstant, c, c->ResInstantPedidos);
+    r.HayCompresorSinNumero |= c->NumCompresor == 0;
+    r.HayCompresorSinTurboGrupo |= c->ObtenerTurboGrupo() == nullptr;
 }
 
 void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTipo)
@@ -116,8 +138,8 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
         RecogerUnion(r, u, idsTipo);
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
-    // Still to gather with their classes: compressors (own number, turbo group, plenums),
-    // the waste-gate and reed-valve results collections.
+    if (auto* c = dynamic_cast<TCompresor*>(n))
+        RecogerCompresor(r, c);
 }
 
 void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
@@ -138,8 +160,22 @@ void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
     Anadir(r.DepositosCalcExterno, d, d->SensoresDefinidos);
     Anadir(r.DepositosResET, d, d->ObtenerResET);
     r.HayObjetoSinNumero |= d->NumId == 0;
-    // Still to gather with their classes: venturis and their results, directional unions,
-    // turbines (own number, turbo group) and their results.
+    if (auto* v = dynamic_cast<TVenturi*>(d)) {
+        r.Venturis.push_back(v);
+        AnadirResInstant(r, r.VenturisResInstant, v, v->ObtenerResInstant);
+        Anadir(r.VenturisResMedios, v, v->ObtenerResMedios);
+        Anadir(r.VenturisCalcExterno, v, v->SensoresDefinidos);
+    }
+    if (auto* u = dynamic_cast<TUnionDireccional*>(d))
+        r.UnionesDireccionales.push_back(u);
+    if (auto* t = dynamic_cast<TTurbina*>(d)) {
+        r.Turbinas.push_back(t);
+        Anadir(r.TurbinasResMedios, t, t->ObtenerResMedios);
+        AnadirResInstant(r, r.TurbinasResInstant, t, t->ObtenerResInstant);
+        Anadir(r.TurbinasCalcExterno, t, t->SensoresDefinidos);
+        r.HayTurbinaSinNumero |= t->NumTurbina == 0;
+        r.HayTurbinaSinTurboGrupo |= t->ObtenerTurboGrupo() == nullptr;
+    }
 }
 
 void RecogerCilindro(stRecogidaCaso& r, TCilindro* c)
@@ -189,7 +225,12 @@ void Recoger(stRecogidaCaso& r, TObjeto* o, std::set<std::int32_t>& idsTipo)
     } else if (auto* d = dynamic_cast<TDecisor*>(o)) {
         RecogerControl(r, d, r.Decisores, r.DecisoresResInstant, r.DecisoresResMedios);
     }
-    // Still to gather with their classes: turbo groups and their results collections.
+    if (auto* g = dynamic_cast<TTurboGrupo*>(o)) {
+        r.TurboGrupos.push_back(g);
+        Anadir(r.TurboGruposResMedios, g, g->ResMediosPedidos);
+        AnadirResInstant(r, r.TurboGruposResInstant, g, g->ResInstantPedidos);
+        Anadir(r.TurboGruposCalcExterno, g, g->SensoresDefinidos);
+    }
 }
 
 template <class T, class Clave>
@@ -211,6 +252,8 @@ stRecogidaCaso RecogerRed(const TDesk& desk)
     stRecogidaCaso r;
     r.Objetos = desk.Objetos();
     std::set<std::int32_t> idsTipo;
+    // The pressure-loss nodes' codes hold their ordinals: counted once for the whole pass.
+    const TOrdinalesFijos ordinales(desk);
     for (TObjeto* o : r.Objetos)
         Recoger(r, o, idsTipo);
     return r;
@@ -230,6 +273,7 @@ void OrdenarRecogida(stRecogidaCaso& r)
     Ordenar(r.Controladores, [](const TControlador* c) { return c->NumControlador; });
     Ordenar(r.Tablas1D, [](const TTabla1D* t) { return t->NumTabla; });
     Ordenar(r.Decisores, [](const TDecisor* d) { return d->NumDecisor; });
-    // Still to sort with their classes: compressors (and those with one or two plenums) by
-    // their own number, turbines by their own number.
+    for (auto* lista : {&r.Compresores, &r.CompresoresDosDepositos, &r.CompresoresUnDeposito})
+        Ordenar(*lista, [](const TCompresor* c) { return c->NumCompresor; });
+    Ordenar(r.Turbinas, [](const TTurbina* t) { return t->NumTurbina; });
 }

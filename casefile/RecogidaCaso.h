@@ -6,14 +6,13 @@
 // sort is stable, so elements with equal keys keep their panel order. The collections point
 // at the desk's elements and own nothing.
 //
-// The turbo group, compressor, turbine, compressor inlet, venturi, directional union and the
-// valves other than the cam valve are not gathered yet: their classes are still to come.
 // Counters that need only a type code (compressor inlets, swirl and EGR valves, the
 // external-calculation node among the distinct connections) are kept already.
 #include <cstdint>
 #include <vector>
 
 class TCilindro;
+class TCompresor;
 class TCompresorTornillo;
 class TControlador;
 class TDecisor;
@@ -30,7 +29,13 @@ class TObjeto;
 class TSensor;
 class TTabla1D;
 class TTubo;
+class TTurbina;
+class TTurboGrupo;
 class TUnionADepositoBase;
+class TUnionDireccional;
+class TLamina;
+class TValvulaWasteGate;
+class TVenturi;
 
 struct stRecogidaCaso {
     // The desk's elements in panel order.
@@ -84,6 +89,24 @@ struct stRecogidaCaso {
     std::vector<TTabla1D*> Tablas1DResInstant, Tablas1DResMedios;
     std::vector<TDecisor*> Decisores;  // by own number
     std::vector<TDecisor*> DecisoresResInstant, DecisoresResMedios;
+
+    // Venturis (plenums too) and directional unions, in panel order.
+    std::vector<TVenturi*> Venturis;
+    std::vector<TVenturi*> VenturisResInstant, VenturisResMedios, VenturisCalcExterno;
+    std::vector<TUnionDireccional*> UnionesDireccionales;
+    // Waste-gate and reed valves asking for instantaneous results, in panel order.
+    std::vector<TValvulaWasteGate*> WasteGatesResInstant;
+    std::vector<TLamina*> LaminasResInstant;
+
+    // The turbochargers: groups in panel order; compressors and turbines by own number, their
+    // result collections in panel order.
+    std::vector<TTurboGrupo*> TurboGrupos;
+    std::vector<TTurboGrupo*> TurboGruposResMedios, TurboGruposResInstant, TurboGruposCalcExterno;
+    std::vector<TCompresor*> Compresores;
+    std::vector<TCompresor*> CompresoresDosDepositos, CompresoresUnDeposito;  // by own number
+    std::vector<TCompresor*> CompresoresResMedios, CompresoresResInstant;
+    std::vector<TTurbina*> Turbinas;
+    std::vector<TTurbina*> TurbinasResMedios, TurbinasResInstant, TurbinasCalcExterno;
 
     // Counters.
     std::int32_t NumPerdidasLaminares = 0, NumPerdidasTurbulentas = 0;

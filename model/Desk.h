@@ -72,6 +72,10 @@ public:
     virtual std::int32_t ObtenerNumeroTubo(std::int32_t idTubo) const = 0;
     // The element's 1-based position among the desk's elements of its type code.
     virtual std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const = 0;
+    // While fijar holds, the desk counts the ordinals of all its elements once and answers
+    // from that count: for a pass that asks many of them while nothing on the desk changes
+    // (TOrdinalesFijos below). Each ordinal otherwise walks the whole desk.
+    virtual void FijarOrdinales(bool fijar) const = 0;
     // Makes the other elements drop their references to an element being destroyed, then
     // redraws the network without it (once at the end, when the desk deletes a selection).
     virtual void BorrarReferenciasObjeto(TObjeto* objeto) = 0;
@@ -85,4 +89,16 @@ public:
 
 protected:
     ~TDesk() = default;
+};
+
+// Keeps the desk's ordinals counted once for the lifetime of the object.
+class TOrdinalesFijos {
+public:
+    explicit TOrdinalesFijos(const TDesk& desk) : desk_(desk) { desk_.FijarOrdinales(true); }
+    ~TOrdinalesFijos() { desk_.FijarOrdinales(false); }
+    TOrdinalesFijos(const TOrdinalesFijos&) = delete;
+    TOrdinalesFijos& operator=(const TOrdinalesFijos&) = delete;
+
+private:
+    const TDesk& desk_;
 };

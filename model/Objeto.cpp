@@ -1,5 +1,9 @@
 #include "model/Objeto.h"
 
+#include <cstring>
+#include <map>
+#include <tuple>
+
 #include "dialogs/data/FrmDefinirNumId.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -131,8 +135,39 @@ Canvas& TObjeto::Lienzo()
     return *lienzo_;
 }
 
+namespace {
+// The frame with the icon depends only on these, and a desk draws the same few of them for
+// thousands of elements: each is drawn once and then shared (the picture is copied only when
+// an element draws more on it).
+using ClaveMarco = std::tuple<std::string, int, int, int, TColor>;
+std::map<ClaveMarco, QImage>& MarcosDibujados()
+{
+    static std::map<ClaveMarco, QImage> marcos;
+    return marcos;
+}
+}
+
 void TObjeto::DibujarMarco()
 {
+    ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
+    auto& marcos = MarcosDibujados();
+    if (auto it = marcos.find(clave); it != marcos.end()) {
+        // A picture of its own of the same size takes the frame's pixels in place; another
+        // shares the frame's until it draws on it.
+        const QImage& marco = it->second;
+        if (Picture().isDetached() && Picture().size() == marco.size() && Picture().format() == marco.format() &&
+            Picture().bytesPerLine() == marco.bytesPerLine())
+            std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
+        else
+            Picture() = marco;
+        // The canvas as drawing the frame leaves it.
+        lienzo_ = std::make_unique<Canvas>(&Picture());
+        lienzo_->Font.Color = clBlue;
+        lienzo_->Pen.Color = clBlack;
+        lienzo_->Brush.Color = ColorRelleno;
+        Invalidate();
+        return;
+    }
     ReiniciarImagen();
     Canvas& canvas = Lienzo();
     canvas.Brush.Color = clGray;
@@ -143,6 +178,8 @@ void TObjeto::DibujarMarco()
     canvas.Brush.Color = ColorRelleno;
     canvas.Rectangle(1, 1, Width() - 2, Height() - 2);
     DibujarIcono();
+    if (marcos.size() < 1024)
+        marcos.emplace(std::move(clave), Picture());
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include <QFont>
 #include <QFontMetrics>
@@ -9,7 +10,9 @@
 #include <QPolygonF>
 #include <QRawFont>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -48,11 +51,21 @@ bool PatternPaints(const std::vector<int>& pattern, long long index)
 // num / den rounded to the nearest integer, halves toward minus infinity, so a line covers
 // the same pixels whichever end it starts from. den > 0.
 // Lines may run between any two int points, so the products are taken in 128 bits.
-long long RoundHalfDown(__int128 num, long long den)
+template <class Int>
+long long RoundHalfDownIn(Int num, long long den)
 {
-    const __int128 a = 2 * num - den;
-    const __int128 b = 2 * static_cast<__int128>(den);
+    const Int a = 2 * num - den;
+    const Int b = 2 * static_cast<Int>(den);
     return static_cast<long long>(a >= 0 ? (a + b - 1) / b : a / b);
+}
+long long RoundHalfDown(__int128 num, long long den) { return RoundHalfDownIn<__int128>(num, den); }
+
+// Whether d * i for every step i of a line of that many steps, doubled, fits in 64 bits, so
+// the stepping can leave out the slow 128-bit division.
+bool FitsIn64(long long d, long long steps)
+{
+    constexpr long long limit = 1LL << 30;
+    return std::llabs(d) < limit && steps < limit;
 }
 
 QRgb ToRgb(TColor color) { return qRgb(RedOf(color), GreenOf(color), BlueOf(color)); }
@@ -231,6 +244,29 @@ void Canvas::LineTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
+void Canvas::VerticalLines(const std::vector<int>& xs, int y1, int y2)
+{
+    if (xs.empty())
+        return;
+    if (Pen.Style != PenStyle::Solid || PenWidth() != 1 || !IsDirect() || y2 < y1) {
+        for (int x : xs) {
+            MoveTo(x, y1);
+            LineTo(x, y2);
+        }
+        return;
+    }
+    // Row by row, as the picture lies in memory: the same pixels as one line after another.
+    const QRgb rgb = ToRgb(Pen.Color);
+    const int w = image_->width();
+    for (int y = std::max(y1, 0); y < std::min(y2, image_->height()); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        for (int x : xs)
+            if (x >= 0 && x < w)
+                row[x] = rgb;
+    }
+    penPos_ = QPoint(xs.back(), y2);
+}
+
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     if (x1 > x2)
@@ -242,8 +278,17 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         const int shrink = hasPen ? 0 : 1;
         FillSpan(x1, y1, x2 - shrink, y2 - shrink, Brush.Color);
     }
-    if (hasPen && x2 > x1 && y2 > y1)
-        Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
+    if (!hasPen || x2 <= x1 || y2 <= y1)
+        return;
+    if (Pen.Style == PenStyle::Solid && PenWidth() == 1 && x2 - 1 > x1 && y2 - 1 > y1) {
+        // The four sides, each without its end pixel, make the whole frame.
+        FillSpan(x1, y1, x2, y1 + 1, Pen.Color);
+        FillSpan(x1, y2 - 1, x2, y2, Pen.Color);
+        FillSpan(x1, y1 + 1, x1 + 1, y2 - 1, Pen.Color);
+        FillSpan(x2 - 1, y1 + 1, x2, y2 - 1, Pen.Color);
+        return;
+    }
+    Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2)
@@ -290,11 +335,12 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     if (points.empty())
         return;
     if (Brush.Style == BrushStyle::Solid) {
-        QPainter painter(image_);
-        PreparePainter(painter);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(Brush.Color));
-        painter.drawPolygon(AtPixelCentres(points), Qt::OddEvenFill);
+        const QColor color = ToQColor(Brush.Color);
+        PaintShape(ShapeKind::Fill, 0, points, Brush.Color, [&](QPainter& painter) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawPolygon(AtPixelCentres(points), Qt::OddEvenFill);
+        });
     }
     Outline(points, true);
 }
@@ -548,8 +594,10 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     uchar* bits = direct ? image_->bits() : nullptr;
     const qsizetype bpl = image_->bytesPerLine();
     const int w = image_->width(), h = image_->height();
-    const auto [x0, x1] = StepsInside(from.x(), dx, steps, w);
-    const auto [y0, y1] = StepsInside(from.y(), dy, steps, h);
+    // A line with both ends in the picture stays in it all along.
+    const bool inside = image_->rect().contains(from) && image_->rect().contains(to);
+    const auto [x0, x1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.x(), dx, steps, w);
+    const auto [y0, y1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.y(), dy, steps, h);
     const long long begin = std::max(x0, y0), end = std::min(x1, y1);
     const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
     if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
@@ -561,9 +609,12 @@ void Canvas::StyledLine(QPoint from, QPoint to)
         }
         return;
     }
+    const bool narrow = FitsIn64(dx, steps) && FitsIn64(dy, steps);
     for (long long i = begin; i < end; ++i) {
-        const int x = int(from.x() + RoundHalfDown(static_cast<__int128>(dx) * i, steps));
-        const int y = int(from.y() + RoundHalfDown(static_cast<__int128>(dy) * i, steps));
+        const int x = int(from.x() + (narrow ? RoundHalfDownIn<long long>(dx * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dx) * i, steps)));
+        const int y = int(from.y() + (narrow ? RoundHalfDownIn<long long>(dy * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dy) * i, steps)));
         const bool paints = PatternPaints(pattern, i);
         if (!paints && Brush.Style != BrushStyle::Solid)
             continue;
@@ -575,14 +626,131 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     }
 }
 
+namespace {
+
+// The pixels an aliased shape drawn by QPainter sets on a picture of a given size, as runs
+// of pixels x1..x2-1 on row y. Drawing the same shape again sets the same pixels, so the
+// network's pipes, drawn again at every redraw where they are, fill their runs instead of
+// going through the painter.
+struct Run {
+    int y, x1, x2;
+};
+struct ShapeKey {
+    static constexpr std::size_t kMaxPoints = 6;
+    std::array<int, 5 + 2 * kMaxPoints> values{};
+    bool operator==(const ShapeKey&) const = default;
+};
+constexpr std::size_t kMaxKeptShapes = 1 << 17;
+// Shapes that reach over a larger area are drawn each time.
+constexpr long long kMaxShapeArea = 1 << 16;
+
+struct ShapeKeyHash {
+    std::size_t operator()(const ShapeKey& key) const
+    {
+        std::size_t h = 14695981039346656037ull;
+        for (int v : key.values)
+            h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+        return h;
+    }
+};
+
+std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash>& KeptShapes()
+{
+    static std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash> shapes;
+    return shapes;
+}
+
+} // namespace
+
+void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& points, TColor color,
+                        const std::function<void(QPainter&)>& draw)
+{
+    auto paint = [&] {
+        QPainter painter(image_);
+        PreparePainter(painter);
+        draw(painter);
+    };
+    // Where the shape may set pixels: around its points by more than half the pen width.
+    const long long margin = width + 2;
+    long long left = image_->width(), top = image_->height(), right = -1, bottom = -1;
+    for (const QPoint& p : points) {
+        left = std::min(left, p.x() - margin);
+        top = std::min(top, p.y() - margin);
+        right = std::max(right, p.x() + margin);
+        bottom = std::max(bottom, p.y() + margin);
+    }
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min(right, image_->width() - 1LL);
+    bottom = std::min(bottom, image_->height() - 1LL);
+    const QRect reach = left <= right && top <= bottom ? QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)))
+                                                       : QRect();
+    if (!IsDirect() || image_->devicePixelRatio() != 1.0 || reach.isEmpty() || points.size() > ShapeKey::kMaxPoints ||
+        static_cast<long long>(reach.width()) * reach.height() > kMaxShapeArea) {
+        paint();
+        return;
+    }
+    // The shape's kind, its pen width, the picture's size and the number of points, then the
+    // points.
+    ShapeKey key;
+    key.values[0] = static_cast<int>(kind);
+    key.values[1] = width;
+    key.values[2] = image_->width();
+    key.values[3] = image_->height();
+    key.values[4] = static_cast<int>(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        key.values[5 + 2 * i] = points[i].x();
+        key.values[6 + 2 * i] = points[i].y();
+    }
+    const QRgb rgb = ToRgb(color);
+    auto& kept = KeptShapes();
+    if (auto it = kept.find(key); it != kept.end()) {
+        for (const Run& r : it->second) {
+            QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(r.y));
+            std::fill(row + r.x1, row + r.x2, rgb);
+        }
+        return;
+    }
+    // The shape is drawn on its reach filled with another colour, so the pixels it sets show;
+    // the others get back what they had.
+    const QImage before = image_->copy(reach);
+    const QRgb other = 0xff000000u | (~rgb & RGB_MASK);
+    FillSpan(reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1,
+             MakeColor(qRed(other), qGreen(other), qBlue(other)));
+    paint();
+    std::vector<Run> runs;
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
+        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(y - reach.top()));
+        for (int x = reach.left(); x <= reach.right(); ++x) {
+            if ((row[x] & RGB_MASK) != (rgb & RGB_MASK)) {
+                row[x] = old[x - reach.left()];
+                continue;
+            }
+            if (!runs.empty() && runs.back().y == y && runs.back().x2 == x)
+                ++runs.back().x2;
+            else
+                runs.push_back({y, x, x + 1});
+        }
+    }
+    if (kept.size() >= kMaxKeptShapes)
+        kept.clear();
+    kept.emplace(std::move(key), std::move(runs));
+}
+
 // Wide pens are solid whatever their style, with round caps and joins; both ends painted.
 void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
 {
     if (image_->isNull())
         return;
-    QPainter painter(image_);
-    PreparePainter(painter);
-    painter.setPen(QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPen pen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    PaintShape(closed ? ShapeKind::ClosedStroke : ShapeKind::Stroke, PenWidth(), points, Pen.Color,
+               [&](QPainter& painter) { Stroke(painter, pen, points, closed); });
+}
+
+void Canvas::Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const
+{
+    painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     const QPolygonF polygon = AtPixelCentres(points);
     const qreal margin = PenWidth() + 2;

@@ -7,8 +7,12 @@
 
 #include <QImage>
 #include <QPoint>
+#include <functional>
 #include <string>
 #include <vector>
+
+class QPainter;
+class QPen;
 
 namespace platform {
 
@@ -47,6 +51,8 @@ public:
     void MoveTo(int x, int y);
     // Leaves out the end pixel (width-1 pens); the pen position becomes (x, y).
     void LineTo(int x, int y);
+    // A line from (x, y1) to (x, y2) for each x, as MoveTo and LineTo draw them in turn.
+    void VerticalLines(const std::vector<int>& xs, int y1, int y2);
 
     // Pixels x1..x2-1 by y1..y2-1: outline with the pen, inside with the brush. A clear pen
     // leaves a fill one pixel smaller in each direction.
@@ -89,6 +95,11 @@ private:
     bool IsDirect() const;
     void StyledLine(QPoint from, QPoint to);
     void WideLine(const std::vector<QPoint>& points, bool closed);
+    void Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const;
+    enum class ShapeKind { Fill, Stroke, ClosedStroke };
+    // Sets the pixels draw sets with the painter in color, remembered per shape once drawn.
+    void PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& points, TColor color,
+                    const std::function<void(QPainter&)>& draw);
     void Outline(const std::vector<QPoint>& points, bool closed);
     int PenWidth() const;
 

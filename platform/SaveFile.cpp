@@ -32,6 +32,14 @@ void SaveFile(const std::string& path, const void* data, std::size_t size)
     const qint64 escritos = archivo.write(static_cast<const char*>(data), tamano);
     int codigo = errno;
     if (escritos == tamano) {
+        // A small file sits in the device's buffer until it is flushed, and commit() does not
+        // report a flush that comes up short: flush first, so that the failure is seen.
+        errno = 0;
+        if (!archivo.flush()) {
+            const int razon = errno;
+            throw EWriteError("Cannot write file \"" + PathForMessage(path) + "\". " +
+                              (razon != 0 ? std::string(std::strerror(razon)) : FromQ(archivo.errorString())));
+        }
         errno = 0;
         if (archivo.commit())
             return;

@@ -144,8 +144,23 @@ int TfrmDesk::RangoVertical() const { return pnlFondo->height(); }
 
 std::vector<TObjeto*> TfrmDesk::Objetos() const { return BuscarObjetosPorTipo<TObjeto>(); }
 
+void TfrmDesk::FijarOrdinales(bool fijar) const
+{
+    ordinalesFijos_ = fijar;
+    ordinales_.clear();
+}
+
 std::int32_t TfrmDesk::ObtenerOrdinalObjeto(const TObjeto* objeto) const
 {
+    if (ordinalesFijos_) {
+        if (ordinales_.empty()) {
+            std::unordered_map<std::int16_t, std::int32_t> cuentas;
+            for (const TObjeto* o : Objetos())
+                ordinales_.emplace(o, ++cuentas[o->TipoObjeto]);
+        }
+        if (const auto it = ordinales_.find(objeto); it != ordinales_.end())
+            return it->second;
+    }
     std::int32_t cuenta = 0;
     for (TObjeto* o : Objetos()) {
         if (o->TipoObjeto != objeto->TipoObjeto)

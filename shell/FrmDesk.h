@@ -129,6 +129,7 @@ public:
     }
     // The element's 1-based position among the desk's elements of its type code.
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
+    void FijarOrdinales(bool fijar) const override;
     // A fresh random id that no element of the desk holds as a link or data-type id.
     std::int32_t ObtenerNuevoIdTipo() const override;
     void AnotarIdsEnlace(const TObjeto* objeto) override;
@@ -158,6 +159,14 @@ public:
                       bool seleccionar = true);
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
+    // Writes the solver's case file; an empty name asks for one and makes it the desk's case
+    // file name. Returns 0 once the file is written, 1 otherwise.
+    std::int32_t GuardarFicheroDatos(const std::string& nombre);
+    // The save dialog of a project or case file (title and filter messages, the extension
+    // without its point, the name proposed); a chosen name of another extension is refused
+    // with "Not valid file " (202). Returns whether a name was chosen and taken.
+    bool PedirFicheroGuardar(int titulo, const std::string& extension, int filtro, const std::string& propuesto,
+                             std::string& fichero);
     void ExportarVista();
 
     // The Edit group, shown in the main window's menu bar while the desk is active.
@@ -397,6 +406,9 @@ private:
     // until the desk is emptied, which only makes a few numbers unavailable.
     mutable std::unordered_set<std::int32_t> idsEnlace_;
     mutable bool idsEnlaceReunidos_ = false;
+    // The ordinals counted once while FijarOrdinales holds; empty until first asked.
+    mutable bool ordinalesFijos_ = false;
+    mutable std::unordered_map<const TObjeto*, std::int32_t> ordinales_;
     // While a selection is deleted, the redraw that destroyed elements ask for is made once,
     // when the selection is gone, not once per element. The elements that may have to drop
     // their references to one being destroyed are those that held links to it when the

@@ -62,10 +62,10 @@ void TfrmDesk::DibujarFondo()
             posicionFondoVacio_ = QPoint();
         const int d = p.DistanciaGrid;
         c.Pen.Color = p.ColorGrid;
-        for (int x = 0; x <= h - 10; x += d) {
-            c.MoveTo(x, 0);
-            c.LineTo(x, v - 10);
-        }
+        std::vector<int> columnas;
+        for (int x = 0; x <= h - 10; x += d)
+            columnas.push_back(x);
+        c.VerticalLines(columnas, 0, v - 10);
         for (int y = 0; y <= v - 10; y += d) {
             c.MoveTo(0, y);
             c.LineTo(h - 10, y);
@@ -83,12 +83,18 @@ void TfrmDesk::DibujarFondo()
     // Kept from the second drawing from the same things on (a zoom step draws each once).
     if (cubre && claveUltimoFondo_ == clave) {
         claveFondoVacio_ = clave;
-        fondoVacio_ = imagen.copy();
+        // Into the memory of the last one kept when it fits: a fresh picture of this size
+        // costs more to map than to fill.
+        if (fondoVacio_.isDetached() && fondoVacio_.size() == imagen.size() && fondoVacio_.format() == imagen.format() &&
+            fondoVacio_.bytesPerLine() == imagen.bytesPerLine())
+            std::memcpy(fondoVacio_.bits(), imagen.constBits(), static_cast<std::size_t>(imagen.sizeInBytes()));
+        else
+            fondoVacio_ = imagen.copy();
         plumaFondoVacio_ = c.Pen;
         brochaFondoVacio_ = c.Brush;
     } else {
+        // The memory stays for the next one kept.
         claveFondoVacio_.reset();
-        fondoVacio_ = QImage();
     }
     claveUltimoFondo_ = clave;
     pnlFondo->update();

@@ -118,7 +118,8 @@ void TfrmPrincipal::CrearControles()
     connect(cmdZoomMas, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMasClick);
     connect(cmdZoomMenos, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMenosClick);
     connect(cmdAbrirProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuAbrirProyectoClick);
-    connect(cmdGuardarArchivoPreproceso, &QToolButton::clicked, this, &TfrmPrincipal::mnuGuardarArchivoPreproceso1Click);
+    // The tool-bar Save button saves both files, as the "Both files" entry.
+    connect(cmdGuardarArchivoPreproceso, &QToolButton::clicked, this, &TfrmPrincipal::mnuGuardarAmbosArchivosClick);
     connect(cmdDeshacer, &QToolButton::clicked, this, &TfrmPrincipal::cmdDeshacerClick);
 
     pcTools = new QTabWidget(pnlPrincipal);

@@ -101,6 +101,8 @@ public:
     void mnuNuevoProyectoClick();
     void mnuAbrirProyectoClick();
     void mnuGuardarArchivoPreproceso1Click();
+    void mnuGuardarArchivoDatos1Click();
+    void mnuGuardarAmbosArchivosClick();
     void cmdDeshacerClick();
     void mnuCerrarProyectoClick();
     void mnuSalirClick();

@@ -66,8 +66,10 @@ const std::vector<stFilaMenu>& FilasMenu()
         M(&T::mnuArchivo, "mnuGuardarProyecto", 378, true, &T::mnuGuardarProyecto),
         E(&T::mnuGuardarProyecto, "mnuGuardarArchivoPreproceso1", 377, true, &T::mnuGuardarArchivoPreproceso1,
           &T::mnuGuardarArchivoPreproceso1Click),
-        E(&T::mnuGuardarProyecto, "mnuGuardarArchivoDatos1", 376, true, &T::mnuGuardarArchivoDatos1),
-        E(&T::mnuGuardarProyecto, "mnuGuardarAmbosArchivos", 379, true, &T::mnuGuardarAmbosArchivos),
+        E(&T::mnuGuardarProyecto, "mnuGuardarArchivoDatos1", 376, true, &T::mnuGuardarArchivoDatos1,
+          &T::mnuGuardarArchivoDatos1Click),
+        E(&T::mnuGuardarProyecto, "mnuGuardarAmbosArchivos", 379, true, &T::mnuGuardarAmbosArchivos,
+          &T::mnuGuardarAmbosArchivosClick),
         // Shown with /BETA on the command line only.
         {TFila::Entrada, &T::mnuGuardarProyecto, "mnuArchivoVETRABeta", 0, false, nullptr, &T::mnuArchivoVETRABeta,
          nullptr, "Archivo VETRA Beta", true},

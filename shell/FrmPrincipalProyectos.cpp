@@ -125,6 +125,21 @@ void TfrmPrincipal::mnuGuardarArchivoPreproceso1Click()
         desk->GuardarFicheroPCS("");
 }
 
+void TfrmPrincipal::mnuGuardarArchivoDatos1Click()
+{
+    if (TfrmDesk* desk = DeskActivo())
+        desk->GuardarFicheroDatos("");
+}
+
+// The project, then the case file, whatever the project save returned.
+void TfrmPrincipal::mnuGuardarAmbosArchivosClick()
+{
+    if (TfrmDesk* desk = DeskActivo()) {
+        desk->GuardarFicheroPCS("");
+        desk->GuardarFicheroDatos("");
+    }
+}
+
 void TfrmPrincipal::cmdDeshacerClick()
 {
     if (TfrmDesk* desk = DeskActivo())

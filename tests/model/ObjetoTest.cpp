@@ -260,6 +260,40 @@ TEST_F(ObjetoDibujoTest, NumberIsDrawnOnlyWhenItFits)
     }
 }
 
+// Elements alike share the drawing of their frame: one drawn later from the shared frame,
+// with a selection and a number on it, looks as the first one drawn, and drawing on one
+// leaves the others' pictures as they were.
+TEST_F(ObjetoDibujoTest, FrameSharedByElementsAlikeLooksAsDrawnAndStaysTheirOwn)
+{
+    auto dibujar = [](TObjetoPrueba& o) {
+        o.NumId = 47;
+        o.ColorRelleno = MakeColor(1, 2, 3);  // a fill no other test draws
+        o.DibujarMarco();
+        o.DibujarSeleccion();
+        o.DibujarNumero();
+    };
+    TObjetoPrueba primero(desk, 100, 60, 35, "DEPOSITO_VOL_CTE");
+    dibujar(primero);
+    TObjetoPrueba segundo(desk, 200, 60, 35, "DEPOSITO_VOL_CTE");
+    segundo.NumId = 47;
+    segundo.ColorRelleno = MakeColor(1, 2, 3);
+    segundo.DibujarMarco();
+    const QImage marco = segundo.Picture().copy();
+    dibujar(segundo);
+    EXPECT_EQ(segundo.Picture(), primero.Picture());
+
+    TObjetoPrueba tercero(desk, 300, 60, 35, "DEPOSITO_VOL_CTE");
+    tercero.ColorRelleno = MakeColor(1, 2, 3);
+    tercero.DibujarMarco();
+    segundo.DibujarIconoAviso();
+    EXPECT_EQ(tercero.Picture(), marco);
+    EXPECT_NE(segundo.Picture(), marco);
+    // Its own picture drawn afresh, in place.
+    segundo.DibujarMarco();
+    EXPECT_EQ(segundo.Picture(), marco);
+    EXPECT_EQ(tercero.Picture(), marco);
+}
+
 TEST_F(ObjetoDibujoTest, IconIsDrawnCentredAtItsOwnSize)
 {
     TObjetoPrueba o(desk, 100, 60, 35, "DEPOSITO_VOL_CTE");

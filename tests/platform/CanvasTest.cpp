@@ -126,6 +126,58 @@ TEST(CanvasShapes, PaintExactlyTheirPixels)
     }
 }
 
+// A rectangle's outline is its four sides drawn as lines, whatever its size and however far
+// it reaches past the picture.
+TEST(CanvasShapes, RectangleOutlineIsItsFourSides)
+{
+    const QRect rectangulos[] = {{1, 1, 5, 4}, {2, 2, 2, 2}, {3, 1, 1, 6}, {1, 3, 6, 1}, {4, 4, 1, 1}, {-3, 5, 9, 9}, {0, 0, 8, 8}};
+    for (const QRect& r : rectangulos) {
+        SCOPED_TRACE(std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                     std::to_string(r.height()));
+        const int x1 = r.x(), y1 = r.y(), x2 = r.x() + r.width(), y2 = r.y() + r.height();
+        QImage rectangulo = BlankImage(8, 8), lados = BlankImage(8, 8);
+        Canvas a(&rectangulo), b(&lados);
+        for (Canvas* c : {&a, &b}) {
+            c->Pen.Color = kPen;
+            c->Brush.Style = BrushStyle::Clear;
+        }
+        a.Rectangle(x1, y1, x2, y2);
+        b.Polyline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}});
+        EXPECT_EQ(ToPicture(rectangulo, kShapeLegend), ToPicture(lados, kShapeLegend));
+    }
+}
+
+// Vertical lines drawn together set the pixels and leave the pen where the same lines drawn
+// one after another do, past the picture's edges too.
+TEST(CanvasShapes, VerticalLinesAreLinesInTurn)
+{
+    struct Caso {
+        std::vector<int> xs;
+        int y1, y2;
+        PenStyle estilo;
+    };
+    const Caso casos[] = {
+        {{0, 3, 6}, 0, 6, PenStyle::Solid}, {{-2, 1, 7, 9}, -3, 11, PenStyle::Solid}, {{2, 5}, 6, 1, PenStyle::Solid},
+        {{1, 4}, 2, 2, PenStyle::Solid},    {{0, 2, 4}, 0, 8, PenStyle::Dot},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.y1) + " to " + std::to_string(c.y2));
+        QImage juntas = BlankImage(8, 8), unaTrasOtra = BlankImage(8, 8);
+        Canvas a(&juntas), b(&unaTrasOtra);
+        for (Canvas* canvas : {&a, &b}) {
+            canvas->Pen.Color = kPen;
+            canvas->Pen.Style = c.estilo;
+        }
+        a.VerticalLines(c.xs, c.y1, c.y2);
+        for (int x : c.xs) {
+            b.MoveTo(x, c.y1);
+            b.LineTo(x, c.y2);
+        }
+        EXPECT_EQ(ToPicture(juntas, kShapeLegend), ToPicture(unaTrasOtra, kShapeLegend));
+        EXPECT_EQ(a.PenPos(), b.PenPos());
+    }
+}
+
 TEST(CanvasShapes, LineToMovesThePenPosition)
 {
     QImage image = BlankImage(8, 8);
@@ -165,6 +217,74 @@ TEST(CanvasLines, ClippedToThePicturePaintTheSamePixels)
             canvas.LineTo(c.hasta.x() + dx, c.hasta.y() + dy);
         }
         EXPECT_EQ(ToPicture(grande.copy(kDx, kDy, kW, kH), kShapeLegend), ToPicture(pequena, kShapeLegend));
+    }
+}
+
+// A line covers the same pixels whichever end it starts from, also where a step falls
+// halfway between two pixels (each end is left out, so it is set by hand).
+TEST(CanvasLines, CoverTheSamePixelsFromEitherEnd)
+{
+    const std::pair<QPoint, QPoint> lineas[] = {
+        {{1, 1}, {5, 3}}, {{1, 5}, {5, 3}}, {{1, 1}, {3, 5}}, {{3, 0}, {0, 6}}, {{6, 1}, {0, 4}}, {{7, 2}, {1, 5}},
+    };
+    for (const auto& [a, b] : lineas) {
+        SCOPED_TRACE(std::to_string(a.x()) + "," + std::to_string(a.y()) + " - " + std::to_string(b.x()) + "," +
+                     std::to_string(b.y()));
+        QImage ida = BlankImage(8, 8), vuelta = BlankImage(8, 8);
+        for (auto [imagen, desde, hasta] : {std::tuple{&ida, a, b}, std::tuple{&vuelta, b, a}}) {
+            Canvas canvas(imagen);
+            canvas.Pen.Color = kPen;
+            canvas.MoveTo(desde.x(), desde.y());
+            canvas.LineTo(hasta.x(), hasta.y());
+            canvas.SetPixel(hasta.x(), hasta.y(), kPen);
+        }
+        EXPECT_EQ(ToPicture(ida, kShapeLegend), ToPicture(vuelta, kShapeLegend));
+    }
+}
+
+// Wide lines and filled polygons are drawn by the painter once and then set from the pixels
+// kept: drawn again, in another colour and over other pixels, they look as the painter
+// draws them (on a 24-bit picture, which the painter always draws on).
+TEST(CanvasShapes, KeptShapesSetThePaintersPixels)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(Canvas&)> dibujar;
+    };
+    auto linea = [](int ancho, QPoint a, QPoint b) {
+        return [=](Canvas& c) { SetPen(c, PenStyle::Solid, ancho); c.MoveTo(a.x(), a.y()); c.LineTo(b.x(), b.y()); };
+    };
+    const Caso casos[] = {
+        {"width 2", linea(2, {3, 4}, {27, 19})},
+        {"width 3 steep", linea(3, {20, 2}, {14, 27})},
+        {"width 5 level", linea(5, {2, 15}, {29, 15})},
+        {"width 4 past the edge", linea(4, {-6, 25}, {12, 33})},
+        {"triangle", [](Canvas& c) { c.Polygon({{4, 3}, {26, 11}, {9, 24}}); }},
+        {"the triangle and a corner", [](Canvas& c) { c.Polygon({{4, 3}, {26, 11}, {9, 24}, {0, 0}}); }},
+        {"wide outline", [](Canvas& c) { SetPen(c, PenStyle::Solid, 3); c.Polygon({{6, 5}, {25, 8}, {14, 26}}); }},
+    };
+    // A background with the pen's colour in it.
+    auto fondo = [](QImage::Format formato) {
+        QImage imagen(32, 30, formato);
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                imagen.setPixelColor(x, y, ToQColor((x * 7 + y * 3) % 5 == 0 ? kPen : (x + y) % 2 ? kBack : kGreen));
+        return imagen;
+    };
+    auto pintar = [](const Caso& c, QImage imagen, TColor color) {
+        Canvas canvas(&imagen);
+        canvas.Pen.Color = color;
+        canvas.Brush.Color = color;
+        c.dibujar(canvas);
+        return imagen.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (TColor color : {kMagenta, kPen, kPen}) {
+            const QImage esperada = pintar(c, fondo(QImage::Format_RGB888), color);
+            EXPECT_NE(esperada, fondo(QImage::Format_RGB32));
+            EXPECT_EQ(pintar(c, fondo(QImage::Format_RGB32), color), esperada);
+        }
     }
 }
 

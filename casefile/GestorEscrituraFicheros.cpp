@@ -1,0 +1,105 @@
+// The frame of the case writer: check, message window, the blocks in file order into memory,
+// the write-time warnings, and the one atomic save at the end.
+#include "casefile/GestorEscrituraFicheros.h"
+
+#include <exception>
+
+#include "casefile/BloquesCaso.h"
+#include "casefile/ValidacionCaso.h"
+#include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Desk.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+using namespace bloquescaso;
+
+namespace {
+
+struct stBloque {
+    const char* Apertura;
+    const char* Cierre;
+    void (*Escribir)(stContextoEscritura&);
+};
+
+// The blocks in file order with their tag lines; an empty line follows the close of blocks V,
+// VI, IX, X and XI. The coordinates' end lines come after the write-time warnings.
+constexpr stBloque kBloques[] = {
+    {"<BLOQUE_0 id='NUMERO VERSION'>\n", "</BLOQUE_0>\n", Bloque0Version},
+    {"<BLOQUE_I id='DATOS DE LA EJECUCION'>\n", "</BLOQUE_I>\n", BloqueIEjecucion},
+    {"<BLOQUE_II id='COMPOSICION ATMOSFERICA'>\n", "</BLOQUE_II>\n", BloqueIIAtmosfera},
+    {"<BLOQUE_III id='DATOS MOTOR'>\n", "</BLOQUE_III>\n", BloqueIIIMotor},
+    {"<BLOQUE_IV id='TUBOS'>\n", "</BLOQUE_IV>\n", BloqueIVTubos},
+    {"<BLOQUE_V id='VALVULAS Y UNIONES'>\n", "</BLOQUE_V>\n\n", BloqueVValvulasUniones},
+    {"<BLOQUE_VI id='DEPOSITOS'>\n", "</BLOQUE_VI>\n\n", BloqueVIDepositos},
+    {"<BLOQUE_VII id='TURBOCOMPRESOR'>\n", "</BLOQUE_VII>\n", BloqueVIITurbocompresor},
+    {"<BLOQUE_VIII id='NODOS'>\n", "</BLOQUE_VIII>\n", BloqueVIIINodos},
+    {"<BLOQUE_IX id='TURBOGRUPO'>\n", "</BLOQUE_IX>\n\n", BloqueIXTurboGrupo},
+    {"<BLOQUE_S id='SENSORES'>\n", "</BLOQUE_S>\n", BloqueSSensores},
+    {"<BLOQUE_C id='CONTROLADORES'>\n", "</BLOQUE_C>\n", BloqueCControladores},
+    {nullptr, nullptr, InformeActuadores},  // report lines only, nothing in the file
+    {"<BLOQUE_X id='RESULTADOS MEDIOS'>\n", "</BLOQUE_X>\n\n", BloqueXResultadosMedios},
+    {"<BLOQUE_XI id='RESULTADOS INSTANTANEOS'>\n", "</BLOQUE_XI>\n\n", BloqueXIResultadosInstantaneos},
+    {"<BLOQUE_XII id='RESULTADOS ESPACIO-TEMPORALES'>\n", "</BLOQUE_XII>\n", BloqueXIIResultadosET},
+    {"<BLOQUE_XIII id='RELACION COMPRESOR - CONDICION DE CONTORNO'>\n", "</BLOQUE_XIII>\n",
+     BloqueXIIIRelacionCompresor},
+    {"<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n", nullptr, BloqueXIVCalculosExternos},
+    {nullptr, "</BLOQUE_XIV>\n", OfrecerInformeSensores},  // the offer comes before XIV's close
+    {"<BLOQUE_XV id='TEXTO ADICIONAL'>\n", "</BLOQUE_XV>\n", BloqueXVTextoAdicional},
+    {"<COORDENADAS>\n", nullptr, Coordenadas},
+};
+
+void MostrarMensajes(TDesk& desk, const std::vector<std::string>& mensajes, const std::string& titulo)
+{
+    TfrmMostrarMensaje ventana(mensajes, titulo, desk.VentanaDialogos());
+    Ui().ShowModal(&ventana);
+}
+
+// The warnings raised while writing, headed by 13410 and an empty line, under "Error exporting
+// archive data" and the file's name.
+void MostrarAvisosEscritura(stContextoEscritura& c)
+{
+    if (c.Errores.empty())
+        return;
+    c.Errores.insert(c.Errores.begin(), {LoadStr(13410), std::string()});
+    MostrarMensajes(c.Desk, c.Errores, LoadStr(6300) + " " + PathForMessage(ExtractFileName(c.Path)));
+}
+
+} // namespace
+
+int TGestorEscrituraFicheros::EscribirFichero(const std::string& path)
+{
+    try {
+        TValidacionCaso validacion(desk_);
+        const stResultadoValidacion resultado = validacion.Validar();
+        const std::vector<std::string> mensajes = resultado.Mensajes();
+        if (!mensajes.empty())
+            MostrarMensajes(desk_, mensajes, LoadStr(6300));
+        if (resultado.HayErrores())
+            return 1;
+
+        stContextoEscritura c(desk_, validacion.Recogida(), path);
+        c.Texto.reserve(1 << 16);
+        c.Escribir("<?xml version=\"1.0\" encoding='iso-8859-1' ?>\n");
+        c.Escribir("<VETRA>\n");
+        for (const stBloque& bloque : kBloques) {
+            if (bloque.Apertura)
+                c.Escribir(bloque.Apertura);
+            bloque.Escribir(c);
+            if (bloque.Cierre)
+                c.Escribir(bloque.Cierre);
+        }
+        MostrarAvisosEscritura(c);
+        c.Escribir("\n</COORDENADAS>\n</VETRA>\n");
+        SaveFile(path, c.Texto.data(), c.Texto.size());
+        return 0;
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    } catch (const std::exception& e) {
+        MessageBox(e.what(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    }
+    return 1;
+}
