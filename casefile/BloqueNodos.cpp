@@ -20,8 +20,10 @@ enum CodigoNodo : std::int32_t {
     kPulso = 5,
     kPerdidaLaminar = 9,
     kPerdidaTurbulenta = 10,
+    kUnionADeposito = 11,
     kTornillo = 13,
     kInyeccion = 14,
+    kUnionEntreDepositos = 16,
     kEntradaEstatica = 18,
 };
 constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
@@ -81,6 +83,7 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
     puntosEntrada_.assign(tam(9), {});
     compEntrada_.assign(tam(9), stComposicion{});
     ordinales_ = {};
+    unionesNodo_.clear();
     for (std::int32_t& codigo : codigosNodo_) {
         codigo = lector.Entero();
         if (codigo < 0 || codigo > 20 || codigo == 19)
@@ -122,6 +125,18 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         for (float* v : {&d.GastoInyectado, &d.TempFluido, &d.InicioInyeccion, &d.DuracionInyeccion})
             *v = lector.Real();
         LeerComposicion(lector, Registro(compInyeccion_, k.Inyeccion++));
+        return;
+    }
+    case kUnionADeposito:
+    case kUnionEntreDepositos: {
+        stUnionNodo u;
+        u.EntreDepositos = codigo == kUnionEntreDepositos;
+        u.Conexion = lector.Entero();
+        u.Principal = lector.Entero();
+        if (u.EntreDepositos)
+            u.Secundario = lector.Entero();
+        u.Posicion = lector.Posicion(static_cast<std::int32_t>(uniones_.size()));
+        unionesNodo_.push_back(u);
         return;
     }
     case kEntradaEstatica:
@@ -211,6 +226,9 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
         n->CompInicial = compInyeccion_[k.Inyeccion++];
         return n;
     }
+    case kUnionADeposito:
+    case kUnionEntreDepositos:
+        return CrearUnion(codigo, id, static_cast<std::size_t>(id) - 1);
     case kEntradaEstatica: {
         ComprobarOrdinal(k.Entrada, puntosEntrada_.size(), 6449, id);
         auto* n = new TEntradaPresionEstatica(desk_, p.X, p.Y);

@@ -67,6 +67,11 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
 {
     if (LeerFichero(bytes)) {
         try {
+            CrearDepositos();
+        } catch (const std::exception& e) {
+            MostrarErrorImportacion(e.what());
+        }
+        try {
             CrearNodos();
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
@@ -94,7 +99,9 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
             ErrorMensaje(6435);
         LeerEjecucion(lector);
         LeerTubos(lector);
-        LeerBloquesSinElementos(lector, 1, 4);
+        LeerUniones(lector);
+        LeerDepositos(lector);
+        LeerBloquesSinElementos(lector, 3, 4);
         LeerNodos(lector);
         LeerBloquesSinElementos(lector, 4, 7);
         LeerResultadosMedios(lector);
@@ -174,7 +181,12 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
             ejecucion_->LineasLibres.push_back(linea);
     }
     // Every list gets its defaults first, for the points the file does not reach.
+    puntosDeposito_.resize(depositos_.size());
+    for (std::size_t i = 0; i < puntosDeposito_.size(); ++i)
+        puntosDeposito_[i] = {200, 200 + 50 * static_cast<std::int32_t>(i)};
     puntosNodo_.assign(codigosNodo_.size(), {100, 100});
+    ladosNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kLadoIzquierdo);
+    ordenesNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kOrdenAlFinal);
     puntosTubo_.assign(tubos_.size(), {0, 0});
     // Values missing at the end of the file leave the defaults.
     auto leerPunto = [&lector](stPunto& p) {
@@ -184,10 +196,15 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         p = {x, y};
         return true;
     };
-    for (stPunto& p : puntosNodo_) {
-        std::int32_t lado = 0, orden = 0;
-        if (!leerPunto(p) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
+    for (stPunto& p : puntosDeposito_)
+        if (!leerPunto(p))
             return;
+    for (std::size_t i = 0; i < puntosNodo_.size(); ++i) {
+        std::int32_t lado = 0, orden = 0;
+        if (!leerPunto(puntosNodo_[i]) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
+            return;
+        ladosNodo_[i] = static_cast<std::uint8_t>(lado);
+        ordenesNodo_[i] = orden;
     }
     for (stPunto& p : puntosTubo_)
         if (!leerPunto(p))

@@ -11,6 +11,8 @@
 #include "model/Composicion.h"
 #include "model/GestorReferencias.h"
 #include "model/CompresorTornillo.h"
+#include "model/DepositoVolCte.h"
+#include "model/NodoADeposito.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoExtremoInyeccion.h"
 #include "model/NodoPulsoPresion.h"
@@ -40,6 +42,10 @@ private:
     void LeerEjecucion(TLectorCaso& lector);
     void LeerBloquesSinElementos(TLectorCaso& lector, int primero, int ultimo);
     void LeerNodos(TLectorCaso& lector);
+    void LeerUniones(TLectorCaso& lector);
+    void LeerDepositos(TLectorCaso& lector);
+    void CrearDepositos();
+    TObjeto* CrearUnion(std::int32_t codigo, std::int32_t id, std::size_t indiceNodo);
     void LeerTubos(TLectorCaso& lector);
     void LeerTubo(TLectorCaso& lector, std::size_t i);
     void CrearTubos();
@@ -62,6 +68,31 @@ private:
     bool motorPresente_ = false;
     TEjecucion* ejecucion_ = nullptr;
     TGestorReferencias referencias_;
+
+    // Block V: the data of each node-to-plenum entry, and the data-type id its first
+    // connection got, which the later connections of the entry share.
+    std::vector<stDatosNodoADeposito> uniones_;
+    std::vector<std::int32_t> idTipoUnion_;
+    // Block VI: constant-volume plenums.
+    struct stDepositoLeido {
+        stGFDatosDeposito Datos{};
+        stComposicion Composicion{};
+    };
+    std::vector<stDepositoLeido> depositos_;
+    std::vector<stPunto> puntosDeposito_;
+    std::vector<TDepositoBase*> depositosCreados_;
+    // Block VIII connections: connection number, main plenum number, block-V position, and
+    // for a connection between plenums the second plenum number (0 otherwise).
+    struct stUnionNodo {
+        std::int32_t Conexion = 0;
+        std::int32_t Principal = 0;
+        std::int32_t Secundario = 0;
+        std::int32_t Posicion = 0;
+        bool EntreDepositos = false;
+    };
+    std::vector<stUnionNodo> unionesNodo_;
+    std::vector<std::uint8_t> ladosNodo_;
+    std::vector<std::int32_t> ordenesNodo_;
 
     // Block IV: one entry per pipe, in file order.
     struct stTuboLeido {

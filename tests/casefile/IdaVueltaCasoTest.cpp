@@ -9,7 +9,9 @@
 #include "TuboCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
+#include "model/NodoADeposito.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoSimple.h"
 #include "platform/Text.h"
@@ -26,6 +28,22 @@ std::string Leer(const std::string& ruta)
 
 class IdaVueltaCasoTest : public testsupport::UnDeskFixture {
 protected:
+    // Writes the desk's case file, imports it and writes the import: both files are the same.
+    // Returns the imported desk.
+    TfrmDesk* IdaVuelta()
+    {
+        EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
+        const std::string a = Ruta("a.VETRA"), b = Ruta("b.VETRA");
+        EXPECT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(a));
+        auto* importado = new TfrmDesk(a, principal);
+        principal->MostrarDesk(importado);
+        EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size());
+        EXPECT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(b));
+        EXPECT_FALSE(Leer(a).empty());
+        EXPECT_EQ(Leer(a), Leer(b));
+        return importado;
+    }
+
     std::string Ruta(const char* nombre) const { return platform::PathFromQ(dir.filePath(QString::fromLatin1(nombre))); }
     QTemporaryDir dir;
 };
@@ -65,16 +83,8 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     ejecucion->LineasLibres = {"first", "second line"};
     desk->ActualizarDibujo();
 
-    EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
-    const std::string a = Ruta("a.VETRA"), b = Ruta("b.VETRA");
-    ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(a));
-    auto* importado = new TfrmDesk(a, principal);
-    principal->MostrarDesk(importado);
-    EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size());
-    ASSERT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(b));
-    const std::string escritoA = Leer(a);
-    ASSERT_FALSE(escritoA.empty());
-    EXPECT_EQ(escritoA, Leer(b));
+    TfrmDesk* importado = IdaVuelta();
+    const std::string escritoA = Leer(Ruta("a.VETRA"));
 
     // Saved as a project and opened again, it still writes the same case file.
     const std::string proyecto = Ruta("a.pcs"), c = Ruta("c.VETRA");
@@ -83,6 +93,38 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     principal->MostrarDesk(reabierto);
     ASSERT_EQ(0, TGestorEscrituraFicheros(*reabierto).EscribirFichero(c));
     EXPECT_EQ(escritoA, Leer(c));
+}
+
+TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
+{
+    auto* deposito = new TDepositoVolCte(desk, 400, 200);
+    deposito->NumId = 1;
+    deposito->Datos.Volumen = 0.002f;
+    deposito->Datos.PresionInicial = 1.25f;
+    deposito->Datos.TempInicial = 35.0f;
+    using U = TUnionADepositoBase;
+    auto* entrada = static_cast<TNodoADeposito*>(deposito->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
+    entrada->NumId = 2;
+    entrada->Datos = {0.8f, 0.7f, true, 0.045f, true};
+    auto* salida = static_cast<TNodoADeposito*>(deposito->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, 0));
+    salida->NumId = 3;
+    salida->CopiarDatos(entrada);
+    auto* atmosfera = new TNodoSimple(desk, 150, 200, 10);
+    atmosfera->NumId = 1;
+    auto* cerrado = new TNodoSimple(desk, 700, 200, 16);
+    cerrado->NumId = 4;
+    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    testsupport::TuboCaso(desk, atmosfera, entrada, 1);
+    testsupport::TuboCaso(desk, salida, cerrado, 2);
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    const auto uniones = importado->BuscarObjetosPorTipo<TNodoADeposito>();
+    ASSERT_EQ(uniones.size(), 2u);
+    EXPECT_EQ(uniones[0]->IdTipo, uniones[1]->IdTipo);
+    EXPECT_TRUE(uniones[0]->Datos.RecuperacionEnergiaCinetica);
+    EXPECT_FLOAT_EQ(uniones[1]->Datos.DiametroReferencia, 0.045f);
+    EXPECT_NE(uniones[0]->Lado, uniones[1]->Lado);
 }
 
 } // namespace

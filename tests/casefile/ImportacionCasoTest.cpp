@@ -168,6 +168,12 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"count larger than the file", [](CasoPrueba& c) { c.Nodos = "2000000000\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"more simple nodes than announced",
          [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3\n3"; }, danado},
+        {"a connection position past the end of block V",
+         [](CasoPrueba& c) {
+             c.Uniones = "1\n0\n1.0 1.0 0";
+             c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n2";
+         },
+         danado},
         {"an integer out of 32 bits", [](CasoPrueba& c) { c.Nodos = "4294967297\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"a letter for a number", [](CasoPrueba& c) { c.Atmosfera = "0.0 x"; }, danado},
         {"cut in the middle of a block", [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n1.5"; },

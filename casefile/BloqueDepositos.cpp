@@ -1,0 +1,104 @@
+// The connections block (node-to-plenum entries) and the plenums block of the case file, and
+// the building of plenums and of the connections the nodes block places on them.
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+
+using platform::Exception;
+using platform::LoadStr;
+
+namespace {
+constexpr std::int32_t kNodoADeposito = 0, kUltimoCodigoUnion = 10;
+constexpr std::int32_t kVolumenConstante = 0, kUltimoCodigoDeposito = 5;
+constexpr std::int32_t kUnionEntreDepositos = 16;
+} // namespace
+
+void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
+{
+    uniones_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
+    for (stDatosNodoADeposito& d : uniones_) {
+        const std::int32_t codigo = lector.Entero();
+        if (codigo < 0 || codigo > kUltimoCodigoUnion)
+            throw Exception(LoadStr(6401));
+        if (codigo != kNodoADeposito)
+            NoImportable("BLOQUE_V");
+        // A coefficient above 1 carries the kinetic-energy recovery.
+        d.CoefDescargaTuboDeposito = lector.Real();
+        d.RecuperacionEnergiaCinetica = d.CoefDescargaTuboDeposito > 1.0f;
+        if (d.RecuperacionEnergiaCinetica)
+            d.CoefDescargaTuboDeposito -= 1.0f;
+        d.CoefDescargaDepositoTubo = lector.Real();
+        d.DiametroReferenciaActivo = lector.Entero() == 1;
+        if (d.DiametroReferenciaActivo)
+            d.DiametroReferencia = lector.Real();
+    }
+    idTipoUnion_.assign(uniones_.size(), 0);
+}
+
+void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
+{
+    depositos_.resize(static_cast<std::size_t>(lector.Cuenta(6)));
+    for (int otros = 0; otros < 3; ++otros)
+        if (lector.Cuenta() != 0)
+            NoImportable("BLOQUE_VI");
+    for (stDepositoLeido& d : depositos_) {
+        const std::int32_t codigo = lector.Entero();
+        if (codigo < 0 || codigo > kUltimoCodigoDeposito)
+            throw Exception(LoadStr(6443));
+        if (codigo != kVolumenConstante)
+            NoImportable("BLOQUE_VI");
+        LeerComposicion(lector, d.Composicion);
+        d.Datos.Volumen = lector.Real();
+        d.Datos.PresionInicial = lector.Real();
+        d.Datos.TempInicial = lector.Real();
+    }
+}
+
+void TGestorLecturaFicheros::CrearDepositos()
+{
+    for (std::size_t i = 0; i < depositos_.size(); ++i) {
+        auto* d = new TDepositoVolCte(desk_, puntosDeposito_[i].X, puntosDeposito_[i].Y);
+        d->Datos.Volumen = depositos_[i].Datos.Volumen;
+        d->Datos.PresionInicial = depositos_[i].Datos.PresionInicial;
+        d->Datos.TempInicial = depositos_[i].Datos.TempInicial;
+        d->CompInicial = depositos_[i].Composicion;
+        d->NumId = static_cast<std::int32_t>(i) + 1;
+        d->Recolocar();
+        depositosCreados_.push_back(d);
+    }
+}
+
+// The connection of node id on its plenum (and its second plenum), with the data of its
+// block-V entry.
+TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id, std::size_t indiceNodo)
+{
+    const stUnionNodo* propia = nullptr;
+    const stUnionNodo* entreDepositos = nullptr;
+    for (const stUnionNodo& u : unionesNodo_) {
+        if (u.Conexion != id)
+            continue;
+        if (!propia && u.EntreDepositos == (codigo == kUnionEntreDepositos))
+            propia = &u;
+        if (u.EntreDepositos)
+            entreDepositos = &u;
+    }
+    if (!propia)
+        throw Exception(LoadStr(6402));
+    auto deposito = [this](std::int32_t numero) -> TDepositoBase* {
+        if (numero < 1 || static_cast<std::size_t>(numero) > depositosCreados_.size())
+            TLectorCaso::Danado();
+        return depositosCreados_[static_cast<std::size_t>(numero) - 1];
+    };
+    TDepositoBase* principal = deposito(propia->Principal);
+    TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
+    auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], TUnionADepositoBase::kUbicacionDeposito,
+                                 ladosNodo_[indiceNodo], secundario, principal);
+    const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
+    u->Datos = uniones_[entrada];
+    // The connections of one entry share its data-type id, the one the first of them got.
+    if (idTipoUnion_[entrada] == 0)
+        idTipoUnion_[entrada] = u->IdTipo;
+    u->IdTipo = idTipoUnion_[entrada];
+    return u;
+}
