@@ -171,6 +171,7 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"a connection position past the end of block V",
          [](CasoPrueba& c) {
              c.Uniones = "1\n0\n1.0 1.0 0";
+             c.Depositos = "1\n0\n0\n0\n0\n0 1\n1.0e-03 1.0 25.0";
              c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n2";
          },
          danado},
