@@ -10,7 +10,7 @@ using platform::LoadStr;
 
 namespace {
 constexpr std::int32_t kNodoADeposito = 0, kUltimoCodigoUnion = 10;
-constexpr std::int32_t kVolumenConstante = 0, kUltimoCodigoDeposito = 5;
+constexpr std::int32_t kVolumenConstante = 0, kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
 constexpr std::int32_t kUnionEntreDepositos = 16;
 } // namespace
 
@@ -36,6 +36,21 @@ void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
     idTipoUnion_.assign(uniones_.size(), 0);
 }
 
+void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDepositoLeido& d) const
+{
+    d.VolumenVariable = true;
+    stDatosDepositoVolVariable& v = d.DatosVariable;
+    v.PresionInicial = lector.Real();
+    v.TempInicial = lector.Real();
+    for (float* campo : {&v.LongitudBiela, &v.Carrera, &v.Diametro, &v.RelacionCompresion, &v.Desfase, &v.Descentramiento})
+        *campo = lector.Real();
+    v.ControlRegimen = static_cast<std::uint8_t>(lector.Entero());
+    if (v.ControlRegimen == 0)
+        v.Regimen = lector.Real();
+    if (v.ControlRegimen == 1 && motorPresente_)
+        v.RelacionRegimen = lector.Real();
+}
+
 void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
 {
     depositos_.resize(static_cast<std::size_t>(lector.Cuenta(6)));
@@ -46,9 +61,13 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoDeposito)
             throw Exception(LoadStr(6443));
-        if (codigo != kVolumenConstante)
+        if (codigo != kVolumenConstante && codigo != kVolumenVariable)
             NoImportable("BLOQUE_VI");
         LeerComposicion(lector, d.Composicion);
+        if (codigo == kVolumenVariable) {
+            LeerDepositoVariable(lector, d);
+            continue;
+        }
         d.Datos.Volumen = lector.Real();
         d.Datos.PresionInicial = lector.Real();
         d.Datos.TempInicial = lector.Real();
@@ -58,15 +77,30 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
 void TGestorLecturaFicheros::CrearDepositos()
 {
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
-        auto* d = new TDepositoVolCte(desk_, puntosDeposito_[i].X, puntosDeposito_[i].Y);
-        d->Datos.Volumen = depositos_[i].Datos.Volumen;
-        d->Datos.PresionInicial = depositos_[i].Datos.PresionInicial;
-        d->Datos.TempInicial = depositos_[i].Datos.TempInicial;
-        d->CompInicial = depositos_[i].Composicion;
-        d->NumId = static_cast<std::int32_t>(i) + 1;
-        d->Recolocar();
-        depositosCreados_.push_back(d);
+        const stPunto p = puntosDeposito_[i];
+        TDepositoBase* creado = nullptr;
+        if (depositos_[i].VolumenVariable) {
+            auto* v = new TDepositoVolVariable(desk_, p.X, p.Y);
+            v->Datos = depositos_[i].DatosVariable;
+            v->CompInicial = depositos_[i].Composicion;
+            creado = v;
+        } else {
+            creado = CrearDepositoVolCte(depositos_[i], p);
+        }
+        creado->NumId = static_cast<std::int32_t>(i) + 1;
+        creado->Recolocar();
+        depositosCreados_.push_back(creado);
     }
+}
+
+TDepositoBase* TGestorLecturaFicheros::CrearDepositoVolCte(const stDepositoLeido& leido, stPunto p)
+{
+    auto* d = new TDepositoVolCte(desk_, p.X, p.Y);
+    d->Datos.Volumen = leido.Datos.Volumen;
+    d->Datos.PresionInicial = leido.Datos.PresionInicial;
+    d->Datos.TempInicial = leido.Datos.TempInicial;
+    d->CompInicial = leido.Composicion;
+    return d;
 }
 
 // The connection of node id on its plenum (and its second plenum), with the data of its

@@ -12,6 +12,7 @@
 #include "model/GestorReferencias.h"
 #include "model/CompresorTornillo.h"
 #include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
 #include "model/NodoADeposito.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoExtremoInyeccion.h"
@@ -73,12 +74,16 @@ private:
     // connection got, which the later connections of the entry share.
     std::vector<stDatosNodoADeposito> uniones_;
     std::vector<std::int32_t> idTipoUnion_;
-    // Block VI: constant-volume plenums.
+    // Block VI: constant-volume and variable-volume plenums.
     struct stDepositoLeido {
+        bool VolumenVariable = false;
         stGFDatosDeposito Datos{};
+        stDatosDepositoVolVariable DatosVariable{};
         stComposicion Composicion{};
     };
     std::vector<stDepositoLeido> depositos_;
+    void LeerDepositoVariable(TLectorCaso& lector, stDepositoLeido& d) const;
+    TDepositoBase* CrearDepositoVolCte(const stDepositoLeido& leido, stPunto p);
     std::vector<stPunto> puntosDeposito_;
     std::vector<TDepositoBase*> depositosCreados_;
     // Block VIII connections: connection number, main plenum number, block-V position, and

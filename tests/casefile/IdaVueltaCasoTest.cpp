@@ -10,6 +10,7 @@
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoPerdidaPresion.h"
@@ -111,7 +112,14 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     salida->CopiarDatos(entrada);
     auto* atmosfera = new TNodoSimple(desk, 150, 200, 10);
     atmosfera->NumId = 1;
-    auto* cerrado = new TNodoSimple(desk, 700, 200, 16);
+    auto* variable = new TDepositoVolVariable(desk, 700, 300);
+    variable->NumId = 2;
+    variable->Datos.Volumen = 0.0f;
+    variable->Datos.PresionInicial = 1.5f;
+    variable->Datos.Carrera = 0.08f;
+    variable->Datos.Desfase = 90.0f;
+    variable->Datos.Regimen = 1500.0f;
+    auto* cerrado = variable->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0);
     cerrado->NumId = 4;
     desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
     testsupport::TuboCaso(desk, atmosfera, entrada, 1);
@@ -120,11 +128,14 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
 
     TfrmDesk* importado = IdaVuelta();
     const auto uniones = importado->BuscarObjetosPorTipo<TNodoADeposito>();
-    ASSERT_EQ(uniones.size(), 2u);
+    ASSERT_EQ(uniones.size(), 3u);
     EXPECT_EQ(uniones[0]->IdTipo, uniones[1]->IdTipo);
     EXPECT_TRUE(uniones[0]->Datos.RecuperacionEnergiaCinetica);
     EXPECT_FLOAT_EQ(uniones[1]->Datos.DiametroReferencia, 0.045f);
     EXPECT_NE(uniones[0]->Lado, uniones[1]->Lado);
+    const auto variables = importado->BuscarObjetosPorTipo<TDepositoVolVariable>();
+    ASSERT_EQ(variables.size(), 1u);
+    EXPECT_FLOAT_EQ(variables[0]->Datos.Desfase, 90.0f);
 }
 
 } // namespace
