@@ -54,11 +54,19 @@ std::vector<P> LeerPuntos(TLectorCaso& lector, F leer)
     return puntos;
 }
 
-// The builder's error for a node of a kind whose records ran out: the message, then the id.
-void ComprobarOrdinal(std::size_t k, std::size_t registros, int mensaje, std::int32_t id)
+// A node of kind N built from record k of its kind: its data field and its composition. When
+// the block held fewer records than nodes of the kind, the builder's error: the message, then
+// the node's id.
+template <class N, class D>
+N* CrearConRegistro(TDesk* desk, std::int32_t x, std::int32_t y, std::size_t k, const std::vector<D>& datos,
+                    D N::*campo, const std::vector<stComposicion>& composiciones, int mensaje, std::int32_t id)
 {
-    if (k >= registros)
+    if (k >= datos.size())
         throw Exception(LoadStr(mensaje) + IntToStr(id));
+    auto* n = new N(desk, x, y);
+    n->*campo = datos[k];
+    n->CompInicial = composiciones[k];
+    return n;
 }
 } // namespace
 
@@ -204,38 +212,24 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
         ++k.Perdida;
         return n;
     }
-    case kPulso: {
-        ComprobarOrdinal(k.Pulso, puntosPulso_.size(), 6432, id);
-        auto* n = new TNodoPulsoPresion(desk_, p.X, p.Y);
-        n->Puntos = puntosPulso_[k.Pulso];
-        n->CompInicial = compPulso_[k.Pulso++];
-        return n;
-    }
+    case kPulso:
+        return CrearConRegistro(desk_, p.X, p.Y, k.Pulso++, puntosPulso_, &TNodoPulsoPresion::Puntos, compPulso_,
+                                6432, id);
     case kTornillo: {
-        ComprobarOrdinal(k.Tornillo, datosTornillo_.size(), 6429, id);
-        auto* n = new TCompresorTornillo(desk_, p.X, p.Y);
-        n->Datos = datosTornillo_[k.Tornillo];
-        n->CompInicial = compTornillo_[k.Tornillo];
+        auto* n = CrearConRegistro(desk_, p.X, p.Y, k.Tornillo, datosTornillo_, &TCompresorTornillo::Datos,
+                                   compTornillo_, 6429, id);
         n->NumCompresor = numTornillo_[k.Tornillo++];
         return n;
     }
-    case kInyeccion: {
-        ComprobarOrdinal(k.Inyeccion, datosInyeccion_.size(), 6404, id);
-        auto* n = new TNodoExtremoInyeccion(desk_, p.X, p.Y);
-        n->DatosInyeccion = datosInyeccion_[k.Inyeccion];
-        n->CompInicial = compInyeccion_[k.Inyeccion++];
-        return n;
-    }
+    case kInyeccion:
+        return CrearConRegistro(desk_, p.X, p.Y, k.Inyeccion++, datosInyeccion_,
+                                &TNodoExtremoInyeccion::DatosInyeccion, compInyeccion_, 6404, id);
+    case kEntradaEstatica:
+        return CrearConRegistro(desk_, p.X, p.Y, k.Entrada++, puntosEntrada_, &TEntradaPresionEstatica::Puntos,
+                                compEntrada_, 6449, id);
     case kUnionADeposito:
     case kUnionEntreDepositos:
         return CrearUnion(codigo, id, static_cast<std::size_t>(id) - 1);
-    case kEntradaEstatica: {
-        ComprobarOrdinal(k.Entrada, puntosEntrada_.size(), 6449, id);
-        auto* n = new TEntradaPresionEstatica(desk_, p.X, p.Y);
-        n->Puntos = puntosEntrada_[k.Entrada];
-        n->CompInicial = compEntrada_[k.Entrada++];
-        return n;
-    }
     default:
         break;
     }
