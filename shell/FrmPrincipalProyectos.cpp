@@ -110,7 +110,7 @@ void TfrmPrincipal::mnuAbrirProyectoClick()
         return;
     for (const std::string& fichero : ficheros) {
         if (!TfrmDesk::PuedeAbrir(fichero)) {
-            // Solver case files cannot be imported yet.
+            // Only project files and solver case files open.
             MessageBox(PathForMessage(ExtractFileName(fichero)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
             continue;
         }

@@ -388,6 +388,26 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
 
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
 {
+    // Through the Open dialog, then again from the recent list.
+    CasoPrueba caso;
+    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3";
+    Importar(caso.Componer(), "abierto.VETRA");
+    const std::string f = Fichero("abierto.VETRA");
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 0) {
+            ui->AnswerOpenFile({f});
+            principal->mnuAbrirProyectoClick();
+        } else {
+            principal->mnuArchivoClick();
+            principal->mnuProyecto1Click(principal->mnuProyecto1);
+        }
+        TfrmDesk* d = principal->DeskActivo();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->NombreFicheroDatos, f) << vez;
+        EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 1u) << vez;
+        EXPECT_EQ(principal->ProyectosRecientes.front(), f) << vez;
+    }
+
     for (const char* f : {"a.VETRA", "/x/b.vetra", "c.pcs"})
         EXPECT_TRUE(TfrmDesk::PuedeAbrir(f)) << f;
     for (const char* f : {"a.txt", "b.vetra.bak", "c"})
