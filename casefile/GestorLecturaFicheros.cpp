@@ -81,6 +81,11 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
+        try {
+            CrearControles();
+        } catch (const std::exception& e) {
+            MostrarErrorImportacion(e.what());
+        }
     }
     referencias_.ResolverReferencias();
     desk_->ActualizarDibujo();
@@ -103,7 +108,9 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
         LeerDepositos(lector);
         LeerBloquesSinElementos(lector, 3, 4);
         LeerNodos(lector);
-        LeerBloquesSinElementos(lector, 4, 7);
+        LeerBloquesSinElementos(lector, 4, 5);
+        LeerSensores(lector);
+        LeerControles(lector);
         LeerResultadosMedios(lector);
         LeerResultadosInstantaneos(lector);
         LeerResultadosET(lector);
@@ -188,6 +195,7 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     ladosNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kLadoIzquierdo);
     ordenesNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kOrdenAlFinal);
     puntosTubo_.assign(tubos_.size(), {0, 0});
+    PuntosControlesPorDefecto();
     // Values missing at the end of the file leave the defaults.
     auto leerPunto = [&lector](stPunto& p) {
         std::int32_t x = 0, y = 0;
@@ -210,7 +218,9 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         if (!leerPunto(p))
             return;
     stPunto ejecucion{};
-    if (leerPunto(ejecucion))
-        ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
+    if (!leerPunto(ejecucion))
+        return;
+    ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
+    LeerPuntosControles(lector);
 }
 

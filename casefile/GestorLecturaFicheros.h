@@ -4,6 +4,7 @@
 // built from them, numbered, placed by the coordinates section and linked. Every error is
 // shown under "Error: import data file" and never passed on; after a read error the desk
 // keeps what was created before it.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/NodoExtremoInyeccion.h"
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Tabla1D.h"
 #include "model/Tubo.h"
 
 class TDesk;
@@ -141,4 +143,38 @@ private:
 
     // Coordinates section.
     std::vector<stPunto> puntosNodo_;
+
+    // Blocks S and C: sensors, PID controllers, 1-D tables and decisors, built after the
+    // pipes and linked through the reference table.
+    struct stSensorLeido {
+        std::uint8_t Variable = 0;
+        float ConstanteTiempo = 0, Ganancia = 0, Posicion = 0;
+        std::int32_t Elemento = 0;  // 0 none, 1 run settings, 2 pipe, 3 plenum
+        std::int32_t Numero = 0;
+    };
+    struct stControladorLeido {
+        std::array<float, 14> Valores{};
+        std::int32_t Sensor = 0, Controlador = 0;
+    };
+    struct stTablaLeida {
+        float Periodo = 0;
+        std::int32_t Modo = 0, Sensor = 0, LeerDeFichero = 0;
+        std::string Fichero;
+        std::vector<stFilaTabla1D> Filas;
+    };
+    struct stDecisorLeido {
+        float Objetivo = 0;
+        std::int32_t Sensor = 0;
+        std::array<std::int32_t, 3> Entradas{};  // the inputs at positions 6, 7 and 2
+    };
+    std::vector<stSensorLeido> sensores_;
+    std::vector<stControladorLeido> controladores_;
+    std::vector<stTablaLeida> tablas_;
+    std::vector<stDecisorLeido> decisores_;
+    std::vector<stPunto> puntosSensor_, puntosControlador_, puntosTabla_, puntosDecisor_;
+    void LeerSensores(TLectorCaso& lector);
+    void LeerControles(TLectorCaso& lector);
+    void PuntosControlesPorDefecto();
+    void LeerPuntosControles(TLectorCaso& lector);
+    void CrearControles();
 };

@@ -9,12 +9,17 @@
 #include "TuboCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
 #include "platform/Text.h"
 
 namespace {
@@ -136,6 +141,74 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     const auto variables = importado->BuscarObjetosPorTipo<TDepositoVolVariable>();
     ASSERT_EQ(variables.size(), 1u);
     EXPECT_FLOAT_EQ(variables[0]->Datos.Desfase, 90.0f);
+}
+
+TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
+{
+    auto enlazar = [](TPuerto* entrada, TObjeto* fuente) { static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente); };
+    auto* deposito = new TDepositoVolCte(desk, 400, 200);
+    deposito->NumId = 1;
+    deposito->Datos.Volumen = 0.002f;
+    auto* entrada = deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+    entrada->NumId = 2;
+    auto* atmosfera = new TNodoSimple(desk, 150, 200, 10);
+    atmosfera->NumId = 1;
+    TTubo* tubo = testsupport::TuboCaso(desk, atmosfera, entrada, 1);
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    ejecucion->Resultados.IntervaloMuestreo = 0.001f;
+
+    // Sensors on the run settings, the pipe and the plenum.
+    TObjeto* medidos[] = {ejecucion, tubo, deposito};
+    std::vector<TSensor*> sensores;
+    for (int i = 0; i < 3; ++i) {
+        auto* s = new TSensor(desk, 100 + 80 * i, 500);
+        s->TipoSensor = static_cast<std::uint8_t>(i + 1);
+        s->ConstanteTiempo = 0.01f * (i + 1);
+        s->Ganancia = 2.0f + i;
+        enlazar(s->ObtenerPuertoEntrada(), medidos[i]);
+        sensores.push_back(s);
+    }
+    sensores[1]->PosicionSensor = 0.3f;
+    auto* pid = new TControlador(desk, 100, 650);
+    for (std::size_t i = 0; i < pid->DatosPID.size(); ++i)
+        pid->DatosPID[i] = 0.5f * static_cast<float>(i + 1);
+    auto* filas = new TTabla1D(desk, 200, 650);
+    filas->Filas = {{0.0f, 1.0f}, {2.0f, 3.5f}};
+    filas->Periodo = 0.2f;
+    filas->ModoInterpolacion = 2;
+    auto* deFichero = new TTabla1D(desk, 300, 650);
+    deFichero->LeerDeFichero = 1;
+    deFichero->Fichero = "C:\\datos de ensayo\\ley.txt";
+    auto* decisor = new TDecisor(desk, 400, 650);
+    decisor->Objetivo = 1.75f;
+    enlazar(pid->ObtenerPuertoEntradaSensor(), sensores[1]->ObtenerPuertoSalida());
+    enlazar(pid->ObtenerPuertoEntradaControlador(), decisor->ObtenerPuertoSalida());
+    enlazar(filas->ObtenerPuertoEntrada(), sensores[0]->ObtenerPuertoSalida());
+    enlazar(deFichero->ObtenerPuertoEntrada(), sensores[0]->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntradaSensor(), sensores[2]->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntrada6(), pid->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntrada7(), deFichero->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntrada2(), filas->ObtenerPuertoSalida());
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    auto fuente = [](TPuerto* p) { return static_cast<TPuertoEntrada*>(p)->PuertoSalida; };
+    const auto s = importado->BuscarObjetosPorTipo<TSensor>();
+    const auto c = importado->BuscarObjetosPorTipo<TControlador>();
+    const auto t = importado->BuscarObjetosPorTipo<TTabla1D>();
+    const auto d = importado->BuscarObjetosPorTipo<TDecisor>();
+    ASSERT_EQ(s.size(), 3u);
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(t.size(), 2u);
+    ASSERT_EQ(d.size(), 1u);
+    EXPECT_EQ(fuente(s[0]->ObtenerPuertoEntrada()), importado->BuscarObjetosPorTipo<TEjecucion>().front());
+    EXPECT_EQ(fuente(s[1]->ObtenerPuertoEntrada()), importado->BuscarObjetosPorTipo<TTubo>().front());
+    EXPECT_EQ(fuente(s[2]->ObtenerPuertoEntrada()), importado->BuscarObjetosPorTipo<TDepositoVolCte>().front());
+    EXPECT_EQ(fuente(c[0]->ObtenerPuertoEntradaSensor()), s[1]->ObtenerPuertoSalida());
+    EXPECT_EQ(fuente(c[0]->ObtenerPuertoEntradaControlador()), d[0]->ObtenerPuertoSalida());
+    EXPECT_EQ(fuente(d[0]->ObtenerPuertoEntrada7()), t[1]->ObtenerPuertoSalida());
+    EXPECT_EQ(t[1]->Fichero, deFichero->Fichero);
+    EXPECT_FLOAT_EQ(s[1]->PosicionSensor, 0.3f);
 }
 
 } // namespace

@@ -373,7 +373,9 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = "0 \n\n1\n1\n1\n1\n1.0e-01 1 10 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"; },
          LoadStr(6408)},
         {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
-        {"a controller in block C", [](CasoPrueba& c) { c.Controladores = "1\n1"; }, LoadStr(6455) + " BLOQUE_C"},
+        {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
+        {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
+        {"a sensor on the engine", [](CasoPrueba& c) { c.Sensores = "1\n3 1\n0 1"; }, LoadStr(6455) + " BLOQUE_III"},
         {"external calculation", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0"; },
          LoadStr(6455) + " BLOQUE_XIV"},
     };

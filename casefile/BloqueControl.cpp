@@ -1,0 +1,191 @@
+// The sensors block and the controllers block of the case file (PID controllers, 1-D tables
+// and decisors), and the building of these elements with their links through the reference
+// table: sensors are named by their own number, the other three by one shared index in
+// block C's order (controllers, then tables, then decisors).
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
+#include "model/DepositoBase.h"
+#include "model/Desk.h"
+#include "model/Ejecucion.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::Exception;
+using platform::LoadStr;
+
+namespace {
+constexpr int kSensorDesconocido = 6457, kControlDesconocido = 6458;
+// Location kinds of a sensor line; -1 is a sensor whose input is not linked.
+constexpr std::int32_t kSinUbicacion = -1, kEnEjecucion = 0, kEnTubo = 1, kEnDeposito = 2, kEnMotor = 3;
+// Element kinds of block C.
+constexpr std::int32_t kControlador = 1, kTabla = 2, kDecisor = 3;
+// Keys of the reference table: sensors by own number, the others by their shared index.
+constexpr std::int32_t kClaveSensor = TSensor::kTipo, kClaveControl = TControlador::kTipo;
+constexpr std::uint8_t kMarca = 1;
+
+// Links an input port to the output port registered under the key, once all are built.
+void Enlazar(TGestorReferencias& referencias, std::int32_t clave, std::int32_t numero, TPuerto* puerto)
+{
+    auto* entrada = dynamic_cast<TPuertoEntrada*>(puerto);
+    if (numero != 0 && entrada)
+        referencias.RegistrarReferencia<TObjeto>(clave, numero, kMarca, &entrada->PuertoSalida);
+}
+} // namespace
+
+void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
+{
+    sensores_.resize(static_cast<std::size_t>(lector.Cuenta(3)));
+    for (stSensorLeido& s : sensores_) {
+        const std::int32_t ubicacion = lector.Entero();
+        if (ubicacion < kSinUbicacion || ubicacion > kEnMotor)
+            throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
+        if (ubicacion == kEnMotor)
+            NoImportable("BLOQUE_III");
+        if (ubicacion != kSinUbicacion) {
+            s.Elemento = ubicacion + 1;
+            s.Variable = static_cast<std::uint8_t>(lector.Entero() + 1);
+        }
+        if (ubicacion == kEnTubo) {
+            s.Numero = lector.Entero();
+            s.Posicion = lector.Real();
+        } else if (ubicacion == kEnDeposito) {
+            s.Numero = lector.Entero();
+        }
+        s.ConstanteTiempo = lector.Real();
+        s.Ganancia = lector.Real();
+    }
+}
+
+void TGestorLecturaFicheros::LeerControles(TLectorCaso& lector)
+{
+    const std::int32_t total = lector.Cuenta(2);
+    for (std::int32_t i = 0; i < total; ++i) {
+        const std::int32_t tipo = lector.Entero();
+        if (tipo == kControlador) {
+            stControladorLeido c;
+            for (float& v : c.Valores)
+                v = lector.Real();
+            c.Controlador = lector.Entero();
+            c.Sensor = lector.Entero();
+            controladores_.push_back(c);
+        } else if (tipo == kTabla) {
+            stTablaLeida t;
+            t.LeerDeFichero = lector.Entero();
+            if (t.LeerDeFichero != 0) {
+                // The name is the whole next line, blanks included.
+                std::string resto;
+                if (!lector.Linea(resto) || !lector.Linea(t.Fichero))
+                    TLectorCaso::Danado();
+            } else {
+                t.Filas.resize(static_cast<std::size_t>(lector.Cuenta(2)));
+                for (stFilaTabla1D& f : t.Filas) {
+                    f.x = lector.Real();
+                    f.y = lector.Real();
+                }
+            }
+            t.Periodo = lector.Real();
+            t.Modo = lector.Entero();
+            t.Sensor = lector.Entero();
+            tablas_.push_back(std::move(t));
+        } else if (tipo == kDecisor) {
+            stDecisorLeido d;
+            d.Objetivo = lector.Real();
+            for (std::int32_t& e : d.Entradas)
+                e = lector.Entero();
+            d.Sensor = lector.Entero();
+            decisores_.push_back(d);
+        } else {
+            throw Exception(LoadStr(kControlDesconocido) + " " + platform::IntToStr(tipo));
+        }
+    }
+}
+
+// The positions of the sensors, controllers, tables and decisors in the coordinates section,
+// after the run settings. Each list starts with a default position (set before the section is
+// read), which values missing at the end of the file leave in place.
+void TGestorLecturaFicheros::PuntosControlesPorDefecto()
+{
+    puntosSensor_.assign(sensores_.size(), {100, 300});
+    puntosControlador_.assign(controladores_.size(), {100, 300});
+    puntosTabla_.assign(tablas_.size(), {100, 300});
+    puntosDecisor_.assign(decisores_.size(), {100, 300});
+}
+
+void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
+{
+    for (auto* puntos : {&puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
+        for (stPunto& p : *puntos) {
+            std::int32_t x = 0, y = 0;
+            if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
+                return;
+            p = {x, y};
+        }
+}
+
+void TGestorLecturaFicheros::CrearControles()
+{
+    // Sensors: the input linked to the element they measure, the last one of its number.
+    std::vector<TObjeto*> objetos = desk_->Objetos();
+    auto buscar = [&objetos](const stSensorLeido& s) -> TObjeto* {
+        TObjeto* encontrado = nullptr;
+        for (TObjeto* o : objetos) {
+            if (auto* t = dynamic_cast<TTubo*>(o); t && s.Elemento == kEnTubo + 1 && t->NumId == s.Numero)
+                encontrado = t;
+            if (auto* d = dynamic_cast<TDepositoBase*>(o); d && s.Elemento == kEnDeposito + 1 && d->NumId == s.Numero)
+                encontrado = d;
+        }
+        return encontrado;
+    };
+    for (std::size_t i = 0; i < sensores_.size(); ++i) {
+        const stSensorLeido& l = sensores_[i];
+        auto* s = new TSensor(desk_, puntosSensor_[i].X, puntosSensor_[i].Y);
+        s->TipoSensor = l.Variable;
+        s->ConstanteTiempo = l.ConstanteTiempo;
+        s->Ganancia = l.Ganancia;
+        s->PosicionSensor = l.Posicion;
+        TObjeto* medido = l.Elemento == kEnEjecucion + 1 ? ejecucion_ : buscar(l);
+        if (auto* entrada = dynamic_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada()); entrada && medido)
+            entrada->AsignarPuertoSalida(medido);
+        referencias_.RegistrarObjeto(kClaveSensor, s->NumSensor, kMarca, s->ObtenerPuertoSalida());
+        s->Recolocar();
+    }
+    const auto nc = static_cast<std::int32_t>(controladores_.size());
+    const auto nt = static_cast<std::int32_t>(tablas_.size());
+    for (std::size_t i = 0; i < tablas_.size(); ++i) {
+        const stTablaLeida& l = tablas_[i];
+        auto* t = new TTabla1D(desk_, puntosTabla_[i].X, puntosTabla_[i].Y);
+        t->Periodo = l.Periodo;
+        t->ModoInterpolacion = l.Modo;
+        t->Filas = l.Filas;
+        t->LeerDeFichero = l.LeerDeFichero;
+        t->Fichero = l.Fichero;
+        Enlazar(referencias_, kClaveSensor, l.Sensor, t->ObtenerPuertoEntrada());
+        referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1 + nc, kMarca, t->ObtenerPuertoSalida());
+        t->Recolocar();
+    }
+    for (std::size_t i = 0; i < controladores_.size(); ++i) {
+        const stControladorLeido& l = controladores_[i];
+        auto* c = new TControlador(desk_, puntosControlador_[i].X, puntosControlador_[i].Y);
+        c->DatosPID = l.Valores;
+        Enlazar(referencias_, kClaveSensor, l.Sensor, c->ObtenerPuertoEntradaSensor());
+        Enlazar(referencias_, kClaveControl, l.Controlador, c->ObtenerPuertoEntradaControlador());
+        referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1, kMarca, c->ObtenerPuertoSalida());
+        c->Recolocar();
+    }
+    for (std::size_t i = 0; i < decisores_.size(); ++i) {
+        const stDecisorLeido& l = decisores_[i];
+        auto* d = new TDecisor(desk_, puntosDecisor_[i].X, puntosDecisor_[i].Y);
+        d->Objetivo = l.Objetivo;
+        Enlazar(referencias_, kClaveSensor, l.Sensor, d->ObtenerPuertoEntradaSensor());
+        TPuerto* entradas[] = {d->ObtenerPuertoEntrada6(), d->ObtenerPuertoEntrada7(), d->ObtenerPuertoEntrada2()};
+        for (std::size_t e = 0; e < 3; ++e)
+            Enlazar(referencias_, kClaveControl, l.Entradas[e], entradas[e]);
+        referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1 + nc + nt, kMarca, d->ObtenerPuertoSalida());
+        d->Recolocar();
+    }
+}
