@@ -105,11 +105,12 @@ void TGestorLecturaFicheros::LeerControles(TLectorCaso& lector)
     }
 }
 
-// The positions of the sensors, controllers, tables and decisors in the coordinates section,
+// The positions of the turbo groups, sensors, controllers, tables and decisors in the coordinates section,
 // after the run settings. Each list starts with a default position (set before the section is
 // read), which values missing at the end of the file leave in place.
 void TGestorLecturaFicheros::PuntosControlesPorDefecto()
 {
+    puntosTurboGrupo_.assign(turboGrupos_.size(), {100, 300});
     puntosSensor_.assign(sensores_.size(), {100, 300});
     puntosControlador_.assign(controladores_.size(), {100, 300});
     puntosTabla_.assign(tablas_.size(), {100, 300});
@@ -118,7 +119,7 @@ void TGestorLecturaFicheros::PuntosControlesPorDefecto()
 
 void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
 {
-    for (auto* puntos : {&puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
+    for (auto* puntos : {&puntosTurboGrupo_, &puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
         for (stPunto& p : *puntos) {
             std::int32_t x = 0, y = 0;
             if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))

@@ -10,17 +10,30 @@ using platform::LoadStr;
 
 namespace {
 constexpr std::int32_t kNodoADeposito = 0, kUltimoCodigoUnion = 10;
+constexpr std::int32_t kEstator = 7, kRotor = 8;
 constexpr std::int32_t kVolumenConstante = 0, kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
+constexpr std::int32_t kTurbina = 2, kTurbinaDoble = 3, kVenturi = 4, kUnionDireccional = 5;
 constexpr std::int32_t kUnionEntreDepositos = 16;
 } // namespace
 
 void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
 {
     uniones_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
-    for (stDatosNodoADeposito& d : uniones_) {
+    tipoUnion_.assign(uniones_.size(), 0);
+    datosUnionTurbina_.assign(uniones_.size(), stDatosUnionTurbina{});
+    for (std::size_t i = 0; i < uniones_.size(); ++i) {
+        stDatosNodoADeposito& d = uniones_[i];
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoUnion)
             throw Exception(LoadStr(6401));
+        if (codigo == kEstator || codigo == kRotor) {
+            tipoUnion_[i] = codigo == kEstator ? TEstatorTurbina::kTipo : TRotorTurbina::kTipo;
+            stDatosUnionTurbina& t = datosUnionTurbina_[i];
+            t.CdEntrada = lector.Real();
+            t.CdSalida = lector.Real();
+            t.DiametroReferencia = lector.Real();
+            continue;
+        }
         if (codigo != kNodoADeposito)
             NoImportable("BLOQUE_V");
         // A coefficient above 1 carries the kinetic-energy recovery.
@@ -54,15 +67,19 @@ void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDeposit
 void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
 {
     depositos_.resize(static_cast<std::size_t>(lector.Cuenta(6)));
+    // The counts of turbines, venturis and directional unions: their entries are among the
+    // plenums' and are read with them.
     for (int otros = 0; otros < 3; ++otros)
-        if (lector.Cuenta() != 0)
-            NoImportable("BLOQUE_VI");
-    for (stDepositoLeido& d : depositos_) {
+        lector.Cuenta();
+    for (std::size_t i = 0; i < depositos_.size(); ++i) {
+        stDepositoLeido& d = depositos_[i];
+        const auto n = static_cast<std::int32_t>(i) + 1;
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoDeposito)
             throw Exception(LoadStr(6443));
-        if (codigo != kVolumenConstante && codigo != kVolumenVariable)
-            NoImportable("BLOQUE_VI");
+        // Turbines and venturis carry their own number, which the entry's position replaces.
+        if (codigo == kTurbina || codigo == kTurbinaDoble || codigo == kVenturi)
+            lector.Entero();
         LeerComposicion(lector, d.Composicion);
         if (codigo == kVolumenVariable) {
             LeerDepositoVariable(lector, d);
@@ -71,6 +88,10 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
         d.Datos.Volumen = lector.Real();
         d.Datos.PresionInicial = lector.Real();
         d.Datos.TempInicial = lector.Real();
+        if (codigo == kTurbina || codigo == kTurbinaDoble)
+            LeerTurbina(lector, n);
+        else if (codigo == kVenturi || codigo == kUnionDireccional)
+            LeerTresUniones(lector, codigo);
     }
 }
 
@@ -85,7 +106,7 @@ void TGestorLecturaFicheros::CrearDepositos()
             v->CompInicial = depositos_[i].Composicion;
             creado = v;
         } else {
-            creado = CrearDepositoVolCte(depositos_[i], p);
+            creado = CrearDepositoTurbo(depositos_[i], static_cast<std::int32_t>(i) + 1, p);
         }
         creado->NumId = static_cast<std::int32_t>(i) + 1;
         creado->Recolocar();
@@ -126,10 +147,23 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
     };
     TDepositoBase* principal = deposito(propia->Principal);
     TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
-    auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], TUnionADepositoBase::kUbicacionDeposito,
-                                 ladosNodo_[indiceNodo], secundario, principal);
     const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
-    u->Datos = uniones_[entrada];
+    TUnionADepositoBase* u = nullptr;
+    const std::int32_t orden = ordenesNodo_[indiceNodo];
+    const std::uint8_t lado = ladosNodo_[indiceNodo], ubicacion = TUnionADepositoBase::kUbicacionDeposito;
+    if (tipoUnion_[entrada] == TEstatorTurbina::kTipo || tipoUnion_[entrada] == TRotorTurbina::kTipo) {
+        TUnionTurbina* t = nullptr;
+        if (tipoUnion_[entrada] == TEstatorTurbina::kTipo)
+            t = new TEstatorTurbina(desk_, orden, ubicacion, lado, secundario, principal);
+        else
+            t = new TRotorTurbina(desk_, orden, ubicacion, lado, secundario, principal);
+        t->Datos = datosUnionTurbina_[entrada];
+        u = t;
+    } else {
+        auto* n = new TNodoADeposito(desk_, orden, ubicacion, lado, secundario, principal);
+        n->Datos = uniones_[entrada];
+        u = n;
+    }
     // The connections of one entry share its data-type id, the one the first of them got.
     if (idTipoUnion_[entrada] == 0)
         idTipoUnion_[entrada] = u->IdTipo;

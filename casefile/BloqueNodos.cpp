@@ -24,6 +24,7 @@ enum CodigoNodo : std::int32_t {
     kTornillo = 13,
     kInyeccion = 14,
     kUnionEntreDepositos = 16,
+    kCompresor = 17,
     kEntradaEstatica = 18,
 };
 constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
@@ -147,6 +148,9 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         unionesNodo_.push_back(u);
         return;
     }
+    case kCompresor:
+        numCompresor_.push_back(lector.Entero());
+        return;
     case kEntradaEstatica:
         Registro(puntosEntrada_, k.Entrada) = LeerPuntos<stPuntoEntradaPresionEstatica>(
             lector, [&lector](stPuntoEntradaPresionEstatica& p) { p = {lector.Real(), lector.Real(), lector.Real()}; });
@@ -230,6 +234,8 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
     case kUnionADeposito:
     case kUnionEntreDepositos:
         return CrearUnion(codigo, id, static_cast<std::size_t>(id) - 1);
+    case kCompresor:
+        return CrearCompresor(p);
     default:
         break;
     }

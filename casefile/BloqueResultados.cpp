@@ -121,7 +121,6 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerCalculosExternos(TLectorCaso& lector)
 {
-    // Block XIII lists the compressors of block VII, which holds none here.
     ejecucion_->CalcExternos.PermitirCalcExternos = lector.Entero();
     if (ejecucion_->CalcExternos.PermitirCalcExternos == 1)
         NoImportable("BLOQUE_XIV");

@@ -67,17 +67,20 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
 {
     if (LeerFichero(bytes)) {
         try {
+            CrearTurboGrupos();
             CrearDepositos();
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
         try {
             CrearNodos();
+            AsignarUnionesTresVias();
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
         try {
             CrearTubos();
+            EnlazarTubosCompresor();
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
@@ -88,6 +91,8 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         }
     }
     referencias_.ResolverReferencias();
+    for (TObjeto* o : controladosCreados_)
+        o->CompletarLectura();
     desk_->ActualizarDibujo();
 }
 
@@ -106,14 +111,15 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
         LeerTubos(lector);
         LeerUniones(lector);
         LeerDepositos(lector);
-        LeerBloquesSinElementos(lector, 3, 4);
+        LeerCompresores(lector);
         LeerNodos(lector);
-        LeerBloquesSinElementos(lector, 4, 5);
+        LeerTurboGrupos(lector);
         LeerSensores(lector);
         LeerControles(lector);
         LeerResultadosMedios(lector);
         LeerResultadosInstantaneos(lector);
         LeerResultadosET(lector);
+        LeerRelacionCompresor(lector);
         LeerCalculosExternos(lector);
         LeerTextoYCoordenadas(lector);
         return true;
@@ -158,22 +164,6 @@ void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
     if (d.EspecieCombustible != 0)
         d.SustanciaCombustible = lector.Entero();
     LeerComposicion(lector, ejecucion_->CompInicial);
-}
-
-// The blocks whose elements are not built here yet: each must announce no entry.
-void TGestorLecturaFicheros::LeerBloquesSinElementos(TLectorCaso& lector, int primero, int ultimo)
-{
-    struct stBloque {
-        const char* Nombre;
-        int Cuentas;
-    };
-    static constexpr stBloque kBloques[] = {{"BLOQUE_IV", 1}, {"BLOQUE_V", 1},  {"BLOQUE_VI", 4},
-                                            {"BLOQUE_VII", 1}, {"BLOQUE_IX", 1}, {"BLOQUE_S", 1},
-                                            {"BLOQUE_C", 1}};
-    for (int b = primero; b < ultimo; ++b)
-        for (int i = 0; i < kBloques[b].Cuentas; ++i)
-            if (lector.Cuenta() != 0)
-                NoImportable(kBloques[b].Nombre);
 }
 
 void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)

@@ -6,11 +6,14 @@
 // keeps what was created before it.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Composicion.h"
 #include "model/GestorReferencias.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
@@ -21,11 +24,16 @@
 #include "model/NodoSimple.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/UnionDireccional.h"
+#include "model/UnionTurbina.h"
+#include "model/Venturi.h"
 
 class TDesk;
 class TEjecucion;
 class TLectorCaso;
 class TObjeto;
+class TTurboGrupo;
 
 class TGestorLecturaFicheros {
 public:
@@ -43,7 +51,6 @@ private:
     void ImportarTexto(const std::string& bytes);
     bool LeerFichero(const std::string& bytes);
     void LeerEjecucion(TLectorCaso& lector);
-    void LeerBloquesSinElementos(TLectorCaso& lector, int primero, int ultimo);
     void LeerNodos(TLectorCaso& lector);
     void LeerUniones(TLectorCaso& lector);
     void LeerDepositos(TLectorCaso& lector);
@@ -177,4 +184,64 @@ private:
     void PuntosControlesPorDefecto();
     void LeerPuntosControles(TLectorCaso& lector);
     void CrearControles();
+
+    // Blocks VI (turbines, venturis, directional unions), V (turbine stators and rotors), VII
+    // (compressors), IX (turbo groups) and XIII: the turbocharger and the three-way plenums.
+    struct stTurbinaLeida {
+        std::int32_t Deposito = 0;  // the plenum entry it was read with
+        std::uint8_t Tipo = 0;
+        stGFDatosTurbina Datos{};
+        stRendTurbinaFija Rend{};
+        float CoefAjuste = 0;
+        std::unique_ptr<TMapaTurbina> Mapa;
+        std::vector<std::pair<std::uint8_t, std::int32_t>> Enlaces;  // variable, reference
+    };
+    struct stTresUnionesLeido {
+        std::int32_t Deposito = 0;
+        std::array<std::int32_t, 3> Uniones{};
+        stGFDatosVenturi Venturi{};
+        stGFDatosUnionDireccional Direccional{};
+    };
+    struct stCompresorLeido {
+        std::int32_t Limites = -1;  // 0 inlet or one plenum, 1 two plenums, 2 two pipes
+        std::int32_t Deposito1 = 0, Deposito2 = 0, TuboRotor = 0, TuboEstator = 0;
+        float RadioPunta = 0, RadioCubo = 0, RadioRodete = 0, Longitud = 0;
+        std::int32_t TipoMapa = 0;
+        std::unique_ptr<TMapaCompresor> Mapa;
+        std::unique_ptr<TMapaCompresorTabla> MapaTabla;
+    };
+    struct stTurboGrupoLeido {
+        std::int32_t TipoCalculo = 0;
+        float Regimen = 0, Inercia = 0;
+        std::int32_t Compresor = 0, Turbina = 0, DepositoTurbina = 0;
+        std::vector<std::pair<std::uint8_t, std::int32_t>> Enlaces;
+    };
+    std::vector<stTurbinaLeida> turbinas_;
+    std::vector<stTresUnionesLeido> venturis_, direccionales_;
+    std::vector<stCompresorLeido> compresores_;
+    std::vector<stTurboGrupoLeido> turboGrupos_;
+    std::vector<TTurboGrupo*> gruposCreados_;
+    // Turbo groups and turbines, whose links that found no control element go once resolved.
+    std::vector<TObjeto*> controladosCreados_;
+    std::vector<stPunto> puntosTurboGrupo_;
+    // Block V: the type code of each entry's connections (0 node-to-plenum) and the data of
+    // stator and rotor entries.
+    std::vector<std::int16_t> tipoUnion_;
+    std::vector<stDatosUnionTurbina> datosUnionTurbina_;
+    // Block VIII: the own number of each compressor node, in node order.
+    std::vector<std::int32_t> numCompresor_;
+    std::size_t ordinalCompresor_ = 0;
+    std::vector<std::pair<TCompresor*, const stCompresorLeido*>> compresoresEntreTubos_;
+    void LeerTurbina(TLectorCaso& lector, std::int32_t deposito);
+    void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo);
+    void LeerCompresores(TLectorCaso& lector);
+    void LeerTurboGrupos(TLectorCaso& lector);
+    void LeerRelacionCompresor(TLectorCaso& lector);
+    void CrearTurboGrupos();
+    TDepositoBase* CrearDepositoTurbo(const stDepositoLeido& leido, std::int32_t n, stPunto p);
+    TObjeto* CrearCompresor(stPunto p);
+    void AsignarUnionesTresVias();
+    void EnlazarTubosCompresor();
+    void RegistrarEnlaces(const std::vector<std::pair<std::uint8_t, std::int32_t>>& leidos,
+                          const std::function<stEnlaceControlador*(std::unique_ptr<stEnlaceControlador>)>& anadir);
 };

@@ -2,6 +2,8 @@
 // builds.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,6 +11,7 @@
 #include "TuboCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Compresor.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
@@ -20,6 +23,11 @@
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
+#include "model/UnionDireccional.h"
+#include "model/UnionTurbina.h"
+#include "model/Venturi.h"
 #include "platform/Text.h"
 
 namespace {
@@ -209,6 +217,162 @@ TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
     EXPECT_EQ(fuente(d[0]->ObtenerPuertoEntrada7()), t[1]->ObtenerPuertoSalida());
     EXPECT_EQ(t[1]->Fichero, deFichero->Fichero);
     EXPECT_FLOAT_EQ(s[1]->PosicionSensor, 0.3f);
+}
+
+// Two turbochargers in line without engine: compressor 2 draws from plenum 1 into a venturi
+// (plenum 2) whose outlet and side duct meet again in a directional union (plenum 3); the union
+// feeds the stator of turbine A (plenum 4), whose rotor feeds the stator of turbine B (plenum
+// 5), which exhausts to the atmosphere. Compressor 1 draws from plenum 6 into a closed end. The
+// turbines' own numbers run opposite to their plenums (A is 2, B is 1), and so do the
+// compressors'. A sensor on pipe 2 feeds a PID controller driving turbine A's rack, and a 1-D
+// table driving the speed of turbo group 1.
+TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithTheirOwnData)
+{
+    using U = TUnionADepositoBase;
+    auto deposito = [this](TDepositoVolCteBase* d, std::int32_t n, float volumen) {
+        d->NumId = n;
+        d->Datos.Volumen = volumen;
+        d->Datos.PresionInicial = 1.0f + 0.1f * static_cast<float>(n);
+        d->Datos.TempInicial = 20.0f + static_cast<float>(n);
+        return d;
+    };
+    std::int32_t nodo = 0;
+    auto conexion = [&nodo](TUnionADepositoBase* u) {
+        u->NumId = ++nodo;
+        return u;
+    };
+    auto* filtro = deposito(new TDepositoVolCte(desk, 200, 100), 1, 0.002f);
+    auto* venturi = static_cast<TVenturi*>(deposito(new TVenturi(desk, 400, 100), 2, 0.001f));
+    venturi->Datos = {2.5f, 0.875f, 0.0625f};
+    auto* direccional = static_cast<TUnionDireccional*>(deposito(new TUnionDireccional(desk, 600, 100), 3, 0.0015f));
+    direccional->Datos = {0.9f, 10.0f, 20.0f, 0.8f, 15.0f, 25.0f};
+    auto* grupo1 = new TTurboGrupo(desk, 800, 300);
+    grupo1->RegimenInicial = 90000.0f;
+    grupo1->MomentoInercia = 0.0001f;
+    auto* grupo2 = new TTurboGrupo(desk, 1000, 300);
+    grupo2->RegimenInicial = 120000.0f;
+    grupo2->TipoCalculoRegimen = 1;
+    auto* turbinaA = static_cast<TTurbina*>(deposito(new TTurbina(desk, grupo1, 800, 100, 2), 4, 0.0008f));
+    turbinaA->NumTurbina = 2;
+    turbinaA->Datos.DiametroRodete = 0.045f;
+    turbinaA->Datos.DiametroSalida = 0.04f;
+    turbinaA->Datos.AnguloCritico = 60.0f;
+    turbinaA->Datos.PosicionRackInicial = 0.5f;
+    turbinaA->CoefsAjusteRend = {1.05f};
+    turbinaA->Mapa->CrearCurvas(2);
+    for (int c = 0; c < 2; ++c) {
+        turbinaA->Mapa->Curvas[static_cast<std::size_t>(c)]->PosicionRack = c;
+        turbinaA->Mapa->Curvas[static_cast<std::size_t>(c)]->Angulo = 20.0f * static_cast<float>(c + 1);
+        turbinaA->Mapa->Curvas[static_cast<std::size_t>(c)]->Puntos = {{10.0f, 1.5f, 0.1f, 0.6f}, {20.0f, 2.0f, 0.2f, 0.7f}};
+    }
+    turbinaA->Datos.NumPuntosRack = 2;
+    auto* turbinaB = static_cast<TTurbina*>(deposito(new TTurbina(desk, grupo2, 1000, 100, 0), 5, 0.0006f));
+    turbinaB->NumTurbina = 1;
+    turbinaB->Datos.DiametroRodete = 0.035f;
+    turbinaB->Datos.ModoRendimiento = 1;
+    turbinaB->RendFijo = {0.6f, 0.9f, 0.72f};
+    turbinaB->CoefsAjusteRend = {0.95f};
+    auto* admision = deposito(new TDepositoVolCte(desk, 200, 400), 6, 0.003f);
+
+    auto* atmosfera = new TNodoSimple(desk, 50, 100, 10);
+    atmosfera->NumId = ++nodo;
+    U* entradaFiltro = conexion(filtro->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
+    auto* compresor2 = new TCompresor(desk, 300, 200, grupo1);
+    compresor2->NumId = ++nodo;
+    compresor2->NumCompresor = 2;
+    compresor2->AsignarDeposito1(filtro);
+    compresor2->Mapa->IniciarMapa(1.0f, 20.0f, 1000.0f, 3000.0f, 1000.0f, 0.0f, 0.2f, 0.1f);
+    for (const auto& curva : compresor2->Mapa->Curvas) {
+        curva->GastoRc1 = 0.25f;
+        curva->GastoBombeo = 0.05f;
+        curva->RelCompresionBombeo = 1.8f;
+        for (std::size_t i = 0; i < curva->Puntos.size(); ++i)
+            curva->Puntos[i].RelCompresion = 1.2f + 0.1f * static_cast<float>(i);
+        curva->PuntosRendimiento = {{0.05f, 0.6f}, {0.15f, 0.7f}};
+    }
+    compresor2->Mapa->Curvas[1]->PuntosRendimiento.push_back({0.2f, 0.65f});
+    auto* compresor1 = new TCompresor(desk, 300, 400, grupo2);
+    compresor1->NumId = ++nodo;
+    compresor1->NumCompresor = 1;
+    compresor1->AsignarDeposito1(admision);
+    compresor1->TipoMapa = 1;
+    compresor1->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
+    compresor1->MapaTabla->AsignarFilas({{1000.0f, 0.1f, 1.3f, 0.6f}, {2000.0f, 0.2f, 1.6f, 0.7f}});
+    auto* cerrado = new TNodoSimple(desk, 450, 400, 16);
+    cerrado->NumId = ++nodo;
+    auto* atmosferaAdmision = new TNodoSimple(desk, 50, 400, 10);
+    atmosferaAdmision->NumId = ++nodo;
+    U* entradaAdmision = conexion(admision->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
+    // Block V lists the connections' data in the desk's order, the nodes block by number: both
+    // follow creation here, so that the file written from the import is the same.
+    TDepositoTresUniones::CrearUniones(desk, venturi);
+    TDepositoTresUniones::CrearUniones(desk, direccional);
+    conexion(venturi->ObtenerUnionEntrada());
+    conexion(venturi->ObtenerUnionLateral());
+    conexion(venturi->ObtenerUnionSalida());
+    conexion(direccional->ObtenerUnionEntrada1());
+    conexion(direccional->ObtenerUnionEntrada2());
+    conexion(direccional->ObtenerUnionSalida());
+    auto turbina = [&](TTurbina* t, std::int16_t tipo, std::uint8_t lado, float cd) {
+        auto* u = static_cast<TUnionTurbina*>(conexion(t->CrearUnionADeposito(tipo, lado, 0)));
+        u->Datos = {cd, cd - 0.05f, 0.03f};
+        return u;
+    };
+    U* estatorA = turbina(turbinaA, TEstatorTurbina::kTipo, U::kLadoIzquierdo, 0.82f);
+    U* rotorA = turbina(turbinaA, TRotorTurbina::kTipo, U::kLadoDerecho, 0.74f);
+    U* estatorB = turbina(turbinaB, TEstatorTurbina::kTipo, U::kLadoIzquierdo, 0.86f);
+    U* rotorB = turbina(turbinaB, TRotorTurbina::kTipo, U::kLadoDerecho, 0.7f);
+    auto* escape = new TNodoSimple(desk, 1200, 100, 10);
+    escape->NumId = ++nodo;
+
+    std::int32_t t = 0;
+    TTubo* t2 = nullptr;
+    for (auto [a, b] : std::vector<std::pair<TNodoBase*, TNodoBase*>>{
+             {atmosfera, entradaFiltro}, {compresor2, venturi->ObtenerUnionEntrada()},
+             {venturi->ObtenerUnionSalida(), direccional->ObtenerUnionEntrada1()},
+             {venturi->ObtenerUnionLateral(), direccional->ObtenerUnionEntrada2()},
+             {direccional->ObtenerUnionSalida(), estatorA}, {rotorA, estatorB}, {rotorB, escape},
+             {atmosferaAdmision, entradaAdmision}, {compresor1, cerrado}}) {
+        TTubo* tubo = testsupport::TuboCaso(desk, a, b, ++t);
+        if (t == 2)
+            t2 = tubo;
+    }
+    auto enlazar = [](TPuerto* entrada, TObjeto* fuente) { static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente); };
+    auto* sensor = new TSensor(desk, 100, 600);
+    sensor->TipoSensor = 2;
+    enlazar(sensor->ObtenerPuertoEntrada(), t2);
+    auto* pid = new TControlador(desk, 200, 600);
+    pid->DatosPID[13] = 2.0f;
+    enlazar(pid->ObtenerPuertoEntradaSensor(), sensor->ObtenerPuertoSalida());
+    auto* tabla = new TTabla1D(desk, 300, 600);
+    tabla->Filas = {{0.0f, 80000.0f}, {1.0f, 95000.0f}};
+    enlazar(tabla->ObtenerPuertoEntrada(), sensor->ObtenerPuertoSalida());
+    turbinaA->AnadirControlador(TTurbina::kVariableRack, pid->ObtenerPuertoSalida());
+    grupo1->AnadirControlador(TTurboGrupo::kVariableRegimen, tabla->ObtenerPuertoSalida());
+    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    // Each turbine keeps its own data on its own plenum, with its group and its link.
+    std::map<std::int32_t, TTurbina*> turbinas;
+    for (TTurbina* x : importado->BuscarObjetosPorTipo<TTurbina>())
+        turbinas[x->NumId] = x;
+    ASSERT_EQ(turbinas.size(), 2u);
+    TTurbina* a = turbinas[4];
+    TTurbina* b = turbinas[5];
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->NumTurbina, 2);
+    EXPECT_EQ(a->Tipo, 2);
+    EXPECT_FLOAT_EQ(a->Datos.DiametroRodete, 0.045f);
+    EXPECT_EQ(a->Mapa->ContarCurvas(), 2);
+    ASSERT_EQ(a->ObtenerControladores().size(), 1u);
+    EXPECT_EQ(a->ObtenerControladores()[0]->Puerto, importado->BuscarObjetosPorTipo<TControlador>().at(0)->ObtenerPuertoSalida());
+    EXPECT_EQ(b->NumTurbina, 1);
+    EXPECT_EQ(b->Tipo, 0);
+    EXPECT_FLOAT_EQ(b->RendFijo.RendimientoMax, 0.72f);
+    EXPECT_NE(a->ObtenerTurboGrupo(), b->ObtenerTurboGrupo());
+    for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>())
+        EXPECT_EQ(k->TipoMapa, k->NumCompresor == 1 ? 1 : 0) << k->NumCompresor;
 }
 
 } // namespace

@@ -1,0 +1,343 @@
+// The turbocharger and the three-way plenums of the case file: turbines, venturis and
+// directional unions (read with the plenums block), compressors and their maps (block VII and
+// the compressor nodes), turbo groups (block IX) and the compressor relation (block XIII).
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "model/Desk.h"
+#include "model/TurboGrupo.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::Exception;
+using platform::LoadStr;
+
+namespace {
+constexpr std::int32_t kTurbinaMapa = 2, kTurbinaFija = 0;
+constexpr std::int32_t kVenturi = 4;
+constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
+constexpr std::int32_t kClaveControl = 46;
+constexpr std::uint8_t kMarca = 1;
+constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442;
+
+// The controller links of an entry: their count, then a variable and a reference each.
+std::vector<std::pair<std::uint8_t, std::int32_t>> LeerEnlaces(TLectorCaso& lector, std::int32_t n)
+{
+    std::vector<std::pair<std::uint8_t, std::int32_t>> enlaces(static_cast<std::size_t>(n));
+    for (auto& [variable, referencia] : enlaces) {
+        variable = static_cast<std::uint8_t>(lector.Entero());
+        referencia = lector.Entero();
+    }
+    return enlaces;
+}
+
+std::unique_ptr<TMapaCompresor> LeerMapaCurvas(TLectorCaso& lector)
+{
+    float h[8];
+    for (float& v : h)
+        v = lector.Real();
+    for (int i = 2; i < 8; ++i)
+        if (!std::isfinite(h[i]))
+            TLectorCaso::Danado();
+    const std::int32_t k = lector.Entero();
+    // Each line holds three values, one ratio per grid point and k efficiency pairs: the grid
+    // the header makes must fit in what is left of the file before it is built.
+    const std::int64_t lineas = TMapaCompresor::LineasDeRango(h[2], h[3], h[4]);
+    const std::int64_t puntos = TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]);
+    const auto quedan = static_cast<std::int64_t>(lector.ValoresRestantes());
+    if (k < 0 || k > quedan || puntos > quedan || (lineas > 0 && lineas > quedan / (3 + puntos + 2 * std::int64_t{k})))
+        TLectorCaso::Danado();
+    auto mapa = std::make_unique<TMapaCompresor>();
+    mapa->IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
+    for (const auto& curva : mapa->Curvas) {
+        curva->GastoRc1 = lector.Real();
+        curva->GastoBombeo = lector.Real();
+        curva->RelCompresionBombeo = lector.Real();
+        for (stPtoMapaCompresor& p : curva->Puntos)
+            p.RelCompresion = lector.Real();
+        // The shorter lists were padded with zero pairs.
+        for (std::int32_t i = 0; i < k; ++i) {
+            stPtoLinRendCompresor p;
+            p.Gasto = lector.Real();
+            p.Rendimiento = lector.Real();
+            if (p.Gasto > 0)
+                curva->PuntosRendimiento.push_back(p);
+        }
+    }
+    mapa->OrdenarCurvas();
+    return mapa;
+}
+
+std::unique_ptr<TMapaCompresorTabla> LeerMapaTabla(TLectorCaso& lector)
+{
+    auto mapa = std::make_unique<TMapaCompresorTabla>();
+    const float presion = lector.Real();
+    const float temperatura = lector.Real();
+    mapa->AsignarCondicionesReferencia(presion, temperatura);
+    std::vector<stFilaMapaCompresorTabla> filas(static_cast<std::size_t>(lector.Cuenta(4)));
+    for (stFilaMapaCompresorTabla& f : filas)
+        f = {lector.Real(), lector.Real(), lector.Real(), lector.Real()};
+    mapa->AsignarFilas(std::move(filas));
+    mapa->OrdenarFilas();
+    return mapa;
+}
+} // namespace
+
+void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t deposito)
+{
+    stTurbinaLeida& t = turbinas_.emplace_back();
+    t.Deposito = deposito;
+    t.Tipo = static_cast<std::uint8_t>(lector.Entero());
+    t.Datos.DiametroRodete = lector.Real();
+    t.Mapa = std::make_unique<TMapaTurbina>();
+    if (t.Tipo == kTurbinaFija) {
+        t.Datos.ModoRendimiento = static_cast<std::uint8_t>(lector.Entero());
+        if (t.Datos.ModoRendimiento == 1)
+            t.Rend = {lector.Real(), lector.Real(), lector.Real()};
+    } else {
+        t.Datos.ModoRendimiento = 1;
+    }
+    if (t.Tipo == kTurbinaMapa) {
+        for (float* v : {&t.Datos.DiametroSalida, &t.Datos.DiametroTuerca, &t.Datos.DiametroEntrada, &t.Datos.AnguloCritico})
+            *v = lector.Real();
+        t.Datos.NumPuntosRack = t.Mapa->CrearCurvas(lector.Cuenta(3));
+        for (const auto& curva : t.Mapa->Curvas) {
+            curva->Puntos.resize(static_cast<std::size_t>(lector.Cuenta(4)));
+            curva->PosicionRack = lector.Entero();
+            curva->Angulo = lector.Real();
+            for (stPtoLinRendTurbina& p : curva->Puntos)
+                p = {lector.Real(), lector.Real(), lector.Real(), lector.Real()};
+        }
+        const std::int32_t enlaces = lector.Cuenta(2);
+        if (enlaces == 0)
+            t.Datos.PosicionRackInicial = lector.Real();
+        t.Enlaces = LeerEnlaces(lector, enlaces);
+    }
+    t.CoefAjuste = lector.Real();
+    t.Mapa->OrdenarCurvas();
+}
+
+void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t codigo)
+{
+    stTresUnionesLeido& r = (codigo == kVenturi ? venturis_ : direccionales_).emplace_back();
+    r.Deposito = lector.Entero();
+    for (std::int32_t& u : r.Uniones)
+        u = lector.Entero();
+    if (codigo == kVenturi) {
+        r.Venturi = {lector.Real(), lector.Real(), lector.Real()};
+        return;
+    }
+    stGFDatosUnionDireccional& d = r.Direccional;
+    for (float* v : {&d.CdSalidaMaximo1, &d.VelocidadCorte1, &d.VelocidadFin1, &d.CdSalidaMaximo2, &d.VelocidadCorte2,
+                     &d.VelocidadFin2})
+        *v = lector.Real();
+}
+
+void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
+{
+    compresores_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
+    for (stCompresorLeido& k : compresores_) {
+        k.Limites = lector.Entero();
+        if (k.Limites == kLimitesSimple) {
+            if (lector.Entero() == 1)
+                k.Deposito1 = lector.Entero();
+        } else if (k.Limites == kLimitesDepositos) {
+            k.Deposito1 = lector.Entero();
+            k.Deposito2 = lector.Entero();
+        } else if (k.Limites == kLimitesTubos) {
+            k.TuboRotor = lector.Entero();
+            k.TuboEstator = lector.Entero();
+            for (float* v : {&k.RadioPunta, &k.RadioCubo, &k.RadioRodete, &k.Longitud})
+                *v = lector.Real();
+        }
+        k.TipoMapa = lector.Entero();
+        if (k.TipoMapa == 0)
+            k.Mapa = LeerMapaCurvas(lector);
+        else
+            k.MapaTabla = LeerMapaTabla(lector);
+    }
+}
+
+void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
+{
+    turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(8)));
+    for (stTurboGrupoLeido& g : turboGrupos_) {
+        g.Regimen = lector.Real();
+        g.TipoCalculo = lector.Entero();
+        if (g.TipoCalculo == 0)
+            g.Inercia = lector.Real();
+        const std::int32_t compresores = lector.Entero();
+        g.Compresor = lector.Entero();
+        const std::int32_t turbinas = lector.Entero();
+        g.Turbina = lector.Entero();
+        if (compresores > 1 || turbinas > 1)
+            throw Exception(LoadStr(kVariosPorTurboGrupo));
+        g.Enlaces = LeerEnlaces(lector, lector.Cuenta(2));
+        g.DepositoTurbina = lector.Entero();
+    }
+}
+
+// What bounds each compressor, again; the plenums were taken from block VII.
+void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
+{
+    for (const stCompresorLeido& k : compresores_) {
+        if (k.Limites == kLimitesSimple) {
+            if (lector.Entero() == 2)
+                lector.Entero();
+        } else if (k.Limites == kLimitesDepositos) {
+            lector.Entero();
+            lector.Entero();
+        }
+    }
+}
+
+void TGestorLecturaFicheros::RegistrarEnlaces(
+    const std::vector<std::pair<std::uint8_t, std::int32_t>>& leidos,
+    const std::function<stEnlaceControlador*(std::unique_ptr<stEnlaceControlador>)>& anadir)
+{
+    for (const auto& [variable, referencia] : leidos) {
+        if (referencia == 0)
+            continue;
+        auto enlace = std::make_unique<stEnlaceControlador>();
+        enlace->Variable = variable;
+        stEnlaceControlador* e = anadir(std::move(enlace));
+        referencias_.RegistrarReferencia<TObjeto>(kClaveControl, referencia, kMarca, &e->Puerto);
+    }
+}
+
+void TGestorLecturaFicheros::CrearTurboGrupos()
+{
+    for (std::size_t i = 0; i < turboGrupos_.size(); ++i) {
+        const stTurboGrupoLeido& l = turboGrupos_[i];
+        const stPunto p = i < puntosTurboGrupo_.size() ? puntosTurboGrupo_[i] : stPunto{100, 300};
+        auto* g = new TTurboGrupo(desk_, p.X, p.Y);
+        g->RegimenInicial = l.Regimen;
+        g->TipoCalculoRegimen = l.TipoCalculo;
+        g->MomentoInercia = l.Inercia;
+        RegistrarEnlaces(l.Enlaces, [g](auto e) { return g->AnadirEnlaceControlador(std::move(e)); });
+        gruposCreados_.push_back(g);
+        controladosCreados_.push_back(g);
+        g->Recolocar();
+    }
+}
+
+// A plenum of the constant-volume branch: a turbine when a turbo group names it, else a
+// venturi or a directional union when one of their entries names it, else a plain plenum.
+TDepositoBase* TGestorLecturaFicheros::CrearDepositoTurbo(const stDepositoLeido& leido, std::int32_t n, stPunto p)
+{
+    auto grupo = std::find_if(turboGrupos_.begin(), turboGrupos_.end(),
+                              [n](const stTurboGrupoLeido& g) { return g.DepositoTurbina == n; });
+    auto ultimo = [n](std::vector<stTresUnionesLeido>& lista) -> const stTresUnionesLeido* {
+        const stTresUnionesLeido* r = nullptr;
+        for (const stTresUnionesLeido& e : lista)
+            if (e.Deposito == n)
+                r = &e;
+        return r;
+    };
+    TDepositoVolCteBase* d = nullptr;
+    if (grupo != turboGrupos_.end()) {
+        // The turbine's data are those read with this plenum's own entry.
+        auto leida = std::find_if(turbinas_.begin(), turbinas_.end(),
+                                  [n](const stTurbinaLeida& t) { return t.Deposito == n; });
+        if (leida == turbinas_.end())
+            TLectorCaso::Danado();
+        TTurboGrupo* g = gruposCreados_[static_cast<std::size_t>(grupo - turboGrupos_.begin())];
+        auto* t = new TTurbina(desk_, g, p.X, p.Y, leida->Tipo);
+        t->NumTurbina = grupo->Turbina;
+        t->Datos = leida->Datos;
+        if (t->Datos.ModoRendimiento != 0)
+            t->RendFijo = leida->Rend;
+        t->CoefsAjusteRend = {leida->CoefAjuste};
+        t->AsignarMapa(std::move(leida->Mapa));
+        RegistrarEnlaces(leida->Enlaces, [t](auto e) { return t->AnadirEnlaceControlador(std::move(e)); });
+        controladosCreados_.push_back(t);
+        d = t;
+    } else if (const stTresUnionesLeido* v = ultimo(venturis_)) {
+        auto* venturi = new TVenturi(desk_, p.X, p.Y);
+        venturi->Datos = v->Venturi;
+        d = venturi;
+    } else if (const stTresUnionesLeido* u = ultimo(direccionales_)) {
+        auto* direccional = new TUnionDireccional(desk_, p.X, p.Y);
+        direccional->Datos = u->Direccional;
+        d = direccional;
+    } else {
+        return CrearDepositoVolCte(leido, p);
+    }
+    d->Datos.Volumen = leido.Datos.Volumen;
+    d->Datos.PresionInicial = leido.Datos.PresionInicial;
+    d->Datos.TempInicial = leido.Datos.TempInicial;
+    d->CompInicial = leido.Composicion;
+    return d;
+}
+
+// The compressor node of its turbo group. Block VII lists the compressors by ascending own
+// number, so a compressor's entry there is the rank of its own number among the compressors'.
+TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
+{
+    const std::int32_t numero = numCompresor_.at(ordinalCompresor_++);
+    auto grupo = std::find_if(turboGrupos_.begin(), turboGrupos_.end(),
+                              [numero](const stTurboGrupoLeido& g) { return g.Compresor == numero; });
+    std::vector<std::int32_t> numeros = numCompresor_;
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    const auto r = static_cast<std::size_t>(std::lower_bound(numeros.begin(), numeros.end(), numero) - numeros.begin());
+    if (grupo == turboGrupos_.end() || r >= compresores_.size())
+        TLectorCaso::Danado();
+    stCompresorLeido& l = compresores_[r];
+    auto deposito = [this](std::int32_t numero) -> TDepositoBase* {
+        if (numero < 1 || static_cast<std::size_t>(numero) > depositosCreados_.size())
+            TLectorCaso::Danado();
+        return depositosCreados_[static_cast<std::size_t>(numero) - 1];
+    };
+    auto* k = new TCompresor(desk_, p.X, p.Y, gruposCreados_[static_cast<std::size_t>(grupo - turboGrupos_.begin())]);
+    k->NumCompresor = numero;
+    if (l.Limites == kLimitesSimple && l.Deposito1 != 0) {
+        k->AsignarDeposito1(deposito(l.Deposito1));
+    } else if (l.Limites == kLimitesDepositos) {
+        k->AsignarDeposito1(deposito(l.Deposito1));
+        k->AsignarDeposito2(deposito(l.Deposito2));
+    } else if (l.Limites == kLimitesTubos) {
+        k->RadioPunta = l.RadioPunta;
+        k->RadioCubo = l.RadioCubo;
+        k->RadioRodete = l.RadioRodete;
+        k->LongitudCaracteristica = l.Longitud;
+        compresoresEntreTubos_.emplace_back(k, &l);
+    }
+    k->TipoMapa = l.TipoMapa;
+    if (l.TipoMapa == 0)
+        k->AsignarMapa(std::move(l.Mapa));
+    else
+        k->AsignarMapaTabla(std::move(l.MapaTabla));
+    return k;
+}
+
+// After the nodes: each venturi's inlet, side and outlet among its connections.
+void TGestorLecturaFicheros::AsignarUnionesTresVias()
+{
+    for (const stTresUnionesLeido& r : venturis_) {
+        const bool existe = r.Deposito >= 1 && static_cast<std::size_t>(r.Deposito) <= depositosCreados_.size();
+        auto* v = existe ? dynamic_cast<TVenturi*>(depositosCreados_[static_cast<std::size_t>(r.Deposito) - 1]) : nullptr;
+        if (!v)
+            throw Exception(LoadStr(kNoEsVenturi) + platform::IntToStr(r.Deposito));
+        v->AsignarUniones(r.Uniones[0], r.Uniones[1], r.Uniones[2]);
+    }
+}
+
+// After the pipes: the rotor and stator pipes of the compressors between two pipes.
+void TGestorLecturaFicheros::EnlazarTubosCompresor()
+{
+    if (compresoresEntreTubos_.empty())
+        return;
+    std::unordered_map<std::int32_t, std::int32_t> idPorNumero;
+    for (TObjeto* o : desk_->Objetos())
+        if (auto* t = dynamic_cast<TTubo*>(o))
+            idPorNumero[t->NumId] = t->IdTubo;
+    for (const auto& [k, l] : compresoresEntreTubos_) {
+        k->IdTuboRotor = idPorNumero.count(l->TuboRotor) ? idPorNumero[l->TuboRotor] : 0;
+        k->IdTuboEstator = idPorNumero.count(l->TuboEstator) ? idPorNumero[l->TuboEstator] : 0;
+    }
+}
