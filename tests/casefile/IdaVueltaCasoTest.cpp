@@ -222,9 +222,9 @@ TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
 // Two turbochargers in line without engine: compressor 2 draws from plenum 1 into a venturi
 // (plenum 2) whose outlet and side duct meet again in a directional union (plenum 3); the union
 // feeds the stator of turbine A (plenum 4), whose rotor feeds the stator of turbine B (plenum
-// 5), which exhausts to the atmosphere. Compressor 1 draws from plenum 6 into a closed end. The
-// turbines' own numbers run opposite to their plenums (A is 2, B is 1), and so do the
-// compressors'. A sensor on pipe 2 feeds a PID controller driving turbine A's rack, and a 1-D
+// 5), which exhausts to the atmosphere. Compressor 1 sits between a rotor pipe from the
+// atmosphere and a stator pipe to a closed end. The turbines' own numbers run opposite to
+// their plenums (A is 2, B is 1), and so do the compressors'. A sensor on pipe 2 feeds a PID controller driving turbine A's rack, and a 1-D
 // table driving the speed of turbo group 1.
 TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithTheirOwnData)
 {
@@ -272,7 +272,6 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     turbinaB->Datos.ModoRendimiento = 1;
     turbinaB->RendFijo = {0.6f, 0.9f, 0.72f};
     turbinaB->CoefsAjusteRend = {0.95f};
-    auto* admision = deposito(new TDepositoVolCte(desk, 200, 400), 6, 0.003f);
 
     auto* atmosfera = new TNodoSimple(desk, 50, 100, 10);
     atmosfera->NumId = ++nodo;
@@ -294,7 +293,10 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     auto* compresor1 = new TCompresor(desk, 300, 400, grupo2);
     compresor1->NumId = ++nodo;
     compresor1->NumCompresor = 1;
-    compresor1->AsignarDeposito1(admision);
+    compresor1->RadioPunta = 0.02f;
+    compresor1->RadioCubo = 0.008f;
+    compresor1->RadioRodete = 0.025f;
+    compresor1->LongitudCaracteristica = 0.03f;
     compresor1->TipoMapa = 1;
     compresor1->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
     compresor1->MapaTabla->AsignarFilas({{1000.0f, 0.1f, 1.3f, 0.6f}, {2000.0f, 0.2f, 1.6f, 0.7f}});
@@ -302,7 +304,6 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     cerrado->NumId = ++nodo;
     auto* atmosferaAdmision = new TNodoSimple(desk, 50, 400, 10);
     atmosferaAdmision->NumId = ++nodo;
-    U* entradaAdmision = conexion(admision->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
     // Block V lists the connections' data in the desk's order, the nodes block by number: both
     // follow creation here, so that the file written from the import is the same.
     TDepositoTresUniones::CrearUniones(desk, venturi);
@@ -332,10 +333,14 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
              {venturi->ObtenerUnionSalida(), direccional->ObtenerUnionEntrada1()},
              {venturi->ObtenerUnionLateral(), direccional->ObtenerUnionEntrada2()},
              {direccional->ObtenerUnionSalida(), estatorA}, {rotorA, estatorB}, {rotorB, escape},
-             {atmosferaAdmision, entradaAdmision}, {compresor1, cerrado}}) {
+             {atmosferaAdmision, compresor1}, {compresor1, cerrado}}) {
         TTubo* tubo = testsupport::TuboCaso(desk, a, b, ++t);
         if (t == 2)
             t2 = tubo;
+        if (t == 8)
+            compresor1->IdTuboRotor = tubo->IdTubo;
+        if (t == 9)
+            compresor1->IdTuboEstator = tubo->IdTubo;
     }
     auto enlazar = [](TPuerto* entrada, TObjeto* fuente) { static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente); };
     auto* sensor = new TSensor(desk, 100, 600);
@@ -373,6 +378,15 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     EXPECT_NE(a->ObtenerTurboGrupo(), b->ObtenerTurboGrupo());
     for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>())
         EXPECT_EQ(k->TipoMapa, k->NumCompresor == 1 ? 1 : 0) << k->NumCompresor;
+    // The rotor and stator pipes are the imported pipes 8 and 9.
+    std::map<std::int32_t, std::int32_t> numeroTubo;
+    for (TTubo* x : importado->BuscarObjetosPorTipo<TTubo>())
+        numeroTubo[x->IdTubo] = x->NumId;
+    for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>())
+        if (k->NumCompresor == 1) {
+            EXPECT_EQ(numeroTubo[k->IdTuboRotor], 8);
+            EXPECT_EQ(numeroTubo[k->IdTuboEstator], 9);
+        }
 }
 
 } // namespace
