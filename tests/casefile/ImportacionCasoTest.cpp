@@ -12,6 +12,7 @@
 #include "DeskFixture.h"
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/TextoCaso.h"
+#include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
 #include "model/CompresorTornillo.h"
 #include "model/EntradaPresionEstatica.h"
@@ -20,6 +21,7 @@
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -179,6 +181,12 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"a letter for a number", [](CasoPrueba& c) { c.Atmosfera = "0.0 x"; }, danado},
         {"cut in the middle of a block", [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n1.5"; },
          danado},
+        {"a turbo group with two compressors", [](CasoPrueba& c) { c.Turbogrupos = "1\n1.0e+05 1 2 1 1 1 0 0"; },
+         LoadStr(6441)},
+        {"a compressor map whose grid exceeds the file",
+         [](CasoPrueba& c) { c.Turbo = "1\n0 0\n0\n1 20 0 1e9 1 0 1 1e-6 0"; }, danado},
+        {"a turbine map with a negative curve count",
+         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n2\n1\n0 1\n1e-3 1 20\n2\n0.04\n0 0 0 0\n-1"; }, danado},
     };
     for (const Caso& c : casos) {
         CasoPrueba caso;
@@ -192,6 +200,16 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         EXPECT_LE(d->Objetos().size(), 1u) << c.que;
         ui->boxes.clear();
     }
+}
+
+TEST_F(ImportacionCasoTest, AVenturiEntryNamingNoVenturiStopsTheNodesButKeepsThePlenum)
+{
+    CasoPrueba caso;
+    caso.Depositos = "1\n0\n1\n0\n4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0";
+    EsperarError(LoadStr(6442) + "7");
+    TfrmDesk* d = Importar(caso.Componer());
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TDepositoVolCte>().size(), 1u);
+    EXPECT_TRUE(d->BuscarObjetosPorTipo<TVenturi>().empty());
 }
 
 TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
