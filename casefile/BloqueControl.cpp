@@ -2,6 +2,8 @@
 // and decisors), and the building of these elements with their links through the reference
 // table: sensors are named by their own number, the other three by one shared index in
 // block C's order (controllers, then tables, then decisors).
+#include <unordered_map>
+
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Controlador.h"
@@ -131,16 +133,18 @@ void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
 void TGestorLecturaFicheros::CrearControles()
 {
     // Sensors: the input linked to the element they measure, the last one of its number.
-    std::vector<TObjeto*> objetos = desk_->Objetos();
-    auto buscar = [&objetos](const stSensorLeido& s) -> TObjeto* {
-        TObjeto* encontrado = nullptr;
-        for (TObjeto* o : objetos) {
-            if (auto* t = dynamic_cast<TTubo*>(o); t && s.Elemento == kEnTubo + 1 && t->NumId == s.Numero)
-                encontrado = t;
-            if (auto* d = dynamic_cast<TDepositoBase*>(o); d && s.Elemento == kEnDeposito + 1 && d->NumId == s.Numero)
-                encontrado = d;
-        }
-        return encontrado;
+    std::unordered_map<std::int32_t, TObjeto*> tubos, depositos;
+    for (TObjeto* o : desk_->Objetos()) {
+        if (auto* t = dynamic_cast<TTubo*>(o))
+            tubos[t->NumId] = t;
+        else if (auto* d = dynamic_cast<TDepositoBase*>(o))
+            depositos[d->NumId] = d;
+    }
+    auto buscar = [&](const stSensorLeido& s) -> TObjeto* {
+        auto& lista = s.Elemento == kEnTubo + 1 ? tubos : depositos;
+        const auto it = lista.find(s.Numero);
+        return s.Elemento == kEnTubo + 1 || s.Elemento == kEnDeposito + 1 ? (it == lista.end() ? nullptr : it->second)
+                                                                          : nullptr;
     };
     for (std::size_t i = 0; i < sensores_.size(); ++i) {
         const stSensorLeido& l = sensores_[i];
