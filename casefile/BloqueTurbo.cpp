@@ -22,7 +22,7 @@ constexpr std::int32_t kVenturi = 4;
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
 constexpr std::int32_t kClaveControl = 46;
 constexpr std::uint8_t kMarca = 1;
-constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442;
+constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
 
 // The controller links of an entry: their count, then a variable and a reference each.
 std::vector<std::pair<std::uint8_t, std::int32_t>> LeerEnlaces(TLectorCaso& lector, std::int32_t n)
@@ -142,6 +142,8 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
     compresores_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
     for (stCompresorLeido& k : compresores_) {
         k.Limites = lector.Entero();
+        if (k.Limites < kLimitesSimple || k.Limites > kLimitesTubos)
+            throw Exception(LoadStr(kCompresorDesconocido) + " " + platform::IntToStr(k.Limites));
         if (k.Limites == kLimitesSimple) {
             if (lector.Entero() == 1)
                 k.Deposito1 = lector.Entero();
@@ -155,6 +157,8 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
                 *v = lector.Real();
         }
         k.TipoMapa = lector.Entero();
+        if (k.TipoMapa != 0 && k.TipoMapa != 1)
+            throw Exception(LoadStr(kCompresorDesconocido) + " " + platform::IntToStr(k.TipoMapa));
         if (k.TipoMapa == 0)
             k.Mapa = LeerMapaCurvas(lector);
         else

@@ -391,6 +391,8 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = "0 \n\n1\n1\n1\n1\n1.0e-01 1 10 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"; },
          LoadStr(6408)},
         {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
+        {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n3\n0"; }, LoadStr(6459) + " 3"},
+        {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2"; }, LoadStr(6459) + " 2"},
         {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
         {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
         {"a sensor on the engine", [](CasoPrueba& c) { c.Sensores = "1\n3 1\n0 1"; }, LoadStr(6455) + " BLOQUE_III"},
