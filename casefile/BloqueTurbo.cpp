@@ -285,9 +285,12 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
     const std::int32_t numero = numCompresor_.at(ordinalCompresor_++);
     auto grupo = std::find_if(turboGrupos_.begin(), turboGrupos_.end(),
                               [numero](const stTurboGrupoLeido& g) { return g.Compresor == numero; });
-    std::vector<std::int32_t> numeros = numCompresor_;
-    std::sort(numeros.begin(), numeros.end());
-    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    std::vector<std::int32_t>& numeros = numerosCompresorOrdenados_;
+    if (numeros.empty()) {
+        numeros = numCompresor_;
+        std::sort(numeros.begin(), numeros.end());
+        numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    }
     const auto r = static_cast<std::size_t>(std::lower_bound(numeros.begin(), numeros.end(), numero) - numeros.begin());
     if (grupo == turboGrupos_.end() || r >= compresores_.size())
         TLectorCaso::Danado();

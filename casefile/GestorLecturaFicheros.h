@@ -230,6 +230,7 @@ private:
     std::vector<stDatosUnionTurbina> datosUnionTurbina_;
     // Block VIII: the own number of each compressor node, in node order.
     std::vector<std::int32_t> numCompresor_;
+    std::vector<std::int32_t> numerosCompresorOrdenados_;  // the same, ascending, each once
     std::size_t ordinalCompresor_ = 0;
     std::vector<std::pair<TCompresor*, const stCompresorLeido*>> compresoresEntreTubos_;
     void LeerTurbina(TLectorCaso& lector, std::int32_t deposito);
