@@ -168,7 +168,7 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
 {
-    turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(8)));
+    turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(7)));
     for (stTurboGrupoLeido& g : turboGrupos_) {
         g.Regimen = lector.Real();
         g.TipoCalculo = lector.Entero();
