@@ -20,7 +20,10 @@
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
+#include "model/Controlador.h"
+#include "model/Puerto.h"
 #include "model/Tubo.h"
+#include "model/TurboGrupo.h"
 #include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -210,6 +213,24 @@ TEST_F(ImportacionCasoTest, AVenturiEntryNamingNoVenturiStopsTheNodesButKeepsThe
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_EQ(d->BuscarObjetosPorTipo<TDepositoVolCte>().size(), 1u);
     EXPECT_TRUE(d->BuscarObjetosPorTipo<TVenturi>().empty());
+}
+
+// A turbo group's links take the control element of their reference; a link whose reference
+// names nothing is dropped.
+TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirControllerOrGo)
+{
+    CasoPrueba caso;
+    caso.Turbogrupos = "1\n1.0e+05 1 0 0 0 0 2\n0 5\n0 1\n0";
+    caso.Controladores = "1\n1\n1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n0\n0";
+    TfrmDesk* d = Importar(caso.Componer());
+    const auto grupos = d->BuscarObjetosPorTipo<TTurboGrupo>();
+    const auto pid = d->BuscarObjetosPorTipo<TControlador>();
+    ASSERT_EQ(grupos.size(), 1u);
+    ASSERT_EQ(pid.size(), 1u);
+    EXPECT_FLOAT_EQ(pid[0]->DatosPID[13], 14.0f);
+    ASSERT_EQ(grupos[0]->ObtenerControladores().size(), 1u);
+    EXPECT_EQ(grupos[0]->ObtenerControladores()[0]->Puerto, pid[0]->ObtenerPuertoSalida());
+    EXPECT_FLOAT_EQ(grupos[0]->RegimenInicial, 1.0e+05f);
 }
 
 TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
