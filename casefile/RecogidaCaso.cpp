@@ -127,6 +127,8 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
         RecogerUnion(r, u, idsTipo);
     if (auto* c = dynamic_cast<TCompresor*>(n)) {
         r.Compresores.push_back(c);
+        Anadir(r.CompresoresDosDepositos, c, c->ObtenerDeposito1() && c->ObtenerDeposito2());
+        Anadir(r.CompresoresUnDeposito, c, c->ObtenerDeposito1() && !c->ObtenerDeposito2());
         Anadir(r.CompresoresResMedios, c, c->ResMediosPedidos);
         AnadirResInstant(r, r.CompresoresResInstant, c, c->ResInstantPedidos);
         r.HayCompresorSinNumero |= c->NumCompresor == 0;
@@ -240,6 +242,19 @@ void OrdenarPorNumero(std::vector<T*>& lista)
 
 } // namespace
 
+TLimitesCompresor LimitesCompresor(const TCompresor& c)
+{
+    const bool d1 = c.ObtenerDeposito1(), d2 = c.ObtenerDeposito2(), entrada = c.ObtenerEntrada();
+    const std::int32_t tubos = c.ContarTubos();
+    if ((!d1 && !d2 && (entrada || tubos < 2)) || (d1 && !d2 && !entrada))
+        return TLimitesCompresor::Simple;
+    if (d1 && d2 && !entrada)
+        return TLimitesCompresor::DosDepositos;
+    if (!d1 && !d2 && !entrada && tubos == 2)
+        return TLimitesCompresor::DosTubos;
+    return TLimitesCompresor::Ninguno;
+}
+
 stRecogidaCaso RecogerRed(const TDesk& desk)
 {
     stRecogidaCaso r;
@@ -266,6 +281,7 @@ void OrdenarRecogida(stRecogidaCaso& r)
     Ordenar(r.Controladores, [](const TControlador* c) { return c->NumControlador; });
     Ordenar(r.Tablas1D, [](const TTabla1D* t) { return t->NumTabla; });
     Ordenar(r.Decisores, [](const TDecisor* d) { return d->NumDecisor; });
-    Ordenar(r.Compresores, [](const TCompresor* c) { return c->NumCompresor; });
+    for (auto* lista : {&r.Compresores, &r.CompresoresDosDepositos, &r.CompresoresUnDeposito})
+        Ordenar(*lista, [](const TCompresor* c) { return c->NumCompresor; });
     Ordenar(r.Turbinas, [](const TTurbina* t) { return t->NumTurbina; });
 }

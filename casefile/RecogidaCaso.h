@@ -95,6 +95,8 @@ struct stRecogidaCaso {
     std::vector<TTurboGrupo*> TurboGrupos;
     std::vector<TTurboGrupo*> TurboGruposResMedios, TurboGruposResInstant, TurboGruposCalcExterno;
     std::vector<TCompresor*> Compresores;
+    // Compressors linked to a first and a second plenum; to a first plenum alone.
+    std::vector<TCompresor*> CompresoresDosDepositos, CompresoresUnDeposito;
     std::vector<TCompresor*> CompresoresResMedios, CompresoresResInstant;
     std::vector<TTurbina*> Turbinas;
     std::vector<TTurbina*> TurbinasResMedios, TurbinasResInstant, TurbinasCalcExterno;
@@ -130,6 +132,12 @@ struct stRecogidaCaso {
     bool HayObjetoSinNumero = false;  // a pipe, node, plenum or cylinder numbered 0
     bool HayResInstant = false;       // some element asks for instantaneous results
 };
+
+// What bounds a compressor in the case file's turbocompressor block: an inlet or a single
+// plenum (or nothing at all, with fewer than two pipes), two plenums, or a rotor and a stator
+// pipe. Any other combination of links has no bounds line, and the check refuses it.
+enum class TLimitesCompresor { Simple, DosDepositos, DosTubos, Ninguno };
+TLimitesCompresor LimitesCompresor(const TCompresor& compresor);
 
 // The gathering pass over the desk's elements (collections in panel order).
 stRecogidaCaso RecogerRed(const TDesk& desk);
