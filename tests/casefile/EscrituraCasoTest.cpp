@@ -846,10 +846,13 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
     calculo->Datos = {0.7f, 0.8f, 0.9f};
     const std::string ruta = Ruta("a.VETRA");
     platform::SaveFile(ruta, std::vector<std::uint8_t>(10, 'v'));
-    ui->ExpectBox(platform::LoadStr(6324));
+    // The check refuses the valve before anything is written.
     EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
-    ui->CheckBoxes();
+    ASSERT_EQ(ventanas.size(), 1u);
+    const std::string refusal = "\n- ERROR: " + platform::LoadStr(6324);
+    EXPECT_TRUE(ventanas[0].texto.ends_with(refusal)) << ventanas[0].texto;
+    ventanas.clear();
 
     wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo;  // pipe 2
     wasteGate->Datos.DistanciaExtremoIzquierdo = 0.1f;
