@@ -361,15 +361,20 @@ const std::vector<Caso>& Casos()
              TTurboGrupo* g = r.TurboGrupo();
              TCompresor* tabla = r.Compresor(g, 3, 5);
              tabla->MapaTabla->Filas = {{1000, 0.1f, 1.2f, 0.7f}};  // its least ratio is not 1
+             tabla->TipoMapa = 1;  // without two pipes
              (new TCompresor(r.desk, 100, 300, r.TurboGrupo()))->NumCompresor = 1;  // no map at all
              TCompresor* mismo = r.Compresor(r.TurboGrupo(), 3, 4);
              mismo->IdTuboRotor = mismo->IdTuboEstator = 7;
+             mismo->Mapa->SaltoRegimen = 0;  // an invalid curve map, but table rows
+             mismo->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
          },
          {"ERROR: The map of compressor number1has been not defined.", "ERROR: There is no compressor with number2",
           "ERROR: Minimum compressor ratio for every speed must be 1, please check the input data in the compressor.",
           "ERROR: There are several compressors with number3",
           "ERROR: The compressor number3has the same duct as rotor and stator."},
-         Modo::Contiene},
+         Modo::Contiene,
+         {"ERROR: The map of compressor number3has been not defined.",
+          "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume."}},
         {"compressor links and pipes",
          [](Red& r) {
              r.Base();
@@ -450,6 +455,9 @@ const std::vector<Caso>& Casos()
              completo->NumId = 2;
              TDepositoTresUniones::CrearUniones(r.desk, completo);
              completo->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+             auto* tres = new TVenturi(r.desk, r.x += 80, 100);
+             tres->NumId = 5;
+             TDepositoTresUniones::CrearUniones(r.desk, tres);
              (new TUnionDireccional(r.desk, r.x += 80, 100))->NumId = 3;
              auto* direccional = new TUnionDireccional(r.desk, r.x += 80, 100);
              direccional->NumId = 4;
@@ -466,6 +474,7 @@ const std::vector<Caso>& Casos()
           "ERROR: Incorrect number of connections to deposit in the directional union number4"},
          Modo::Contiene,
          {"ERROR: Incorrect number of connections to deposit in the venturi number1",
+          "ERROR: Incorrect number of connections to deposit in the venturi number5",
           "ERROR: The venturi inlet connection number has been not found2",
           "ERROR: Incorrect number of connections to deposit in the directional union number3",
           "ERROR: Connection of inlet 1 of the directional union number not found.4"}},
