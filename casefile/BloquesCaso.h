@@ -5,6 +5,9 @@
 
 namespace bloquescaso {
 
+// An element's float as the file writes it with "%e".
+inline double D(float v) { return static_cast<double>(v); }
+
 void Bloque0Version(stContextoEscritura& c);                  // <BLOQUE_0 id='NUMERO VERSION'>
 void BloqueIEjecucion(stContextoEscritura& c);                // <BLOQUE_I id='DATOS DE LA EJECUCION'>
 void BloqueIIAtmosfera(stContextoEscritura& c);               // <BLOQUE_II id='COMPOSICION ATMOSFERICA'>

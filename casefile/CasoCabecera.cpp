@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kVersionFormato = 1102;
 
-double D(float v) { return static_cast<double>(v); }
-
 void LineaGrupoACT(stContextoEscritura& c, const TMotor& m)
 {
     const stSistemaInyeccionMotor& s = m.SistemaInyeccion;

@@ -82,7 +82,7 @@ void EscribirSenales(stContextoEscritura& c, const std::vector<stSenal>& senales
 {
     c.Printf("%d ", static_cast<int>(senales.size()));
     for (const stSenal& s : senales) {
-        c.Printf(" %d %e %e", s.Codigo, static_cast<double>(s.Ganancia), static_cast<double>(s.ConstanteTiempo));
+        c.Printf(" %d %e %e", s.Codigo, D(s.Ganancia), D(s.ConstanteTiempo));
         c.InformeSensores.push_back(LoadStr(s.Etiqueta));
     }
     c.Escribir("\n");
@@ -99,7 +99,7 @@ void Seccion(stContextoEscritura& c, const std::vector<stEntradaSensores>& entra
     for (const auto& e : entradas) {
         c.Printf("%d ", e.Id);
         if (e.ConPosicion)
-            c.Printf("%e ", static_cast<double>(e.Posicion));
+            c.Printf("%e ", D(e.Posicion));
         c.InformeSensores.push_back(e.Cabecera);
         EscribirSenales(c, e.Senales);
     }
@@ -118,67 +118,61 @@ std::vector<stEntradaSensores> EntradasTubos(const stRecogidaCaso& r)
     return entradas;
 }
 
-std::vector<stEntradaSensores> EntradasDepositos(const stRecogidaCaso& r)
+// One entry per element whose sensors are on: the file's identifier, the report's header (its
+// text, the number it shows, " defined:") and the selected variables of the element's slots.
+template <class T, class Id, class Mostrado, class Celdas, std::size_t N>
+std::vector<stEntradaSensores> Entradas(const std::vector<T*>& lista, Id id, int cabecera, Mostrado mostrado,
+                                        Celdas celdas, const int (&etiquetas)[N])
 {
     std::vector<stEntradaSensores> entradas;
-    for (const TDepositoBase* d : r.DepositosCalcExterno)
-        entradas.push_back({d->NumId, false, 0, LoadStr(6333) + IntToStr(d->NumId) + LoadStr(kDefinidos),
-                            Senales(d->Sensores.Sensor.data(), kEtiquetasDeposito)});
+    for (const T* e : lista)
+        entradas.push_back({id(e), false, 0, LoadStr(cabecera) + IntToStr(mostrado(e)) + LoadStr(kDefinidos),
+                            Senales(celdas(e), etiquetas)});
     return entradas;
+}
+
+std::int32_t Numero(const TObjeto* o) { return o->NumId; }
+
+std::vector<stEntradaSensores> EntradasDepositos(const stRecogidaCaso& r)
+{
+    return Entradas(r.DepositosCalcExterno, Numero, 6333, Numero,
+                    [](const TDepositoBase* d) { return d->Sensores.Sensor.data(); }, kEtiquetasDeposito);
 }
 
 // Turbo groups are named by their place in the turbo group block.
 std::vector<stEntradaSensores> EntradasTurboGrupos(const stRecogidaCaso& r)
 {
-    std::vector<stEntradaSensores> entradas;
-    for (const TTurboGrupo* g : r.TurboGruposCalcExterno) {
-        const auto p = PosicionEntre<TTurboGrupo>(r.TurboGrupos, g);
-        entradas.push_back({p, false, 0, LoadStr(6373) + IntToStr(p) + LoadStr(kDefinidos),
-                            Senales(&g->SensorRegimen, kEtiquetasTurboGrupo)});
-    }
-    return entradas;
+    auto posicion = [&](const TTurboGrupo* g) { return PosicionEntre<TTurboGrupo>(r.TurboGrupos, g); };
+    return Entradas(r.TurboGruposCalcExterno, posicion, 6373, posicion,
+                    [](const TTurboGrupo* g) { return &g->SensorRegimen; }, kEtiquetasTurboGrupo);
 }
 
 // Turbines are named by their own number in the file and by their element number in the report.
 std::vector<stEntradaSensores> EntradasTurbinas(const stRecogidaCaso& r)
 {
-    std::vector<stEntradaSensores> entradas;
-    for (const TTurbina* t : r.TurbinasCalcExterno)
-        entradas.push_back({t->NumTurbina, false, 0, LoadStr(13447) + IntToStr(t->NumId) + LoadStr(kDefinidos),
-                            Senales(t->Sensores.Sensor.data(), kEtiquetasTurbina)});
-    return entradas;
+    return Entradas(r.TurbinasCalcExterno, [](const TTurbina* t) { return t->NumTurbina; }, 13447, Numero,
+                    [](const TTurbina* t) { return t->Sensores.Sensor.data(); }, kEtiquetasTurbina);
 }
 
 std::vector<stEntradaSensores> EntradasCilindros(const stRecogidaCaso& r)
 {
-    std::vector<stEntradaSensores> entradas;
-    for (const TCilindro* ci : r.CilindrosCalcExterno)
-        entradas.push_back({ci->NumId, false, 0, LoadStr(6331) + IntToStr(ci->NumId) + LoadStr(kDefinidos),
-                            Senales(ci->Sensores.data(), kEtiquetasCilindro)});
-    return entradas;
+    return Entradas(r.CilindrosCalcExterno, Numero, 6331, Numero,
+                    [](const TCilindro* ci) { return ci->Sensores.data(); }, kEtiquetasCilindro);
 }
 
 // Venturis are named by their place among the venturis of the plenums block in the file and by
 // their element number in the report.
 std::vector<stEntradaSensores> EntradasVenturis(const stRecogidaCaso& r)
 {
-    std::vector<stEntradaSensores> entradas;
-    for (const TVenturi* v : r.VenturisCalcExterno)
-        entradas.push_back({PosicionEntre<TVenturi>(r.Depositos, v), false, 0,
-                            LoadStr(6337) + IntToStr(v->NumId) + LoadStr(kDefinidos),
-                            Senales(v->Sensores.Sensor.data(), kEtiquetasVenturi)});
-    return entradas;
+    return Entradas(r.VenturisCalcExterno, [&](const TVenturi* v) { return PosicionEntre<TVenturi>(r.Depositos, v); },
+                    6337, Numero, [](const TVenturi* v) { return v->Sensores.Sensor.data(); }, kEtiquetasVenturi);
 }
 
 std::vector<stEntradaSensores> EntradasUniones(const stRecogidaCaso& r)
 {
-    std::vector<stEntradaSensores> entradas;
-    for (const TUnionADepositoBase* u : r.NodosADepositoCalcExterno) {
-        const auto* n = static_cast<const TNodoADeposito*>(u);
-        entradas.push_back({u->NumId, false, 0, LoadStr(13454) + IntToStr(u->NumId) + LoadStr(kDefinidos),
-                            Senales(&n->Sensores, kEtiquetasUnion)});
-    }
-    return entradas;
+    return Entradas(r.NodosADepositoCalcExterno, Numero, 13454, Numero,
+                    [](const TUnionADepositoBase* u) { return &static_cast<const TNodoADeposito*>(u)->Sensores; },
+                    kEtiquetasUnion);
 }
 
 // The engine's line has neither a count line nor an identifier.
@@ -232,7 +226,7 @@ void BloqueXIVCalculosExternos(stContextoEscritura& c)
                  x.LeyLiberacionCalorExterna, x.ActuadorCoefsTransmisionCalor, x.ActuadorFraccionMasicaCierreEscape,
                  x.NumVariablesGrafica);
         if (x.PermitirMatlab == 1) {
-            c.Printf("%e\n", static_cast<double>(x.PeriodoMuestreo));
+            c.Printf("%e\n", D(x.PeriodoMuestreo));
             c.Linea(e->DirTrabajo);
             c.Linea(SinExtension(e->FicheroGenerador));
             c.Linea(SinExtension(e->FicheroMatlab));

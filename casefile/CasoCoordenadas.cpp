@@ -10,6 +10,7 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Messages.h"
 #include "platform/Zoom.h"
@@ -76,7 +77,7 @@ void Coordenadas(stContextoEscritura& c)
     puntos.Punto(r.Ejecucion);
     if (r.Motor)
         puntos.Punto(r.Motor);
-    // The turbo groups, in panel order, come here with their class.
+    puntos.Puntos(r.TurboGrupos);
     puntos.Puntos(r.Sensores);
     puntos.Puntos(r.Controladores);
     puntos.Puntos(r.Tablas1D);

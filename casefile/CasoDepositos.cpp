@@ -1,15 +1,16 @@
 // Case file: the plenums block (VI).
+#include <algorithm>
+
 #include "casefile/BloquesCaso.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
+#include "model/Turbina.h"
 #include "model/UnionDireccional.h"
 #include "model/Venturi.h"
 
 namespace bloquescaso {
 
 namespace {
-
-double D(float v) { return static_cast<double>(v); }
 
 // The composition and the state of every constant-volume kind.
 void EstadoVolumenConstante(stContextoEscritura& c, const TDepositoVolCteBase& d)
@@ -36,6 +37,47 @@ void Venturi(stContextoEscritura& c, const TVenturi& v, int p, int numero)
     c.Printf("%d %d %d %d %e %e %e\n", v.NumId, Numero(v.ObtenerUnionEntrada()), Numero(v.ObtenerUnionSalida()),
              Numero(v.ObtenerUnionLateral()), D(v.Datos.RelacionSecciones), D(v.Datos.RendimientoEvolucion),
              D(v.Datos.PerdidaCalor));
+}
+
+// The map's curves, each with its points ordered by speed, then expansion ratio (the map
+// itself is left as it is).
+void MapaTurbina(stContextoEscritura& c, const TMapaTurbina& mapa)
+{
+    c.Printf("%d\n", mapa.ContarCurvas());
+    for (const auto& curva : mapa.Curvas) {
+        std::vector<stPtoLinRendTurbina> puntos = curva->Puntos;
+        std::stable_sort(puntos.begin(), puntos.end(), [](const stPtoLinRendTurbina& a, const stPtoLinRendTurbina& b) {
+            return a.Regimen != b.Regimen ? a.Regimen < b.Regimen : a.RelExpansion < b.RelExpansion;
+        });
+        c.Printf("%d %d %e\n", static_cast<int>(puntos.size()), curva->PosicionRack, D(curva->Angulo));
+        for (const stPtoLinRendTurbina& q : puntos)
+            c.Printf("%e %e %e %e\n", D(q.Regimen), D(q.RelExpansion), D(q.Gasto), D(q.Rendimiento));
+    }
+}
+
+// Case code 3 for a twin-entry turbine (two stators or more), 2 otherwise.
+void Turbina(stContextoEscritura& c, const TTurbina& t, int p)
+{
+    const stGFDatosTurbina& d = t.Datos;
+    c.Printf("<DEPOSITO id='%d' type='Turbina %d'>\n", p, t.NumTurbina);
+    c.Printf("%d\n%d\n", t.ContarEstatores() >= 2 ? 3 : 2, t.NumTurbina);
+    EstadoVolumenConstante(c, t);
+    c.Printf("%d\n", t.Tipo);
+    c.Printf("%e\n", D(d.DiametroRodete));
+    if (t.Tipo == 0) {
+        c.Printf("%d\n", d.ModoRendimiento);
+        if (d.ModoRendimiento == 1)
+            c.Printf("%e %e %e\n", D(t.RendFijo.RelacionCinematicaRendMax), D(t.RendFijo.RelacionCinematicaMax),
+                     D(t.RendFijo.RendimientoMax));
+    } else if (t.Tipo == 2) {
+        c.Printf("%e %e %e %e\n", D(d.DiametroSalida), D(d.DiametroTuerca), D(d.DiametroEntrada), D(d.AnguloCritico));
+        MapaTurbina(c, *t.Mapa);
+        if (c.ContarControladores(t.ObtenerControladores()) > 0)
+            c.ListaControladores(t.ObtenerControladores());
+        else
+            c.Printf("%d %e\n", 0, D(d.PosicionRackInicial));
+    }
+    c.Printf("%e\n", D(t.CoefsAjusteRend.empty() ? 0.0f : t.CoefsAjusteRend.front()));
 }
 
 void UnionDireccional(stContextoEscritura& c, const TUnionDireccional& u, int p)
@@ -68,18 +110,17 @@ void VolumenVariable(stContextoEscritura& c, const TDepositoVolVariable& v, int 
 
 } // namespace
 
-// Turbines (case codes 2 and 3: own number, map and links; counted on the second count line)
-// join with their class; until then the gathering holds no turbine.
 void BloqueVIDepositos(stContextoEscritura& c)
 {
-    const int turbinas = 0;
-    c.Printf("%d\n%d\n%d\n%d\n", static_cast<int>(c.R.Depositos.size()), turbinas,
+    c.Printf("%d\n%d\n%d\n%d\n", static_cast<int>(c.R.Depositos.size()), static_cast<int>(c.R.Turbinas.size()),
              static_cast<int>(c.R.Venturis.size()), static_cast<int>(c.R.UnionesDireccionales.size()));
     int p = 0, venturis = 0;
     for (const TDepositoBase* d : c.R.Depositos) {
         ++p;
         if (d->TipoObjeto == TDepositoVolVariable::kTipo)
             VolumenVariable(c, static_cast<const TDepositoVolVariable&>(*d), p);
+        else if (d->TipoObjeto == TTurbina::kTipo)
+            Turbina(c, static_cast<const TTurbina&>(*d), p);
         else if (d->TipoObjeto == TVenturi::kTipo)
             Venturi(c, static_cast<const TVenturi&>(*d), p, ++venturis);
         else if (d->TipoObjeto == TUnionDireccional::kTipo)

@@ -5,7 +5,9 @@
 #include <unordered_set>
 
 #include "casefile/BloquesCaso.h"
+#include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
+#include "model/EntradaCompresor.h"
 #include "model/DepositoBase.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoExtremoInyeccion.h"
@@ -17,8 +19,6 @@
 namespace bloquescaso {
 
 namespace {
-
-double D(float v) { return static_cast<double>(v); }
 
 // Which list of the gathering a connection belongs to.
 enum class TLista : std::uint8_t { Ninguna, Admision, Escape, Deposito, EntreDepositos };
@@ -144,6 +144,13 @@ private:
         });
         c_.Composicion(e.CompInicial);
     }
+    // An inlet names its compressor by the compressor's own number, the number its line carries.
+    void EntradaCompresor(TNodoBase* n)
+    {
+        const TCompresor* compresor = static_cast<const TEntradaCompresor&>(*n).ObtenerCompresor();
+        c_.Printf("%d\n", compresor ? compresor->NumCompresor : 0);
+    }
+    void Compresor(TNodoBase* n) { c_.Printf("%d\n", static_cast<const TCompresor&>(*n).NumCompresor); }
     void ConexionExterna(TNodoBase* n) { c_.Printf("%d\n", Simple(n).NumConexionExterna); }
 
     static const TNodoSimple& Simple(const TNodoBase* n) { return static_cast<const TNodoSimple&>(*n); }
@@ -170,9 +177,7 @@ private:
     int tornillos_ = 0;
 };
 
-// The tests in their order: a node gets an entry for each row it meets. Compressor inlets
-// (41, code 15, the number of their compressor) and compressors (11, code 17, their own
-// number) join with their classes.
+// The tests in their order: a node gets an entry for each row it meets.
 const TEscritorNodos::stFila TEscritorNodos::kFilas[] = {
     {10, TLista::Ninguna, 0, "EXTREMO ATMOSFERA", &TEscritorNodos::Atmosfera},
     {12, TLista::Ninguna, 1, "EXTREMO REMANSO", &TEscritorNodos::Remanso},
@@ -190,7 +195,9 @@ const TEscritorNodos::stFila TEscritorNodos::kFilas[] = {
     {1, TLista::Ninguna, 12, "RAMIFICACION", &TEscritorNodos::Nada},
     {TCompresorTornillo::kTipo, TLista::Ninguna, 13, "COMPRESOR DE TORNILLO", &TEscritorNodos::Tornillo},
     {TNodoExtremoInyeccion::kTipo, TLista::Ninguna, 14, "EXTREMO INYECCION", &TEscritorNodos::Inyeccion},
+    {TEntradaCompresor::kTipo, TLista::Ninguna, 15, "ENTRADA COMPRESOR", &TEscritorNodos::EntradaCompresor},
     {-1, TLista::EntreDepositos, 16, "UNION ENTRE DEPOSITOS", &TEscritorNodos::EntreDepositos},
+    {TCompresor::kTipo, TLista::Ninguna, 17, "COMPRESOR", &TEscritorNodos::Compresor},
     {TEntradaPresionEstatica::kTipo, TLista::Ninguna, 18, "ENTRADA PRESION EST\xC1" "TICA",
      &TEscritorNodos::PresionEstatica},
     {58, TLista::Ninguna, 20, "CONEXION EXTERNA", &TEscritorNodos::ConexionExterna},

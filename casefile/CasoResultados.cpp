@@ -255,7 +255,7 @@ void TubosMedios(stContextoEscritura& c)
         c.Printf("%d\n", static_cast<int>(t->ResMedios.size()));
         for (const stResMediosTubo& p : t->ResMedios) {
             ComprobarPunto(c, *t, p.Distancia, 6350);
-            c.Printf("%e ", static_cast<double>(p.Distancia));
+            c.Printf("%e ", D(p.Distancia));
             ListaCodigos(c, Codigos({p.TempGas, p.Presion, p.Velocidad, p.Gasto, p.TempParedInterna,
                                      p.TempParedIntermedia, p.TempParedExterna, p.NITMedio,
                                      p.CoefTransmisionInterna, p.FraccionesMasicas}));
@@ -293,7 +293,7 @@ void TubosInstant(stContextoEscritura& c)
         c.Printf("%d %d ", t->NumId, static_cast<int>(t->ResInstant.size()));
         for (const stResInstantTubo& p : t->ResInstant) {
             ComprobarPunto(c, *t, p.Distancia, 6349);
-            c.Printf("%e ", static_cast<double>(p.Distancia));
+            c.Printf("%e ", D(p.Distancia));
             ListaCodigos(c, Codigos({p.Presion, p.Velocidad, p.TempGas, p.Gasto, p.VelocidadGasAdelante,
                                      p.VelocidadGasAtras, p.OndaPresionAdelante, p.OndaPresionAtras, p.NIT,
                                      p.TempParedInterna, p.TempParedIntermedia, p.TempParedExterna,

@@ -8,8 +8,6 @@ namespace bloquescaso {
 
 namespace {
 
-double D(float v) { return static_cast<double>(v); }
-
 bool EsPuerto(std::int8_t tipoConducto) { return tipoConducto == 3 || tipoConducto == 4; }
 bool EsConducto(std::int8_t tipoConducto) { return tipoConducto == 1 || tipoConducto == 2; }
 

@@ -50,7 +50,7 @@ void UbicacionSensor(stContextoEscritura& c, const TSensor& s)
     if (dynamic_cast<TEjecucion*>(medido))
         c.Printf("%d %d\n", 0, v);
     else if (auto* tubo = dynamic_cast<TTubo*>(medido))
-        c.Printf("%d %d %d %e\n", 1, v, tubo->NumId, static_cast<double>(s.PosicionSensor));
+        c.Printf("%d %d %d %e\n", 1, v, tubo->NumId, D(s.PosicionSensor));
     else if (auto* deposito = dynamic_cast<TDepositoBase*>(medido))
         c.Printf("%d %d %d\n", 2, v, deposito->NumId);
     else if (dynamic_cast<TMotor*>(medido))
@@ -83,9 +83,9 @@ void Tabla(stContextoEscritura& c, const TTabla1D& t, int p)
     } else {
         c.Printf("%d\n", static_cast<int>(t.Filas.size()));
         for (const stFilaTabla1D& f : t.Filas)
-            c.Printf("%e %e\n", static_cast<double>(f.x), static_cast<double>(f.y));
+            c.Printf("%e %e\n", D(f.x), D(f.y));
     }
-    c.Printf("%e %d\n", static_cast<double>(t.Periodo), t.ModoInterpolacion);
+    c.Printf("%e %d\n", D(t.Periodo), t.ModoInterpolacion);
     c.Printf("%d\n", SensorQueAlimenta(c, t.ObtenerPuertoEntrada()));
     c.Escribir("</TABLA1D>\n");
 }
@@ -94,7 +94,7 @@ void Decisor(stContextoEscritura& c, const TDecisor& d, int p)
 {
     c.Printf("<DECISOR id='%d'>\n", p);
     c.Printf("%d\n", 3);
-    c.Printf("%e\n", static_cast<double>(d.Objetivo));
+    c.Printf("%e\n", D(d.Objetivo));
     for (const TPuerto* entrada : {d.ObtenerPuertoEntrada6(), d.ObtenerPuertoEntrada7(), d.ObtenerPuertoEntrada2()})
         c.Printf("%d\n", ControlQueAlimenta(c, entrada));
     c.Printf("%d\n", SensorQueAlimenta(c, d.ObtenerPuertoEntradaSensor()));
@@ -111,9 +111,9 @@ void BloqueIXTurboGrupo(stContextoEscritura& c)
         const TCompresor* compresor = g->ObtenerCompresor();
         const TTurbina* turbina = g->ObtenerTurbina();
         c.Printf("<TURBOGRUPO id='%d'>\n", ++p);
-        c.Printf("%e %d ", static_cast<double>(g->RegimenInicial), g->TipoCalculoRegimen);
+        c.Printf("%e %d ", D(g->RegimenInicial), g->TipoCalculoRegimen);
         if (g->TipoCalculoRegimen == 0)
-            c.Printf("%e ", static_cast<double>(g->MomentoInercia));
+            c.Printf("%e ", D(g->MomentoInercia));
         // The check refuses a group without its compressor or turbine; should one be missing
         // all the same, the group declares none rather than a number that names nothing.
         c.Printf("%d %d ", compresor ? 1 : 0, compresor ? compresor->NumCompresor : 0);
@@ -131,7 +131,7 @@ void BloqueSSensores(stContextoEscritura& c)
     for (const TSensor* s : c.R.Sensores) {
         c.Printf("<SENSOR id='%d'>\n", ++p);
         UbicacionSensor(c, *s);
-        c.Printf("%e %e\n", static_cast<double>(s->ConstanteTiempo), static_cast<double>(s->Ganancia));
+        c.Printf("%e %e\n", D(s->ConstanteTiempo), D(s->Ganancia));
         c.Escribir("</SENSOR>\n");
     }
 }

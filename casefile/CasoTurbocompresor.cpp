@@ -4,6 +4,7 @@
 
 #include "model/Compresor.h"
 #include "model/DepositoBase.h"
+#include "model/Desk.h"
 
 namespace bloquescaso {
 
@@ -27,8 +28,8 @@ void LineaLimites(stContextoEscritura& c, const TCompresor& k)
         break;
     case TLimites::DosTubos:
         c.Printf("%d %d %d %f %f %f %f\n", 2, c.NumeroTubo(k.IdTuboRotor), c.NumeroTubo(k.IdTuboEstator),
-                 static_cast<double>(k.RadioPunta), static_cast<double>(k.RadioCubo),
-                 static_cast<double>(k.RadioRodete), static_cast<double>(k.LongitudCaracteristica));
+                 D(k.RadioPunta), D(k.RadioCubo),
+                 D(k.RadioRodete), D(k.LongitudCaracteristica));
         break;
     case TLimites::Ninguno:
         break;
@@ -39,20 +40,19 @@ void LineaLimites(stContextoEscritura& c, const TCompresor& k)
 // points, padded with zero pairs to the longest list of the map.
 void MapaCurvas(stContextoEscritura& c, const TMapaCompresor& m)
 {
-    auto d = [](float v) { return static_cast<double>(v); };
     const std::int32_t k = m.ContarPuntosRendimientoMax();
-    c.Printf("%e %e %e %e %e %e %e %e %d\n", d(m.PresionReferencia), d(m.TemperaturaReferencia), d(m.RegimenMinimo),
-             d(m.RegimenMaximo), d(m.SaltoRegimen), d(m.GastoMinimo), d(m.GastoMaximo), d(m.IntervaloGasto), k);
+    c.Printf("%e %e %e %e %e %e %e %e %d\n", D(m.PresionReferencia), D(m.TemperaturaReferencia), D(m.RegimenMinimo),
+             D(m.RegimenMaximo), D(m.SaltoRegimen), D(m.GastoMinimo), D(m.GastoMaximo), D(m.IntervaloGasto), k);
     for (const auto& curva : m.Curvas) {
-        c.Printf("%e\n", d(curva->GastoRc1));
-        c.Printf("%e %e\n", d(curva->GastoBombeo), d(curva->RelCompresionBombeo));
+        c.Printf("%e\n", D(curva->GastoRc1));
+        c.Printf("%e %e\n", D(curva->GastoBombeo), D(curva->RelCompresionBombeo));
         for (const stPtoMapaCompresor& p : curva->Puntos)
-            c.Printf("%e\n", d(p.RelCompresion));
+            c.Printf("%e\n", D(p.RelCompresion));
         for (std::int32_t i = 0; i < k; ++i) {
             const auto& rend = curva->PuntosRendimiento;
             const stPtoLinRendCompresor p = i < curva->ContarPuntosRend() ? rend[static_cast<std::size_t>(i)]
                                                                           : stPtoLinRendCompresor{};
-            c.Printf("%e %e\n", d(p.Gasto), d(p.Rendimiento));
+            c.Printf("%e %e\n", D(p.Gasto), D(p.Rendimiento));
         }
         c.Escribir("\n");
     }
@@ -60,10 +60,27 @@ void MapaCurvas(stContextoEscritura& c, const TMapaCompresor& m)
 
 void MapaTabla(stContextoEscritura& c, const TMapaCompresorTabla& m)
 {
-    auto d = [](float v) { return static_cast<double>(v); };
-    c.Printf("%e %e %d\n", d(m.PresionReferencia), d(m.TemperaturaReferencia), static_cast<int>(m.Filas.size()));
+    c.Printf("%e %e %d\n", D(m.PresionReferencia), D(m.TemperaturaReferencia), static_cast<int>(m.Filas.size()));
     for (const stFilaMapaCompresorTabla& f : m.Filas)
-        c.Printf("%e %e %e %e\n", d(f.Regimen), d(f.Gasto), d(f.RelCompresion), d(f.Rendimiento));
+        c.Printf("%e %e %e %e\n", D(f.Regimen), D(f.Gasto), D(f.RelCompresion), D(f.Rendimiento));
+}
+
+// The curve map's efficiency points go to the file sorted by mass flow, and the map keeps them
+// so; a map whose order changed leaves the project changed.
+void OrdenarMapa(stContextoEscritura& c, TMapaCompresor& m)
+{
+    std::vector<float> antes;
+    for (const auto& curva : m.Curvas)
+        for (const stPtoLinRendCompresor& p : curva->PuntosRendimiento)
+            antes.push_back(p.Gasto);
+    m.OrdenarCurvas();
+    std::size_t i = 0;
+    bool cambiado = false;
+    for (const auto& curva : m.Curvas)
+        for (const stPtoLinRendCompresor& p : curva->PuntosRendimiento)
+            cambiado |= p.Gasto != antes[i++];
+    if (cambiado)
+        c.Desk.MarcarCambiado();
 }
 
 } // namespace
@@ -74,7 +91,7 @@ void BloqueVIITurbocompresor(stContextoEscritura& c)
     int p = 0;
     for (TCompresor* k : c.R.Compresores) {
         c.Printf("<COMPRESOR id='%d'>\n", ++p);
-        k->Mapa->OrdenarCurvas();
+        OrdenarMapa(c, *k->Mapa);
         LineaLimites(c, *k);
         c.Printf("%d\n", k->TipoMapa);
         if (k->TipoMapa == 0)

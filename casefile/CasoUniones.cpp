@@ -8,6 +8,7 @@
 #include "model/Lumbrera.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoCalcExterno.h"
+#include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaMariposa.h"
@@ -19,8 +20,6 @@
 namespace bloquescaso {
 
 namespace {
-
-double D(float v) { return static_cast<double>(v); }
 
 void NodoADeposito(stContextoEscritura& c, const TUnionADepositoBase& u)
 {
@@ -149,6 +148,14 @@ void ValvulaMariposa(stContextoEscritura& c, const TUnionADepositoBase& u)
     c.ListaControladores(v.ObtenerControladores());
 }
 
+// A turbine's stator (7) or rotor (8).
+template <int Codigo>
+void UnionTurbina(stContextoEscritura& c, const TUnionADepositoBase& u)
+{
+    const stDatosUnionTurbina& d = static_cast<const TUnionTurbina&>(u).Datos;
+    c.Printf("%d %e %e %e\n", Codigo, D(d.CdEntrada), D(d.CdSalida), D(d.DiametroReferencia));
+}
+
 struct stEntrada {
     std::int16_t Tipo;  // the connection's type code
     const char* Clase;  // the type text of the entry's open line
@@ -156,7 +163,6 @@ struct stEntrada {
     const char* Cola;   // the empty lines after the close tag
 };
 
-// The turbine stator (34) and rotor (35) join this table with their classes.
 constexpr stEntrada kEntradas[] = {
     {TNodoADeposito::kTipo, "Nodo a deposito", NodoADeposito, "\n\n"},
     {TValvula::kTipo, "Valvula leva", ValvulaLeva, "\n\n"},
@@ -166,6 +172,8 @@ constexpr stEntrada kEntradas[] = {
     {TValvulaSwirl::kTipo, "Valvula swirl", ValvulaSwirl, "\n"},
     {TValvulaEGR::kTipo, "Valvula EGR", ValvulaEGR, "\n"},
     {TValvulaWasteGate::kTipo, "Valvula waste-gate", WasteGate, "\n"},
+    {TEstatorTurbina::kTipo, "Estator turbina", UnionTurbina<7>, ""},
+    {TRotorTurbina::kTipo, "Rotor turbina", UnionTurbina<8>, ""},
     {TNodoCalcExterno::kTipo, "Nodo calculo externo", NodoCalcExterno, ""},
     {TValvulaMariposa::kTipo, "Valvula mariposa", ValvulaMariposa, "\n"},
 };

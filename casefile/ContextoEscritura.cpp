@@ -69,15 +69,21 @@ void stContextoEscritura::Composicion(const stComposicion& y)
     }
 }
 
+std::int32_t stContextoEscritura::ContarControladores(
+    const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces) const
+{
+    std::int32_t n = 0;
+    for (const auto& e : enlaces)
+        n += NumeroControlPuerto(e->Puerto) != 0;
+    return n;
+}
+
 void stContextoEscritura::ListaControladores(const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces)
 {
-    std::vector<std::pair<int, std::int32_t>> escritos;
+    Printf("%d\n", ContarControladores(enlaces));
     for (const auto& e : enlaces)
         if (const std::int32_t numero = NumeroControlPuerto(e->Puerto))
-            escritos.emplace_back(e->Variable, numero);
-    Printf("%d\n", static_cast<int>(escritos.size()));
-    for (const auto& [variable, numero] : escritos)
-        Printf("%d %d\n", variable, numero);
+            Printf("%d %d\n", e->Variable, numero);
 }
 
 std::int32_t stContextoEscritura::NumeroControl(const TObjeto* objeto) const

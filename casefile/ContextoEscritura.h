@@ -84,6 +84,8 @@ struct stContextoEscritura {
     // per such link its driven variable and the driver's control number. Links without one
     // are left out of the count and the lines alike.
     void ListaControladores(const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces);
+    // How many of the links ListaControladores writes.
+    std::int32_t ContarControladores(const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces) const;
 
 private:
     void IndexarControles() const;

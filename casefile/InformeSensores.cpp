@@ -9,7 +9,6 @@
 #include "model/Motor.h"
 #include "model/Turbina.h"
 #include "model/UnionADepositoBase.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
@@ -85,7 +84,7 @@ std::string TextoUtf8(const std::vector<std::string>& lineas)
 }
 
 // Saves the report where the user chooses and opens it in the desktop's text viewer. A failed
-// save is shown; the case file is written all the same.
+// save raises its error, which the writer shows once; the case file is then not written.
 void GuardarInforme(stContextoEscritura& c)
 {
     FileDialogRequest dialogo;
@@ -96,13 +95,8 @@ void GuardarInforme(stContextoEscritura& c)
     std::string fichero;
     if (!SaveFileDialog(dialogo, fichero))
         return;
-    try {
-        const std::string texto = TextoUtf8(c.InformeSensores);
-        SaveFile(fichero, texto.data(), texto.size());
-    } catch (const Exception& e) {
-        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-        return;
-    }
+    const std::string texto = TextoUtf8(c.InformeSensores);
+    SaveFile(fichero, texto.data(), texto.size());
     QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(fichero)));
 }
 

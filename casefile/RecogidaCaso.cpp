@@ -99,6 +99,17 @@ void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32
     r.HayUnionSinDeposito |= principal == nullptr;
 }
 
+void RecogerCompresor(stRecogidaCaso& r, TCompresor* c)
+{
+    r.Compresores.push_back(c);
+    if (c->ObtenerDeposito1())
+        (c->ObtenerDeposito2() ? r.CompresoresDosDepositos : r.CompresoresUnDeposito).push_back(c);
+    Anadir(r.CompresoresResMedios, c, c->ResMediosPedidos);
+    AnadirResInstant(r, r.CompresoresResInstant, c, c->ResInstantPedidos);
+    r.HayCompresorSinNumero |= c->NumCompresor == 0;
+    r.HayCompresorSinTurboGrupo |= c->ObtenerTurboGrupo() == nullptr;
+}
+
 void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTipo)
 {
     r.Nodos.push_back(n);
@@ -125,17 +136,10 @@ void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTip
         r.NodosHibridos.push_back(h);
     if (auto* u = dynamic_cast<TUnionADepositoBase*>(n))
         RecogerUnion(r, u, idsTipo);
-    if (auto* c = dynamic_cast<TCompresor*>(n)) {
-        r.Compresores.push_back(c);
-        Anadir(r.CompresoresDosDepositos, c, c->ObtenerDeposito1() && c->ObtenerDeposito2());
-        Anadir(r.CompresoresUnDeposito, c, c->ObtenerDeposito1() && !c->ObtenerDeposito2());
-        Anadir(r.CompresoresResMedios, c, c->ResMediosPedidos);
-        AnadirResInstant(r, r.CompresoresResInstant, c, c->ResInstantPedidos);
-        r.HayCompresorSinNumero |= c->NumCompresor == 0;
-        r.HayCompresorSinTurboGrupo |= c->ObtenerTurboGrupo() == nullptr;
-    }
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
+    if (auto* c = dynamic_cast<TCompresor*>(n))
+        RecogerCompresor(r, c);
 }
 
 void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
@@ -220,7 +224,8 @@ void Recoger(stRecogidaCaso& r, TObjeto* o, std::set<std::int32_t>& idsTipo)
         RecogerControl(r, t, r.Tablas1D, r.Tablas1DResInstant, r.Tablas1DResMedios);
     } else if (auto* d = dynamic_cast<TDecisor*>(o)) {
         RecogerControl(r, d, r.Decisores, r.DecisoresResInstant, r.DecisoresResMedios);
-    } else if (auto* g = dynamic_cast<TTurboGrupo*>(o)) {
+    }
+    if (auto* g = dynamic_cast<TTurboGrupo*>(o)) {
         r.TurboGrupos.push_back(g);
         Anadir(r.TurboGruposResMedios, g, g->ResMediosPedidos);
         AnadirResInstant(r, r.TurboGruposResInstant, g, g->ResInstantPedidos);

@@ -90,17 +90,6 @@ struct stRecogidaCaso {
     std::vector<TDecisor*> Decisores;  // by own number
     std::vector<TDecisor*> DecisoresResInstant, DecisoresResMedios;
 
-    // Turbo groups in panel order; compressors and turbines by their own numbers, those with
-    // requests in panel order.
-    std::vector<TTurboGrupo*> TurboGrupos;
-    std::vector<TTurboGrupo*> TurboGruposResMedios, TurboGruposResInstant, TurboGruposCalcExterno;
-    std::vector<TCompresor*> Compresores;
-    // Compressors linked to a first and a second plenum; to a first plenum alone.
-    std::vector<TCompresor*> CompresoresDosDepositos, CompresoresUnDeposito;
-    std::vector<TCompresor*> CompresoresResMedios, CompresoresResInstant;
-    std::vector<TTurbina*> Turbinas;
-    std::vector<TTurbina*> TurbinasResMedios, TurbinasResInstant, TurbinasCalcExterno;
-
     // Venturis (plenums too) and directional unions, in panel order.
     std::vector<TVenturi*> Venturis;
     std::vector<TVenturi*> VenturisResInstant, VenturisResMedios, VenturisCalcExterno;
@@ -108,6 +97,16 @@ struct stRecogidaCaso {
     // Waste-gate and reed valves asking for instantaneous results, in panel order.
     std::vector<TValvulaWasteGate*> WasteGatesResInstant;
     std::vector<TLamina*> LaminasResInstant;
+
+    // The turbochargers: groups in panel order; compressors and turbines by own number, their
+    // result collections in panel order.
+    std::vector<TTurboGrupo*> TurboGrupos;
+    std::vector<TTurboGrupo*> TurboGruposResMedios, TurboGruposResInstant, TurboGruposCalcExterno;
+    std::vector<TCompresor*> Compresores;
+    std::vector<TCompresor*> CompresoresDosDepositos, CompresoresUnDeposito;  // by own number
+    std::vector<TCompresor*> CompresoresResMedios, CompresoresResInstant;
+    std::vector<TTurbina*> Turbinas;
+    std::vector<TTurbina*> TurbinasResMedios, TurbinasResInstant, TurbinasCalcExterno;
 
     // Counters.
     std::int32_t NumPerdidasLaminares = 0, NumPerdidasTurbulentas = 0;

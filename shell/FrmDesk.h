@@ -162,6 +162,11 @@ public:
     // Writes the solver's case file; an empty name asks for one and makes it the desk's case
     // file name. Returns 0 once the file is written, 1 otherwise.
     std::int32_t GuardarFicheroDatos(const std::string& nombre);
+    // The save dialog of a project or case file (title and filter messages, the extension
+    // without its point, the name proposed); a chosen name of another extension is refused
+    // with "Not valid file " (202). Returns whether a name was chosen and taken.
+    bool PedirFicheroGuardar(int titulo, const std::string& extension, int filtro, const std::string& propuesto,
+                             std::string& fichero);
     void ExportarVista();
 
     // The Edit group, shown in the main window's menu bar while the desk is active.

@@ -1,4 +1,5 @@
-// Saving the desk's network as the solver's case file.
+// Saving the desk's network as the solver's case file, and the save dialog it shares with the
+// project save.
 #include "casefile/GestorEscrituraFicheros.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -14,20 +15,9 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
     if (!nombre.empty())
         return TGestorEscrituraFicheros(*this).EscribirFichero(nombre);
 
-    FileDialogRequest peticion;
-    peticion.title = LoadStr(300) + "...";
-    peticion.defaultExtension = "VETRA";
-    peticion.filter = LoadStr(206);
-    peticion.fileName = NombreFicheroDatos;
-    peticion.initialDir = ExtractFilePath(NombreFicheroDatos);
-    peticion.overwritePrompt = true;
     std::string fichero;
-    if (!SaveFileDialog(peticion, fichero))
+    if (!PedirFicheroGuardar(300, "VETRA", 206, NombreFicheroDatos, fichero))
         return 1;
-    if (UpperCase(ExtractFileExt(fichero)) != ".VETRA") {
-        MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-        return 1;
-    }
     NombreFicheroDatos = fichero;
     NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
     AsignarTitulo();
@@ -35,4 +25,23 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
     // Writing the case file does not save the project: ProyectoGuardado stays as it is.
     principal_->ActualizarProyectosRecientes(fichero);
     return resultado;
+}
+
+bool TfrmDesk::PedirFicheroGuardar(int titulo, const std::string& extension, int filtro, const std::string& propuesto,
+                                   std::string& fichero)
+{
+    FileDialogRequest peticion;
+    peticion.title = LoadStr(titulo) + "...";
+    peticion.defaultExtension = extension;
+    peticion.filter = LoadStr(filtro);
+    peticion.fileName = propuesto;
+    peticion.initialDir = ExtractFilePath(propuesto);
+    peticion.overwritePrompt = true;
+    if (!SaveFileDialog(peticion, fichero))
+        return false;
+    if (UpperCase(ExtractFileExt(fichero)) != "." + extension) {
+        MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+        return false;
+    }
+    return true;
 }

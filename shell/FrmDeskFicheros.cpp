@@ -101,21 +101,8 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
     }
 
     std::string fichero = nombre;
-    if (fichero.empty()) {
-        FileDialogRequest peticion;
-        peticion.title = LoadStr(301) + "...";
-        peticion.defaultExtension = "PCS";
-        peticion.filter = LoadStr(201);
-        peticion.fileName = NombreFicheroPCS;
-        peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
-        peticion.overwritePrompt = true;
-        if (!SaveFileDialog(peticion, fichero))
-            return false;
-        if (UpperCase(ExtractFileExt(fichero)) != ".PCS") {
-            MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-            return false;
-        }
-    }
+    if (fichero.empty() && !PedirFicheroGuardar(301, "PCS", 201, NombreFicheroPCS, fichero))
+        return false;
     try {
         EscribirObjetosPCS(fichero, true, 1, 1);
     } catch (const Exception& e) {

@@ -16,10 +16,12 @@
 
 #include "ComparaBytes.h"
 #include "DeskFixture.h"
+#include "TuboCaso.h"
 #include "casefile/ContextoEscritura.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/Controlador.h"
 #include "model/Puerto.h"
 #include "model/DepositoVolCte.h"
@@ -36,7 +38,10 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
+#include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaMariposa.h"
 #include "model/ValvulaWasteGate.h"
@@ -65,14 +70,7 @@ struct Red {
     }
     TTubo* Tubo(std::int32_t numero, TNodoBase* izquierdo, TNodoBase* derecho)
     {
-        auto* t = new TTubo(desk, 0, 0, izquierdo, derecho);
-        t->NumId = numero;
-        t->Tramos = {{1.0f, 0.05f}};
-        t->DatosGenerales.DiametroEntrada = 0.05f;
-        t->DatosGenerales.MallaEspacial = 0.01f;
-        t->DatosGenerales.TipoConducto = 1;
-        t->DatosGenerales.CalculoTempPared = 2;
-        return t;
+        return testsupport::TuboCaso(desk, izquierdo, derecho, numero);
     }
     // Makes an end node a union of two pipes.
     static void Union(TNodoSimple* n)
@@ -874,6 +872,65 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
                       "<VALVULA id='3' type='Nodo calculo externo'>\n"
                       "9 7.000000e-01 8.000000e-01 9.000000e-01 \n"
                       "</VALVULA>\n");
+}
+
+
+// A turbocharger: the turbine's plenum entry with its map (points in speed order) and, without
+// controller links, its initial rack position; its stator and rotor in block V; the compressor
+// node with its own number; the group's point after the run settings.
+TEST_F(EscrituraCasoTest, TurbochargerEntries)
+{
+    Red red{desk};
+    red.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+    auto* grupo = new TTurboGrupo(desk, 700, 100);
+    auto* turbina = new TTurbina(desk, grupo, 0, 0, 2);
+    turbina->NumId = 1;
+    turbina->NumTurbina = 1;
+    turbina->TDepositoVolCteBase::Datos = {0.001f, 25.0f, 1.0f, {}};
+    turbina->CompInicial = ComposicionAtmosferica();
+    turbina->Datos.DiametroRodete = 0.05f;
+    turbina->Datos.PosicionRackInicial = 0.3f;
+    turbina->CoefsAjusteRend = {0.9f};
+    turbina->Mapa->CrearCurvas(1);
+    TCurvaRegTurbina* curva = turbina->Mapa->ObtenerCurva(0);
+    curva->PosicionRack = 5;
+    curva->Angulo = 15;
+    curva->Puntos = {{2.0f, 1.5f, 0.1f, 0.6f}, {1.0f, 1.2f, 0.05f, 0.5f}};
+    red.Rama<TEstatorTurbina>(turbina, 1, 1);
+    auto* rotor = new TRotorTurbina(desk, TUnionADepositoBase::kOrdenAlFinal, TUnionADepositoBase::kUbicacionDeposito,
+                                    TUnionADepositoBase::kLadoIzquierdo, nullptr, turbina);
+    rotor->NumId = 4;
+    red.Tubo(2, rotor, red.Extremo(3));
+    auto* compresor = new TCompresor(desk, 0, 0, grupo);
+    compresor->NumId = 5;
+    compresor->NumCompresor = 1;
+    red.Tubo(3, red.Extremo(6), compresor);
+    grupo->CentrarEnPunto(700, 100);
+
+    const std::string caso = Caso();
+    EXPECT_EQ(Bloque(caso, "BLOQUE_VI"), "1\n1\n0\n0\n"
+                                         "<DEPOSITO id='1' type='Turbina 1'>\n"
+                                         "2\n1\n"
+                                         "0.000000e+00 1.000000e+00\n"
+                                         "1.000000e-03 1.000000e+00 2.500000e+01\n"
+                                         "2\n"
+                                         "5.000000e-02\n"
+                                         "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00\n"
+                                         "1\n"
+                                         "2 5 1.500000e+01\n"
+                                         "1.000000e+00 1.200000e+00 5.000000e-02 5.000000e-01\n"
+                                         "2.000000e+00 1.500000e+00 1.000000e-01 6.000000e-01\n"
+                                         "0 3.000000e-01\n"
+                                         "9.000000e-01\n"
+                                         "</DEPOSITO>\n");
+    EXPECT_EQ(curva->Puntos[0].Regimen, 2.0f) << "the map itself is left as it is";
+    const std::string uniones = Bloque(caso, "BLOQUE_V");
+    EXPECT_NE(uniones.find("<VALVULA id='1' type='Estator turbina'>\n7 1.000000e+00 1.000000e+00 0.000000e+00\n"
+                           "</VALVULA>\n<VALVULA id='2' type='Rotor turbina'>\n8 "),
+              std::string::npos)
+        << uniones;
+    EXPECT_NE(Bloque(caso, "BLOQUE_VIII").find("<NODO id='5' type='COMPRESOR'>\n17\n1\n</NODO>\n"), std::string::npos);
+    EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n50 35\n700 100\n"), std::string::npos) << "run settings, then the group";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "TuboCaso.h"
 #include "casefile/BloquesCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -32,6 +33,7 @@
 #include "model/ValvulaWasteGate.h"
 #include "model/Venturi.h"
 #include "platform/Messages.h"
+#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 
@@ -55,15 +57,8 @@ protected:
     // A pipe 1 m long, by default between two new atmosphere ends.
     TTubo* Tubo(std::int32_t numero, TNodoBase* izquierdo = nullptr, TNodoBase* derecho = nullptr)
     {
-        auto* t = new TTubo(desk, 0, 0, izquierdo ? izquierdo : Nodo(100 + 2 * numero),
-                            derecho ? derecho : Nodo(101 + 2 * numero));
-        t->NumId = numero;
-        t->Tramos = {{1.0f, 0.05f}};
-        t->DatosGenerales.DiametroEntrada = 0.05f;
-        t->DatosGenerales.MallaEspacial = 0.01f;
-        t->DatosGenerales.TipoConducto = 1;
-        t->DatosGenerales.CalculoTempPared = 2;
-        return t;
+        return testsupport::TuboCaso(desk, izquierdo ? izquierdo : Nodo(100 + 2 * numero),
+                                     derecho ? derecho : Nodo(101 + 2 * numero), numero);
     }
     TDepositoVolCte* Deposito(std::int32_t numero)
     {
@@ -276,22 +271,38 @@ TEST_F(EscrituraTest, CompresoresPorNumeroConSusLimitesYMapas)
     EXPECT_EQ(Bloque(bloquescaso::BloqueXIIIRelacionCompresor), "2 3\n0\n");
 }
 
+TEST_F(EscrituraTest, PuntosDeRendimientoOrdenadosMarcanElProyectoSiCambian)
+{
+    auto* k = new TCompresor(desk, 100, 300, nullptr);
+    k->NumCompresor = 1;
+    k->Mapa->Curvas.push_back(std::make_unique<TCurvaRegCompresor>(0, 0.1f, 0.1f, 1000));
+    auto& puntos = k->Mapa->Curvas[0]->PuntosRendimiento;
+    for (bool desordenados : {false, true}) {
+        puntos = {{0.1f, 0.5f}, {0.2f, 0.6f}};
+        if (desordenados)
+            std::swap(puntos[0], puntos[1]);
+        desk->ProyectoGuardado = true;
+        const std::string texto = Bloque(bloquescaso::BloqueVIITurbocompresor);
+        EXPECT_NE(texto.find("1.000000e-01 5.000000e-01\n2.000000e-01 6.000000e-01\n"), std::string::npos);
+        EXPECT_EQ(desk->ProyectoGuardado, !desordenados);
+    }
+}
+
 TEST_F(EscrituraTest, TurboGruposEnOrdenDelDesk)
 {
-    auto* variable = new TTurboGrupo(desk, 300, 40);
-    variable->RegimenInicial = 100000;
-    variable->MomentoInercia = 0.0001f;
-    (new TCompresor(desk, 100, 300, variable))->NumCompresor = 2;
-    auto* turbina = new TTurbina(desk, variable, 0, 0, 0);
-    turbina->NumTurbina = 3;
-    turbina->NumId = 8;
-    auto* fijo = new TTurboGrupo(desk, 500, 40);
-    fijo->TipoCalculoRegimen = 1;
-    fijo->RegimenInicial = 5000;
-    (new TCompresor(desk, 200, 300, fijo))->NumCompresor = 1;
-    auto* t2 = new TTurbina(desk, fijo, 0, 0, 0);
-    t2->NumTurbina = 4;
-    t2->NumId = 9;
+    // A group with its compressor and turbine (own numbers, turbine element number).
+    auto grupo = [&](std::int32_t tipo, float regimen, std::int32_t compresor, std::int32_t turbina, std::int32_t id) {
+        auto* g = new TTurboGrupo(desk, x += 200, 40);
+        g->TipoCalculoRegimen = tipo;
+        g->RegimenInicial = regimen;
+        (new TCompresor(desk, x, 300, g))->NumCompresor = compresor;
+        auto* t = new TTurbina(desk, g, 0, 0, 0);
+        t->NumTurbina = turbina;
+        t->NumId = id;
+        return g;
+    };
+    grupo(0, 100000, 2, 3, 8)->MomentoInercia = 0.0001f;
+    TTurboGrupo* fijo = grupo(1, 5000, 1, 4, 9);
     auto* pid = new TControlador(desk, 700, 40);
     fijo->AnadirEnlaceControlador(std::make_unique<stEnlaceControlador>(stEnlaceControlador{pid->ObtenerPuertoSalida(), 0}));
 
@@ -755,19 +766,20 @@ TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 
-TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYElCasoSeEscribe)
+TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYDejaElCasoAnterior)
 {
     Visor visor;
     RedMinima();
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
+    platform::SaveFile(caso, std::vector<std::uint8_t>(10, 'v'));
     ui->AnswerBoxes({platform::IDYES, platform::IDOK});
     ui->AnswerSaveFile(Ruta("no-such-folder/informe.txt"));
 
-    EXPECT_EQ(Escribir(), 0);
+    EXPECT_EQ(Escribir(), 1);
     ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[1].caption, platform::LoadStr(401));
     EXPECT_TRUE(visor.abiertos.empty());
-    EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
+    EXPECT_EQ(Leer(caso), std::string(10, 'v'));
 }
 
 TEST_F(EscritorTest, InformeRehusadoNoPideFichero)

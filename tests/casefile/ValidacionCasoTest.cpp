@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
@@ -59,14 +60,7 @@ struct Red {
     }
     TTubo* Tubo(TNodoBase* izquierdo, TNodoBase* derecho, std::int32_t numero)
     {
-        auto* t = new TTubo(desk, 0, 0, izquierdo, derecho);
-        t->NumId = numero;
-        t->Tramos = {{1.0f, 0.05f}};
-        t->DatosGenerales.DiametroEntrada = 0.05f;
-        t->DatosGenerales.MallaEspacial = 0.01f;
-        t->DatosGenerales.TipoConducto = 1;
-        t->DatosGenerales.CalculoTempPared = 2;
-        return t;
+        return testsupport::TuboCaso(desk, izquierdo, derecho, numero);
     }
     void Base()
     {
