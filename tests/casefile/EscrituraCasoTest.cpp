@@ -906,6 +906,10 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
     compresor->NumCompresor = 1;
     red.Tubo(3, red.Extremo(6), compresor);
     grupo->CentrarEnPunto(700, 100);
+    // What the network check asks of a group: an inertia at variable speed, a compressor map
+    // (table rows here, while the curve form is the one written).
+    grupo->MomentoInercia = 1e-4f;
+    compresor->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
 
     const std::string caso = Caso();
     EXPECT_EQ(Bloque(caso, "BLOQUE_VI"), "1\n1\n0\n0\n"
