@@ -23,6 +23,7 @@
 #include "model/Valvula.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
+#include "tests/support/MapaCompresorPrueba.h"
 
 namespace benchred {
 
@@ -78,16 +79,7 @@ struct RedValidable {
         }
         auto* c = new TCompresor(desk, 0, 0, g);
         c->NumCompresor = 1;
-        TMapaCompresor& m = *c->Mapa;
-        m.RegimenMinimo = 1000;
-        m.RegimenMaximo = 2000;
-        m.SaltoRegimen = 1000;
-        m.GastoMaximo = 0.2f;
-        m.IntervaloGasto = 0.1f;
-        for (float regimen : {1000.0f, 2000.0f}) {
-            m.Curvas.push_back(std::make_unique<TCurvaRegCompresor>(2, 0.1f, 0.1f, regimen));
-            m.Curvas.back()->RelCompresionBombeo = 1;
-        }
+        testsupport::MapaDosLineas(*c->Mapa, 1, 1);
         Tubo(Numerado(c), Numerado(new TNodoSimple(desk, c->Left() + 200, c->Top(), 10)));
     }
     void Celda(int x, int y)

@@ -140,28 +140,22 @@ void TValidacionCaso::MapaYTubosCompresor(const TCompresor& c)
         Error(M(13484));
 }
 
+// Each failing test names the element after its sentence.
 void TValidacionCaso::VenturisYUnionesDireccionales()
 {
-    for (const TVenturi* v : r_.Venturis) {
-        const std::string numero = N(v->NumId);
-        if (!v->ObtenerUnionEntrada())
-            Error(M(6394) + numero);
-        if (!v->ObtenerUnionSalida())
-            Error(M(6395) + numero);
-        if (!v->ObtenerUnionLateral())
-            Error(M(6396) + numero);
-        if (v->ContarUniones() > 3)
-            Error(M(6397) + numero);
-    }
-    for (const TUnionDireccional* u : r_.UnionesDireccionales) {
-        const std::string numero = N(u->NumId);
-        if (!u->ObtenerUnionEntrada1())
-            Error(M(13443) + numero);
-        if (!u->ObtenerUnionEntrada2())
-            Error(M(13444) + numero);
-        if (!u->ObtenerUnionSalida())
-            Error(M(13445) + numero);
-        if (u->ContarUniones() > 3)
-            Error(M(13446) + numero);
-    }
+    auto errores = [this](const TDepositoBase& d, std::initializer_list<stCondicion> condiciones) {
+        for (const stCondicion& c : condiciones)
+            if (c.Cumplida)
+                Error(M(c.Mensaje) + N(d.NumId));
+    };
+    for (const TVenturi* v : r_.Venturis)
+        errores(*v, {{!v->ObtenerUnionEntrada(), 6394},
+                     {!v->ObtenerUnionSalida(), 6395},
+                     {!v->ObtenerUnionLateral(), 6396},
+                     {v->ContarUniones() > 3, 6397}});
+    for (const TUnionDireccional* u : r_.UnionesDireccionales)
+        errores(*u, {{!u->ObtenerUnionEntrada1(), 13443},
+                     {!u->ObtenerUnionEntrada2(), 13444},
+                     {!u->ObtenerUnionSalida(), 13445},
+                     {u->ContarUniones() > 3, 13446}});
 }

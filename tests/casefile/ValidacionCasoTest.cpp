@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "MapaCompresorPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -140,16 +141,7 @@ struct Red {
         auto* c = new TCompresor(desk, x += 40, 300, g);
         c->NumCompresor = propio;
         c->NumId = numero;
-        TMapaCompresor& m = *c->Mapa;
-        m.RegimenMinimo = 1000;
-        m.RegimenMaximo = 2000;
-        m.SaltoRegimen = 1000;
-        m.GastoMaximo = 0.2f;
-        m.IntervaloGasto = 0.1f;
-        for (float regimen : {1000.0f, 2000.0f}) {
-            m.Curvas.push_back(std::make_unique<TCurvaRegCompresor>(2, 0.1f, 0.1f, regimen));
-            m.Curvas.back()->RelCompresionBombeo = regimen / 1000 + 0.5f;
-        }
+        testsupport::MapaDosLineas(*c->Mapa, 1.5f, 2.5f);
         return c;
     }
     TDepositoVolCte* Deposito(std::int32_t numero)
