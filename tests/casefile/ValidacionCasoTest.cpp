@@ -144,6 +144,19 @@ struct Red {
         testsupport::MapaDosLineas(*c->Mapa, 1.5f, 2.5f);
         return c;
     }
+    // A turbine of the group, its own number also its plenum number, with its stators (34)
+    // and rotors (35).
+    TTurbina* Turbina(TTurboGrupo* g, std::int32_t propio, std::uint8_t tipo, int estatores, int rotores)
+    {
+        auto* t = new TTurbina(desk, g, 0, 0, tipo);
+        t->NumTurbina = propio;
+        t->NumId = propio;
+        for (int i = 0; i < estatores; ++i)
+            t->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);
+        for (int i = 0; i < rotores; ++i)
+            t->CrearUnionADeposito(35, U::kLadoDerecho, U::kUbicacionDeposito);
+        return t;
+    }
     TDepositoVolCte* Deposito(std::int32_t numero)
     {
         auto* d = new TDepositoVolCte(desk, x += 80, 200);
@@ -286,11 +299,7 @@ const std::vector<Caso>& Casos()
              r.Base();
              TTurboGrupo* g = r.TurboGrupo();
              r.Compresor(g, 1, 3);
-             auto* t = new TTurbina(r.desk, g, 0, 0, 0);
-             t->NumTurbina = 1;
-             t->NumId = 1;
-             for (int i = 0; i < 2; ++i)
-                 t->CrearUnionADeposito(35, U::kLadoDerecho, U::kUbicacionDeposito);
+             r.Turbina(g, 1, 0, 0, 2);
          },
          {"ERROR: Turbocharger number1. No inlet defined (stator connection) for the turbine.",
           "ERROR: Turbocharger number1. Incorrect number of outlets (rotor connection) in the turbine."},
@@ -301,21 +310,12 @@ const std::vector<Caso>& Casos()
         {"a variable-geometry turbine with three stators, external calculations not allowed",
          [](Red& r) {
              r.Base();
-             r.TurboGrupo();  // a complete group 1 comes first
-             r.Compresor(r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(0), 1, 3);
-             auto* t = new TTurbina(r.desk, r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(0), 0, 0, 0);
-             t->NumTurbina = 1;
-             t->NumId = 1;
-             t->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);
-             t->CrearUnionADeposito(35, U::kLadoDerecho, U::kUbicacionDeposito);
+             TTurboGrupo* completo = r.TurboGrupo();  // group 1, with a fixed-geometry turbine
+             r.Compresor(completo, 1, 3);
+             r.Turbina(completo, 1, 0, 1, 1);
              TTurboGrupo* g = r.TurboGrupo();
              r.Compresor(g, 2, 4);
-             auto* v = new TTurbina(r.desk, g, 0, 0, 1);
-             v->NumTurbina = 2;
-             v->NumId = 2;
-             for (int i = 0; i < 3; ++i)
-                 v->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);
-             v->CrearUnionADeposito(35, U::kLadoDerecho, U::kUbicacionDeposito);
+             r.Turbina(g, 2, 1, 3, 1);
          },
          {"ERROR: Turbocharger number2. It has been defined more than two inlets (stator connections) in the turbine.",
           "ERROR: Turbocharger number2. Impossible to define the turbine as externally calculated if the access to "
