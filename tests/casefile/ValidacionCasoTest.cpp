@@ -310,6 +310,7 @@ const std::vector<Caso>& Casos()
         {"a variable-geometry turbine with three stators, external calculations not allowed",
          [](Red& r) {
              r.Base();
+             r.ejecucion->CalcExternos.PermitirCalcExternos = 0;
              TTurboGrupo* completo = r.TurboGrupo();  // group 1, with a fixed-geometry turbine
              r.Compresor(completo, 1, 3);
              r.Turbina(completo, 1, 0, 1, 1);
