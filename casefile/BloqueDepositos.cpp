@@ -2,6 +2,7 @@
 // nodes block places on them.
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
+#include "model/Cilindro.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
@@ -101,11 +102,19 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
             TLectorCaso::Danado();
         return depositosCreados_[static_cast<std::size_t>(numero) - 1];
     };
-    TDepositoBase* principal = deposito(propia->Principal);
+    // An intake or exhaust valve names a cylinder.
+    TDepositoBase* principal = nullptr;
+    if (propia->Ubicacion != 0)
+        principal = CilindroPorNumero(propia->Principal);
+    else
+        principal = deposito(propia->Principal);
     TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
-    auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], TUnionADepositoBase::kUbicacionDeposito,
-                                 ladosNodo_[indiceNodo], secundario, principal);
     const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
+    if (soportes_[entrada].Soporte)
+        return CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo], propia->Ubicacion,
+                                 ladosNodo_[indiceNodo], secundario, principal);
+    auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], propia->Ubicacion, ladosNodo_[indiceNodo],
+                                 secundario, principal);
     u->Datos = uniones_[entrada];
     // The connections of one entry share its data-type id, the one the first of them got.
     if (idTipoUnion_[entrada] == 0)
