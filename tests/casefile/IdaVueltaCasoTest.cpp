@@ -12,7 +12,10 @@
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
+#include "model/DiscoRotativo.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
+#include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoPerdidaPresion.h"
@@ -255,6 +258,75 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     const auto wasteGates = importado->BuscarObjetosPorTipo<TValvulaWasteGate>();
     ASSERT_EQ(wasteGates.size(), 1u);
     EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
+}
+
+// A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust
+// rotary disc on the cylinder, a reed valve into the crankcase plenum.
+TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByteForByte)
+{
+    using U = TUnionADepositoBase;
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    ejecucion->Resultados.IntervaloMuestreo = 0.5f;
+    ejecucion->Datos.Ciclos = 10.0f;
+    auto* motor = new TMotor2T(desk, 700, 60);
+    stDatosMotor& m = motor->Datos;
+    m.ModeloCombustion = 1;
+    m.ConstanteMezcla = 0.75f;
+    m.TipoMotor = 0;
+    m.MasaCombustible = 0.000025f;
+    m.ParMaximaPotencia = 60.0f;
+    m.Carrera = 0.05f;
+    m.Diametro = 0.05f;
+    motor->SistemaInyeccion = {6.0f, 0.00014f, 0.7f, 1200.0f, 1, 2, 3, 4, 5, 6, 7, 8};
+    motor->PulsosInyeccion = {{-10.0f, 0.25f, nullptr, nullptr}, {5.0f, 0.75f, nullptr, nullptr}};
+    auto* cilindro = new TCilindro2T(desk, motor, 400, 300);
+    cilindro->NumId = 1;
+    auto* carter = new TDepositoVolCte(desk, 200, 300);
+    carter->NumId = 1;
+    carter->Datos.Volumen = 0.0005f;
+    carter->Datos.PresionInicial = 1.0f;
+    carter->Datos.TempInicial = 25.0f;
+    auto* aire = new TNodoSimple(desk, 50, 300, 10);
+    aire->NumId = 1;
+    auto* lamina = static_cast<TLamina*>(carter->CrearUnionADeposito(TLamina::kTipo, U::kLadoIzquierdo, 0));
+    lamina->NumId = 2;
+    lamina->Datos.TipoModelo = 2;
+    lamina->Datos.DensidadPetalo = 1900.0f;
+    lamina->Datos.NumeroPetalos = 4;
+    lamina->Datos.LongitudSalidaReal = 0.02f;
+    lamina->Datos.DireccionApertura = 0;
+    lamina->CdEntrantes = {0.1f, 0.2f, 0.3f};
+    lamina->CdSalientes = {0.4f};
+    auto* salidaCarter = static_cast<TNodoADeposito*>(carter->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, 0));
+    salidaCarter->NumId = 3;
+    auto* lumbrera = static_cast<TLumbrera*>(
+        cilindro->CrearUnionADeposito(TLumbrera::kTipo, U::kLadoIzquierdo, U::kUbicacionAdmision));
+    lumbrera->NumId = 4;
+    lumbrera->Datos = {0.02f, 0.03f, 0.004f, 0.005f, 0.01f, 0.035f};
+    lumbrera->CoefDescarga = {{0.0f, 0.1f, 0.2f}, {0.01f, 0.5f, 0.6f}};
+    auto* disco = static_cast<TDiscoRotativo*>(
+        cilindro->CrearUnionADeposito(TDiscoRotativo::kTipo, U::kLadoDerecho, U::kUbicacionEscape));
+    disco->NumId = 5;
+    disco->Datos.DiametroReferencia = 0.03f;
+    disco->Datos.ControlVelocidad = 1;
+    disco->Datos.RelacionVelocidad = 0.5f;
+    disco->CoefDescarga = {{0.0f, 0.0f, 0.0f}, {90.0f, 0.6f, 0.55f}, {180.0f, 0.0f, 0.0f}};
+    auto* salida = new TNodoSimple(desk, 700, 300, 10);
+    salida->NumId = 6;
+    testsupport::TuboCaso(desk, aire, lamina, 1);
+    testsupport::TuboCaso(desk, salidaCarter, lumbrera, 2);
+    testsupport::TuboCaso(desk, disco, salida, 3)->DatosGenerales.TipoConducto = 2;
+    motor->AsignarTuboRendVolumetrico(desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo);
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    const auto motores = importado->BuscarObjetosPorTipo<TMotor2T>();
+    ASSERT_EQ(motores.size(), 1u);
+    EXPECT_EQ(motores[0]->PulsosInyeccion.size(), 2u);
+    const auto discos = importado->BuscarObjetosPorTipo<TDiscoRotativo>();
+    ASSERT_EQ(discos.size(), 1u);
+    EXPECT_EQ(discos[0]->Ubicacion, U::kUbicacionEscape);
+    EXPECT_NE(dynamic_cast<TCilindro2T*>(discos[0]->ObtenerDepositoPrincipal()), nullptr);
 }
 
 } // namespace
