@@ -196,6 +196,8 @@ void TGestorLecturaFicheros::DescartarEnlacesVacios()
         motor_->CompletarLectura();
     for (TCilindro* c : cilindros_)
         c->CompletarLectura();
+    for (TUnionADepositoBase* u : unionesConEnlaces_)
+        u->CompletarLectura();
 }
 
 namespace {

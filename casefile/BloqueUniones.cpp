@@ -282,6 +282,8 @@ TUnionADepositoBase* TGestorLecturaFicheros::CrearDesdeSoporte(const stSoporteUn
         AnadirEnlaces(*v, s.Enlaces);
     if (auto* m = dynamic_cast<TValvulaMariposa*>(u))
         AnadirEnlaces(*m, s.Enlaces);
+    if (!s.Enlaces.empty())
+        unionesConEnlaces_.push_back(u);
     if (auto* w = dynamic_cast<TValvulaWasteGate*>(u))
         wasteGates_.push_back(w);
     return u;

@@ -173,6 +173,7 @@ private:
     };
     std::vector<stSoporteUnion> soportes_;
     std::vector<TValvulaWasteGate*> wasteGates_;
+    std::vector<TUnionADepositoBase*> unionesConEnlaces_;
     void LeerSoporte(TLectorCaso& lector, std::int32_t codigo, stSoporteUnion& s);
     TUnionADepositoBase* CrearDesdeSoporte(const stSoporteUnion& s, std::int32_t orden, std::uint8_t ubicacion,
                                            std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
