@@ -8,6 +8,7 @@
 #include "model/Lamina.h"
 #include "model/Lumbrera.h"
 #include "model/NodoCalcExterno.h"
+#include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaMariposa.h"
@@ -65,6 +66,10 @@ TUnionADepositoBase* NuevaUnion(std::int16_t tipo, TDesk* desk, std::int32_t ord
         return Nueva<TNodoCalcExterno>(desk, orden, ubicacion, lado, secundario, principal);
     case TValvulaMariposa::kTipo:
         return Nueva<TValvulaMariposa>(desk, orden, ubicacion, lado, secundario, principal);
+    case TEstatorTurbina::kTipo:
+        return Nueva<TEstatorTurbina>(desk, orden, ubicacion, lado, secundario, principal);
+    case TRotorTurbina::kTipo:
+        return Nueva<TRotorTurbina>(desk, orden, ubicacion, lado, secundario, principal);
     default:
         return nullptr;
     }
@@ -263,9 +268,19 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
         s.Enlaces = LeerEnlaces(lector);
         return;
     }
-    default:
-        // Turbine stators and rotors.
-        NoImportable("BLOQUE_V");
+    default: {
+        // A turbine's stator or rotor.
+        TUnionTurbina* t = nullptr;
+        if (codigo == kEstatorTurbina)
+            t = Soporte<TEstatorTurbina>(desk_);
+        else
+            t = Soporte<TRotorTurbina>(desk_);
+        s.Soporte.reset(t);
+        t->Datos.CdEntrada = lector.Real();
+        t->Datos.CdSalida = lector.Real();
+        t->Datos.DiametroReferencia = lector.Real();
+        return;
+    }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
 #include "model/NodoCalcExterno.h"
+#include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaSwirl.h"
@@ -75,6 +76,13 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
              EXPECT_FLOAT_EQ(v[0]->Datos.AnguloFinal2, 20.0f);
              EXPECT_FLOAT_EQ(v[0]->Datos.CdAbierta, 0.8f);
          }},
+        {"turbine rotor", "8 0.8 0.7 0.03",
+         [](TfrmDesk* d) {
+             const auto r = Buscar<TRotorTurbina>(d);
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_FLOAT_EQ(r[0]->Datos.CdSalida, 0.7f);
+             EXPECT_FLOAT_EQ(r[0]->Datos.DiametroReferencia, 0.03f);
+         }},
         {"external-calculation node", "9 0.7 0.6 0.1",
          [](TfrmDesk* d) {
              const auto n = Buscar<TNodoCalcExterno>(d);
@@ -117,8 +125,6 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
     } casos[] = {
         {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n5 2 1 2 3 4 5 6"; }, LoadStr(6406), 1},
         {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n11"; }, LoadStr(6401), 1},
-        {"turbine stator", [](CasoPrueba& c) { c.Uniones = "1\n7 0.8 0.7 0.03"; }, LoadStr(6455) + " BLOQUE_V",
-         1},
         {"a cam valve link count larger than the file",
          [](CasoPrueba& c) { c.Uniones = "1\n1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000"; },
          LoadStr(6454), 1},
