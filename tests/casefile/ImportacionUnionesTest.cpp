@@ -1,5 +1,6 @@
-// The case importer's connection kinds read from hand-written entries: the kinds the writer
-// never writes, the refusals of the connections block and the cylinders' valves.
+// The case importer's engine block as the four-cylinder example file holds it, and its
+// connection kinds read from hand-written entries: the kinds the writer never writes, the
+// refusals of the connections block and the cylinders' valves.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,9 @@
 
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
+#include "model/Cilindro.h"
+#include "model/Ejecucion.h"
+#include "model/Motor.h"
 #include "model/NodoCalcExterno.h"
 #include "model/UnionTurbina.h"
 #include "model/Valvula.h"
@@ -143,6 +147,65 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
         EXPECT_EQ(d->Objetos().size(), c.elementos) << c.que;
         ui->boxes.clear();
     }
+}
+
+// The first blocks of the four-cylinder example file, its engine block included, ahead of an
+// empty network: the engine and its cylinders take every value, the firing order and the
+// points of the coordinates section; links to control elements the file does not hold go.
+TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinders)
+{
+    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string ejemplo = f.readAll().toStdString();
+    auto cuerpo = [&ejemplo](const std::string& bloque) {
+        const std::size_t a = ejemplo.find('\n', ejemplo.find("<" + bloque + " ")) + 1;
+        return ejemplo.substr(a, ejemplo.find("</" + bloque + ">") - a);
+    };
+    CasoPrueba caso;
+    caso.Ejecucion = cuerpo("BLOQUE_I");
+    caso.Atmosfera = cuerpo("BLOQUE_II");
+    caso.Motor = cuerpo("BLOQUE_III");
+    caso.Coordenadas = "500 350\n600 350\n700 350\n800 350\n\n\n\n60 40\n700 60\n";
+    TfrmDesk* d = Importar(caso.Componer());
+
+    const auto motores = d->BuscarObjetosPorTipo<TMotor4T>();
+    ASSERT_EQ(motores.size(), 1u);
+    TMotor& m = *motores[0];
+    EXPECT_EQ(m.Datos.CondicionFuncionamiento, 1);
+    EXPECT_EQ(m.Datos.CiclosSinInerciaTermica, 3);
+    EXPECT_FLOAT_EQ(m.Datos.MasaCierreAdmision, 0.00055f);
+    EXPECT_FLOAT_EQ(m.Datos.PresionCierreEscape, 1.45f);
+    EXPECT_FLOAT_EQ(m.Datos.MasaCombustible, 0.000025f);
+    EXPECT_FLOAT_EQ(m.Datos.TempAguaRefrigeracion, 88.0f);
+    EXPECT_EQ(m.Datos.CalculoTempPared, 1);
+    EXPECT_FLOAT_EQ(m.Datos.CoefDeformacion, 0.0003f);
+    EXPECT_FLOAT_EQ(m.PerdidasVehiculo.K3, 0.0000015f);
+    EXPECT_EQ(m.CompInicial.ImponerCompEnAE, 1);
+    EXPECT_FLOAT_EQ(m.CompInicial.Composicion.O2, 0.3125f);
+    EXPECT_FLOAT_EQ(m.CompInicial.Composicion.N2, 0.5634766f);
+    ASSERT_EQ(m.LeyesQuemadoTrans.size(), 2u);
+    ASSERT_EQ(m.LeyesQuemadoTrans[1].size(), 2u);
+    EXPECT_FLOAT_EQ(m.LeyesQuemadoTrans[1][0].IncrAlfa, 50.0f);
+    EXPECT_FLOAT_EQ(m.DatosLeyesQuemadoTrans[1].Regimen, 3000.0f);
+    EXPECT_EQ(m.LeyesQuemado.size(), 2u);
+    // The pipe of volumetric efficiency is not in this file.
+    EXPECT_EQ(m.Datos.IdTuboRendVolumetrico, 0);
+    EXPECT_TRUE(m.ObtenerControladores().empty());
+
+    ASSERT_EQ(m.ContarCilindros(), 4);
+    std::vector<std::int32_t> orden;
+    for (std::int32_t i = 0; i < 4; ++i)
+        orden.push_back(m.ObtenerCilindroOrdenEncendido(i)->NumId);
+    EXPECT_EQ(orden, (std::vector<std::int32_t>{1, 3, 4, 2}));
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TCilindro* c = m.ObtenerCilindro(i);
+        EXPECT_EQ(c->NumId, i + 1);
+        EXPECT_EQ(c->Left() + c->Width() / 2, 500 + 100 * i);
+        EXPECT_EQ(c->Top() + c->Height() / 2, 350);
+        EXPECT_TRUE(c->ObtenerControladores().empty());
+    }
+    EXPECT_EQ(m.Left() + m.Width() / 2, 700);
+    EXPECT_EQ(m.Top() + m.Height() / 2, 60);
 }
 
 } // namespace
