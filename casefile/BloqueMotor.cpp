@@ -229,14 +229,23 @@ TCilindro* TGestorLecturaFicheros::CilindroPorNumero(std::int32_t numero) const
     return cilindros_[static_cast<std::size_t>(numero) - 1];
 }
 
-void TGestorLecturaFicheros::LeerResMediosMotor(TLectorCaso& lector)
+// The cylinders' group of a results block: per entry the cylinder's position and its codes;
+// the request stays on only with codes.
+template <std::size_t N>
+void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+                                                     std::array<std::uint8_t, N> TCilindro::*seleccion, int error)
 {
     const std::int32_t entradas = lector.Cuenta(2);
     for (std::int32_t i = 0; i < entradas; ++i) {
         TCilindro* c = CilindroEnPosicion(lector);
-        c->ObtenerResMedios = LeerSeleccion(lector, c->ResMedios, 6409) > 0;
+        c->*pedido = LeerSeleccion(lector, c->*seleccion, error) > 0;
         c->Recolocar();
     }
+}
+
+void TGestorLecturaFicheros::LeerResMediosMotor(TLectorCaso& lector)
+{
+    LeerResultadosCilindros(lector, &TCilindro::ObtenerResMedios, &TCilindro::ResMedios, 6409);
     if (lector.Entero() <= 0)
         return;
     // An engine entry in a file without engine is a damaged file.
@@ -247,12 +256,7 @@ void TGestorLecturaFicheros::LeerResMediosMotor(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerResInstantCilindros(TLectorCaso& lector)
 {
-    const std::int32_t entradas = lector.Cuenta(2);
-    for (std::int32_t i = 0; i < entradas; ++i) {
-        TCilindro* c = CilindroEnPosicion(lector);
-        c->ObtenerResInstant = LeerSeleccion(lector, c->ResInstant, 6413) > 0;
-        c->Recolocar();
-    }
+    LeerResultadosCilindros(lector, &TCilindro::ObtenerResInstant, &TCilindro::ResInstant, 6413);
 }
 
 void TGestorLecturaFicheros::LeerResETCilindros(TLectorCaso& lector, std::int32_t n)

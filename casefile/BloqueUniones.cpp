@@ -43,36 +43,34 @@ TUnionADepositoBase* Nueva(TDesk* desk, std::int32_t orden, std::uint8_t ubicaci
     return new T(desk, orden, ubicacion, lado, secundario, principal);
 }
 
-// A connection of the holder kinds by type code; nullptr for any other.
+using FabricaUnion = TUnionADepositoBase* (*)(TDesk*, std::int32_t, std::uint8_t, std::uint8_t, TDepositoBase*,
+                                              TDepositoBase*);
+struct stFabrica {
+    std::int16_t Tipo;
+    FabricaUnion Crear;
+};
+constexpr stFabrica kFabricas[] = {
+    {TValvula::kTipo, Nueva<TValvula>},
+    {TLamina::kTipo, Nueva<TLamina>},
+    {TDiscoRotativo::kTipo, Nueva<TDiscoRotativo>},
+    {TLumbrera::kTipo, Nueva<TLumbrera>},
+    {TValvulaSwirl::kTipo, Nueva<TValvulaSwirl>},
+    {TValvulaEGR::kTipo, Nueva<TValvulaEGR>},
+    {TValvulaWasteGate::kTipo, Nueva<TValvulaWasteGate>},
+    {TNodoCalcExterno::kTipo, Nueva<TNodoCalcExterno>},
+    {TValvulaMariposa::kTipo, Nueva<TValvulaMariposa>},
+    {TEstatorTurbina::kTipo, Nueva<TEstatorTurbina>},
+    {TRotorTurbina::kTipo, Nueva<TRotorTurbina>},
+};
+
+// A connection of the kind of a holder at its place.
 TUnionADepositoBase* NuevaUnion(std::int16_t tipo, TDesk* desk, std::int32_t orden, std::uint8_t ubicacion,
                                 std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal)
 {
-    switch (tipo) {
-    case TValvula::kTipo:
-        return Nueva<TValvula>(desk, orden, ubicacion, lado, secundario, principal);
-    case TLamina::kTipo:
-        return Nueva<TLamina>(desk, orden, ubicacion, lado, secundario, principal);
-    case TDiscoRotativo::kTipo:
-        return Nueva<TDiscoRotativo>(desk, orden, ubicacion, lado, secundario, principal);
-    case TLumbrera::kTipo:
-        return Nueva<TLumbrera>(desk, orden, ubicacion, lado, secundario, principal);
-    case TValvulaSwirl::kTipo:
-        return Nueva<TValvulaSwirl>(desk, orden, ubicacion, lado, secundario, principal);
-    case TValvulaEGR::kTipo:
-        return Nueva<TValvulaEGR>(desk, orden, ubicacion, lado, secundario, principal);
-    case TValvulaWasteGate::kTipo:
-        return Nueva<TValvulaWasteGate>(desk, orden, ubicacion, lado, secundario, principal);
-    case TNodoCalcExterno::kTipo:
-        return Nueva<TNodoCalcExterno>(desk, orden, ubicacion, lado, secundario, principal);
-    case TValvulaMariposa::kTipo:
-        return Nueva<TValvulaMariposa>(desk, orden, ubicacion, lado, secundario, principal);
-    case TEstatorTurbina::kTipo:
-        return Nueva<TEstatorTurbina>(desk, orden, ubicacion, lado, secundario, principal);
-    case TRotorTurbina::kTipo:
-        return Nueva<TRotorTurbina>(desk, orden, ubicacion, lado, secundario, principal);
-    default:
-        return nullptr;
-    }
+    for (const stFabrica& f : kFabricas)
+        if (f.Tipo == tipo)
+            return f.Crear(desk, orden, ubicacion, lado, secundario, principal);
+    return nullptr;
 }
 
 // A holder: a free connection of the kind, on no volume.

@@ -4,6 +4,7 @@
 // built from them, numbered, placed by the coordinates section and linked. Every error is
 // shown under "Error: import data file" and never passed on; after a read error the desk
 // keeps what was created before it.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -181,6 +182,9 @@ private:
     TCilindro* CilindroPorNumero(std::int32_t numero) const;
     // The cylinder at the 1-based position read next.
     TCilindro* CilindroEnPosicion(TLectorCaso& lector) const;
+    template <std::size_t N>
+    void LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+                                 std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
     void LeerResMediosMotor(TLectorCaso& lector);
     void LeerResInstantCilindros(TLectorCaso& lector);
     void LeerResETCilindros(TLectorCaso& lector, std::int32_t n);
