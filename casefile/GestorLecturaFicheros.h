@@ -4,11 +4,14 @@
 // built from them, numbered, placed by the coordinates section and linked. Every error is
 // shown under "Error: import data file" and never passed on; after a read error the desk
 // keeps what was created before it.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Composicion.h"
+#include "model/EnlacesControlador.h"
 #include "model/GestorReferencias.h"
 #include "model/CompresorTornillo.h"
 #include "model/DepositoVolCte.h"
@@ -20,8 +23,11 @@
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 
+class TCilindro;
 class TDesk;
 class TEjecucion;
+class TMotor;
+class TValvulaWasteGate;
 class TLectorCaso;
 class TObjeto;
 
@@ -94,6 +100,7 @@ private:
         std::int32_t Secundario = 0;
         std::int32_t Posicion = 0;
         bool EntreDepositos = false;
+        std::uint8_t Ubicacion = 0;  // 1 intake or 2 exhaust valve of a cylinder, 0 otherwise
     };
     std::vector<stUnionNodo> unionesNodo_;
     std::vector<std::uint8_t> ladosNodo_;
@@ -141,4 +148,57 @@ private:
 
     // Coordinates section.
     std::vector<stPunto> puntosNodo_;
+
+    // Blocks III and V: the engine and its cylinders, the valves and connections, their
+    // controller links and result requests.
+    struct stEnlaceLeido {
+        std::uint8_t Variable = 0;
+        std::int32_t Numero = 0;  // the driving control element's number, 0 for none
+    };
+    TMotor* motor_ = nullptr;
+    std::vector<TCilindro*> cilindros_;
+    std::int32_t tuboMotor_ = 0;  // the number of the engine's volumetric-efficiency pipe
+    void LeerMotorEjecucion(TLectorCaso& lector);
+    void LeerMotor(TLectorCaso& lector);
+    void LeerSistemaInyeccion(TLectorCaso& lector);
+    void LeerLeyesLiberacion(TLectorCaso& lector);
+    void CrearCilindros(std::int32_t n);
+    void AsignarTubosLeidos();
+    void DescartarEnlacesVacios();
+    // Block V: the holder of each entry that is not a node-to-plenum connection, with the
+    // controller links read for it; the waste-gate valves built from them, whose control pipe
+    // is a pipe number until the pipes exist.
+    struct stSoporteUnion {
+        std::unique_ptr<TUnionADepositoBase> Soporte;
+        std::vector<stEnlaceLeido> Enlaces;
+    };
+    std::vector<stSoporteUnion> soportes_;
+    std::vector<TValvulaWasteGate*> wasteGates_;
+    std::vector<TUnionADepositoBase*> unionesConEnlaces_;
+    void LeerSoporte(TLectorCaso& lector, std::int32_t codigo, stSoporteUnion& s);
+    TUnionADepositoBase* CrearDesdeSoporte(const stSoporteUnion& s, std::int32_t orden, std::uint8_t ubicacion,
+                                           std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
+    // The cylinder of a number; a number no cylinder has is a damaged file.
+    TCilindro* CilindroPorNumero(std::int32_t numero) const;
+    // The cylinder at the 1-based position read next.
+    TCilindro* CilindroEnPosicion(TLectorCaso& lector) const;
+    template <std::size_t N>
+    void LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+                                 std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
+    void LeerResMediosMotor(TLectorCaso& lector);
+    void LeerResInstantCilindros(TLectorCaso& lector);
+    void LeerResETCilindros(TLectorCaso& lector, std::int32_t n);
+    void RegistrarSalidaControl(std::int32_t numero, TObjeto** campo);
+    static std::vector<stEnlaceLeido> LeerEnlaces(TLectorCaso& lector);
+    // Adds a link per entry with a driving element; its port waits for the reference pass.
+    template <class E>
+    void AnadirEnlaces(E& elemento, const std::vector<stEnlaceLeido>& enlaces)
+    {
+        for (const stEnlaceLeido& e : enlaces)
+            if (e.Numero != 0) {
+                auto enlace = std::make_unique<stEnlaceControlador>();
+                enlace->Variable = e.Variable;
+                RegistrarSalidaControl(e.Numero, &elemento.AnadirEnlaceControlador(std::move(enlace))->Puerto);
+            }
+    }
 };
