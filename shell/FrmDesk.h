@@ -420,6 +420,8 @@ private:
     bool cerrarSinPreguntar_ = false;
     // Whether the user was told that undo snapshots are kept in memory.
     bool avisoDeshacerEnMemoria_ = false;
+    // The size of the last undo snapshot, the likely size of the next one.
+    std::int64_t tamanoUltimaInstantanea_ = 0;
     // What of the background canvas's state the network redraw depends on: the background's
     // rectangle is drawn with the pen the previous drawing left, and the brush style too
     // carries over. Colours of the brush, the font and the pen position are set before use.

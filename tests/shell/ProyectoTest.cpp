@@ -371,6 +371,27 @@ TEST_F(ProyectoTest, UndoKeepsElevenStatesAndRestoresThePreviousOne)
     EXPECT_EQ(Estado(desk), estados[10]);
 }
 
+TEST_F(ProyectoTest, SnapshotHoldsTheNetworkWhetherItShrankOrGrew)
+{
+    std::vector<TNodoSimple*> nodos;
+    for (int i = 0; i < 8; ++i)
+        nodos.push_back(new TNodoSimple(desk, 100 + 40 * i, 300, 10));
+    desk->GuardarDeshacer(LoadStr(317));
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), Estado(desk));
+    // Fewer elements than the last snapshot held, then more again.
+    for (int i = 0; i < 6; ++i)
+        delete nodos[i];
+    desk->GuardarDeshacer(LoadStr(356));
+    const std::vector<std::uint8_t> menor = Estado(desk);
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), menor);
+    for (int i = 0; i < 9; ++i)
+        new TNodoSimple(desk, 100 + 40 * i, 500, 16);
+    desk->GuardarDeshacer(LoadStr(314));
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), Estado(desk));
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(Estado(desk), menor);
+}
+
 TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
 {
     new TNodoSimple(desk, 200, 300, 10);
