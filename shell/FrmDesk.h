@@ -104,6 +104,8 @@ public:
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
     void AsignarModoResultadosET(bool modo);
     void DeseleccionarTodo();
+    // The same, when a network redraw follows before anything else is shown.
+    void DeseleccionarAntesDelRedibujo();
 
     // Elements of the desk in panel order, and those of one class.
     std::vector<TObjeto*> Objetos() const override;

@@ -224,7 +224,8 @@ void TfrmDesk::mnuPegarClick()
         return;
     DesplazamientoPegadoX += 10;
     DesplazamientoPegadoY += 10;
-    DeseleccionarTodo();
+    // Reading the copy ends with a redraw of the network, whatever the reading meets.
+    DeseleccionarAntesDelRedibujo();
     LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
     GuardarDeshacer(LoadStr(355));
 }
