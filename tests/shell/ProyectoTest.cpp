@@ -499,6 +499,38 @@ TEST_F(ProyectoTest, PastedPipeJoinsThePastedNodesWithANewLinkId)
     EXPECT_EQ(a->ContarTubos(), 1);
 }
 
+TEST_F(ProyectoTest, PastedElementsShowTheirSelectionAsTheyDrawThemselves)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 1);
+    auto* b = new TNodoSimple(desk, 400, 300, 1);
+    auto* c = new TNodoSimple(desk, 500, 420, 16);
+    new TTubo(desk, 0, 0, a, b);
+    new TTubo(desk, 0, 0, b, c);
+    const std::vector<TObjeto*> originales = desk->Objetos();
+    for (TObjeto* o : originales)
+        o->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    const std::vector<TObjeto*> todos = desk->Objetos();
+    ASSERT_EQ(todos.size(), 2 * originales.size());
+    const QImage fondo = desk->imgFondo().copy();
+    // The originals drawn selected again, numbered as the pasted ones are.
+    for (TObjeto* o : originales) {
+        o->AsignarNumero(0);
+        o->AsignarSeleccionado(true);
+    }
+    for (std::size_t i = 0; i < originales.size(); ++i) {
+        const TObjeto* pegado = todos[originales.size() + i];
+        EXPECT_TRUE(pegado->Seleccionado) << i;
+        EXPECT_EQ(pegado->Picture(), originales[i]->Picture()) << i;
+    }
+    desk->DeseleccionarTodo();
+    for (TObjeto* o : todos)
+        o->AsignarSeleccionado(true);
+    desk->ActualizarDibujo();
+    EXPECT_EQ(desk->imgFondo(), fondo) << "the background as a redraw of the network draws it";
+}
+
 TEST_F(ProyectoTest, PastedEngineFollowsTheNewLinkIdOfItsPastedPipe)
 {
     auto* a = new TNodoSimple(desk, 200, 300, 10);
