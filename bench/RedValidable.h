@@ -3,9 +3,11 @@
 // cylinders, each with an intake valve and its pipe, then repeated cells of a chain of pipes
 // through unions and a pressure loss, a sensor on a pipe read by a controller, and (in the
 // first 99 cells, as many plenums as a case may hold) a plenum with a cam valve and a plain
-// connection and their pipes. Every element is numbered, so the check walks every step
+// connection and their pipes; and a turbo group whose turbine has a stator and a rotor with
+// their pipes and whose compressor feeds a pipe at the map's pressure. Every element is numbered, so the check walks every step
 // without stopping short and the case writer writes every block.
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
@@ -15,10 +17,13 @@
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionADepositoBase.h"
 #include "model/Valvula.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
+#include "tests/support/MapaCompresorPrueba.h"
 
 namespace benchred {
 
@@ -58,6 +63,25 @@ struct RedValidable {
                 m->AsignarTuboRendVolumetrico(t->IdTubo);
         }
     }
+    // The compressor's surge ratio is 1 over its whole map, so its pipe's 1 bar matches it.
+    void TurboGrupo()
+    {
+        auto* g = new TTurboGrupo(desk, 1500, 500);
+        g->RegimenInicial = 1500;
+        g->MomentoInercia = 1e-4f;
+        auto* t = new TTurbina(desk, g, 0, 0, 0);
+        t->NumId = ++depositos;
+        t->NumTurbina = 1;
+        for (std::int16_t tipo : {34, 35}) {
+            TUnionADepositoBase* u = t->CrearUnionADeposito(tipo, tipo == 34 ? U::kLadoIzquierdo : U::kLadoDerecho,
+                                                            U::kUbicacionDeposito);
+            Tubo(Numerado(u), Numerado(new TNodoSimple(desk, t->Left() + 200, t->Top() + 30 * tipo - 1000, 10)));
+        }
+        auto* c = new TCompresor(desk, 0, 0, g);
+        c->NumCompresor = 1;
+        testsupport::MapaDosLineas(*c->Mapa, 1, 1);
+        Tubo(Numerado(c), Numerado(new TNodoSimple(desk, c->Left() + 200, c->Top(), 10)));
+    }
     void Celda(int x, int y)
     {
         TNodoBase* a = Numerado(new TNodoSimple(desk, x, y, 10));
@@ -93,7 +117,9 @@ struct RedValidable {
         desk = new TfrmDesk(principal);
         principal->MostrarDesk(desk);
         desk->BuscarObjetosPorTipo<TEjecucion>().at(0)->Resultados.IntervaloMuestreo = 1;
+        desk->BuscarObjetosPorTipo<TEjecucion>().at(0)->Datos.PresionAmbiente = 1;
         Motor();
+        TurboGrupo();
         const int columnas = (desk->RangoHorizontal() - 400) / 320;
         for (int i = 0; desk->Objetos().size() < 5000; ++i)
             Celda(20 + 320 * (i % columnas), 400 + 200 * ((i / columnas) % 20));

@@ -11,6 +11,7 @@
 #include "model/DepositoBase.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/Motor.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "platform/Exception.h"
@@ -46,8 +47,6 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
         const std::int32_t ubicacion = lector.Entero();
         if (ubicacion < kSinUbicacion || ubicacion > kEnMotor)
             throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
-        if (ubicacion == kEnMotor)
-            NoImportable("BLOQUE_III");
         if (ubicacion != kSinUbicacion) {
             s.Elemento = ubicacion + 1;
             s.Variable = static_cast<std::uint8_t>(lector.Entero() + 1);
@@ -153,7 +152,7 @@ void TGestorLecturaFicheros::CrearControles()
         s->ConstanteTiempo = l.ConstanteTiempo;
         s->Ganancia = l.Ganancia;
         s->PosicionSensor = l.Posicion;
-        TObjeto* medido = l.Elemento == kEnEjecucion + 1 ? ejecucion_ : buscar(l);
+        TObjeto* medido = l.Elemento == kEnEjecucion + 1 ? ejecucion_ : l.Elemento == kEnMotor + 1 ? motor_ : buscar(l);
         if (auto* entrada = dynamic_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada()); entrada && medido)
             entrada->AsignarPuertoSalida(medido);
         referencias_.RegistrarObjeto(kClaveSensor, s->NumSensor, kMarca, s->ObtenerPuertoSalida());

@@ -1,7 +1,8 @@
-// The connections block (node-to-plenum entries) and the plenums block of the case file, and
-// the building of plenums and of the connections the nodes block places on them.
+// The plenums block of the case file, and the building of plenums and of the connections the
+// nodes block places on them.
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
+#include "model/Cilindro.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
@@ -9,45 +10,10 @@ using platform::Exception;
 using platform::LoadStr;
 
 namespace {
-constexpr std::int32_t kNodoADeposito = 0, kUltimoCodigoUnion = 10;
-constexpr std::int32_t kEstator = 7, kRotor = 8;
 constexpr std::int32_t kVolumenConstante = 0, kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
 constexpr std::int32_t kTurbina = 2, kTurbinaDoble = 3, kVenturi = 4, kUnionDireccional = 5;
 constexpr std::int32_t kUnionEntreDepositos = 16;
 } // namespace
-
-void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
-{
-    uniones_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
-    tipoUnion_.assign(uniones_.size(), 0);
-    datosUnionTurbina_.assign(uniones_.size(), stDatosUnionTurbina{});
-    for (std::size_t i = 0; i < uniones_.size(); ++i) {
-        stDatosNodoADeposito& d = uniones_[i];
-        const std::int32_t codigo = lector.Entero();
-        if (codigo < 0 || codigo > kUltimoCodigoUnion)
-            throw Exception(LoadStr(6401));
-        if (codigo == kEstator || codigo == kRotor) {
-            tipoUnion_[i] = codigo == kEstator ? TEstatorTurbina::kTipo : TRotorTurbina::kTipo;
-            stDatosUnionTurbina& t = datosUnionTurbina_[i];
-            t.CdEntrada = lector.Real();
-            t.CdSalida = lector.Real();
-            t.DiametroReferencia = lector.Real();
-            continue;
-        }
-        if (codigo != kNodoADeposito)
-            NoImportable("BLOQUE_V");
-        // A coefficient above 1 carries the kinetic-energy recovery.
-        d.CoefDescargaTuboDeposito = lector.Real();
-        d.RecuperacionEnergiaCinetica = d.CoefDescargaTuboDeposito > 1.0f;
-        if (d.RecuperacionEnergiaCinetica)
-            d.CoefDescargaTuboDeposito -= 1.0f;
-        d.CoefDescargaDepositoTubo = lector.Real();
-        d.DiametroReferenciaActivo = lector.Entero() == 1;
-        if (d.DiametroReferenciaActivo)
-            d.DiametroReferencia = lector.Real();
-    }
-    idTipoUnion_.assign(uniones_.size(), 0);
-}
 
 void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDepositoLeido& d) const
 {
@@ -145,25 +111,20 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
             TLectorCaso::Danado();
         return depositosCreados_[static_cast<std::size_t>(numero) - 1];
     };
-    TDepositoBase* principal = deposito(propia->Principal);
+    // An intake or exhaust valve names a cylinder.
+    TDepositoBase* principal = nullptr;
+    if (propia->Ubicacion != 0)
+        principal = CilindroPorNumero(propia->Principal);
+    else
+        principal = deposito(propia->Principal);
     TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
     const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
-    TUnionADepositoBase* u = nullptr;
-    const std::int32_t orden = ordenesNodo_[indiceNodo];
-    const std::uint8_t lado = ladosNodo_[indiceNodo], ubicacion = TUnionADepositoBase::kUbicacionDeposito;
-    if (tipoUnion_[entrada] == TEstatorTurbina::kTipo || tipoUnion_[entrada] == TRotorTurbina::kTipo) {
-        TUnionTurbina* t = nullptr;
-        if (tipoUnion_[entrada] == TEstatorTurbina::kTipo)
-            t = new TEstatorTurbina(desk_, orden, ubicacion, lado, secundario, principal);
-        else
-            t = new TRotorTurbina(desk_, orden, ubicacion, lado, secundario, principal);
-        t->Datos = datosUnionTurbina_[entrada];
-        u = t;
-    } else {
-        auto* n = new TNodoADeposito(desk_, orden, ubicacion, lado, secundario, principal);
-        n->Datos = uniones_[entrada];
-        u = n;
-    }
+    if (soportes_[entrada].Soporte)
+        return CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo], propia->Ubicacion,
+                                 ladosNodo_[indiceNodo], secundario, principal);
+    auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], propia->Ubicacion, ladosNodo_[indiceNodo],
+                                 secundario, principal);
+    u->Datos = uniones_[entrada];
     // The connections of one entry share its data-type id, the one the first of them got.
     if (idTipoUnion_[entrada] == 0)
         idTipoUnion_[entrada] = u->IdTipo;

@@ -18,6 +18,8 @@ constexpr std::array<std::int16_t, 21> kTipoNodoSimple = {10, 12, 40, 16, 15, -1
                                                           -1, 1, -1, -1, -1, -1, -1, -1, -1, 58};
 enum CodigoNodo : std::int32_t {
     kPulso = 5,
+    kValvulaAdmision = 7,
+    kValvulaEscape = 8,
     kPerdidaLaminar = 9,
     kPerdidaTurbulenta = 10,
     kUnionADeposito = 11,
@@ -136,10 +138,15 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         LeerComposicion(lector, Registro(compInyeccion_, k.Inyeccion++));
         return;
     }
+    case kValvulaAdmision:
+    case kValvulaEscape:
     case kUnionADeposito:
     case kUnionEntreDepositos: {
         stUnionNodo u;
         u.EntreDepositos = codigo == kUnionEntreDepositos;
+        if (codigo == kValvulaAdmision || codigo == kValvulaEscape)
+            u.Ubicacion = codigo == kValvulaAdmision ? TUnionADepositoBase::kUbicacionAdmision
+                                                     : TUnionADepositoBase::kUbicacionEscape;
         u.Conexion = lector.Entero();
         u.Principal = lector.Entero();
         if (u.EntreDepositos)
@@ -231,6 +238,8 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
     case kEntradaEstatica:
         return CrearConRegistro(desk_, p.X, p.Y, k.Entrada++, puntosEntrada_, &TEntradaPresionEstatica::Puntos,
                                 compEntrada_, 6449, id);
+    case kValvulaAdmision:
+    case kValvulaEscape:
     case kUnionADeposito:
     case kUnionEntreDepositos:
         return CrearUnion(codigo, id, static_cast<std::size_t>(id) - 1);

@@ -76,9 +76,8 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
     LeerPuntosTubo(lector, resMediosTubo_, kMediosTubo, 6408);
     // Cylinders, then the engine's single entry, then the groups of plenums, turbo groups,
     // compressors, turbines, connections, screw compressors, venturis, unions between
-    // plenums, sensors and controllers: none of them is built here yet.
-    if (lector.Cuenta() != 0 || lector.Entero() != 0)
-        NoImportable("BLOQUE_X");
+    // plenums, sensors and controllers: none of the latter is built here yet.
+    LeerResMediosMotor(lector);
     for (int grupo = 4; grupo <= 13; ++grupo)
         if (lector.Cuenta() != 0)
             NoImportable("BLOQUE_X");
@@ -87,9 +86,9 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
 void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
 {
     // Cylinders and plenums come before the pipes; eleven groups of other kinds after them.
-    for (int grupo = 1; grupo <= 2; ++grupo)
-        if (lector.Cuenta() != 0)
-            NoImportable("BLOQUE_XI");
+    LeerResInstantCilindros(lector);
+    if (lector.Cuenta() != 0)
+        NoImportable("BLOQUE_XI");
     LeerPuntosTubo(lector, resInstantTubo_, kInstantTubo, 6415);
     for (int grupo = 4; grupo <= 14; ++grupo)
         if (lector.Cuenta() != 0)
@@ -105,7 +104,8 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
     const std::int32_t cilindros = lector.Cuenta();
     const std::int32_t depositos = lector.Cuenta();
     const std::int32_t tubos = lector.Cuenta();
-    if (cilindros != 0 || depositos != 0)
+    LeerResETCilindros(lector, cilindros);
+    if (depositos != 0)
         NoImportable("BLOQUE_XII");
     tubosET_.resize(static_cast<std::size_t>(tubos));
     for (std::int32_t& t : tubosET_)

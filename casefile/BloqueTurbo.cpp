@@ -20,20 +20,7 @@ namespace {
 constexpr std::int32_t kTurbinaMapa = 2, kTurbinaFija = 0;
 constexpr std::int32_t kVenturi = 4;
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
-constexpr std::int32_t kClaveControl = 46;
-constexpr std::uint8_t kMarca = 1;
 constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
-
-// The controller links of an entry: their count, then a variable and a reference each.
-std::vector<std::pair<std::uint8_t, std::int32_t>> LeerEnlaces(TLectorCaso& lector, std::int32_t n)
-{
-    std::vector<std::pair<std::uint8_t, std::int32_t>> enlaces(static_cast<std::size_t>(n));
-    for (auto& [variable, referencia] : enlaces) {
-        variable = static_cast<std::uint8_t>(lector.Entero());
-        referencia = lector.Entero();
-    }
-    return enlaces;
-}
 
 std::unique_ptr<TMapaCompresor> LeerMapaCurvas(TLectorCaso& lector)
 {
@@ -112,10 +99,15 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
             for (stPtoLinRendTurbina& p : curva->Puntos)
                 p = {lector.Real(), lector.Real(), lector.Real(), lector.Real()};
         }
+        // Without links the count is followed by the initial rack position.
         const std::int32_t enlaces = lector.Cuenta(2);
         if (enlaces == 0)
             t.Datos.PosicionRackInicial = lector.Real();
-        t.Enlaces = LeerEnlaces(lector, enlaces);
+        t.Enlaces.resize(static_cast<std::size_t>(enlaces));
+        for (stEnlaceLeido& e : t.Enlaces) {
+            e.Variable = static_cast<std::uint8_t>(lector.Entero());
+            e.Numero = lector.Entero();
+        }
     }
     t.CoefAjuste = lector.Real();
     t.Mapa->OrdenarCurvas();
@@ -180,7 +172,7 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
         g.Turbina = lector.Entero();
         if (compresores > 1 || turbinas > 1)
             throw Exception(LoadStr(kVariosPorTurboGrupo));
-        g.Enlaces = LeerEnlaces(lector, lector.Cuenta(2));
+        g.Enlaces = LeerEnlaces(lector);
         g.DepositoTurbina = lector.Entero();
     }
 }
@@ -199,20 +191,6 @@ void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
     }
 }
 
-void TGestorLecturaFicheros::RegistrarEnlaces(
-    const std::vector<std::pair<std::uint8_t, std::int32_t>>& leidos,
-    const std::function<stEnlaceControlador*(std::unique_ptr<stEnlaceControlador>)>& anadir)
-{
-    for (const auto& [variable, referencia] : leidos) {
-        if (referencia == 0)
-            continue;
-        auto enlace = std::make_unique<stEnlaceControlador>();
-        enlace->Variable = variable;
-        stEnlaceControlador* e = anadir(std::move(enlace));
-        referencias_.RegistrarReferencia<TObjeto>(kClaveControl, referencia, kMarca, &e->Puerto);
-    }
-}
-
 void TGestorLecturaFicheros::CrearTurboGrupos()
 {
     for (std::size_t i = 0; i < turboGrupos_.size(); ++i) {
@@ -222,7 +200,7 @@ void TGestorLecturaFicheros::CrearTurboGrupos()
         g->RegimenInicial = l.Regimen;
         g->TipoCalculoRegimen = l.TipoCalculo;
         g->MomentoInercia = l.Inercia;
-        RegistrarEnlaces(l.Enlaces, [g](auto e) { return g->AnadirEnlaceControlador(std::move(e)); });
+        AnadirEnlaces(*g, l.Enlaces);
         gruposCreados_.push_back(g);
         controladosCreados_.push_back(g);
         g->Recolocar();
@@ -257,7 +235,7 @@ TDepositoBase* TGestorLecturaFicheros::CrearDepositoTurbo(const stDepositoLeido&
             t->RendFijo = leida->Rend;
         t->CoefsAjusteRend = {leida->CoefAjuste};
         t->AsignarMapa(std::move(leida->Mapa));
-        RegistrarEnlaces(leida->Enlaces, [t](auto e) { return t->AnadirEnlaceControlador(std::move(e)); });
+        AnadirEnlaces(*t, leida->Enlaces);
         controladosCreados_.push_back(t);
         d = t;
     } else if (const stTresUnionesLeido* v = ultimo(venturis_)) {

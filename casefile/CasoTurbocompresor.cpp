@@ -10,22 +10,9 @@ namespace bloquescaso {
 
 namespace {
 
-// What bounds a compressor: an inlet or a single plenum (or nothing at all), two plenums, or a
-// rotor and a stator pipe. Other combinations have no bounds line.
-enum class TLimites { Simple, DosDepositos, DosTubos, Ninguno };
-
-TLimites Limites(const TCompresor& c)
-{
-    const bool d1 = c.ObtenerDeposito1(), d2 = c.ObtenerDeposito2(), entrada = c.ObtenerEntrada();
-    const std::int32_t tubos = c.ContarTubos();
-    if ((!d1 && !d2 && (entrada || tubos < 2)) || (d1 && !d2 && !entrada))
-        return TLimites::Simple;
-    if (d1 && d2 && !entrada)
-        return TLimites::DosDepositos;
-    if (!d1 && !d2 && !entrada && tubos == 2)
-        return TLimites::DosTubos;
-    return TLimites::Ninguno;
-}
+// What bounds a compressor, as the check judges it (RecogidaCaso.h).
+using TLimites = TLimitesCompresor;
+TLimites Limites(const TCompresor& c) { return LimitesCompresor(c); }
 
 void LineaLimites(stContextoEscritura& c, const TCompresor& k)
 {

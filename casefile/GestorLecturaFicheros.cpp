@@ -2,7 +2,9 @@
 
 
 #include "casefile/LectorCaso.h"
+#include "model/Cilindro.h"
 #include "model/Desk.h"
+#include "model/Motor.h"
 #include "model/Ejecucion.h"
 #include "model/NodoPerdidaPresion.h"
 #include "platform/Exception.h"
@@ -89,8 +91,11 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
+        AsignarTubosLeidos();
     }
+    soportes_.clear();
     referencias_.ResolverReferencias();
+    DescartarEnlacesVacios();
     for (TObjeto* o : controladosCreados_)
         o->CompletarLectura();
     desk_->ActualizarDibujo();
@@ -108,6 +113,7 @@ bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
         if (version > kVersion)
             ErrorMensaje(6435);
         LeerEjecucion(lector);
+        LeerMotor(lector);
         LeerTubos(lector);
         LeerUniones(lector);
         LeerDepositos(lector);
@@ -159,7 +165,7 @@ void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
     d.CalculoEspecies = lector.Entero();
     d.TipoGamma = lector.Entero();
     if (lector.Entero() != 0)
-        NoImportable("BLOQUE_III");
+        LeerMotorEjecucion(lector);
     d.EspecieCombustible = lector.Entero();
     if (d.EspecieCombustible != 0)
         d.SustanciaCombustible = lector.Entero();
@@ -194,6 +200,13 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         p = {x, y};
         return true;
     };
+    for (TCilindro* c : cilindros_) {
+        stPunto p{};
+        if (!leerPunto(p))
+            return;
+        c->CentrarEnPunto(p.X, p.Y);
+        c->Recolocar();
+    }
     for (stPunto& p : puntosDeposito_)
         if (!leerPunto(p))
             return;
@@ -211,6 +224,11 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     if (!leerPunto(ejecucion))
         return;
     ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
+    stPunto motor{};
+    if (motor_ && !leerPunto(motor))
+        return;
+    if (motor_)
+        motor_->CentrarEnPunto(motor.X, motor.Y);
     LeerPuntosControles(lector);
 }
 

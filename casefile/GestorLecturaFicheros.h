@@ -6,12 +6,12 @@
 // keeps what was created before it.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/Composicion.h"
+#include "model/EnlacesControlador.h"
 #include "model/GestorReferencias.h"
 #include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
@@ -29,8 +29,11 @@
 #include "model/UnionTurbina.h"
 #include "model/Venturi.h"
 
+class TCilindro;
 class TDesk;
 class TEjecucion;
+class TMotor;
+class TValvulaWasteGate;
 class TLectorCaso;
 class TObjeto;
 class TTurboGrupo;
@@ -103,6 +106,7 @@ private:
         std::int32_t Secundario = 0;
         std::int32_t Posicion = 0;
         bool EntreDepositos = false;
+        std::uint8_t Ubicacion = 0;  // 1 intake or 2 exhaust valve of a cylinder, 0 otherwise
     };
     std::vector<stUnionNodo> unionesNodo_;
     std::vector<std::uint8_t> ladosNodo_;
@@ -151,12 +155,65 @@ private:
     // Coordinates section.
     std::vector<stPunto> puntosNodo_;
 
+    // Blocks III and V: the engine and its cylinders, the valves and connections, their
+    // controller links and result requests.
+    struct stEnlaceLeido {
+        std::uint8_t Variable = 0;
+        std::int32_t Numero = 0;  // the driving control element's number, 0 for none
+    };
+    TMotor* motor_ = nullptr;
+    std::vector<TCilindro*> cilindros_;
+    std::int32_t tuboMotor_ = 0;  // the number of the engine's volumetric-efficiency pipe
+    void LeerMotorEjecucion(TLectorCaso& lector);
+    void LeerMotor(TLectorCaso& lector);
+    void LeerSistemaInyeccion(TLectorCaso& lector);
+    void LeerLeyesLiberacion(TLectorCaso& lector);
+    void CrearCilindros(std::int32_t n);
+    void AsignarTubosLeidos();
+    void DescartarEnlacesVacios();
+    // Block V: the holder of each entry that is not a node-to-plenum connection, with the
+    // controller links read for it; the waste-gate valves built from them, whose control pipe
+    // is a pipe number until the pipes exist.
+    struct stSoporteUnion {
+        std::unique_ptr<TUnionADepositoBase> Soporte;
+        std::vector<stEnlaceLeido> Enlaces;
+    };
+    std::vector<stSoporteUnion> soportes_;
+    std::vector<TValvulaWasteGate*> wasteGates_;
+    std::vector<TUnionADepositoBase*> unionesConEnlaces_;
+    void LeerSoporte(TLectorCaso& lector, std::int32_t codigo, stSoporteUnion& s);
+    TUnionADepositoBase* CrearDesdeSoporte(const stSoporteUnion& s, std::int32_t orden, std::uint8_t ubicacion,
+                                           std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
+    // The cylinder of a number; a number no cylinder has is a damaged file.
+    TCilindro* CilindroPorNumero(std::int32_t numero) const;
+    // The cylinder at the 1-based position read next.
+    TCilindro* CilindroEnPosicion(TLectorCaso& lector) const;
+    template <std::size_t N>
+    void LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+                                 std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
+    void LeerResMediosMotor(TLectorCaso& lector);
+    void LeerResInstantCilindros(TLectorCaso& lector);
+    void LeerResETCilindros(TLectorCaso& lector, std::int32_t n);
+    void RegistrarSalidaControl(std::int32_t numero, TObjeto** campo);
+    static std::vector<stEnlaceLeido> LeerEnlaces(TLectorCaso& lector);
+    // Adds a link per entry with a driving element; its port waits for the reference pass.
+    template <class E>
+    void AnadirEnlaces(E& elemento, const std::vector<stEnlaceLeido>& enlaces)
+    {
+        for (const stEnlaceLeido& e : enlaces)
+            if (e.Numero != 0) {
+                auto enlace = std::make_unique<stEnlaceControlador>();
+                enlace->Variable = e.Variable;
+                RegistrarSalidaControl(e.Numero, &elemento.AnadirEnlaceControlador(std::move(enlace))->Puerto);
+            }
+    }
+
     // Blocks S and C: sensors, PID controllers, 1-D tables and decisors, built after the
     // pipes and linked through the reference table.
     struct stSensorLeido {
         std::uint8_t Variable = 0;
         float ConstanteTiempo = 0, Ganancia = 0, Posicion = 0;
-        std::int32_t Elemento = 0;  // 0 none, 1 run settings, 2 pipe, 3 plenum
+        std::int32_t Elemento = 0;  // 0 none, 1 run settings, 2 pipe, 3 plenum, 4 engine
         std::int32_t Numero = 0;
     };
     struct stControladorLeido {
@@ -185,7 +242,7 @@ private:
     void LeerPuntosControles(TLectorCaso& lector);
     void CrearControles();
 
-    // Blocks VI (turbines, venturis, directional unions), V (turbine stators and rotors), VII
+    // Blocks VI (turbines, venturis, directional unions), VII
     // (compressors), IX (turbo groups) and XIII: the turbocharger and the three-way plenums.
     struct stTurbinaLeida {
         std::int32_t Deposito = 0;  // the plenum entry it was read with
@@ -194,7 +251,7 @@ private:
         stRendTurbinaFija Rend{};
         float CoefAjuste = 0;
         std::unique_ptr<TMapaTurbina> Mapa;
-        std::vector<std::pair<std::uint8_t, std::int32_t>> Enlaces;  // variable, reference
+        std::vector<stEnlaceLeido> Enlaces;
     };
     struct stTresUnionesLeido {
         std::int32_t Deposito = 0;
@@ -214,7 +271,7 @@ private:
         std::int32_t TipoCalculo = 0;
         float Regimen = 0, Inercia = 0;
         std::int32_t Compresor = 0, Turbina = 0, DepositoTurbina = 0;
-        std::vector<std::pair<std::uint8_t, std::int32_t>> Enlaces;
+        std::vector<stEnlaceLeido> Enlaces;
     };
     std::vector<stTurbinaLeida> turbinas_;
     std::vector<stTresUnionesLeido> venturis_, direccionales_;
@@ -224,10 +281,6 @@ private:
     // Turbo groups and turbines, whose links that found no control element go once resolved.
     std::vector<TObjeto*> controladosCreados_;
     std::vector<stPunto> puntosTurboGrupo_;
-    // Block V: the type code of each entry's connections (0 node-to-plenum) and the data of
-    // stator and rotor entries.
-    std::vector<std::int16_t> tipoUnion_;
-    std::vector<stDatosUnionTurbina> datosUnionTurbina_;
     // Block VIII: the own number of each compressor node, in node order.
     std::vector<std::int32_t> numCompresor_;
     std::vector<std::int32_t> numerosCompresorOrdenados_;  // the same, ascending, each once
@@ -243,6 +296,4 @@ private:
     TObjeto* CrearCompresor(stPunto p);
     void AsignarUnionesTresVias();
     void EnlazarTubosCompresor();
-    void RegistrarEnlaces(const std::vector<std::pair<std::uint8_t, std::int32_t>>& leidos,
-                          const std::function<stEnlaceControlador*(std::unique_ptr<stEnlaceControlador>)>& anadir);
 };

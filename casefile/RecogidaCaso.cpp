@@ -247,6 +247,19 @@ void OrdenarPorNumero(std::vector<T*>& lista)
 
 } // namespace
 
+TLimitesCompresor LimitesCompresor(const TCompresor& c)
+{
+    const bool d1 = c.ObtenerDeposito1(), d2 = c.ObtenerDeposito2(), entrada = c.ObtenerEntrada();
+    const std::int32_t tubos = c.ContarTubos();
+    if ((!d1 && !d2 && (entrada || tubos < 2)) || (d1 && !d2 && !entrada))
+        return TLimitesCompresor::Simple;
+    if (d1 && d2 && !entrada)
+        return TLimitesCompresor::DosDepositos;
+    if (!d1 && !d2 && !entrada && tubos == 2)
+        return TLimitesCompresor::DosTubos;
+    return TLimitesCompresor::Ninguno;
+}
+
 stRecogidaCaso RecogerRed(const TDesk& desk)
 {
     stRecogidaCaso r;

@@ -132,6 +132,12 @@ struct stRecogidaCaso {
     bool HayResInstant = false;       // some element asks for instantaneous results
 };
 
+// What bounds a compressor in the case file's turbocompressor block: an inlet or a single
+// plenum (or nothing at all, with fewer than two pipes), two plenums, or a rotor and a stator
+// pipe. Any other combination of links has no bounds line, and the check refuses it.
+enum class TLimitesCompresor { Simple, DosDepositos, DosTubos, Ninguno };
+TLimitesCompresor LimitesCompresor(const TCompresor& compresor);
+
 // The gathering pass over the desk's elements (collections in panel order).
 stRecogidaCaso RecogerRed(const TDesk& desk);
 // Puts the collections that have a sort key in ascending order of it (stable).

@@ -15,6 +15,7 @@
 
 #include "casefile/RecogidaCaso.h"
 
+class TCompresor;
 class TDesk;
 
 struct stResultadoValidacion {
@@ -72,6 +73,7 @@ private:
     void RechazosIncondicionales();        // 27
 
     // Parts of the steps.
+    void MapaYTubosCompresor(const TCompresor& compresor);
     void CapasPared(const TTubo* tubo, std::size_t posicion);
     void Composiciones();
 

@@ -2,23 +2,35 @@
 // nodes with too few pipes, each kind numbered 1 to N without gaps or repeats, venturis and
 // directional unions.
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/DepositoBase.h"
+#include "model/Ejecucion.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionADepositoBase.h"
+#include "model/UnionDireccional.h"
+#include "model/Venturi.h"
 
 using namespace textosvalidacion;
 
 namespace {
 
+constexpr std::uint8_t kTurbinaGeometriaVariable = 1;
+constexpr std::int32_t kMapaTabla = 1;
+
 // For k = 1 to the number of keys: several keys equal to k, or none. Keys outside 1 to that
-// number show only as the values they leave missing.
+// number show only as the values they leave missing. After the test of k, porCada is called
+// with k - 1, the place of the k-th element of the kind.
 template <class Aviso>
-void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, int ninguno, Aviso error)
+void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, int ninguno, Aviso error,
+                         const std::function<void(std::size_t)>& porCada = {})
 {
     std::map<std::int32_t, std::size_t> cuenta;
     for (std::int32_t c : claves)
@@ -30,16 +42,19 @@ void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, in
             error(M(varios) + N(k));
         else if (n == 0)
             error(M(ninguno) + N(k));
+        if (porCada)
+            porCada(static_cast<std::size_t>(k - 1));
     }
 }
 
-template <class T>
-std::vector<std::int32_t> Numeros(const std::vector<T*>& lista)
+// The numbers that key each element of the list: the element number or the kind's own one.
+template <class T, class Numero>
+std::vector<std::int32_t> Numeros(const std::vector<T*>& lista, Numero numero)
 {
     std::vector<std::int32_t> numeros;
     numeros.reserve(lista.size());
     for (const T* o : lista)
-        numeros.push_back(o->NumId);
+        numeros.push_back(o->*numero);
     return numeros;
 }
 
@@ -51,21 +66,38 @@ void TValidacionCaso::TubosSinTramos()
         Error(M(6318) + N(numero) + M(6347));
 }
 
+// Each group is named by its place among the desk's turbo groups, counted from 1.
 void TValidacionCaso::TurboGrupos()
 {
-    // Still to check once turbo groups, turbines and compressors exist, for each group in desk
-    // order with N its ordinal among the desk's turbo groups: no turbine (6905 N 6385), a
-    // turbine without stator (6905 N ". " 6390), with three stators or more (6392), whose
-    // rotors are not exactly one (6391), no compressor (6905 N 6386), a variable-geometry
-    // turbine while external calculations are not allowed (6374).
+    const bool sinCalcExternos = r_.Ejecucion && r_.Ejecucion->CalcExternos.PermitirCalcExternos == 0;
+    for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
+        const TTurboGrupo* g = r_.TurboGrupos[i];
+        const std::string grupo = M(6905) + N(static_cast<std::int64_t>(i + 1));
+        if (const TTurbina* t = g->ObtenerTurbina()) {
+            const std::int32_t estatores = t->ContarEstatores();
+            if (estatores == 0)
+                Error(grupo + ". " + M(6390));
+            else if (estatores >= 3)
+                Error(grupo + ". " + M(6392));
+            if (t->ContarRotores() != 1)
+                Error(grupo + ". " + M(6391));
+        } else {
+            Error(grupo + M(6385));
+        }
+        if (!g->ObtenerCompresor())
+            Error(grupo + M(6386));
+        if (sinCalcExternos && g->ObtenerTurbina() && g->ObtenerTurbina()->Tipo == kTurbinaGeometriaVariable)
+            Error(grupo + ". " + M(6374));
+    }
 }
 
 void TValidacionCaso::NodosConPocosTubos()
 {
     for (const TNodoBase* n : r_.Nodos) {
         const auto* u = dynamic_cast<const TUnionADepositoBase*>(n);
-        const bool entreDepositos = u && u->ObtenerDepositoSecundario();
-        // Still to exempt with the compressor's class: compressors linked to two plenums.
+        const auto& dosDepositos = r_.CompresoresDosDepositos;
+        const bool entreDepositos = (u && u->ObtenerDepositoSecundario()) ||
+                                    std::find(dosDepositos.begin(), dosDepositos.end(), n) != dosDepositos.end();
         const std::string texto = M(6353) + N(n->NumId) + M(6354);
         if (n->ContarTubos() == 0 && !entreDepositos)
             Error(texto);
@@ -78,24 +110,52 @@ void TValidacionCaso::NodosConPocosTubos()
 void TValidacionCaso::Numeracion()
 {
     auto error = [this](const std::string& texto) { Error(texto); };
-    NumeracionSinHuecos(Numeros(r_.Tubos), 6362, 6366, error);
-    NumeracionSinHuecos(Numeros(r_.Nodos), 6363, 6367, error);
-    NumeracionSinHuecos(Numeros(r_.Depositos), 6364, 6368, error);
-    NumeracionSinHuecos(Numeros(r_.Cilindros), 6365, 6369, error);
-    // Still to check once compressors and turbines exist: compressors by their own number
-    // (13414, 13415), each k followed by the tests of the k-th compressor sorted by own
-    // number: no valid map nor table rows (13423 M 13424), the same rotor and stator duct
-    // (13438 M 13439), linked to a plenum or compressor inlet with two pipes (13438 M 13440),
-    // with links that match no bounds case of the turbocompressor block (13438 M 13440),
-    // rotor or stator duct unset with two pipes (13438 M 13441), a map table whose minimum
-    // compression ratio is not 1 (13485), two pipes with the table map format (13484); then
-    // turbines by their own number (13417, 13418).
+    NumeracionSinHuecos(Numeros(r_.Tubos, &TObjeto::NumId), 6362, 6366, error);
+    NumeracionSinHuecos(Numeros(r_.Nodos, &TObjeto::NumId), 6363, 6367, error);
+    NumeracionSinHuecos(Numeros(r_.Depositos, &TObjeto::NumId), 6364, 6368, error);
+    NumeracionSinHuecos(Numeros(r_.Cilindros, &TObjeto::NumId), 6365, 6369, error);
+    NumeracionSinHuecos(Numeros(r_.Compresores, &TCompresor::NumCompresor), 13414, 13415, error,
+                        [this](std::size_t k) { MapaYTubosCompresor(*r_.Compresores[k]); });
+    NumeracionSinHuecos(Numeros(r_.Turbinas, &TTurbina::NumTurbina), 13417, 13418, error);
 }
 
+// The compressor's map and the pipes it is bounded by; P is its number of pipes.
+void TValidacionCaso::MapaYTubosCompresor(const TCompresor& c)
+{
+    const std::string compresor = M(13438) + N(c.NumCompresor);
+    const std::int32_t tubos = c.ContarTubos();
+    const bool enlazado = c.ObtenerDeposito1() || c.ObtenerDeposito2() || c.ObtenerEntrada();
+    if (!c.Mapa->EsValido() && !c.MapaTabla->TieneFilas())
+        Error(M(13423) + N(c.NumCompresor) + M(13424));
+    if (c.IdTuboRotor == c.IdTuboEstator && c.IdTuboRotor != 0)
+        Error(compresor + M(13439));
+    // Links that match no bounds case would leave the compressor without its bounds line.
+    if ((enlazado && tubos == 2) || LimitesCompresor(c) == TLimitesCompresor::Ninguno)
+        Error(compresor + M(13440));
+    if ((c.IdTuboRotor == 0 || c.IdTuboEstator == 0) && tubos == 2)
+        Error(compresor + M(13441));
+    if (!c.MapaTabla->ComprobarRelCompresionMinima())
+        Error(M(13485));
+    if (tubos == 2 && c.TipoMapa == kMapaTabla)
+        Error(M(13484));
+}
+
+// Each failing test names the element after its sentence.
 void TValidacionCaso::VenturisYUnionesDireccionales()
 {
-    // Still to check once venturis and directional unions exist, each followed by the
-    // element's number: a venturi's inlet (6394), outlet (6395) and side (6396) connections
-    // missing, more than three connections (6397); a directional union's inlet 1 (13443),
-    // inlet 2 (13444) and outlet (13445) connections missing, more than three (13446).
+    auto errores = [this](const TDepositoBase& d, std::initializer_list<stCondicion> condiciones) {
+        for (const stCondicion& c : condiciones)
+            if (c.Cumplida)
+                Error(M(c.Mensaje) + N(d.NumId));
+    };
+    for (const TVenturi* v : r_.Venturis)
+        errores(*v, {{!v->ObtenerUnionEntrada(), 6394},
+                     {!v->ObtenerUnionSalida(), 6395},
+                     {!v->ObtenerUnionLateral(), 6396},
+                     {v->ContarUniones() > 3, 6397}});
+    for (const TUnionDireccional* u : r_.UnionesDireccionales)
+        errores(*u, {{!u->ObtenerUnionEntrada1(), 13443},
+                     {!u->ObtenerUnionEntrada2(), 13444},
+                     {!u->ObtenerUnionSalida(), 13445},
+                     {u->ContarUniones() > 3, 13446}});
 }

@@ -5,9 +5,14 @@
 
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Compresor.h"
+#include "model/Desk.h"
+#include "model/Ejecucion.h"
 #include "model/NodoADeposito.h"
 #include "model/Tubo.h"
+#include "model/TurboGrupo.h"
 #include "model/Valvula.h"
+#include "model/ValvulaWasteGate.h"
 
 using namespace textosvalidacion;
 
@@ -16,6 +21,7 @@ namespace {
 constexpr std::int32_t kTempParedConstante = 2;
 constexpr std::int8_t kConductoAdmision = 1;
 constexpr std::int8_t kConductoEscape = 2;
+constexpr std::int32_t kRegimenVariable = 0;
 
 // The numbers of the cam valves on plenums (with a pipe) that meet the condition, as
 // "3, 7"; empty when none does.
@@ -37,11 +43,17 @@ std::string NumerosValvulas(const std::vector<TUnionADepositoBase*>& uniones, Co
 
 void TValidacionCaso::PresionCompresores()
 {
-    // Still to check once turbo groups and compressors exist: for each turbo group in desk
-    // order with a compressor that has a pipe, while the network has run settings, the
-    // compressor's map pressure at the group's initial speed times the ambient pressure
-    // against the initial pressure of the compressor's first pipe, 0.1 bar either way
-    // (warning 6372, the compressor's own number, 13412, the pressure as "0.###").
+    if (!r_.Ejecucion)
+        return;
+    for (const TTurboGrupo* g : r_.TurboGrupos) {
+        const TCompresor* c = g->ObtenerCompresor();
+        if (!c || c->ContarTubos() == 0)
+            continue;
+        const float presion = c->InterpolarMapaARegimen() * r_.Ejecucion->Datos.PresionAmbiente;
+        const float inicial = c->ObtenerTubo(0)->DatosGenerales.PresionInicial;
+        if (inicial < presion - 0.1f || inicial > presion + 0.1f)
+            Aviso(M(6372) + N(c->NumCompresor) + M(13412) + platform::FormatFloat("0.###", presion));
+    }
 }
 
 // The first pipe of each duct type sets the type's pressure; a pipe of the same type with
@@ -145,8 +157,9 @@ void TValidacionCaso::NodosCalculoIntercooler()
 
 void TValidacionCaso::InerciaTurbo()
 {
-    // Still to check once turbo groups exist: each group in desk order with variable speed
-    // and an inertia of 0 or less adds the text of 13421 alone, without "ERROR: ".
+    for (const TTurboGrupo* g : r_.TurboGrupos)
+        if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia <= 0)
+            resultado_.Errores.push_back(M(13421));  // the one error without its prefix
 }
 
 void TValidacionCaso::DiametrosReferencia()
@@ -162,6 +175,12 @@ void TValidacionCaso::DiametrosReferencia()
             if (!n->Datos.DiametroReferenciaActivo)
                 Error(M(13425) + N(n->NumId) + M(13455));
         }
-    // Still to check once the waste-gate valve exists: a waste-gate valve without its intake
-    // duct (6324).
+    // The case file names a waste-gate's control pipe by its number: a valve without one
+    // would stop the writing half way.
+    for (const TUnionADepositoBase* u : r_.UnionesDistintas)
+        if (const auto* w = dynamic_cast<const TValvulaWasteGate*>(u)) {
+            const std::int32_t id = w->Datos.IdTuboControl;
+            if (id == 0 || desk_.ObtenerNumeroTubo(id) <= 0)
+                Error(M(6324));
+        }
 }

@@ -135,6 +135,9 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             // An element placed by another (a connection on its volume) is not moved here.
             if (!o->Portador())
                 o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
+            // The network redraw at the end draws an element it redraws whole as selected.
+            if (seleccionar && o->RedibujadoEnteroPorLaRed())
+                o->Seleccionado = true;
             if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);

@@ -98,6 +98,10 @@ public:
     virtual void ObjetosReferidos(std::vector<const TObjeto*>&) const {}
     // Its part in one sweep of the network redraw.
     virtual void Redibujar(TPasoRedibujo) {}
+    // Whether the network redraw draws all of it again, its own picture included, and its
+    // drawing leaves the background's pen the same whatever its selection: a change of its
+    // selection may then wait for that redraw.
+    virtual bool RedibujadoEnteroPorLaRed() const { return false; }
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }
     // Its part in a zoom step, before the network redraw: it lays itself out again at the new

@@ -189,6 +189,7 @@ public:
     stIdUnico IdUnico() const override { return {TClaseIdEnlace::Tubo, IdTubo}; }
     void RenovarIdUnico() override { AsignarNuevoId(); }
     void Redibujar(TPasoRedibujo paso) override;
+    bool RedibujadoEnteroPorLaRed() const override { return true; }
     // Pipes are drawn by the network redraw, not by a relayout of their own.
     void AjustarAlZoom() override {}
     bool SeMueveArrastrando() const override { return false; }

@@ -253,3 +253,26 @@ void TfrmDesk::DeseleccionarTodo()
             o->AsignarSeleccionado(false);
 }
 
+void TfrmDesk::DeseleccionarAntesDelRedibujo()
+{
+    // Elements that the redraw draws whole again are only marked. The background's next
+    // drawing starts with the pen the last drawing left, so of each run of them the last one
+    // still draws, before the next element that draws itself.
+    TObjeto* pendiente = nullptr;
+    for (TObjeto* o : Objetos()) {
+        if (!o->Seleccionado)
+            continue;
+        if (o->RedibujadoEnteroPorLaRed()) {
+            o->Seleccionado = false;
+            pendiente = o;
+            continue;
+        }
+        if (pendiente)
+            pendiente->Recolocar();
+        pendiente = nullptr;
+        o->AsignarSeleccionado(false);
+    }
+    if (pendiente)
+        pendiente->Recolocar();
+}
+

@@ -104,6 +104,8 @@ public:
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
     void AsignarModoResultadosET(bool modo);
     void DeseleccionarTodo();
+    // The same, when a network redraw follows before anything else is shown.
+    void DeseleccionarAntesDelRedibujo();
 
     // Elements of the desk in panel order, and those of one class.
     std::vector<TObjeto*> Objetos() const override;
@@ -420,6 +422,8 @@ private:
     bool cerrarSinPreguntar_ = false;
     // Whether the user was told that undo snapshots are kept in memory.
     bool avisoDeshacerEnMemoria_ = false;
+    // The size of the last undo snapshot, the likely size of the next one.
+    std::int64_t tamanoUltimaInstantanea_ = 0;
     // What of the background canvas's state the network redraw depends on: the background's
     // rectangle is drawn with the pen the previous drawing left, and the brush style too
     // carries over. Colours of the brush, the font and the pen position are set before use.

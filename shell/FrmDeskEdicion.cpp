@@ -85,7 +85,11 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
     stDatosUndo instantanea{NuevoFicheroDeshacer(), descripcion, {}};
     MemoryStream datos;
     try {
+        // Sized like the last snapshot, so that the records are copied into place instead of
+        // growing the buffer a field at a time; cut to what was written.
+        datos.SetSize(tamanoUltimaInstantanea_);
         TFormatoProyecto(*this).Escribir(datos, true, 1, 1);
+        datos.SetSize(datos.Position());
     } catch (const Exception& e) {
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
         return;
@@ -101,6 +105,7 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
         instantanea.Fichero.clear();
         instantanea.Datos = datos.Bytes();
     }
+    tamanoUltimaInstantanea_ = datos.Size();
     if (PilaDeshacer.size() >= kMaxInstantaneas) {
         if (FileExists(PilaDeshacer.front().Fichero))
             DeleteFile(PilaDeshacer.front().Fichero);
@@ -219,7 +224,8 @@ void TfrmDesk::mnuPegarClick()
         return;
     DesplazamientoPegadoX += 10;
     DesplazamientoPegadoY += 10;
-    DeseleccionarTodo();
+    // Reading the copy ends with a redraw of the network, whatever the reading meets.
+    DeseleccionarAntesDelRedibujo();
     LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
     GuardarDeshacer(LoadStr(355));
 }

@@ -14,7 +14,7 @@ std::string CasoPrueba::Componer() const
     t += bloque("BLOQUE_0", "NUMERO VERSION", Version);
     t += bloque("BLOQUE_I", "DATOS DE LA EJECUCION", Ejecucion);
     t += bloque("BLOQUE_II", "COMPOSICION ATMOSFERICA", Atmosfera);
-    t += bloque("BLOQUE_III", "DATOS MOTOR", "");
+    t += bloque("BLOQUE_III", "DATOS MOTOR", Motor);
     t += bloque("BLOQUE_IV", "TUBOS", Tubos);
     t += bloque("BLOQUE_V", "VALVULAS Y UNIONES", Uniones);
     t += bloque("BLOQUE_VI", "DEPOSITOS", Depositos);

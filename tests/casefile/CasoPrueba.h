@@ -10,6 +10,7 @@ struct CasoPrueba {
     std::string Version = "1102";
     std::string Ejecucion = "0 1.000000e+00 2.000000e+00 1.013000e+00 2.500000e+01 0 0\n0\n0";
     std::string Atmosfera = "0.000000e+00 1.000000e+00";
+    std::string Motor = "";
     std::string Tubos = "0";
     std::string Uniones = "0";
     std::string Depositos = "0\n0\n0\n0";

@@ -266,7 +266,8 @@ TTubo* TuboMotor(TfrmDesk* d, std::int32_t n, TNodoBase* izquierdo, TNodoBase* d
     g.DiametroEntrada = static_cast<float>(0.03 + 0.001 * x);
     g.TempInicialPared = static_cast<float>(20 + 10 * x);
     g.TempInicialGas = static_cast<float>(25 + 10 * x);
-    g.PresionInicial = tipo == 1 ? 1.2f : tipo == 4 ? 1.25f : tipo == 3 ? 1.7f : 1.6f;
+    // Intake pipes start at the pressure the compressor's map gives at the group's starting speed.
+    g.PresionInicial = tipo == 1 ? 1.84f : tipo == 4 ? 1.25f : tipo == 3 ? 1.7f : 1.6f;
     g.VelocidadInicial = static_cast<float>(0.5 * x);
     g.CoefTransmisionCalor = static_cast<float>(1 + 0.01 * x);
     g.CoefFriccion = static_cast<float>(1 - 0.01 * x);

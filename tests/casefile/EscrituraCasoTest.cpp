@@ -826,10 +826,13 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
     calculo->Datos = {0.7f, 0.8f, 0.9f};
     const std::string ruta = Ruta("a.VETRA");
     platform::SaveFile(ruta, std::vector<std::uint8_t>(10, 'v'));
-    ui->ExpectBox(platform::LoadStr(6324));
+    // The check refuses the valve before anything is written.
     EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
-    ui->CheckBoxes();
+    ASSERT_EQ(ventanas.size(), 1u);
+    const std::string refusal = "\n- ERROR: " + platform::LoadStr(6324);
+    EXPECT_TRUE(ventanas[0].texto.ends_with(refusal)) << ventanas[0].texto;
+    ventanas.clear();
 
     wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo;  // pipe 2
     wasteGate->Datos.DistanciaExtremoIzquierdo = 0.1f;
@@ -883,6 +886,10 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
     compresor->NumCompresor = 1;
     red.Tubo(3, red.Extremo(6), compresor);
     grupo->CentrarEnPunto(700, 100);
+    // What the network check asks of a group: an inertia at variable speed, a compressor map
+    // (table rows here, while the curve form is the one written).
+    grupo->MomentoInercia = 1e-4f;
+    compresor->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
 
     const std::string caso = Caso();
     EXPECT_EQ(Bloque(caso, "BLOQUE_VI"), "1\n1\n0\n0\n"

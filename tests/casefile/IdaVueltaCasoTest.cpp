@@ -11,12 +11,17 @@
 #include "TuboCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Cilindro.h"
 #include "model/Compresor.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
+#include "model/DiscoRotativo.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
+#include "model/Lumbrera.h"
+#include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/NodoSimple.h"
@@ -27,6 +32,9 @@
 #include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
 #include "model/UnionTurbina.h"
+#include "model/Valvula.h"
+#include "model/ValvulaMariposa.h"
+#include "model/ValvulaWasteGate.h"
 #include "model/Venturi.h"
 #include "platform/Text.h"
 
@@ -280,8 +288,17 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     compresor2->NumId = ++nodo;
     compresor2->NumCompresor = 2;
     compresor2->AsignarDeposito1(filtro);
-    compresor2->Mapa->IniciarMapa(1.0f, 20.0f, 1000.0f, 3000.0f, 1000.0f, 0.0f, 0.2f, 0.1f);
-    for (const auto& curva : compresor2->Mapa->Curvas) {
+    compresor2->TipoMapa = 1;
+    compresor2->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
+    compresor2->MapaTabla->AsignarFilas({{1000.0f, 0.0f, 1.0f, 0.5f},
+                                         {1000.0f, 0.1f, 1.3f, 0.6f},
+                                         {2000.0f, 0.0f, 1.0f, 0.5f},
+                                         {2000.0f, 0.2f, 1.6f, 0.7f}});
+    auto* compresor1 = new TCompresor(desk, 300, 400, grupo2);
+    compresor1->NumId = 4;
+    compresor1->NumCompresor = 1;
+    compresor1->Mapa->IniciarMapa(1.0f, 20.0f, 1000.0f, 3000.0f, 1000.0f, 0.0f, 0.2f, 0.1f);
+    for (const auto& curva : compresor1->Mapa->Curvas) {
         curva->GastoRc1 = 0.25f;
         curva->GastoBombeo = 0.05f;
         curva->RelCompresionBombeo = 1.8f;
@@ -289,17 +306,12 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
             curva->Puntos[i].RelCompresion = 1.2f + 0.1f * static_cast<float>(i);
         curva->PuntosRendimiento = {{0.05f, 0.6f}, {0.15f, 0.7f}};
     }
-    compresor2->Mapa->Curvas[1]->PuntosRendimiento.push_back({0.2f, 0.65f});
-    auto* compresor1 = new TCompresor(desk, 300, 400, grupo2);
-    compresor1->NumId = ++nodo;
-    compresor1->NumCompresor = 1;
+    compresor1->Mapa->Curvas[1]->PuntosRendimiento.push_back({0.2f, 0.65f});
+    ++nodo;
     compresor1->RadioPunta = 0.02f;
     compresor1->RadioCubo = 0.008f;
     compresor1->RadioRodete = 0.025f;
     compresor1->LongitudCaracteristica = 0.03f;
-    compresor1->TipoMapa = 1;
-    compresor1->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
-    compresor1->MapaTabla->AsignarFilas({{1000.0f, 0.1f, 1.3f, 0.6f}, {2000.0f, 0.2f, 1.6f, 0.7f}});
     auto* cerrado = new TNodoSimple(desk, 450, 400, 16);
     cerrado->NumId = ++nodo;
     auto* atmosferaAdmision = new TNodoSimple(desk, 50, 400, 10);
@@ -335,6 +347,8 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
              {direccional->ObtenerUnionSalida(), estatorA}, {rotorA, estatorB}, {rotorB, escape},
              {atmosferaAdmision, compresor1}, {compresor1, cerrado}}) {
         TTubo* tubo = testsupport::TuboCaso(desk, a, b, ++t);
+        // The run's ambient pressure is 0, and so is each compressor's delivery pressure.
+        tubo->DatosGenerales.PresionInicial = 0.0f;
         if (t == 2)
             t2 = tubo;
         if (t == 8)
@@ -377,7 +391,7 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     EXPECT_FLOAT_EQ(b->RendFijo.RendimientoMax, 0.72f);
     EXPECT_NE(a->ObtenerTurboGrupo(), b->ObtenerTurboGrupo());
     for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>())
-        EXPECT_EQ(k->TipoMapa, k->NumCompresor == 1 ? 1 : 0) << k->NumCompresor;
+        EXPECT_EQ(k->TipoMapa, k->NumCompresor == 2 ? 1 : 0) << k->NumCompresor;
     // The rotor and stator pipes are the imported pipes 8 and 9.
     std::map<std::int32_t, std::int32_t> numeroTubo;
     for (TTubo* x : importado->BuscarObjetosPorTipo<TTubo>())
@@ -387,6 +401,189 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
             EXPECT_EQ(numeroTubo[k->IdTuboRotor], 8);
             EXPECT_EQ(numeroTubo[k->IdTuboEstator], 9);
         }
+}
+
+TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
+{
+    using U = TUnionADepositoBase;
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    ejecucion->Resultados.IntervaloMuestreo = 0.5f;
+    ejecucion->Datos.Ciclos = 10.0f;
+    auto* motor = new TMotor4T(desk, 700, 60);
+    stDatosMotor& m = motor->Datos;
+    m.RegimenInicial = 2250.0f;
+    m.CondicionFuncionamiento = 2;
+    m.CiclosSinInerciaTermica = 3;
+    m.TipoMotor = 1;
+    m.DosadoRelativo = 0.85f;
+    m.PresionCierreEscapeImpuesta = 1;
+    m.PresionCierreEscape = 1.45f;
+    m.Carrera = 0.086f;
+    m.Diametro = 0.08f;
+    m.RelacionCompresion = 10.5f;
+    m.CoefDeformacion = 0.0003f;
+    m.ParMaximaPotencia = 185.0f;
+    motor->PerdidasVehiculo.MasaVehiculo = 1200.0f;
+    motor->PerdidasVehiculo.AreaFrontal = 2.1f;
+    motor->DatosLeyesQuemadoTrans = {{0.0006f, 0.00002f, 2000.0f}, {0.0008f, 0.00003f, 3000.0f}};
+    motor->LeyesQuemadoTrans = {{{1.5f, 6.9f, 0.9f, 45.0f, -8.0f}, {0.8f, 6.9f, 0.1f, 70.0f, 10.0f}},
+                                {{1.6f, 6.9f, 0.85f, 50.0f, -10.0f}, {0.9f, 6.9f, 0.15f, 75.0f, 12.0f}}};
+    motor->LeyesQuemado = motor->LeyesQuemadoTrans[0];
+    motor->ResMediosPedidos = true;
+    motor->ResMedios[17] = 1;
+    std::vector<TCilindro*> cilindros;
+    std::vector<TValvula*> admisiones, escapes;
+    auto* colector = new TDepositoVolCte(desk, 500, 600);
+    colector->NumId = 1;
+    colector->Datos.Volumen = 0.003f;
+    colector->Datos.PresionInicial = 1.1f;
+    colector->Datos.TempInicial = 300.0f;
+    std::int32_t nodo = 0;
+    for (int i = 0; i < 3; ++i) {
+        cilindros.push_back(new TCilindro4T(desk, motor, 400 + 120 * i, 300));
+        cilindros.back()->NumId = i + 1;
+        admisiones.push_back(static_cast<TValvula*>(
+            cilindros[i]->CrearUnionADeposito(TValvula::kTipo, U::kLadoIzquierdo, U::kUbicacionAdmision)));
+        escapes.push_back(static_cast<TValvula*>(
+            cilindros[i]->CrearUnionADeposito(TValvula::kTipo, U::kLadoDerecho, U::kUbicacionEscape)));
+    }
+    TValvula* va = admisiones[0];
+    va->Datos = {0.03f, 340.0f, 0.031f, 2.0f, 2.0f, 1, 1800.0f, 0.5f};
+    va->Levantamientos = {0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 3.5f, 2.5f, 1.5f, 0.25f};
+    va->CoefFlujo = {{0.1f, 0.12f, 0.25f}, {0.35f, 0.33f, 0.25f}, {0.55f, 0.5f, 0.25f}};
+    TValvula* ve = escapes[0];
+    ve->Datos = {0.027f, 120.0f, 0.026f, 22.0f, 3.0f, 0, 1500.0f, 0.75f};
+    ve->Levantamientos = {0.5f, 1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 2.75f, 2.25f, 1.25f, 0.75f};
+    ve->CoefFlujo = {{0.2f, 0.22f, 0.125f}, {0.45f, 0.4f, 0.125f}};
+    for (int i = 1; i < 3; ++i) {
+        admisiones[i]->CopiarDatos(va);
+        escapes[i]->CopiarDatos(ve);
+    }
+    // The cylinders' intake valves from atmosphere ends, their exhaust valves into a plenum
+    // whose outlet passes a throttle valve and a waste-gate valve to two more ends.
+    std::int32_t tubo = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* aire = new TNodoSimple(desk, 100, 100 + 80 * i, 10);
+        aire->NumId = ++nodo;
+        admisiones[i]->NumId = ++nodo;
+        escapes[i]->NumId = ++nodo;
+        auto* entrada = static_cast<TNodoADeposito*>(
+            colector->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
+        entrada->NumId = ++nodo;
+        testsupport::TuboCaso(desk, aire, admisiones[i], ++tubo);
+        testsupport::TuboCaso(desk, escapes[i], entrada, ++tubo);
+    }
+    auto* mariposa = new TValvulaMariposa(desk, U::kOrdenAlFinal, 0, U::kLadoDerecho, nullptr, colector);
+    mariposa->Levantamientos = {{0.0f, 0.05f, 0.04f}, {5.0f, 0.45f, 0.4f}};
+    mariposa->DiametroReferencia = 0.055f;
+    mariposa->LevantamientoInicial = 3.5f;
+    auto* wasteGate = new TValvulaWasteGate(desk, U::kOrdenAlFinal, 0, U::kLadoDerecho, nullptr, colector);
+    wasteGate->Datos.PresionControl = 1.8f;
+    wasteGate->Datos.Diametro = 0.02f;
+    wasteGate->Datos.TipoActuacion = 1;
+    mariposa->NumId = ++nodo;
+    wasteGate->NumId = ++nodo;
+    auto* salida = new TNodoSimple(desk, 900, 600, 10);
+    salida->NumId = ++nodo;
+    auto* salida2 = new TNodoSimple(desk, 900, 700, 10);
+    salida2->NumId = ++nodo;
+    TTubo* escape = testsupport::TuboCaso(desk, mariposa, salida, ++tubo);
+    testsupport::TuboCaso(desk, wasteGate, salida2, ++tubo);
+    wasteGate->AsignarTuboControl(escape->IdTubo);
+    motor->AsignarTuboRendVolumetrico(escape->IdTubo);
+    motor->DesfaseConstante = true;
+    motor->AsignarOrdenEncendido({1, 3, 2});
+    cilindros[1]->ObtenerResMedios = true;
+    cilindros[1]->ResMedios[kResMediosRendVolumetrico] = 1;
+    cilindros[2]->ObtenerResInstant = true;
+    cilindros[2]->ResInstant[kResInstantGamma] = 1;
+    cilindros[0]->ObtenerResET = true;
+    ejecucion->ResET.Presion = true;
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    const auto motores = importado->BuscarObjetosPorTipo<TMotor>();
+    ASSERT_EQ(motores.size(), 1u);
+    ASSERT_EQ(motores[0]->ContarCilindros(), 3);
+    EXPECT_EQ(motores[0]->ObtenerCilindroOrdenEncendido(1)->NumId, 3);
+    const auto valvulas = importado->BuscarObjetosPorTipo<TValvula>();
+    ASSERT_EQ(valvulas.size(), 6u);
+    for (const TValvula* v : valvulas) {
+        EXPECT_EQ(v->ObtenerDepositoPrincipal() != nullptr, true);
+        EXPECT_NE(dynamic_cast<TCilindro*>(v->ObtenerDepositoPrincipal()), nullptr);
+    }
+    const auto wasteGates = importado->BuscarObjetosPorTipo<TValvulaWasteGate>();
+    ASSERT_EQ(wasteGates.size(), 1u);
+    EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
+}
+
+// A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust
+// rotary disc on the cylinder, a reed valve into the crankcase plenum.
+TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByteForByte)
+{
+    using U = TUnionADepositoBase;
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    ejecucion->Resultados.IntervaloMuestreo = 0.5f;
+    ejecucion->Datos.Ciclos = 10.0f;
+    auto* motor = new TMotor2T(desk, 700, 60);
+    stDatosMotor& m = motor->Datos;
+    m.ModeloCombustion = 1;
+    m.ConstanteMezcla = 0.75f;
+    m.TipoMotor = 0;
+    m.MasaCombustible = 0.000025f;
+    m.ParMaximaPotencia = 60.0f;
+    m.Carrera = 0.05f;
+    m.Diametro = 0.05f;
+    motor->SistemaInyeccion = {6.0f, 0.00014f, 0.7f, 1200.0f, 1, 2, 3, 4, 5, 6, 7, 8};
+    motor->PulsosInyeccion = {{-10.0f, 0.25f, nullptr, nullptr}, {5.0f, 0.75f, nullptr, nullptr}};
+    auto* cilindro = new TCilindro2T(desk, motor, 400, 300);
+    cilindro->NumId = 1;
+    auto* carter = new TDepositoVolCte(desk, 200, 300);
+    carter->NumId = 1;
+    carter->Datos.Volumen = 0.0005f;
+    carter->Datos.PresionInicial = 1.0f;
+    carter->Datos.TempInicial = 25.0f;
+    auto* aire = new TNodoSimple(desk, 50, 300, 10);
+    aire->NumId = 1;
+    auto* lamina = static_cast<TLamina*>(carter->CrearUnionADeposito(TLamina::kTipo, U::kLadoIzquierdo, 0));
+    lamina->NumId = 2;
+    lamina->Datos.TipoModelo = 2;
+    lamina->Datos.DensidadPetalo = 1900.0f;
+    lamina->Datos.NumeroPetalos = 4;
+    lamina->Datos.LongitudSalidaReal = 0.02f;
+    lamina->Datos.DireccionApertura = 0;
+    lamina->CdEntrantes = {0.1f, 0.2f, 0.3f};
+    lamina->CdSalientes = {0.4f};
+    auto* salidaCarter = static_cast<TNodoADeposito*>(carter->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, 0));
+    salidaCarter->NumId = 3;
+    auto* lumbrera = static_cast<TLumbrera*>(
+        cilindro->CrearUnionADeposito(TLumbrera::kTipo, U::kLadoIzquierdo, U::kUbicacionAdmision));
+    lumbrera->NumId = 4;
+    lumbrera->Datos = {0.02f, 0.03f, 0.004f, 0.005f, 0.01f, 0.035f};
+    lumbrera->CoefDescarga = {{0.0f, 0.1f, 0.2f}, {0.01f, 0.5f, 0.6f}};
+    auto* disco = static_cast<TDiscoRotativo*>(
+        cilindro->CrearUnionADeposito(TDiscoRotativo::kTipo, U::kLadoDerecho, U::kUbicacionEscape));
+    disco->NumId = 5;
+    disco->Datos.DiametroReferencia = 0.03f;
+    disco->Datos.ControlVelocidad = 1;
+    disco->Datos.RelacionVelocidad = 0.5f;
+    disco->CoefDescarga = {{0.0f, 0.0f, 0.0f}, {90.0f, 0.6f, 0.55f}, {180.0f, 0.0f, 0.0f}};
+    auto* salida = new TNodoSimple(desk, 700, 300, 10);
+    salida->NumId = 6;
+    testsupport::TuboCaso(desk, aire, lamina, 1);
+    testsupport::TuboCaso(desk, salidaCarter, lumbrera, 2);
+    testsupport::TuboCaso(desk, disco, salida, 3)->DatosGenerales.TipoConducto = 2;
+    motor->AsignarTuboRendVolumetrico(desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo);
+    desk->ActualizarDibujo();
+
+    TfrmDesk* importado = IdaVuelta();
+    const auto motores = importado->BuscarObjetosPorTipo<TMotor2T>();
+    ASSERT_EQ(motores.size(), 1u);
+    EXPECT_EQ(motores[0]->PulsosInyeccion.size(), 2u);
+    const auto discos = importado->BuscarObjetosPorTipo<TDiscoRotativo>();
+    ASSERT_EQ(discos.size(), 1u);
+    EXPECT_EQ(discos[0]->Ubicacion, U::kUbicacionEscape);
+    EXPECT_NE(dynamic_cast<TCilindro2T*>(discos[0]->ObtenerDepositoPrincipal()), nullptr);
 }
 
 } // namespace

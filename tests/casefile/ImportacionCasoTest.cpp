@@ -416,7 +416,6 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2"; }, LoadStr(6459) + " 2"},
         {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
         {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
-        {"a sensor on the engine", [](CasoPrueba& c) { c.Sensores = "1\n3 1\n0 1"; }, LoadStr(6455) + " BLOQUE_III"},
         {"external calculation", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0"; },
          LoadStr(6455) + " BLOQUE_XIV"},
     };

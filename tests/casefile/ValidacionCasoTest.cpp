@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "MapaCompresorPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
 #include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
+#include "model/EntradaCompresor.h"
 #include "model/FormatoProyecto.h"
 #include "model/Motor.h"
+#include "model/DepositoTresUniones.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoExtremoInyeccion.h"
 #include "model/NodoHibrido.h"
@@ -23,7 +27,14 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
+#include "model/TurboGrupo.h"
+#include "model/UnionDireccional.h"
 #include "model/Valvula.h"
+#include "model/ValvulaEGR.h"
+#include "model/ValvulaSwirl.h"
+#include "model/ValvulaWasteGate.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -108,6 +119,49 @@ struct Red {
         if (medido)
             Enlazar(s->ObtenerPuertoEntrada(), medido);
         return s;
+    }
+    // A connection of kind T at the plenum location of d.
+    template <class T>
+    T* EnDeposito(TDepositoBase* d, std::uint8_t lado = U::kLadoDerecho)
+    {
+        return new T(desk, U::kOrdenAlFinal, U::kUbicacionDeposito, lado, nullptr, d);
+    }
+    // A variable-speed turbo group with inertia, at the given initial speed.
+    TTurboGrupo* TurboGrupo(float regimen = 1250)
+    {
+        auto* g = new TTurboGrupo(desk, x += 80, 40);
+        g->MomentoInercia = 1e-4f;
+        g->RegimenInicial = regimen;
+        return g;
+    }
+    // A compressor of the group (or of none) with a valid curve map whose surge compression
+    // ratio is 1.5 at 1000 rpm and 2.5 at 2000 rpm.
+    TCompresor* Compresor(TTurboGrupo* g, std::int32_t propio, std::int32_t numero)
+    {
+        auto* c = new TCompresor(desk, x += 40, 300, g);
+        c->NumCompresor = propio;
+        c->NumId = numero;
+        testsupport::MapaDosLineas(*c->Mapa, 1.5f, 2.5f);
+        return c;
+    }
+    // A turbine of the group, its own number also its plenum number, with its stators (34)
+    // and rotors (35).
+    TTurbina* Turbina(TTurboGrupo* g, std::int32_t propio, std::uint8_t tipo, int estatores, int rotores)
+    {
+        auto* t = new TTurbina(desk, g, 0, 0, tipo);
+        t->NumTurbina = propio;
+        t->NumId = propio;
+        for (int i = 0; i < estatores; ++i)
+            t->CrearUnionADeposito(34, U::kLadoIzquierdo, U::kUbicacionDeposito);
+        for (int i = 0; i < rotores; ++i)
+            t->CrearUnionADeposito(35, U::kLadoDerecho, U::kUbicacionDeposito);
+        return t;
+    }
+    TDepositoVolCte* Deposito(std::int32_t numero)
+    {
+        auto* d = new TDepositoVolCte(desk, x += 80, 200);
+        d->NumId = numero;
+        return d;
     }
 };
 
@@ -220,14 +274,215 @@ const std::vector<Caso>& Casos()
              r.Base();
              new TNodoExtremoInyeccion(r.desk, 100, 200);
              new TNodoHibrido(r.desk, 150, 200);
-             for (std::int16_t codigo : {32, 28, 41})
-                 r.Nodo(0)->TipoObjeto = codigo;
+             TDepositoVolCte* deposito = r.Deposito(1);
+             r.EnDeposito<TValvulaEGR>(deposito);
+             r.EnDeposito<TValvulaSwirl>(deposito);
+             new TEntradaCompresor(r.desk, 200, 300, nullptr);
          },
          {"ERROR: The file can not be saved because it contains at least one inlet to compressor",
           "ERROR: The file can not be saved because it contains at least one Swirl valve",
           "ERROR: The file can not be saved because it contains at least one EGR valve",
           "ERROR: The file can not be saved because it contains at least one hybrid connection.",
           "ERROR: The file can not be saved because it contains at least one end of injection"},
+         Modo::Contiene},
+        {"an unnumbered pipe and a compressor with own number 0",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 0;
+             r.Compresor(r.TurboGrupo(), 0, 3);
+         },
+         {"ERROR: There are objects without numbers.", "ERROR: There are objects without numbers.",
+          "ERROR: There is no compressor with number1"},
+         Modo::Contiene},
+        {"group 1's turbine without stator and with two rotors",
+         [](Red& r) {
+             r.Base();
+             TTurboGrupo* g = r.TurboGrupo();
+             r.Compresor(g, 1, 3);
+             r.Turbina(g, 1, 0, 0, 2);
+         },
+         {"ERROR: Turbocharger number1. No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number1. Incorrect number of outlets (rotor connection) in the turbine."},
+         Modo::Contiene,
+         {"ERROR: Turbocharger number1has not any compressor assigned.",
+          "ERROR: Turbocharger number1. Impossible to define the turbine as externally calculated if the access to "
+          "external calculations is not allowed."}},
+        {"a variable-geometry turbine with three stators, external calculations not allowed",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->CalcExternos.PermitirCalcExternos = 0;
+             TTurboGrupo* completo = r.TurboGrupo();  // group 1, with a fixed-geometry turbine
+             r.Compresor(completo, 1, 3);
+             r.Turbina(completo, 1, 0, 1, 1);
+             TTurboGrupo* g = r.TurboGrupo();
+             r.Compresor(g, 2, 4);
+             r.Turbina(g, 2, 1, 3, 1);
+         },
+         {"ERROR: Turbocharger number2. It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number2. Impossible to define the turbine as externally calculated if the access to "
+          "external calculations is not allowed."},
+         Modo::Contiene,
+         {"ERROR: Turbocharger number2. No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number2. Incorrect number of outlets (rotor connection) in the turbine.",
+          "ERROR: Turbocharger number1. It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number1. Incorrect number of outlets (rotor connection) in the turbine."}},
+        {"empty turbo groups: two of variable speed without inertia, one of fixed speed",
+         [](Red& r) {
+             r.Base();
+             for (int i = 0; i < 3; ++i)
+                 r.TurboGrupo()->MomentoInercia = 0;
+             r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(1)->TipoCalculoRegimen = 1;
+             r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(2)->MomentoInercia = -1;
+         },
+         {"ERROR: Turbocharger number1has not any turbine assigned.",
+          "ERROR: Turbocharger number1has not any compressor assigned.",
+          "ERROR: Turbocharger number2has not any turbine assigned.",
+          "ERROR: Turbocharger number2has not any compressor assigned.",
+          "ERROR: Turbocharger number3has not any turbine assigned.",
+          "ERROR: Turbocharger number3has not any compressor assigned.",
+          "The inertia momentum can not be null for turbochargers with selected variable speed.",
+          "The inertia momentum can not be null for turbochargers with selected variable speed."}},
+        {"compressor numbering interleaved with each compressor's map tests",
+         [](Red& r) {
+             r.Base();
+             TTurboGrupo* g = r.TurboGrupo();
+             TCompresor* tabla = r.Compresor(g, 3, 5);
+             tabla->MapaTabla->Filas = {{1000, 0.1f, 1.2f, 0.7f}};  // its least ratio is not 1
+             tabla->TipoMapa = 1;  // without two pipes
+             (new TCompresor(r.desk, 100, 300, r.TurboGrupo()))->NumCompresor = 1;  // no map at all
+             TCompresor* mismo = r.Compresor(r.TurboGrupo(), 3, 4);
+             mismo->IdTuboRotor = mismo->IdTuboEstator = 7;
+             mismo->Mapa->SaltoRegimen = 0;  // an invalid curve map, but table rows
+             mismo->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
+         },
+         {"ERROR: The map of compressor number1has been not defined.", "ERROR: There is no compressor with number2",
+          "ERROR: Minimum compressor ratio for every speed must be 1, please check the input data in the compressor.",
+          "ERROR: There are several compressors with number3",
+          "ERROR: The compressor number3has the same duct as rotor and stator."},
+         Modo::Contiene,
+         {"ERROR: The map of compressor number3has been not defined.",
+          "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume."}},
+        {"compressor links and pipes",
+         [](Red& r) {
+             r.Base();
+             TDepositoVolCte* deposito = r.Deposito(1);
+             // 1: an inlet and two pipes, neither chosen as rotor or stator, table map.
+             TCompresor* c1 = r.Compresor(r.TurboGrupo(), 1, 3);
+             new TEntradaCompresor(r.desk, 0, 0, c1);
+             r.Tubo(r.Nodo(10), c1, 2);
+             r.Tubo(c1, r.Nodo(11), 3);
+             c1->TipoMapa = 1;
+             // 2: a second plenum alone, which no bounds case takes.
+             r.Compresor(r.TurboGrupo(), 2, 4)->AsignarDeposito2(deposito);
+             // 3: rotor and stator pipes.
+             TCompresor* c3 = r.Compresor(r.TurboGrupo(), 3, 5);
+             c3->IdTuboRotor = r.Tubo(r.Nodo(12), c3, 4)->IdTubo;
+             c3->IdTuboEstator = r.Tubo(c3, r.Nodo(13), 5)->IdTubo;
+             // 4: a first plenum and one pipe.
+             TCompresor* c4 = r.Compresor(r.TurboGrupo(), 4, 6);
+             c4->AsignarDeposito1(deposito);
+             r.Tubo(r.Nodo(14), c4, 6);
+         },
+         {"ERROR: The compressor number1is not a correct type. Check it.",
+          "ERROR: The compressor number1has rotor duct or stator duct not defined.",
+          "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume.",
+          "ERROR: The compressor number2is not a correct type. Check it."},
+         Modo::Contiene,
+         {"ERROR: The compressor number3is not a correct type. Check it.",
+          "ERROR: The compressor number3has rotor duct or stator duct not defined.",
+          "ERROR: The compressor number4is not a correct type. Check it.",
+          "ERROR: The compressor number4has rotor duct or stator duct not defined."}},
+        {"compressors without pipes: between two plenums, on one",
+         [](Red& r) {
+             r.Base();
+             TDepositoVolCte* a = r.Deposito(1);
+             TCompresor* dos = r.Compresor(r.TurboGrupo(), 1, 3);
+             dos->AsignarDeposito1(a);
+             dos->AsignarDeposito2(r.Deposito(2));
+             r.Compresor(r.TurboGrupo(), 2, 4)->AsignarDeposito1(a);
+         },
+         {"ERROR: The connection4 does not have the required minimum number of ducts."}, Modo::Contiene,
+         {"ERROR: The connection3 does not have the required minimum number of ducts."}},
+        {"turbine numbering",
+         [](Red& r) {
+             r.Base();
+             for (std::int32_t propio : {3, 1, 3})
+                 (new TTurbina(r.desk, nullptr, r.x += 80, 100, 0))->NumTurbina = propio;
+         },
+         {"ERROR: There is no turbine with number2", "ERROR: There are several turbines with number3"},
+         Modo::Contiene},
+        {"the pipe of a group's compressor against the map pressure at the initial speed",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.PresionAmbiente = 1;
+             const struct {
+                 float regimen, presion;
+             } grupos[] = {{1250, 1.0f}, {3000, 1.0f}, {1250, 1.75f - 0.1f}, {1250, 1.75f + 0.1f}};
+             std::int32_t propio = 1;
+             for (const auto& g : grupos) {
+                 TCompresor* c = r.Compresor(r.TurboGrupo(g.regimen), propio, 1 + 2 * propio);
+                 r.Tubo(c, r.Nodo(2 + 2 * propio), 1 + propio)->DatosGenerales.PresionInicial = g.presion;
+                 ++propio;
+             }
+         },
+         {"WARNING: Improper initial pressure in the duct fixed to the compressor number 1 \n Compressor pressure "
+          "for the initial speed (bar):1.75",
+          "WARNING: Improper initial pressure in the duct fixed to the compressor number 2 \n Compressor pressure "
+          "for the initial speed (bar):0"},
+         Modo::Contiene,
+         {"WARNING: Improper initial pressure in the duct fixed to the compressor number 3 \n Compressor pressure "
+          "for the initial speed (bar):1.75",
+          "WARNING: Improper initial pressure in the duct fixed to the compressor number 4 \n Compressor pressure "
+          "for the initial speed (bar):1.75"}},
+        {"venturis and directional unions without their connections, or with four",
+         [](Red& r) {
+             r.Base();
+             (new TVenturi(r.desk, r.x += 80, 100))->NumId = 1;
+             auto* completo = new TVenturi(r.desk, r.x += 80, 100);
+             completo->NumId = 2;
+             TDepositoTresUniones::CrearUniones(r.desk, completo);
+             completo->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+             auto* tres = new TVenturi(r.desk, r.x += 80, 100);
+             tres->NumId = 5;
+             TDepositoTresUniones::CrearUniones(r.desk, tres);
+             (new TUnionDireccional(r.desk, r.x += 80, 100))->NumId = 3;
+             auto* direccional = new TUnionDireccional(r.desk, r.x += 80, 100);
+             direccional->NumId = 4;
+             TDepositoTresUniones::CrearUniones(r.desk, direccional);
+             direccional->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
+         },
+         {"ERROR: The venturi inlet connection number has been not found1",
+          "ERROR: The outlet connection of the venturi number has been not found1",
+          "ERROR: The side connection to the venturi number has been not found1",
+          "ERROR: Incorrect number of connections to deposit in the venturi number2",
+          "ERROR: Connection of inlet 1 of the directional union number not found.3",
+          "ERROR: Connection of inlet 2 of the directional union number not found.3",
+          "ERROR: Connection of the outlet of the directional union number not found3",
+          "ERROR: Incorrect number of connections to deposit in the directional union number4"},
+         Modo::Contiene,
+         {"ERROR: Incorrect number of connections to deposit in the venturi number1",
+          "ERROR: Incorrect number of connections to deposit in the venturi number5",
+          "ERROR: The venturi inlet connection number has been not found2",
+          "ERROR: Incorrect number of connections to deposit in the directional union number3",
+          "ERROR: Connection of inlet 1 of the directional union number not found.4"}},
+        {"a waste-gate without its intake duct, and one whose duct is gone",
+         [](Red& r) {
+             r.Base();
+             TDepositoVolCte* deposito = r.Deposito(1);
+             auto* sinTubo = r.EnDeposito<TValvulaWasteGate>(deposito);
+             sinTubo->NumId = 3;
+             r.Tubo(r.Nodo(4), sinTubo, 2);
+             auto* tuboBorrado = r.EnDeposito<TValvulaWasteGate>(deposito);
+             tuboBorrado->NumId = 5;
+             r.Tubo(r.Nodo(6), tuboBorrado, 3);
+             tuboBorrado->Datos.IdTuboControl = 999;
+             auto* bien = r.EnDeposito<TValvulaWasteGate>(deposito);
+             bien->NumId = 7;
+             r.Tubo(r.Nodo(8), bien, 4);
+             bien->Datos.IdTuboControl = r.tubo->IdTubo;
+         },
+         {"ERROR: The intake duct of the waste-gate valve has not been assigned.",
+          "ERROR: The intake duct of the waste-gate valve has not been assigned."},
          Modo::Contiene},
         {"a cone warning of a late step before an early error",
          [](Red& r) {

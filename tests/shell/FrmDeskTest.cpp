@@ -163,6 +163,43 @@ TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
     EXPECT_EQ(motor->Picture(), redibujado) << "the redraw drew the engine as the engine draws itself";
 }
 
+TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
+{
+    // Two desks with the same selected nodes and pipes of several colours; the background's
+    // pen is left green, so the margin shows which drawing came last.
+    auto red = [](TfrmDesk* d) {
+        std::vector<TNodoSimple*> nodos;
+        for (int i = 0; i < 5; ++i)
+            nodos.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
+        for (int i = 0; i + 1 < 5; ++i) {
+            auto* t = new TTubo(d, 0, 0, nodos[i], nodos[i + 1]);
+            t->DatosGenerales.TipoConducto = static_cast<std::uint8_t>(i + 1);
+            if (i == 1)
+                new TNodoSimple(d, 300, 400, 16);  // between two runs of pipes
+        }
+        for (TObjeto* o : d->Objetos())
+            o->AsignarSeleccionado(true);
+        d->ActualizarDibujo();
+        d->LienzoFondo().Pen.Color = MakeColor(0, 255, 0);
+    };
+    TfrmDesk* uno = NuevoDesk();
+    TfrmDesk* junto = NuevoDesk();
+    red(uno);
+    red(junto);
+    uno->DeseleccionarTodo();
+    uno->ActualizarDibujo();
+    junto->DeseleccionarAntesDelRedibujo();
+    junto->ActualizarDibujo();
+    EXPECT_EQ(Px(junto, 0, 1595), MakeColor(0, 255, 255)) << "the last pipe's pen";
+    EXPECT_EQ(junto->imgFondo(), uno->imgFondo());
+    const std::vector<TObjeto*> a = uno->Objetos(), b = junto->Objetos();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_FALSE(b[i]->Seleccionado) << i;
+        EXPECT_EQ(b[i]->Picture(), a[i]->Picture()) << i;
+    }
+}
+
 TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
 {
     TfrmDesk* d = NuevoDesk();

@@ -371,6 +371,27 @@ TEST_F(ProyectoTest, UndoKeepsElevenStatesAndRestoresThePreviousOne)
     EXPECT_EQ(Estado(desk), estados[10]);
 }
 
+TEST_F(ProyectoTest, SnapshotHoldsTheNetworkWhetherItShrankOrGrew)
+{
+    std::vector<TNodoSimple*> nodos;
+    for (int i = 0; i < 8; ++i)
+        nodos.push_back(new TNodoSimple(desk, 100 + 40 * i, 300, 10));
+    desk->GuardarDeshacer(LoadStr(317));
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), Estado(desk));
+    // Fewer elements than the last snapshot held, then more again.
+    for (int i = 0; i < 6; ++i)
+        delete nodos[i];
+    desk->GuardarDeshacer(LoadStr(356));
+    const std::vector<std::uint8_t> menor = Estado(desk);
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), menor);
+    for (int i = 0; i < 9; ++i)
+        new TNodoSimple(desk, 100 + 40 * i, 500, 16);
+    desk->GuardarDeshacer(LoadStr(314));
+    EXPECT_EQ(Bytes(desk->PilaDeshacer.back().Fichero), Estado(desk));
+    desk->mnuDeshacerClick();
+    EXPECT_EQ(Estado(desk), menor);
+}
+
 TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
 {
     new TNodoSimple(desk, 200, 300, 10);
@@ -476,6 +497,38 @@ TEST_F(ProyectoTest, PastedPipeJoinsThePastedNodesWithANewLinkId)
     EXPECT_TRUE(pegado->NodoIzquierdo->Seleccionado);
     EXPECT_EQ(pegado->NodoIzquierdo->ContarTubos(), 1);
     EXPECT_EQ(a->ContarTubos(), 1);
+}
+
+TEST_F(ProyectoTest, PastedElementsShowTheirSelectionAsTheyDrawThemselves)
+{
+    auto* a = new TNodoSimple(desk, 200, 300, 1);
+    auto* b = new TNodoSimple(desk, 400, 300, 1);
+    auto* c = new TNodoSimple(desk, 500, 420, 16);
+    new TTubo(desk, 0, 0, a, b);
+    new TTubo(desk, 0, 0, b, c);
+    const std::vector<TObjeto*> originales = desk->Objetos();
+    for (TObjeto* o : originales)
+        o->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    const std::vector<TObjeto*> todos = desk->Objetos();
+    ASSERT_EQ(todos.size(), 2 * originales.size());
+    const QImage fondo = desk->imgFondo().copy();
+    // The originals drawn selected again, numbered as the pasted ones are.
+    for (TObjeto* o : originales) {
+        o->AsignarNumero(0);
+        o->AsignarSeleccionado(true);
+    }
+    for (std::size_t i = 0; i < originales.size(); ++i) {
+        const TObjeto* pegado = todos[originales.size() + i];
+        EXPECT_TRUE(pegado->Seleccionado) << i;
+        EXPECT_EQ(pegado->Picture(), originales[i]->Picture()) << i;
+    }
+    desk->DeseleccionarTodo();
+    for (TObjeto* o : todos)
+        o->AsignarSeleccionado(true);
+    desk->ActualizarDibujo();
+    EXPECT_EQ(desk->imgFondo(), fondo) << "the background as a redraw of the network draws it";
 }
 
 TEST_F(ProyectoTest, PastedEngineFollowsTheNewLinkIdOfItsPastedPipe)

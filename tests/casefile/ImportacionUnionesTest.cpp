@@ -1,0 +1,211 @@
+// The case importer's engine block as the four-cylinder example file holds it, and its
+// connection kinds read from hand-written entries: the kinds the writer never writes, the
+// refusals of the connections block and the cylinders' valves.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "CasoPrueba.h"
+#include "DeskFixture.h"
+#include "model/Cilindro.h"
+#include "model/Ejecucion.h"
+#include "model/Motor.h"
+#include "model/NodoCalcExterno.h"
+#include "model/UnionTurbina.h"
+#include "model/Valvula.h"
+#include "model/ValvulaEGR.h"
+#include "model/ValvulaSwirl.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+using testsupport::CasoPrueba;
+
+namespace {
+
+class ImportacionUnionesTest : public testsupport::DeskFixture {
+protected:
+    TfrmDesk* Importar(const std::string& texto)
+    {
+        const std::string f = PathFromQ(dir.filePath(QStringLiteral("uniones.VETRA")));
+        QFile q(PathToQ(f));
+        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
+        q.write(texto.data(), static_cast<qint64>(texto.size()));
+        q.close();
+        auto* d = new TfrmDesk(f, principal);
+        principal->MostrarDesk(d);
+        return d;
+    }
+
+    // One plenum with one connection (node 1) that takes the single entry of block V.
+    static CasoPrueba CasoConUnion(const std::string& entrada)
+    {
+        CasoPrueba c;
+        c.Uniones = "1\n" + entrada;
+        c.Depositos = "1\n0\n0\n0\n0\n0 1\n1.0e-03 1.0 25.0";
+        c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n1";
+        return c;
+    }
+
+    template <class T>
+    static std::vector<T*> Buscar(TfrmDesk* d)
+    {
+        return d->BuscarObjetosPorTipo<T>();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElements)
+{
+    struct Caso {
+        const char* que;
+        const char* entrada;
+        std::function<void(TfrmDesk*)> comprobar;
+    } casos[] = {
+        {"swirl valve", "5 1 1.0 2.0 3.0 4.0 5.0 0.9",
+         [](TfrmDesk* d) {
+             const auto v = Buscar<TValvulaSwirl>(d);
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_FLOAT_EQ(v[0]->Datos.CombustibleMinimoApertura, 3.0f);
+             EXPECT_FLOAT_EQ(v[0]->Datos.CdAbierta, 0.9f);
+         }},
+        {"EGR valve", "5 0 10.0 5.0 20.0 15.0 0.8 0.0",
+         [](TfrmDesk* d) {
+             const auto v = Buscar<TValvulaEGR>(d);
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_FLOAT_EQ(v[0]->Datos.AnguloFinal2, 20.0f);
+             EXPECT_FLOAT_EQ(v[0]->Datos.CdAbierta, 0.8f);
+         }},
+        {"turbine rotor", "8 0.8 0.7 0.03",
+         [](TfrmDesk* d) {
+             const auto r = Buscar<TRotorTurbina>(d);
+             ASSERT_EQ(r.size(), 1u);
+             EXPECT_FLOAT_EQ(r[0]->Datos.CdSalida, 0.7f);
+             EXPECT_FLOAT_EQ(r[0]->Datos.DiametroReferencia, 0.03f);
+         }},
+        {"external-calculation node", "9 0.7 0.6 0.1",
+         [](TfrmDesk* d) {
+             const auto n = Buscar<TNodoCalcExterno>(d);
+             ASSERT_EQ(n.size(), 1u);
+             EXPECT_FLOAT_EQ(n[0]->Datos.CoefDescargaSalida, 0.6f);
+             EXPECT_NE(n[0]->ObtenerDepositoPrincipal(), nullptr);
+         }},
+        // Speed control 1 without an engine reads no speed ratio; the link names a control
+        // element the file does not hold, so no link is kept.
+        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n1\n1 3",
+         [](TfrmDesk* d) {
+             const auto v = Buscar<TValvula>(d);
+             ASSERT_EQ(v.size(), 1u);
+             EXPECT_EQ(v[0]->Levantamientos, (std::vector<float>{1.0f, 2.0f}));
+             ASSERT_EQ(v[0]->CoefFlujo.size(), 1u);
+             EXPECT_FLOAT_EQ(v[0]->CoefFlujo[0].CoefFlujoSalida, 0.45f);
+             EXPECT_EQ(v[0]->Datos.ControlVelocidad, 1);
+             EXPECT_TRUE(v[0]->ObtenerControladores().empty());
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TfrmDesk* d = Importar(CasoConUnion(c.entrada).Componer());
+        EXPECT_TRUE(ui->boxes.empty());
+        c.comprobar(d);
+        // The holders read from block V do not stay on the desk: a plenum, its connection
+        // and the run settings.
+        EXPECT_EQ(d->Objetos().size(), 3u);
+        ui->boxes.clear();
+    }
+}
+
+TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImportErrors)
+{
+    struct Caso {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        std::string error;
+        std::size_t elementos;  // what the desk holds afterwards
+    } casos[] = {
+        {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n5 2 1 2 3 4 5 6"; }, LoadStr(6406), 1},
+        {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n11"; }, LoadStr(6401), 1},
+        {"a cam valve link count larger than the file",
+         [](CasoPrueba& c) { c.Uniones = "1\n1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000"; },
+         LoadStr(6454), 1},
+        // Found while building the nodes: the plenum built before stays.
+        {"an intake valve on a cylinder the file lacks",
+         [](CasoPrueba& c) { c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n7\n1\n2\n1"; }, LoadStr(6454), 2},
+    };
+    for (const Caso& c : casos) {
+        CasoPrueba caso = CasoConUnion("9 0.7 0.6 0.1");
+        c.cambio(caso);
+        ui->ExpectBox(c.error);
+        TfrmDesk* d = Importar(caso.Componer());
+        ASSERT_FALSE(ui->boxes.empty()) << c.que;
+        EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
+        // No holder is left behind.
+        EXPECT_EQ(d->Objetos().size(), c.elementos) << c.que;
+        ui->boxes.clear();
+    }
+}
+
+// The first blocks of the four-cylinder example file, its engine block included, ahead of an
+// empty network: the engine and its cylinders take every value, the firing order and the
+// points of the coordinates section; links to control elements the file does not hold go.
+TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinders)
+{
+    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string ejemplo = f.readAll().toStdString();
+    auto cuerpo = [&ejemplo](const std::string& bloque) {
+        const std::size_t a = ejemplo.find('\n', ejemplo.find("<" + bloque + " ")) + 1;
+        return ejemplo.substr(a, ejemplo.find("</" + bloque + ">") - a);
+    };
+    CasoPrueba caso;
+    caso.Ejecucion = cuerpo("BLOQUE_I");
+    caso.Atmosfera = cuerpo("BLOQUE_II");
+    caso.Motor = cuerpo("BLOQUE_III");
+    caso.Coordenadas = "500 350\n600 350\n700 350\n800 350\n\n\n\n60 40\n700 60\n";
+    TfrmDesk* d = Importar(caso.Componer());
+
+    const auto motores = d->BuscarObjetosPorTipo<TMotor4T>();
+    ASSERT_EQ(motores.size(), 1u);
+    TMotor& m = *motores[0];
+    EXPECT_EQ(m.Datos.CondicionFuncionamiento, 1);
+    EXPECT_EQ(m.Datos.CiclosSinInerciaTermica, 3);
+    EXPECT_FLOAT_EQ(m.Datos.MasaCierreAdmision, 0.00055f);
+    EXPECT_FLOAT_EQ(m.Datos.PresionCierreEscape, 1.45f);
+    EXPECT_FLOAT_EQ(m.Datos.MasaCombustible, 0.000025f);
+    EXPECT_FLOAT_EQ(m.Datos.TempAguaRefrigeracion, 88.0f);
+    EXPECT_EQ(m.Datos.CalculoTempPared, 1);
+    EXPECT_FLOAT_EQ(m.Datos.CoefDeformacion, 0.0003f);
+    EXPECT_FLOAT_EQ(m.PerdidasVehiculo.K3, 0.0000015f);
+    EXPECT_EQ(m.CompInicial.ImponerCompEnAE, 1);
+    EXPECT_FLOAT_EQ(m.CompInicial.Composicion.O2, 0.3125f);
+    EXPECT_FLOAT_EQ(m.CompInicial.Composicion.N2, 0.5634766f);
+    ASSERT_EQ(m.LeyesQuemadoTrans.size(), 2u);
+    ASSERT_EQ(m.LeyesQuemadoTrans[1].size(), 2u);
+    EXPECT_FLOAT_EQ(m.LeyesQuemadoTrans[1][0].IncrAlfa, 50.0f);
+    EXPECT_FLOAT_EQ(m.DatosLeyesQuemadoTrans[1].Regimen, 3000.0f);
+    EXPECT_EQ(m.LeyesQuemado.size(), 2u);
+    // The pipe of volumetric efficiency is not in this file.
+    EXPECT_EQ(m.Datos.IdTuboRendVolumetrico, 0);
+    EXPECT_TRUE(m.ObtenerControladores().empty());
+
+    ASSERT_EQ(m.ContarCilindros(), 4);
+    std::vector<std::int32_t> orden;
+    for (std::int32_t i = 0; i < 4; ++i)
+        orden.push_back(m.ObtenerCilindroOrdenEncendido(i)->NumId);
+    EXPECT_EQ(orden, (std::vector<std::int32_t>{1, 3, 4, 2}));
+    for (std::int32_t i = 0; i < 4; ++i) {
+        const TCilindro* c = m.ObtenerCilindro(i);
+        EXPECT_EQ(c->NumId, i + 1);
+        EXPECT_EQ(c->Left() + c->Width() / 2, 500 + 100 * i);
+        EXPECT_EQ(c->Top() + c->Height() / 2, 350);
+        EXPECT_TRUE(c->ObtenerControladores().empty());
+    }
+    EXPECT_EQ(m.Left() + m.Width() / 2, 700);
+    EXPECT_EQ(m.Top() + m.Height() / 2, 60);
+}
+
+} // namespace
