@@ -157,9 +157,11 @@ void TGestorLecturaFicheros::CrearControles()
             entrada->AsignarPuertoSalida(medido);
         referencias_.RegistrarObjeto(kClaveSensor, s->NumSensor, kMarca, s->ObtenerPuertoSalida());
         s->Recolocar();
+        sensoresCreados_.push_back(s);
     }
     const auto nc = static_cast<std::int32_t>(controladores_.size());
     const auto nt = static_cast<std::int32_t>(tablas_.size());
+    controlesCreados_.assign(controladores_.size() + tablas_.size() + decisores_.size(), nullptr);
     for (std::size_t i = 0; i < tablas_.size(); ++i) {
         const stTablaLeida& l = tablas_[i];
         auto* t = new TTabla1D(desk_, puntosTabla_[i].X, puntosTabla_[i].Y);
@@ -171,6 +173,7 @@ void TGestorLecturaFicheros::CrearControles()
         Enlazar(referencias_, kClaveSensor, l.Sensor, t->ObtenerPuertoEntrada());
         referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1 + nc, kMarca, t->ObtenerPuertoSalida());
         t->Recolocar();
+        controlesCreados_[static_cast<std::size_t>(nc) + i] = t;
     }
     for (std::size_t i = 0; i < controladores_.size(); ++i) {
         const stControladorLeido& l = controladores_[i];
@@ -180,6 +183,7 @@ void TGestorLecturaFicheros::CrearControles()
         Enlazar(referencias_, kClaveControl, l.Controlador, c->ObtenerPuertoEntradaControlador());
         referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1, kMarca, c->ObtenerPuertoSalida());
         c->Recolocar();
+        controlesCreados_[i] = c;
     }
     for (std::size_t i = 0; i < decisores_.size(); ++i) {
         const stDecisorLeido& l = decisores_[i];
@@ -191,5 +195,6 @@ void TGestorLecturaFicheros::CrearControles()
             Enlazar(referencias_, kClaveControl, l.Entradas[e], entradas[e]);
         referencias_.RegistrarObjeto(kClaveControl, static_cast<std::int32_t>(i) + 1 + nc + nt, kMarca, d->ObtenerPuertoSalida());
         d->Recolocar();
+        controlesCreados_[static_cast<std::size_t>(nc + nt) + i] = d;
     }
 }

@@ -2,10 +2,20 @@
 // external-calculation block, as far as the elements built by this importer take them.
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <type_traits>
+#include <unordered_map>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
+#include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/Lamina.h"
+#include "model/Sensor.h"
+#include "model/TurboGrupo.h"
+#include "model/ValvulaWasteGate.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
@@ -78,21 +88,35 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
     // compressors, turbines, connections, screw compressors, venturis, unions between
     // plenums, sensors and controllers: none of the latter is built here yet.
     LeerResMediosMotor(lector);
-    for (int grupo = 4; grupo <= 13; ++grupo)
-        if (lector.Cuenta() != 0)
-            NoImportable("BLOQUE_X");
+    LeerGrupoResultados(lector, kMedDepositos, 3, 6437);
+    LeerGrupoResultados(lector, kMedTurboGrupos, 1, 6411);
+    LeerGrupoResultados(lector, kMedCompresores, 6, 6438);
+    LeerGrupoResultados(lector, kMedTurbinas, 6, 6439);
+    LeerGrupoResultados(lector, kMedUniones, 2, 6412);
+    LeerGrupoResultados(lector, kMedTornillos, 3, 6431);
+    LeerGrupoResultados(lector, kMedVenturis, 8, 6445);
+    LeerGrupoResultados(lector, kMedEntreDepositos, 1, 6448);
+    LeerGrupoResultados(lector, kMedSensores, 2, 6452);
+    LeerGrupoControles(lector, kMedControles, 6453);
 }
 
 void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
 {
     // Cylinders and plenums come before the pipes; eleven groups of other kinds after them.
     LeerResInstantCilindros(lector);
-    if (lector.Cuenta() != 0)
-        NoImportable("BLOQUE_XI");
+    LeerGrupoResultados(lector, kInsDepositos, 6, 6414);
     LeerPuntosTubo(lector, resInstantTubo_, kInstantTubo, 6415);
-    for (int grupo = 4; grupo <= 14; ++grupo)
-        if (lector.Cuenta() != 0)
-            NoImportable("BLOQUE_XI");
+    LeerGrupoResultados(lector, kInsVenturis, 8, 6416);
+    LeerGrupoResultados(lector, kInsUniones, 2, 6417);
+    LeerGrupoResultados(lector, kInsTurboGrupos, 1, 6440);
+    LeerGrupoResultados(lector, kInsCompresores, 7, 6418);
+    LeerGrupoResultados(lector, kInsTurbinas, 6, 6419);
+    LeerGrupoResultados(lector, kInsTornillos, 3, 6430);
+    LeerGrupoResultados(lector, kInsEntreDepositos, 1, 6417);
+    LeerGrupoResultados(lector, kInsWasteGates, 1, 6420);
+    LeerGrupoResultados(lector, kInsLaminas, 1, 6428);
+    LeerGrupoResultados(lector, kInsSensores, 2, 6450);
+    LeerGrupoControles(lector, kInsControles, 6451);
 }
 
 void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
@@ -105,8 +129,9 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
     const std::int32_t depositos = lector.Cuenta();
     const std::int32_t tubos = lector.Cuenta();
     LeerResETCilindros(lector, cilindros);
-    if (depositos != 0)
-        NoImportable("BLOQUE_XII");
+    depositosET_.resize(static_cast<std::size_t>(depositos));
+    for (std::int32_t& d : depositosET_)
+        d = lector.Entero();
     tubosET_.resize(static_cast<std::size_t>(tubos));
     for (std::int32_t& t : tubosET_)
         t = lector.Entero();
@@ -116,6 +141,237 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
         if (codigo < 0 || static_cast<std::size_t>(codigo) >= kVariablesET.size())
             throw platform::Exception(platform::LoadStr(6426));
         ejecucion_->ResET.*kVariablesET[static_cast<std::size_t>(codigo)] = true;
+    }
+}
+
+// A group of entries: the count, then per entry its identifier and its code list. A code
+// outside the group's table raises the group's error. Turbo groups are named by their position
+// in their block, which must hold them.
+void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, GrupoResultados grupo, std::size_t codigos,
+                                                 int error)
+{
+    const std::int32_t n = lector.Cuenta(2);
+    for (std::int32_t i = 0; i < n; ++i) {
+        stResultadoLeido e;
+        e.Id = grupo == kMedTurboGrupos || grupo == kInsTurboGrupos
+                   ? lector.Posicion(static_cast<std::int32_t>(turboGrupos_.size()))
+                   : lector.Entero();
+        const std::int32_t k = lector.Cuenta();
+        for (std::int32_t j = 0; j < k; ++j) {
+            const std::int32_t codigo = lector.Entero();
+            if (codigo < 0 || static_cast<std::size_t>(codigo) >= codigos)
+                throw platform::Exception(platform::LoadStr(error));
+            e.Sel[static_cast<std::size_t>(codigo)] = true;
+        }
+        resultados_[grupo].push_back(e);
+    }
+}
+
+// The controllers' group: a PID controller (numbers up to the controllers read) has six
+// codes, a 1-D table or a decisor only its output.
+void TGestorLecturaFicheros::LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error)
+{
+    const std::size_t antes = resultados_[grupo].size();
+    LeerGrupoResultados(lector, grupo, 6, error);
+    const auto pids = static_cast<std::int32_t>(controladores_.size());
+    for (std::size_t i = antes; i < resultados_[grupo].size(); ++i) {
+        const stResultadoLeido& e = resultados_[grupo][i];
+        if (e.Id > pids && std::find(e.Sel.begin() + 1, e.Sel.end(), true) != e.Sel.end())
+            throw platform::Exception(platform::LoadStr(error));
+    }
+}
+
+namespace {
+// Copies the entry's flags, code by code, into the element's selections.
+void Copiar(const std::array<bool, 8>& sel, std::initializer_list<bool*> campos)
+{
+    std::size_t codigo = 0;
+    for (bool* campo : campos)
+        *campo = sel[codigo++];
+}
+
+// A venturi keeps its flags in another order than the file's codes name them.
+void CopiarVenturi(const std::array<bool, 8>& sel, stResVenturi& destino)
+{
+    constexpr std::array<std::size_t, 8> kIndice = {0, 4, 2, 5, 1, 6, 3, 7};
+    for (std::size_t codigo = 0; codigo < kIndice.size(); ++codigo)
+        destino[kIndice[codigo]] = sel[codigo] ? 1 : 0;
+}
+
+template <class T>
+void CopiarTurbina(const std::array<bool, 8>& sel, T& s)
+{
+    Copiar(sel, {&s.Trabajo, &s.Rendimiento, &s.RelacionCinematica, &s.GastoCorregido, &s.RegimenCorregido,
+                 &s.RelacionExpansion});
+}
+} // namespace
+
+// Applies the stored entries of blocks X to XII to the elements built from the file, in file
+// order (a later entry for the same element replaces the selection of an earlier one). Entries
+// naming no element are dropped.
+void TGestorLecturaFicheros::AsignarResultados()
+{
+    // Elements named by a position among their kind in a block, and by number.
+    std::vector<TVenturi*> venturis;
+    for (TDepositoBase* d : depositosCreados_)
+        if (auto* v = dynamic_cast<TVenturi*>(d))
+            venturis.push_back(v);
+    std::vector<TCompresorTornillo*> tornillos;
+    std::vector<TValvulaWasteGate*> wasteGates;
+    for (TObjeto* o : nodosCreados_) {
+        if (auto* t = dynamic_cast<TCompresorTornillo*>(o))
+            tornillos.push_back(t);
+        if (auto* w = dynamic_cast<TValvulaWasteGate*>(o); w && !w->ObtenerDepositoSecundario())
+            wasteGates.push_back(w);
+    }
+    std::unordered_map<std::int32_t, TCompresor*> compresores;
+    std::unordered_map<std::int32_t, TTurbina*> turbinas;
+    std::unordered_map<std::int32_t, TUnionADepositoBase*> uniones;
+    for (TObjeto* o : desk_->Objetos()) {
+        if (auto* k = dynamic_cast<TCompresor*>(o))
+            compresores.emplace(k->NumCompresor, k);
+        else if (auto* t = dynamic_cast<TTurbina*>(o))
+            turbinas.emplace(t->NumTurbina, t);
+        else if (auto* u = dynamic_cast<TUnionADepositoBase*>(o))
+            uniones.emplace(u->NumId, u);
+    }
+    // Runs aplicar on the element an entry names, for each entry of the group.
+    auto porPosicion = [](const auto& lista, std::int32_t id) {
+        using T = std::remove_reference_t<decltype(*lista.begin())>;
+        return id >= 1 && static_cast<std::size_t>(id) <= lista.size() ? lista[static_cast<std::size_t>(id) - 1]
+                                                                        : T{};
+    };
+    auto porNumero = [](const auto& mapa, std::int32_t id) {
+        const auto it = mapa.find(id);
+        return it == mapa.end() ? nullptr : it->second;
+    };
+    auto cada = [this](GrupoResultados grupo, auto buscar, auto aplicar) {
+        for (const stResultadoLeido& e : resultados_[grupo])
+            if (auto* elemento = buscar(e.Id))
+                aplicar(*elemento, e.Sel);
+    };
+    auto deposito = [&](std::int32_t id) { return porPosicion(depositosCreados_, id); };
+    auto venturi = [&](std::int32_t id) { return porPosicion(venturis, id); };
+    auto grupoTurbo = [&](std::int32_t id) { return porPosicion(gruposCreados_, id); };
+    auto tornillo = [&](std::int32_t id) { return porPosicion(tornillos, id); };
+    auto compresor = [&](std::int32_t id) { return porNumero(compresores, id); };
+    auto turbina = [&](std::int32_t id) { return porNumero(turbinas, id); };
+    auto unionNumero = [&](std::int32_t id) { return porNumero(uniones, id); };
+    auto sensor = [&](std::int32_t id) { return dynamic_cast<TSensor*>(porPosicion(sensoresCreados_, id)); };
+    auto control = [&](std::int32_t id) { return porPosicion(controlesCreados_, id); };
+
+    cada(kMedDepositos, deposito, [](TDepositoBase& d, const auto& sel) {
+        if (auto* c = dynamic_cast<TDepositoVolCteBase*>(&d)) {
+            c->ObtenerResMedios = true;
+            Copiar(sel, {&c->ResMedios.Presion, &c->ResMedios.Temperatura, &c->ResMedios.FraccionMasicaEspecies});
+        } else if (auto* v = dynamic_cast<TDepositoVolVariable*>(&d)) {
+            v->ObtenerResMedios = true;
+            Copiar(sel, {&v->ResMedios.Presion, &v->ResMedios.Temperatura, &v->ResMedios.FraccionMasicaEspecies});
+        }
+    });
+    cada(kInsDepositos, deposito, [](TDepositoBase& d, const auto& sel) {
+        auto copiar = [&sel](stResInstantDeposito& s) {
+            Copiar(sel, {&s.Presion, &s.Temperatura, &s.Volumen, &s.Masa, &s.FraccionMasicaEspecies,
+                         &s.RelacionCalores});
+        };
+        if (auto* c = dynamic_cast<TDepositoVolCteBase*>(&d)) {
+            c->ObtenerResInstant = true;
+            copiar(c->ResInstant);
+        } else if (auto* v = dynamic_cast<TDepositoVolVariable*>(&d)) {
+            v->ObtenerResInstant = true;
+            copiar(v->ResInstant);
+        }
+    });
+    for (std::int32_t id : depositosET_)
+        if (TDepositoBase* d = deposito(id))
+            d->ObtenerResET = true;
+    // A turbo group keeps its request only with its one code.
+    cada(kMedTurboGrupos, grupoTurbo, [](TTurboGrupo& g, const auto& sel) { g.ResMediosPedidos = g.ResMedios = sel[0]; });
+    cada(kInsTurboGrupos, grupoTurbo, [](TTurboGrupo& g, const auto& sel) { g.ResInstantPedidos = g.ResInstant = sel[0]; });
+    cada(kMedCompresores, compresor, [](TCompresor& k, const auto& sel) {
+        k.ResMediosPedidos = true;
+        std::copy_n(sel.begin(), k.ResMedios.size(), k.ResMedios.begin());
+    });
+    // The compressor keeps efficiency, power and compression ratio first; the file's codes put
+    // the ratio first.
+    cada(kInsCompresores, compresor, [](TCompresor& k, const auto& sel) {
+        k.ResInstantPedidos = true;
+        auto& s = k.ResInstant;
+        Copiar(sel, {&s[2], &s[0], &s[1], &s[3], &s[4], &s[5], &s[6]});
+    });
+    cada(kMedTurbinas, turbina, [](TTurbina& t, const auto& sel) {
+        t.ObtenerResMedios = true;
+        CopiarTurbina(sel, t.ResMedios);
+    });
+    cada(kInsTurbinas, turbina, [](TTurbina& t, const auto& sel) {
+        t.ObtenerResInstant = true;
+        Copiar(sel, {&t.ResInstant.Potencia, &t.ResInstant.Rendimiento, &t.ResInstant.RelacionCinematica,
+                     &t.ResInstant.GastoCorregido, &t.ResInstant.RegimenCorregido, &t.ResInstant.RelacionExpansion});
+    });
+    cada(kMedVenturis, venturi, [](TVenturi& v, const auto& sel) {
+        v.ObtenerResMedios = true;
+        CopiarVenturi(sel, v.ResMedios);
+    });
+    cada(kInsVenturis, venturi, [](TVenturi& v, const auto& sel) {
+        v.ObtenerResInstant = true;
+        CopiarVenturi(sel, v.ResInstant);
+    });
+    for (auto [grupo, campo] : {std::pair{kMedTornillos, &TCompresorTornillo::ResMedios},
+                                std::pair{kInsTornillos, &TCompresorTornillo::ResInstant}})
+        cada(grupo, tornillo, [&](TCompresorTornillo& t, const auto& sel) {
+            (grupo == kMedTornillos ? t.ResMediosPedidos : t.ResInstantPedidos) = true;
+            auto& s = t.*campo;
+            Copiar(sel, {&s.PotenciaConsumida, &s.GastoSuministrado, &s.PresionSalida});
+        });
+    cada(kMedUniones, unionNumero, [](TUnionADepositoBase& u, const auto& sel) {
+        u.ResMedios.Obtener = true;
+        Copiar(sel, {&u.ResMedios.CoefDescargaEntrada, &u.ResMedios.CoefDescargaSalida});
+    });
+    cada(kInsUniones, unionNumero, [](TUnionADepositoBase& u, const auto& sel) {
+        u.ResInstant.Obtener = true;
+        Copiar(sel, {&u.ResInstant.CoefDescargaEntrada, &u.ResInstant.CoefDescargaSalida});
+    });
+    cada(kMedEntreDepositos, unionNumero, [](TUnionADepositoBase& u, const auto& sel) {
+        u.ResMediosEntreDepositos.Obtener = true;
+        u.ResMediosEntreDepositos.GastoMasico = sel[0];
+    });
+    cada(kInsEntreDepositos, unionNumero, [](TUnionADepositoBase& u, const auto& sel) {
+        u.ResInstantEntreDepositos.Obtener = true;
+        u.ResInstantEntreDepositos.GastoMasico = sel[0];
+    });
+    cada(kInsWasteGates, [&](std::int32_t id) { return porPosicion(wasteGates, id); },
+         [](TValvulaWasteGate& w, const auto& sel) {
+             w.ResInstantWasteGate.Obtener = true;
+             w.ResInstantWasteGate.Levantamiento = sel[0];
+         });
+    cada(kInsLaminas, [&](std::int32_t id) { return dynamic_cast<TLamina*>(unionNumero(id)); },
+         [](TLamina& l, const auto& sel) {
+             l.ResInstantLamina.Obtener = true;
+             l.ResInstantLamina.Levantamiento = sel[0];
+         });
+    cada(kMedSensores, sensor, [](TSensor& s, const auto& sel) {
+        s.ResMedios = true;
+        Copiar(sel, {&s.ResMediosSalida, &s.ResMediosEntrada});
+    });
+    cada(kInsSensores, sensor, [](TSensor& s, const auto& sel) {
+        s.ResInstant = true;
+        Copiar(sel, {&s.ResInstantSalida, &s.ResInstantEntrada});
+    });
+    for (GrupoResultados grupo : {kMedControles, kInsControles}) {
+        const bool medios = grupo == kMedControles;
+        cada(grupo, control, [medios](TObjeto& o, const auto& sel) {
+            if (auto* c = dynamic_cast<TControlador*>(&o)) {
+                (medios ? c->ResMedios : c->ResInstant) = true;
+                auto& s = medios ? c->SelResMedios : c->SelResInstant;
+                std::copy_n(sel.begin(), s.size(), s.begin());
+            } else if (auto* t = dynamic_cast<TTabla1D*>(&o)) {
+                (medios ? t->ResMedios : t->ResInstant) = true;
+                (medios ? t->ResMediosSalida : t->ResInstantSalida) = sel[0];
+            } else if (auto* d = dynamic_cast<TDecisor*>(&o)) {
+                (medios ? d->ResMedios : d->ResInstant) = true;
+                (medios ? d->ResMediosSalida : d->ResInstantSalida) = sel[0];
+            }
+        });
     }
 }
 

@@ -91,6 +91,7 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
+        AsignarResultados();
         AsignarTubosLeidos();
     }
     soportes_.clear();

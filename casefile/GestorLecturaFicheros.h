@@ -296,4 +296,26 @@ private:
     TObjeto* CrearCompresor(stPunto p);
     void AsignarUnionesTresVias();
     void EnlazarTubosCompresor();
+
+    // Blocks X, XI and XII for the kinds other than pipes, cylinders and the engine: each
+    // group's entries as read (the identifier and the flags its codes select, in code order),
+    // applied once every element is built.
+    struct stResultadoLeido {
+        std::int32_t Id = 0;
+        std::array<bool, 8> Sel{};
+    };
+    enum GrupoResultados : std::size_t {
+        kMedDepositos, kMedTurboGrupos, kMedCompresores, kMedTurbinas, kMedUniones, kMedTornillos,
+        kMedVenturis, kMedEntreDepositos, kMedSensores, kMedControles,
+        kInsDepositos, kInsVenturis, kInsUniones, kInsTurboGrupos, kInsCompresores, kInsTurbinas,
+        kInsTornillos, kInsEntreDepositos, kInsWasteGates, kInsLaminas, kInsSensores, kInsControles,
+        kNumGruposResultados
+    };
+    std::array<std::vector<stResultadoLeido>, kNumGruposResultados> resultados_;
+    std::vector<std::int32_t> depositosET_;
+    std::vector<TObjeto*> sensoresCreados_;
+    std::vector<TObjeto*> controlesCreados_;  // by control number: controllers, 1-D tables, decisors
+    void LeerGrupoResultados(TLectorCaso& lector, GrupoResultados grupo, std::size_t codigos, int error);
+    void LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error);
+    void AsignarResultados();
 };

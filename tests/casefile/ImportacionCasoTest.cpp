@@ -199,6 +199,7 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
             texto = texto.substr(0, texto.find("</BLOQUE_VIII>"));
         EsperarError(c.error);
         TfrmDesk* d = Importar(texto);
+        ASSERT_FALSE(ui->boxes.empty()) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
         EXPECT_LE(d->Objetos().size(), 1u) << c.que;
         ui->boxes.clear();
