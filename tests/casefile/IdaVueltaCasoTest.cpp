@@ -142,12 +142,27 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     variable->Datos.Regimen = 1500.0f;
     auto* cerrado = variable->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0);
     cerrado->NumId = 4;
-    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    ejecucion->Resultados.IntervaloMuestreo = 0.001f;
+    ejecucion->ResET.Gasto = true;
     testsupport::TuboCaso(desk, atmosfera, entrada, 1);
     testsupport::TuboCaso(desk, salida, cerrado, 2);
+    // Result requests: the plenum keeps its temperature flag before its pressure flag, the
+    // file names pressure first; a request with nothing selected still comes back.
+    deposito->ObtenerResMedios = true;
+    deposito->ResMedios.Temperatura = true;
+    variable->ObtenerResInstant = true;
+    variable->ResInstant.Masa = variable->ResInstant.RelacionCalores = true;
+    variable->ObtenerResET = true;
+    entrada->ResMedios = {true, false, true};
+    salida->ResInstant.Obtener = true;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    const auto constantes = importado->BuscarObjetosPorTipo<TDepositoVolCte>();
+    ASSERT_EQ(constantes.size(), 1u);
+    EXPECT_TRUE(constantes[0]->ResMedios.Temperatura);
+    EXPECT_FALSE(constantes[0]->ResMedios.Presion);
     const auto uniones = importado->BuscarObjetosPorTipo<TNodoADeposito>();
     ASSERT_EQ(uniones.size(), 3u);
     EXPECT_EQ(uniones[0]->IdTipo, uniones[1]->IdTipo);
@@ -157,6 +172,8 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     const auto variables = importado->BuscarObjetosPorTipo<TDepositoVolVariable>();
     ASSERT_EQ(variables.size(), 1u);
     EXPECT_FLOAT_EQ(variables[0]->Datos.Desfase, 90.0f);
+    EXPECT_TRUE(variables[0]->ObtenerResET);
+    EXPECT_TRUE(uniones[1]->ResInstant.Obtener);
 }
 
 TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
@@ -205,6 +222,13 @@ TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
     enlazar(decisor->ObtenerPuertoEntrada6(), pid->ObtenerPuertoSalida());
     enlazar(decisor->ObtenerPuertoEntrada7(), deFichero->ObtenerPuertoSalida());
     enlazar(decisor->ObtenerPuertoEntrada2(), filas->ObtenerPuertoSalida());
+    // Result requests: the second table is control number 1 + 2 = 3, the decisor 4.
+    sensores[1]->ResMedios = sensores[1]->ResMediosEntrada = true;
+    sensores[2]->ResInstant = sensores[2]->ResInstantSalida = true;
+    pid->ResMedios = true;
+    pid->SelResMedios[4] = true;
+    deFichero->ResInstant = deFichero->ResInstantSalida = true;
+    decisor->ResMedios = true;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
@@ -225,6 +249,10 @@ TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
     EXPECT_EQ(fuente(d[0]->ObtenerPuertoEntrada7()), t[1]->ObtenerPuertoSalida());
     EXPECT_EQ(t[1]->Fichero, deFichero->Fichero);
     EXPECT_FLOAT_EQ(s[1]->PosicionSensor, 0.3f);
+    EXPECT_TRUE(t[1]->ResInstantSalida);
+    EXPECT_FALSE(t[0]->ResInstant);
+    EXPECT_TRUE(d[0]->ResMedios);
+    EXPECT_FALSE(d[0]->ResMediosSalida);
 }
 
 // Two turbochargers in line without engine: compressor 2 draws from plenum 1 into a venturi
@@ -369,6 +397,25 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     turbinaA->AnadirControlador(TTurbina::kVariableRack, pid->ObtenerPuertoSalida());
     grupo1->AnadirControlador(TTurboGrupo::kVariableRegimen, tabla->ObtenerPuertoSalida());
     desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    // Result requests, turbines and compressors by their own numbers, turbo groups and the
+    // venturi by position; the venturi and the compressor keep their flags in another order
+    // than the file's codes.
+    turbinaA->ObtenerResMedios = true;
+    turbinaA->ResMedios.RelacionCinematica = true;
+    turbinaB->ObtenerResInstant = true;
+    turbinaB->ResInstant.Potencia = turbinaB->ResInstant.RelacionExpansion = true;
+    venturi->ObtenerResMedios = true;
+    venturi->ResMedios[4] = 1;
+    venturi->ObtenerResInstant = true;
+    venturi->ResInstant[1] = venturi->ResInstant[7] = 1;
+    compresor2->ResInstantPedidos = true;
+    compresor2->ResInstant[2] = compresor2->ResInstant[5] = true;
+    compresor1->ResMediosPedidos = true;
+    compresor1->ResMedios[5] = true;
+    grupo2->ResMediosPedidos = grupo2->ResMedios = true;
+    grupo1->ResInstantPedidos = grupo1->ResInstant = true;
+    filtro->ObtenerResInstant = true;
+    filtro->ResInstant.Presion = true;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
@@ -390,8 +437,16 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     EXPECT_EQ(b->Tipo, 0);
     EXPECT_FLOAT_EQ(b->RendFijo.RendimientoMax, 0.72f);
     EXPECT_NE(a->ObtenerTurboGrupo(), b->ObtenerTurboGrupo());
-    for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>())
+    EXPECT_TRUE(a->ResMedios.RelacionCinematica);
+    EXPECT_TRUE(b->ResInstant.RelacionExpansion);
+    EXPECT_TRUE(b->ObtenerTurboGrupo()->ResMediosPedidos);
+    const auto venturis = importado->BuscarObjetosPorTipo<TVenturi>();
+    ASSERT_EQ(venturis.size(), 1u);
+    EXPECT_EQ(venturis[0]->ResInstant, (stResVenturi{0, 1, 0, 0, 0, 0, 0, 1}));
+    for (TCompresor* k : importado->BuscarObjetosPorTipo<TCompresor>()) {
         EXPECT_EQ(k->TipoMapa, k->NumCompresor == 2 ? 1 : 0) << k->NumCompresor;
+        EXPECT_EQ(k->ResInstant[2], k->NumCompresor == 2) << k->NumCompresor;
+    }
     // The rotor and stator pipes are the imported pipes 8 and 9.
     std::map<std::int32_t, std::int32_t> numeroTubo;
     for (TTubo* x : importado->BuscarObjetosPorTipo<TTubo>())
@@ -499,6 +554,8 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     cilindros[2]->ResInstant[kResInstantGamma] = 1;
     cilindros[0]->ObtenerResET = true;
     ejecucion->ResET.Presion = true;
+    wasteGate->ResInstantWasteGate = {true, true};
+    mariposa->ResMedios.Obtener = true;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
@@ -515,6 +572,7 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     const auto wasteGates = importado->BuscarObjetosPorTipo<TValvulaWasteGate>();
     ASSERT_EQ(wasteGates.size(), 1u);
     EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
+    EXPECT_TRUE(wasteGates[0]->ResInstantWasteGate.Levantamiento);
 }
 
 // A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust
@@ -574,6 +632,8 @@ TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByte
     testsupport::TuboCaso(desk, salidaCarter, lumbrera, 2);
     testsupport::TuboCaso(desk, disco, salida, 3)->DatosGenerales.TipoConducto = 2;
     motor->AsignarTuboRendVolumetrico(desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo);
+    lamina->ResInstantLamina = {true, true};
+    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
@@ -584,6 +644,9 @@ TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByte
     ASSERT_EQ(discos.size(), 1u);
     EXPECT_EQ(discos[0]->Ubicacion, U::kUbicacionEscape);
     EXPECT_NE(dynamic_cast<TCilindro2T*>(discos[0]->ObtenerDepositoPrincipal()), nullptr);
+    const auto laminas = importado->BuscarObjetosPorTipo<TLamina>();
+    ASSERT_EQ(laminas.size(), 1u);
+    EXPECT_TRUE(laminas[0]->ResInstantLamina.Levantamiento);
 }
 
 } // namespace

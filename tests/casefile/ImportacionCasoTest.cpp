@@ -403,6 +403,25 @@ TEST_F(ImportacionCasoTest, ResultRequestsReachTheRunAndThePipes)
     EXPECT_TRUE(t->ObtenerResET);
 }
 
+// The results blocks with one group's text replaced: in the mean block the groups after the
+// engine count from 0 (plenums) to 9 (control elements); in the instantaneous block all 14
+// groups count from 0 (cylinders), the pipes' points being group 2.
+std::string MediosCon(int grupo, const std::string& texto)
+{
+    std::string t = "0 \n\n0\n0\n0\n0\n";
+    for (int g = 0; g < 10; ++g)
+        t += (g == grupo ? texto : "0") + "\n";
+    return t;
+}
+
+std::string InstantaneosCon(int grupo, const std::string& texto)
+{
+    std::string t;
+    for (int g = 0; g < 14; ++g)
+        t += (g == grupo ? texto : g == 2 ? "0\n0" : "0") + "\n";
+    return t;
+}
+
 TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImportErrors)
 {
     struct Caso {
@@ -413,6 +432,17 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = "0 \n\n1\n1\n1\n1\n1.0e-01 1 10 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"; },
          LoadStr(6408)},
         {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
+        {"mean plenum code 3", [](CasoPrueba& c) { c.Medios = MediosCon(0, "1\n1 1 3"); }, LoadStr(6437)},
+        {"mean venturi code 8", [](CasoPrueba& c) { c.Medios = MediosCon(6, "1\n1 1 8"); }, LoadStr(6445)},
+        {"mean table code 1 after no controller", [](CasoPrueba& c) { c.Medios = MediosCon(9, "1\n1 1 1"); },
+         LoadStr(6453)},
+        {"a mean turbo group that block IX does not hold", [](CasoPrueba& c) { c.Medios = MediosCon(1, "1\n1 1 0"); },
+         LoadStr(6454)},
+        {"instantaneous compressor code 7", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(6, "1\n1 1 7"); },
+         LoadStr(6418)},
+        {"waste-gate code 1", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(10, "1\n1 1 1"); }, LoadStr(6420)},
+        {"instantaneous PID code 6", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(13, "1\n1 1 6"); },
+         LoadStr(6451)},
         {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n3\n0"; }, LoadStr(6459) + " 3"},
         {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2"; }, LoadStr(6459) + " 2"},
         {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
@@ -427,6 +457,20 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         TfrmDesk* d = Importar(caso.Componer());
         EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25})) << c.que;
     }
+}
+
+TEST_F(ImportacionCasoTest, ResultEntriesNamingNoElementAreDroppedWithoutAMessage)
+{
+    const std::vector<std::int16_t> sinResultados = Tipos(Importar(CasoConTubo().Componer(), "sin.VETRA"));
+    CasoPrueba caso = CasoConTubo();
+    // A connection 9, sensors 1 and 3 and a plenum 4 the file does not hold.
+    caso.Medios = MediosCon(4, "1\n9 2 0 1");
+    caso.Instantaneos = InstantaneosCon(12, "2\n1 0\n3 1 0");
+    caso.EspacioTemporales = "1\n0 1 0\n\n4 \n\n0 \n";
+    TfrmDesk* d = Importar(caso.Componer());
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(Tipos(d), sinResultados);
+    EXPECT_TRUE(d->BuscarObjetosPorTipo<TEjecucion>().at(0)->ObtenerResET);
 }
 
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
