@@ -119,9 +119,12 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
         principal = deposito(propia->Principal);
     TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
     const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
-    if (soportes_[entrada].Soporte)
-        return CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo], propia->Ubicacion,
-                                 ladosNodo_[indiceNodo], secundario, principal);
+    if (soportes_[entrada].Soporte) {
+        TObjeto* creada = CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo], propia->Ubicacion,
+                                            ladosNodo_[indiceNodo], secundario, principal);
+        unionesPorEntrada_.emplace_back(propia->Posicion, creada);
+        return creada;
+    }
     auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], propia->Ubicacion, ladosNodo_[indiceNodo],
                                  secundario, principal);
     u->Datos = uniones_[entrada];
@@ -129,5 +132,6 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
     if (idTipoUnion_[entrada] == 0)
         idTipoUnion_[entrada] = u->IdTipo;
     u->IdTipo = idTipoUnion_[entrada];
+    unionesPorEntrada_.emplace_back(propia->Posicion, u);
     return u;
 }

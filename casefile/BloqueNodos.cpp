@@ -1,4 +1,5 @@
 // The nodes block of the case file: reading its entries into records and building the nodes.
+#include <algorithm>
 #include <array>
 
 #include "casefile/GestorLecturaFicheros.h"
@@ -208,6 +209,19 @@ void TGestorLecturaFicheros::CrearNodos()
         nodosCreados_.push_back(nodo);
         nodo->Recolocar();
     }
+    OrdenarUnionesPorEntrada();
+}
+
+// The connections' data are written once per data type, in the desk's order of the first
+// connection of each type: the connections are put at the end of the desk in the order of the
+// block-V entries they took (node order among those of one entry), so that the file written
+// from the import lists its entries as the file read did.
+void TGestorLecturaFicheros::OrdenarUnionesPorEntrada()
+{
+    std::stable_sort(unionesPorEntrada_.begin(), unionesPorEntrada_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [entrada, u] : unionesPorEntrada_)
+        u->BringToFront();
 }
 
 TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p)

@@ -316,6 +316,10 @@ private:
     std::vector<TObjeto*> sensoresCreados_;
     std::vector<TObjeto*> controlesCreados_;  // by control number: controllers, 1-D tables, decisors
     void LeerGrupoResultados(TLectorCaso& lector, GrupoResultados grupo, std::size_t codigos, int error);
+    // The connections built with the block-V entry they took, and how they are put in the
+    // order of their entries on the desk.
+    std::vector<std::pair<std::int32_t, TObjeto*>> unionesPorEntrada_;
+    void OrdenarUnionesPorEntrada();
     void LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error);
     void AsignarResultados();
 };

@@ -589,16 +589,32 @@ protected:
         ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(ruta));
         const std::string escrito = LeerFichero(ruta);
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, escrito)) << esperado;
+
+        // The written file imported and written again gives the same bytes, and so does the
+        // import saved as a project, opened again and written.
+        auto* importado = new TfrmDesk(ruta, principal);
+        principal->MostrarDesk(importado);
+        EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size()) << esperado;
+        const std::string otra = platform::PathFromQ(dir.filePath(QStringLiteral("importado.VETRA")));
+        ASSERT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(otra));
+        EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, LeerFichero(otra))) << esperado << " imported";
+        const std::string proyecto = platform::PathFromQ(dir.filePath(QStringLiteral("importado.pcs")));
+        ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
+        auto* reabierto = new TfrmDesk(proyecto, principal);
+        principal->MostrarDesk(reabierto);
+        const std::string tercera = platform::PathFromQ(dir.filePath(QStringLiteral("reabierto.VETRA")));
+        ASSERT_EQ(0, TGestorEscrituraFicheros(*reabierto).EscribirFichero(tercera));
+        EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, LeerFichero(tercera))) << esperado << " reopened";
     }
 };
 
-TEST_F(CasosEjemploTest, ATurbochargedEngineIsWrittenAsTheHandWrittenFile)
+TEST_F(CasosEjemploTest, ATurbochargedEngineIsWrittenAsTheHandWrittenFileAndComesBackByteForByte)
 {
     RedMotor(desk);
     Comparar("caso-motor.VETRA");
 }
 
-TEST_F(CasosEjemploTest, ANetworkWithoutAnEngineIsWrittenAsTheHandWrittenFile)
+TEST_F(CasosEjemploTest, ANetworkWithoutAnEngineIsWrittenAsTheHandWrittenFileAndComesBackByteForByte)
 {
     RedSinMotor(desk);
     Comparar("caso-sin-motor.VETRA");
