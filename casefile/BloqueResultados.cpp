@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 
@@ -85,18 +86,14 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
         r.CiclosMuestreoTransitorio = lector.Entero();
     LeerPuntosTubo(lector, resMediosTubo_, kMediosTubo, 6408);
     // Cylinders, then the engine's single entry, then the groups of plenums, turbo groups,
-    // compressors, turbines, connections, screw compressors, venturis, unions between
-    // plenums, sensors and controllers: none of the latter is built here yet.
+    // compressors, turbines, connections, screw compressors, venturis, connections between
+    // plenums and sensors, each with its code count and its error; the control elements last.
     LeerResMediosMotor(lector);
-    LeerGrupoResultados(lector, kMedDepositos, 3, 6437);
-    LeerGrupoResultados(lector, kMedTurboGrupos, 1, 6411);
-    LeerGrupoResultados(lector, kMedCompresores, 6, 6438);
-    LeerGrupoResultados(lector, kMedTurbinas, 6, 6439);
-    LeerGrupoResultados(lector, kMedUniones, 2, 6412);
-    LeerGrupoResultados(lector, kMedTornillos, 3, 6431);
-    LeerGrupoResultados(lector, kMedVenturis, 8, 6445);
-    LeerGrupoResultados(lector, kMedEntreDepositos, 1, 6448);
-    LeerGrupoResultados(lector, kMedSensores, 2, 6452);
+    for (const auto& [grupo, codigos, error] : std::initializer_list<std::tuple<GrupoResultados, std::size_t, int>>{
+             {kMedDepositos, 3, 6437}, {kMedTurboGrupos, 1, 6411}, {kMedCompresores, 6, 6438},
+             {kMedTurbinas, 6, 6439}, {kMedUniones, 2, 6412}, {kMedTornillos, 3, 6431},
+             {kMedVenturis, 8, 6445}, {kMedEntreDepositos, 1, 6448}, {kMedSensores, 2, 6452}})
+        LeerGrupoResultados(lector, grupo, codigos, error);
     LeerGrupoControles(lector, kMedControles, 6453);
 }
 
@@ -106,16 +103,12 @@ void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
     LeerResInstantCilindros(lector);
     LeerGrupoResultados(lector, kInsDepositos, 6, 6414);
     LeerPuntosTubo(lector, resInstantTubo_, kInstantTubo, 6415);
-    LeerGrupoResultados(lector, kInsVenturis, 8, 6416);
-    LeerGrupoResultados(lector, kInsUniones, 2, 6417);
-    LeerGrupoResultados(lector, kInsTurboGrupos, 1, 6440);
-    LeerGrupoResultados(lector, kInsCompresores, 7, 6418);
-    LeerGrupoResultados(lector, kInsTurbinas, 6, 6419);
-    LeerGrupoResultados(lector, kInsTornillos, 3, 6430);
-    LeerGrupoResultados(lector, kInsEntreDepositos, 1, 6417);
-    LeerGrupoResultados(lector, kInsWasteGates, 1, 6420);
-    LeerGrupoResultados(lector, kInsLaminas, 1, 6428);
-    LeerGrupoResultados(lector, kInsSensores, 2, 6450);
+    for (const auto& [grupo, codigos, error] : std::initializer_list<std::tuple<GrupoResultados, std::size_t, int>>{
+             {kInsVenturis, 8, 6416}, {kInsUniones, 2, 6417}, {kInsTurboGrupos, 1, 6440},
+             {kInsCompresores, 7, 6418}, {kInsTurbinas, 6, 6419}, {kInsTornillos, 3, 6430},
+             {kInsEntreDepositos, 1, 6417}, {kInsWasteGates, 1, 6420}, {kInsLaminas, 1, 6428},
+             {kInsSensores, 2, 6450}})
+        LeerGrupoResultados(lector, grupo, codigos, error);
     LeerGrupoControles(lector, kInsControles, 6451);
 }
 
@@ -198,12 +191,6 @@ void CopiarVenturi(const std::array<bool, 8>& sel, stResVenturi& destino)
         destino[kIndice[codigo]] = sel[codigo] ? 1 : 0;
 }
 
-template <class T>
-void CopiarTurbina(const std::array<bool, 8>& sel, T& s)
-{
-    Copiar(sel, {&s.Trabajo, &s.Rendimiento, &s.RelacionCinematica, &s.GastoCorregido, &s.RegimenCorregido,
-                 &s.RelacionExpansion});
-}
 } // namespace
 
 // Applies the stored entries of blocks X to XII to the elements built from the file, in file
@@ -301,12 +288,15 @@ void TGestorLecturaFicheros::AsignarResultados()
     });
     cada(kMedTurbinas, turbina, [](TTurbina& t, const auto& sel) {
         t.ObtenerResMedios = true;
-        CopiarTurbina(sel, t.ResMedios);
+        auto& s = t.ResMedios;
+        Copiar(sel, {&s.Trabajo, &s.Rendimiento, &s.RelacionCinematica, &s.GastoCorregido, &s.RegimenCorregido,
+                     &s.RelacionExpansion});
     });
     cada(kInsTurbinas, turbina, [](TTurbina& t, const auto& sel) {
         t.ObtenerResInstant = true;
-        Copiar(sel, {&t.ResInstant.Potencia, &t.ResInstant.Rendimiento, &t.ResInstant.RelacionCinematica,
-                     &t.ResInstant.GastoCorregido, &t.ResInstant.RegimenCorregido, &t.ResInstant.RelacionExpansion});
+        auto& s = t.ResInstant;
+        Copiar(sel, {&s.Potencia, &s.Rendimiento, &s.RelacionCinematica, &s.GastoCorregido, &s.RegimenCorregido,
+                     &s.RelacionExpansion});
     });
     cada(kMedVenturis, venturi, [](TVenturi& v, const auto& sel) {
         v.ObtenerResMedios = true;
