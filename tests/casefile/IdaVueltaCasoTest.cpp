@@ -156,6 +156,12 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     variable->ObtenerResET = true;
     entrada->ResMedios = {true, false, true};
     salida->ResInstant.Obtener = true;
+    // A connection between the two plenums, named by its number in both groups.
+    auto* entre = new TNodoADeposito(desk, U::kOrdenAlFinal, 0, U::kLadoDerecho, variable, deposito);
+    entre->NumId = 5;
+    entre->Datos = {0.6f, 0.55f, true, 0.02f, false};
+    entre->ResMediosEntreDepositos = {true, true};
+    entre->ResInstantEntreDepositos.Obtener = true;
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
@@ -164,7 +170,7 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     EXPECT_TRUE(constantes[0]->ResMedios.Temperatura);
     EXPECT_FALSE(constantes[0]->ResMedios.Presion);
     const auto uniones = importado->BuscarObjetosPorTipo<TNodoADeposito>();
-    ASSERT_EQ(uniones.size(), 3u);
+    ASSERT_EQ(uniones.size(), 4u);
     EXPECT_EQ(uniones[0]->IdTipo, uniones[1]->IdTipo);
     EXPECT_TRUE(uniones[0]->Datos.RecuperacionEnergiaCinetica);
     EXPECT_FLOAT_EQ(uniones[1]->Datos.DiametroReferencia, 0.045f);
@@ -174,6 +180,8 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     EXPECT_FLOAT_EQ(variables[0]->Datos.Desfase, 90.0f);
     EXPECT_TRUE(variables[0]->ObtenerResET);
     EXPECT_TRUE(uniones[1]->ResInstant.Obtener);
+    EXPECT_TRUE(uniones[3]->ResMediosEntreDepositos.GastoMasico);
+    EXPECT_TRUE(uniones[3]->ResInstantEntreDepositos.Obtener);
 }
 
 TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
