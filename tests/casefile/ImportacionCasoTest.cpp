@@ -87,6 +87,25 @@ protected:
     QTemporaryDir dir;
 };
 
+// The results blocks with one group's text replaced: in the mean block the groups after the
+// engine count from 0 (plenums) to 9 (control elements); in the instantaneous block all 14
+// groups count from 0 (cylinders), the pipes' points being group 2.
+std::string MediosCon(int grupo, const std::string& texto)
+{
+    std::string t = "0 \n\n0\n0\n0\n0\n";
+    for (int g = 0; g < 10; ++g)
+        t += (g == grupo ? texto : "0") + "\n";
+    return t;
+}
+
+std::string InstantaneosCon(int grupo, const std::string& texto)
+{
+    std::string t;
+    for (int g = 0; g < 14; ++g)
+        t += (g == grupo ? texto : g == 2 ? "0\n0" : "0") + "\n";
+    return t;
+}
+
 TEST_F(ImportacionCasoTest, VersionsOtherThanTheCurrentAreRefusedWithAnEmptyDesk)
 {
     struct Caso {
@@ -314,6 +333,10 @@ TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTh
                  "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01\n"
                  "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01\n"
                  "10\n4.0e+00";
+    // The screw compressor is named by its place among the screw compressors; a second one the
+    // file does not hold is dropped.
+    caso.Medios = MediosCon(5, "1\n1 1 2");
+    caso.Instantaneos = InstantaneosCon(8, "2\n1 0\n2 1 1");
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25, 36, 39, 21, 44, 18}));
 
@@ -329,6 +352,11 @@ TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTh
     EXPECT_FLOAT_EQ(tornillos[0]->Datos.Regimen, 3000.0f);
     EXPECT_FLOAT_EQ(tornillos[0]->Datos.PresionEntrada, 1.0f);
     EXPECT_FLOAT_EQ(tornillos[0]->Datos.E6, 14.0f);
+    EXPECT_TRUE(tornillos[0]->ResMediosPedidos);
+    EXPECT_TRUE(tornillos[0]->ResMedios.PresionSalida);
+    EXPECT_FALSE(tornillos[0]->ResMedios.PotenciaConsumida);
+    EXPECT_TRUE(tornillos[0]->ResInstantPedidos);
+    EXPECT_FALSE(tornillos[0]->ResInstant.GastoSuministrado);
     const auto inyeccion = d->BuscarObjetosPorTipo<TNodoExtremoInyeccion>();
     ASSERT_EQ(inyeccion.size(), 1u);
     EXPECT_FLOAT_EQ(inyeccion[0]->DatosInyeccion.DuracionInyeccion, 20.0f);
@@ -401,25 +429,6 @@ TEST_F(ImportacionCasoTest, ResultRequestsReachTheRunAndThePipes)
     EXPECT_TRUE(t->ResInstant[0].RelacionCalores);
     EXPECT_FALSE(t->ResInstant[0].Presion);
     EXPECT_TRUE(t->ObtenerResET);
-}
-
-// The results blocks with one group's text replaced: in the mean block the groups after the
-// engine count from 0 (plenums) to 9 (control elements); in the instantaneous block all 14
-// groups count from 0 (cylinders), the pipes' points being group 2.
-std::string MediosCon(int grupo, const std::string& texto)
-{
-    std::string t = "0 \n\n0\n0\n0\n0\n";
-    for (int g = 0; g < 10; ++g)
-        t += (g == grupo ? texto : "0") + "\n";
-    return t;
-}
-
-std::string InstantaneosCon(int grupo, const std::string& texto)
-{
-    std::string t;
-    for (int g = 0; g < 14; ++g)
-        t += (g == grupo ? texto : g == 2 ? "0\n0" : "0") + "\n";
-    return t;
 }
 
 TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImportErrors)
