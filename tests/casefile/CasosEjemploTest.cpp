@@ -1,7 +1,8 @@
 // Two whole networks written as solver case files and compared byte for byte with case files
 // written by hand from the file's layout (tests/data/caso-*.VETRA). Every element carries its
 // own distinctive values, so that a value written in another place, in another order or in
-// another format shows as a differing line.
+// another format shows as a differing line. Each file is then imported and written again, and
+// saved as a project, reopened and written: both give the same bytes.
 #include <QDir>
 #include <QTemporaryDir>
 #include <array>
