@@ -92,6 +92,7 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
             MostrarErrorImportacion(e.what());
         }
         AsignarTubosLeidos();
+        AsignarSensoresCalcExternos();
     }
     soportes_.clear();
     referencias_.ResolverReferencias();
