@@ -177,6 +177,23 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     const auto variables = importado->BuscarObjetosPorTipo<TDepositoVolVariable>();
     ASSERT_EQ(variables.size(), 1u);
     EXPECT_FLOAT_EQ(variables[0]->Datos.Desfase, 90.0f);
+    // External calculation: a connection between the two plenums makes the connections'
+    // section, where connection 2's mass flow sensor is its entry; plenum 2's sensors are on
+    // with nothing selected.
+    PedirCalculoExterno();
+    auto* entre = new TNodoADeposito(desk, U::kOrdenAlFinal, U::kUbicacionDeposito, U::kLadoDerecho, variable, deposito);
+    entre->NumId = 5;
+    entre->Datos = {0.8f, 0.8f, true, 0.03f, false};
+    entrada->SensoresDefinidos = true;
+    Elegir(entrada->Sensores, 2.5f, 0.0625f);
+    variable->SensoresDefinidos = true;
+    desk->ActualizarDibujo();
+    importado = IdaVuelta();
+    for (TNodoADeposito* u : importado->BuscarObjetosPorTipo<TNodoADeposito>()) {
+        EXPECT_EQ(u->SensoresDefinidos, u->NumId == 2) << u->NumId;
+        EXPECT_EQ(u->Sensores.Activado, u->NumId == 2) << u->NumId;
+    }
+    EXPECT_TRUE(importado->BuscarObjetosPorTipo<TDepositoVolVariable>().front()->SensoresDefinidos);
 }
 
 TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
