@@ -34,16 +34,16 @@ std::int32_t LeerSenales(TLectorCaso& lector, Slot* celdas, std::size_t n, int e
 
 // A section of identified entries: the total of variables (not used), the entry count, then
 // per entry its identifier and its variables read into a record that starts from the kind's
-// defaults.
+// defaults. An identifier that is a position must lie within the n elements of its list
+// (n = 0: an own number, taken as it is).
 template <class R, class Leer>
 void LeerSeccion(TLectorCaso& lector, std::vector<std::pair<std::int32_t, R>>& entradas, const R& defecto,
-                 Leer leer)
+                 std::size_t n, Leer leer)
 {
     lector.Entero();
-    const std::int32_t n = lector.Cuenta(2);
-    entradas.assign(static_cast<std::size_t>(n), {0, defecto});
+    entradas.assign(static_cast<std::size_t>(lector.Cuenta(2)), {0, defecto});
     for (auto& [id, registro] : entradas) {
-        id = lector.Entero();
+        id = n > 0 ? lector.Posicion(static_cast<std::int32_t>(n)) : lector.Entero();
         leer(registro);
     }
 }
@@ -88,21 +88,21 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         stSensoresTubo defecto{};
         for (stSensorTubo& s : defecto.Sensores)
             s.Ganancia = 1;
-        LeerSeccion(lector, sensoresTubo_, defecto, [&lector](stSensoresTubo& r) {
+        LeerSeccion(lector, sensoresTubo_, defecto, tubos_.size(), [&lector](stSensoresTubo& r) {
             r.Distancia = lector.Real();
             LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424);
         });
     }
     if (!depositos_.empty())
-        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, [&lector](stSensoresDepositoBase& r) {
+        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, depositos_.size(), [&lector](stSensoresDepositoBase& r) {
             LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423);
         });
     if (!turboGrupos_.empty())
-        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, [&lector](stSensor& r) {
+        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, turboGrupos_.size(), [&lector](stSensor& r) {
             LeerSenales(lector, &r, 1, 6454);
         });
     if (!turbinas_.empty())
-        LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, [&lector](stSensoresTurbina& r) {
+        LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, 0, [&lector](stSensoresTurbina& r) {
             LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6446);
         });
     if (motorPresente_) {
@@ -114,13 +114,13 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         }
     }
     if (!venturis_.empty())
-        LeerSeccion(lector, sensoresVenturi_, stSensoresVenturi{}, [&lector](stSensoresVenturi& r) {
+        LeerSeccion(lector, sensoresVenturi_, stSensoresVenturi{}, venturis_.size(), [&lector](stSensoresVenturi& r) {
             LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6425);
         });
     if (motor_)
         motor_->SensoresDefinidos = LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421) > 0;
     if (std::any_of(unionesNodo_.begin(), unionesNodo_.end(), [](const stUnionNodo& u) { return u.EntreDepositos; }))
-        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, [&lector](stSensoresNodoADeposito& r) {
+        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, codigosNodo_.size(), [&lector](stSensoresNodoADeposito& r) {
             LeerSenales(lector, &r, 1, 6447);
         });
 }
