@@ -1,5 +1,5 @@
-// The result blocks of the case file (mean, instantaneous and space-time results) and the
-// external-calculation block, as far as the elements built by this importer take them.
+// The result blocks of the case file (mean, instantaneous and space-time results), as far as
+// the elements built by this importer take them.
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -363,13 +363,6 @@ void TGestorLecturaFicheros::AsignarResultados()
             }
         });
     }
-}
-
-void TGestorLecturaFicheros::LeerCalculosExternos(TLectorCaso& lector)
-{
-    ejecucion_->CalcExternos.PermitirCalcExternos = lector.Entero();
-    if (ejecucion_->CalcExternos.PermitirCalcExternos == 1)
-        NoImportable("BLOQUE_XIV");
 }
 
 void TGestorLecturaFicheros::AsignarResultadosTubo(TTubo* tubo) const

@@ -93,6 +93,7 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         }
         AsignarResultados();
         AsignarTubosLeidos();
+        AsignarSensoresCalcExternos();
     }
     soportes_.clear();
     referencias_.ResolverReferencias();

@@ -322,4 +322,16 @@ private:
     void OrdenarUnionesPorEntrada();
     void LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error);
     void AsignarResultados();
+
+    // Block XIV: the external-calculation sensor entries of pipes, plenums, turbines, venturis
+    // (by their place among the venturis), node-to-plenum connections and turbo groups (by
+    // their place in block IX), each with its identifier, given to the elements once built.
+    std::vector<std::pair<std::int32_t, stSensoresTubo>> sensoresTubo_;
+    std::vector<std::pair<std::int32_t, stSensoresDepositoBase>> sensoresDeposito_;
+    std::vector<std::pair<std::int32_t, stSensoresTurbina>> sensoresTurbina_;
+    std::vector<std::pair<std::int32_t, stSensoresVenturi>> sensoresVenturi_;
+    std::vector<std::pair<std::int32_t, stSensoresNodoADeposito>> sensoresUnion_;
+    std::vector<std::pair<std::int32_t, stSensor>> sensoresTurboGrupo_;
+    void LeerSensoresCalcExternos(TLectorCaso& lector);
+    void AsignarSensoresCalcExternos();
 };

@@ -66,6 +66,26 @@ protected:
         return importado;
     }
 
+    // Allows external calculation with Matlab files whose paths hold blanks; each write then
+    // offers the sensors-order report, which the round trip declines twice.
+    void PedirCalculoExterno()
+    {
+        auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+        ejecucion->CalcExternos = {1, 1, 0, 0, 0, 0, 0.002f, 0, 4};
+        ejecucion->DirTrabajo = "C:\\work dir\\";
+        ejecucion->FicheroGenerador = "C:\\m files\\gen erator.m";
+        ejecucion->FicheroMatlab = "C:\\m files\\my model.m";
+        ui->AnswerBoxes({platform::IDNO, platform::IDNO});
+    }
+    // A sensor slot: selected, with its gain and time constant.
+    template <class Slot>
+    static void Elegir(Slot& s, float ganancia, float constante)
+    {
+        s.Activado = true;
+        s.Ganancia = ganancia;
+        s.ConstanteTiempo = constante;
+    }
+
     std::string Ruta(const char* nombre) const { return platform::PathFromQ(dir.filePath(QString::fromLatin1(nombre))); }
     QTemporaryDir dir;
 };
@@ -182,6 +202,20 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     EXPECT_TRUE(uniones[1]->ResInstant.Obtener);
     EXPECT_TRUE(uniones[3]->ResMediosEntreDepositos.GastoMasico);
     EXPECT_TRUE(uniones[3]->ResInstantEntreDepositos.Obtener);
+    // External calculation: a connection between the two plenums makes the connections'
+    // section, where connection 2's mass flow sensor is its entry; plenum 2's sensors are on
+    // with nothing selected.
+    PedirCalculoExterno();
+    entrada->SensoresDefinidos = true;
+    Elegir(entrada->Sensores, 2.5f, 0.0625f);
+    variable->SensoresDefinidos = true;
+    desk->ActualizarDibujo();
+    importado = IdaVuelta();
+    for (TNodoADeposito* u : importado->BuscarObjetosPorTipo<TNodoADeposito>()) {
+        EXPECT_EQ(u->SensoresDefinidos, u->NumId == 2) << u->NumId;
+        EXPECT_EQ(u->Sensores.Activado, u->NumId == 2) << u->NumId;
+    }
+    EXPECT_TRUE(importado->BuscarObjetosPorTipo<TDepositoVolVariable>().front()->SensoresDefinidos);
 }
 
 TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
@@ -464,6 +498,37 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
             EXPECT_EQ(numeroTubo[k->IdTuboRotor], 8);
             EXPECT_EQ(numeroTubo[k->IdTuboEstator], 9);
         }
+    // External calculation over the same network: pipe sensors at two positions, a plenum, a
+    // turbine, a venturi and the second turbo group; the first group's sensors are on with
+    // nothing selected, which the file keeps as an entry of its own.
+    PedirCalculoExterno();
+    stSensoresTubo enTubo{};
+    enTubo.Distancia = 0.25f;
+    Elegir(enTubo.Sensores[15], 2.0f, 0.5f);
+    t2->Sensores.push_back(enTubo);
+    enTubo.Distancia = 0.75f;
+    Elegir(enTubo.Sensores[0], 1.5f, 0.0f);
+    t2->Sensores.push_back(enTubo);
+    filtro->SensoresDefinidos = true;
+    Elegir(filtro->Sensores.Sensor[13], 3.0f, 0.01f);
+    turbinaA->SensoresDefinidos = true;
+    Elegir(turbinaA->Sensores.Sensor[1], 0.5f, 0.25f);
+    venturi->SensoresDefinidos = true;
+    Elegir(venturi->Sensores.Sensor[5], 4.0f, 0.125f);
+    grupo1->SensoresDefinidos = true;
+    grupo2->SensoresDefinidos = true;
+    Elegir(grupo2->SensorRegimen, 0.001f, 0.2f);
+    importado = IdaVuelta();
+    const auto ejecucion = importado->BuscarObjetosPorTipo<TEjecucion>().front();
+    EXPECT_EQ(ejecucion->FicheroMatlab, "C:\\m files\\my model");
+    EXPECT_EQ(ejecucion->DirTrabajo, "C:\\work dir\\");
+    for (TTubo* x : importado->BuscarObjetosPorTipo<TTubo>())
+        EXPECT_EQ(x->Sensores.size(), x->NumId == 2 ? 2u : 0u) << x->NumId;
+    for (TVenturi* v : importado->BuscarObjetosPorTipo<TVenturi>()) {
+        EXPECT_TRUE(v->SensoresDefinidos);
+        EXPECT_TRUE(v->Sensores.Sensor[5].Activado);
+        EXPECT_FLOAT_EQ(v->Sensores.Sensor[5].Ganancia, 4.0f);
+    }
 }
 
 TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
@@ -581,6 +646,22 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     ASSERT_EQ(wasteGates.size(), 1u);
     EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
     EXPECT_TRUE(wasteGates[0]->ResInstantWasteGate.Levantamiento);
+    // External calculation without Matlab: the engine's and two cylinders' sensors.
+    PedirCalculoExterno();
+    ejecucion->CalcExternos.PermitirMatlab = 0;
+    ejecucion->CalcExternos.ActuadorMasaInyectada = 1;
+    ejecucion->CalcExternos.LeyLiberacionCalorExterna = 1;
+    motor->SensoresDefinidos = true;
+    Elegir(motor->Sensores[2], 2.0f, 0.0f);
+    cilindros[2]->SensoresDefinidos = true;
+    Elegir(cilindros[2]->Sensores[0], 1.0f, 0.001f);
+    Elegir(cilindros[2]->Sensores[3], 5.0f, 0.1f);
+    cilindros[0]->SensoresDefinidos = true;
+    Elegir(cilindros[0]->Sensores[1], 0.5f, 0.0f);
+    importado = IdaVuelta();
+    for (TCilindro* ci : importado->BuscarObjetosPorTipo<TCilindro>())
+        EXPECT_EQ(ci->SensoresDefinidos, ci->NumId != 2) << ci->NumId;
+    EXPECT_TRUE(importado->BuscarObjetosPorTipo<TMotor>().front()->Sensores[2].Activado);
 }
 
 // A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust

@@ -456,8 +456,12 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2"; }, LoadStr(6459) + " 2"},
         {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
         {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
-        {"external calculation", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0"; },
-         LoadStr(6455) + " BLOQUE_XIV"},
+        {"pipe sensor code 16", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 1 16 1 0"; },
+         LoadStr(6424)},
+        {"a sensor on pipe 2 of 1", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n2 0.5 1 0 1 0"; },
+         LoadStr(6454)},
+        {"pipe sensors cut short", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 2 3 1 0"; },
+         LoadStr(6454)},
     };
     for (const Caso& c : casos) {
         CasoPrueba caso = CasoConTubo();
