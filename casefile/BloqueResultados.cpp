@@ -6,6 +6,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -232,10 +233,14 @@ void TGestorLecturaFicheros::AsignarResultados()
         const auto it = mapa.find(id);
         return it == mapa.end() ? nullptr : it->second;
     };
-    auto cada = [this](GrupoResultados grupo, auto buscar, auto aplicar) {
+    // Elements whose requests changed draw themselves again at the end (their result badge).
+    std::vector<TObjeto*> cambiados;
+    auto cada = [this, &cambiados](GrupoResultados grupo, auto buscar, auto aplicar) {
         for (const stResultadoLeido& e : resultados_[grupo])
-            if (auto* elemento = buscar(e.Id))
+            if (auto* elemento = buscar(e.Id)) {
                 aplicar(*elemento, e.Sel);
+                cambiados.push_back(elemento);
+            }
     };
     auto deposito = [&](std::int32_t id) { return porPosicion(depositosCreados_, id); };
     auto venturi = [&](std::int32_t id) { return porPosicion(venturis, id); };
@@ -363,6 +368,11 @@ void TGestorLecturaFicheros::AsignarResultados()
             }
         });
     }
+    // In the order the file named them, each once.
+    std::unordered_set<TObjeto*> hechos;
+    for (TObjeto* o : cambiados)
+        if (hechos.insert(o).second)
+            o->Recolocar();
 }
 
 void TGestorLecturaFicheros::AsignarResultadosTubo(TTubo* tubo) const

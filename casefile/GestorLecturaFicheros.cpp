@@ -7,6 +7,7 @@
 #include "model/Motor.h"
 #include "model/Ejecucion.h"
 #include "model/NodoPerdidaPresion.h"
+#include "model/ServiciosControl.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -91,6 +92,8 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
         }
+        // Each block shows its common index, which counts the blocks made after it too.
+        RecolocarControles(*desk_);
         AsignarResultados();
         AsignarTubosLeidos();
         AsignarSensoresCalcExternos();

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -578,6 +580,29 @@ void RedMotor(TfrmDesk* d)
 
 class CasosEjemploTest : public testsupport::UnDeskFixture {
 protected:
+    // Every element of the imported desk looks as the element it was written from: same kind,
+    // place and size, and the same picture (badges, numbers and labels included).
+    void CompararDibujos(const TfrmDesk& importado)
+    {
+        // The networks here are built by setting fields, so their own pictures are drawn again
+        // first; the imported desk must show its final state by itself.
+        for (TObjeto* o : desk->Objetos())
+            o->Recolocar();
+        std::map<std::tuple<std::int16_t, int, int, int, int>, const TObjeto*> leidos;
+        for (const TObjeto* o : importado.Objetos())
+            leidos[{o->TipoObjeto, o->Left(), o->Top(), o->Width(), o->Height()}] = o;
+        for (const TObjeto* o : desk->Objetos()) {
+            const auto it = leidos.find({o->TipoObjeto, o->Left(), o->Top(), o->Width(), o->Height()});
+            if (it == leidos.end()) {
+                ADD_FAILURE() << "no imported element of type " << o->TipoObjeto << " at " << o->Left() << ", "
+                              << o->Top();
+                continue;
+            }
+            EXPECT_TRUE(it->second->Picture() == o->Picture())
+                << "type " << o->TipoObjeto << " at " << o->Left() << ", " << o->Top() << " looks different";
+        }
+    }
+
     // Writes the desk's case file and compares it with the hand-written one of that name.
     void Comparar(const char* esperado)
     {
@@ -599,6 +624,7 @@ protected:
         const std::string otra = platform::PathFromQ(dir.filePath(QStringLiteral("importado.VETRA")));
         ASSERT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(otra));
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, LeerFichero(otra))) << esperado << " imported";
+        CompararDibujos(*importado);
         const std::string proyecto = platform::PathFromQ(dir.filePath(QStringLiteral("importado.pcs")));
         ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
         auto* reabierto = new TfrmDesk(proyecto, principal);
