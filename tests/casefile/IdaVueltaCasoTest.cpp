@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <tuple>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -646,6 +648,55 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     ASSERT_EQ(wasteGates.size(), 1u);
     EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
     EXPECT_TRUE(wasteGates[0]->ResInstantWasteGate.Levantamiento);
+    // Controller links of the cam and throttle valves: a table drawn before two PID
+    // controllers (the file numbers PIDs first, so desk order and file number differ). The
+    // intake valve data of cylinders 1 and 3 follow the table, cylinder 2's own copy of them
+    // follows the second PID, the throttle valve the first.
+    auto enlazar = [](TPuerto* entrada, TObjeto* fuente) { static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente); };
+    auto* sensor = new TSensor(desk, 100, 700);
+    sensor->TipoSensor = 2;
+    enlazar(sensor->ObtenerPuertoEntrada(), escape);
+    auto* tabla = new TTabla1D(desk, 200, 700);
+    tabla->Filas = {{0.0f, 1.0f}, {1.0f, 2.0f}};
+    enlazar(tabla->ObtenerPuertoEntrada(), sensor->ObtenerPuertoSalida());
+    TControlador* pids[2];
+    for (int i = 0; i < 2; ++i) {
+        pids[i] = new TControlador(desk, 300 + 100 * i, 700);
+        pids[i]->DatosPID[13] = 10.0f + i;
+        enlazar(pids[i]->ObtenerPuertoEntradaSensor(), sensor->ObtenerPuertoSalida());
+    }
+    admisiones[1]->IdTipo = desk->ObtenerNuevoIdTipo();
+    va->AnadirControlador(TValvula::kVariableLevantamiento, tabla->ObtenerPuertoSalida());
+    admisiones[1]->AnadirControlador(TValvula::kVariableAngulo, pids[1]->ObtenerPuertoSalida());
+    mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, pids[0]->ObtenerPuertoSalida());
+    desk->ActualizarDibujo();
+    importado = IdaVuelta();
+    // The one link of an element: its variable and the kind and PID gain of what drives it.
+    auto enlace = [](const auto& enlaces) -> std::tuple<int, std::string, float> {
+        if (enlaces.size() != 1u)
+            return {-1, "links: " + std::to_string(enlaces.size()), 0.0f};
+        const auto* puerto = dynamic_cast<const TPuerto*>(enlaces[0]->Puerto);
+        const TControlQuarix* p = puerto ? puerto->Propietario : nullptr;
+        if (const auto* pid = dynamic_cast<const TControlador*>(p))
+            return {enlaces[0]->Variable, "pid", pid->DatosPID[13]};
+        return {enlaces[0]->Variable, dynamic_cast<const TTabla1D*>(p) ? "table" : "other", 0.0f};
+    };
+    std::map<std::int32_t, std::tuple<int, std::string, float>> admision;
+    for (const TValvula* v : importado->BuscarObjetosPorTipo<TValvula>()) {
+        const auto* ci = dynamic_cast<const TCilindro*>(v->ObtenerDepositoPrincipal());
+        ASSERT_NE(ci, nullptr);
+        if (v->Ubicacion == U::kUbicacionAdmision)
+            admision[ci->NumId] = enlace(v->ObtenerControladores());
+        else
+            EXPECT_TRUE(v->ObtenerControladores().empty()) << ci->NumId;
+    }
+    using E = std::tuple<int, std::string, float>;
+    EXPECT_EQ(admision, (std::map<std::int32_t, E>{{1, E{TValvula::kVariableLevantamiento, "table", 0.0f}},
+                                                   {2, E{TValvula::kVariableAngulo, "pid", 11.0f}},
+                                                   {3, E{TValvula::kVariableLevantamiento, "table", 0.0f}}}));
+    const auto mariposas = importado->BuscarObjetosPorTipo<TValvulaMariposa>();
+    ASSERT_EQ(mariposas.size(), 1u);
+    EXPECT_EQ(enlace(mariposas[0]->ObtenerControladores()), (E{TValvulaMariposa::kVariableLevantamiento, "pid", 10.0f}));
     // External calculation without Matlab: the engine's and two cylinders' sensors.
     PedirCalculoExterno();
     ejecucion->CalcExternos.PermitirMatlab = 0;
