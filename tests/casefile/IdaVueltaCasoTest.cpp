@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "DeskFixture.h"
@@ -713,6 +715,44 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     for (TCilindro* ci : importado->BuscarObjetosPorTipo<TCilindro>())
         EXPECT_EQ(ci->SensoresDefinidos, ci->NumId != 2) << ci->NumId;
     EXPECT_TRUE(importado->BuscarObjetosPorTipo<TMotor>().front()->Sensores[2].Activado);
+}
+
+// The desk after an import shows the same panel and background pixels as the project file of
+// the same network opened on a desk: numbered pipes, straight and bent, between numbered ends
+// and junctions.
+TEST_F(IdaVueltaCasoTest, AnImportedDeskLooksLikeTheSameNetworkOpenedAsAProject)
+{
+    TNodoBase* anterior = new TNodoSimple(desk, 80, 100, 10);
+    anterior->NumId = 1;
+    for (int i = 0; i < 5; ++i) {
+        TNodoBase* siguiente = new TNodoSimple(desk, 200 + 130 * i, 100 + 60 * (i % 2), i == 4 ? 10 : 0);
+        siguiente->NumId = i + 2;
+        testsupport::TuboCaso(desk, anterior, siguiente, i + 1);
+        anterior = siguiente;
+    }
+    auto* a = new TNodoSimple(desk, 150, 400, 10);
+    auto* b = new TNodoSimple(desk, 650, 420, 10);
+    a->NumId = 7;
+    b->NumId = 8;
+    TTubo* curvo = testsupport::TuboCaso(desk, a, b, 6);
+    curvo->Rigido = false;
+    curvo->CentrarEnPunto(400, 330);
+    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    desk->ActualizarDibujo();
+    EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
+    const std::string caso = Ruta("c.VETRA"), proyecto = Ruta("c.pcs");
+    ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(caso));
+    auto* importado = new TfrmDesk(caso, principal);
+    principal->MostrarDesk(importado);
+    ASSERT_EQ(importado->Objetos().size(), desk->Objetos().size());
+    importado->EscribirObjetosPCS(proyecto, true, 1, 1);
+    auto* abierto = new TfrmDesk(proyecto, principal);
+    principal->MostrarDesk(abierto);
+    ASSERT_EQ(abierto->Objetos().size(), importado->Objetos().size());
+    auto pixeles = [](TfrmDesk* d) { return d->pnlFondo->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_FALSE(importado->imgFondo().isNull());
+    EXPECT_TRUE(importado->imgFondo() == abierto->imgFondo()) << "background";
+    EXPECT_TRUE(pixeles(importado) == pixeles(abierto)) << "panel";
 }
 
 // A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust
