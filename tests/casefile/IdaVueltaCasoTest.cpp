@@ -745,6 +745,8 @@ TEST_F(IdaVueltaCasoTest, AnImportedDeskLooksLikeTheSameNetworkOpenedAsAProject)
     auto* importado = new TfrmDesk(caso, principal);
     principal->MostrarDesk(importado);
     ASSERT_EQ(importado->Objetos().size(), desk->Objetos().size());
+    for (const TTubo* t : importado->BuscarObjetosPorTipo<TTubo>())
+        EXPECT_EQ(t->Rigido, t->NumId != 6) << t->NumId;
     importado->EscribirObjetosPCS(proyecto, true, 1, 1);
     auto* abierto = new TfrmDesk(proyecto, principal);
     principal->MostrarDesk(abierto);
