@@ -149,8 +149,9 @@ void TGestorLecturaFicheros::CrearTubos()
         tubo->ModeloCalculo = r.Modelo;
         tubo->Tramos = r.Tramos;
         tubo->Capas = r.Capas;
+        // No drawing here: the import ends redrawing the whole desk, pipes included, with
+        // these data and numbers.
         AsignarResultadosTubo(tubo);
-        tubo->Recolocar();
     }
     if (!desconocidos.empty())
         MostrarErrorImportacion(platform::LoadStr(kExtremosDesconocidos) + " " + desconocidos);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <tuple>
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QTemporaryDir>
 
 #include "DeskFixture.h"
@@ -646,6 +650,55 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     ASSERT_EQ(wasteGates.size(), 1u);
     EXPECT_NE(wasteGates[0]->Datos.IdTuboControl, 0);
     EXPECT_TRUE(wasteGates[0]->ResInstantWasteGate.Levantamiento);
+    // Controller links of the cam and throttle valves: a table drawn before two PID
+    // controllers (the file numbers PIDs first, so desk order and file number differ). The
+    // intake valve data of cylinders 1 and 3 follow the table, cylinder 2's own copy of them
+    // follows the second PID, the throttle valve the first.
+    auto enlazar = [](TPuerto* entrada, TObjeto* fuente) { static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente); };
+    auto* sensor = new TSensor(desk, 100, 700);
+    sensor->TipoSensor = 2;
+    enlazar(sensor->ObtenerPuertoEntrada(), escape);
+    auto* tabla = new TTabla1D(desk, 200, 700);
+    tabla->Filas = {{0.0f, 1.0f}, {1.0f, 2.0f}};
+    enlazar(tabla->ObtenerPuertoEntrada(), sensor->ObtenerPuertoSalida());
+    TControlador* pids[2];
+    for (int i = 0; i < 2; ++i) {
+        pids[i] = new TControlador(desk, 300 + 100 * i, 700);
+        pids[i]->DatosPID[13] = 10.0f + i;
+        enlazar(pids[i]->ObtenerPuertoEntradaSensor(), sensor->ObtenerPuertoSalida());
+    }
+    admisiones[1]->IdTipo = desk->ObtenerNuevoIdTipo();
+    va->AnadirControlador(TValvula::kVariableLevantamiento, tabla->ObtenerPuertoSalida());
+    admisiones[1]->AnadirControlador(TValvula::kVariableAngulo, pids[1]->ObtenerPuertoSalida());
+    mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, pids[0]->ObtenerPuertoSalida());
+    desk->ActualizarDibujo();
+    importado = IdaVuelta();
+    // The one link of an element: its variable and the kind and PID gain of what drives it.
+    auto enlace = [](const auto& enlaces) -> std::tuple<int, std::string, float> {
+        if (enlaces.size() != 1u)
+            return {-1, "links: " + std::to_string(enlaces.size()), 0.0f};
+        const auto* puerto = dynamic_cast<const TPuerto*>(enlaces[0]->Puerto);
+        const TControlQuarix* p = puerto ? puerto->Propietario : nullptr;
+        if (const auto* pid = dynamic_cast<const TControlador*>(p))
+            return {enlaces[0]->Variable, "pid", pid->DatosPID[13]};
+        return {enlaces[0]->Variable, dynamic_cast<const TTabla1D*>(p) ? "table" : "other", 0.0f};
+    };
+    std::map<std::int32_t, std::tuple<int, std::string, float>> admision;
+    for (const TValvula* v : importado->BuscarObjetosPorTipo<TValvula>()) {
+        const auto* ci = dynamic_cast<const TCilindro*>(v->ObtenerDepositoPrincipal());
+        ASSERT_NE(ci, nullptr);
+        if (v->Ubicacion == U::kUbicacionAdmision)
+            admision[ci->NumId] = enlace(v->ObtenerControladores());
+        else
+            EXPECT_TRUE(v->ObtenerControladores().empty()) << ci->NumId;
+    }
+    using E = std::tuple<int, std::string, float>;
+    EXPECT_EQ(admision, (std::map<std::int32_t, E>{{1, E{TValvula::kVariableLevantamiento, "table", 0.0f}},
+                                                   {2, E{TValvula::kVariableAngulo, "pid", 11.0f}},
+                                                   {3, E{TValvula::kVariableLevantamiento, "table", 0.0f}}}));
+    const auto mariposas = importado->BuscarObjetosPorTipo<TValvulaMariposa>();
+    ASSERT_EQ(mariposas.size(), 1u);
+    EXPECT_EQ(enlace(mariposas[0]->ObtenerControladores()), (E{TValvulaMariposa::kVariableLevantamiento, "pid", 10.0f}));
     // External calculation without Matlab: the engine's and two cylinders' sensors.
     PedirCalculoExterno();
     ejecucion->CalcExternos.PermitirMatlab = 0;
@@ -662,6 +715,46 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     for (TCilindro* ci : importado->BuscarObjetosPorTipo<TCilindro>())
         EXPECT_EQ(ci->SensoresDefinidos, ci->NumId != 2) << ci->NumId;
     EXPECT_TRUE(importado->BuscarObjetosPorTipo<TMotor>().front()->Sensores[2].Activado);
+}
+
+// The desk after an import shows the same panel and background pixels as the project file of
+// the same network opened on a desk: numbered pipes, straight and bent, between numbered ends
+// and junctions.
+TEST_F(IdaVueltaCasoTest, AnImportedDeskLooksLikeTheSameNetworkOpenedAsAProject)
+{
+    TNodoBase* anterior = new TNodoSimple(desk, 80, 100, 10);
+    anterior->NumId = 1;
+    for (int i = 0; i < 5; ++i) {
+        TNodoBase* siguiente = new TNodoSimple(desk, 200 + 130 * i, 100 + 60 * (i % 2), i == 4 ? 10 : 0);
+        siguiente->NumId = i + 2;
+        testsupport::TuboCaso(desk, anterior, siguiente, i + 1);
+        anterior = siguiente;
+    }
+    auto* a = new TNodoSimple(desk, 150, 400, 10);
+    auto* b = new TNodoSimple(desk, 650, 420, 10);
+    a->NumId = 7;
+    b->NumId = 8;
+    TTubo* curvo = testsupport::TuboCaso(desk, a, b, 6);
+    curvo->Rigido = false;
+    curvo->CentrarEnPunto(400, 330);
+    desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
+    desk->ActualizarDibujo();
+    EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
+    const std::string caso = Ruta("c.VETRA"), proyecto = Ruta("c.pcs");
+    ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(caso));
+    auto* importado = new TfrmDesk(caso, principal);
+    principal->MostrarDesk(importado);
+    ASSERT_EQ(importado->Objetos().size(), desk->Objetos().size());
+    for (const TTubo* t : importado->BuscarObjetosPorTipo<TTubo>())
+        EXPECT_EQ(t->Rigido, t->NumId != 6) << t->NumId;
+    importado->EscribirObjetosPCS(proyecto, true, 1, 1);
+    auto* abierto = new TfrmDesk(proyecto, principal);
+    principal->MostrarDesk(abierto);
+    ASSERT_EQ(abierto->Objetos().size(), importado->Objetos().size());
+    auto pixeles = [](TfrmDesk* d) { return d->pnlFondo->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    EXPECT_FALSE(importado->imgFondo().isNull());
+    EXPECT_TRUE(importado->imgFondo() == abierto->imgFondo()) << "background";
+    EXPECT_TRUE(pixeles(importado) == pixeles(abierto)) << "panel";
 }
 
 // A one-cylinder two-stroke engine with the injection model: an intake port and an exhaust
