@@ -36,15 +36,16 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
 {
     const std::vector<TObjeto*> objetos = desk_.Objetos();
     const int zoom = desk_.ZoomActual();
-    std::vector<TObjeto*> escritos;
+    // The elements written, each with its stream group, looked up once.
+    std::vector<std::pair<int, TObjeto*>> escritos;
+    escritos.reserve(objetos.size());
     int izquierda = 35000, arriba = 35000, derecha = 0, abajo = 0;
     for (TObjeto* o : objetos) {
         // An element that belongs to another (a block's port) goes with that one only.
         const TObjeto* contenedor = o->Contenedor();
         if (!todos && !(contenedor ? contenedor : o)->Seleccionado)
             continue;
-        GrupoDe(o);
-        escritos.push_back(o);
+        escritos.emplace_back(static_cast<int>(GrupoDe(o)), o);
         izquierda = std::min(izquierda, o->Left());
         arriba = std::min(arriba, o->Top());
         derecha = std::max(derecha, o->Left() + o->Width());
@@ -69,10 +70,12 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     std::int32_t clave = 0;
     for (TObjeto* o : objetos)
         o->IdPersistente = ++clave;
-    for (int grupo = 1; grupo <= kGruposStream; ++grupo)
-        for (TObjeto* o : escritos)
-            if (static_cast<int>(GrupoDe(o)) == grupo)
-                o->Guardar(stream);
+    // Group by group, each in panel order: one pass over the elements instead of one per
+    // group, which on a large desk walks every element's memory again for each group.
+    std::stable_sort(escritos.begin(), escritos.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [grupo, o] : escritos)
+        o->Guardar(stream);
 }
 
 TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_t x, std::int32_t y, bool pegar,

@@ -209,6 +209,14 @@ std::int64_t MemoryStream::Seek(std::int64_t offset, SeekOrigin origin)
 
 std::int64_t MemoryStream::Size() { return static_cast<std::int64_t>(bytes_.size()); }
 
+std::vector<std::uint8_t> MemoryStream::TakeBytes()
+{
+    std::vector<std::uint8_t> bytes = std::move(bytes_);
+    bytes_.clear();
+    position_ = 0;
+    return bytes;
+}
+
 void MemoryStream::Clear()
 {
     bytes_.clear();

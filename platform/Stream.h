@@ -92,6 +92,8 @@ public:
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     const std::uint8_t* Memory() const { return bytes_.data(); }
+    // Hands the bytes over (with their memory, for reuse) and leaves the stream empty.
+    std::vector<std::uint8_t> TakeBytes();
     void Clear();
     // New bytes are zero; the position stays where it was.
     void SetSize(std::int64_t size);

@@ -424,6 +424,9 @@ private:
     bool avisoDeshacerEnMemoria_ = false;
     // The size of the last undo snapshot, the likely size of the next one.
     std::int64_t tamanoUltimaInstantanea_ = 0;
+    // The memory the last undo snapshot was written into, kept for the next one: a fresh
+    // buffer of a large network's size costs page faults at every edit.
+    std::vector<std::uint8_t> memoriaInstantanea_;
     // What of the background canvas's state the network redraw depends on: the background's
     // rectangle is drawn with the pen the previous drawing left, and the brush style too
     // carries over. Colours of the brush, the font and the pen position are set before use.

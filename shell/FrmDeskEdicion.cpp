@@ -83,7 +83,9 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
     // Whatever happens to the snapshot, the project has changed.
     ProyectoGuardado = false;
     stDatosUndo instantanea{NuevoFicheroDeshacer(), descripcion, {}};
-    MemoryStream datos;
+    // Written into the last snapshot's memory, emptied so that it reads as a fresh stream.
+    memoriaInstantanea_.clear();
+    MemoryStream datos(std::move(memoriaInstantanea_));
     try {
         // Sized like the last snapshot, so that the records are copied into place instead of
         // growing the buffer a field at a time; cut to what was written.
@@ -106,6 +108,7 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
         instantanea.Datos = datos.Bytes();
     }
     tamanoUltimaInstantanea_ = datos.Size();
+    memoriaInstantanea_ = datos.TakeBytes();
     if (PilaDeshacer.size() >= kMaxInstantaneas) {
         if (FileExists(PilaDeshacer.front().Fichero))
             DeleteFile(PilaDeshacer.front().Fichero);

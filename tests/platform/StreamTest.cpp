@@ -192,6 +192,14 @@ TEST(StreamMemory, PositionSizeAndRemaining)
     stream.SetSize(2);
     EXPECT_EQ(stream.Size(), 2);
     EXPECT_EQ(stream.Remaining(), 0);
+
+    // Taking the bytes hands them over and leaves an empty stream at the start.
+    const Bytes tomados = stream.TakeBytes();
+    EXPECT_EQ(tomados, (Bytes{0xAA, 0xAA}));
+    EXPECT_EQ(stream.Size(), 0);
+    EXPECT_EQ(stream.Position(), 0);
+    stream.WriteUInt8(0x11);
+    EXPECT_EQ(stream.Bytes(), (Bytes{0x11}));
     stream.Clear();
     EXPECT_EQ(stream.Size(), 0);
     EXPECT_EQ(stream.Position(), 0);
