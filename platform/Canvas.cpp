@@ -347,45 +347,103 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
 
 void Canvas::Polyline(const std::vector<QPoint>& points) { Outline(points, false); }
 
+namespace {
+
+// What drawing one text in one font needs: its width and, once it has been drawn, its pixels.
+struct TextEntry {
+    int width = 0;
+    const TextPixels* ink = nullptr;
+};
+
+// A font at one picture resolution with its line and the texts already drawn in it. Elements
+// write the same few numbers in the same font thousands of times, so a text is found by its
+// bytes without making a QString or a font each time.
+struct FontEntry {
+    QFont font;
+    LineMetrics line;
+    std::unordered_map<std::string, TextEntry> texts;
+};
+
+FontEntry& FontFor(const Font& font, const QImage& image)
+{
+    using Key = std::tuple<std::string, int, bool, bool, int, int>;
+    static std::map<Key, FontEntry> cache;
+    static FontEntry* last = nullptr;
+    static Key lastKey;
+    Key key(font.Name, font.Size, font.Bold, font.Italic, image.dotsPerMeterX(), image.dotsPerMeterY());
+    if (last && key == lastKey)
+        return *last;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        FontEntry entry;
+        entry.font = ToQFont(font);
+        entry.line = MetricsOf(entry.font, &image);
+        it = cache.emplace(key, std::move(entry)).first;
+    }
+    last = &it->second;
+    lastKey = std::move(key);
+    return *last;
+}
+
+// The entry of a text; past the limit a text is measured each time in the spare entry.
+TextEntry& TextOf(FontEntry& entry, const QImage& image, const std::string& latin1)
+{
+    if (auto it = entry.texts.find(latin1); it != entry.texts.end())
+        return it->second;
+    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
+    const TextEntry result{AdvanceOf(entry.font, &image, text), nullptr};
+    if (entry.texts.size() < 4096)
+        return entry.texts.emplace(latin1, result).first->second;
+    static TextEntry spare;
+    spare = result;
+    return spare;
+}
+
+} // namespace
+
 void Canvas::TextOut(int x, int y, const std::string& latin1)
 {
     if (image_->isNull())
         return;
-    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
-    const QFont font = ToQFont(Font);
-    const LineMetrics line = MetricsOf(font, image_);
-    const int width = AdvanceOf(font, image_, text);
+    FontEntry& font = FontFor(Font, *image_);
+    TextEntry& text = TextOf(font, *image_, latin1);
+    if (!text.ink)
+        text.ink = &PixelsOf(font.font, *image_, QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
+    const LineMetrics line = font.line;
     if (Brush.Style == BrushStyle::Solid)
-        FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
-    if (const TextPixels& ink = PixelsOf(font, *image_, text); ink.usable && IsDirect()) {
+        FillSpan(x, y, x + text.width, y + line.ascent + line.descent, Brush.Color);
+    if (text.ink->usable && IsDirect()) {
         const QRgb rgb = ToRgb(Font.Color);
         const QPoint pen(x, y + line.ascent);
-        for (const QPoint& p : ink.pixels) {
-            const QPoint at = pen + p;
-            if (image_->valid(at))
-                reinterpret_cast<QRgb*>(image_->scanLine(at.y()))[at.x()] = rgb;
+        const int w = image_->width(), h = image_->height();
+        const qsizetype stride = image_->bytesPerLine();
+        uchar* bits = image_->bits();
+        for (const QPoint& p : text.ink->pixels) {
+            const int px = pen.x() + p.x(), py = pen.y() + p.y();
+            if (px >= 0 && py >= 0 && px < w && py < h)
+                reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
         }
     } else {
         QPainter painter(image_);
         PreparePainter(painter);
-        painter.setFont(font);
+        painter.setFont(font.font);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(QPoint(x, y + line.ascent), text);
+        painter.drawText(QPoint(x, y + line.ascent),
+                         QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
     }
-    penPos_ = QPoint(x + width, y);
+    penPos_ = QPoint(x + text.width, y);
 }
 
 // The line height is the font's, whatever the text.
 int Canvas::TextHeight(const std::string&) const
 {
-    const LineMetrics line = MetricsOf(ToQFont(Font), image_);
+    const LineMetrics line = FontFor(Font, *image_).line;
     return line.ascent + line.descent;
 }
 
 int Canvas::TextWidth(const std::string& latin1) const
 {
-    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
-    return AdvanceOf(ToQFont(Font), image_, text);
+    return TextOf(FontFor(Font, *image_), *image_, latin1).width;
 }
 
 void Canvas::Draw(int x, int y, const QImage& bitmap)
