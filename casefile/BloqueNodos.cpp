@@ -205,9 +205,12 @@ void TGestorLecturaFicheros::CrearNodos()
     for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
         const std::int32_t id = static_cast<std::int32_t>(i) + 1;
         TObjeto* nodo = CrearNodo(codigosNodo_[i], id, puntosNodo_[i]);
-        nodo->NumId = id;
         nodosCreados_.push_back(nodo);
-        nodo->Recolocar();
+        // A node built without its number is drawn again once numbered.
+        if (nodo->NumId != id) {
+            nodo->NumId = id;
+            nodo->Recolocar();
+        }
     }
     OrdenarUnionesPorEntrada();
 }
@@ -262,13 +265,15 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
     default:
         break;
     }
-    auto* n = new TNodoSimple(desk_, p.X, p.Y, kTipoNodoSimple[static_cast<std::size_t>(codigo)]);
+    auto* n = new TNodoSimple(desk_, p.X, p.Y, kTipoNodoSimple[static_cast<std::size_t>(codigo)], id);
     if (codigo == 0 || codigo == 1 || codigo == 2 || codigo == 6)
         n->Datos = datosNodoSimple_[k.Simple];
     if (codigo == 1 || codigo == 2)
         n->CompInicial = compNodoSimple_[k.Simple];
-    if (codigo == 20)
+    if (codigo == 20) {
         n->NumConexionExterna = conexionesExternas_[k.Simple];
+        n->Recolocar();  // the external connection's number is drawn on the node
+    }
     ++k.Simple;
     return n;
 }

@@ -124,7 +124,7 @@ void TGestorLecturaFicheros::CrearTubos()
             desconocidos += (desconocidos.empty() ? "" : ", ") + platform::IntToStr(numero);
             continue;
         }
-        auto* tubo = new TTubo(desk_, puntosTubo_[i].X, puntosTubo_[i].Y, izquierdo, derecho);
+        auto* tubo = new TTubo(desk_, puntosTubo_[i].X, puntosTubo_[i].Y, izquierdo, derecho, false);
         tubo->NumId = numero;
         stGFDatosTubo& d = tubo->DatosGenerales;
         const stGFDatosTubo& l = r.Datos;

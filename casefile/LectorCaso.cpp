@@ -13,7 +13,7 @@ constexpr int kMensajeDanado = 6454;
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::size_t ContarValores(const std::string& linea, std::size_t desde = 0)
+std::size_t ContarValores(std::string_view linea, std::size_t desde = 0)
 {
     std::size_t n = 0;
     bool dentro = false;
@@ -29,17 +29,17 @@ std::size_t ContarValores(const std::string& linea, std::size_t desde = 0)
 
 TLectorCaso::TLectorCaso(TTextoCaso texto) : texto_(std::move(texto))
 {
-    valoresDesde_.assign(texto_.Lineas.size() + 1, 0);
-    for (std::size_t i = texto_.Lineas.size(); i-- > 0;)
-        valoresDesde_[i] = valoresDesde_[i + 1] + ContarValores(texto_.Lineas[i]);
+    valoresDesde_.assign(texto_.Cuantas() + 1, 0);
+    for (std::size_t i = texto_.Cuantas(); i-- > 0;)
+        valoresDesde_[i] = valoresDesde_[i + 1] + ContarValores(texto_.Linea(i));
 }
 
 void TLectorCaso::Danado() { throw platform::Exception(platform::LoadStr(kMensajeDanado)); }
 
 void TLectorCaso::Saltar()
 {
-    while (linea_ < texto_.Lineas.size()) {
-        const std::string& l = texto_.Lineas[linea_];
+    while (linea_ < texto_.Cuantas()) {
+        const std::string_view l = texto_.Linea(linea_);
         while (columna_ < l.size() && EsBlanco(l[columna_]))
             ++columna_;
         if (columna_ < l.size())
@@ -52,9 +52,9 @@ void TLectorCaso::Saltar()
 const std::string* TLectorCaso::SiguienteValor()
 {
     Saltar();
-    if (linea_ >= texto_.Lineas.size())
+    if (linea_ >= texto_.Cuantas())
         return nullptr;
-    const std::string& l = texto_.Lineas[linea_];
+    const std::string_view l = texto_.Linea(linea_);
     std::size_t fin = columna_;
     while (fin < l.size() && !EsBlanco(l[fin]))
         ++fin;
@@ -94,7 +94,14 @@ float TLectorCaso::Real()
     const std::string* v = SiguienteValor();
     if (!v)
         Danado();
-    // strtod follows the C locale the program runs its files in.
+    // Plain decimal numbers are read without the C library; anything else (hexadecimal, out
+    // of range) goes to strtod, which follows the C locale the program runs its files in. Both
+    // round to the nearest double.
+    const char* primero = v->data() + (!v->empty() && (*v)[0] == '+' ? 1 : 0);
+    double rapido = 0;
+    if (auto [hasta, ec] = std::from_chars(primero, v->data() + v->size(), rapido);
+        ec == std::errc() && hasta == v->data() + v->size() && (*primero != '-' || primero == v->data()))
+        return static_cast<float>(rapido);
     char* fin = nullptr;
     errno = 0;
     const double d = std::strtod(v->c_str(), &fin);
@@ -105,9 +112,9 @@ float TLectorCaso::Real()
 
 std::size_t TLectorCaso::ValoresRestantes() const
 {
-    if (linea_ >= texto_.Lineas.size())
+    if (linea_ >= texto_.Cuantas())
         return 0;
-    return ContarValores(texto_.Lineas[linea_], columna_) + valoresDesde_[linea_ + 1];
+    return ContarValores(texto_.Linea(linea_), columna_) + valoresDesde_[linea_ + 1];
 }
 
 std::int32_t TLectorCaso::Cuenta(std::size_t valoresPorEntrada)
@@ -130,13 +137,10 @@ std::int32_t TLectorCaso::Posicion(std::int32_t n)
 
 bool TLectorCaso::Linea(std::string& linea)
 {
-    if (linea_ >= texto_.Lineas.size())
+    if (linea_ >= texto_.Cuantas())
         return false;
-    if (columna_ > 0) {
-        linea = texto_.Lineas[linea_].substr(std::min(columna_, texto_.Lineas[linea_].size()));
-    } else {
-        linea = texto_.Lineas[linea_];
-    }
+    const std::string_view l = texto_.Linea(linea_);
+    linea = std::string(l.substr(std::min(columna_, l.size())));
     ++linea_;
     columna_ = 0;
     return true;

@@ -64,9 +64,10 @@ TObjeto* LeerNodoSimple(TDesk* desk, Stream& stream, std::int16_t codigo, TGesto
 }
 }
 
-TNodoSimple::TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
+TNodoSimple::TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo, std::int32_t numId)
     : TNodoBase(desk, x, y, tipo)
 {
+    NumId = numId;
     AsignarMaxTubos();
     Datos.CoefPerdidas = CoefPerdidasInicial(tipo);
     CompInicial = ComposicionAtmosferica();

@@ -23,7 +23,8 @@ static_assert(sizeof(stDatosNodoSimple) == 24, "stored as 24 bytes");
 
 class TNodoSimple : public TNodoBase {
 public:
-    TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo);
+    // A new node, drawn with the number given (a builder that knows the number draws it once).
+    TNodoSimple(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo, std::int32_t numId = 0);
     TNodoSimple(TDesk* desk, platform::Stream& stream, std::int16_t tipo);
 
     stCompInicialNodoSimple CompInicial{};

@@ -152,14 +152,13 @@ void TObjeto::DibujarMarco()
     ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
     auto& marcos = MarcosDibujados();
     if (auto it = marcos.find(clave); it != marcos.end()) {
-        // A picture of its own of the same size takes the frame's pixels in place; another
-        // shares the frame's until it draws on it.
+        // The frame's pixels are copied into the element's own picture (in place when it has
+        // one of the same size): nearly every element draws its number on it next.
         const QImage& marco = it->second;
-        if (Picture().isDetached() && Picture().size() == marco.size() && Picture().format() == marco.format() &&
-            Picture().bytesPerLine() == marco.bytesPerLine())
-            std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
-        else
-            Picture() = marco;
+        if (!(Picture().isDetached() && Picture().size() == marco.size() && Picture().format() == marco.format() &&
+              Picture().bytesPerLine() == marco.bytesPerLine()))
+            Picture() = QImage(marco.size(), marco.format());
+        std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
         // The canvas as drawing the frame leaves it.
         lienzo_ = std::make_unique<Canvas>(&Picture());
         lienzo_->Font.Color = clBlue;

@@ -38,7 +38,8 @@ QRect Envolvente(const std::vector<QPoint>& puntos, int margen)
 
 } // namespace
 
-TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho)
+TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho,
+             bool dibujar)
     : TObjeto(desk, x, y, TTubo::kTipo)
 {
     FinalizarConstruccion();
@@ -70,7 +71,8 @@ TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquier
     NodoIzquierdo = nodoIzquierdo;
     NodoDerecho = nodoDerecho;
 
-    Recolocar();
+    if (dibujar)
+        Recolocar();
     NodoIzquierdo->AgregarTubo(this);
     NodoDerecho->AgregarTubo(this);
     NodoIzquierdo->AsignarSeleccionado(false);

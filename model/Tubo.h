@@ -135,7 +135,10 @@ class TTubo : public TObjeto {
 public:
     // A new pipe whose symbol is centred at (x, y); (0, 0) makes a rigid pipe whose symbol
     // stays midway between its nodes. A missing node is replaced by a new undefined node.
-    TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho);
+    // A builder that redraws the whole network when it ends passes dibujar = false, so the
+    // pipe is drawn once, with its final data and number.
+    TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho,
+          bool dibujar = true);
     // A pipe read from the project stream (its type code already read): the element section,
     // then the pipe section of any stored version. The end nodes are found by their keys among
     // the elements read before it from the same stream; a missing end gets a new undefined

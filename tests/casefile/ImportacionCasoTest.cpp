@@ -2,6 +2,8 @@
 // successful import leaves on the desk.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
 #include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
 #include "casefile/TextoCaso.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
@@ -25,6 +28,7 @@
 #include "model/Tubo.h"
 #include "model/TurboGrupo.h"
 #include "model/Venturi.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -50,7 +54,34 @@ TEST(TextoCasoTest, TagsLeadingBlanksAndEmptyLinesGo)
         EXPECT_EQ(LimpiarLinea(c.linea), c.limpia) << c.linea;
 
     const TTextoCaso t = LimpiarTexto("   \n\r\n<BLOQUE_I id='A'>\r\n 1 2\r\n \t \n<X>\n3\n<BLOQUE_XV id='B'>\nend");
-    EXPECT_EQ(t.Lineas, (std::vector<std::string>{"1 2", "3", "end"}));
+    std::vector<std::string> lineas;
+    for (std::size_t i = 0; i < t.Cuantas(); ++i)
+        lineas.emplace_back(t.Linea(i));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"1 2", "3", "end"}));
+}
+
+// Reals are read as strtod reads them in the C locale, whichever way the reader takes.
+TEST(LectorCasoTest, RealsReadAsTheCLibraryReadsThem)
+{
+    struct Caso {
+        const char* valor;
+        bool valido;
+    } casos[] = {
+        {"1.500000e+00", true}, {"+2", true},    {"-3.25", true}, {"2.5E-3", true},   {"0x1p3", true},
+        {"1e39", true},         {"7", true},     {"+-5", false},  {"1.5x", false},    {"--1", false},
+        {"+", false},           {".", false},    {"e5", false},   {"1e400", true},
+    };
+    for (const Caso& c : casos) {
+        TTextoCaso texto = LimpiarTexto(std::string(c.valor) + "\n");
+        TLectorCaso lector(std::move(texto));
+        if (!c.valido) {
+            EXPECT_THROW(lector.Real(), Exception) << c.valor;
+            continue;
+        }
+        const float esperado = static_cast<float>(std::strtod(c.valor, nullptr));
+        const float leido = lector.Real();
+        EXPECT_EQ(std::memcmp(&leido, &esperado, sizeof leido), 0) << c.valor << " read " << leido;
+    }
 }
 
 class ImportacionCasoTest : public testsupport::DeskFixture {
