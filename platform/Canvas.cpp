@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -686,19 +687,20 @@ void Canvas::StyledLine(QPoint from, QPoint to)
 
 namespace {
 
-// The pixels an aliased shape drawn by QPainter sets on a picture of a given size, as runs
-// of pixels x1..x2-1 on row y. Drawing the same shape again sets the same pixels, so the
-// network's pipes, drawn again at every redraw where they are, fill their runs instead of
-// going through the painter.
+// The pixels an aliased shape drawn by QPainter sets, as runs of pixels x1..x2-1 on row y,
+// relative to the corner of the shape's reach. A shape is drawn where it lies relative to
+// that corner, so the same shape sets the same pixels wherever it is: the network's pipes,
+// drawn again at every redraw and the same in every part of the network, fill their runs
+// instead of going through the painter, and the table stays small however large the network.
 struct Run {
     int y, x1, x2;
 };
 struct ShapeKey {
     static constexpr std::size_t kMaxPoints = 6;
-    std::array<int, 5 + 2 * kMaxPoints> values{};
+    std::array<int, 3 + 2 * kMaxPoints> values{};
     bool operator==(const ShapeKey&) const = default;
 };
-constexpr std::size_t kMaxKeptShapes = 1 << 17;
+constexpr std::size_t kMaxKeptShapes = 1 << 16;
 // Shapes that reach over a larger area are drawn each time.
 constexpr long long kMaxShapeArea = 1 << 16;
 
@@ -730,67 +732,73 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     };
     // Where the shape may set pixels: around its points by more than half the pen width.
     const long long margin = width + 2;
-    long long left = image_->width(), top = image_->height(), right = -1, bottom = -1;
+    long long left = std::numeric_limits<int>::max(), top = std::numeric_limits<int>::max();
+    long long right = std::numeric_limits<int>::min(), bottom = std::numeric_limits<int>::min();
     for (const QPoint& p : points) {
-        left = std::min(left, p.x() - margin);
-        top = std::min(top, p.y() - margin);
-        right = std::max(right, p.x() + margin);
-        bottom = std::max(bottom, p.y() + margin);
+        left = std::min<long long>(left, p.x());
+        top = std::min<long long>(top, p.y());
+        right = std::max<long long>(right, p.x());
+        bottom = std::max<long long>(bottom, p.y());
     }
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
-    right = std::min(right, image_->width() - 1LL);
-    bottom = std::min(bottom, image_->height() - 1LL);
-    const QRect reach = left <= right && top <= bottom ? QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)))
-                                                       : QRect();
-    if (!IsDirect() || image_->devicePixelRatio() != 1.0 || reach.isEmpty() || points.size() > ShapeKey::kMaxPoints ||
-        static_cast<long long>(reach.width()) * reach.height() > kMaxShapeArea) {
+    const long long reachLeft = left - margin, reachTop = top - margin;
+    const long long reachWidth = right - left + 2 * margin + 1, reachHeight = bottom - top + 2 * margin + 1;
+    // Kept only when the whole reach lies on the picture: a shape cut by the border is drawn
+    // by the painter each time.
+    if (points.empty() || !IsDirect() || image_->devicePixelRatio() != 1.0 ||
+        points.size() > ShapeKey::kMaxPoints || reachWidth * reachHeight > kMaxShapeArea || reachLeft < 0 ||
+        reachTop < 0 || reachLeft + reachWidth > image_->width() || reachTop + reachHeight > image_->height()) {
         paint();
         return;
     }
-    // The shape's kind, its pen width, the picture's size and the number of points, then the
-    // points.
+    // The shape's kind, its pen width and the number of points, then the points relative to
+    // the reach's corner.
     ShapeKey key;
     key.values[0] = static_cast<int>(kind);
     key.values[1] = width;
-    key.values[2] = image_->width();
-    key.values[3] = image_->height();
-    key.values[4] = static_cast<int>(points.size());
+    key.values[2] = static_cast<int>(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        key.values[5 + 2 * i] = points[i].x();
-        key.values[6 + 2 * i] = points[i].y();
+        key.values[3 + 2 * i] = static_cast<int>(points[i].x() - reachLeft);
+        key.values[4 + 2 * i] = static_cast<int>(points[i].y() - reachTop);
     }
     const QRgb rgb = ToRgb(color);
+    uchar* bits = image_->bits();
+    const qsizetype stride = image_->bytesPerLine();
+    const int ox = static_cast<int>(reachLeft), oy = static_cast<int>(reachTop);
+    auto fill = [&](const std::vector<Run>& runs) {
+        for (const Run& r : runs) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + (r.y + oy) * stride);
+            std::fill(row + ox + r.x1, row + ox + r.x2, rgb);
+        }
+    };
     auto& kept = KeptShapes();
     if (auto it = kept.find(key); it != kept.end()) {
-        for (const Run& r : it->second) {
-            QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(r.y));
-            std::fill(row + r.x1, row + r.x2, rgb);
-        }
+        fill(it->second);
         return;
     }
-    // The shape is drawn on its reach filled with another colour, so the pixels it sets show;
-    // the others get back what they had.
-    const QImage before = image_->copy(reach);
+    // The shape is drawn on a picture of its reach filled with another colour, moved so that
+    // the reach's corner is at its origin; the pixels it sets show.
+    QImage scratch(static_cast<int>(reachWidth), static_cast<int>(reachHeight), QImage::Format_RGB32);
     const QRgb other = 0xff000000u | (~rgb & RGB_MASK);
-    FillSpan(reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1,
-             MakeColor(qRed(other), qGreen(other), qBlue(other)));
-    paint();
+    scratch.fill(other);
+    {
+        QPainter painter(&scratch);
+        PreparePainter(painter);
+        painter.translate(-reachLeft, -reachTop);
+        draw(painter);
+    }
     std::vector<Run> runs;
-    for (int y = reach.top(); y <= reach.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
-        const auto* old = reinterpret_cast<const QRgb*>(before.constScanLine(y - reach.top()));
-        for (int x = reach.left(); x <= reach.right(); ++x) {
-            if ((row[x] & RGB_MASK) != (rgb & RGB_MASK)) {
-                row[x] = old[x - reach.left()];
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if ((row[x] & RGB_MASK) != (rgb & RGB_MASK))
                 continue;
-            }
             if (!runs.empty() && runs.back().y == y && runs.back().x2 == x)
                 ++runs.back().x2;
             else
                 runs.push_back({y, x, x + 1});
         }
     }
+    fill(runs);
     if (kept.size() >= kMaxKeptShapes)
         kept.clear();
     kept.emplace(std::move(key), std::move(runs));
