@@ -95,6 +95,15 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
 
     stResultado resultado;
     std::size_t referenciasValidas = 0;
+    // Elements that the network redraw at the end draws whole are not drawn as they are read.
+    // The background's drawing carries the pen and brush the last drawing left, so of each run
+    // of them the last one still draws, before an element of another kind is made.
+    TObjeto* sinDibujar = nullptr;
+    auto dibujarPendiente = [&sinDibujar] {
+        if (sinDibujar)
+            sinDibujar->Recolocar();
+        sinDibujar = nullptr;
+    };
     try {
         const int zoom = desk_.ZoomActual();
         const std::int32_t numero = stream.ReadInt32();
@@ -114,6 +123,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         for (std::int32_t i = 0; i < numero; ++i) {
             progreso(TruncL(static_cast<long double>(i) / numero * 100));
             const std::int16_t codigo = stream.ReadInt16();
+            if (sinDibujar && sinDibujar->TipoObjeto != codigo)
+                dibujarPendiente();
             TObjeto* o = LeerObjetoPorTipo(&desk_, stream, codigo, &gestor, leidos, dx, dy);
             if (!o) {
                 // The code was reported; what was read stays.
@@ -141,7 +152,11 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             // The network redraw at the end draws an element it redraws whole as selected.
             if (seleccionar && o->RedibujadoEnteroPorLaRed())
                 o->Seleccionado = true;
-            if (pegar)
+            // A pasted element loses its number; one that the network redraw draws whole
+            // takes it without being drawn now.
+            if (pegar && o->RedibujadoEnteroPorLaRed())
+                o->NumId = 0;
+            else if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);
             if (o->SigueIdsRenovados())
@@ -149,6 +164,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             if (seleccionar)
                 o->AsignarSeleccionado(true);
             gestor.RegistrarObjeto(o->IdPersistente, o);
+            if (o->RedibujadoEnteroPorLaRed())
+                sinDibujar = o;
         }
     } catch (const Exception& e) {
         resultado.Completo = false;
@@ -161,6 +178,7 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         resultado.Completo = false;
         resultado.Error = e.what();
     }
+    dibujarPendiente();
     progreso(0);
     if (resultado.Completo) {
         desk_.ActualizarDibujo();

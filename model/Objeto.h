@@ -100,7 +100,8 @@ public:
     virtual void Redibujar(TPasoRedibujo) {}
     // Whether the network redraw draws all of it again, its own picture included, and its
     // drawing leaves the background's pen the same whatever its selection: a change of its
-    // selection may then wait for that redraw.
+    // selection, and its drawing when it is read from a project stream, may then wait for
+    // that redraw.
     virtual bool RedibujadoEnteroPorLaRed() const { return false; }
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }

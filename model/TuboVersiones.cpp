@@ -402,7 +402,8 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
         NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
         NodoDerecho->AgregarTubo(this);
     }
-    Recolocar();
+    // Not drawn here: every read of a project stream ends redrawing the network, which lays
+    // out and draws each pipe once with its final number and selection.
 }
 
 void TTubo::Guardar(Stream& stream)

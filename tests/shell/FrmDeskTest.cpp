@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "Elementos.h"
@@ -198,6 +200,33 @@ TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
         EXPECT_FALSE(b[i]->Seleccionado) << i;
         EXPECT_EQ(b[i]->Picture(), a[i]->Picture()) << i;
     }
+}
+
+// Pipes are drawn once, by the redraw that ends a read; the margin still shows the pen of
+// the last pipe read, as when every pipe drew itself as it was read. (A desk opened from a
+// file starts its background afresh, so a paste shows it.)
+TEST_F(DeskTest, ReadingLeavesTheMarginWithTheLastPipesPen)
+{
+    QTemporaryDir dir;
+    const std::string fichero = dir.filePath("red.pcs").toStdString();
+    TfrmDesk* origen = NuevoDesk();
+    std::vector<TNodoSimple*> nodos;
+    for (int i = 0; i < 5; ++i)
+        nodos.push_back(new TNodoSimple(origen, 100 + 120 * i, 200 + 30 * (i % 2), 1));
+    for (int i = 0; i + 1 < 5; ++i)
+        new TTubo(origen, 0, 0, nodos[i], nodos[i + 1]);
+    // The last pipe is light blue, the others dark blue.
+    for (TObjeto* o : origen->Objetos())
+        if (auto* t = dynamic_cast<TTubo*>(o))
+            t->DatosGenerales.TipoConducto = t == origen->Objetos().back() ? 4 : 1;
+    origen->EscribirObjetosPCS(fichero, true, 1, 1);
+
+    // Pasted onto a desk whose pen is green.
+    TfrmDesk* destino = NuevoDesk();
+    destino->ActualizarDibujo();
+    destino->LienzoFondo().Pen.Color = MakeColor(0, 255, 0);
+    destino->LeerObjetosPCS(fichero, 400, 400, true);
+    EXPECT_EQ(Px(destino, 0, 1595), MakeColor(0, 255, 255));
 }
 
 TEST_F(DeskTest, ZoomStepsScaleRangeAndElements)
