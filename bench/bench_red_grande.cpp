@@ -118,6 +118,8 @@ void EnDeskNuevo(benchmark::State& state, Preparar preparar, Paso paso)
         state.PauseTiming();
         TfrmDesk* desk = redes->Abrir(n);
         preparar(desk);
+        // The repaint the preparation asks for comes before the step, as in the program.
+        Repintar();
         state.ResumeTiming();
         paso(desk);
         Repintar();

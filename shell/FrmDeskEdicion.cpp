@@ -15,6 +15,7 @@
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "shell/PanelSinRepintar.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 
@@ -227,9 +228,13 @@ void TfrmDesk::mnuPegarClick()
         return;
     DesplazamientoPegadoX += 10;
     DesplazamientoPegadoY += 10;
-    // Reading the copy ends with a redraw of the network, whatever the reading meets.
-    DeseleccionarAntesDelRedibujo();
-    LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
+    // Reading the copy ends with a redraw of the network, whatever the reading meets; the
+    // panel is repainted once, after it.
+    {
+        TPanelSinRepintar sinRepintar(pnlFondo);
+        DeseleccionarAntesDelRedibujo();
+        LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
+    }
     GuardarDeshacer(LoadStr(355));
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
+#include "shell/PanelSinRepintar.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 
@@ -28,14 +29,6 @@ namespace {
 struct CursorOcupado {
     CursorOcupado() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorOcupado() { QApplication::restoreOverrideCursor(); }
-};
-
-// The panel is not repainted while a stream is read into it (the progress bar repaints the
-// window as it moves), only once when the read is over.
-struct PanelSinRepintar {
-    explicit PanelSinRepintar(QWidget* panel) : panel_(panel) { panel_->setUpdatesEnabled(false); }
-    ~PanelSinRepintar() { panel_->setUpdatesEnabled(true); }
-    QWidget* panel_;
 };
 
 } // namespace
@@ -72,7 +65,7 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
 bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar)
 {
     CursorOcupado cursor;
-    PanelSinRepintar sinRepintar(pnlFondo);
+    TPanelSinRepintar sinRepintar(pnlFondo);
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
         TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
