@@ -199,6 +199,10 @@ void CopiarVenturi(const std::array<bool, 8>& sel, stResVenturi& destino)
 // naming no element are dropped.
 void TGestorLecturaFicheros::AsignarResultados()
 {
+    // A file that requests no results leaves every element as it was built.
+    if (depositosET_.empty() &&
+        std::all_of(resultados_.begin(), resultados_.end(), [](const auto& grupo) { return grupo.empty(); }))
+        return;
     // Elements named by a position among their kind in a block, and by number.
     std::vector<TVenturi*> venturis;
     for (TDepositoBase* d : depositosCreados_)

@@ -49,29 +49,29 @@ void TLectorCaso::Saltar()
     }
 }
 
-const std::string* TLectorCaso::SiguienteValor()
+bool TLectorCaso::SiguienteValor(std::string_view& valor)
 {
     Saltar();
     if (linea_ >= texto_.Cuantas())
-        return nullptr;
+        return false;
     const std::string_view l = texto_.Linea(linea_);
     std::size_t fin = columna_;
     while (fin < l.size() && !EsBlanco(l[fin]))
         ++fin;
-    valor_ = l.substr(columna_, fin - columna_);
+    valor = l.substr(columna_, fin - columna_);
     columna_ = fin;
-    return &valor_;
+    return true;
 }
 
 bool TLectorCaso::ProbarEntero(std::int32_t& valor)
 {
     const std::size_t linea = linea_, columna = columna_;
-    const std::string* v = SiguienteValor();
+    std::string_view v;
     std::int32_t leido = 0;
-    if (v) {
-        const char* primero = v->data() + (!v->empty() && (*v)[0] == '+' ? 1 : 0);
-        auto [fin, ec] = std::from_chars(primero, v->data() + v->size(), leido);
-        if (ec == std::errc() && fin == v->data() + v->size()) {
+    if (SiguienteValor(v)) {
+        const char* primero = v.data() + (!v.empty() && v[0] == '+' ? 1 : 0);
+        auto [fin, ec] = std::from_chars(primero, v.data() + v.size(), leido);
+        if (ec == std::errc() && fin == v.data() + v.size()) {
             valor = leido;
             return true;
         }
@@ -91,21 +91,23 @@ std::int32_t TLectorCaso::Entero()
 
 float TLectorCaso::Real()
 {
-    const std::string* v = SiguienteValor();
-    if (!v)
+    std::string_view valor;
+    if (!SiguienteValor(valor))
         Danado();
     // Plain decimal numbers are read without the C library; anything else (hexadecimal, out
     // of range) goes to strtod, which follows the C locale the program runs its files in. Both
     // round to the nearest double.
-    const char* primero = v->data() + (!v->empty() && (*v)[0] == '+' ? 1 : 0);
+    const char* const fin = valor.data() + valor.size();
+    const char* primero = valor.data() + (valor[0] == '+' ? 1 : 0);
     double rapido = 0;
-    if (auto [hasta, ec] = std::from_chars(primero, v->data() + v->size(), rapido);
-        ec == std::errc() && hasta == v->data() + v->size() && (*primero != '-' || primero == v->data()))
+    if (auto [hasta, ec] = std::from_chars(primero, fin, rapido);
+        ec == std::errc() && hasta == fin && (*primero != '-' || primero == valor.data()))
         return static_cast<float>(rapido);
-    char* fin = nullptr;
+    const std::string terminado(valor);
+    char* leido = nullptr;
     errno = 0;
-    const double d = std::strtod(v->c_str(), &fin);
-    if (fin != v->c_str() + v->size())
+    const double d = std::strtod(terminado.c_str(), &leido);
+    if (leido != terminado.c_str() + terminado.size())
         Danado();
     return static_cast<float>(d);
 }

@@ -6,6 +6,7 @@
 // position out of range, raise the import error of a damaged file.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "casefile/TextoCaso.h"
@@ -32,12 +33,12 @@ public:
     [[noreturn]] static void Danado();
 
 private:
-    const std::string* SiguienteValor();
+    // The next value, a view into the text; false at the end of the text.
+    bool SiguienteValor(std::string_view& valor);
     void Saltar();
 
     TTextoCaso texto_;
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
     std::size_t linea_ = 0;
     std::size_t columna_ = 0;
-    std::string valor_;
 };
