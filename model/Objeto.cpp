@@ -124,8 +124,16 @@ void TObjeto::ReiniciarImagen()
     if (Picture().width() != w || Picture().height() != h || Picture().format() != QImage::Format_RGB32)
         Picture() = QImage(w, h, QImage::Format_RGB32);
     Picture().fill(Qt::white);
-    lienzo_ = std::make_unique<Canvas>(&Picture());
+    NuevoLienzo();
     Invalidate();
+}
+
+void TObjeto::NuevoLienzo()
+{
+    if (lienzo_)
+        *lienzo_ = Canvas(&Picture());
+    else
+        lienzo_ = std::make_unique<Canvas>(&Picture());
 }
 
 Canvas& TObjeto::Lienzo()
@@ -159,8 +167,8 @@ void TObjeto::DibujarMarco()
               Picture().bytesPerLine() == marco.bytesPerLine()))
             Picture() = QImage(marco.size(), marco.format());
         std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
-        // The canvas as drawing the frame leaves it.
-        lienzo_ = std::make_unique<Canvas>(&Picture());
+        // The canvas as drawing the frame leaves it (a fresh canvas in the old one's place).
+        NuevoLienzo();
         lienzo_->Font.Color = clBlue;
         lienzo_->Pen.Color = clBlack;
         lienzo_->Brush.Color = ColorRelleno;

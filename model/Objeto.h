@@ -151,6 +151,11 @@ public:
     // and font between drawing operations until the picture is replaced.
     platform::Canvas& Lienzo();
 
+private:
+    // A canvas with the library's first pen, brush and font on the picture, made in the
+    // memory of the one before.
+    void NuevoLienzo();
+
 protected:
     // Sets a number field, or with -9999 opens the number dialog on it; redraws when accepted.
     bool AsignarNumeroEn(std::int32_t& campo, std::int32_t numero);
