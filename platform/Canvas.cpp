@@ -744,9 +744,11 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     const long long reachWidth = right - left + 2 * margin + 1, reachHeight = bottom - top + 2 * margin + 1;
     // Kept only when the whole reach lies on the picture: a shape cut by the border is drawn
     // by the painter each time.
+    // (The area is taken once the reach is known to lie on the picture, so it cannot overflow.)
     if (points.empty() || !IsDirect() || image_->devicePixelRatio() != 1.0 ||
-        points.size() > ShapeKey::kMaxPoints || reachWidth * reachHeight > kMaxShapeArea || reachLeft < 0 ||
-        reachTop < 0 || reachLeft + reachWidth > image_->width() || reachTop + reachHeight > image_->height()) {
+        points.size() > ShapeKey::kMaxPoints || reachLeft < 0 || reachTop < 0 ||
+        reachLeft + reachWidth > image_->width() || reachTop + reachHeight > image_->height() ||
+        reachWidth * reachHeight > kMaxShapeArea) {
         paint();
         return;
     }
