@@ -149,8 +149,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             // An element placed by another (a connection on its volume) is not moved here.
             if (!o->Portador())
                 o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
-            // The network redraw at the end draws an element it redraws whole as selected.
-            if (seleccionar && o->RedibujadoEnteroPorLaRed())
+            // The network redraw at the end draws an element it redraws whole as selected; a
+            // pasted element is drawn selected when it takes its new number, the drawing that
+            // selecting it would repeat.
+            if (seleccionar && (o->RedibujadoEnteroPorLaRed() || pegar))
                 o->Seleccionado = true;
             // A pasted element loses its number; one that the network redraw draws whole
             // takes it without being drawn now.

@@ -98,7 +98,8 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
         return;
     }
     try {
-        SaveFile(instantanea.Fichero, datos.Bytes());
+        // The snapshot goes with the desk, so it is not forced to the disk.
+        SaveFile(instantanea.Fichero, datos.Bytes(), Durability::WorkingFile);
     } catch (const Exception& e) {
         // The step is kept in memory, so undo still goes back one change at a time; the user
         // hears of it once, not at every edit.

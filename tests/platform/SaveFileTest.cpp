@@ -1,5 +1,6 @@
 // The atomic writer reports a failed write with the system's own reason and leaves the old
 // file as it was.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -20,8 +21,10 @@ namespace {
 // buffer is flushed) must fail.
 TEST(SaveFileTest, ShortWriteNamesTheSystemsReasonAndKeepsTheOldFile)
 {
+    for (const Durability durabilidad : {Durability::Disk, Durability::WorkingFile})
     for (const std::size_t tamano : {std::size_t{100000}, std::size_t{6000}}) {
         SCOPED_TRACE(tamano);
+        SCOPED_TRACE(durabilidad == Durability::Disk ? "forced to the disk" : "working file");
         QTemporaryDir dir;
         const std::string fichero = FromQ(dir.filePath("proyecto.PCS"));
         SaveFile(fichero, std::vector<std::uint8_t>(100, 7));
@@ -34,7 +37,7 @@ TEST(SaveFileTest, ShortWriteNamesTheSystemsReasonAndKeepsTheOldFile)
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
         std::string mensaje;
         try {
-            SaveFile(fichero, std::vector<std::uint8_t>(tamano, 9));
+            SaveFile(fichero, std::vector<std::uint8_t>(tamano, 9), durabilidad);
         } catch (const Exception& e) {
             mensaje = e.Message();
         }
@@ -46,6 +49,24 @@ TEST(SaveFileTest, ShortWriteNamesTheSystemsReasonAndKeepsTheOldFile)
         QFile f(ToQ(fichero));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray(100, 7));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"proyecto.PCS"}) << "no temporary file left";
+    }
+}
+
+// Either way the new bytes replace the old file whole, and nothing else is left in the folder.
+TEST(SaveFileTest, ReplacesTheOldFileWhole)
+{
+    for (const Durability durabilidad : {Durability::Disk, Durability::WorkingFile}) {
+        SCOPED_TRACE(durabilidad == Durability::Disk ? "forced to the disk" : "working file");
+        QTemporaryDir dir;
+        const std::string fichero = FromQ(dir.filePath("deshacer.tmp"));
+        SaveFile(fichero, std::vector<std::uint8_t>(300, 1), durabilidad);
+        SaveFile(fichero, std::vector<std::uint8_t>(20, 2), durabilidad);
+        QFile f(ToQ(fichero));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(20, 2));
+        f.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"deshacer.tmp"});
     }
 }
 

@@ -356,6 +356,29 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
     EXPECT_FALSE(idsOriginales[TClaseIdEnlace::Tubo].count(compresor->IdTuboRotor));
 }
 
+// A pasted element is drawn once it has its new number and its selection: its picture is
+// what drawing it again, as it now stands, gives.
+TEST_F(TiposRegistradosTest, PastedElementsShowTheirNumberAndSelection)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    const std::vector<TObjeto*> originales = d->Objetos();
+    for (TObjeto* o : originales)
+        o->AsignarSeleccionado(true);
+    d->mnuCopiarClick();
+    d->mnuPegarClick();
+    const std::vector<TObjeto*> todos = d->Objetos();
+    ASSERT_EQ(todos.size(), 2 * originales.size());
+    for (std::size_t i = originales.size(); i < todos.size(); ++i) {
+        TObjeto* p = todos[i];
+        SCOPED_TRACE("pasted element of type " + std::to_string(p->TipoObjeto));
+        EXPECT_TRUE(p->Seleccionado);
+        const QImage antes = p->Picture().copy();
+        p->Recolocar();
+        EXPECT_EQ(p->Picture(), antes);
+    }
+}
+
 TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
 {
     TfrmDesk* d = NuevoDesk();
