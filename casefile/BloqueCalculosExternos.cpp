@@ -127,7 +127,8 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::AsignarSensoresCalcExternos()
 {
-    for (TObjeto* o : desk_->Objetos()) {
+    // The desk is walked only when pipes or connections have sensors to take.
+    for (TObjeto* o : sensoresTubo_.empty() && sensoresUnion_.empty() ? std::vector<TObjeto*>{} : desk_->Objetos()) {
         if (auto* t = dynamic_cast<TTubo*>(o))
             ConId(sensoresTubo_, t->NumId, [t](const stSensoresTubo& r) { t->Sensores.push_back(r); });
         else if (auto* u = dynamic_cast<TNodoADeposito*>(o))

@@ -133,12 +133,13 @@ void TGestorLecturaFicheros::CrearControles()
 {
     // Sensors: the input linked to the element they measure, the last one of its number.
     std::unordered_map<std::int32_t, TObjeto*> tubos, depositos;
-    for (TObjeto* o : desk_->Objetos()) {
-        if (auto* t = dynamic_cast<TTubo*>(o))
-            tubos[t->NumId] = t;
-        else if (auto* d = dynamic_cast<TDepositoBase*>(o))
-            depositos[d->NumId] = d;
-    }
+    if (!sensores_.empty())
+        for (TObjeto* o : desk_->Objetos()) {
+            if (auto* t = dynamic_cast<TTubo*>(o))
+                tubos[t->NumId] = t;
+            else if (auto* d = dynamic_cast<TDepositoBase*>(o))
+                depositos[d->NumId] = d;
+        }
     auto buscar = [&](const stSensorLeido& s) -> TObjeto* {
         auto& lista = s.Elemento == kEnTubo + 1 ? tubos : depositos;
         const auto it = lista.find(s.Numero);

@@ -174,6 +174,8 @@ void TGestorLecturaFicheros::CrearCilindros(std::int32_t n)
 // valves' control pipes become those pipes' ids; a number no pipe carries leaves no pipe.
 void TGestorLecturaFicheros::AsignarTubosLeidos()
 {
+    if (!motor_ && wasteGates_.empty())
+        return;
     std::unordered_map<std::int32_t, std::int32_t> ids;
     for (TObjeto* o : desk_->Objetos())
         if (auto* t = dynamic_cast<TTubo*>(o))
