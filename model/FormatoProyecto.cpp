@@ -70,11 +70,20 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     std::int32_t clave = 0;
     for (TObjeto* o : objetos)
         o->IdPersistente = ++clave;
-    // Group by group, each in panel order: one pass over the elements instead of one per
-    // group, which on a large desk walks every element's memory again for each group.
-    std::stable_sort(escritos.begin(), escritos.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Group by group, each in panel order: the elements are counted into their groups in one
+    // pass (there are few groups), instead of one walk of the desk per group or a sort.
+    int grupos = 0;
     for (const auto& [grupo, o] : escritos)
+        grupos = std::max(grupos, grupo + 1);
+    std::vector<std::size_t> desde(static_cast<std::size_t>(grupos) + 1, 0);
+    for (const auto& [grupo, o] : escritos)
+        ++desde[static_cast<std::size_t>(grupo) + 1];
+    for (std::size_t g = 1; g < desde.size(); ++g)
+        desde[g] += desde[g - 1];
+    std::vector<TObjeto*> enOrden(escritos.size());
+    for (const auto& [grupo, o] : escritos)
+        enOrden[desde[static_cast<std::size_t>(grupo)]++] = o;
+    for (TObjeto* o : enOrden)
         o->Guardar(stream);
 }
 
