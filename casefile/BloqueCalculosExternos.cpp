@@ -128,15 +128,16 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
 void TGestorLecturaFicheros::AsignarSensoresCalcExternos()
 {
     // The desk is walked only when pipes or connections have sensors to take.
-    for (TObjeto* o : sensoresTubo_.empty() && sensoresUnion_.empty() ? std::vector<TObjeto*>{} : desk_->Objetos()) {
-        if (auto* t = dynamic_cast<TTubo*>(o))
-            ConId(sensoresTubo_, t->NumId, [t](const stSensoresTubo& r) { t->Sensores.push_back(r); });
-        else if (auto* u = dynamic_cast<TNodoADeposito*>(o))
-            ConId(sensoresUnion_, u->NumId, [u](const stSensoresNodoADeposito& r) {
-                u->SensoresDefinidos = true;
-                u->Sensores = r;
-            });
-    }
+    if (!sensoresTubo_.empty() || !sensoresUnion_.empty())
+        for (TObjeto* o : desk_->Objetos()) {
+            if (auto* t = dynamic_cast<TTubo*>(o))
+                ConId(sensoresTubo_, t->NumId, [t](const stSensoresTubo& r) { t->Sensores.push_back(r); });
+            else if (auto* u = dynamic_cast<TNodoADeposito*>(o))
+                ConId(sensoresUnion_, u->NumId, [u](const stSensoresNodoADeposito& r) {
+                    u->SensoresDefinidos = true;
+                    u->Sensores = r;
+                });
+        }
     for (TDepositoBase* d : depositosCreados_) {
         ConId(sensoresDeposito_, d->NumId, [d](const stSensoresDepositoBase& r) {
             d->SensoresDefinidos = true;
