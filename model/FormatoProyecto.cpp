@@ -40,11 +40,18 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     std::vector<std::pair<int, TObjeto*>> escritos;
     escritos.reserve(objetos.size());
     int izquierda = 35000, arriba = 35000, derecha = 0, abajo = 0;
+    // Every element gets its key, written or not, in panel order (references are written as
+    // keys); done in the same walk so that each element's memory is visited once before its
+    // record is written.
+    std::int32_t clave = 0;
     for (TObjeto* o : objetos) {
+        o->IdPersistente = ++clave;
         // An element that belongs to another (a block's port) goes with that one only.
-        const TObjeto* contenedor = o->Contenedor();
-        if (!todos && !(contenedor ? contenedor : o)->Seleccionado)
-            continue;
+        if (!todos) {
+            const TObjeto* contenedor = o->Contenedor();
+            if (!(contenedor ? contenedor : o)->Seleccionado)
+                continue;
+        }
         escritos.emplace_back(static_cast<int>(GrupoDe(o)), o);
         izquierda = std::min(izquierda, o->Left());
         arriba = std::min(arriba, o->Top());
@@ -67,9 +74,6 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     stream.WriteInt32(oy - arriba);
     stream.WriteInt32(abajo - oy);
 
-    std::int32_t clave = 0;
-    for (TObjeto* o : objetos)
-        o->IdPersistente = ++clave;
     // Group by group, each in panel order: the elements are counted into their groups in one
     // pass (there are few groups), instead of one walk of the desk per group or a sort.
     int grupos = 0;

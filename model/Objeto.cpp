@@ -23,12 +23,12 @@ constexpr std::int32_t kVersionObjeto = 1;
 }
 
 TObjeto::TObjeto(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
-    : GraphicControl(desk->PanelElementos()), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
+    : GraphicControl(desk->PanelElementos(), kClaseControl), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
 {
 }
 
 TObjeto::TObjeto(TDesk* desk, Stream& stream, std::int16_t tipo)
-    : GraphicControl(desk->PanelElementos()), TipoObjeto(tipo), Desk(desk)
+    : GraphicControl(desk->PanelElementos(), kClaseControl), TipoObjeto(tipo), Desk(desk)
 {
     try {
         if (stream.ReadInt32() != kVersionObjeto)

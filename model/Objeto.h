@@ -62,6 +62,8 @@ public:
     static constexpr platform::TColor kColorRellenoDefecto = platform::MakeColor(255, 255, 220);
     // Display-name message of this class level in the stream trail.
     static constexpr int kNombreClase = 6603;
+    // The kind the desk's panel keeps for its elements, to list them without looking at each.
+    static constexpr int kClaseControl = 1;
 
     // Sets Width and Height from the desk's zoom.
     virtual void CalcularTamano() = 0;

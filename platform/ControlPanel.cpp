@@ -57,6 +57,7 @@ ControlPanel::~ControlPanel()
 void ControlPanel::Add(GraphicControl* control)
 {
     controls_.push_back(control);
+    kinds_.push_back(control->kind_);
     held_.insert(control);
 }
 
@@ -71,8 +72,10 @@ static std::vector<GraphicControl*>::iterator FindFromTop(std::vector<GraphicCon
 
 void ControlPanel::Remove(GraphicControl* control)
 {
-    if (auto it = FindFromTop(controls_, control); it != controls_.end())
+    if (auto it = FindFromTop(controls_, control); it != controls_.end()) {
+        kinds_.erase(kinds_.begin() + (it - controls_.begin()));
         controls_.erase(it);
+    }
     held_.erase(control);
     if (captured_ == control)
         captured_ = nullptr;
@@ -95,8 +98,11 @@ void ControlPanel::MoveAfter(GraphicControl* control, GraphicControl* anchor)
     auto it = std::find(controls_.begin(), controls_.end(), control);
     if (it == controls_.end() || std::find(controls_.begin(), controls_.end(), anchor) == controls_.end())
         return;
+    kinds_.erase(kinds_.begin() + (it - controls_.begin()));
     controls_.erase(it);
-    controls_.insert(std::find(controls_.begin(), controls_.end(), anchor) + 1, control);
+    const auto after = std::find(controls_.begin(), controls_.end(), anchor) + 1;
+    kinds_.insert(kinds_.begin() + (after - controls_.begin()), control->kind_);
+    controls_.insert(after, control);
     control->Invalidate();
 }
 
@@ -105,6 +111,8 @@ void ControlPanel::MoveToFront(GraphicControl* control)
     auto it = FindFromTop(controls_, control);
     if (it == controls_.end() || it + 1 == controls_.end())
         return;
+    kinds_.erase(kinds_.begin() + (it - controls_.begin()));
+    kinds_.push_back(control->kind_);
     controls_.erase(it);
     controls_.push_back(control);
     control->Invalidate();

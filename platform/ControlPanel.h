@@ -35,6 +35,16 @@ public:
     QImage& Background() { return background_; }
 
     const std::vector<GraphicControl*>& Controls() const { return controls_; }
+    // Appends the controls made with the given kind, in panel order, as T (the class the owner
+    // gives that kind). The panel keeps each control's kind beside it, so the controls
+    // themselves are not looked at: on a panel of many thousands that walk stays in the cache.
+    template <class T>
+    void ControlsOfKind(int kind, std::vector<T*>& out) const
+    {
+        for (std::size_t i = 0; i < controls_.size(); ++i)
+            if (kinds_[i] == kind)
+                out.push_back(static_cast<T*>(controls_[i]));
+    }
     // Whether the control is on the panel (it may have been destroyed meanwhile).
     bool Holds(const GraphicControl* control) const { return held_.count(control) != 0; }
     // The topmost visible control whose bounds hold the point, or nullptr.
@@ -113,6 +123,7 @@ private:
 
     QImage background_;
     std::vector<GraphicControl*> controls_;
+    std::vector<int> kinds_;  // each control's kind, at its place in controls_
     std::unordered_set<const GraphicControl*> held_;  // the same controls, to look one up
     int repaintAreas_ = 0;  // areas marked since the last paint
     QCursor backgroundCursor_;

@@ -6,7 +6,7 @@
 
 namespace platform {
 
-GraphicControl::GraphicControl(ControlPanel* parent) : parent_(parent)
+GraphicControl::GraphicControl(ControlPanel* parent, int kind) : parent_(parent), kind_(kind)
 {
     if (parent_)
         parent_->Add(this);

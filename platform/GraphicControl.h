@@ -38,12 +38,15 @@ public:
 
 class GraphicControl : public DragSource {
 public:
-    explicit GraphicControl(ControlPanel* parent);
+    // kind is a number the owner gives its controls so that the panel can pick out those of one
+    // kind in panel order without looking at each control (ControlPanel::ControlsOfKind).
+    explicit GraphicControl(ControlPanel* parent, int kind = 0);
     ~GraphicControl() override;
     GraphicControl(const GraphicControl&) = delete;
     GraphicControl& operator=(const GraphicControl&) = delete;
 
     ControlPanel* Parent() const { return parent_; }
+    int Kind() const { return kind_; }
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -99,6 +102,7 @@ public:
 private:
     friend class ControlPanel;
     ControlPanel* parent_;
+    int kind_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     QImage picture_;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -124,6 +125,12 @@ public:
     {
         if (vaciar)
             vector.clear();
+        if constexpr (std::is_same_v<T, TObjeto>) {
+            if (!soloSeleccionados) {
+                pnlFondo->ControlsOfKind(TObjeto::kClaseControl, vector);
+                return;
+            }
+        }
         for (platform::GraphicControl* c : pnlFondo->Controls())
             if (auto* o = dynamic_cast<T*>(c))
                 if (!soloSeleccionados || o->Seleccionado)

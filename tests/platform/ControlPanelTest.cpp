@@ -57,6 +57,43 @@ TEST(ControlPanelTest, PaintsInPanelOrderAndHitsTheTopmost)
     EXPECT_EQ(p.panel.grab().toImage().pixelColor(15, 15), QColor(Qt::white));
 }
 
+// The controls of one kind come out in panel order, however the order changed since they were
+// made: bringing to the front, placing after another, removing.
+TEST(ControlPanelTest, ControlsOfOneKindFollowThePanelOrder)
+{
+    ControlPanel panel;
+    std::vector<std::unique_ptr<GraphicControl>> controls;
+    for (int i = 0; i < 8; ++i)
+        controls.push_back(std::make_unique<GraphicControl>(&panel, i % 3 == 0 ? 0 : 7));
+    auto kind7 = [&panel] {
+        std::vector<GraphicControl*> found;
+        panel.ControlsOfKind(7, found);
+        return found;
+    };
+    auto expected = [&panel] {
+        std::vector<GraphicControl*> found;
+        for (GraphicControl* c : panel.Controls())
+            if (c->Kind() == 7)
+                found.push_back(c);
+        return found;
+    };
+    ASSERT_EQ(kind7().size(), 5u);
+    EXPECT_EQ(kind7(), expected());
+
+    controls[1]->BringToFront();  // kind 7 to the front
+    controls[3]->BringToFront();  // kind 0 to the front
+    EXPECT_EQ(kind7().back(), controls[1].get());
+    EXPECT_EQ(kind7(), expected());
+    controls[7]->PlaceAfter(controls[0].get());
+    controls[6]->PlaceAfter(controls[4].get());
+    EXPECT_EQ(kind7().front(), controls[7].get());
+    EXPECT_EQ(kind7(), expected());
+    controls[2].reset();
+    controls[0].reset();
+    EXPECT_EQ(kind7(), expected());
+    EXPECT_EQ(kind7().size(), 4u);
+}
+
 struct DragLog {
     std::vector<std::string> events;
     QPoint dropAt;
