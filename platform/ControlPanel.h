@@ -41,9 +41,14 @@ public:
     template <class T>
     void ControlsOfKind(int kind, std::vector<T*>& out) const
     {
+        ForEachOfKind<T>(kind, [&out](T* c) { out.push_back(c); });
+    }
+    template <class T, class F>
+    void ForEachOfKind(int kind, F&& f) const
+    {
         for (std::size_t i = 0; i < controls_.size(); ++i)
             if (kinds_[i] == kind)
-                out.push_back(static_cast<T*>(controls_[i]));
+                f(static_cast<T*>(controls_[i]));
     }
     // Whether the control is on the panel (it may have been destroyed meanwhile).
     bool Holds(const GraphicControl* control) const { return held_.count(control) != 0; }

@@ -125,16 +125,23 @@ public:
     {
         if (vaciar)
             vector.clear();
+        static_assert(std::is_base_of_v<TObjeto, T>, "the desk collector finds elements");
+        // Only elements are looked at; the panel knows which of its controls they are.
         if constexpr (std::is_same_v<T, TObjeto>) {
-            if (!soloSeleccionados) {
+            if (!soloSeleccionados)
                 pnlFondo->ControlsOfKind(TObjeto::kClaseControl, vector);
-                return;
-            }
+            else
+                pnlFondo->ForEachOfKind<TObjeto>(TObjeto::kClaseControl, [&vector](TObjeto* o) {
+                    if (o->Seleccionado)
+                        vector.push_back(o);
+                });
+        } else {
+            pnlFondo->ForEachOfKind<TObjeto>(TObjeto::kClaseControl, [&vector, soloSeleccionados](TObjeto* e) {
+                if (auto* o = dynamic_cast<T*>(e))
+                    if (!soloSeleccionados || o->Seleccionado)
+                        vector.push_back(o);
+            });
         }
-        for (platform::GraphicControl* c : pnlFondo->Controls())
-            if (auto* o = dynamic_cast<T*>(c))
-                if (!soloSeleccionados || o->Seleccionado)
-                    vector.push_back(o);
     }
     // The element's 1-based position among the desk's elements of its type code.
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
