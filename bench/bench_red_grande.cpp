@@ -2,15 +2,9 @@
 // with the main window shown and its repaint included, as in the program. The network repeats
 // one cell: a chain of simple nodes and pipes, a plenum with two connections and their pipes,
 // and an engine with two cylinders, each with a valve and its pipe.
-//
-// With --caches_frias every timed step starts with the processor's caches emptied of the desk
-// (untimed), as a user's edit finds them after the other work between two edits; without it the
-// steps run back to back, so a network small enough stays in the caches from one step to the next.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <map>
-#include <string_view>
-#include <vector>
 
 #include "BenchPrograma.h"
 
@@ -114,23 +108,6 @@ Redes* redes = nullptr;
 // The repaint the user waits for after a step.
 void Repintar() { QCoreApplication::processEvents(); }
 
-bool cachesFrias = false;
-
-// Reads through a block larger than the processor's last-level cache, so that none of the desk
-// stays in it; the timing is paused meanwhile.
-void VaciarCaches(benchmark::State& state)
-{
-    if (!cachesFrias)
-        return;
-    state.PauseTiming();
-    static std::vector<unsigned char> bloque(std::size_t{1} << 30, 1);
-    unsigned suma = 0;
-    for (std::size_t i = 0; i < bloque.size(); i += 64)
-        suma += bloque[i];
-    benchmark::DoNotOptimize(suma);
-    state.ResumeTiming();
-}
-
 // Runs paso on a freshly opened desk each time; preparar runs untimed before it.
 template <class Preparar, class Paso>
 void EnDeskNuevo(benchmark::State& state, Preparar preparar, Paso paso)
@@ -144,7 +121,6 @@ void EnDeskNuevo(benchmark::State& state, Preparar preparar, Paso paso)
         // The repaint the preparation asks for comes before the step, as in the program.
         Repintar();
         state.ResumeTiming();
-        VaciarCaches(state);
         paso(desk);
         Repintar();
         state.PauseTiming();
@@ -189,7 +165,6 @@ void BM_Abrir(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     const std::string fichero = redes->Fichero(n);
     for (auto _ : state) {
-        VaciarCaches(state);
         auto* desk = new TfrmDesk(fichero, redes->principal);
         redes->principal->MostrarDesk(desk);
         Repintar();
@@ -207,7 +182,6 @@ void EnDesk(benchmark::State& state, Paso paso)
     TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        VaciarCaches(state);
         paso(desk, i++);
         Repintar();
     }
@@ -234,7 +208,6 @@ void BM_MoverDiezPorCiento(benchmark::State& state)
     Repintar();
     bool derecha = true;
     for (auto _ : state) {
-        VaciarCaches(state);
         desk->FormKeyDown(derecha ? Qt::Key_Right : Qt::Key_Left);
         Repintar();
         derecha = !derecha;
@@ -260,7 +233,6 @@ void BM_CopiarTodo(benchmark::State& state)
     TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
     Redes::SeleccionarTodo(desk);
     for (auto _ : state) {
-        VaciarCaches(state);
         desk->mnuCopiarClick();
         Repintar();
     }
@@ -272,7 +244,6 @@ void BM_CrearElemento(benchmark::State& state)
 {
     TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        VaciarCaches(state);
         // A click on the background with the atmosphere end's tool, as the palette leaves it.
         desk->HerramientaActual = 10;
         desk->imgFondoMouseDown(platform::MouseButton::Left, 0, 2200, 1500);
@@ -289,17 +260,4 @@ BENCHMARK(BM_CrearElemento)->Apply(Tamanos);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // --caches_frias is this program's own option; the rest go to the benchmark library.
-    std::vector<char*> argumentos;
-    for (int i = 0; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--caches_frias")
-            cachesFrias = true;
-        else
-            argumentos.push_back(argv[i]);
-    }
-    int cuenta = static_cast<int>(argumentos.size());
-    argumentos.push_back(nullptr);
-    return EjecutarBenchmarks(cuenta, argumentos.data(), redes);
-}
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, redes); }
