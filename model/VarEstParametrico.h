@@ -20,17 +20,20 @@ struct stVarEstParametricoBase {
     // virtual so that a base pointer can never be a trap, and the base alone stays usable.
     virtual ~stVarEstParametricoBase() = default;
 
+    // The fields a project record writes (Parametrico, Texto, and the values that follow in
+    // stVarEstParametrico) come last, next to one another: an element holds many variables, and
+    // writing a large network then reads fewer cache lines of each.
     std::int32_t EnteroSalvado = 0;
-    // The connections to plenums bind their data-type id here; everyone else leaves it null.
-    std::int32_t* pEntero = nullptr;
-    std::string Texto;  // the user's case label (Latin-1)
-    bool Parametrico = false;
     std::int32_t IdNombre = 0;      // message id of the name with its unit
     std::int32_t IdTipoObjeto = 0;  // message id of the owning element kind
-    const std::int32_t* pNumObjeto = nullptr;  // the owning element's number
     std::int32_t Decimales = 0;
+    // The connections to plenums bind their data-type id here; everyone else leaves it null.
+    std::int32_t* pEntero = nullptr;
+    const std::int32_t* pNumObjeto = nullptr;  // the owning element's number
     bool Disponible = false;
     float Factor = 1.0f;  // shown value = stored value x Factor
+    bool Parametrico = false;
+    std::string Texto;  // the user's case label (Latin-1)
 
     virtual int ContarValores();
     virtual void AgregarValor(float valor);
