@@ -275,6 +275,13 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     if (y1 > y2)
         std::swap(y1, y2);
     const bool hasPen = Pen.Style != PenStyle::Clear;
+    if (Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid && PenWidth() == 1 &&
+        Pen.Color == Brush.Color) {
+        // A frame of the filling's own colour: one block (the selection marks are thousands
+        // of these).
+        FillSpan(x1, y1, x2, y2, Brush.Color);
+        return;
+    }
     if (Brush.Style == BrushStyle::Solid) {
         const int shrink = hasPen ? 0 : 1;
         FillSpan(x1, y1, x2 - shrink, y2 - shrink, Brush.Color);
@@ -570,11 +577,13 @@ void Canvas::FillSpan(int x1, int y1, int x2, int y2, TColor color)
                 PutPixel(x, y, color);
         return;
     }
+    // The picture is made writable once, not at every row: selection marks and frames are
+    // many small spans.
     const QRgb rgb = ToRgb(color);
-    for (int y = y1; y < y2; ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_->scanLine(y));
-        std::fill(row + x1, row + x2, rgb);
-    }
+    const qsizetype stride = image_->bytesPerLine();
+    uchar* row = image_->bits() + stride * y1;
+    for (int y = y1; y < y2; ++y, row += stride)
+        std::fill(reinterpret_cast<QRgb*>(row) + x1, reinterpret_cast<QRgb*>(row) + x2, rgb);
 }
 
 bool Canvas::IsDirect() const

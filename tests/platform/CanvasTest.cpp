@@ -147,6 +147,28 @@ TEST(CanvasShapes, RectangleOutlineIsItsFourSides)
     }
 }
 
+// A rectangle whose pen has the brush's colour covers what its filling and its outline cover,
+// thin and clipped ones too.
+TEST(CanvasShapes, RectangleInOneColourIsItsFillingAndOutline)
+{
+    const QRect rectangulos[] = {{1, 1, 5, 4}, {2, 2, 2, 2}, {3, 1, 1, 6}, {1, 3, 6, 1}, {4, 4, 1, 1}, {-3, 5, 9, 9}, {5, 5, 0, 3}};
+    for (const QRect& r : rectangulos) {
+        SCOPED_TRACE(std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+                     std::to_string(r.height()));
+        const int x1 = r.x(), y1 = r.y(), x2 = r.x() + r.width(), y2 = r.y() + r.height();
+        QImage rectangulo = BlankImage(8, 8), partes = BlankImage(8, 8);
+        Canvas a(&rectangulo), b(&partes);
+        for (Canvas* c : {&a, &b})
+            c->Pen.Color = c->Brush.Color = kPen;
+        // Drawn from its far corner: the corners may come in either order.
+        a.Rectangle(x2, y2, x1, y1);
+        b.FillRect(x1, y1, x2, y2);
+        if (x2 > x1 && y2 > y1)
+            b.Polyline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}});
+        EXPECT_EQ(ToPicture(partes, kShapeLegend), ToPicture(rectangulo, kShapeLegend));
+    }
+}
+
 // Vertical lines drawn together set the pixels and leave the pen where the same lines drawn
 // one after another do, past the picture's edges too.
 TEST(CanvasShapes, VerticalLinesAreLinesInTurn)
