@@ -69,6 +69,8 @@ public:
     // The volume's drawing, then the results badge, the warning badge without an engine and
     // the controlled badge with controller links.
     void Recolocar() override;
+    // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
+    bool ImagenAplazable() const override { return true; }
     // A cylinder has an empty hint.
     void ObtenerTextoAyuda() override;
     void Guardar(platform::Stream& stream) override;

@@ -11,6 +11,8 @@
 
 class TDepositoTresUniones : public TDepositoVolCteBase {
 public:
+    // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
+    bool ImagenAplazable() const override { return true; }
     using TDepositoVolCteBase::TDepositoVolCteBase;
 
     // With both left connections and no right one the connection goes right; with the right

@@ -85,6 +85,8 @@ private:
 
 class TDepositoVolCte : public TDepositoVolCteBase {
 public:
+    // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
+    bool ImagenAplazable() const override { return true; }
     static constexpr std::int16_t kTipo = 2;
     static constexpr int kNombreClase = 9000;
 

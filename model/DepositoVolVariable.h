@@ -28,6 +28,8 @@ struct stDatosDepositoVolVariable {
 
 class TDepositoVolVariable : public TDepositoBase {
 public:
+    // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
+    bool ImagenAplazable() const override { return true; }
     static constexpr std::int16_t kTipo = 4;
     static constexpr int kNombreClase = 8800;
 

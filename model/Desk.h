@@ -87,8 +87,38 @@ public:
     // Marks the project changed by a step that saves no undo snapshot.
     virtual void MarcarCambiado() = 0;
 
+    // While a stream is read (TImagenesAplazadas below), an element whose kind allows it draws
+    // its picture once, when the reading is over, instead of at each step of its making (a
+    // volume would be drawn again for every connection it takes). True when o's picture waits;
+    // o is then drawn once by the end of the deferral.
+    bool AplazarImagen(TObjeto* o);
+    // An element destroyed while its picture waits.
+    void OlvidarImagenAplazada(const TObjeto* o);
+
 protected:
     ~TDesk() = default;
+
+private:
+    friend class TImagenesAplazadas;
+    // Draws the pictures that wait, in the order they began to wait.
+    void DibujarImagenesAplazadas();
+
+    bool aplazandoImagenes_ = false;
+    std::vector<TObjeto*> imagenesAplazadas_;
+};
+
+// Defers the pictures of the elements made on the desk for its lifetime, or until Terminar;
+// then each waiting picture is drawn once. Deferrals do not nest: an inner one does nothing.
+class TImagenesAplazadas {
+public:
+    explicit TImagenesAplazadas(TDesk& desk);
+    ~TImagenesAplazadas();
+    void Terminar();
+    TImagenesAplazadas(const TImagenesAplazadas&) = delete;
+    TImagenesAplazadas& operator=(const TImagenesAplazadas&) = delete;
+
+private:
+    TDesk* desk_;
 };
 
 // Keeps the desk's ordinals counted once for the lifetime of the object.

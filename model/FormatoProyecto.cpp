@@ -117,6 +117,9 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             sinDibujar->Recolocar();
         sinDibujar = nullptr;
     };
+    // Volumes, engines and the like are drawn once, when every element is read, instead of at
+    // each connection, cylinder or number they take on the way.
+    TImagenesAplazadas imagenesAplazadas(desk_);
     try {
         const int zoom = desk_.ZoomActual();
         const std::int32_t numero = stream.ReadInt32();
@@ -194,6 +197,7 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         resultado.Error = e.what();
     }
     dibujarPendiente();
+    imagenesAplazadas.Terminar();
     progreso(0);
     if (resultado.Completo) {
         desk_.ActualizarDibujo();

@@ -35,6 +35,8 @@ public:
 
     std::string ObtenerNombreTipo() override;
     void Recolocar() override;
+    // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
+    bool ImagenAplazable() const override { return true; }
     void ObtenerTextoAyuda() override;
     void Guardar(platform::Stream& stream) override;
     // Reports message 7101 for kinds without a code, then fails with the conversion error.

@@ -44,7 +44,11 @@ TObjeto::TObjeto(TDesk* desk, Stream& stream, std::int16_t tipo)
     }
 }
 
-TObjeto::~TObjeto() = default;
+TObjeto::~TObjeto()
+{
+    if (imagenAplazada_)
+        Desk->OlvidarImagenAplazada(this);
+}
 
 void TObjeto::FinalizarConstruccion()
 {
@@ -136,8 +140,21 @@ void TObjeto::NuevoLienzo()
         lienzo_ = std::make_unique<Canvas>(&Picture());
 }
 
+namespace {
+// Where an element whose picture waits draws meanwhile: what it draws is drawn again, whole,
+// when the wait is over.
+Canvas& LienzoDescartado()
+{
+    static QImage imagen(1, 1, QImage::Format_RGB32);
+    static Canvas lienzo(&imagen);
+    return lienzo;
+}
+}
+
 Canvas& TObjeto::Lienzo()
 {
+    if (imagenAplazada_)
+        return LienzoDescartado();
     if (!lienzo_)
         lienzo_ = std::make_unique<Canvas>(&Picture());
     return *lienzo_;
@@ -155,8 +172,20 @@ std::map<ClaveMarco, QImage>& MarcosDibujados()
 }
 }
 
+void TObjeto::DibujarImagenAplazada()
+{
+    imagenAplazada_ = false;
+    Recolocar();
+}
+
 void TObjeto::DibujarMarco()
 {
+    if (imagenAplazada_)
+        return;
+    if (ImagenAplazable() && Desk->AplazarImagen(this)) {
+        imagenAplazada_ = true;
+        return;
+    }
     ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
     auto& marcos = MarcosDibujados();
     if (auto it = marcos.find(clave); it != marcos.end()) {

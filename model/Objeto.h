@@ -105,6 +105,12 @@ public:
     // selection, and its drawing when it is read from a project stream, may then wait for
     // that redraw.
     virtual bool RedibujadoEnteroPorLaRed() const { return false; }
+    // Whether its picture may wait while a stream is read, to be drawn once at the end
+    // (TImagenesAplazadas): its Recolocar lays it out, then draws its own picture starting with
+    // DibujarMarco, and draws nothing on the background.
+    virtual bool ImagenAplazable() const { return false; }
+    // Draws the picture that waited.
+    void DibujarImagenAplazada();
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }
     // Its part in a zoom step, before the network redraw: it lays itself out again at the new
@@ -169,5 +175,7 @@ protected:
 private:
     std::int32_t centroX_ = 0, centroY_ = 0;  // the centre to place at once the size is known
     bool construido_ = false;
+    // Its picture waits for the end of a stream's reading; drawing goes nowhere meanwhile.
+    bool imagenAplazada_ = false;
     std::unique_ptr<platform::Canvas> lienzo_;
 };

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <memory>
 #include <gtest/gtest.h>
 
 #include "VersionesPrueba.h"
@@ -10,6 +11,7 @@
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "dialogs/data/FrmDefinirNumId.h"
+#include "model/Desk.h"
 #include "platform/Stream.h"
 
 using namespace platform;
@@ -292,6 +294,48 @@ TEST_F(ObjetoDibujoTest, FrameSharedByElementsAlikeLooksAsDrawnAndStaysTheirOwn)
     segundo.DibujarMarco();
     EXPECT_EQ(segundo.Picture(), marco);
     EXPECT_EQ(tercero.Picture(), marco);
+}
+
+// An element whose picture may wait for the end of a stream's reading.
+class TObjetoAplazable : public TObjetoPrueba {
+public:
+    using TObjetoPrueba::TObjetoPrueba;
+    bool ImagenAplazable() const override { return true; }
+};
+
+TEST_F(ObjetoDibujoTest, DeferredPicturesAreDrawnOnceWhenTheDeferralEnds)
+{
+    auto preparar = [](TObjetoPrueba& o) {
+        o.NumId = 12;
+        o.AsignarSeleccionado(true);
+    };
+    TObjetoAplazable sinAplazar(desk, 100, 60);
+    preparar(sinAplazar);
+
+    TImagenesAplazadas aplazadas(*desk);
+    TObjetoAplazable espera(desk, 100, 60);
+    TObjetoPrueba noEspera(desk, 200, 60);
+    auto destruido = std::make_unique<TObjetoAplazable>(desk, 300, 60);
+    for (TObjetoPrueba* o : {static_cast<TObjetoPrueba*>(&espera), &noEspera, static_cast<TObjetoPrueba*>(destruido.get())}) {
+        preparar(*o);
+        o->Recolocar();
+    }
+    destruido->Recolocar();
+    // A deferral inside another does nothing of its own.
+    TImagenesAplazadas(*desk).Terminar();
+    EXPECT_TRUE(espera.Picture().isNull());
+    // An element of a kind that may not wait draws at once.
+    EXPECT_EQ(noEspera.Picture().size(), sinAplazar.Picture().size());
+    // One destroyed while it waits is forgotten.
+    destruido.reset();
+
+    const int redibujos = espera.redibujos;
+    aplazadas.Terminar();
+    EXPECT_EQ(espera.redibujos, redibujos + 1);
+    EXPECT_EQ(espera.Picture(), sinAplazar.Picture());
+    // Once it is over, drawing is immediate again.
+    espera.AsignarSeleccionado(false);
+    EXPECT_NE(espera.Picture(), sinAplazar.Picture());
 }
 
 TEST_F(ObjetoDibujoTest, IconIsDrawnCentredAtItsOwnSize)
