@@ -98,7 +98,11 @@ public:
     void Redibujar(TPasoRedibujo paso) override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
-    bool SigueIdsRenovados() const override { return true; }
+    void IdsSeguidos(std::vector<stIdUnico>& ids) const override
+    {
+        ids.push_back({TClaseIdEnlace::Tubo, IdTuboRotor});
+        ids.push_back({TClaseIdEnlace::Tubo, IdTuboEstator});
+    }
 
 private:
     TTurboGrupo* TurboGrupo = nullptr;

@@ -98,8 +98,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     cambios.Reiniciar();
     TGestorReferenciasPCS gestor;
     std::vector<TObjeto*> leidos;
-    // The elements read that name other elements' unique ids.
-    std::vector<TObjeto*> seguidores;
+    // The elements read that name other elements' unique ids, under each id they name: a
+    // renewed id is followed by those that name it only.
+    std::map<std::pair<TClaseIdEnlace, std::int32_t>, std::vector<TObjeto*>> seguidores;
+    std::vector<stIdUnico> seguidos;
     // The ids that must stay unique among the elements of their kind, as the desk holds them.
     std::map<TClaseIdEnlace, std::unordered_set<std::int32_t>> idsUnicos;
     for (TObjeto* o : desk_.Objetos())
@@ -155,8 +157,14 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
                     // Elements read before it that name the old id follow it.
                     o->RenovarIdUnico();
                     const std::int32_t nuevo = o->IdUnico().Id;
-                    for (TObjeto* leido : seguidores)
-                        leido->SeguirIdRenovado(id.Clase, id.Id, nuevo);
+                    if (auto it = seguidores.find({id.Clase, id.Id}); it != seguidores.end()) {
+                        const std::vector<TObjeto*> siguen = std::move(it->second);
+                        seguidores.erase(it);
+                        for (TObjeto* leido : siguen)
+                            leido->SeguirIdRenovado(id.Clase, id.Id, nuevo);
+                        std::vector<TObjeto*>& ahora = seguidores[{id.Clase, nuevo}];
+                        ahora.insert(ahora.end(), siguen.begin(), siguen.end());
+                    }
                     usados.insert(nuevo);
                 } else {
                     usados.insert(id.Id);
@@ -177,8 +185,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             else if (pegar)
                 o->AsignarNumero(0);
             leidos.push_back(o);
-            if (o->SigueIdsRenovados())
-                seguidores.push_back(o);
+            seguidos.clear();
+            o->IdsSeguidos(seguidos);
+            for (const stIdUnico& s : seguidos)
+                seguidores[{s.Clase, s.Id}].push_back(o);
             if (seleccionar)
                 o->AsignarSeleccionado(true);
             gestor.RegistrarObjeto(o->IdPersistente, o);

@@ -219,7 +219,7 @@ public:
     // Retargets the volumetric-efficiency pipe (a pasted pipe that got a new link id).
     void AsignarTuboRendVolumetrico(std::int32_t idTubo) { Datos.IdTuboRendVolumetrico = idTubo; }
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
-    bool SigueIdsRenovados() const override { return true; }
+    void IdsSeguidos(std::vector<stIdUnico>& ids) const override { ids.push_back({TClaseIdEnlace::Tubo, Datos.IdTuboRendVolumetrico}); }
     // As BorrarControlador, redrawing only when the element drove the engine.
     void OlvidarObjeto(TObjeto* objeto) override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;

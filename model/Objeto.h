@@ -92,8 +92,8 @@ public:
     virtual void RenovarIdUnico() {}
     // Follows an element read after it from the same stream whose unique id was renewed.
     virtual void SeguirIdRenovado(TClaseIdEnlace, std::int32_t /*anterior*/, std::int32_t /*nuevo*/) {}
-    // Whether it names other elements' unique ids, so that SeguirIdRenovado matters to it.
-    virtual bool SigueIdsRenovados() const { return false; }
+    // Appends the other elements' unique ids it names (those SeguirIdRenovado follows).
+    virtual void IdsSeguidos(std::vector<stIdUnico>&) const {}
     // Drops every reference to an element of the desk that is being destroyed.
     virtual void OlvidarObjeto(TObjeto*) {}
     // Appends the elements it holds links to (none may outlive its partner's destruction).

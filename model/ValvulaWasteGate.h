@@ -58,7 +58,7 @@ public:
     void CopiarDatos(TObjeto* objeto) override;
     // A pipe read with it from one stream took a new id: the valve follows it.
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
-    bool SigueIdsRenovados() const override { return true; }
+    void IdsSeguidos(std::vector<stIdUnico>& ids) const override { ids.push_back({TClaseIdEnlace::Tubo, Datos.IdTuboControl}); }
 
     void AsignarTuboControl(std::int32_t id) { Datos.IdTuboControl = id; }
 };
