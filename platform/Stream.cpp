@@ -46,12 +46,24 @@ std::int64_t Stream::Remaining() { return std::max<std::int64_t>(0, Size() - Pos
 
 void Stream::ReadBuffer(void* buffer, std::size_t count)
 {
+    if (static_cast<std::size_t>(end_ - cursor_) >= count) {
+        if (count != 0)
+            std::memcpy(buffer, cursor_, count);
+        cursor_ += count;
+        return;
+    }
     if (count != 0 && Read(buffer, count) != count)
         throw EReadError(kReadError);
 }
 
 void Stream::WriteBuffer(const void* buffer, std::size_t count)
 {
+    if (static_cast<std::size_t>(end_ - cursor_) >= count) {
+        if (count != 0)
+            std::memcpy(cursor_, buffer, count);
+        cursor_ += count;
+        return;
+    }
     if (count != 0 && Write(buffer, count) != count)
         throw EWriteError(kWriteError);
 }
@@ -74,24 +86,29 @@ void Stream::CheckUnbackedCount(std::int64_t count, std::int64_t elementSize)
     unbacked_ += count * elementSize;
 }
 
+// The host is little-endian (asserted above): a value's first bytes in memory are its low ones.
 std::uint64_t Stream::ReadLittleEndian(int bytes)
 {
-    std::uint8_t raw[8];
-    ReadBuffer(raw, static_cast<std::size_t>(bytes));
+    const auto n = static_cast<std::size_t>(bytes);
     std::uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        value = (value << 8) | raw[i];
+    if (static_cast<std::size_t>(end_ - cursor_) >= n) {
+        std::memcpy(&value, cursor_, n);
+        cursor_ += n;
+        return value;
+    }
+    ReadBuffer(&value, n);
     return value;
 }
 
 void Stream::WriteLittleEndian(std::uint64_t value, int bytes)
 {
-    std::uint8_t raw[8];
-    for (int i = 0; i < bytes; ++i) {
-        raw[i] = static_cast<std::uint8_t>(value & 0xFF);
-        value >>= 8;
+    const auto n = static_cast<std::size_t>(bytes);
+    if (static_cast<std::size_t>(end_ - cursor_) >= n) {
+        std::memcpy(cursor_, &value, n);
+        cursor_ += n;
+        return;
     }
-    WriteBuffer(raw, static_cast<std::size_t>(bytes));
+    WriteBuffer(&value, n);
 }
 
 std::int8_t Stream::ReadInt8() { return static_cast<std::int8_t>(ReadLittleEndian(1)); }
@@ -169,16 +186,76 @@ std::int64_t Stream::CopyFrom(Stream& source, std::int64_t count)
 
 // --- MemoryStream ---
 
-MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+MemoryStream::MemoryStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) { Lend(); }
+
+MemoryStream::MemoryStream(const MemoryStream& other) : Stream(other), bytes_(other.bytes_)
+{
+    position_ = other.cursor_ ? other.cursor_ - other.bytes_.data() : other.position_;
+    Lend();
+}
+
+MemoryStream::MemoryStream(MemoryStream&& other) noexcept : Stream(other)
+{
+    other.TakeBack();
+    bytes_ = std::move(other.bytes_);
+    position_ = other.position_;
+    other.bytes_.clear();
+    other.position_ = 0;
+    other.Lend();
+    Lend();
+}
+
+MemoryStream& MemoryStream::operator=(const MemoryStream& other)
+{
+    if (this != &other) {
+        MemoryStream copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+MemoryStream& MemoryStream::operator=(MemoryStream&& other) noexcept
+{
+    if (this != &other) {
+        other.TakeBack();
+        Stream::operator=(other);
+        bytes_ = std::move(other.bytes_);
+        position_ = other.position_;
+        other.bytes_.clear();
+        other.position_ = 0;
+        other.Lend();
+        Lend();
+    }
+    return *this;
+}
+
+void MemoryStream::TakeBack()
+{
+    if (cursor_)
+        position_ = cursor_ - bytes_.data();
+    cursor_ = end_ = nullptr;
+}
+
+void MemoryStream::Lend()
+{
+    cursor_ = end_ = nullptr;
+    if (position_ < static_cast<std::int64_t>(bytes_.size())) {
+        cursor_ = bytes_.data() + position_;
+        end_ = bytes_.data() + bytes_.size();
+    }
+}
 
 std::size_t MemoryStream::Read(void* buffer, std::size_t count)
 {
+    TakeBack();
     const auto size = static_cast<std::int64_t>(bytes_.size());
-    if (position_ >= size || count == 0)
-        return 0;
-    const auto n = static_cast<std::size_t>(std::min<std::int64_t>(size - position_, static_cast<std::int64_t>(count)));
-    std::memcpy(buffer, bytes_.data() + position_, n);
-    position_ += static_cast<std::int64_t>(n);
+    std::size_t n = 0;
+    if (position_ < size && count != 0) {
+        n = static_cast<std::size_t>(std::min<std::int64_t>(size - position_, static_cast<std::int64_t>(count)));
+        std::memcpy(buffer, bytes_.data() + position_, n);
+        position_ += static_cast<std::int64_t>(n);
+    }
+    Lend();
     return n;
 }
 
@@ -186,24 +263,30 @@ std::size_t MemoryStream::Write(const void* buffer, std::size_t count)
 {
     if (count == 0)
         return 0;
+    TakeBack();
     const auto end = static_cast<std::size_t>(position_) + count;
     if (end > bytes_.size())
         bytes_.resize(end);
     std::memcpy(bytes_.data() + position_, buffer, count);
     position_ = static_cast<std::int64_t>(end);
+    Lend();
     return count;
 }
 
 std::int64_t MemoryStream::Seek(std::int64_t offset, SeekOrigin origin)
 {
+    TakeBack();
     std::int64_t base = 0;
     if (origin == SeekOrigin::Current)
         base = position_;
     else if (origin == SeekOrigin::End)
         base = static_cast<std::int64_t>(bytes_.size());
-    if (base + offset < 0)
+    if (base + offset < 0) {
+        Lend();
         throw EReadError(kSeekError);
+    }
     position_ = base + offset;
+    Lend();
     return position_;
 }
 
@@ -211,6 +294,7 @@ std::int64_t MemoryStream::Size() { return static_cast<std::int64_t>(bytes_.size
 
 std::vector<std::uint8_t> MemoryStream::TakeBytes()
 {
+    cursor_ = end_ = nullptr;
     std::vector<std::uint8_t> bytes = std::move(bytes_);
     bytes_.clear();
     position_ = 0;
@@ -219,6 +303,7 @@ std::vector<std::uint8_t> MemoryStream::TakeBytes()
 
 void MemoryStream::Clear()
 {
+    cursor_ = end_ = nullptr;
     bytes_.clear();
     position_ = 0;
 }
@@ -227,7 +312,9 @@ void MemoryStream::SetSize(std::int64_t size)
 {
     if (size < 0)
         throw EWriteError(kWriteError);
+    TakeBack();
     bytes_.resize(static_cast<std::size_t>(size));
+    Lend();
 }
 
 void MemoryStream::LoadFromFile(const std::string& name)
@@ -235,8 +322,10 @@ void MemoryStream::LoadFromFile(const std::string& name)
     FileStream file(name, FileMode::OpenRead);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.Size()));
     file.ReadBuffer(bytes.data(), bytes.size());
+    cursor_ = end_ = nullptr;
     bytes_ = std::move(bytes);
     position_ = 0;
+    Lend();
 }
 
 void MemoryStream::SaveToFile(const std::string& name) const { SaveFile(name, bytes_); }

@@ -72,6 +72,14 @@ public:
     // its start. Returns the number of bytes copied.
     std::int64_t CopyFrom(Stream& source, std::int64_t count);
 
+protected:
+    // The bytes from the position on that a stream held in memory lends, [cursor_, end_): the
+    // reads and writes of fields copy there directly, field after field, instead of through
+    // Read and Write. The stream takes back the cursor (its new position) before anything else
+    // it does. Empty for a stream that lends nothing.
+    std::uint8_t* cursor_ = nullptr;
+    std::uint8_t* end_ = nullptr;
+
 private:
     std::uint64_t ReadLittleEndian(int bytes);
     void WriteLittleEndian(std::uint64_t value, int bytes);
@@ -84,6 +92,10 @@ class MemoryStream : public Stream {
 public:
     MemoryStream() = default;
     explicit MemoryStream(std::vector<std::uint8_t> bytes);
+    MemoryStream(const MemoryStream& other);
+    MemoryStream(MemoryStream&& other) noexcept;
+    MemoryStream& operator=(const MemoryStream& other);
+    MemoryStream& operator=(MemoryStream&& other) noexcept;
 
     std::size_t Read(void* buffer, std::size_t count) override;
     std::size_t Write(const void* buffer, std::size_t count) override;
@@ -102,6 +114,11 @@ public:
     void SaveToFile(const std::string& name) const;
 
 private:
+    // Takes back the position from the lent bytes, and lends the bytes after the position
+    // again (none past the end: writing there grows the stream through Write).
+    void TakeBack();
+    void Lend();
+
     std::vector<std::uint8_t> bytes_;
     std::int64_t position_ = 0;
 };

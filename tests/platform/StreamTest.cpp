@@ -205,6 +205,52 @@ TEST(StreamMemory, PositionSizeAndRemaining)
     EXPECT_EQ(stream.Position(), 0);
 }
 
+// Fields over bytes the stream already has are copied in place; its position, copies and
+// moves, and its other operations see every one of them.
+TEST(StreamMemory, FieldsInPlaceKeepThePositionForEveryOperation)
+{
+    MemoryStream stream(Bytes(12, 0));
+    stream.WriteInt32(0x04030201);
+    EXPECT_EQ(stream.Position(), 4);
+    stream.WriteUInt16(0x0605);
+    MemoryStream copia(stream);
+    EXPECT_EQ(copia.Position(), 6);
+    copia.WriteUInt8(0x07);
+    stream.WriteUInt8(0x17);
+    EXPECT_EQ(copia.Bytes()[6], 0x07);
+    EXPECT_EQ(stream.Bytes()[6], 0x17);
+
+    // Past the end the stream grows through Write, and in place again after a seek back.
+    stream.SetPosition(10);
+    stream.WriteInt32(-1);
+    EXPECT_EQ(stream.Size(), 14);
+    stream.SetPosition(1);
+    EXPECT_EQ(stream.ReadUInt16(), 0x0302);
+    std::uint8_t leidos[2];
+    EXPECT_EQ(stream.Read(leidos, 2), 2u);
+    EXPECT_EQ(leidos[1], 0x05);
+    EXPECT_EQ(stream.ReadUInt8(), 0x06);
+    EXPECT_EQ(stream.Remaining(), 8);
+
+    EXPECT_EQ(stream.ReadUInt8(), 0x17);
+
+    MemoryStream movido(std::move(stream));
+    EXPECT_EQ(movido.ReadUInt8(), 0);
+    EXPECT_EQ(movido.Position(), 8);
+    EXPECT_EQ(stream.Size(), 0);
+    stream.WriteUInt8(0x33);
+    EXPECT_EQ(stream.Bytes(), (Bytes{0x33}));
+
+    EXPECT_EQ(movido.ReadUInt8(), 0);
+    copia = movido;
+    EXPECT_EQ(copia.Position(), 9);
+    movido.SetSize(9);
+    EXPECT_THROW(movido.ReadUInt8(), EReadError);
+    EXPECT_EQ(copia.Size(), 14);
+    copia.SetPosition(10);
+    EXPECT_EQ(copia.ReadInt32(), -1);
+}
+
 TEST(StreamCopy, CopiesCountFromPositionOrWholeSource)
 {
     MemoryStream source(Bytes{1, 2, 3, 4, 5});
