@@ -87,8 +87,26 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     std::vector<TObjeto*> enOrden(escritos.size());
     for (const auto& [grupo, o] : escritos)
         enOrden[desde[static_cast<std::size_t>(grupo)]++] = o;
+    // A stream in memory is first made as long as the records will about need (as much per
+    // record as the last time), so that they are copied into place instead of growing it field
+    // by field; what it had past them is kept, what was added and not written is cut.
+    static std::int64_t bytesPorRegistro = 256;
+    auto* memoria = dynamic_cast<MemoryStream*>(&stream);
+    const std::int64_t inicio = stream.Position();
+    const std::int64_t tamano = memoria ? memoria->Size() : 0;
+    const std::int64_t previsto = inicio + bytesPorRegistro * static_cast<std::int64_t>(enOrden.size());
+    const bool crecido = memoria && previsto > tamano;
+    if (crecido)
+        memoria->SetSize(previsto);
     for (TObjeto* o : enOrden)
         o->Guardar(stream);
+    if (memoria) {
+        const std::int64_t fin = memoria->Position();
+        if (crecido)
+            memoria->SetSize(std::max(fin, tamano));
+        if (!enOrden.empty())
+            bytesPorRegistro = (fin - inicio) / static_cast<std::int64_t>(enOrden.size()) + 16;
+    }
 }
 
 TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_t x, std::int32_t y, bool pegar,

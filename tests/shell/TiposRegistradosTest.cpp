@@ -391,6 +391,54 @@ TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
     d->CerrarSinPreguntar();
 }
 
+// The records come out the same into a file and into memory, whatever the memory stream
+// already holds: bytes before the position stay, and so do bytes past the records.
+TEST_F(TiposRegistradosTest, TheNetworkIsWrittenTheSameIntoAFileAndIntoMemory)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    QTemporaryDir dir;
+    const std::string nombre = dir.filePath("red.pcs").toStdString();
+    {
+        FileStream fichero(nombre, FileMode::Create);
+        TFormatoProyecto(*d).Escribir(fichero, true, 1, 1);
+    }
+    MemoryStream referencia;
+    referencia.LoadFromFile(nombre);
+    const std::vector<std::uint8_t>& registros = referencia.Bytes();
+    ASSERT_GT(registros.size(), 1000u);
+
+    // Twice each, as the second writing sizes the stream from the first.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        MemoryStream vacio;
+        TFormatoProyecto(*d).Escribir(vacio, true, 1, 1);
+        EXPECT_EQ(vacio.Bytes(), registros);
+
+        const std::vector<std::uint8_t> antes{1, 2, 3}, despues(registros.size() + 50, 7);
+        MemoryStream tras(antes);
+        tras.SetPosition(3);
+        TFormatoProyecto(*d).Escribir(tras, true, 1, 1);
+        EXPECT_EQ(tras.Position(), static_cast<std::int64_t>(3 + registros.size()));
+        std::vector<std::uint8_t> esperado = antes;
+        esperado.insert(esperado.end(), registros.begin(), registros.end());
+        EXPECT_EQ(tras.Bytes(), esperado);
+
+        for (std::size_t largo : {despues.size(), registros.size() / 2}) {
+            std::vector<std::uint8_t> previo = antes;
+            previo.insert(previo.end(), despues.begin(), despues.begin() + static_cast<std::ptrdiff_t>(largo));
+            MemoryStream sobre(previo);
+            sobre.SetPosition(3);
+            TFormatoProyecto(*d).Escribir(sobre, true, 1, 1);
+            std::vector<std::uint8_t> esperadoSobre = esperado;
+            if (previo.size() > esperado.size())
+                esperadoSobre.insert(esperadoSobre.end(), previo.begin() + static_cast<std::ptrdiff_t>(esperado.size()), previo.end());
+            EXPECT_EQ(sobre.Bytes(), esperadoSobre) << "over " << largo << " bytes";
+        }
+    }
+    d->CerrarSinPreguntar();
+}
+
 TEST_F(TiposRegistradosTest, DestroyingAnyElementLeavesNoReferenceToIt)
 {
     TfrmDesk* modelo = NuevoDesk();
