@@ -22,6 +22,19 @@ namespace {
 
 constexpr std::int32_t kOrigenCentro = -9999;
 
+// The elements of a large desk lie all over memory, and a walk over them would wait for each
+// one's memory in turn: the walks ask for the memory of the element a few steps ahead, its
+// first lines and the line of its type code (the first walk reads little more; a record reads
+// most of an element, and most elements take 1 KB or less).
+constexpr std::size_t kAdelanto = 6;
+constexpr int kLineasRecorrido = 1, kLineasRegistro = 16;
+void PedirMemoria(const TObjeto* o, int lineas)
+{
+    __builtin_prefetch(&o->TipoObjeto);
+    for (int i = 0; i < lineas; ++i)
+        __builtin_prefetch(reinterpret_cast<const char*>(o) + 64 * i);
+}
+
 TGrupoStream GrupoDe(const TObjeto* o)
 {
     const TGrupoStream grupo = GrupoStream(o->TipoObjeto);
@@ -44,7 +57,10 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     // keys); done in the same walk so that each element's memory is visited once before its
     // record is written.
     std::int32_t clave = 0;
-    for (TObjeto* o : objetos) {
+    for (std::size_t i = 0; i < objetos.size(); ++i) {
+        TObjeto* o = objetos[i];
+        if (i + kAdelanto < objetos.size())
+            PedirMemoria(objetos[i + kAdelanto], kLineasRecorrido);
         o->IdPersistente = ++clave;
         // An element that belongs to another (a block's port) goes with that one only.
         if (!todos) {
@@ -98,8 +114,11 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     const bool crecido = memoria && previsto > tamano;
     if (crecido)
         memoria->SetSize(previsto);
-    for (TObjeto* o : enOrden)
-        o->Guardar(stream);
+    for (std::size_t i = 0; i < enOrden.size(); ++i) {
+        if (i + kAdelanto < enOrden.size())
+            PedirMemoria(enOrden[i + kAdelanto], kLineasRegistro);
+        enOrden[i]->Guardar(stream);
+    }
     if (memoria) {
         const std::int64_t fin = memoria->Position();
         if (crecido)
