@@ -18,8 +18,10 @@ void TDesk::OlvidarImagenAplazada(const TObjeto* o)
             aplazado = nullptr;
 }
 
-void TDesk::DibujarImagenesAplazadas()
+void TDesk::TerminarImagenesAplazadas()
 {
+    if (!aplazandoImagenes_)
+        return;
     // Pictures drawn now wait no more.
     aplazandoImagenes_ = false;
     for (std::size_t i = 0; i < imagenesAplazadas_.size(); ++i)
@@ -28,13 +30,7 @@ void TDesk::DibujarImagenesAplazadas()
     imagenesAplazadas_.clear();
 }
 
-TImagenesAplazadas::TImagenesAplazadas(TDesk& desk) : desk_(&desk)
-{
-    if (desk.aplazandoImagenes_)
-        desk_ = nullptr;
-    else
-        desk.aplazandoImagenes_ = true;
-}
+TImagenesAplazadas::TImagenesAplazadas(TDesk& desk) : desk_(&desk) { desk.aplazandoImagenes_ = true; }
 
 TImagenesAplazadas::~TImagenesAplazadas()
 {
@@ -52,5 +48,5 @@ void TImagenesAplazadas::Terminar()
         return;
     TDesk* desk = desk_;
     desk_ = nullptr;
-    desk->DibujarImagenesAplazadas();
+    desk->TerminarImagenesAplazadas();
 }
