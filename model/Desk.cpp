@@ -18,10 +18,8 @@ void TDesk::OlvidarImagenAplazada(const TObjeto* o)
             aplazado = nullptr;
 }
 
-void TDesk::TerminarImagenesAplazadas()
+void TDesk::DibujarImagenesAplazadas()
 {
-    if (!aplazandoImagenes_)
-        return;
     // Pictures drawn now wait no more.
     aplazandoImagenes_ = false;
     for (std::size_t i = 0; i < imagenesAplazadas_.size(); ++i)
@@ -30,7 +28,13 @@ void TDesk::TerminarImagenesAplazadas()
     imagenesAplazadas_.clear();
 }
 
-TImagenesAplazadas::TImagenesAplazadas(TDesk& desk) : desk_(&desk) { desk.aplazandoImagenes_ = true; }
+TImagenesAplazadas::TImagenesAplazadas(TDesk& desk) : desk_(&desk)
+{
+    if (desk.aplazandoImagenes_)
+        desk_ = nullptr;
+    else
+        desk.aplazandoImagenes_ = true;
+}
 
 TImagenesAplazadas::~TImagenesAplazadas()
 {
@@ -48,5 +52,5 @@ void TImagenesAplazadas::Terminar()
         return;
     TDesk* desk = desk_;
     desk_ = nullptr;
-    desk->TerminarImagenesAplazadas();
+    desk->DibujarImagenesAplazadas();
 }

@@ -94,23 +94,21 @@ public:
     bool AplazarImagen(TObjeto* o);
     // An element destroyed while its picture waits.
     void OlvidarImagenAplazada(const TObjeto* o);
-    // Ends a deferral under way: the pictures that wait are drawn, in the order they began to
-    // wait (the network redraw calls it first, as it shows every picture).
-    void TerminarImagenesAplazadas();
 
 protected:
     ~TDesk() = default;
 
 private:
     friend class TImagenesAplazadas;
+    // Draws the pictures that wait, in the order they began to wait.
+    void DibujarImagenesAplazadas();
 
     bool aplazandoImagenes_ = false;
     std::vector<TObjeto*> imagenesAplazadas_;
 };
 
-// Defers the pictures of the elements on the desk for its lifetime, or until Terminar; then
-// each waiting picture is drawn once. A deferral may hold another (a paste deselects, then
-// reads): the first to end ends both.
+// Defers the pictures of the elements made on the desk for its lifetime, or until Terminar;
+// then each waiting picture is drawn once. Deferrals do not nest: an inner one does nothing.
 class TImagenesAplazadas {
 public:
     explicit TImagenesAplazadas(TDesk& desk);

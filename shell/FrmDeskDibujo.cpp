@@ -104,7 +104,6 @@ void TfrmDesk::ActualizarDibujo() { ActualizarDibujoExcepto(nullptr); }
 
 void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
 {
-    TerminarImagenesAplazadas();
     DibujarFondo();
     const std::vector<TObjeto*> objetos = Objetos();
     const bool conexiones = principal_ && principal_->VerConexiones;

@@ -233,8 +233,6 @@ void TfrmDesk::mnuPegarClick()
     // panel is repainted once, after it.
     {
         TPanelSinRepintar sinRepintar(pnlFondo);
-        // The elements deselected are drawn once, with those read.
-        TImagenesAplazadas imagenesAplazadas(*this);
         DeseleccionarAntesDelRedibujo();
         LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
     }

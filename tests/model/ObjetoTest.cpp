@@ -320,32 +320,22 @@ TEST_F(ObjetoDibujoTest, DeferredPicturesAreDrawnOnceWhenTheDeferralEnds)
         preparar(*o);
         o->Recolocar();
     }
+    destruido->Recolocar();
+    // A deferral inside another does nothing of its own.
+    TImagenesAplazadas(*desk).Terminar();
     EXPECT_TRUE(espera.Picture().isNull());
     // An element of a kind that may not wait draws at once.
     EXPECT_EQ(noEspera.Picture().size(), sinAplazar.Picture().size());
     // One destroyed while it waits is forgotten.
     destruido.reset();
 
-    // A deferral within another: the first to end ends both.
     const int redibujos = espera.redibujos;
-    {
-        TImagenesAplazadas interior(*desk);
-        espera.Recolocar();
-    }
-    EXPECT_EQ(espera.redibujos, redibujos + 2);
-    EXPECT_EQ(espera.Picture(), sinAplazar.Picture());
     aplazadas.Terminar();
-    EXPECT_EQ(espera.redibujos, redibujos + 2);
+    EXPECT_EQ(espera.redibujos, redibujos + 1);
+    EXPECT_EQ(espera.Picture(), sinAplazar.Picture());
     // Once it is over, drawing is immediate again.
     espera.AsignarSeleccionado(false);
     EXPECT_NE(espera.Picture(), sinAplazar.Picture());
-
-    // The network redraw shows every picture: it ends a deferral first.
-    TImagenesAplazadas otra(*desk);
-    espera.AsignarSeleccionado(true);
-    EXPECT_NE(espera.Picture(), sinAplazar.Picture());
-    desk->ActualizarDibujo();
-    EXPECT_EQ(espera.Picture(), sinAplazar.Picture());
 }
 
 TEST_F(ObjetoDibujoTest, IconIsDrawnCentredAtItsOwnSize)
