@@ -242,6 +242,39 @@ TEST(CanvasLines, ClippedToThePicturePaintTheSamePixels)
     }
 }
 
+// A line's pixel at step i of its longer extent lies at the start plus d * i / steps along
+// each axis, rounded to the nearest pixel with halves rounded down; the end is left out. Lines
+// of every slope, from within and from outside the picture.
+TEST(CanvasLines, EachStepIsTheRoundedPointOfTheExactLine)
+{
+    auto redondeo = [](long long num, long long den) {
+        // ceil((2 num - den) / (2 den)), den > 0
+        const long long a = 2 * num - den, b = 2 * den;
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
+    constexpr int kW = 24, kH = 20;
+    const QPoint puntos[] = {{0, 0},  {23, 19}, {5, 17},  {19, 2},  {-7, 9},  {30, 11},
+                             {12, -9}, {3, 26},  {11, 10}, {-40, -3}, {50, 31}, {17, 8}};
+    for (const QPoint& a : puntos)
+        for (const QPoint& b : puntos) {
+            SCOPED_TRACE(std::to_string(a.x()) + "," + std::to_string(a.y()) + " - " + std::to_string(b.x()) + "," +
+                         std::to_string(b.y()));
+            QImage dibujada = BlankImage(kW, kH), esperada = BlankImage(kW, kH);
+            Canvas canvas(&dibujada);
+            canvas.Pen.Color = kPen;
+            canvas.MoveTo(a.x(), a.y());
+            canvas.LineTo(b.x(), b.y());
+            const long long dx = b.x() - a.x(), dy = b.y() - a.y();
+            const long long pasos = std::max(std::llabs(dx), std::llabs(dy));
+            for (long long i = 0; i < pasos; ++i) {
+                const long long x = a.x() + redondeo(dx * i, pasos), y = a.y() + redondeo(dy * i, pasos);
+                if (x >= 0 && x < kW && y >= 0 && y < kH)
+                    esperada.setPixelColor(int(x), int(y), ToQColor(kPen));
+            }
+            EXPECT_EQ(ToPicture(dibujada, kShapeLegend), ToPicture(esperada, kShapeLegend));
+        }
+}
+
 // A line covers the same pixels whichever end it starts from, also where a step falls
 // halfway between two pixels (each end is left out, so it is set by hand).
 TEST(CanvasLines, CoverTheSamePixelsFromEitherEnd)
