@@ -678,44 +678,11 @@ void Canvas::StyledLine(QPoint from, QPoint to)
         return;
     }
     const bool narrow = FitsIn64(dx, steps) && FitsIn64(dy, steps);
-    // In 64 bits each step moves the rounded offsets on without a division: the offset along
-    // d at step i is ceil((2 d i - steps) / (2 steps)), carried as that quotient q and the
-    // remainder q (2 steps) - (2 d i - steps), which stays in [0, 2 steps) as d moves it by at
-    // most 2 steps a step.
-    struct Paso {
-        long long q, resto, d2, den;
-        void Avanzar()
-        {
-            resto -= d2;
-            if (resto < 0) {
-                ++q;
-                resto += den;
-            } else if (resto >= den) {
-                --q;
-                resto -= den;
-            }
-        }
-    };
-    auto paso = [&](long long d) {
-        const long long q = RoundHalfDownIn<long long>(d * begin, steps);
-        return Paso{q, q * 2 * steps - (2 * d * begin - steps), 2 * d, 2 * steps};
-    };
-    Paso px{}, py{};
-    if (narrow && begin < end) {
-        px = paso(dx);
-        py = paso(dy);
-    }
     for (long long i = begin; i < end; ++i) {
-        int x, y;
-        if (narrow) {
-            x = int(from.x() + px.q);
-            y = int(from.y() + py.q);
-            px.Avanzar();
-            py.Avanzar();
-        } else {
-            x = int(from.x() + RoundHalfDown(static_cast<__int128>(dx) * i, steps));
-            y = int(from.y() + RoundHalfDown(static_cast<__int128>(dy) * i, steps));
-        }
+        const int x = int(from.x() + (narrow ? RoundHalfDownIn<long long>(dx * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dx) * i, steps)));
+        const int y = int(from.y() + (narrow ? RoundHalfDownIn<long long>(dy * i, steps)
+                                             : RoundHalfDown(static_cast<__int128>(dy) * i, steps)));
         const bool paints = PatternPaints(pattern, i);
         if (!paints && Brush.Style != BrushStyle::Solid)
             continue;
