@@ -216,9 +216,13 @@ void BM_MoverDiezPorCiento(benchmark::State& state)
 }
 BENCHMARK(BM_MoverDiezPorCiento)->Apply(Tamanos);
 
+// A function of its own, so that an instruction count can tell it from the snapshot that
+// opening the desk takes.
+[[gnu::noinline]] void TomarInstantanea(TfrmDesk* d) { d->GuardarDeshacer(platform::LoadStr(317)); }
+
 void BM_Instantanea(benchmark::State& state)
 {
-    EnDesk(state, [](TfrmDesk* d, int) { d->GuardarDeshacer(platform::LoadStr(317)); });
+    EnDesk(state, [](TfrmDesk* d, int) { TomarInstantanea(d); });
 }
 BENCHMARK(BM_Instantanea)->Apply(Tamanos);
 

@@ -16,7 +16,7 @@ pasos=(
   "Abrir TfrmDesk::TfrmDesk(std::__cxx11::basic_string*"
   "ZoomIdaYVuelta TfrmDesk::CambiarZoom*"
   "MoverDiezPorCiento TfrmDesk::FormKeyDown*"
-  "Instantanea TfrmDesk::GuardarDeshacer*"
+  "Instantanea *TomarInstantanea(TfrmDesk*)"
   "Guardar TfrmDesk::GuardarFicheroPCS*"
   "CopiarTodo TfrmDesk::mnuCopiarClick*"
   "CrearElemento TfrmDesk::imgFondoMouseDown*"
