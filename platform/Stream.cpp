@@ -194,16 +194,7 @@ MemoryStream::MemoryStream(const MemoryStream& other) : Stream(other), bytes_(ot
     Lend();
 }
 
-MemoryStream::MemoryStream(MemoryStream&& other) noexcept : Stream(other)
-{
-    other.TakeBack();
-    bytes_ = std::move(other.bytes_);
-    position_ = other.position_;
-    other.bytes_.clear();
-    other.position_ = 0;
-    other.Lend();
-    Lend();
-}
+MemoryStream::MemoryStream(MemoryStream&& other) noexcept : Stream(other) { *this = std::move(other); }
 
 MemoryStream& MemoryStream::operator=(const MemoryStream& other)
 {
