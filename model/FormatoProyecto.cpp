@@ -104,8 +104,10 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
     for (const auto& [grupo, o] : escritos)
         enOrden[desde[static_cast<std::size_t>(grupo)]++] = o;
     // A stream in memory is first made as long as the records will about need (as much per
-    // record as the last time), so that they are copied into place instead of growing it field
-    // by field; what it had past them is kept, what was added and not written is cut.
+    // record as the last time, within bounds: a few large records must not make a large desk
+    // ask for many times its memory), so that they are copied into place instead of growing it
+    // field by field; what it had past them is kept, what was added and not written is cut.
+    constexpr std::int64_t kMinimoPorRegistro = 32, kMaximoPorRegistro = 1024;
     static std::int64_t bytesPorRegistro = 256;
     auto* memoria = dynamic_cast<MemoryStream*>(&stream);
     const std::int64_t inicio = stream.Position();
@@ -124,7 +126,8 @@ void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std
         if (crecido)
             memoria->SetSize(std::max(fin, tamano));
         if (!enOrden.empty())
-            bytesPorRegistro = (fin - inicio) / static_cast<std::int64_t>(enOrden.size()) + 16;
+            bytesPorRegistro = std::clamp<std::int64_t>((fin - inicio) / static_cast<std::int64_t>(enOrden.size()) + 16,
+                                                        kMinimoPorRegistro, kMaximoPorRegistro);
     }
 }
 

@@ -439,6 +439,29 @@ TEST_F(TiposRegistradosTest, TheNetworkIsWrittenTheSameIntoAFileAndIntoMemory)
     d->CerrarSinPreguntar();
 }
 
+// Writing sizes a memory stream from the records written before, within bounds: after one
+// record of 400 KB, a desk of small records does not ask for 400 KB for each of them.
+TEST_F(TiposRegistradosTest, ALargeRecordDoesNotMakeTheNextWritingAskForMuchMemory)
+{
+    TfrmDesk* pequeno = NuevoDesk();
+    for (int i = 0; i < 200; ++i)
+        new TNodoSimple(pequeno, 50 + 5 * i, 300, 10);
+    TfrmDesk* grande = NuevoDesk();
+    auto* deposito = new TDepositoVolCte(grande, 200, 200);
+    std::vector<stVarEstParametricoBase*> variables;
+    deposito->ObtenerVariablesParametricas(variables);
+    ASSERT_FALSE(variables.empty());
+    for (int i = 0; i < 100000; ++i)
+        variables[0]->AgregarValor(1.0f);
+    ASSERT_GT(Escribir(grande).size(), 400000u);
+
+    MemoryStream s;
+    TFormatoProyecto(*pequeno).Escribir(s, true, 1, 1);
+    EXPECT_LT(s.Bytes().capacity(), 200u * 2048);
+    grande->CerrarSinPreguntar();
+    pequeno->CerrarSinPreguntar();
+}
+
 TEST_F(TiposRegistradosTest, DestroyingAnyElementLeavesNoReferenceToIt)
 {
     TfrmDesk* modelo = NuevoDesk();
