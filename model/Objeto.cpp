@@ -146,7 +146,7 @@ namespace {
 Canvas& LienzoDescartado()
 {
     static QImage imagen(1, 1, QImage::Format_RGB32);
-    static Canvas lienzo(&imagen);
+    static Canvas lienzo = Canvas::Measuring(&imagen);
     return lienzo;
 }
 }
@@ -224,6 +224,9 @@ long double Insignia(int zoom) { return static_cast<long double>(zoom) * 0.17L; 
 
 void TObjeto::DibujarIcono()
 {
+    // A picture that waits is drawn whole when the wait is over.
+    if (imagenAplazada_)
+        return;
     const int s = TruncL(static_cast<long double>(Zoom()) * 0.15L);
     const int cx = Width() / 2, cy = Height() / 2;
     Canvas& canvas = Lienzo();
@@ -233,6 +236,8 @@ void TObjeto::DibujarIcono()
 
 void TObjeto::DibujarSeleccion()
 {
+    if (imagenAplazada_)
+        return;
     Canvas& canvas = Lienzo();
     canvas.Brush.Color = clBlack;
     const int w = Width(), h = Height();
@@ -250,6 +255,8 @@ void TObjeto::DibujarSeleccion()
 
 void TObjeto::DibujarIconoResultados()
 {
+    if (imagenAplazada_)
+        return;
     const long double b = Insignia(Zoom());
     Canvas& canvas = Lienzo();
     canvas.StretchDraw(TruncL(Width() - 4 - b), 2, Width() - 4, TruncL(b + 2), LoadBitmapResource("PET_RESULTADOS"), true);
@@ -258,6 +265,8 @@ void TObjeto::DibujarIconoResultados()
 
 void TObjeto::DibujarIconoAviso()
 {
+    if (imagenAplazada_)
+        return;
     const long double b = Insignia(Zoom());
     Canvas& canvas = Lienzo();
     canvas.StretchDraw(TruncL(Width() - 4 - b - 1), TruncL(Height() - 4 - b - 1), Width() - 4, Height() - 4,
@@ -267,6 +276,8 @@ void TObjeto::DibujarIconoAviso()
 
 void TObjeto::DibujarIconoControlado()
 {
+    if (imagenAplazada_)
+        return;
     const long double b = Insignia(Zoom());
     const int r = TruncL(b * 0.5L + Width() / 2);
     Canvas& canvas = Lienzo();
@@ -276,6 +287,8 @@ void TObjeto::DibujarIconoControlado()
 
 void TObjeto::DibujarNumero()
 {
+    if (imagenAplazada_)
+        return;
     Canvas& canvas = Lienzo();
     canvas.Font.Name = "Garamond";
     const std::string texto = IntToStr(NumId);
@@ -295,6 +308,8 @@ void TObjeto::DibujarSobreFondo()
 
 void TObjeto::DibujarRotulo(const std::string& texto)
 {
+    if (imagenAplazada_)
+        return;
     Canvas& canvas = Lienzo();
     canvas.Font.Name = "Garamond";
     const int h = canvas.TextHeight(texto);

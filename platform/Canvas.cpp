@@ -237,16 +237,27 @@ const TextPixels& PixelsOf(const QFont& font, const QImage& target, const QStrin
 
 Canvas::Canvas(QImage* image) : image_(image) {}
 
+Canvas Canvas::Measuring(QImage* image)
+{
+    Canvas canvas(image);
+    canvas.draws_ = false;
+    return canvas;
+}
+
 void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
 void Canvas::LineTo(int x, int y)
 {
+    if (!draws_)
+        return;
     Outline({penPos_, QPoint(x, y)}, false);
     penPos_ = QPoint(x, y);
 }
 
 void Canvas::VerticalLines(const std::vector<int>& xs, int y1, int y2)
 {
+    if (!draws_)
+        return;
     if (xs.empty())
         return;
     if (Pen.Style != PenStyle::Solid || PenWidth() != 1 || !IsDirect() || y2 < y1) {
@@ -270,6 +281,8 @@ void Canvas::VerticalLines(const std::vector<int>& xs, int y1, int y2)
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {
+    if (!draws_)
+        return;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -301,12 +314,16 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2)
 {
+    if (!draws_)
+        return;
     if (Brush.Style == BrushStyle::Solid)
         FillSpan(x1, y1, x2, y2, Brush.Color);
 }
 
 void Canvas::FrameRect(int x1, int y1, int x2, int y2)
 {
+    if (!draws_)
+        return;
     if (Brush.Style != BrushStyle::Solid || x2 <= x1 || y2 <= y1)
         return;
     FillSpan(x1, y1, x2, y1 + 1, Brush.Color);
@@ -317,7 +334,7 @@ void Canvas::FrameRect(int x1, int y1, int x2, int y2)
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (image_->isNull())
+    if (!draws_ || image_->isNull())
         return;
     if (x1 > x2)
         std::swap(x1, x2);
@@ -338,7 +355,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 
 void Canvas::Polygon(const std::vector<QPoint>& points)
 {
-    if (image_->isNull())
+    if (!draws_ || image_->isNull())
         return;
     if (points.empty())
         return;
@@ -353,7 +370,11 @@ void Canvas::Polygon(const std::vector<QPoint>& points)
     Outline(points, true);
 }
 
-void Canvas::Polyline(const std::vector<QPoint>& points) { Outline(points, false); }
+void Canvas::Polyline(const std::vector<QPoint>& points)
+{
+    if (draws_)
+        Outline(points, false);
+}
 
 namespace {
 
@@ -411,7 +432,7 @@ TextEntry& TextOf(FontEntry& entry, const QImage& image, const std::string& lati
 
 void Canvas::TextOut(int x, int y, const std::string& latin1)
 {
-    if (image_->isNull())
+    if (!draws_ || image_->isNull())
         return;
     FontEntry& font = FontFor(Font, *image_);
     TextEntry& text = TextOf(font, *image_, latin1);
@@ -493,6 +514,8 @@ const std::vector<QRgb>* StretchedIcon(const QImage& bitmap, int dw, int dh)
 
 void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, bool transparent)
 {
+    if (!draws_)
+        return;
     const long long dw = x2 - x1, dh = y2 - y1;
     const long long sw = bitmap.width(), sh = bitmap.height();
     if (bitmap.isNull() || dw <= 0 || dh <= 0)
@@ -546,7 +569,11 @@ TColor Canvas::Pixel(int x, int y) const
     return MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }
 
-void Canvas::SetPixel(int x, int y, TColor color) { PutPixel(x, y, color); }
+void Canvas::SetPixel(int x, int y, TColor color)
+{
+    if (draws_)
+        PutPixel(x, y, color);
+}
 
 void Canvas::PutPixel(int x, int y, TColor color)
 {

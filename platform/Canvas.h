@@ -42,6 +42,10 @@ class Canvas {
 public:
     // Draws on image, which the canvas does not own and which must outlive it.
     explicit Canvas(QImage* image);
+    // Measures text as a canvas on image does and draws nothing: every drawing leaves the
+    // pixels and the pen position as they are (MoveTo still moves the pen). For drawings that
+    // are made again, whole, later.
+    static Canvas Measuring(QImage* image);
 
     platform::Pen Pen;
     platform::Brush Brush;
@@ -105,6 +109,7 @@ private:
 
     QImage* image_;
     QPoint penPos_{0, 0};
+    bool draws_ = true;
 };
 
 } // namespace platform

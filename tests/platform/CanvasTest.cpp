@@ -554,3 +554,31 @@ TEST_F(CanvasText, KeptTextInkIsThePaintersInk)
 }
 
 } // namespace
+
+// A canvas that only measures: every shape, bitmap and text leaves the picture and the pen
+// as they were, and texts measure as on a canvas that draws.
+TEST_F(CanvasText, AMeasuringCanvasMeasuresAndDrawsNothing)
+{
+    const QImage before = image_;
+    Canvas measuring = Canvas::Measuring(&image_);
+    measuring.Font = canvas_.Font;
+    measuring.Pen.Color = kPen;
+    measuring.Brush.Color = kBrush;
+    for (const ShapeCase& shape : kShapeCases) {
+        SCOPED_TRACE(shape.name);
+        shape.draw(measuring);
+    }
+    for (const BitmapCase& bitmapCase : kBitmapCases) {
+        SCOPED_TRACE(bitmapCase.name);
+        bitmapCase.draw(measuring, Swatch());
+    }
+    measuring.MoveTo(2, 3);
+    measuring.TextOut(0, 0, "12");
+    measuring.LineTo(9, 9);
+    measuring.VerticalLines({1, 2, 3}, 0, 10);
+    measuring.SetPixel(1, 1, kGreen);
+    EXPECT_EQ(QPoint(2, 3), measuring.PenPos());
+    EXPECT_EQ(before, image_);
+    EXPECT_EQ(canvas_.TextHeight("12"), measuring.TextHeight("12"));
+    EXPECT_EQ(canvas_.TextWidth("1234"), measuring.TextWidth("1234"));
+}
