@@ -1,3 +1,4 @@
+#include <array>
 #include "model/Objeto.h"
 
 #include <cstring>
@@ -242,14 +243,15 @@ void TObjeto::DibujarSeleccion()
     canvas.Brush.Color = clBlack;
     const int w = Width(), h = Height();
     const int m = (h - 2) / 2, c = (w - 2) / 2;
-    canvas.Rectangle(1, 1, 5, 5);
-    canvas.Rectangle(c - 2, 1, c + 2, 5);
-    canvas.Rectangle(w - 7, 1, w - 3, 5);
-    canvas.Rectangle(1, m - 2, 5, m + 2);
-    canvas.Rectangle(w - 7, m - 2, w - 3, m + 2);
-    canvas.Rectangle(1, h - 7, 5, h - 3);
-    canvas.Rectangle(c - 2, h - 7, c + 2, h - 3);
-    canvas.Rectangle(w - 7, h - 7, w - 3, h - 3);
+    const std::array<std::array<int, 4>, 8> marcas{{{1, 1, 5, 5},
+                                                    {c - 2, 1, c + 2, 5},
+                                                    {w - 7, 1, w - 3, 5},
+                                                    {1, m - 2, 5, m + 2},
+                                                    {w - 7, m - 2, w - 3, m + 2},
+                                                    {1, h - 7, 5, h - 3},
+                                                    {c - 2, h - 7, c + 2, h - 3},
+                                                    {w - 7, h - 7, w - 3, h - 3}}};
+    canvas.Rectangles(marcas);
     Invalidate();
 }
 

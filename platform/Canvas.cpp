@@ -312,6 +312,42 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     Outline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}}, true);
 }
 
+void Canvas::Rectangles(std::span<const std::array<int, 4>> rectangles)
+{
+    if (!draws_)
+        return;
+    if (!(Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid && PenWidth() == 1 &&
+          Pen.Color == Brush.Color && IsDirect())) {
+        for (const auto& [x1, y1, x2, y2] : rectangles)
+            Rectangle(x1, y1, x2, y2);
+        return;
+    }
+    // Rectangles framed in their own filling's colour are blocks of it (the selection marks
+    // are thousands of these): the picture is asked for its rows once for all of them.
+    const int w = image_->width(), h = image_->height();
+    const qsizetype stride = image_->bytesPerLine();
+    uchar* bits = nullptr;
+    const QRgb rgb = ToRgb(Brush.Color);
+    for (auto [x1, y1, x2, y2] : rectangles) {
+        if (x1 > x2)
+            std::swap(x1, x2);
+        if (y1 > y2)
+            std::swap(y1, y2);
+        x1 = std::max(x1, 0);
+        y1 = std::max(y1, 0);
+        x2 = std::min(x2, w);
+        y2 = std::min(y2, h);
+        if (x1 >= x2 || y1 >= y2)
+            continue;
+        if (!bits)
+            bits = image_->bits();
+        uchar* row = bits + stride * y1;
+        for (int y = y1; y < y2; ++y, row += stride)
+            for (QRgb* p = reinterpret_cast<QRgb*>(row) + x1, *end = reinterpret_cast<QRgb*>(row) + x2; p < end; ++p)
+                *p = rgb;
+    }
+}
+
 void Canvas::FillRect(int x1, int y1, int x2, int y2)
 {
     if (!draws_)

@@ -7,7 +7,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,8 @@ public:
     // Pixels x1..x2-1 by y1..y2-1: outline with the pen, inside with the brush. A clear pen
     // leaves a fill one pixel smaller in each direction.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // Each {x1, y1, x2, y2} as Rectangle draws it, in turn.
+    void Rectangles(std::span<const std::array<int, 4>> rectangles);
     // The brush only, over x1..x2-1 by y1..y2-1.
     void FillRect(int x1, int y1, int x2, int y2);
     // A 1-pixel frame in the brush colour around x1..x2-1 by y1..y2-1.

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -167,6 +168,29 @@ TEST(CanvasShapes, RectangleInOneColourIsItsFillingAndOutline)
             b.Polyline({{x1, y1}, {x2 - 1, y1}, {x2 - 1, y2 - 1}, {x1, y2 - 1}, {x1, y1}});
         EXPECT_EQ(ToPicture(partes, kShapeLegend), ToPicture(rectangulo, kShapeLegend));
     }
+}
+
+// Rectangles drawn together set the pixels the same rectangles set one after another, with a
+// pen of the brush's colour or of another, reversed, thin, overlapping and clipped ones.
+TEST(CanvasShapes, RectanglesAreRectanglesInTurn)
+{
+    const std::vector<std::array<int, 4>> rectangulos{{1, 1, 5, 4}, {4, 3, 2, 1}, {2, 2, 2, 6}, {3, 3, 7, 4},
+                                                      {-3, 5, 3, 12}, {6, -2, 11, 2}, {5, 5, 6, 8}, {9, 8, 7, 6}};
+    for (const TColor pen : {kBrush, kPen})
+        for (const PenStyle estilo : {PenStyle::Solid, PenStyle::Dot}) {
+            SCOPED_TRACE(std::to_string(pen) + (estilo == PenStyle::Solid ? " solid" : " dotted"));
+            QImage juntos = BlankImage(9, 9), unoAUno = BlankImage(9, 9);
+            Canvas a(&juntos), b(&unoAUno);
+            for (Canvas* c : {&a, &b}) {
+                c->Pen.Color = pen;
+                c->Pen.Style = estilo;
+                c->Brush.Color = kBrush;
+            }
+            a.Rectangles(rectangulos);
+            for (const auto& [x1, y1, x2, y2] : rectangulos)
+                b.Rectangle(x1, y1, x2, y2);
+            EXPECT_EQ(ToPicture(unoAUno, kShapeLegend), ToPicture(juntos, kShapeLegend));
+        }
 }
 
 // Vertical lines drawn together set the pixels and leave the pen where the same lines drawn
