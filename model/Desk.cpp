@@ -18,13 +18,13 @@ void TDesk::OlvidarImagenAplazada(const TObjeto* o)
             aplazado = nullptr;
 }
 
-void TDesk::DibujarImagenesAplazadas()
+void TDesk::DibujarImagenesAplazadas(bool redibujoDespues)
 {
     // Pictures drawn now wait no more.
     aplazandoImagenes_ = false;
     for (std::size_t i = 0; i < imagenesAplazadas_.size(); ++i)
         if (TObjeto* o = imagenesAplazadas_[i])
-            o->DibujarImagenAplazada();
+            o->DibujarImagenAplazada(redibujoDespues);
     imagenesAplazadas_.clear();
 }
 
@@ -52,5 +52,14 @@ void TImagenesAplazadas::Terminar()
         return;
     TDesk* desk = desk_;
     desk_ = nullptr;
-    desk->DibujarImagenesAplazadas();
+    desk->DibujarImagenesAplazadas(false);
+}
+
+void TImagenesAplazadas::TerminarAntesDelRedibujo()
+{
+    if (!desk_)
+        return;
+    TDesk* desk = desk_;
+    desk_ = nullptr;
+    desk->DibujarImagenesAplazadas(true);
 }

@@ -100,8 +100,9 @@ protected:
 
 private:
     friend class TImagenesAplazadas;
-    // Draws the pictures that wait, in the order they began to wait.
-    void DibujarImagenesAplazadas();
+    // Draws the pictures that wait, in the order they began to wait; when a network redraw
+    // follows, the pictures it draws are left to it.
+    void DibujarImagenesAplazadas(bool redibujoDespues);
 
     bool aplazandoImagenes_ = false;
     std::vector<TObjeto*> imagenesAplazadas_;
@@ -114,6 +115,9 @@ public:
     explicit TImagenesAplazadas(TDesk& desk);
     ~TImagenesAplazadas();
     void Terminar();
+    // Ends the deferral right before a network redraw: the pictures that the redraw draws
+    // again are left to it.
+    void TerminarAntesDelRedibujo();
     TImagenesAplazadas(const TImagenesAplazadas&) = delete;
     TImagenesAplazadas& operator=(const TImagenesAplazadas&) = delete;
 

@@ -213,14 +213,15 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             // An element placed by another (a connection on its volume) is not moved here.
             if (!o->Portador())
                 o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
-            // The network redraw at the end draws an element it redraws whole as selected; a
-            // pasted element is drawn selected when it takes its new number, the drawing that
-            // selecting it would repeat.
-            if (seleccionar && (o->RedibujadoEnteroPorLaRed() || pegar))
+            // The network redraw at the end draws an element whose picture it draws again as
+            // selected; a pasted element is drawn selected when it takes its new number, the
+            // drawing that selecting it would repeat.
+            const bool redibujado = o->RedibujadoEnteroPorLaRed() || o->ImagenRedibujadaPorLaRed();
+            if (seleccionar && (redibujado || pegar))
                 o->Seleccionado = true;
-            // A pasted element loses its number; one that the network redraw draws whole
-            // takes it without being drawn now.
-            if (pegar && o->RedibujadoEnteroPorLaRed())
+            // A pasted element loses its number; one whose picture the network redraw draws
+            // again takes it without being drawn now.
+            if (pegar && redibujado)
                 o->NumId = 0;
             else if (pegar)
                 o->AsignarNumero(0);
@@ -247,7 +248,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         resultado.Error = e.what();
     }
     dibujarPendiente();
-    imagenesAplazadas.Terminar();
+    // Both ways below end with the network redraw.
+    imagenesAplazadas.TerminarAntesDelRedibujo();
     progreso(0);
     if (resultado.Completo) {
         desk_.ActualizarDibujo();

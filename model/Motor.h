@@ -188,6 +188,8 @@ public:
     void Recolocar() override;
     // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
     bool ImagenAplazable() const override { return true; }
+    // The redraw's pass of engines draws it.
+    bool ImagenRedibujadaPorLaRed() const override { return true; }
     // Motor type, operating condition and initial speed, one line each.
     void ObtenerTextoAyuda() override;
     // The element section, then the engine section in the newest version (11).

@@ -173,10 +173,11 @@ std::map<ClaveMarco, QImage>& MarcosDibujados()
 }
 }
 
-void TObjeto::DibujarImagenAplazada()
+void TObjeto::DibujarImagenAplazada(bool redibujoDespues)
 {
     imagenAplazada_ = false;
-    Recolocar();
+    if (!(redibujoDespues && ImagenRedibujadaPorLaRed()))
+        Recolocar();
 }
 
 void TObjeto::DibujarMarco()

@@ -105,12 +105,17 @@ public:
     // selection, and its drawing when it is read from a project stream, may then wait for
     // that redraw.
     virtual bool RedibujadoEnteroPorLaRed() const { return false; }
+    // Whether the network redraw lays it out and draws its whole picture again, and it draws
+    // nothing on the background: a change of its selection or of its number, and its picture
+    // after a stream is read, may then wait for that redraw without anything drawn meanwhile.
+    virtual bool ImagenRedibujadaPorLaRed() const { return false; }
     // Whether its picture may wait while a stream is read, to be drawn once at the end
     // (TImagenesAplazadas): its Recolocar lays it out, then draws its own picture starting with
     // DibujarMarco, and draws nothing on the background.
     virtual bool ImagenAplazable() const { return false; }
     // Draws the picture that waited.
-    void DibujarImagenAplazada();
+    // Left to the network redraw that follows when the redraw draws it (ImagenRedibujadaPorLaRed).
+    void DibujarImagenAplazada(bool redibujoDespues);
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }
     // Its part in a zoom step, before the network redraw: it lays itself out again at the new

@@ -102,6 +102,12 @@ public:
     TDepositoBase* ObtenerDepositoPrincipal() const { return depositoPrincipal_; }
     void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdTipo); }
     void Redibujar(TPasoRedibujo paso) override;
+    // Without a secondary volume its drawing is its size and its own picture, from the frame
+    // up, and the redraw's pass of connections draws it whole; the arrow to a secondary volume
+    // is drawn on the background. A connection read from a stream takes its secondary volume
+    // while it is made, before it is first drawn.
+    bool ImagenAplazable() const override { return !depositoSecundario_; }
+    bool ImagenRedibujadaPorLaRed() const override { return !depositoSecundario_; }
     // Takes its size at the new zoom for its volume to place it by; the redraw's pass of
     // connections draws it.
     void AjustarAlZoom() override;

@@ -262,6 +262,11 @@ void TfrmDesk::DeseleccionarAntesDelRedibujo()
     for (TObjeto* o : Objetos()) {
         if (!o->Seleccionado)
             continue;
+        // Its picture alone is drawn again, and it draws nothing on the background.
+        if (o->ImagenRedibujadaPorLaRed()) {
+            o->Seleccionado = false;
+            continue;
+        }
         if (o->RedibujadoEnteroPorLaRed()) {
             o->Seleccionado = false;
             pendiente = o;

@@ -14,6 +14,7 @@
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
+#include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
@@ -168,8 +169,10 @@ TEST_F(DeskTest, NetworkRedrawRedrawsEngines)
 TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
 {
     // Two desks with the same selected nodes and pipes of several colours; the background's
-    // pen is left green, so the margin shows which drawing came last.
-    auto red = [](TfrmDesk* d) {
+    // pen is left green, so the margin shows which drawing came last. After the pipes, a
+    // plenum's connection without a secondary volume, an engine, and last a connection that
+    // draws its arrow to a secondary volume on the background.
+    auto red = [](TfrmDesk* d, bool volumenes) {
         std::vector<TNodoSimple*> nodos;
         for (int i = 0; i < 5; ++i)
             nodos.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
@@ -179,26 +182,40 @@ TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
             if (i == 1)
                 new TNodoSimple(d, 300, 400, 16);  // between two runs of pipes
         }
+        if (volumenes) {
+            auto* deposito = new TDepositoVolCte(d, 300, 700);
+            auto* otro = new TDepositoVolCte(d, 700, 700);
+            deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+            auto* motor = new TMotor4T(d, 900, 300);
+            motor->AnadirCilindro(new TCilindro4T(d, motor, 900, 450));
+            otro->AgregarUnionSecundaria(
+                deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0));
+        }
         for (TObjeto* o : d->Objetos())
             o->AsignarSeleccionado(true);
         d->ActualizarDibujo();
         d->LienzoFondo().Pen.Color = MakeColor(0, 255, 0);
     };
-    TfrmDesk* uno = NuevoDesk();
-    TfrmDesk* junto = NuevoDesk();
-    red(uno);
-    red(junto);
-    uno->DeseleccionarTodo();
-    uno->ActualizarDibujo();
-    junto->DeseleccionarAntesDelRedibujo();
-    junto->ActualizarDibujo();
-    EXPECT_EQ(Px(junto, 0, 1595), MakeColor(0, 255, 255)) << "the last pipe's pen";
-    EXPECT_EQ(junto->imgFondo(), uno->imgFondo());
-    const std::vector<TObjeto*> a = uno->Objetos(), b = junto->Objetos();
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        EXPECT_FALSE(b[i]->Seleccionado) << i;
-        EXPECT_EQ(b[i]->Picture(), a[i]->Picture()) << i;
+    for (const bool volumenes : {false, true}) {
+        SCOPED_TRACE(volumenes);
+        TfrmDesk* uno = NuevoDesk();
+        TfrmDesk* junto = NuevoDesk();
+        red(uno, volumenes);
+        red(junto, volumenes);
+        uno->DeseleccionarTodo();
+        uno->ActualizarDibujo();
+        junto->DeseleccionarAntesDelRedibujo();
+        junto->ActualizarDibujo();
+        if (!volumenes) {
+            EXPECT_EQ(Px(junto, 0, 1595), MakeColor(0, 255, 255)) << "the last pipe's pen";
+        }
+        EXPECT_EQ(junto->imgFondo(), uno->imgFondo());
+        const std::vector<TObjeto*> a = uno->Objetos(), b = junto->Objetos();
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_FALSE(b[i]->Seleccionado) << i;
+            EXPECT_EQ(b[i]->Picture(), a[i]->Picture()) << i;
+        }
     }
 }
 

@@ -379,6 +379,23 @@ TEST_F(TiposRegistradosTest, PastedElementsShowTheirNumberAndSelection)
     }
 }
 
+// Each element of an opened network shows the picture it draws of itself, those whose
+// drawing waited for the redraw that ends the reading too.
+TEST_F(TiposRegistradosTest, OpenedElementsShowThePictureTheyDrawOfThemselves)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    TfrmDesk* leido = Reabrir(d);
+    for (TObjeto* o : leido->Objetos()) {
+        SCOPED_TRACE("opened element of type " + std::to_string(o->TipoObjeto));
+        const QImage abierto = o->Picture().copy();
+        o->Recolocar();
+        EXPECT_EQ(o->Picture(), abierto);
+    }
+    leido->CerrarSinPreguntar();
+    d->CerrarSinPreguntar();
+}
+
 TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
 {
     TfrmDesk* d = NuevoDesk();
