@@ -10,6 +10,7 @@
 #include <QPolygonF>
 #include <QRawFont>
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cstdlib>
 #include <functional>
@@ -328,6 +329,7 @@ void Canvas::Rectangles(std::span<const std::array<int, 4>> rectangles)
     const qsizetype stride = image_->bytesPerLine();
     uchar* bits = nullptr;
     const QRgb rgb = ToRgb(Brush.Color);
+    const std::array<QRgb, 4> cuatro{rgb, rgb, rgb, rgb};
     for (auto [x1, y1, x2, y2] : rectangles) {
         if (x1 > x2)
             std::swap(x1, x2);
@@ -342,9 +344,16 @@ void Canvas::Rectangles(std::span<const std::array<int, 4>> rectangles)
         if (!bits)
             bits = image_->bits();
         uchar* row = bits + stride * y1;
-        for (int y = y1; y < y2; ++y, row += stride)
-            for (QRgb* p = reinterpret_cast<QRgb*>(row) + x1, *end = reinterpret_cast<QRgb*>(row) + x2; p < end; ++p)
-                *p = rgb;
+        const int n = x2 - x1;
+        for (int y = y1; y < y2; ++y, row += stride) {
+            QRgb* p = reinterpret_cast<QRgb*>(row) + x1;
+            int i = 0;
+            // Four pixels a store: a mark's row is one.
+            for (; i + 4 <= n; i += 4)
+                std::memcpy(p + i, cuatro.data(), sizeof cuatro);
+            for (; i < n; ++i)
+                p[i] = rgb;
+        }
     }
 }
 

@@ -174,7 +174,7 @@ TEST(CanvasShapes, RectangleInOneColourIsItsFillingAndOutline)
 // pen of the brush's colour or of another, reversed, thin, overlapping and clipped ones.
 TEST(CanvasShapes, RectanglesAreRectanglesInTurn)
 {
-    const std::vector<std::array<int, 4>> rectangulos{{1, 1, 5, 4}, {4, 3, 2, 1}, {2, 2, 2, 6}, {3, 3, 7, 4},
+    const std::vector<std::array<int, 4>> rectangulos{{1, 1, 5, 4}, {4, 3, 2, 1}, {2, 2, 2, 6}, {3, 3, 8, 4},
                                                       {-3, 5, 3, 12}, {6, -2, 11, 2}, {5, 5, 6, 8}, {9, 8, 7, 6}};
     for (const TColor pen : {kBrush, kPen})
         for (const PenStyle estilo : {PenStyle::Solid, PenStyle::Dot}) {
