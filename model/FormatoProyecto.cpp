@@ -4,7 +4,6 @@
 #include <map>
 #include <new>
 #include <stdexcept>
-#include <unordered_set>
 #include <vector>
 
 #include "model/Desk.h"
@@ -13,6 +12,7 @@
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
+#include "platform/FlatSet.h"
 #include "platform/Stream.h"
 #include "platform/Zoom.h"
 
@@ -143,7 +143,7 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     std::map<std::pair<TClaseIdEnlace, std::int32_t>, std::vector<TObjeto*>> seguidores;
     std::vector<stIdUnico> seguidos;
     // The ids that must stay unique among the elements of their kind, as the desk holds them.
-    std::map<TClaseIdEnlace, std::unordered_set<std::int32_t>> idsUnicos;
+    std::map<TClaseIdEnlace, FlatSet<std::int32_t>> idsUnicos;
     for (TObjeto* o : desk_.Objetos())
         if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
             idsUnicos[id.Clase].insert(id.Id);
@@ -192,8 +192,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             referenciasValidas = gestor.ContarReferencias();
             desk_.AnotarIdsEnlace(o);
             if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
-                std::unordered_set<std::int32_t>& usados = idsUnicos[id.Clase];
-                if (usados.count(id.Id)) {
+                FlatSet<std::int32_t>& usados = idsUnicos[id.Clase];
+                if (usados.contains(id.Id)) {
                     // Elements read before it that name the old id follow it.
                     o->RenovarIdUnico();
                     const std::int32_t nuevo = o->IdUnico().Id;

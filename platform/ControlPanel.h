@@ -12,9 +12,9 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
+#include "platform/FlatSet.h"
 #include "platform/GraphicControl.h"
 
 class QMenu;
@@ -51,7 +51,7 @@ public:
                 f(static_cast<T*>(controls_[i]));
     }
     // Whether the control is on the panel (it may have been destroyed meanwhile).
-    bool Holds(const GraphicControl* control) const { return held_.count(control) != 0; }
+    bool Holds(const GraphicControl* control) const { return held_.contains(control); }
     // The topmost visible control whose bounds hold the point, or nullptr.
     GraphicControl* ControlAt(const QPoint& p) const;
 
@@ -129,7 +129,7 @@ private:
     QImage background_;
     std::vector<GraphicControl*> controls_;
     std::vector<int> kinds_;  // each control's kind, at its place in controls_
-    std::unordered_set<const GraphicControl*> held_;  // the same controls, to look one up
+    FlatSet<const GraphicControl*> held_;  // the same controls, to look one up
     int repaintAreas_ = 0;  // areas marked since the last paint
     QCursor backgroundCursor_;
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <type_traits>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/Desk.h"
@@ -23,6 +22,7 @@
 #include "model/Objeto.h"
 #include "platform/Canvas.h"
 #include "platform/ControlPanel.h"
+#include "platform/FlatSet.h"
 #include "platform/Messages.h"
 
 class QAction;
@@ -420,7 +420,8 @@ private:
     // The link ids a fresh one must avoid, gathered from the elements on first use and kept
     // up to date since: ids drawn and ids read are added; those of destroyed elements stay
     // until the desk is emptied, which only makes a few numbers unavailable.
-    mutable std::unordered_set<std::int32_t> idsEnlace_;
+    mutable platform::FlatSet<std::int32_t> idsEnlace_;
+    std::vector<std::int32_t> idsPropios_;  // AnotarIdsEnlace's list, kept for its memory
     mutable bool idsEnlaceReunidos_ = false;
     // The ordinals counted once while FijarOrdinales holds; empty until first asked.
     mutable bool ordinalesFijos_ = false;

@@ -1,6 +1,5 @@
 // Services the desk gives its elements: fresh ids, pipe numbers, references to drop.
 #include <cstdlib>
-#include <unordered_set>
 
 #include "model/Tubo.h"
 #include "shell/FrmDesk.h"
@@ -19,7 +18,7 @@ std::int32_t TfrmDesk::ObtenerNuevoIdTipo() const
     }
     for (;;) {
         const std::int32_t id = std::rand();
-        if (idsEnlace_.insert(id).second)
+        if (idsEnlace_.insert(id))
             return id;
     }
 }
@@ -29,9 +28,9 @@ void TfrmDesk::AnotarIdsEnlace(const TObjeto* objeto)
     // Before the ids are first gathered there is nothing to keep up to date.
     if (!idsEnlaceReunidos_)
         return;
-    std::vector<std::int32_t> ids;
-    objeto->IdsEnlacePropios(ids);
-    idsEnlace_.insert(ids.begin(), ids.end());
+    idsPropios_.clear();
+    objeto->IdsEnlacePropios(idsPropios_);
+    idsEnlace_.insert(idsPropios_.begin(), idsPropios_.end());
 }
 
 std::int32_t TfrmDesk::ObtenerNumeroTubo(std::int32_t idTubo) const
