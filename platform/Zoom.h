@@ -12,8 +12,21 @@ namespace platform {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the desk's zoom arithmetic needs the 80-bit extended format");
 
-// Truncation toward zero of an extended value, as the class library's Trunc.
-inline std::int32_t TruncL(long double v) { return static_cast<std::int32_t>(std::trunc(v)); }
+// Truncation toward zero of an extended value, as the class library's Trunc. The value goes
+// through a double, which the processor truncates without switching the x87 unit's rounding
+// (four switches a call otherwise, and the desk truncates at every point it draws); the double
+// may have been rounded past an integer, which the comparison with the value itself mends.
+inline std::int32_t TruncL(long double v)
+{
+    std::int64_t t = static_cast<std::int64_t>(static_cast<double>(v));
+    if (v >= 0) {
+        if (static_cast<long double>(t) > v)
+            --t;
+    } else if (static_cast<long double>(t) < v) {
+        ++t;
+    }
+    return static_cast<std::int32_t>(t);
+}
 
 // f = zoom x 0.01, the product rounded to 80 bits.
 inline long double ZoomFactor(int zoom)
