@@ -265,10 +265,19 @@ void FilasDeMarcas(QImage& imagen, F&& f)
     const int w = imagen.width(), h = imagen.height();
     uchar* bits = imagen.bits();
     const qsizetype linea = imagen.bytesPerLine();
-    for (std::array<int, 4> r : MarcasSeleccion(w, h))
-        if (ClipBlock(r, w, h))
-            for (int y = r[1]; y < r[3]; ++y)
-                f(reinterpret_cast<QRgb*>(bits + y * linea) + r[0], static_cast<std::size_t>(r[2] - r[0]));
+    for (auto [x1, y1, x2, y2] : MarcasSeleccion(w, h)) {
+        if (x1 > x2)
+            std::swap(x1, x2);
+        if (y1 > y2)
+            std::swap(y1, y2);
+        x1 = std::max(x1, 0);
+        y1 = std::max(y1, 0);
+        x2 = std::min(x2, w);
+        y2 = std::min(y2, h);
+        if (x1 < x2)
+            for (int y = y1; y < y2; ++y)
+                f(reinterpret_cast<QRgb*>(bits + y * linea) + x1, static_cast<std::size_t>(x2 - x1));
+    }
 }
 } // namespace
 

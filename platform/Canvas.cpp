@@ -330,10 +330,17 @@ void Canvas::Rectangles(std::span<const std::array<int, 4>> rectangles)
     uchar* bits = nullptr;
     const QRgb rgb = ToRgb(Brush.Color);
     const std::array<QRgb, 4> cuatro{rgb, rgb, rgb, rgb};
-    for (std::array<int, 4> r : rectangles) {
-        if (!ClipBlock(r, w, h))
+    for (auto [x1, y1, x2, y2] : rectangles) {
+        if (x1 > x2)
+            std::swap(x1, x2);
+        if (y1 > y2)
+            std::swap(y1, y2);
+        x1 = std::max(x1, 0);
+        y1 = std::max(y1, 0);
+        x2 = std::min(x2, w);
+        y2 = std::min(y2, h);
+        if (x1 >= x2 || y1 >= y2)
             continue;
-        const auto [x1, y1, x2, y2] = r;
         if (!bits)
             bits = image_->bits();
         uchar* row = bits + stride * y1;

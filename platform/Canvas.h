@@ -7,12 +7,10 @@
 
 #include <QImage>
 #include <QPoint>
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -41,22 +39,6 @@ struct Font {
     bool Bold = false;
     bool Italic = false;
 };
-
-// The corners of {x1, y1, x2, y2} put in order, as Rectangle takes them, and the block cut to a
-// picture w by h; false when nothing of it is left.
-inline bool ClipBlock(std::array<int, 4>& r, int w, int h)
-{
-    auto& [x1, y1, x2, y2] = r;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, w);
-    y2 = std::min(y2, h);
-    return x1 < x2 && y1 < y2;
-}
 
 class Canvas {
 public:
