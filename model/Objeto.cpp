@@ -100,8 +100,6 @@ void TObjeto::AsignarSeleccionado(bool seleccionado)
     if (seleccionado == Seleccionado)
         return;
     Seleccionado = seleccionado;
-    if (!seleccionado && QuitarMarcasSeleccion())
-        return;
     Recolocar();
 }
 
@@ -137,8 +135,6 @@ void TObjeto::ReiniciarImagen()
 
 void TObjeto::NuevoLienzo()
 {
-    ++marcosDibujados_;
-    ++dibujosImagen_;
     if (lienzo_)
         *lienzo_ = Canvas(&Picture());
     else
@@ -160,7 +156,6 @@ Canvas& TObjeto::Lienzo()
 {
     if (imagenAplazada_)
         return LienzoDescartado();
-    ++dibujosImagen_;
     if (!lienzo_)
         lienzo_ = std::make_unique<Canvas>(&Picture());
     return *lienzo_;
@@ -241,101 +236,24 @@ void TObjeto::DibujarIcono()
     Invalidate();
 }
 
-namespace {
-// The eight selection marks of a picture w by h, each {x1, y1, x2, y2} as Rectangle takes it.
-std::array<std::array<int, 4>, 8> MarcasSeleccion(int w, int h)
-{
-    const int m = (h - 2) / 2, c = (w - 2) / 2;
-    return {{{1, 1, 5, 5},
-             {c - 2, 1, c + 2, 5},
-             {w - 7, 1, w - 3, 5},
-             {1, m - 2, 5, m + 2},
-             {w - 7, m - 2, w - 3, m + 2},
-             {1, h - 7, 5, h - 3},
-             {c - 2, h - 7, c + 2, h - 3},
-             {w - 7, h - 7, w - 3, h - 3}}};
-}
-
-// Calls f with each row of pixels the marks cover in the picture and its length, mark after
-// mark (eight marks four pixels square make at most 128 pixels; a pixel two marks share comes
-// twice).
-template <class F>
-void FilasDeMarcas(QImage& imagen, F&& f)
-{
-    const int w = imagen.width(), h = imagen.height();
-    uchar* bits = imagen.bits();
-    const qsizetype linea = imagen.bytesPerLine();
-    for (auto [x1, y1, x2, y2] : MarcasSeleccion(w, h)) {
-        if (x1 > x2)
-            std::swap(x1, x2);
-        if (y1 > y2)
-            std::swap(y1, y2);
-        x1 = std::max(x1, 0);
-        y1 = std::max(y1, 0);
-        x2 = std::min(x2, w);
-        y2 = std::min(y2, h);
-        if (x1 < x2)
-            for (int y = y1; y < y2; ++y)
-                f(reinterpret_cast<QRgb*>(bits + y * linea) + x1, static_cast<std::size_t>(x2 - x1));
-    }
-}
-} // namespace
-
 void TObjeto::DibujarSeleccion()
 {
     if (imagenAplazada_)
         return;
-    const std::uint32_t antes = dibujosImagen_;
     Canvas& canvas = Lienzo();
     canvas.Brush.Color = clBlack;
-    QImage& imagen = Picture();
-    if (!bajoMarcas_)
-        bajoMarcas_ = std::make_unique<stBajoMarcas>();
-    stBajoMarcas& bajo = *bajoMarcas_;
-    if (bajo.valido && bajo.marco == marcosDibujados_) {
-        // Marked before on this frame: what was kept still holds when nothing was drawn since.
-        bajo.valido = bajo.dibujo == antes;
-    } else {
-        // The marks stay inside their blocks with a pen one pixel wide.
-        bajo.valido = imagen.depth() == 32 && imagen.width() == Width() && imagen.height() == Height() &&
-                      std::max(canvas.Pen.Width, 1) == 1;
-        bajo.marco = marcosDibujados_;
-        bajo.ancho = imagen.width();
-        bajo.alto = imagen.height();
-        if (bajo.valido) {
-            QRgb* guardados = bajo.pixeles.data();
-            FilasDeMarcas(imagen, [&guardados](const QRgb* fila, std::size_t n) {
-                std::memcpy(guardados, fila, n * sizeof(QRgb));
-                guardados += n;
-            });
-        }
-    }
-    canvas.Rectangles(MarcasSeleccion(Width(), Height()));
-    bajo.dibujo = dibujosImagen_;
+    const int w = Width(), h = Height();
+    const int m = (h - 2) / 2, c = (w - 2) / 2;
+    const std::array<std::array<int, 4>, 8> marcas{{{1, 1, 5, 5},
+                                                    {c - 2, 1, c + 2, 5},
+                                                    {w - 7, 1, w - 3, 5},
+                                                    {1, m - 2, 5, m + 2},
+                                                    {w - 7, m - 2, w - 3, m + 2},
+                                                    {1, h - 7, 5, h - 3},
+                                                    {c - 2, h - 7, c + 2, h - 3},
+                                                    {w - 7, h - 7, w - 3, h - 3}}};
+    canvas.Rectangles(marcas);
     Invalidate();
-}
-
-bool TObjeto::QuitarMarcasSeleccion()
-{
-    if (!bajoMarcas_)
-        return false;
-    stBajoMarcas& bajo = *bajoMarcas_;
-    QImage& imagen = Picture();
-    const bool vale = bajo.valido && ImagenAplazable() && !imagenAplazada_ && bajo.marco == marcosDibujados_ &&
-                      bajo.dibujo == dibujosImagen_ && imagen.width() == bajo.ancho && imagen.height() == bajo.alto &&
-                      Width() == bajo.ancho && Height() == bajo.alto;
-    bajo.valido = false;
-    if (vale) {
-        // Put back in the order they were kept: a pixel two marks share ends as it was.
-        const QRgb* guardados = bajo.pixeles.data();
-        FilasDeMarcas(imagen, [&guardados](QRgb* fila, std::size_t n) {
-            std::memcpy(fila, guardados, n * sizeof(QRgb));
-            guardados += n;
-        });
-        ++dibujosImagen_;
-        Invalidate();
-    }
-    return vale;
 }
 
 void TObjeto::DibujarIconoResultados()

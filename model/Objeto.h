@@ -3,7 +3,6 @@
 // background panel that draws its own picture: a frame, the kind's icon, badges, its number
 // and, when selected, eight handles. Its position is kept in the project stream independent
 // of the zoom: the centre divided by the zoom factor.
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -169,10 +168,6 @@ private:
     // A canvas with the library's first pen, brush and font on the picture, made in the
     // memory of the one before.
     void NuevoLienzo();
-    // Puts back the pixels under the selection marks when the marks were the last drawing on
-    // this picture of its frame, and its kind draws its picture whole from the frame up: the
-    // picture is then the one a drawing without the marks gives. False when it cannot.
-    bool QuitarMarcasSeleccion();
 
 protected:
     // Sets a number field, or with -9999 opens the number dialog on it; redraws when accepted.
@@ -187,16 +182,5 @@ private:
     bool construido_ = false;
     // Its picture waits for the end of a stream's reading; drawing goes nowhere meanwhile.
     bool imagenAplazada_ = false;
-    // Pictures begun from their frame, and drawings of any kind on the picture, counted so
-    // that the pixels under the selection marks are known to be still those the marks covered.
-    std::uint32_t marcosDibujados_ = 0, dibujosImagen_ = 0;
-    struct stBajoMarcas {
-        std::array<QRgb, 128> pixeles;  // mark after mark, row after row, clipped to the picture
-        std::uint32_t marco = 0, dibujo = 0;
-        int ancho = 0, alto = 0;
-        bool valido = false;
-    };
-    // Made when the element is first marked, and kept for the next time.
-    std::unique_ptr<stBajoMarcas> bajoMarcas_;
     std::unique_ptr<platform::Canvas> lienzo_;
 };

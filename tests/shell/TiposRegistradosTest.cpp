@@ -396,38 +396,6 @@ TEST_F(TiposRegistradosTest, OpenedElementsShowThePictureTheyDrawOfThemselves)
     d->CerrarSinPreguntar();
 }
 
-// Deselected, each element shows the picture it draws of itself: those whose marks were the
-// last drawing on their picture have the pixels under them put back, the others (a badge drawn
-// over the marks, a picture drawn again while selected) are drawn again.
-TEST_F(TiposRegistradosTest, DeselectedElementsShowThePictureTheyDrawOfThemselves)
-{
-    TfrmDesk* d = NuevoDesk();
-    Red(d);
-    new TCilindro4T(d, nullptr, 1500, 900);  // its warning badge comes after the marks
-    auto* conResultados = new TDepositoVolCte(d, 1300, 900);
-    conResultados->ObtenerResInstant = true;  // and so does the results badge
-    for (TObjeto* o : d->Objetos())
-        o->AsignarSeleccionado(true);
-    d->ActualizarDibujo();
-    // Marked twice on one picture, and marked then drawn on.
-    std::vector<TObjeto*> nodos;
-    for (TObjeto* o : d->Objetos())
-        if (dynamic_cast<TNodoSimple*>(o))
-            nodos.push_back(o);
-    ASSERT_GE(nodos.size(), 2u);
-    nodos[0]->DibujarSeleccion();
-    nodos[1]->DibujarIconoAviso();
-    d->DeseleccionarTodo();
-    for (TObjeto* o : d->Objetos()) {
-        SCOPED_TRACE("element of type " + std::to_string(o->TipoObjeto));
-        EXPECT_FALSE(o->Seleccionado);
-        const QImage deseleccionado = o->Picture().copy();
-        o->Recolocar();
-        EXPECT_EQ(o->Picture(), deseleccionado);
-    }
-    d->CerrarSinPreguntar();
-}
-
 TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
 {
     TfrmDesk* d = NuevoDesk();
