@@ -46,20 +46,15 @@ TImagenesAplazadas::~TImagenesAplazadas()
     }
 }
 
-void TImagenesAplazadas::Terminar()
-{
-    if (!desk_)
-        return;
-    TDesk* desk = desk_;
-    desk_ = nullptr;
-    desk->DibujarImagenesAplazadas(false);
-}
+void TImagenesAplazadas::Terminar() { Acabar(false); }
 
-void TImagenesAplazadas::TerminarAntesDelRedibujo()
+void TImagenesAplazadas::TerminarAntesDelRedibujo() { Acabar(true); }
+
+void TImagenesAplazadas::Acabar(bool redibujoDespues)
 {
     if (!desk_)
         return;
     TDesk* desk = desk_;
     desk_ = nullptr;
-    desk->DibujarImagenesAplazadas(true);
+    desk->DibujarImagenesAplazadas(redibujoDespues);
 }

@@ -122,6 +122,7 @@ public:
     TImagenesAplazadas& operator=(const TImagenesAplazadas&) = delete;
 
 private:
+    void Acabar(bool redibujoDespues);
     TDesk* desk_;
 };
 
