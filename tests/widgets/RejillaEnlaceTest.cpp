@@ -1,0 +1,534 @@
+// The bound grid's cells: how each kind shows its variable, what OK commits to the main and
+// the sub-variables, the differing state, ranges, lists at their own width, and the fixed
+// messages of refused bindings and texts.
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "ScriptedUiDriver.h"
+#include "widgets/AdvStringGrid.h"
+
+namespace {
+
+class RejillaEnlaceTest : public ::testing::Test {
+protected:
+    testsupport::ScriptedUiDriver ui;
+    QWidget forma;
+    TAdvStringGrid* sg = new TAdvStringGrid(&forma);
+    int salidas = 0;
+
+    void SetUp() override
+    {
+        sg->SetColCount(2);
+        sg->SetRowCount(12);
+        sg->OnExitCell = [this](TAdvStringGrid*) { ++salidas; };
+    }
+};
+
+struct CasoReal {
+    float guardado;
+    const char* formato;
+    long double factor;
+    const char* mostrado;
+    const char* tecleado;  // nullptr: OK commits the text as shown
+    float resultado;
+};
+
+const CasoReal kCasosReales[] = {
+    {2.71828f, "0.###", 1.0L, "2.718", nullptr, 2.718f},
+    {0.1f, "0.###", 1000.0L, "100", "250", 0.25f},
+    {42500000.0f, "0.###", 0.001L, "42500", "42500", 42500000.0f},
+    {0.123456f, "0.###", 1.0L, "0.123", nullptr, 0.123f},
+    {1.5e-5f, "0.###E+00", 1.0L, "1.5E-05", "2.25E-05", 2.25e-5f},
+    {0.0125f, "0.#", 1000.0L, "12.5", "-3", -0.003f},
+};
+
+TEST_F(RejillaEnlaceTest, UnRealSeMuestraPorFactorYFormatoYOkLoEscribeEnTodasLasVariables)
+{
+    for (const CasoReal& caso : kCasosReales) {
+        SCOPED_TRACE(caso.mostrado);
+        float principal = caso.guardado, otra = caso.guardado;
+        sg->AddData(1, 1, &principal, caso.formato, "", caso.factor);
+        sg->AddSubData(1, 1, &otra, caso.formato, "", caso.factor);
+        EXPECT_EQ(sg->Cells(1, 1), caso.mostrado);
+        EXPECT_TRUE(sg->EsComun(1, 1));
+        if (caso.tecleado)
+            sg->TerminarEdicion(1, 1, caso.tecleado);
+        sg->RecoverData();
+        EXPECT_EQ(principal, caso.resultado);
+        EXPECT_EQ(otra, caso.resultado);
+        EXPECT_EQ(sg->Modificado, caso.resultado != caso.guardado);
+    }
+}
+
+TEST_F(RejillaEnlaceTest, EnterosTextosYListasSeMuestranYSeEscribenEnTodas)
+{
+    std::int32_t n1 = 7, n2 = 7;
+    std::string t1 = "uno", t2 = "uno";
+    std::int32_t l1 = 1, l2 = 1;
+    bool b1 = false, b2 = false;
+    sg->AddData(1, 1, &n1, "");
+    sg->AddSubData(1, 1, &n2, "");
+    sg->AddData(1, 2, &t1, "");
+    sg->AddSubData(1, 2, &t2, "");
+    sg->AddCombo(1, 3, &l1, l1, "", {"a", "b", "c"});
+    sg->AddSubDataCombo(1, 3, &l2);
+    sg->AddData(1, 4, &b1, "", "No", "Yes");
+    sg->AddSubData(1, 4, &b2, "", "No", "Yes");
+    EXPECT_EQ(sg->Cells(1, 1), "7");
+    EXPECT_EQ(sg->Cells(1, 2), "uno");
+    EXPECT_EQ(sg->Cells(1, 3), "b");
+    EXPECT_EQ(sg->Cells(1, 4), "No");
+
+    sg->TerminarEdicion(1, 1, "-12");
+    sg->TerminarEdicion(1, 2, "dos");
+    sg->ElegirEnLista(1, 3, 2);
+    sg->ElegirEnLista(1, 4, 1);
+    sg->RecoverData();
+    EXPECT_EQ(n1, -12);
+    EXPECT_EQ(n2, -12);
+    EXPECT_EQ(t1, "dos");
+    EXPECT_EQ(t2, "dos");
+    EXPECT_EQ(l1, 2);
+    EXPECT_EQ(l2, 2);
+    EXPECT_TRUE(b1);
+    EXPECT_TRUE(b2);
+    EXPECT_TRUE(sg->Modificado);
+}
+
+TEST_F(RejillaEnlaceTest, UnaCeldaVaciaDeNumeroNoEscribeNadaYUnaDeTextoVaciaLasVariables)
+{
+    std::int32_t n = 5, nSub = 6;
+    float x = 1.5f;
+    std::string t = "algo", tSub = "otro";
+    std::int32_t l = 4;
+    sg->AddData(1, 1, &n, "");
+    sg->AddSubData(1, 1, &nSub, "");
+    sg->AddData(1, 2, &x, "0.###", "", 1.0L);
+    sg->AddData(1, 3, &t, "");
+    sg->AddSubData(1, 3, &tSub, "");
+    sg->AddCombo(1, 4, &l, -1, "", {"a", "b"});  // no item chosen: an empty text
+    for (int fila : {1, 2, 3})
+        sg->SetCells(1, fila, "");
+    sg->RecoverData();
+    EXPECT_EQ(n, 5);
+    EXPECT_EQ(nSub, 6);
+    EXPECT_EQ(x, 1.5f);
+    EXPECT_EQ(l, 4);
+    EXPECT_EQ(t, "");
+    EXPECT_EQ(tSub, "");
+    EXPECT_TRUE(sg->Modificado);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(RejillaEnlaceTest, ValoresQueDifierenNoSeEscribenHastaQueLaCeldaSeSelecciona)
+{
+    float a = 0.05f, b = 0.06f, c = 0.05f;
+    sg->AddData(1, 1, &a, "0.###", "", 1000.0L);
+    sg->AddSubData(1, 1, &b, "0.###", "", 1000.0L);
+    sg->AddSubData(1, 1, &c, "0.###", "", 1000.0L);
+    EXPECT_FALSE(sg->EsComun(1, 1));
+    EXPECT_EQ(sg->Cells(1, 1), "50");
+
+    sg->Modificado = true;
+    sg->RecoverData();
+    EXPECT_EQ(b, 0.06f);
+    EXPECT_EQ(c, 0.05f);
+    EXPECT_FALSE(sg->Modificado);
+
+    // Selected once, without an edit: the shown value goes to all of them.
+    ASSERT_TRUE(sg->SeleccionarCelda(1, 1));
+    EXPECT_TRUE(sg->EsComun(1, 1));
+    sg->RecoverData();
+    EXPECT_EQ(b, 0.05f);
+    EXPECT_EQ(c, 0.05f);
+    EXPECT_FALSE(sg->Modificado);  // the main variable kept its value
+}
+
+TEST_F(RejillaEnlaceTest, UnTextoPuestoPorElDialogoEnUnaCeldaQueDifiereSeEscribeEnTodas)
+{
+    float a = 1, b = 2;
+    sg->AddData(1, 1, &a, "0.###", "", 1.0L);
+    sg->AddSubData(1, 1, &b, "0.###", "", 1.0L);
+    ASSERT_FALSE(sg->EsComun(1, 1));
+    sg->SetCells(1, 1, "0.5");  // a preset
+    EXPECT_TRUE(sg->EsComun(1, 1));
+    sg->RecoverData();
+    EXPECT_EQ(a, 0.5f);
+    EXPECT_EQ(b, 0.5f);
+}
+
+TEST_F(RejillaEnlaceTest, SubvariablesQueSeMuestranIgualDejanLaCeldaComunYUnaDeOtroTipoSeRechaza)
+{
+    float a = 0.1234f, b = 0.12341f;
+    std::int32_t entero = 3;
+    sg->AddData(1, 1, &a, "0.###", "", 1.0L);
+    sg->AddSubData(1, 1, &b, "0.###", "", 1.0L);
+    EXPECT_TRUE(sg->EsComun(1, 1));
+
+    const std::string mensaje = "Imposible agregar referencia a subdato. El tipo de subdato no es compatible con el "
+                                "tipo de dato principal.";
+    ui.ExpectBox(mensaje);
+    sg->AddSubData(1, 1, &entero, "");
+    ASSERT_EQ(sg->Info(1, 1)->SubDatos.size(), 1u);
+    sg->TerminarEdicion(1, 1, "9");
+    sg->RecoverData();
+    EXPECT_EQ(entero, 3);
+    EXPECT_EQ(b, 9.0f);
+}
+
+TEST_F(RejillaEnlaceTest, UnaSubvariableEnUnaCeldaSinEnlazarLaEnlazaComoPrincipal)
+{
+    float x = 0.25f;
+    sg->AddSubData(1, 1, &x, "0.###", "note", 1.0L);
+    EXPECT_EQ(sg->Cells(1, 1), "0.25");
+    EXPECT_EQ(sg->Nota(1, 1), "note");
+    sg->TerminarEdicion(1, 1, "0.75");
+    sg->RecoverData();
+    EXPECT_EQ(x, 0.75f);
+}
+
+TEST_F(RejillaEnlaceTest, MensajesDeEnlacesRechazados)
+{
+    std::int32_t v = 0;
+    sg->SetColCount(2);
+
+    ui.ExpectBox("Col: 2 - Row: 1 not found.");
+    sg->AddData(2, 1, &v, "");
+    ui.ExpectBox("Col: 0 - Row: 12 not found.");
+    sg->AddSubData(0, 12, &v, "");
+    ui.ExpectBox("Col: -1 - Row: 3 not found.");
+    sg->AddCombo(-1, 3, &v, 0, "", {"a"});
+    ui.CheckBoxes();
+
+    ui.ExpectBox("Item por defecto: 3\nNumItems: 3\nEl item por defecto es incorrecto");
+    sg->AddCombo(1, 1, &v, 3, "", {"a", "b", "c"});
+    EXPECT_EQ(sg->GetCombo(1, 1), nullptr);
+    EXPECT_EQ(sg->ItemElegido(1, 1), 0);
+    ui.CheckBoxes();
+
+    ui.ExpectBox("Referencia de dato principal para celda Col:1 - Row:1 no definida");
+    sg->AddSubDataCombo(1, 1, &v);
+    ui.CheckBoxes();
+
+    v = 9;
+    sg->SetCells(1, 1, "b");
+    sg->RecoverData();
+    EXPECT_EQ(v, 9);
+    EXPECT_FALSE(sg->Modificado);
+}
+
+TEST_F(RejillaEnlaceTest, UnaListaRechazadaDesenlazaLaCeldaQueTeniaOtra)
+{
+    std::int32_t v = 1;
+    sg->AddCombo(1, 1, &v, 1, "", {"a", "b"});
+    QPointer<QComboBox> vieja = sg->GetCombo(1, 1);
+    ui.ExpectBox("Item por defecto: 2\nNumItems: 2\nEl item por defecto es incorrecto");
+    sg->AddCombo(1, 1, &v, 2, "", {"a", "b"});
+    EXPECT_EQ(sg->GetCombo(1, 1), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vieja.isNull());
+    v = 0;
+    sg->RecoverData();
+    EXPECT_EQ(v, 0);
+}
+
+TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYQuedaCero)
+{
+    std::int32_t n = 4;
+    float x = 2;
+    sg->AddData(1, 1, &n, "");
+    sg->AddData(1, 2, &x, "0.###", "", 1.0L);
+    sg->AsignarLimites(1, 1, 1, 10);
+
+    ui.ExpectBox("abc is not a valid integer value.");
+    sg->TerminarEdicion(1, 1, "abc");
+    EXPECT_EQ(sg->Cells(1, 1), "0");
+    EXPECT_EQ(salidas, 1);
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1));  // as the text "0" would be
+
+    ui.ExpectBox("1,5 is not a valid float value.");
+    sg->TerminarEdicion(1, 2, "1,5");
+    EXPECT_EQ(sg->Cells(1, 2), "0");
+    ui.ExpectBox("1e40 is not a valid float value.");
+    sg->TerminarEdicion(1, 2, "1e40");
+    EXPECT_EQ(salidas, 3);
+}
+
+TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlAceptarSeAvisaYLasDemasCeldasSeEscriben)
+{
+    std::int32_t n = 4;
+    float x = 2, y = 3;
+    sg->AddData(1, 1, &n, "");
+    sg->AddData(1, 2, &x, "0.###", "", 1.0L);
+    sg->AddData(1, 3, &y, "0.###", "", 1.0L);
+    sg->SetCells(1, 1, "8");
+    sg->SetCells(1, 2, "x1");
+    sg->SetCells(1, 3, "3.5");
+    ui.ExpectBox("Data in Col: 1 - Row: 2 is not a valid float value.");
+    sg->RecoverData();
+    EXPECT_EQ(n, 8);
+    EXPECT_EQ(x, 2.0f);
+    EXPECT_EQ(y, 3.5f);
+
+    sg->SetCells(1, 1, "ocho");
+    ui.ExpectBox("Data in Col: 1 - Row: 1 is not a valid integer value.");
+    ui.ExpectBox("Data in Col: 1 - Row: 2 is not a valid float value.");
+    sg->RecoverData();
+    EXPECT_EQ(n, 8);
+    EXPECT_FALSE(sg->Modificado);
+}
+
+TEST_F(RejillaEnlaceTest, LosLimitesIncluyenSusExtremosYSoloColorean)
+{
+    float x = 1;
+    std::int32_t n = 0;
+    sg->AddData(1, 1, &x, "0.###", "", 1.0L);
+    sg->AsignarLimites(1, 1, 0, 1);
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));
+    sg->TerminarEdicion(1, 1, "1.5");
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1));
+    sg->RecoverData();
+    EXPECT_EQ(x, 1.5f);
+
+    // Limits are in shown units: 0.002 m shown as 2 mm lies in 1 to 3.
+    float d = 0.002f;
+    sg->AddData(1, 2, &d, "0.###", "", 1000.0L);
+    sg->AsignarLimites(1, 2, 1, 3);
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 2));
+
+    sg->AddData(1, 3, &n, "");
+    sg->AsignarLimites(1, 3, 0, 0);
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 3));
+    sg->TerminarEdicion(1, 3, "-1");
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 3));
+    // Outside the grid: nothing, and no message.
+    sg->AsignarLimites(5, 5, 0, 1);
+}
+
+TEST_F(RejillaEnlaceTest, UnaListaEnlazadaDeNuevoConservaLimitesYDeshabilitacion)
+{
+    std::int32_t v = 0;
+    sg->AddCombo(1, 1, &v, 0, "", {"a", "b"});
+    sg->AsignarLimites(1, 1, 0, 1);
+    sg->SetCellEnabled(1, 1, false);
+    QPointer<QComboBox> vieja = sg->GetCombo(1, 1);
+    sg->AddCombo(1, 1, &v, 1, "", {"x", "y", "z"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(vieja.isNull());
+    ASSERT_NE(sg->GetCombo(1, 1), nullptr);
+    EXPECT_EQ(sg->GetCombo(1, 1)->count(), 3);
+    EXPECT_EQ(sg->Cells(1, 1), "y");
+    EXPECT_FALSE(sg->EstaHabilitada(1, 1));
+    EXPECT_TRUE(sg->Info(1, 1)->ConLimites);
+    EXPECT_EQ(sg->Info(1, 1)->Maximo, 1.0f);
+}
+
+TEST_F(RejillaEnlaceTest, UnaListaDeUnByteEscribeSoloEseByte)
+{
+    struct {
+        std::uint8_t v = 0;
+        std::uint8_t guarda[3] = {9, 9, 9};
+    } campo, otro;
+    sg->AddCombo(1, 1, &campo.v, campo.v, "", {"a", "b", "c"});
+    sg->AddSubDataCombo(1, 1, &otro.v);
+    sg->ElegirEnLista(1, 1, 2);
+    sg->RecoverData();
+    EXPECT_EQ(campo.v, 2);
+    EXPECT_EQ(otro.v, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(campo.guarda[i], 9);
+        EXPECT_EQ(otro.guarda[i], 9);
+    }
+
+    // A bool flag behind a two-item list.
+    bool bandera = false;
+    sg->AddCombo(1, 2, &bandera, 0, "", {"off", "on"});
+    sg->ElegirEnLista(1, 2, 1);
+    sg->RecoverData();
+    EXPECT_TRUE(bandera);
+}
+
+TEST_F(RejillaEnlaceTest, UnaListaDeValoresDistintosSeMarcaComoQueDifiere)
+{
+    std::uint8_t a = 1, b = 2;
+    bool s = true, t = false;
+    sg->AddCombo(1, 1, &a, a, "", {"a", "b", "c"});
+    sg->AddSubDataCombo(1, 1, &b);
+    sg->AddData(1, 2, &s, "", "No", "Yes");
+    sg->AddSubData(1, 2, &t, "", "No", "Yes");
+    EXPECT_FALSE(sg->EsComun(1, 1));
+    EXPECT_FALSE(sg->EsComun(1, 2));
+    sg->RecoverData();
+    EXPECT_EQ(b, 2);
+    EXPECT_FALSE(t);
+}
+
+TEST_F(RejillaEnlaceTest, UnaEleccionEnLaListaPoneSuTextoOcultaLaListaYSaleUnaVez)
+{
+    std::int32_t v = 0;
+    sg->AddCombo(1, 1, &v, 0, "", {"uno", "dos"});
+    ASSERT_TRUE(sg->SeleccionarCelda(1, 1));
+    QComboBox* lista = sg->GetCombo(1, 1);
+    EXPECT_TRUE(lista->isVisibleTo(sg));
+    sg->ElegirEnLista(1, 1, 1);
+    EXPECT_EQ(sg->Cells(1, 1), "dos");
+    EXPECT_FALSE(lista->isVisibleTo(sg));
+    EXPECT_EQ(salidas, 1);
+    EXPECT_EQ(sg->ItemElegido(1, 1), 1);
+    EXPECT_EQ(v, 0);  // nothing is written before OK
+
+    // A choice set by code is no user change.
+    lista->setCurrentIndex(0);
+    EXPECT_EQ(salidas, 1);
+    // The list's own signal for a user's choice.
+    emit lista->activated(1);
+    EXPECT_EQ(salidas, 2);
+}
+
+TEST_F(RejillaEnlaceTest, UnaCeldaDeshabilitadaNoSeSeleccionaPeroSeEscribe)
+{
+    float x = 1;
+    sg->AddData(1, 1, &x, "0.###", "", 1.0L);
+    ASSERT_TRUE(sg->SeleccionarCelda(1, 2));
+    sg->SetCellEnabled(1, 1, false);
+    EXPECT_FALSE(sg->SeleccionarCelda(1, 1));
+    EXPECT_EQ(sg->Row(), 2);
+    sg->SetCells(1, 1, "4");
+    sg->RecoverData();
+    EXPECT_EQ(x, 4.0f);
+
+    sg->SetCellEnabled(1, 1, true);
+    EXPECT_EQ(sg->Cells(1, 1), "4");
+    EXPECT_TRUE(sg->SeleccionarCelda(1, 1));
+    EXPECT_EQ(sg->Row(), 1);
+
+    // Outside the grid: nothing.
+    sg->SetCellEnabled(7, 7, false);
+    EXPECT_EQ(sg->GetCombo(7, 7), nullptr);
+    EXPECT_EQ(sg->GetCombo(1, 1), nullptr);  // a real cell has no list
+}
+
+TEST_F(RejillaEnlaceTest, ElModificadoDiceSiEstaLlamadaCambioAlgo)
+{
+    std::int32_t n = 1;
+    sg->AddData(1, 1, &n, "");
+    sg->TerminarEdicion(1, 1, "2");
+    sg->RecoverData();
+    EXPECT_TRUE(sg->Modificado);
+    sg->RecoverData();
+    EXPECT_FALSE(sg->Modificado);
+}
+
+TEST_F(RejillaEnlaceTest, LosBotonesDeFicheroYCarpetaEligenOConservanElTexto)
+{
+    std::string fichero = "/datos/viejo.cmp", nombre = "a.flu", carpeta = "/salida";
+    platform::FileDialogRequest dialogo;
+    dialogo.title = "Map file";
+    dialogo.filter = "Maps|*.cmp";
+    sg->AddData(1, 1, &fichero, "", dialogo, false, false);
+    sg->AddData(1, 2, &nombre, "", dialogo, true, false);
+    sg->AddData(1, 3, &carpeta, "", dialogo, false, true);
+    ASSERT_NE(sg->GetBoton(1, 1), nullptr);
+
+    ui.AnswerOpenFile({});  // cancelled
+    sg->PulsarBoton(1, 1);
+    EXPECT_EQ(sg->Cells(1, 1), "/datos/viejo.cmp");
+    ASSERT_EQ(ui.fileRequests.size(), 1u);
+    EXPECT_EQ(ui.fileRequests[0].title, "Map file");
+    EXPECT_EQ(ui.fileRequests[0].fileName, "viejo.cmp");
+
+    ui.AnswerOpenFile({"/otra/nuevo.cmp"});
+    sg->PulsarBoton(1, 1);
+    EXPECT_EQ(sg->Cells(1, 1), "/otra/nuevo.cmp");
+    ui.AnswerOpenFile({"/otra/b.flu"});
+    sg->PulsarBoton(1, 2);
+    EXPECT_EQ(sg->Cells(1, 2), "b.flu");
+
+    ui.AnswerDirectory("");  // cancelled
+    sg->PulsarBoton(1, 3);
+    EXPECT_EQ(sg->Cells(1, 3), "/salida");
+    ui.AnswerDirectory("/resultados");
+    sg->PulsarBoton(1, 3);
+    EXPECT_EQ(sg->Cells(1, 3), "/resultados");
+    EXPECT_EQ(salidas, 5);
+
+    sg->RecoverData();
+    EXPECT_EQ(fichero, "/otra/nuevo.cmp");
+    EXPECT_EQ(nombre, "b.flu");
+    EXPECT_EQ(carpeta, "/resultados");
+}
+
+TEST_F(RejillaEnlaceTest, UnaRutaEnCualquierEscrituraSeMuestraYSeEscribeComoSusBytes)
+{
+    const std::string ruta = "/home/\xd0\xb8\xd0\xb2\xd0\xb0\xd0\xbd/mapa.cmp";  // Cyrillic, UTF-8
+    std::string fichero = ruta;
+    sg->AddData(1, 1, &fichero, "", platform::FileDialogRequest{}, false, false);
+    const QModelIndex celda = sg->model()->index(1, 1);
+    EXPECT_EQ(sg->model()->data(celda).toString(), QString::fromUtf8(ruta.c_str()));
+    fichero.clear();
+    sg->RecoverData();
+    EXPECT_EQ(fichero, ruta);
+}
+
+TEST_F(RejillaEnlaceTest, LaNotaDeLaCeldaSeleccionadaSeMuestraLineaALinea)
+{
+    float x = 0;
+    sg->SetWithMemo(true);
+    sg->AddData(1, 1, &x, "0.###",
+                " Note: Distance exhaust-point noise estimation (mm).\nOnly necessary if noise calculation is activated",
+                1000.0L);
+    ASSERT_TRUE(sg->SeleccionarCelda(1, 1));
+    ASSERT_NE(sg->Memo, nullptr);
+    const QStringList lineas = sg->Memo->toPlainText().split('\n');
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], " Note: Distance exhaust-point noise estimation (mm).");
+    EXPECT_EQ(lineas[1], "Only necessary if noise calculation is activated");
+    EXPECT_TRUE(sg->Memo->isReadOnly());
+}
+
+TEST_F(RejillaEnlaceTest, MenosFilasDestruyenLosEditoresDeLasQueSeVan)
+{
+    std::int32_t a = 0, b = 1;
+    std::string f = "x";
+    sg->AddCombo(1, 1, &a, 0, "", {"p", "q"});
+    sg->AddCombo(1, 10, &b, 1, "", {"p", "q"});
+    sg->AddData(1, 11, &f, "", platform::FileDialogRequest{}, false, true);
+    QPointer<QComboBox> sigue = sg->GetCombo(1, 1), va = sg->GetCombo(1, 10);
+    QPointer<QPushButton> boton = sg->GetBoton(1, 11);
+    sg->SetRowCount(5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(va.isNull());
+    EXPECT_TRUE(boton.isNull());
+    ASSERT_FALSE(sigue.isNull());
+    EXPECT_EQ(sg->GetCombo(1, 1), sigue.data());
+    sg->SetRowCount(12);
+    EXPECT_EQ(sg->GetCombo(1, 10), nullptr);
+    EXPECT_EQ(sg->Cells(1, 1), "p");
+    b = 7;
+    sg->RecoverData();
+    EXPECT_EQ(b, 7);
+}
+
+TEST_F(RejillaEnlaceTest, ElCambioDeCeldaPorCodigoSeleccionaSoloSiCambiaYUnaFilaFijaPuedeSerActual)
+{
+    int selecciones = 0;
+    sg->OnSelectCell = [&](TAdvStringGrid*, int, int fila, bool& permitir) {
+        ++selecciones;
+        permitir = fila != 6;
+    };
+    sg->SetRow(3);
+    EXPECT_EQ(sg->Row(), 3);
+    sg->SetRow(3);
+    EXPECT_EQ(selecciones, 1);
+    sg->SetRow(6);
+    EXPECT_EQ(sg->Row(), 3);
+    sg->SetRow(0);
+    EXPECT_EQ(sg->Row(), 0);
+    EXPECT_FALSE(sg->SeleccionarCelda(0, 2));  // the user never selects a fixed cell
+}
+
+} // namespace

@@ -1,0 +1,271 @@
+// The bound grid's user side: selecting cells, the line editor, the lists and "..." buttons,
+// focus, and the events the dialogs hang their enabling rules on.
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "platform/Text.h"
+#include "widgets/AdvStringGrid.h"
+#include "widgets/ModeloRejilla.h"
+
+using namespace platform;
+
+void TAdvStringGrid::SetCol(int col)
+{
+    if (col != col_ && Dentro(col, fila_) && SelectCell(col, fila_))
+        MoverActual(col, fila_);
+}
+
+void TAdvStringGrid::SetRow(int fila)
+{
+    if (fila != fila_ && Dentro(col_, fila) && SelectCell(col_, fila))
+        MoverActual(col_, fila);
+}
+
+// Moves the current cell without the selection step (the caller ran it, or code moves it).
+void TAdvStringGrid::MoverActual(int col, int fila)
+{
+    col_ = col;
+    fila_ = fila;
+    if (Dentro(col, fila)) {
+        const bool antes = std::exchange(moviendo_, true);
+        selectionModel()->setCurrentIndex(modelo_->index(fila, col), QItemSelectionModel::ClearAndSelect);
+        moviendo_ = antes;
+    }
+    viewport()->update();
+}
+
+bool TAdvStringGrid::SelectCell(int col, int fila)
+{
+    bool permitir = true;
+    if (OnSelectCell)
+        OnSelectCell(this, col, fila, permitir);
+    if (!Dentro(col, fila))
+        return false;
+    TInfoCelda& info = InfoEn(col, fila);
+    if (!info.Habilitada)
+        return false;
+    // Selected once, a cell whose elements differ stands for all of them from now on.
+    if (permitir && !info.ValorComun) {
+        info.ValorComun = true;
+        PonerTexto(col, fila, info.ObtenerTexto());
+        viewport()->update();
+    }
+    if (Memo && permitir) {
+        Memo->clear();
+        MostrarTexto(InfoEn(col, fila).Nota);
+    }
+    MostrarEditores(col, fila);
+    return permitir;
+}
+
+// Shows the list over the cell, or the "..." button just left of it; a list cell opens no
+// line editor.
+void TAdvStringGrid::MostrarEditores(int col, int fila)
+{
+    HideControls();
+    SetOptions(opciones_ | goEditing);
+    const TInfoCelda& info = InfoEn(col, fila);
+    const QRect celda = visualRect(modelo_->index(fila, col));
+    if (info.Combo) {
+        info.Combo->setGeometry(celda.x(), celda.y(), columnWidth(col), celda.height());
+        info.Combo->show();
+        info.Combo->raise();
+        SetOptions(opciones_ & ~goEditing);
+    }
+    if (info.Boton) {
+        info.Boton->setGeometry(celda.x() - altoFila_, celda.y(), altoFila_, altoFila_);
+        info.Boton->show();
+        info.Boton->raise();
+    }
+}
+
+void TAdvStringGrid::HideControls()
+{
+    for (int c = 0; c < ColCount(); ++c)
+        for (int f = 0; f < RowCount(); ++f) {
+            const TInfoCelda& info = modelo_->Celda(c, f).Info;
+            if (info.Combo)
+                info.Combo->hide();
+            if (info.Boton)
+                info.Boton->hide();
+        }
+}
+
+void TAdvStringGrid::ExitCell()
+{
+    if (OnExitCell)
+        OnExitCell(this);
+}
+
+bool TAdvStringGrid::SeleccionarCelda(int col, int fila)
+{
+    // The user reaches neither fixed cells nor cells outside the grid.
+    if (!Dentro(col, fila) || modelo_->EsFija(col, fila))
+        return false;
+    if (!SelectCell(col, fila))
+        return false;
+    MoverActual(col, fila);
+    return true;
+}
+
+void TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto)
+{
+    // A message shown while an edit closes moves the focus, which would close the same edit
+    // again.
+    if (terminando_ || !Dentro(col, fila))
+        return;
+    terminando_ = true;
+    struct Fin {
+        bool& bandera;
+        ~Fin() { bandera = false; }
+    } fin{terminando_};
+    PonerTexto(col, fila, texto);
+    PonerTexto(col, fila, InfoEn(col, fila).Validar(texto));
+    ExitCell();
+}
+
+void TAdvStringGrid::ElegirEnLista(int col, int fila, int item)
+{
+    if (!Dentro(col, fila))
+        return;
+    QComboBox* lista = InfoEn(col, fila).Combo;
+    if (!lista)
+        return;
+    lista->setCurrentIndex(item);
+    PonerTexto(col, fila, FromQ(lista->currentText()));
+    lista->hide();
+    ExitCell();
+}
+
+void TAdvStringGrid::PulsarBoton(int col, int fila)
+{
+    if (!Dentro(col, fila))
+        return;
+    const TInfoCelda info = InfoEn(col, fila);
+    const std::string texto = Cells(col, fila);
+    if (info.Selector == TSelector::Fichero) {
+        FileDialogRequest pedido = info.DialogoAbrir;
+        pedido.fileName = ExtractFileName(texto);
+        if (texto.find('/') != std::string::npos)
+            pedido.initialDir = ExtractFileDir(texto);
+        std::vector<std::string> elegidos;
+        if (OpenFileDialog(pedido, elegidos))
+            PonerTexto(col, fila, info.SoloNombre ? ExtractFileName(elegidos.front()) : elegidos.front());
+    } else if (info.Selector == TSelector::Carpeta) {
+        // A cancelled chooser keeps the folder the cell holds.
+        std::string carpeta = texto;
+        if (Ui().SelectDirectory({}, carpeta))
+            PonerTexto(col, fila, carpeta);
+    } else {
+        return;
+    }
+    if (Dentro(col, fila) && InfoEn(col, fila).Boton)
+        InfoEn(col, fila).Boton->hide();
+    ExitCell();
+}
+
+void TAdvStringGrid::EditorAbierto(QWidget* editor, int col, int fila)
+{
+    editor_ = editor;
+    colEditor_ = col;
+    filaEditor_ = fila;
+}
+
+// What the user has typed so far is the cell's text, as it would be once the editor closes;
+// it is checked only then.
+void TAdvStringGrid::TomarTextoDelEditor()
+{
+    auto* linea = qobject_cast<QLineEdit*>(editor_.data());
+    if (linea && Dentro(colEditor_, filaEditor_))
+        PonerTexto(colEditor_, filaEditor_, modelo_->Leer(colEditor_, filaEditor_, linea->text()));
+}
+
+void TAdvStringGrid::Entrar()
+{
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TAdvStringGrid::Salir()
+{
+    if (editor_) {
+        QWidget* editor = editor_;
+        editor_ = nullptr;
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    if (OnExit)
+        OnExit(this);
+}
+
+// The grid and its line editor are inside; the lists and buttons over its cells count as
+// outside, as separate controls.
+bool TAdvStringGrid::Contiene(QWidget* w) const
+{
+    for (; w; w = w->parentWidget()) {
+        if (w == this)
+            return true;
+        if (qobject_cast<QComboBox*>(w) || qobject_cast<QPushButton*>(w))
+            return false;
+    }
+    return false;
+}
+
+void TAdvStringGrid::CambioFoco(QWidget* antes, QWidget* ahora)
+{
+    const bool estaba = Contiene(antes), esta = Contiene(ahora);
+    if (!estaba && esta)
+        Entrar();
+    else if (estaba && !esta)
+        Salir();
+}
+
+// Qt's events ------------------------------------------------------------------------------
+
+QModelIndex TAdvStringGrid::moveCursor(CursorAction accion, Qt::KeyboardModifiers teclas)
+{
+    const QModelIndex destino = QTableView::moveCursor(accion, teclas);
+    if (!destino.isValid() || (destino.column() == col_ && destino.row() == fila_))
+        return destino;
+    if (modelo_->EsFija(destino.column(), destino.row()) || !SelectCell(destino.column(), destino.row()))
+        return currentIndex();
+    return destino;
+}
+
+void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (i.isValid() && !modelo_->EsFija(i.column(), i.row()) && !SelectCell(i.column(), i.row())) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void TAdvStringGrid::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
+{
+    QTableView::currentChanged(actual, anterior);
+    if (!moviendo_ && actual.isValid()) {
+        col_ = actual.column();
+        fila_ = actual.row();
+    }
+    viewport()->update();
+}
+
+void TAdvStringGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    HideControls();
+}
+
+void TAdvStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (editor == editor_)
+        editor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+}

@@ -1,0 +1,339 @@
+#include "widgets/InfoCelda.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <type_traits>
+
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+const char* const kTipoNoReconocido = "Tipo de dato no reconocido";
+
+// A bool field is compared and read as the byte it is, whatever that byte holds.
+std::uint8_t Byte(const bool* b)
+{
+    std::uint8_t v;
+    std::memcpy(&v, b, 1);
+    return v;
+}
+
+// The item index a list variable holds, read at the variable's own width.
+std::int32_t LeerIndice(const TPunteroDato& dato)
+{
+    if (auto p = std::get_if<std::int32_t*>(&dato))
+        return **p;
+    if (auto p = std::get_if<std::uint8_t*>(&dato))
+        return **p;
+    if (auto p = std::get_if<bool*>(&dato))
+        return Byte(*p) != 0 ? 1 : 0;
+    return 0;
+}
+
+// A shown text as a float in range: the class library's conversion, and a value that a
+// 32-bit float can hold once divided by the factor.
+bool ConvertirReal(const std::string& texto, long double factor, long double& valor)
+{
+    if (!TryStrToFloat(texto, valor))
+        return false;
+    const long double guardado = valor / factor;
+    return std::isfinite(guardado) && std::fabs(guardado) <= FLT_MAX && std::fabs(valor) <= FLT_MAX;
+}
+
+std::string MensajeRecuperar(int col, int fila, const char* tipo)
+{
+    return "Data in Col: " + IntToStr(col) + " - Row: " + IntToStr(fila) + " is not a valid " + tipo +
+           " value.";
+}
+
+} // namespace
+
+void TInfoCelda::LiberarEditores()
+{
+    // Later, not now: the list being released may be the one whose signal is running.
+    if (Combo)
+        Combo->deleteLater();
+    if (Boton)
+        Boton->deleteLater();
+    Combo = nullptr;
+    Boton = nullptr;
+}
+
+void TInfoCelda::Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string& nota, bool comun)
+{
+    LiberarEditores();
+    Tipo = tipo;
+    Dato = dato;
+    SoloNombre = false;
+    Nota = nota;
+    Formato.clear();
+    Factor = 1.0L;
+    ValorComun = comun;
+    SubDatos.clear();
+    Selector = TSelector::Ninguno;
+    DialogoAbrir = {};
+}
+
+void TInfoCelda::AsignarDatoEntero(std::int32_t* dato, const std::string& nota, bool comun)
+{
+    Enlazar(tcEntero, dato, nota, comun);
+    Validar(ObtenerTexto());
+}
+
+void TInfoCelda::AsignarDatoReal(float* dato, const std::string& formato, bool comun, long double factor,
+                                 const std::string& nota)
+{
+    Enlazar(tcReal, dato, nota, comun);
+    Formato = formato;
+    Factor = factor;
+    Validar(ObtenerTexto());
+}
+
+void TInfoCelda::AsignarDatoTexto(std::string* dato, const std::string& nota, bool comun)
+{
+    Enlazar(tcTexto, dato, nota, comun);
+    Validar(ObtenerTexto());
+}
+
+void TInfoCelda::AsignarDatoFichero(std::string* dato, const std::string& nota, bool soloNombre,
+                                    QPushButton* boton,
+                                    const std::optional<FileDialogRequest>& dialogo, bool comun)
+{
+    AsignarDatoTexto(dato, nota, comun);
+    Boton = boton;
+    SoloNombre = soloNombre;
+    Selector = dialogo ? TSelector::Fichero : TSelector::Carpeta;
+    if (dialogo)
+        DialogoAbrir = *dialogo;
+}
+
+void TInfoCelda::AsignarDatoCombo(QComboBox* combo, TPunteroDato dato, bool comun, const std::string& nota)
+{
+    Enlazar(tcLista, dato, nota, comun);
+    Combo = combo;
+}
+
+void TInfoCelda::AsignarDatoBool(QComboBox* combo, bool* dato, bool comun, const std::string& nota)
+{
+    Enlazar(tcSiNo, dato, nota, comun);
+    Combo = combo;
+}
+
+void TInfoCelda::Desenlazar()
+{
+    Enlazar(tcTexto, std::monostate{}, {}, true);
+    FueraDeLimites = false;
+}
+
+std::string TInfoCelda::TextoDe(const TPunteroDato& dato) const
+{
+    switch (Tipo) {
+    case tcEntero:
+        if (auto p = std::get_if<std::int32_t*>(&dato))
+            return IntToStr(**p);
+        return {};
+    case tcReal:
+        if (auto p = std::get_if<float*>(&dato))
+            return FormatFloat(Formato, static_cast<long double>(**p) * Factor);
+        return {};
+    case tcTexto:
+        if (auto p = std::get_if<std::string*>(&dato))
+            return **p;
+        return {};
+    default:
+        return {};
+    }
+}
+
+std::string TInfoCelda::ObtenerTexto() const
+{
+    if (!Enlazada())
+        return {};
+    switch (Tipo) {
+    case tcEntero:
+    case tcReal:
+    case tcTexto:
+        return TextoDe(Dato);
+    case tcLista:
+    case tcSiNo:
+        return Combo ? FromQ(Combo->currentText()) : std::string();
+    default:
+        ShowMessage(kTipoNoReconocido);
+        return {};
+    }
+}
+
+void TInfoCelda::ComprobarLimites(float valor)
+{
+    FueraDeLimites = ConLimites && (valor < Minimo || valor > Maximo);
+}
+
+std::string TInfoCelda::Validar(const std::string& texto)
+{
+    switch (Tipo) {
+    case tcEntero: {
+        std::int32_t valor;
+        if (TryStrToInt(texto, valor)) {
+            ComprobarLimites(static_cast<float>(valor));
+            return texto;
+        }
+        ShowMessage(texto + " is not a valid integer value.");
+        ComprobarLimites(0);
+        return "0";
+    }
+    case tcReal: {
+        long double valor;
+        if (ConvertirReal(texto, Factor, valor)) {
+            ComprobarLimites(static_cast<float>(valor));
+            return texto;
+        }
+        ShowMessage(texto + " is not a valid float value.");
+        ComprobarLimites(0);
+        return "0";
+    }
+    case tcTexto:
+    case tcLista:
+    case tcSiNo:
+        return texto;
+    default:
+        ShowMessage(kTipoNoReconocido);
+        return {};
+    }
+}
+
+void TInfoCelda::RecuperarDato(const std::string& texto, bool* modificado, int col, int fila)
+{
+    if (!Enlazada() || !ValorComun || (texto.empty() && Tipo != tcTexto))
+        return;
+    Escribir(texto, modificado, col, fila);
+}
+
+namespace {
+template <class T>
+void EscribirEnTodas(T* principal, const std::vector<void*>& subDatos, const T& valor)
+{
+    *principal = valor;
+    for (void* sub : subDatos)
+        *static_cast<T*>(sub) = valor;
+}
+} // namespace
+
+void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, int fila)
+{
+    switch (Tipo) {
+    case tcEntero: {
+        std::int32_t valor;
+        if (!TryStrToInt(texto, valor)) {
+            ShowMessage(MensajeRecuperar(col, fila, "integer"));
+            return;
+        }
+        std::int32_t* principal = std::get<std::int32_t*>(Dato);
+        const std::int32_t antes = *principal;
+        EscribirEnTodas(principal, SubDatos, valor);
+        if (*principal != antes)
+            *modificado = true;
+        return;
+    }
+    case tcReal: {
+        long double valor;
+        if (!ConvertirReal(texto, Factor, valor)) {
+            ShowMessage(MensajeRecuperar(col, fila, "float"));
+            return;
+        }
+        float* principal = std::get<float*>(Dato);
+        const float antes = *principal;
+        EscribirEnTodas(principal, SubDatos, static_cast<float>(valor / Factor));
+        if (*principal != antes)
+            *modificado = true;
+        return;
+    }
+    case tcTexto: {
+        std::string* principal = std::get<std::string*>(Dato);
+        const std::string antes = *principal;
+        EscribirEnTodas(principal, SubDatos, texto);
+        if (*principal != antes)
+            *modificado = true;
+        return;
+    }
+    case tcLista: {
+        const std::int32_t indice = Combo ? Combo->currentIndex() : -1;
+        const std::int32_t antes = LeerIndice(Dato);
+        if (auto p = std::get_if<std::int32_t*>(&Dato))
+            EscribirEnTodas(*p, SubDatos, indice);
+        else if (auto p = std::get_if<std::uint8_t*>(&Dato))
+            EscribirEnTodas(*p, SubDatos, static_cast<std::uint8_t>(indice));
+        else if (auto p = std::get_if<bool*>(&Dato))
+            EscribirEnTodas(*p, SubDatos, indice == 1);
+        if (LeerIndice(Dato) != antes)
+            *modificado = true;
+        return;
+    }
+    case tcSiNo: {
+        bool* principal = std::get<bool*>(Dato);
+        const std::uint8_t antes = Byte(principal);
+        EscribirEnTodas(principal, SubDatos, Combo && Combo->currentIndex() == 1);
+        if (Byte(principal) != antes)
+            *modificado = true;
+        return;
+    }
+    default:
+        ShowMessage(kTipoNoReconocido);
+    }
+}
+
+bool TInfoCelda::AgregarSubDato(TPunteroDato dato, std::int32_t tipo)
+{
+    // A list of another width is another type too.
+    if (tipo != Tipo || dato.index() != Dato.index()) {
+        ShowMessage("Imposible agregar referencia a subdato. El tipo de subdato no es compatible con el "
+                    "tipo de dato principal.");
+        return false;
+    }
+    SubDatos.push_back(std::visit([](auto p) -> void* {
+        if constexpr (std::is_same_v<decltype(p), std::monostate>)
+            return nullptr;
+        else
+            return p;
+    }, dato));
+    if (!ValorComun)
+        return false;
+    bool igual;
+    switch (Tipo) {
+    case tcLista:
+        igual = LeerIndice(dato) == LeerIndice(Dato);
+        break;
+    case tcSiNo: {
+        auto p = std::get_if<bool*>(&dato);
+        auto q = std::get_if<bool*>(&Dato);
+        igual = p && q && Byte(*p) == Byte(*q);
+        break;
+    }
+    case tcReal: {
+        // Reals as they show, so that values that differ only beyond the digits shown count
+        // as equal; equal values need no formatting.
+        auto p = std::get_if<float*>(&dato);
+        auto q = std::get_if<float*>(&Dato);
+        igual = p && q && (**p == **q || TextoDe(dato) == TextoDe(Dato));
+        break;
+    }
+    default:
+        igual = TextoDe(dato) == TextoDe(Dato);
+    }
+    if (igual)
+        return false;
+    ValorComun = false;
+    return true;
+}
+
+void TInfoCelda::AsignarLimites(float minimo, float maximo)
+{
+    ConLimites = true;
+    Minimo = minimo;
+    Maximo = maximo;
+    Validar(ObtenerTexto());
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The binding behind one cell of the bound grid: what kind of value the cell edits, where the
+// value lives (a pointer straight into an element's field or a dialog's variable), how it is
+// shown, which variables of the other selected elements are written with it, and the cell's
+// enabled and range state. The grid owns these records and is the only one that uses them.
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/UiDriver.h"
+
+// A bound variable. Integers and reals are 32-bit; a list choice is an item index held in a
+// 32-bit integer, a byte or a bool, and is read and written at that width only, so that the
+// bytes beside a one-byte field are never touched.
+using TPunteroDato =
+    std::variant<std::monostate, std::int32_t*, float*, std::string*, bool*, std::uint8_t*>;
+
+// The kinds of a cell (the values are those of the Tipo field).
+enum TTipoCelda : std::int32_t {
+    tcEntero = 0,
+    tcReal = 1,
+    tcTexto = 2,  // also file and folder names
+    tcLista = 3,
+    tcSiNo = 4,
+};
+
+// The chooser behind a text cell's "..." button.
+enum class TSelector { Ninguno, Fichero, Carpeta };
+
+class TInfoCelda {
+public:
+    std::int32_t Tipo = tcTexto;
+    std::string Nota;
+    std::string Formato;
+    // Shown value = stored value x Factor. Kept exact (1000, 0.001, ...): products and
+    // quotients are taken in extended precision and rounded to float only at the end.
+    long double Factor = 1.0L;
+    TPunteroDato Dato;
+    bool SoloNombre = false;
+    bool ConLimites = false;
+    bool FueraDeLimites = false;
+    float Maximo = 0;
+    float Minimo = 0;
+    // The same field of the other elements: each of the main variable's own type and width
+    // (thousands of elements may be edited at once, so each takes one pointer).
+    std::vector<void*> SubDatos;
+    QPointer<QComboBox> Combo;
+    TSelector Selector = TSelector::Ninguno;
+    platform::FileDialogRequest DialogoAbrir;  // file cells only
+    QPointer<QPushButton> Boton;
+    bool ValorComun = true;
+    bool Habilitada = true;
+
+    void AsignarDatoEntero(std::int32_t* dato, const std::string& nota, bool comun);
+    void AsignarDatoReal(float* dato, const std::string& formato, bool comun, long double factor,
+                         const std::string& nota);
+    void AsignarDatoTexto(std::string* dato, const std::string& nota, bool comun);
+    // A folder cell passes no dialog.
+    void AsignarDatoFichero(std::string* dato, const std::string& nota, bool soloNombre,
+                            QPushButton* boton,
+                            const std::optional<platform::FileDialogRequest>& dialogo, bool comun);
+    // dato: an int32_t*, uint8_t* or bool* holding the chosen item's index.
+    void AsignarDatoCombo(QComboBox* combo, TPunteroDato dato, bool comun, const std::string& nota);
+    void AsignarDatoBool(QComboBox* combo, bool* dato, bool comun, const std::string& nota);
+    // Forgets the variable and the editors (which go with deleteLater); range and enabled
+    // state stay.
+    void Desenlazar();
+
+    bool Enlazada() const { return !std::holds_alternative<std::monostate>(Dato); }
+    // The text that shows the main variable.
+    std::string ObtenerTexto() const;
+    // Checks an edited text; returns the text the cell is to keep.
+    std::string Validar(const std::string& texto);
+    // Writes the cell's text to the main variable and every sub-variable; sets *modificado
+    // when the main variable changed (never clears it). col and fila name the cell in the
+    // error message.
+    void RecuperarDato(const std::string& texto, bool* modificado, int col, int fila);
+    // Adds a variable of another element; true when the cell now shows differing values.
+    bool AgregarSubDato(TPunteroDato dato, std::int32_t tipo);
+    void AsignarLimites(float minimo, float maximo);
+
+private:
+    void Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string& nota, bool comun);
+    void LiberarEditores();
+    void ComprobarLimites(float valor);
+    std::string TextoDe(const TPunteroDato& dato) const;
+    void Escribir(const std::string& texto, bool* modificado, int col, int fila);
+};
