@@ -1,0 +1,165 @@
+// The bound grid shown on a screen: real clicks and keys reach the same steps as the entry
+// points, and the cells are painted in the colours of their state.
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FormularioPrueba.h"
+#include "ScriptedUiDriver.h"
+#include "widgets/AdvStringGrid.h"
+#include "widgets/ColoresSistema.h"
+
+namespace {
+
+using F = TFormularioPrueba;
+
+class RejillaPantallaTest : public ::testing::Test {
+protected:
+    testsupport::ScriptedUiDriver ui;
+    TFormularioPrueba forma;
+    QLineEdit* fuera = new QLineEdit(&forma);
+    TAdvStringGrid* sg = forma.sgDatos;
+    int salidas = 0, entradas = 0, dejadas = 0;
+
+    void SetUp() override
+    {
+        sg->OnExitCell = [this](TAdvStringGrid*) { ++salidas; };
+        sg->OnEnter = [this](TAdvStringGrid*) { ++entradas; };
+        sg->OnExit = [this](TAdvStringGrid*) { ++dejadas; };
+        forma.show();
+        forma.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
+    }
+
+    QPoint Centro(int col, int fila) const { return sg->visualRect(sg->model()->index(fila, col)).center(); }
+    void Clic(int col, int fila) { QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, Centro(col, fila)); }
+    // Keys go where the focus is, as a keyboard's do: the first opens the line editor.
+    void Teclear(const QString& texto)
+    {
+        for (QChar c : texto)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+    QImage Celda(int col, int fila)
+    {
+        const QImage vista = sg->viewport()->grab().toImage();
+        return vista.copy(sg->visualRect(sg->model()->index(fila, col)));
+    }
+    static int Cuantos(const QImage& imagen, platform::TColor color)
+    {
+        int n = 0;
+        const QRgb buscado = platform::ToQColor(color).rgb();
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                n += imagen.pixel(x, y) == buscado;
+        return n;
+    }
+};
+
+TEST_F(RejillaPantallaTest, TeclearYTabuladorDejanElTextoYSalenDeLaCeldaUnaVez)
+{
+    Clic(1, F::fLongitud);
+    ASSERT_EQ(sg->Row(), F::fLongitud);
+    EXPECT_EQ(entradas, 1);
+    Teclear("250");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(sg->Cells(1, F::fLongitud), "250");
+    EXPECT_EQ(salidas, 1);
+    EXPECT_EQ(sg->Row(), F::fDiametro);  // the fixed column is passed over
+
+    forma.Aceptar();
+    EXPECT_EQ(forma.primero.longitud, 0.25f);
+    EXPECT_EQ(forma.segundo.longitud, 0.25f);
+}
+
+TEST_F(RejillaPantallaTest, LaEdicionAbiertaSeCierraCuandoElFocoSaleDeLaRejilla)
+{
+    Clic(1, F::fNombre);
+    Clic(1, F::fNumero);
+    Teclear("abc");
+    ui.ExpectBox("abc is not a valid integer value.");
+    fuera->setFocus();
+    EXPECT_EQ(sg->Cells(1, F::fNumero), "0");
+    EXPECT_EQ(salidas, 1);
+    EXPECT_EQ(dejadas, 1);
+}
+
+TEST_F(RejillaPantallaTest, OkConLaEdicionAbiertaEscribeLoTecleado)
+{
+    Clic(1, F::fNombre);
+    Clic(1, F::fNumero);
+    Teclear("17");
+    forma.Aceptar();  // an accelerator key: the focus stays in the editor
+    EXPECT_EQ(forma.primero.numero, 17);
+    EXPECT_EQ(forma.segundo.numero, 17);
+}
+
+TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeshabilitadaDejaLaCeldaActual)
+{
+    Clic(1, F::fNombre);
+    ASSERT_EQ(sg->Row(), F::fNombre);
+    Clic(1, F::fTemperatura);
+    EXPECT_EQ(sg->Row(), F::fNombre);
+    // Enabled again, it is selected like any other.
+    sg->SetCellEnabled(1, F::fTemperatura, true);
+    Clic(1, F::fTemperatura);
+    EXPECT_EQ(sg->Row(), F::fTemperatura);
+}
+
+TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeListaMuestraSuListaYEnUnaDeFicheroSuBoton)
+{
+    Clic(1, F::fTipo);
+    ASSERT_TRUE(sg->GetCombo(1, F::fTipo)->isVisible());
+    EXPECT_EQ(sg->GetCombo(1, F::fTipo)->geometry().topLeft(), sg->visualRect(sg->model()->index(F::fTipo, 1)).topLeft());
+    Clic(1, F::fFichero);
+    EXPECT_FALSE(sg->GetCombo(1, F::fTipo)->isVisible());
+    QPushButton* boton = sg->GetBoton(1, F::fFichero);
+    ASSERT_TRUE(boton->isVisible());
+    EXPECT_EQ(boton->geometry().right() + 1, sg->visualRect(sg->model()->index(F::fFichero, 1)).left());
+    EXPECT_EQ(boton->width(), boton->height());
+}
+
+TEST_F(RejillaPantallaTest, LosColoresDicenElEstadoDeCadaCelda)
+{
+    Clic(1, F::fNombre);
+    const QImage difiere = Celda(1, F::fDiametro);
+    EXPECT_EQ(difiere.pixelColor(difiere.width() - 4, difiere.height() / 2), platform::ToQColor(colores::clBtnFace));
+    EXPECT_GT(Cuantos(difiere, colores::clInactiveCaption), 0);
+
+    const QImage roja = Celda(1, F::fCoeficiente);
+    EXPECT_EQ(roja.pixelColor(roja.width() - 4, roja.height() / 2), QColor(Qt::red));
+
+    const QImage normal = Celda(1, F::fLongitud);
+    EXPECT_EQ(normal.pixelColor(normal.width() - 4, normal.height() / 2), QColor(Qt::white));
+    EXPECT_EQ(Cuantos(normal, colores::clInactiveCaption), 0);
+
+    EXPECT_GT(Cuantos(Celda(1, F::fTemperatura), colores::clInactiveCaption), 0);
+    // Header text is blue: its strongest pixels have blue and little else.
+    const QImage cabecera = Celda(1, 0);
+    int azules = 0;
+    for (int y = 0; y < cabecera.height(); ++y)
+        for (int x = 0; x < cabecera.width(); ++x) {
+            const QColor c = cabecera.pixelColor(x, y);
+            azules += c.blue() > 200 && c.red() < 90 && c.green() < 90;
+        }
+    EXPECT_GT(azules, 0);
+
+    // Enabled again, the text is drawn as any other; selected, the differing cell is plain.
+    sg->SetCellEnabled(1, F::fTemperatura, true);
+    EXPECT_EQ(Cuantos(Celda(1, F::fTemperatura), colores::clInactiveCaption), 0);
+    EXPECT_EQ(sg->Cells(1, F::fTemperatura), "300");
+    Clic(1, F::fDiametro);
+    Clic(1, F::fNombre);
+    const QImage comun = Celda(1, F::fDiametro);
+    EXPECT_EQ(comun.pixelColor(comun.width() - 4, comun.height() / 2), QColor(Qt::white));
+}
+
+TEST_F(RejillaPantallaTest, UnTextoLargoHaceCrecerSuFila)
+{
+    const int antes = sg->RowHeight(F::fNombre);
+    sg->SetCells(1, F::fNombre, "a long name that does not fit on one line of a cell of this width at all");
+    EXPECT_GT(sg->RowHeight(F::fNombre), antes);
+}
+
+} // namespace
