@@ -59,3 +59,11 @@ void TfrmDefinirNumId::cmdCancelarClick()
     *aceptado_ = false;
     done(mrCancel);
 }
+
+bool AsignarNumero(std::int32_t* numero, QWidget* padre)
+{
+    bool aceptado = false;
+    TfrmDefinirNumId dialogo(numero, &aceptado, padre);
+    Ui().ShowModal(&dialogo);
+    return aceptado;
+}

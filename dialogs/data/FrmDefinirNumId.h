@@ -22,3 +22,7 @@ private:
     std::int32_t* numero_;
     bool* aceptado_;
 };
+
+// The element-number dialog on a number field, modal over padre: true when the user accepted
+// (the field then holds what was typed), false when cancelled (the field is unchanged).
+bool AsignarNumero(std::int32_t* numero, QWidget* padre = nullptr);
