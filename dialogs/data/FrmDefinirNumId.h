@@ -1,26 +1,16 @@
 #pragma once
-// The element-number dialog: one grid row bound to an element's number.
-#include <QDialog>
+// The element-number dialog: one integer cell bound to an element's number (or to the own
+// number of compressors, screw compressors, sensors, turbines and venturis).
 #include <cstdint>
 
-class QPushButton;
-class QTableWidget;
+#include "dialogs/data/DialogoDatos.h"
 
-class TfrmDefinirNumId : public QDialog {
+class TfrmDefinirNumId : public TfrmDatosBase {
     Q_OBJECT
 public:
     TfrmDefinirNumId(std::int32_t* numero, bool* aceptado, QWidget* parent = nullptr);
 
-    QTableWidget* sgDatos;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
-
-    void cmdAceptarClick();
-    void cmdCancelarClick();
-
-private:
-    std::int32_t* numero_;
-    bool* aceptado_;
+    TAdvStringGrid* sgDatos;
 };
 
 // The element-number dialog on a number field, modal over padre: true when the user accepted

@@ -139,7 +139,7 @@ TEST_F(ObjetoTest, NumberDialogCancelledLeavesTheNumber)
     o.NumId = 5;
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
-        dialogo->sgDatos->item(0, 1)->setText("99");
+        dialogo->sgDatos->TerminarEdicion(1, 1, "99");
         dialogo->cmdCancelarClick();
         return dialogo->result();
     });
@@ -160,7 +160,7 @@ TEST_F(ObjetoTest, NumberDialogAcceptedSetsTheNumber)
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
         EXPECT_EQ(dialogo->windowTitle(), " Defining object numeration 5");
-        dialogo->sgDatos->item(0, 1)->setText("42");
+        dialogo->sgDatos->TerminarEdicion(1, 1, "42");
         dialogo->cmdAceptarClick();
         return dialogo->result();
     });

@@ -65,7 +65,7 @@ TEST_F(MenusControlTest, SensorNumberIsItsOwnAndSavesNoSnapshot)
     auto* s = new TSensor(desk, 300, 300);
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* dlg) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(dlg);
-        dialogo->sgDatos->item(0, 1)->setText("7");
+        dialogo->sgDatos->TerminarEdicion(1, 1, "7");
         dialogo->cmdAceptarClick();
         return dialogo->result();
     });

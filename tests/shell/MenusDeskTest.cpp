@@ -320,7 +320,7 @@ TEST_F(MenusDeskTest, ManualNumberMarksTheProjectChangedWithoutSnapshot)
     auto* nodo = Nodo(300, 300, 10);
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
-        dialogo->sgDatos->item(0, 1)->setText("7");
+        dialogo->sgDatos->TerminarEdicion(1, 1, "7");
         dialogo->cmdAceptarClick();
         return dialogo->result();
     });

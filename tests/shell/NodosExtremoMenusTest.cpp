@@ -59,7 +59,7 @@ protected:
     {
         ui->OnDialog("TfrmDefinirNumId", [texto, aceptar](QDialog* d) {
             auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
-            dialogo->sgDatos->item(0, 1)->setText(texto);
+            dialogo->sgDatos->TerminarEdicion(1, 1, texto);
             if (aceptar)
                 dialogo->cmdAceptarClick();
             else

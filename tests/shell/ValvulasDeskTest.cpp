@@ -190,7 +190,7 @@ TEST_F(ValvulasDeskTest, JunctionPopupLeavesItsOwnSubmenuAndNumbersTheVenturi)
 
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* dlg) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(dlg);
-        dialogo->sgDatos->item(0, 1)->setText("12");
+        dialogo->sgDatos->TerminarEdicion(1, 1, "12");
         dialogo->cmdAceptarClick();
         return dialogo->result();
     });

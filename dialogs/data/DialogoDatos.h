@@ -1,0 +1,136 @@
+#pragma once
+// The frame every element data dialog stands on. A dialog edits one element, or several
+// selected elements of one class at once: its cells are bound to the first element's fields
+// and, as further variables, to the same fields of the others, so that one edit changes all of
+// them. OK commits the grids and check boxes and reports acceptance; Cancel, Esc and the close
+// box change nothing and report refusal.
+//
+// Accepted on OK:
+//   variant A: always;
+//   variant B: when some element's data changed, by the commit or before it (a list edit, a
+//              file read, a reset), found by comparing the elements' records before and after.
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Stream.h"
+#include "widgets/AdvCheckBox.h"
+#include "widgets/AdvStringGrid.h"
+
+class QBoxLayout;
+class QPushButton;
+class TObjeto;
+
+enum class TVarianteAceptacion { A, B };
+
+class TfrmDatosBase : public QDialog {
+    Q_OBJECT
+public:
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+
+    void cmdAceptarClick();
+    void cmdCancelarClick();
+    // Esc and the close box act as Cancel.
+    void reject() override;
+
+protected:
+    TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidget* parent);
+
+    // The caption: the message followed directly by the number.
+    void PonerTitulo(int mensaje, std::int32_t numero);
+    // A property grid of filasDatos rows under the header "Property " / "Value ": the value
+    // column anchoValor wide, the label column the rest of anchoRejilla.
+    void PrepararRejilla(TAdvStringGrid* sg, int filasDatos, int anchoValor, int anchoRejilla);
+    // The grid as high as its rows (after their texts made them grow) plus margen.
+    static void AjustarAltura(TAdvStringGrid* sg, int margen = 4);
+    // With no other element, the grid's row 2 is current (row 1 when it has one data row), so
+    // that its note shows; with others no cell is selected, as selecting a cell whose values
+    // differ would take its value for all of them.
+    static void FilaInicial(TAdvStringGrid* sg, bool hayOtros);
+
+    // The dialog's page or grid above, and OK and Cancel on the right below it.
+    void Disponer(QWidget* contenido);
+    // The grids and check boxes OK commits, in this order.
+    void ComprometerAlAceptar(TAdvStringGrid* sg) { rejillas_.push_back(sg); }
+    void ComprometerAlAceptar(TAdvCheckBox* caja) { cajas_.push_back(caja); }
+    // Variant B: the elements whose records tell whether OK changed anything.
+    void VigilarElementos(std::vector<TObjeto*> elementos);
+    // Writes that follow the commit (lists copied into the element, values derived from
+    // others); called by OK after the grids and boxes are committed.
+    virtual void EscribirDatos() {}
+
+    bool* Aceptado() const { return aceptado_; }
+
+private:
+    bool* aceptado_;
+    TVarianteAceptacion variante_;
+    std::vector<TAdvStringGrid*> rejillas_;
+    std::vector<TAdvCheckBox*> cajas_;
+    std::vector<TObjeto*> vigilados_;
+    std::vector<std::uint8_t> registrosAntes_;
+
+    std::vector<std::uint8_t> Registros() const;
+};
+
+// One row of a property grid: its label and note messages, where the row's field lives in an
+// element of class T (a typed pointer: int32_t*, float*, std::string*, bool* or uint8_t*), and
+// for reals the pattern and display factor. A row with items is a list: its field holds the
+// chosen item's index (a bool field with two items is a yes/no list: false, then true).
+template <class T>
+struct stFilaDatos {
+    stFilaDatos(int etiqueta, int nota, std::function<TPunteroDato(T&)> campo, const char* formato = "0.###",
+                long double factor = 1.0L, std::vector<int> items = {})
+        : Etiqueta(etiqueta), Nota(nota), Campo(std::move(campo)), Formato(formato), Factor(factor),
+          Items(std::move(items))
+    {
+    }
+    int Etiqueta;
+    int Nota;
+    std::function<TPunteroDato(T&)> Campo;
+    const char* Formato;
+    long double Factor;
+    std::vector<int> Items;
+};
+
+// Binds one cell to a variable, or adds the variable of another element to it, by the kind
+// the pointer and the items say.
+void EnlazarCelda(TAdvStringGrid* sg, int col, int fila, TPunteroDato dato, const std::string& nota,
+                  const char* formato, long double factor, const std::vector<int>& items);
+void AgregarACelda(TAdvStringGrid* sg, int col, int fila, TPunteroDato dato, const char* formato,
+                   long double factor, bool lista);
+
+// Labels rows primeraFila.. of column 0, binds column 1 to the first element's fields, then
+// adds the others' fields element by element. A row whose binding was refused (a list value
+// with no item) takes no further variables.
+template <class T>
+void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, const std::vector<stFilaDatos<T>>& filas,
+                  int primeraFila = 1);
+
+// ---------------------------------------------------------------------------------------
+
+void EtiquetarFila(TAdvStringGrid* sg, int fila, int mensaje);
+std::string TextoMensaje(int mensaje);
+
+template <class T>
+void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, const std::vector<stFilaDatos<T>>& filas,
+                  int primeraFila)
+{
+    sg->ReservarSubDatos(otros.size());
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        const stFilaDatos<T>& f = filas[i];
+        const int fila = primeraFila + static_cast<int>(i);
+        EtiquetarFila(sg, fila, f.Etiqueta);
+        EnlazarCelda(sg, 1, fila, f.Campo(primero), f.Nota ? TextoMensaje(f.Nota) : std::string(), f.Formato,
+                     f.Factor, f.Items);
+    }
+    for (T* otro : otros)
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const stFilaDatos<T>& f = filas[i];
+            const int fila = primeraFila + static_cast<int>(i);
+            if (sg->Info(1, fila) && sg->Info(1, fila)->Enlazada())
+                AgregarACelda(sg, 1, fila, f.Campo(*otro), f.Formato, f.Factor, !f.Items.empty());
+        }
+}
