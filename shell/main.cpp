@@ -1,7 +1,6 @@
 // Quarix: the program's entry.
-#include <QApplication>
-
 #include "platform/Exception.h"
+#include "platform/GuardedApplication.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmPrincipal.h"
 #include "shell/Programa.h"
@@ -9,7 +8,7 @@
 int main(int argc, char** argv)
 {
     // QApplication takes its own options out of argc and argv; the rest are the program's.
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     try {
         IniciarPrograma();
         TfrmPrincipal principal;

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/GuardedApplication.h"
 #include "shell/Programa.h"
 
 int main(int argc, char** argv)
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         f.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(pantalla));
     }
-    QApplication app(argc, argv);
+    platform::GuardedApplication app(argc, argv);
     IniciarPrograma({sandbox.path().toStdString()});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
