@@ -230,6 +230,19 @@ public:
         BuscarObjetosPorTipo<T>(vector, soloSeleccionados, vaciar);
         vector.erase(std::remove(vector.begin(), vector.end(), excepto), vector.end());
     }
+    // Opens abrir(clicked, others, window) on the clicked T and the other selected Ts; when
+    // it reports accepted, saves an undo snapshot described by the message.
+    template <class T, class Abridor>
+    void DefinirDatosDe(int descripcion, Abridor abrir)
+    {
+        auto* pulsado = dynamic_cast<T*>(ObjetoMenu());
+        if (!pulsado)
+            return;
+        std::vector<T*> otros;
+        BuscarObjetosPorTipoExcepto<T>(otros, true, true, pulsado);
+        if (abrir(pulsado, otros, VentanaDialogos()))
+            GuardarDeshacer(platform::LoadStr(descripcion));
+    }
     // Destroys the selected Ts in panel order; returns how many.
     template <class T>
     int BorrarObjetosPorTipo()
@@ -308,6 +321,12 @@ public:
     void mnuDesacoplarPuertoClick();
     // Edit group: numbers nodes, plenums and pipes in panel order.
     void mnuNumerarObjetosClick();
+    // The data commands: the clicked element's dialog with the other selected elements of its
+    // class; an accepted dialog is an undo step.
+    void mnuNodoConPerdidaPresionClick();
+    void mnuDatosUnionDireccionalClick();
+    void mnuRendTurbinaClick();
+    void mnuCoefsAjusteRendTurbinaClick();
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto) override;

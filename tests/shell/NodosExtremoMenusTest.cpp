@@ -77,8 +77,9 @@ protected:
 TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
 {
     // One desk and one pop-up for every kind in turn: what an opening sets must not linger
-    // into the next one. The data dialogs of these kinds do not exist yet, so their entries
-    // show disabled, and a double-click (the default entry) opens nothing and changes nothing.
+    // into the next one. The kinds whose data dialog does not exist yet show their entry
+    // disabled, and a double-click (the default entry) opens nothing; the loss nodes' opens
+    // their dialog, which cancelled changes nothing.
     const struct {
         std::int16_t codigo;
         const char* entrada;
@@ -110,16 +111,18 @@ TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
         const bool esTornillo = caso.codigo == TCompresorTornillo::kTipo;
         EXPECT_EQ(menu->defaultAction(), esTornillo ? nullptr : Entrada(caso.defecto));
         EXPECT_EQ(tornillo->defaultAction(), esTornillo ? Entrada(caso.defecto) : nullptr);
-        if (caso.codigo != 10) {
-            EXPECT_FALSE(Entrada(caso.defecto)->isEnabled()) << "no data dialog yet";
-        }
+        const bool conDialogo = caso.codigo == 17 || caso.codigo == 18;
+        if (caso.codigo != 10)
+            EXPECT_EQ(Entrada(caso.defecto)->isEnabled(), conDialogo);
         EXPECT_TRUE(Entrada("mnuDefinirNumIdNodoBase")->isEnabled());
         EXPECT_TRUE(Entrada("mnuEliminarNodo")->isEnabled());
 
         if (caso.codigo != 10) {
             const std::size_t antes = desk->PilaDeshacer.size();
+            ui->dialogs.clear();
             QTest::mouseDClick(desk->pnlFondo, Qt::LeftButton, Qt::NoModifier, Centro(nodo));
-            EXPECT_TRUE(ui->dialogs.empty());
+            EXPECT_EQ(ui->dialogs, conDialogo ? std::vector<std::string>{"TfrmDefinirPerdidaPresion"}
+                                              : std::vector<std::string>{});
             EXPECT_EQ(desk->PilaDeshacer.size(), antes);
         }
         delete nodo;

@@ -184,7 +184,7 @@ TEST_F(ValvulasDeskTest, JunctionPopupLeavesItsOwnSubmenuAndNumbersTheVenturi)
             EXPECT_EQ(Visible(s), std::string(s) == c.submenu) << s;
         EXPECT_FALSE(Activa("mnuCrearUnionDepositoVolCte"));
     }
-    EXPECT_FALSE(Activa("mnuDatosUnionDireccional")) << "its dialog does not exist yet";
+    EXPECT_TRUE(Activa("mnuDatosUnionDireccional"));
     EXPECT_TRUE(Activa("mnuDefinirNumIdVenturi"));
     EXPECT_FALSE(Activa("mnuDatosVenturi"));
 

@@ -1,0 +1,330 @@
+// The first data dialogs, opened from their pop-up entries on real desks: what they show for one
+// element or several, what OK writes to all of them, that Cancel, Esc and the close box write
+// nothing, and the undo step an accepted dialog leaves.
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "Elementos.h"
+#include "dialogs/data/FrmDefinirCoefsAjusteRendTurbina.h"
+#include "dialogs/data/FrmDefinirDatosUnionDireccional.h"
+#include "dialogs/data/FrmDefinirNumId.h"
+#include "dialogs/data/FrmDefinirPerdidaPresion.h"
+#include "dialogs/data/FrmDefinirRendTurbinaFija.h"
+#include "model/DepositoVolCte.h"
+#include "model/NodoPerdidaPresion.h"
+#include "model/Turbina.h"
+#include "model/UnionDireccional.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+using testsupport::Centro;
+
+namespace {
+
+class DialogosDatosTest : public testsupport::UnDeskFixture {
+protected:
+    void SetUp() override
+    {
+        UnDeskFixture::SetUp();
+        MostrarPrincipal(3200, 2400);
+    }
+    // Chooses the entry in the element's pop-up; the dialog is answered by the handler set
+    // with Responder.
+    void Elegir(TObjeto* o, const std::string& entrada)
+    {
+        ui->ChooseMenuEntry(entrada);
+        QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o));
+    }
+    template <class Dialogo>
+    void Responder(const char* clase, std::function<void(Dialogo*)> manejar)
+    {
+        ui->OnDialog(clase, [manejar](QDialog* d) {
+            manejar(static_cast<Dialogo*>(d));
+            return d->result();
+        });
+    }
+    void Seleccionar(std::initializer_list<TObjeto*> objetos)
+    {
+        for (TObjeto* o : objetos)
+            o->AsignarSeleccionado(true);
+    }
+    std::size_t Instantaneas() const { return desk->PilaDeshacer.size(); }
+    std::string UltimaInstantanea() const { return desk->PilaDeshacer.back().Descripcion; }
+    static std::string Memo(TAdvStringGrid* sg) { return FromQ(sg->Memo->toPlainText()); }
+};
+
+TEST_F(DialogosDatosTest, UnNodoDePerdidaMuestraSuFilaYSuNotaYOkEsUnPasoDeshacible)
+{
+    auto* nodo = new TNodoPerdidaPresion(desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+    nodo->NumId = 3;
+    nodo->CoefPerdida = 0.123456f;
+    Responder<TfrmDefinirPerdidaPresion>("TfrmDefinirPerdidaPresion", [](TfrmDefinirPerdidaPresion* d) {
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining loss of pressure of node number 3");
+        EXPECT_EQ(d->sgDatos->Cells(0, 0), "Property ");
+        EXPECT_EQ(d->sgDatos->Cells(1, 0), "Value ");
+        EXPECT_EQ(d->sgDatos->Cells(0, 1), "Coefficient pressure loss ");
+        EXPECT_EQ(d->sgDatos->Cells(1, 1), "0.12346");
+        EXPECT_EQ(d->sgDatos->Row(), 1);
+        EXPECT_EQ(Memo(d->sgDatos),
+                  "Note: multiplicative coefficient for the obtention of the jump of pressure in the node ");
+        d->cmdAceptarClick();
+    });
+    const std::size_t antes = Instantaneas();
+    desk->ProyectoGuardado = true;
+    Elegir(nodo, "mnuNodoConPerdidaPresion");
+    ASSERT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(nodo->CoefPerdida, 0.12346f);  // stored as shown
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(327));
+    EXPECT_FALSE(desk->ProyectoGuardado);
+}
+
+TEST_F(DialogosDatosTest, NodosLaminarYTurbulentoRecibenElCoeficienteTecleado)
+{
+    auto* laminar = new TNodoPerdidaPresion(desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+    auto* turbulento = new TNodoPerdidaPresion(desk, 600, 300, TNodoPerdidaPresion::kTipoTurbulenta);
+    laminar->CoefPerdida = 1;
+    turbulento->CoefPerdida = 2;
+    Seleccionar({laminar, turbulento});
+    Responder<TfrmDefinirPerdidaPresion>("TfrmDefinirPerdidaPresion", [](TfrmDefinirPerdidaPresion* d) {
+        EXPECT_FALSE(d->sgDatos->EsComun(1, 1));
+        d->sgDatos->SeleccionarCelda(1, 1);
+        d->sgDatos->TerminarEdicion(1, 1, "0.5");
+        d->cmdAceptarClick();
+    });
+    Elegir(turbulento, "mnuNodoConPerdidaPresion");
+    EXPECT_EQ(laminar->CoefPerdida, 0.5f);
+    EXPECT_EQ(turbulento->CoefPerdida, 0.5f);
+}
+
+// Cancel, Esc and the close box: nothing written, refused, no undo step.
+TEST_F(DialogosDatosTest, CancelarEscYCerrarNoEscribenNada)
+{
+    auto* nodo = new TNodoPerdidaPresion(desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+    nodo->CoefPerdida = 4;
+    const std::function<void(TfrmDefinirPerdidaPresion*)> salidas[] = {
+        [](TfrmDefinirPerdidaPresion* d) { d->cmdCancelarClick(); },
+        [](TfrmDefinirPerdidaPresion* d) { QTest::keyClick(d, Qt::Key_Escape); },
+        [](TfrmDefinirPerdidaPresion* d) {
+            d->show();
+            d->close();
+        },
+    };
+    for (const auto& salir : salidas) {
+        bool aceptado = true;
+        TfrmDefinirPerdidaPresion d(nodo, &aceptado, {});
+        d.sgDatos->TerminarEdicion(1, 1, "9");
+        salir(&d);
+        EXPECT_FALSE(aceptado);
+        EXPECT_EQ(nodo->CoefPerdida, 4.0f);
+    }
+    Responder<TfrmDefinirPerdidaPresion>("TfrmDefinirPerdidaPresion",
+                                         [](TfrmDefinirPerdidaPresion* d) { d->cmdCancelarClick(); });
+    const std::size_t antes = Instantaneas();
+    Elegir(nodo, "mnuNodoConPerdidaPresion");
+    EXPECT_EQ(Instantaneas(), antes);
+}
+
+TEST_F(DialogosDatosTest, TresUnionesConValoresDistintosLosConservanHastaQueLaCeldaSeSelecciona)
+{
+    TUnionDireccional* u[3] = {new TUnionDireccional(desk, 300, 300), new TUnionDireccional(desk, 700, 300),
+                               new TUnionDireccional(desk, 1100, 300)};
+    for (int i = 0; i < 3; ++i) {
+        u[i]->Datos.VelocidadFin2 = 10.0f * float(i + 1);
+        u[i]->Datos.CdSalidaMaximo1 = 0.7f;
+    }
+    u[0]->NumId = 5;
+    Seleccionar({u[0], u[1], u[2]});
+    // OK untouched: each keeps its own end speed.
+    Responder<TfrmDefinirDatosUnionDireccional>("TfrmDefinirDatosUnionDireccional",
+                                                [](TfrmDefinirDatosUnionDireccional* d) {
+                                                    EXPECT_EQ(FromQ(d->windowTitle()), "Defining direccional union number5");
+                                                    EXPECT_EQ(d->sgDatos->RowCount(), 7);
+                                                    EXPECT_EQ(d->sgDatos->Nota(1, 4), "Note: Outlet Cd maximum inlet 2");
+                                                    EXPECT_FALSE(d->sgDatos->EsComun(1, 6));
+                                                    EXPECT_TRUE(d->sgDatos->EsComun(1, 1));
+                                                    EXPECT_EQ(d->sgDatos->Row(), 1);
+                                                    EXPECT_EQ(d->sgDatos->Cells(1, 6), "10");
+                                                    d->sgDatos->TerminarEdicion(1, 1, "0.8");
+                                                    d->cmdAceptarClick();
+                                                });
+    const std::size_t antes = Instantaneas();
+    Elegir(u[0], "mnuDatosUnionDireccional");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(u[i]->Datos.VelocidadFin2, 10.0f * float(i + 1));
+        EXPECT_EQ(u[i]->Datos.CdSalidaMaximo1, 0.8f);
+    }
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(397));
+
+    // Typed into the raised cell: all three.
+    Responder<TfrmDefinirDatosUnionDireccional>("TfrmDefinirDatosUnionDireccional",
+                                                [](TfrmDefinirDatosUnionDireccional* d) {
+                                                    ASSERT_TRUE(d->sgDatos->SeleccionarCelda(1, 6));
+                                                    d->sgDatos->TerminarEdicion(1, 6, "25");
+                                                    d->cmdAceptarClick();
+                                                });
+    Seleccionar({u[0], u[1], u[2]});
+    Elegir(u[1], "mnuDatosUnionDireccional");
+    for (TUnionDireccional* x : u)
+        EXPECT_EQ(x->Datos.VelocidadFin2, 25.0f);
+}
+
+TEST_F(DialogosDatosTest, UnaUnionSolaAbreEnLaFila2YOkSinCambiosEsUnPaso)
+{
+    auto* u = new TUnionDireccional(desk, 300, 300);
+    Responder<TfrmDefinirDatosUnionDireccional>("TfrmDefinirDatosUnionDireccional",
+                                                [](TfrmDefinirDatosUnionDireccional* d) {
+                                                    EXPECT_EQ(d->sgDatos->Row(), 2);
+                                                    EXPECT_EQ(Memo(d->sgDatos), "Note: Speed de corte inlet 1");
+                                                    d->cmdAceptarClick();
+                                                });
+    const std::size_t antes = Instantaneas();
+    Elegir(u, "mnuDatosUnionDireccional");
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(397));
+}
+
+TEST_F(DialogosDatosTest, ElCoeficienteDeAjusteVaAlPrimerElementoYUnaTurbinaSinNingunoLoRecibe)
+{
+    auto* t1 = new TTurbina(desk, nullptr, 300, 300, 0);
+    auto* t2 = new TTurbina(desk, nullptr, 800, 300, 0);
+    t1->CoefsAjusteRend = {0.5f, 7.0f};
+    t2->CoefsAjusteRend.clear();
+    t1->NumId = 4;
+    Seleccionar({t1, t2});
+    Responder<TfrmDefinirCoefsAjusteRendTurbina>("TfrmDefinirCoefsAjusteRendTurbina",
+                                                 [](TfrmDefinirCoefsAjusteRendTurbina* d) {
+                                                     EXPECT_EQ(FromQ(d->windowTitle()),
+                                                               "Defining efficiency fitting coefficients of turbine no. 4");
+                                                     EXPECT_EQ(d->sgCoefAjusteCteRend->Cells(1, 1), "0.5");
+                                                     d->sgCoefAjusteCteRend->SeleccionarCelda(1, 1);
+                                                     d->sgCoefAjusteCteRend->TerminarEdicion(1, 1, "0.85");
+                                                     d->cmdAceptarClick();
+                                                 });
+    Elegir(t1, "mnuCoefsAjusteRendTurbina");
+    EXPECT_EQ(t1->CoefsAjusteRend, (std::vector<float>{0.85f, 7.0f}));
+    EXPECT_EQ(t2->CoefsAjusteRend, (std::vector<float>{0.85f}));
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(365));
+
+    // Cancelled, the turbine without a coefficient stays without one.
+    t2->CoefsAjusteRend.clear();
+    bool aceptado = true;
+    TfrmDefinirCoefsAjusteRendTurbina d(t2, &aceptado, {});
+    d.cmdCancelarClick();
+    EXPECT_TRUE(t2->CoefsAjusteRend.empty());
+}
+
+TEST_F(DialogosDatosTest, DosTurbinasDeAlabesFijosRecibenElValorTecleado)
+{
+    auto* t1 = new TTurbina(desk, nullptr, 300, 300, 0);
+    auto* t2 = new TTurbina(desk, nullptr, 800, 300, 0);
+    t1->NumId = 4;
+    for (TTurbina* t : {t1, t2}) {
+        t->RendFijo = {0.7254f, 1.2f, 0.8f};
+        t->Datos.ModoRendimiento = 1;
+    }
+    Seleccionar({t1, t2});
+    Responder<TfrmDefinirRendTurbinaFija>("TfrmDefinirRendTurbinaFija", [](TfrmDefinirRendTurbinaFija* d) {
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining efficiency of fixed blades of turbine number 4");
+        EXPECT_EQ(d->sgDatos->Cells(1, 1), "0.725");
+        EXPECT_TRUE(d->sgDatos->EsComun(1, 3));
+        d->sgDatos->TerminarEdicion(1, 3, "0.75");
+        d->cmdAceptarClick();
+    });
+    Elegir(t1, "mnuRendTurbina");
+    for (TTurbina* t : {t1, t2}) {
+        EXPECT_EQ(t->RendFijo.RelacionCinematicaRendMax, 0.725f);
+        EXPECT_EQ(t->RendFijo.RendimientoMax, 0.75f);
+    }
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(345));
+}
+
+TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
+{
+    std::int32_t numero = 12;
+    bool aceptado = false;
+    {
+        TfrmDefinirNumId d(&numero, &aceptado);
+        EXPECT_EQ(FromQ(d.windowTitle()), " Defining object numeration 12");
+        EXPECT_EQ(d.sgDatos->Cells(0, 0), "Property ");
+        EXPECT_EQ(d.sgDatos->Cells(1, 0), "Value ");
+        EXPECT_EQ(d.sgDatos->Cells(0, 1), " Number");
+        EXPECT_EQ(d.sgDatos->Cells(1, 1), "12");
+        ui->ExpectBox("abc is not a valid integer value.");
+        d.sgDatos->TerminarEdicion(1, 1, "abc");
+        d.cmdAceptarClick();
+    }
+    EXPECT_TRUE(aceptado);
+    EXPECT_EQ(numero, 0);
+
+    numero = 12;
+    TfrmDefinirNumId d(&numero, &aceptado);
+    d.sgDatos->TerminarEdicion(1, 1, "-7");
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(numero, 12);
+}
+
+TEST_F(DialogosDatosTest, EnterEnLaRejillaNoPulsaOk)
+{
+    auto* nodo = new TNodoPerdidaPresion(desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+    bool aceptado = false;
+    TfrmDefinirPerdidaPresion d(nodo, &aceptado, {});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QTest::keyClick(d.sgDatos, Qt::Key_Return);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(aceptado);
+    EXPECT_FALSE(d.cmdAceptar->isDefault());
+}
+
+// A dialog that takes variant B: accepted only when some element's data changed.
+class TfrmPruebaVarianteB : public TfrmDatosBase {
+public:
+    TfrmPruebaVarianteB(TNodoPerdidaPresion* nodo, bool* aceptado) : TfrmDatosBase(aceptado, TVarianteAceptacion::B, nullptr)
+    {
+        sg = new TAdvStringGrid(this);
+        PrepararRejilla(sg, 1, 100, 300);
+        sg->AddData(1, 1, &nodo->CoefPerdida, "0.###", "", 1.0L);
+        ComprometerAlAceptar(sg);
+        VigilarElementos({nodo});
+        nodo_ = nodo;
+    }
+    TAdvStringGrid* sg;
+    // A change made outside the grid (a list edit, a file read), to data the grid does not show.
+    void Restablecer() { ++nodo_->NumId; }
+
+private:
+    TNodoPerdidaPresion* nodo_;
+};
+
+TEST_F(DialogosDatosTest, LaVarianteBAceptaSoloCuandoCambiaAlgunDato)
+{
+    auto* nodo = new TNodoPerdidaPresion(desk, 300, 300, TNodoPerdidaPresion::kTipoLaminar);
+    nodo->CoefPerdida = 2;
+    struct Caso {
+        const char* nombre;
+        std::function<void(TfrmPruebaVarianteB&)> hacer;
+        bool aceptado;
+    };
+    const Caso casos[] = {
+        {"nothing", [](TfrmPruebaVarianteB&) {}, false},
+        {"typed", [](TfrmPruebaVarianteB& d) { d.sg->TerminarEdicion(1, 1, "3"); }, true},
+        {"the same value typed", [](TfrmPruebaVarianteB& d) { d.sg->TerminarEdicion(1, 1, "3"); }, false},
+        {"outside the grid", [](TfrmPruebaVarianteB& d) { d.Restablecer(); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        bool aceptado = false;
+        TfrmPruebaVarianteB d(nodo, &aceptado);
+        c.hacer(d);
+        d.cmdAceptarClick();
+        EXPECT_EQ(aceptado, c.aceptado);
+    }
+}
+
+} // namespace
