@@ -33,7 +33,9 @@ TAdvStringGrid::TAdvStringGrid(QWidget* parent)
     verticalHeader()->setDefaultSectionSize(altoFila_);
     setSelectionMode(SingleSelection);
     setSelectionBehavior(SelectItems);
-    setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed | AnyKeyPressed);
+    // A click on the current cell opens its editor at once (mouseReleaseEvent), without the
+    // wait of Qt's selected-click edit, during which typed keys would be lost.
+    setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
     setWordWrap(true);
     SetOptions(goTabs);
     modelo_->SetFijas(fijasCol_, fijasFila_);

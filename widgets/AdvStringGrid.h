@@ -161,6 +161,7 @@ protected:
 
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers teclas) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -181,6 +182,7 @@ private:
     std::size_t maxSubDatos_ = 0;  // further variables of the fullest cell
     bool moviendo_ = false;      // the grid itself moves the view's current cell
     bool terminando_ = false;    // an edit is being closed
+    bool pulsadaActual_ = false; // the mouse went down on the current cell
     QPointer<QWidget> editor_;   // the open text editor, if any, and its cell
     int colEditor_ = -1;
     int filaEditor_ = -1;

@@ -240,11 +240,22 @@ QModelIndex TAdvStringGrid::moveCursor(CursorAction accion, Qt::KeyboardModifier
 void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex i = indexAt(event->position().toPoint());
+    pulsadaActual_ = i.isValid() && i.column() == col_ && i.row() == fila_ && event->button() == Qt::LeftButton;
     if (i.isValid() && !modelo_->EsFija(i.column(), i.row()) && !SelectCell(i.column(), i.row())) {
+        pulsadaActual_ = false;
         event->accept();
         return;
     }
     QTableView::mousePressEvent(event);
+}
+
+void TAdvStringGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    const QModelIndex i = indexAt(event->position().toPoint());
+    if (std::exchange(pulsadaActual_, false) && i.isValid() && i.column() == col_ && i.row() == fila_ &&
+        state() != EditingState)
+        edit(i);
 }
 
 void TAdvStringGrid::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)

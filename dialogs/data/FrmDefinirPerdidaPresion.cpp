@@ -10,7 +10,7 @@ TfrmDefinirPerdidaPresion::TfrmDefinirPerdidaPresion(TNodoPerdidaPresion* nodo, 
     auto* contenido = new QWidget;
     sgDatos = new TAdvStringGrid(contenido);
     PonerTitulo(1104, nodo->NumId);
-    PrepararRejilla(sgDatos, 1, 136, 360);
+    PrepararRejilla(sgDatos, 1, 136, 420);
     sgDatos->SetWithMemo(true);
     EnlazarFilas<TNodoPerdidaPresion>(
         sgDatos, *nodo, otros,

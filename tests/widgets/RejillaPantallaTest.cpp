@@ -75,8 +75,9 @@ TEST_F(RejillaPantallaTest, TeclearYTabuladorDejanElTextoYSalenDeLaCeldaUnaVez)
 
 TEST_F(RejillaPantallaTest, LaEdicionAbiertaSeCierraCuandoElFocoSaleDeLaRejilla)
 {
-    Clic(1, F::fNombre);
-    Clic(1, F::fNumero);
+    ASSERT_EQ(sg->Row(), F::fNumero);
+    Clic(1, F::fNumero);  // a click on the current cell opens its editor at once
+    EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     Teclear("abc");
     ui.ExpectBox("abc is not a valid integer value.");
     fuera->setFocus();
