@@ -6,7 +6,9 @@
 #include "model/LecturaEscritura.h"
 #include "model/Objeto.h"
 #include "model/Puerto.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -15,6 +17,15 @@ void RegistrarSalidaDeControl(TGestorReferenciasPCS* gestor, std::int32_t clave,
     *campo = nullptr;
     if (gestor && clave != 0)
         gestor->RegistrarReferencia(clave, campo, EsSalidaDeControl);
+}
+
+std::optional<std::string> TextoEnlaceControlador(const stEnlaceControlador& enlace, int primerTexto)
+{
+    TClaseControl clase{};
+    std::int32_t numero = 0;
+    if (!enlace.Puerto || !enlace.Puerto->ControlPropietario(clase, numero))
+        return std::nullopt;
+    return LoadStr(primerTexto + static_cast<int>(clase)) + IntToStr(numero);
 }
 
 stEnlaceControlador* TEnlacesControlador::Anadir(std::unique_ptr<stEnlaceControlador> enlace)

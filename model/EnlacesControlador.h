@@ -2,6 +2,7 @@
 // Links from control elements to the elements they drive.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct stEnlaceControlador {
 // the control output port of that key, or stays empty when the key names no such port. A key
 // of 0 is no link; without a reference table nothing is registered.
 void RegistrarSalidaDeControl(TGestorReferenciasPCS* gestor, std::int32_t clave, TObjeto** campo);
+
+// The name of a link in menus and dialogs: the message primerTexto for a controller, the next
+// one for a 1-D table or the one after for a decisor, followed directly by that block's own
+// number. None when the link's port is not the output of such a block.
+std::optional<std::string> TextoEnlaceControlador(const stEnlaceControlador& enlace, int primerTexto);
 
 // The controller links of a driven element (valve, cylinder or engine), in order, with their
 // stream form. Links read from a stream find their ports through the stream's reference table;

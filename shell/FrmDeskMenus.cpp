@@ -104,13 +104,11 @@ void TfrmDesk::ConstruirSubmenuControladores(const char* entrada,
     QMenu* submenu = Entrada(entrada)->menu();
     submenu->clear();
     for (std::size_t i = 0; i < enlaces.size(); ++i) {
-        TClaseControl clase{};
-        std::int32_t numero = 0;
         // A link whose port is not resolved names no control element: it is left out.
-        if (!enlaces[i]->Puerto || !enlaces[i]->Puerto->ControlPropietario(clase, numero))
+        const std::optional<std::string> texto = TextoEnlaceControlador(*enlaces[i], primerTexto);
+        if (!texto)
             continue;
-        const std::string texto = LoadStr(primerTexto + static_cast<int>(clase)) + IntToStr(numero);
-        QAction* a = submenu->addAction(ToQ(texto));
+        QAction* a = submenu->addAction(ToQ(*texto));
         a->setObjectName(QString("%1_%2").arg(entrada).arg(i));
         a->setData(static_cast<int>(i));
         connect(a, &QAction::triggered, this, [this, a, desacoplar] {
