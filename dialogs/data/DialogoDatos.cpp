@@ -1,7 +1,6 @@
 #include "dialogs/data/DialogoDatos.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -31,27 +30,6 @@ TfrmDatosBase::TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidg
 void TfrmDatosBase::PonerTitulo(int mensaje, std::int32_t numero)
 {
     setWindowTitle(ToQ(LoadStr(mensaje) + IntToStr(numero)));
-}
-
-void TfrmDatosBase::PrepararRejilla(TAdvStringGrid* sg, int filasDatos, int anchoValor, int anchoRejilla)
-{
-    sg->SetColCount(2);
-    sg->SetRowCount(filasDatos + 1);
-    sg->setFixedWidth(anchoRejilla);
-    const int cliente = anchoRejilla - 2 * sg->frameWidth();
-    sg->SetColWidth(1, anchoValor);
-    sg->SetColWidth(0, cliente - anchoValor - 2);
-    sg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sg->SetCells(0, 0, LoadStr(1100));
-    sg->SetCells(1, 0, LoadStr(1101));
-}
-
-void TfrmDatosBase::AjustarAltura(TAdvStringGrid* sg, int margen)
-{
-    int alto = 0;
-    for (int f = 0; f < sg->RowCount(); ++f)
-        alto += sg->RowHeight(f);
-    sg->setFixedHeight(alto + margen + 2 * sg->frameWidth());
 }
 
 void TfrmDatosBase::FilaInicial(TAdvStringGrid* sg, bool hayOtros)

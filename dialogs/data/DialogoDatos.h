@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/data/RejillaPropiedades.h"
 #include "platform/Stream.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
@@ -41,11 +42,6 @@ protected:
 
     // The caption: the message followed directly by the number.
     void PonerTitulo(int mensaje, std::int32_t numero);
-    // A property grid of filasDatos rows under the header "Property " / "Value ": the value
-    // column anchoValor wide, the label column the rest of anchoRejilla.
-    void PrepararRejilla(TAdvStringGrid* sg, int filasDatos, int anchoValor, int anchoRejilla);
-    // The grid as high as its rows (after their texts made them grow) plus margen.
-    static void AjustarAltura(TAdvStringGrid* sg, int margen = 4);
     // With no other element, the grid's row 2 is current (row 1 when it has one data row), so
     // that its note shows; with others no cell is selected, as selecting a cell whose values
     // differ would take its value for all of them.

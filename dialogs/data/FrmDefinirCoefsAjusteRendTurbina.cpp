@@ -19,11 +19,11 @@ TfrmDefinirCoefsAjusteRendTurbina::TfrmDefinirCoefsAjusteRendTurbina(TTurbina* t
     tsCoefAjusteCteRend = new QWidget;
     PageControl1->addTab(tsCoefAjusteCteRend, ToQ(LoadStr(2501)));
     sgCoefAjusteCteRend = new TAdvStringGrid(tsCoefAjusteCteRend);
-    PrepararRejilla(sgCoefAjusteCteRend, 1, 120, 350);
+    PrepararRejillaPropiedades(*sgCoefAjusteCteRend, 1, 120, 350);
     sgCoefAjusteCteRend->SetWithMemo(true);
     EnlazarFilas<TTurbina>(sgCoefAjusteCteRend, *turbina, otras,
                            {{2504, 2505, [this](TTurbina& t) -> TPunteroDato { return Coeficiente(t); }}});
-    AjustarAltura(sgCoefAjusteCteRend);
+    AjustarAltoRejilla(*sgCoefAjusteCteRend);
     auto* capas = new QVBoxLayout(tsCoefAjusteCteRend);
     capas->addWidget(sgCoefAjusteCteRend->Contenedor());
     capas->addStretch();

@@ -29,10 +29,10 @@ TfrmDefinirDatosUnionDireccional::TfrmDefinirDatosUnionDireccional(TUnionDirecci
     auto* contenido = new QWidget;
     sgDatos = new TAdvStringGrid(contenido);
     PonerTitulo(20000, union_->NumId);
-    PrepararRejilla(sgDatos, 6, 130, 348);
+    PrepararRejillaPropiedades(*sgDatos, 6, 130, 348);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *union_, otras, Filas());
-    AjustarAltura(sgDatos);
+    AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otras.empty());
     ComprometerAlAceptar(sgDatos);
     Disponer(sgDatos->Contenedor());

@@ -13,10 +13,10 @@ TfrmDefinirNumId::TfrmDefinirNumId(std::int32_t* numero, bool* aceptado, QWidget
     auto* contenido = new QWidget;
     sgDatos = new TAdvStringGrid(contenido);
     sgDatos->SetDefaultRowHeight(21);
-    PrepararRejilla(sgDatos, 1, 150, 278);
+    PrepararRejillaPropiedades(*sgDatos, 1, 150, 278);
     sgDatos->SetCells(0, 1, LoadStr(10601));
     sgDatos->AddData(1, 1, numero, "");
-    AjustarAltura(sgDatos, 12);
+    AjustarAltoRejilla(*sgDatos, 12);
     ComprometerAlAceptar(sgDatos);
     Disponer(sgDatos->Contenedor());
 }

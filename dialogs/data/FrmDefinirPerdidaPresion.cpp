@@ -10,12 +10,12 @@ TfrmDefinirPerdidaPresion::TfrmDefinirPerdidaPresion(TNodoPerdidaPresion* nodo, 
     auto* contenido = new QWidget;
     sgDatos = new TAdvStringGrid(contenido);
     PonerTitulo(1104, nodo->NumId);
-    PrepararRejilla(sgDatos, 1, 136, 420);
+    PrepararRejillaPropiedades(*sgDatos, 1, 136, 420);
     sgDatos->SetWithMemo(true);
     EnlazarFilas<TNodoPerdidaPresion>(
         sgDatos, *nodo, otros,
         {{1102, 1103, [](TNodoPerdidaPresion& n) -> TPunteroDato { return &n.CoefPerdida; }, "0.#####"}});
-    AjustarAltura(sgDatos);
+    AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otros.empty());
     ComprometerAlAceptar(sgDatos);
     Disponer(sgDatos->Contenedor());

@@ -24,10 +24,10 @@ TfrmDefinirRendTurbinaFija::TfrmDefinirRendTurbinaFija(TTurbina* turbina, bool* 
     auto* contenido = new QWidget;
     sgDatos = new TAdvStringGrid(contenido);
     PonerTitulo(1200, turbina->NumId);
-    PrepararRejilla(sgDatos, 3, 136, 354);
+    PrepararRejillaPropiedades(*sgDatos, 3, 136, 354);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *turbina, otras, Filas());
-    AjustarAltura(sgDatos);
+    AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otras.empty());
     ComprometerAlAceptar(sgDatos);
     Disponer(sgDatos->Contenedor());

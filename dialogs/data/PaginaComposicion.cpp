@@ -55,7 +55,8 @@ stDatosEjecucion DatosEspecies(const TDesk& desk)
 void PrepararPaginaComposicion(TAdvStringGrid& sg, stComposicion& composicion,
                                const std::vector<stComposicion*>& otras, const TDesk& desk)
 {
-    PrepararRejillaPropiedades(sg, FilaComposicion::Filas, kAnchoValor);
+    PrepararRejillaPropiedades(sg, FilaComposicion::Filas - 1, kAnchoValor);
+    sg.SetWithMemo(true);
     sg.ReservarSubDatos(otras.size());
     int fila = 1;
     for (const stFila& f : kFilas) {

@@ -8,13 +8,13 @@ using namespace platform;
 
 namespace {
 constexpr int kAnchoValor = 136;
-constexpr int kMargenAlto = 4;
 } // namespace
 
 void PrepararRejillaControladores(TAdvStringGrid& sg, const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces,
                                   int primerTexto, const std::vector<std::string>& variables, int nota)
 {
-    PrepararRejillaPropiedades(sg, static_cast<int>(enlaces.size()) + 1, kAnchoValor);
+    PrepararRejillaPropiedades(sg, static_cast<int>(enlaces.size()), kAnchoValor);
+    sg.SetWithMemo(true);
     const std::string textoNota = LoadStr(nota);
     int fila = 1;
     for (const auto& enlace : enlaces) {
@@ -22,5 +22,5 @@ void PrepararRejillaControladores(TAdvStringGrid& sg, const std::vector<std::uni
         sg.AddCombo(1, fila, &enlace->Variable, enlace->Variable, textoNota, variables);
         ++fila;
     }
-    AjustarAltoRejilla(sg, kMargenAlto);
+    AjustarAltoRejilla(sg);
 }

@@ -1,29 +1,19 @@
 #include "dialogs/data/RejillaPropiedades.h"
 
-#include <QHeaderView>
-
 #include "platform/Messages.h"
 #include "widgets/AdvStringGrid.h"
 
 using namespace platform;
 
-namespace {
-// The grid's client width on the dialogs' usual form: the labels are laid out for it before
-// the form has a size of its own, and the grid never gets narrower.
-constexpr int kAnchoCliente = 385;
-} // namespace
-
-void PrepararRejillaPropiedades(TAdvStringGrid& sg, int filas, int anchoValor)
+void PrepararRejillaPropiedades(TAdvStringGrid& sg, int filasDatos, int anchoValor, int anchoRejilla)
 {
     sg.SetColCount(2);
-    sg.SetRowCount(filas);
-    sg.SetWithMemo(true);
-    sg.setMinimumWidth(kAnchoCliente + 2 * sg.frameWidth());
-    // Column 0 gets its width before any label is written: row heights follow the wrapped
-    // labels. Later it stretches with the grid.
+    sg.SetRowCount(filasDatos + 1);
+    sg.setFixedWidth(anchoRejilla);
+    sg.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int cliente = anchoRejilla - 2 * sg.frameWidth();
     sg.SetColWidth(1, anchoValor);
-    sg.SetColWidth(0, kAnchoCliente - anchoValor - 2);
-    sg.horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    sg.SetColWidth(0, cliente - anchoValor - 2);
     sg.SetCells(0, 0, LoadStr(1100));
     sg.SetCells(1, 0, LoadStr(1101));
 }
@@ -33,5 +23,5 @@ void AjustarAltoRejilla(TAdvStringGrid& sg, int margen)
     int alto = 0;
     for (int f = 0; f < sg.RowCount(); ++f)
         alto += sg.RowHeight(f);
-    sg.setFixedHeight(alto + margen);
+    sg.setFixedHeight(alto + margen + 2 * sg.frameWidth());
 }

@@ -288,7 +288,7 @@ public:
     TfrmPruebaVarianteB(TNodoPerdidaPresion* nodo, bool* aceptado) : TfrmDatosBase(aceptado, TVarianteAceptacion::B, nullptr)
     {
         sg = new TAdvStringGrid(this);
-        PrepararRejilla(sg, 1, 100, 300);
+        PrepararRejillaPropiedades(*sg, 1, 100, 300);
         sg->AddData(1, 1, &nodo->CoefPerdida, "0.###", "", 1.0L);
         ComprometerAlAceptar(sg);
         VigilarElementos({nodo});

@@ -112,8 +112,9 @@ TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
         EXPECT_EQ(menu->defaultAction(), esTornillo ? nullptr : Entrada(caso.defecto));
         EXPECT_EQ(tornillo->defaultAction(), esTornillo ? Entrada(caso.defecto) : nullptr);
         const bool conDialogo = caso.codigo == 17 || caso.codigo == 18;
-        if (caso.codigo != 10)
+        if (caso.codigo != 10) {
             EXPECT_EQ(Entrada(caso.defecto)->isEnabled(), conDialogo);
+        }
         EXPECT_TRUE(Entrada("mnuDefinirNumIdNodoBase")->isEnabled());
         EXPECT_TRUE(Entrada("mnuEliminarNodo")->isEnabled());
 

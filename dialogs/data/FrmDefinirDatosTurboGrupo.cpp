@@ -1,0 +1,69 @@
+#include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
+
+#include <QVBoxLayout>
+
+#include "dialogs/data/RejillaControladores.h"
+#include "model/TurboGrupo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+
+namespace {
+using G = TTurboGrupo;
+
+const std::vector<stFilaDatos<G>>& Filas()
+{
+    static const std::vector<stFilaDatos<G>> filas = {
+        {13501, 13502, [](G& g) -> TPunteroDato { return &g.TipoCalculoRegimen; }, "", 1.0L, {13503, 13504}},
+        {13505, 13507, [](G& g) -> TPunteroDato { return &g.RegimenInicial; }},
+        {13506, 13508, [](G& g) -> TPunteroDato { return &g.MomentoInercia; }, "0.########"},
+    };
+    return filas;
+}
+
+QWidget* Pagina(TAdvStringGrid*& sg)
+{
+    auto* pagina = new QWidget;
+    sg = new TAdvStringGrid(pagina);
+    auto* capas = new QVBoxLayout(pagina);
+    capas->addWidget(sg->Contenedor());
+    capas->addStretch();
+    return pagina;
+}
+} // namespace
+
+TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool* aceptado,
+                                                       const std::vector<TTurboGrupo*>& otros, QWidget* parent)
+    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
+{
+    PonerTitulo(13500, grupo->NumId);
+    PageControl1 = new TPageControl;
+    tsDatos = Pagina(sgDatos);
+    tsControl = Pagina(sgVariablesControladas);
+    PageControl1->addTab(tsDatos, ToQ(LoadStr(13509)));
+    PageControl1->addTab(tsControl, ToQ(LoadStr(13510)));
+
+    PrepararRejillaPropiedades(*sgDatos, 3, 130);
+    sgDatos->SetWithMemo(true);
+    EnlazarFilas(sgDatos, *grupo, otros, Filas());
+    AjustarAltoRejilla(*sgDatos);
+    FilaInicial(sgDatos, !otros.empty());
+
+    PrepararRejillaControladores(*sgVariablesControladas, grupo->ObtenerControladores(), 13512,
+                                 {TTurboGrupo::ObtenerNombreVariableControlada(0)}, 13515);
+
+    ComprometerAlAceptar(sgDatos);
+    ComprometerAlAceptar(sgVariablesControladas);
+    PageControl1->SetActivePage(tsDatos);
+    Disponer(PageControl1);
+}
+
+bool DefinirDatos(TTurboGrupo* grupo, const std::vector<TTurboGrupo*>& otros, QWidget* padre)
+{
+    bool aceptado = false;
+    TfrmDefinirDatosTurboGrupo dialogo(grupo, &aceptado, otros, padre);
+    Ui().ShowModal(&dialogo);
+    return aceptado;
+}
