@@ -41,6 +41,9 @@ public:
     template <class R>
     TTablaPuntos(TAdvStringGrid* rejilla, std::vector<R>& puntos, int cabeceraNumero,
                  const std::vector<stColumnaPunto<R>>& columnas, const R& nuevo = R{});
+    // One table for one grid and one vector.
+    TTablaPuntos(const TTablaPuntos&) = delete;
+    TTablaPuntos& operator=(const TTablaPuntos&) = delete;
 
     // What is shown, and enabled, only while the table holds a point: by default the grid
     // alone; a null widget is left alone.
