@@ -17,12 +17,16 @@ int Registro(const std::uint8_t* datos, std::size_t tamano);
 int Texto(const std::uint8_t* datos, std::size_t tamano);
 // The message table read from a file holding the bytes.
 int Mensajes(const std::uint8_t* datos, std::size_t tamano);
+// The point files of the data dialogs' point tables, read as files of 1, 2, 3 and 9 values a
+// point, then written, read and written again.
+int Puntos(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
     int (*Funcion)(const std::uint8_t*, std::size_t);
 };
 inline constexpr stEntrada kEntradas[] = {
-    {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes}};
+    {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
+    {"puntos", Puntos}};
 
 } // namespace fuzz

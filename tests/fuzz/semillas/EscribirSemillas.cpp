@@ -1,14 +1,19 @@
 // Writes the seeds of the fuzzing corpus that the program itself makes: for every element kind
 // registered in the type-code table, a project holding one element of the kind
 // (proyecto-tipoN.PCS) and its record alone behind its type code (registro-tipoN), and a
-// project of two nodes joined by a pipe (proyecto-tubo.PCS). Run it after a kind joins:
+// project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
+// as the point tables write it and the damaged and odd forms the reader must take or refuse.
+// Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <string>
+#include <utility>
 
 #include "Entorno.h"
+#include "model/FicheroPuntos.h"
 #include "model/FormatoProyecto.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -25,6 +30,29 @@ bool Guardar(const QDir& carpeta, const QString& nombre, const std::vector<std::
     QFile f(carpeta.filePath(nombre));
     return f.open(QIODevice::WriteOnly) &&
            f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) == qint64(bytes.size());
+}
+
+bool GuardarTexto(const QDir& carpeta, const QString& nombre, const std::string& texto)
+{
+    return Guardar(carpeta, nombre, std::vector<std::uint8_t>(texto.begin(), texto.end()));
+}
+
+bool GuardarPuntos(const QDir& carpeta)
+{
+    const std::string escrito = TFicheroPuntos(3).Texto({0.0f, 0.0f, 1.0f, 0.0015f, 120.5f, 1.02f, 0.004f, -35.25f, 1.0f});
+    const std::pair<const char*, std::string> semillas[] = {
+        {"puntos-escrito", escrito},
+        {"puntos-vacio", ""},
+        {"puntos-saltos", "\n\n\r\n\n"},
+        {"puntos-fila-parcial", "\r\n1.5e-03 1.2e+02 1.0e+00\r\n4.0e-03 -3.5e+01"},
+        {"puntos-palabra", "\n0.001 120 1\npoint 2 3"},
+        {"puntos-mas-que-float", "\n1.0e-03 3.5e+38 1\n2.0e-03 3.5e+39 1"},
+        {"puntos-no-finito", "\n0 inf 1\nnan 0 1"},
+    };
+    bool bien = true;
+    for (const auto& [nombre, texto] : semillas)
+        bien = GuardarTexto(carpeta, nombre, texto) && bien;
+    return bien;
 }
 
 std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
@@ -69,5 +97,6 @@ int main(int argc, char** argv)
     auto* rama = new TNodoSimple(desk, 400, 200, 1);
     new TTubo(desk, 0, 0, atmosfera, rama);
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
+    bien = GuardarPuntos(carpeta) && bien;
     return bien ? 0 : 1;
 }

@@ -1,0 +1,82 @@
+#include "model/FicheroPuntos.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/FicheroMapa.h"
+#include "platform/CFormat.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kFicheroNoValido = 202;
+constexpr int kCaptionError = 401;
+
+void AvisarFicheroNoValido()
+{
+    MessageBox(LoadStr(kFicheroNoValido), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
+}
+
+} // namespace
+
+TFicheroPuntos::TFicheroPuntos(std::size_t valoresPorPunto) : porPunto_(std::max<std::size_t>(valoresPorPunto, 1)) {}
+
+std::string TFicheroPuntos::Texto(const std::vector<float>& valores) const
+{
+    std::string texto;
+    const std::size_t completos = valores.size() - valores.size() % porPunto_;
+    for (std::size_t i = 0; i < completos; ++i) {
+        const char* forma = i % porPunto_ == 0 ? "\n%e" : " %e";
+        texto += CFormat(forma, double(valores[i]));
+    }
+    return texto;
+}
+
+bool TFicheroPuntos::LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const
+{
+    using Estado = TLectorNumeros::Estado;
+    std::vector<float> leidos;
+    std::vector<float> punto(porPunto_);
+    for (;;) {
+        for (float& v : punto) {
+            const Estado estado = lector.Real(v);
+            if (estado == Estado::Fin) {
+                valores = std::move(leidos);
+                return true;
+            }
+            // Beyond a float's range the reader gives an infinity.
+            if (estado == Estado::Error || !std::isfinite(v))
+                return false;
+        }
+        leidos.insert(leidos.end(), punto.begin(), punto.end());
+    }
+}
+
+bool TFicheroPuntos::Leer(const std::string& fichero, std::vector<float>& valores) const
+{
+    try {
+        TLectorNumeros lector(fichero);
+        if (LeerTexto(lector, valores))
+            return true;
+    } catch (const Exception&) {
+    }
+    AvisarFicheroNoValido();
+    return false;
+}
+
+bool TFicheroPuntos::Escribir(const std::string& fichero, const std::vector<float>& valores) const
+{
+    const std::string texto = Texto(valores);
+    try {
+        SaveFile(fichero, texto.data(), texto.size());
+        return true;
+    } catch (const Exception&) {
+        AvisarFicheroNoValido();
+        return false;
+    }
+}
