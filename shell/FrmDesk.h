@@ -337,6 +337,9 @@ public:
     bool EdicionEnCurso() const override { return EdicionActiva; }
     TGestorCambios& Cambios() override { return GestorCambios; }
     QMenu* MenuContextual(TMenuDesk menu) const override;
+    bool PedirNumero(std::int32_t& numero) override;
+    std::int32_t PedirTipoNodo(std::int16_t& tipo, std::int32_t numNodo) override;
+    bool PedirUbicacion(std::uint8_t& ubicacion) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
