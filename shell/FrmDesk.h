@@ -366,6 +366,12 @@ private:
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
+    // Writes the case file at fichero through the case writer's steps, showing the lines of
+    // each step; a failure is shown under "Error " (401). Returns 0 once written, else 1.
+    std::int32_t EscribirFicheroDatos(const std::string& fichero);
+    // Shows the lines in the message-list window under the caption until the user closes it;
+    // nothing when there are no lines.
+    void MostrarMensajes(const std::vector<std::string>& lineas, const std::string& titulo);
 
     void CrearMenusContextuales();
     // Enables an entry when the rule allows it and its command exists in this program.
