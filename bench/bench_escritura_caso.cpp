@@ -7,8 +7,8 @@
 #include "BenchPrograma.h"
 #include "RedValidable.h"
 
-#include "casefile/GestorEscrituraFicheros.h"
 #include "platform/Text.h"
+#include "shell/FrmDesk.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void BM_EscribirCaso5000(benchmark::State& state)
     state.counters["elementos"] = static_cast<double>(banco->red.desk->Objetos().size());
     int resultado = 0;
     for (auto _ : state) {
-        resultado = TGestorEscrituraFicheros(*banco->red.desk).EscribirFichero(ruta);
+        resultado = banco->red.desk->GuardarFicheroDatos(ruta);
         benchmark::DoNotOptimize(resultado);
     }
     if (resultado != 0)

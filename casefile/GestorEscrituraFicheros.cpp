@@ -1,18 +1,15 @@
-// The frame of the case writer: check, message window, the blocks in file order into memory,
-// the write-time warnings, and the one atomic save at the end.
+// The frame of the case writer: the check, the blocks in file order into memory, the
+// write-time warnings, and the one atomic save at the end.
 #include "casefile/GestorEscrituraFicheros.h"
 
-#include <exception>
+#include <stdexcept>
 
 #include "casefile/BloquesCaso.h"
 #include "casefile/ValidacionCaso.h"
-#include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Desk.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
 using namespace bloquescaso;
@@ -52,54 +49,52 @@ constexpr stBloque kBloques[] = {
     {"<COORDENADAS>\n", nullptr, Coordenadas},
 };
 
-void MostrarMensajes(TDesk& desk, const std::vector<std::string>& mensajes, const std::string& titulo)
-{
-    TfrmMostrarMensaje ventana(mensajes, titulo, desk.VentanaDialogos());
-    Ui().ShowModal(&ventana);
-}
-
 // The warnings raised while writing, headed by 13410 and an empty line, under "Error exporting
 // archive data" and the file's name.
-void MostrarAvisosEscritura(stContextoEscritura& c)
+stMensajesCaso AvisosEscritura(stContextoEscritura& c)
 {
     if (c.Errores.empty())
-        return;
+        return {};
     c.Errores.insert(c.Errores.begin(), {LoadStr(13410), std::string()});
-    MostrarMensajes(c.Desk, c.Errores, LoadStr(6300) + " " + PathForMessage(ExtractFileName(c.Path)));
+    return {LoadStr(6300) + " " + PathForMessage(ExtractFileName(c.Path)), std::move(c.Errores)};
 }
 
 } // namespace
 
-int TGestorEscrituraFicheros::EscribirFichero(const std::string& path)
+stMensajesCaso TGestorEscrituraFicheros::Comprobar()
 {
-    try {
-        TValidacionCaso validacion(desk_);
-        const stResultadoValidacion resultado = validacion.Validar();
-        const std::vector<std::string> mensajes = resultado.Mensajes();
-        if (!mensajes.empty())
-            MostrarMensajes(desk_, mensajes, LoadStr(6300));
-        if (resultado.HayErrores())
-            return 1;
+    resultado_ = validacion_.Validar();
+    comprobado_ = true;
+    return {LoadStr(6300), resultado_.Mensajes()};
+}
 
-        stContextoEscritura c(desk_, validacion.Recogida(), path);
-        c.Texto.reserve(1 << 16);
-        c.Escribir("<?xml version=\"1.0\" encoding='iso-8859-1' ?>\n");
-        c.Escribir("<VETRA>\n");
-        for (const stBloque& bloque : kBloques) {
-            if (bloque.Apertura)
-                c.Escribir(bloque.Apertura);
-            bloque.Escribir(c);
-            if (bloque.Cierre)
-                c.Escribir(bloque.Cierre);
-        }
-        MostrarAvisosEscritura(c);
-        c.Escribir("\n</COORDENADAS>\n</VETRA>\n");
-        SaveFile(path, c.Texto.data(), c.Texto.size());
-        return 0;
-    } catch (const Exception& e) {
-        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-    } catch (const std::exception& e) {
-        MessageBox(e.what(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+stMensajesCaso TGestorEscrituraFicheros::Componer(const std::string& path)
+{
+    // Only a network that passed its check is written.
+    if (!comprobado_ || HayErrores())
+        throw std::logic_error("the case file is built from a checked network only");
+    stContextoEscritura c(desk_, validacion_.Recogida(), path);
+    c.Texto.reserve(1 << 16);
+    c.Escribir("<?xml version=\"1.0\" encoding='iso-8859-1' ?>\n");
+    c.Escribir("<VETRA>\n");
+    for (const stBloque& bloque : kBloques) {
+        if (bloque.Apertura)
+            c.Escribir(bloque.Apertura);
+        bloque.Escribir(c);
+        if (bloque.Cierre)
+            c.Escribir(bloque.Cierre);
     }
-    return 1;
+    stMensajesCaso avisos = AvisosEscritura(c);
+    c.Escribir("\n</COORDENADAS>\n</VETRA>\n");
+    path_ = path;
+    texto_ = std::move(c.Texto);
+    compuesto_ = true;
+    return avisos;
+}
+
+void TGestorEscrituraFicheros::Guardar() const
+{
+    if (!compuesto_)
+        throw std::logic_error("the case file is saved once it is built");
+    SaveFile(path_, texto_.data(), texto_.size());
 }

@@ -1,14 +1,12 @@
-// The frame of the check (its lists, the order of its steps, showing the result) and the steps
+// The frame of the check (its lists and the order of its steps) and the steps
 // on counts, limits, element numbers, owners, the cylinders' connection pattern and the kinds
 // that a case file can never hold.
 #include "casefile/ValidacionCaso.h"
 
 #include "casefile/TextosValidacion.h"
-#include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Desk.h"
 #include "platform/Messages.h"
-#include "platform/UiDriver.h"
 
 using namespace textosvalidacion;
 
@@ -144,15 +142,4 @@ void TValidacionCaso::RechazosIncondicionales()
         {!r_.NodosHibridos.empty(), 13451},
         {!r_.ExtremosInyeccion.empty(), 13453},
     });
-}
-
-bool MostrarValidacionCaso(TDesk& desk)
-{
-    const stResultadoValidacion resultado = TValidacionCaso(desk).Validar();
-    const std::vector<std::string> mensajes = resultado.Mensajes();
-    if (!mensajes.empty()) {
-        TfrmMostrarMensaje ventana(mensajes, platform::LoadStr(6300), desk.VentanaDialogos());
-        platform::Ui().ShowModal(&ventana);
-    }
-    return !resultado.HayErrores();
 }

@@ -82,8 +82,3 @@ private:
     stResultadoValidacion resultado_;
     bool patronCilindros_ = true;
 };
-
-// Checks the desk's network and, when there is anything to say, shows the warnings and errors
-// in the message-list window under "Error exporting archive data" (6300) until the user closes
-// it. Returns true when the network holds no error.
-bool MostrarValidacionCaso(TDesk& desk);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/LecturaEscritura.h"
 #include "model/Motor.h"
 #include "model/UnionADepositoBase.h"
@@ -11,7 +10,6 @@
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "model/Desk.h"
 
 using namespace platform;
@@ -186,10 +184,7 @@ void TCilindro::AgregarUnion(TUnionADepositoBase* u)
     if (u->Ubicacion != TUnionADepositoBase::kUbicacionAdmision &&
         u->Ubicacion != TUnionADepositoBase::kUbicacionEscape) {
         std::uint8_t ubicacion = TUnionADepositoBase::kUbicacionAdmision;
-        bool aceptado = false;
-        TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, Desk->VentanaDialogos());
-        Ui().ShowModal(&dialogo);
-        if (!aceptado)
+        if (!Desk->PedirUbicacion(ubicacion))
             return;
         u->AsignarUbicacion(ubicacion);
     }

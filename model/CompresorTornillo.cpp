@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 
-#include "dialogs/data/FrmDefinirNumId.h"
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
@@ -12,7 +11,6 @@
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
 
@@ -121,20 +119,7 @@ void TCompresorTornillo::Guardar(Stream& stream)
 
 std::int32_t TCompresorTornillo::ObtenerCodigoContorno() { return CodigoConOrdinal("6", 0, "00"); }
 
-bool TCompresorTornillo::AsignarNumId(std::int32_t numero)
-{
-    bool aceptado = false;
-    if (numero == -9999) {
-        TfrmDefinirNumId dialogo(&NumCompresor, &aceptado, Desk->VentanaDialogos());
-        Ui().ShowModal(&dialogo);
-    } else {
-        NumCompresor = numero;
-        aceptado = true;
-    }
-    if (aceptado)
-        Recolocar();
-    return aceptado;
-}
+bool TCompresorTornillo::AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumCompresor, numero); }
 
 bool TCompresorTornillo::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const
 {

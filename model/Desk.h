@@ -87,6 +87,17 @@ public:
     // Marks the project changed by a step that saves no undo snapshot.
     virtual void MarcarCambiado() = 0;
 
+    // The small dialogs an element asks the user through, each shown modally by the desk.
+    // The element-number dialog on numero: true when the user accepted it (numero then holds
+    // what was typed), false when cancelled (numero is left as it was).
+    virtual bool PedirNumero(std::int32_t& numero) = 0;
+    // The node-type dialog on tipo, captioned with the node's number numNodo: the dialog's
+    // modal result, mrOk when accepted (tipo then holds the chosen type code).
+    virtual std::int32_t PedirTipoNodo(std::int16_t& tipo, std::int32_t numNodo) = 0;
+    // The intake-or-exhaust dialog on ubicacion, which the caller presets: true when accepted
+    // (ubicacion then holds 1, intake, or 2, exhaust), false when cancelled.
+    virtual bool PedirUbicacion(std::uint8_t& ubicacion) = 0;
+
     // While a stream is read (TImagenesAplazadas below), an element whose kind allows it draws
     // its picture once, when the reading is over, instead of at each step of its making (a
     // volume would be drawn again for every connection it takes). True when o's picture waits;

@@ -4,14 +4,12 @@
 #include <bit>
 #include <cstddef>
 
-#include "dialogs/desk/FrmDefinirTexto.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 #include "model/GestorCambios.h"
@@ -268,14 +266,6 @@ void TEjecucion::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBas
 bool TEjecucion::EsCalculoEspecies() const { return Datos.CalculoEspecies == 1; }
 
 bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible == 1; }
-
-bool TEjecucion::DefinirTexto()
-{
-    bool aceptado = false;
-    TfrmDefinirTexto dialogo(&LineasLibres, &aceptado, Desk->VentanaDialogos());
-    Ui().ShowModal(&dialogo);
-    return aceptado;
-}
 
 void TEjecucion::CompletarDirTrabajo()
 {

@@ -112,8 +112,6 @@ public:
     bool EsCalculoEspecies() const;
     bool EsEspecieCombustible() const;
 
-    // Opens the additional-text dialog on LineasLibres; returns whether the user accepted.
-    bool DefinirTexto();
     // Appends a backslash to the work path unless it ends in one (an empty path becomes "\").
     // The run data dialog's caller does this after every closing of the dialog.
     void CompletarDirTrabajo();

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 
-#include "dialogs/desk/FrmDefinirTipoNodo.h"
 #include "model/Avisos.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
@@ -185,9 +184,7 @@ void TNodoSimple::AsignarMaxTubos()
 std::int32_t TNodoSimple::DefinirTipo()
 {
     std::int16_t tipo = TipoObjeto;
-    bool aceptado = false;
-    TfrmDefinirTipoNodo dialogo(&tipo, NumId, &aceptado);
-    const std::int32_t resultado = Ui().ShowModal(&dialogo);
+    const std::int32_t resultado = Desk->PedirTipoNodo(tipo, NumId);
     if (resultado == mrOk) {
         TipoObjeto = tipo;
         AsignarMaxTubos();

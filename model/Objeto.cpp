@@ -5,14 +5,12 @@
 #include <map>
 #include <tuple>
 
-#include "dialogs/data/FrmDefinirNumId.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
 #include "platform/ControlPanel.h"
@@ -69,14 +67,11 @@ bool TObjeto::AsignarNumero(std::int32_t numero) { return AsignarNumeroEn(NumId,
 
 bool TObjeto::AsignarNumeroEn(std::int32_t& campo, std::int32_t numero)
 {
-    bool aceptado = false;
-    if (numero == -9999) {
-        TfrmDefinirNumId dialogo(&campo, &aceptado, Desk->VentanaDialogos());
-        Ui().ShowModal(&dialogo);
-    } else {
+    bool aceptado = true;
+    if (numero == -9999)
+        aceptado = Desk->PedirNumero(campo);
+    else
         campo = numero;
-        aceptado = true;
-    }
     if (aceptado)
         Recolocar();
     return aceptado;

@@ -170,7 +170,8 @@ private:
     void NuevoLienzo();
 
 protected:
-    // Sets a number field, or with -9999 opens the number dialog on it; redraws when accepted.
+    // Sets a number field, or with -9999 asks the desk for the number dialog on it; redraws
+    // when accepted.
     bool AsignarNumeroEn(std::int32_t& campo, std::int32_t numero);
     // The rest of construction, which needs the class's own size and menu: the first class
     // level that defines CalcularTamano and CrearMenuContextual calls this first thing in each

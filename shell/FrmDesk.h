@@ -356,6 +356,9 @@ public:
     bool EdicionEnCurso() const override { return EdicionActiva; }
     TGestorCambios& Cambios() override { return GestorCambios; }
     QMenu* MenuContextual(TMenuDesk menu) const override;
+    bool PedirNumero(std::int32_t& numero) override;
+    std::int32_t PedirTipoNodo(std::int16_t& tipo, std::int32_t numNodo) override;
+    bool PedirUbicacion(std::uint8_t& ubicacion) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -382,6 +385,12 @@ private:
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
+    // Writes the case file at fichero through the case writer's steps, showing the lines of
+    // each step; a failure is shown under "Error " (401). Returns 0 once written, else 1.
+    std::int32_t EscribirFicheroDatos(const std::string& fichero);
+    // Shows the lines in the message-list window under the caption until the user closes it;
+    // nothing when there are no lines.
+    void MostrarMensajes(const std::vector<std::string>& lineas, const std::string& titulo);
 
     void CrearMenusContextuales();
     // Enables an entry when the rule allows it and its command exists in this program.

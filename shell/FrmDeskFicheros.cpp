@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <set>
 
-#include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/FormatoProyecto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
@@ -88,8 +87,7 @@ bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)
     if (!errores.empty()) {
         errores.insert(errores.begin(), "");
         errores.insert(errores.begin(), LoadStr(6393));
-        TfrmMostrarMensaje mensaje(errores, LoadStr(6300), this);
-        Ui().ShowModal(&mensaje);
+        MostrarMensajes(errores, LoadStr(6300));
         return false;
     }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "dialogs/desk/FrmDefinirTexto.h"
 #include "model/Ejecucion.h"
 #include "model/EnlacesControlador.h"
 #include "platform/Text.h"
@@ -173,7 +174,7 @@ void TfrmDesk::mnuSeleccionarTodoClick()
 void TfrmDesk::mnuDefinirTextoAdicionalEjecucionClick()
 {
     auto* ejecucion = dynamic_cast<TEjecucion*>(ObjetoMenu());
-    if (ejecucion && ejecucion->DefinirTexto())
+    if (ejecucion && DefinirTexto(&ejecucion->LineasLibres, this))
         GuardarDeshacer(LoadStr(396));
 }
 

@@ -1,7 +1,12 @@
-// Services the desk gives its elements: fresh ids, pipe numbers, references to drop.
+// Services the desk gives its elements: fresh ids, pipe numbers, references to drop, and the
+// small dialogs an element asks the user through.
 #include <cstdlib>
 
+#include "dialogs/data/FrmDefinirNumId.h"
+#include "dialogs/desk/FrmDefinirTipoNodo.h"
+#include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Tubo.h"
+#include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 
 std::int32_t TfrmDesk::ObtenerNuevoIdTipo() const
@@ -67,4 +72,22 @@ void TfrmDesk::BorrarReferenciasObjeto(TObjeto* objeto)
         if (o != objeto)
             o->OlvidarObjeto(objeto);
     ActualizarDibujoExcepto(objeto);
+}
+
+bool TfrmDesk::PedirNumero(std::int32_t& numero) { return ::AsignarNumero(&numero, this); }
+
+std::int32_t TfrmDesk::PedirTipoNodo(std::int16_t& tipo, std::int32_t numNodo)
+{
+    // The element acts on the modal result; the accepted flag is not needed.
+    bool aceptado = false;
+    TfrmDefinirTipoNodo dialogo(&tipo, numNodo, &aceptado);
+    return platform::Ui().ShowModal(&dialogo);
+}
+
+bool TfrmDesk::PedirUbicacion(std::uint8_t& ubicacion)
+{
+    bool aceptado = false;
+    TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, this);
+    platform::Ui().ShowModal(&dialogo);
+    return aceptado;
 }

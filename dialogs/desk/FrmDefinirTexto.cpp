@@ -87,3 +87,11 @@ void TfrmDefinirTexto::cmdCancelarClick()
     *aceptado_ = false;
     done(mrCancel);
 }
+
+bool DefinirTexto(std::vector<std::string>* lineas, QWidget* padre)
+{
+    bool aceptado = false;
+    TfrmDefinirTexto dialogo(lineas, &aceptado, padre);
+    Ui().ShowModal(&dialogo);
+    return aceptado;
+}

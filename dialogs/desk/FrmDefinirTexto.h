@@ -24,3 +24,7 @@ private:
     std::vector<std::string>* lineas_;
     bool* aceptado_;
 };
+
+// The additional-text dialog on the lines, modal over padre: true when the user accepted (the
+// lines then hold the box's text, one per line), false when cancelled (the lines are unchanged).
+bool DefinirTexto(std::vector<std::string>* lineas, QWidget* padre = nullptr);

@@ -17,7 +17,6 @@
 
 #include "DeskFixture.h"
 #include "Elementos.h"
-#include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -612,7 +611,7 @@ protected:
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         QTemporaryDir dir;
         const std::string ruta = platform::PathFromQ(dir.filePath(QString::fromLatin1(esperado)));
-        ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(ruta));
+        ASSERT_EQ(0, desk->GuardarFicheroDatos(ruta));
         const std::string escrito = LeerFichero(ruta);
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, escrito)) << esperado;
 
@@ -622,7 +621,7 @@ protected:
         principal->MostrarDesk(importado);
         EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size()) << esperado;
         const std::string otra = platform::PathFromQ(dir.filePath(QStringLiteral("importado.VETRA")));
-        ASSERT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(otra));
+        ASSERT_EQ(0, importado->GuardarFicheroDatos(otra));
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, LeerFichero(otra))) << esperado << " imported";
         CompararDibujos(*importado);
         const std::string proyecto = platform::PathFromQ(dir.filePath(QStringLiteral("importado.pcs")));
@@ -630,7 +629,7 @@ protected:
         auto* reabierto = new TfrmDesk(proyecto, principal);
         principal->MostrarDesk(reabierto);
         const std::string tercera = platform::PathFromQ(dir.filePath(QStringLiteral("reabierto.VETRA")));
-        ASSERT_EQ(0, TGestorEscrituraFicheros(*reabierto).EscribirFichero(tercera));
+        ASSERT_EQ(0, reabierto->GuardarFicheroDatos(tercera));
         EXPECT_EQ("", PrimeraDiferencia(esperadoTexto, LeerFichero(tercera))) << esperado << " reopened";
     }
 };

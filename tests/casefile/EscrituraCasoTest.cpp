@@ -18,7 +18,6 @@
 #include "DeskFixture.h"
 #include "TuboCaso.h"
 #include "casefile/ContextoEscritura.h"
-#include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -131,7 +130,7 @@ protected:
     }
 
     std::string Ruta(const char* nombre) const { return FromQ(dir.filePath(nombre)); }
-    int Escribir(const std::string& ruta) { return TGestorEscrituraFicheros(*desk).EscribirFichero(ruta); }
+    int Escribir(const std::string& ruta) { return desk->GuardarFicheroDatos(ruta); }
     static std::string Texto(const std::string& ruta)
     {
         const std::vector<std::uint8_t> b = testsupport::BytesFichero(ruta);

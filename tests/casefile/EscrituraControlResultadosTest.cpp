@@ -12,7 +12,6 @@
 #include "DeskFixture.h"
 #include "TuboCaso.h"
 #include "casefile/BloquesCaso.h"
-#include "casefile/GestorEscrituraFicheros.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -702,6 +701,9 @@ protected:
     QTemporaryDir dir;
     std::string caso = Ruta("a.VETRA");
     std::vector<std::pair<std::string, std::string>> ventanas;  // caption, text
+    // For each window: how many message boxes came before it, and whether the case file was
+    // there while it showed.
+    std::vector<std::pair<std::size_t, bool>> momentos;
 
     void SetUp() override
     {
@@ -709,6 +711,7 @@ protected:
         ui->OnDialog("TfrmMostrarMensaje", [&](QDialog* d) {
             auto* m = static_cast<TfrmMostrarMensaje*>(d);
             ventanas.emplace_back(platform::FromQ(m->windowTitle()), platform::FromQ(m->reMensaje->toPlainText()));
+            momentos.emplace_back(ui->boxes.size(), QFile::exists(platform::PathToQ(caso)));
             return platform::mrOk;
         });
     }
@@ -719,7 +722,7 @@ protected:
         Ejecucion()->Resultados.IntervaloMuestreo = 1;
         return Tubo(1, Nodo(1), Nodo(2));
     }
-    int Escribir() { return TGestorEscrituraFicheros(*desk).EscribirFichero(caso); }
+    int Escribir() { return desk->GuardarFicheroDatos(caso); }
     static std::string Leer(const std::string& ruta)
     {
         QFile f(platform::PathToQ(ruta));
@@ -740,6 +743,25 @@ TEST_F(EscritorTest, PuntoFueraDelTuboSeAvisaTrasEscribirYElFicheroTermina)
     EXPECT_EQ(texto.compare(texto.size() - fin.size(), fin.size(), fin), 0) << texto;
     EXPECT_NE(texto.find("<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n0\n\n</BLOQUE_XIV>\n"),
               std::string::npos);
+}
+
+// The check's list shows before anything is asked or written; the write-time warnings after
+// the sensors-report question and before the file is saved.
+TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
+{
+    TTubo* t = RedMinima();
+    t->Tramos = {{1.0f, 1.0f}};  // a cone too steep: a warning of the check
+    t->ResMedios = {En<stResMediosTubo>(1.5f)};
+    Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
+    ui->AnswerBoxes({platform::IDNO});
+
+    EXPECT_EQ(Escribir(), 0);
+    ASSERT_EQ(ventanas.size(), 2u);
+    EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
+    EXPECT_EQ(ventanas[0].second.rfind("- WARNING: ", 0), 0u) << ventanas[0].second;
+    EXPECT_EQ(ventanas[1].first, "Error exporting archive data a.VETRA");
+    EXPECT_EQ(momentos, (std::vector<std::pair<std::size_t, bool>>{{0, false}, {1, false}}));
+    EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 
 TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)

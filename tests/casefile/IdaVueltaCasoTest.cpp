@@ -13,7 +13,6 @@
 
 #include "DeskFixture.h"
 #include "TuboCaso.h"
-#include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -60,11 +59,11 @@ protected:
     {
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         const std::string a = Ruta("a.VETRA"), b = Ruta("b.VETRA");
-        EXPECT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(a));
+        EXPECT_EQ(0, desk->GuardarFicheroDatos(a));
         auto* importado = new TfrmDesk(a, principal);
         principal->MostrarDesk(importado);
         EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size());
-        EXPECT_EQ(0, TGestorEscrituraFicheros(*importado).EscribirFichero(b));
+        EXPECT_EQ(0, importado->GuardarFicheroDatos(b));
         EXPECT_FALSE(Leer(a).empty());
         EXPECT_EQ(Leer(a), Leer(b));
         return importado;
@@ -137,7 +136,7 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
     auto* reabierto = new TfrmDesk(proyecto, principal);
     principal->MostrarDesk(reabierto);
-    ASSERT_EQ(0, TGestorEscrituraFicheros(*reabierto).EscribirFichero(c));
+    ASSERT_EQ(0, reabierto->GuardarFicheroDatos(c));
     EXPECT_EQ(escritoA, Leer(c));
 }
 
@@ -741,7 +740,7 @@ TEST_F(IdaVueltaCasoTest, AnImportedDeskLooksLikeTheSameNetworkOpenedAsAProject)
     desk->ActualizarDibujo();
     EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
     const std::string caso = Ruta("c.VETRA"), proyecto = Ruta("c.pcs");
-    ASSERT_EQ(0, TGestorEscrituraFicheros(*desk).EscribirFichero(caso));
+    ASSERT_EQ(0, desk->GuardarFicheroDatos(caso));
     auto* importado = new TfrmDesk(caso, principal);
     principal->MostrarDesk(importado);
     ASSERT_EQ(importado->Objetos().size(), desk->Objetos().size());

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
@@ -910,8 +912,9 @@ TEST_F(ValidacionCasoTest, TheCheckChangesNothingButTheFiringOrdersPurge)
     EXPECT_EQ(Proyecto(desk), antes);
 }
 
-// The window lists the warnings, then the errors, under "Error exporting archive data"; with
-// nothing to say no window opens.
+// Writing the case file shows the check's warnings, then its errors, in the message-list window
+// under "Error exporting archive data"; with nothing to say no window opens. Warnings alone
+// refuse nothing, an error refuses the write.
 TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
 {
     std::string lista, titulo;
@@ -921,19 +924,25 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
         titulo = platform::FromQ(m->windowTitle());
         return platform::mrOk;
     });
+    QTemporaryDir dir;
+    const std::string ruta = platform::PathFromQ(dir.filePath("caso.VETRA"));
     TfrmDesk* desk = NuevoDesk();
     Red r{desk};
     r.Base();
-    EXPECT_TRUE(MostrarValidacionCaso(*desk));
+    EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 0);
     EXPECT_TRUE(ui->dialogs.empty());
 
     r.tubo->Tramos = {{1.0f, 1.0f}};
-    EXPECT_TRUE(MostrarValidacionCaso(*desk)) << "warnings alone refuse nothing";
+    QFile::remove(dir.filePath("caso.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 0) << "warnings alone refuse nothing";
+    EXPECT_TRUE(QFile::exists(dir.filePath("caso.VETRA")));
     ASSERT_EQ(ui->dialogs.size(), 1u);
     EXPECT_EQ(titulo, platform::LoadStr(6300));
 
     r.tubo->NumId = 0;
-    EXPECT_FALSE(MostrarValidacionCaso(*desk));
+    QFile::remove(dir.filePath("caso.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("caso.VETRA")));
     const std::string aviso = "WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1";
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;

@@ -1,16 +1,13 @@
-// Cylinders: defaults, joining and leaving engines, the location dialog for connections, the
-// connections each kind accepts, boundary codes of intake and exhaust connections, controller
-// links, and the record in the newest version and in every older one.
+// Cylinders: defaults, joining and leaving engines, the connections each kind accepts, boundary
+// codes of intake and exhaust connections, controller links, and the record in the newest
+// version and in every older one.
 #include <gtest/gtest.h>
 
-#include <QRadioButton>
-#include <QPushButton>
 #include <functional>
 
 #include "VersionesPrueba.h"
 #include "LecturaRechazada.h"
 #include "DeskFixture.h"
-#include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Controlador.h"
 #include "model/Motor.h"
 #include "model/Puerto.h"
@@ -159,36 +156,6 @@ TEST_F(CilindroTest, DestroyingEitherSideUndoesTheLink)
 
 // ---------------------------------------------------------------------------------------------
 // Connections.
-
-TEST_F(CilindroTest, ConnectionWithoutLocationAsksForIntakeOrExhaust)
-{
-    auto* c = new TCilindro4T(desk, nullptr, 200, 200);
-    auto* admision = new TUnionPrueba(desk, 20, U::kUbicacionAdmision, c);
-    EXPECT_TRUE(ui->dialogs.empty()) << "a connection with its location asks nothing";
-    auto* u = new TUnionPrueba(desk, 3, U::kUbicacionDeposito, nullptr);
-
-    c->AgregarUnion(u);  // the unscripted dialog is cancelled
-    EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirUbicacionNodo"});
-    EXPECT_EQ(u->ObtenerDepositoPrincipal(), nullptr);
-    EXPECT_EQ(u->Ubicacion, U::kUbicacionDeposito);
-
-    bool admisionPorDefecto = false;
-    ui->OnDialog("TfrmDefinirUbicacionNodo", [&](QDialog* d) {
-        auto* dialogo = static_cast<TfrmDefinirUbicacionNodo*>(d);
-        admisionPorDefecto = dialogo->rbAdmision->isChecked();
-        dialogo->rbEscape->setChecked(true);
-        dialogo->cmdAceptar->click();
-        return static_cast<int>(mrOk);
-    });
-    c->AgregarUnion(u);
-    EXPECT_TRUE(admisionPorDefecto);
-    EXPECT_EQ(u->ObtenerDepositoPrincipal(), c);
-    EXPECT_EQ(u->Ubicacion, U::kUbicacionEscape);
-    EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
-    EXPECT_EQ(c->Uniones(), (std::vector<U*>{admision, u}));
-    EXPECT_EQ(u->Left(), c->Left() - u->Width());
-    EXPECT_EQ(u->Top(), admision->Top() + u->Width());
-}
 
 TEST_F(CilindroTest, EachKindAcceptsItsConnections)
 {

@@ -1,10 +1,8 @@
-// The run settings: defaults, symbol, hint, species flags, work path, the additional-text
-// dialog, and the record in the newest version and in every older one, with the values that
-// old records hand to other classes through the desk's change manager.
+// The run settings: defaults, symbol, hint, species flags, work path, and the record in the
+// newest version and in every older one, with the values that old records hand to other
+// classes through the desk's change manager.
 #include <gtest/gtest.h>
 
-#include <QPushButton>
-#include <QTextEdit>
 #include <functional>
 
 #include "ComparaBytes.h"
@@ -14,12 +12,10 @@
 #include "LecturaRechazada.h"
 #include "VariablesEstudio.h"
 #include "DeskFixture.h"
-#include "dialogs/desk/FrmDefinirTexto.h"
 #include "model/Ejecucion.h"
 #include "model/TiposObjeto.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
 using testsupport::Ayuda;
@@ -168,27 +164,6 @@ TEST_F(EjecucionTest, WorkPathEndsInExactlyOneAddedBackslash)
         e->CompletarDirTrabajo();
         EXPECT_EQ(e->DirTrabajo, despues) << antes;
     }
-}
-
-TEST_F(EjecucionTest, AdditionalTextDialogEditsTheLinesOnlyWhenAccepted)
-{
-    auto* e = new TEjecucion(desk, 50, 35);
-    e->LineasLibres = {"antes"};
-    EXPECT_FALSE(e->DefinirTexto()) << "an unscripted dialog is cancelled";
-    EXPECT_EQ(e->LineasLibres, std::vector<std::string>{"antes"});
-
-    std::string mostrado;
-    ui->OnDialog("TfrmDefinirTexto", [&](QDialog* d) {
-        auto* dialogo = static_cast<TfrmDefinirTexto*>(d);
-        mostrado = dialogo->reTexto->toPlainText().toStdString();
-        dialogo->reTexto->setPlainText(QString::fromLatin1("uno\ndos \xE9"));
-        dialogo->cmdAceptar->click();
-        return static_cast<int>(mrOk);
-    });
-    EXPECT_TRUE(e->DefinirTexto());
-    EXPECT_EQ(mostrado, "antes");
-    EXPECT_EQ(e->LineasLibres, (std::vector<std::string>{"uno", "dos \xE9"}));
-    EXPECT_EQ(ui->dialogs, (std::vector<std::string>{"TfrmDefinirTexto", "TfrmDefinirTexto"}));
 }
 
 // ---------------------------------------------------------------------------------------------

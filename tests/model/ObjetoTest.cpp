@@ -1,8 +1,5 @@
 // The element base: geometry at every zoom, the stored centre, the rubber-band rule,
 // selection and numbering, the stream section and its error trail, and the drawing.
-#include <QDialog>
-#include <QPushButton>
-#include <QTableWidget>
 #include <memory>
 #include <gtest/gtest.h>
 
@@ -10,7 +7,6 @@
 #include "LecturaRechazada.h"
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
-#include "dialogs/data/FrmDefinirNumId.h"
 #include "model/Desk.h"
 #include "platform/Stream.h"
 
@@ -133,40 +129,19 @@ TEST_F(ObjetoTest, SelectingWithTheCurrentValueDoesNotRedraw)
     EXPECT_EQ(o.redibujos, 1);
 }
 
-TEST_F(ObjetoTest, NumberDialogCancelledLeavesTheNumber)
+// Any number but -9999 is stored as it is, without a dialog (the dialog's side is the desk's,
+// tested with it).
+TEST_F(ObjetoTest, GivenNumberIsStoredAndRedrawn)
 {
     TObjetoPrueba o(desk, 100, 60);
     o.NumId = 5;
-    ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
-        auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
-        dialogo->sgDatos->TerminarEdicion(1, 1, "99");
-        dialogo->cmdCancelarClick();
-        return dialogo->result();
-    });
-    EXPECT_FALSE(o.AsignarNumero(-9999));
-    EXPECT_EQ(o.NumId, 5);
-    EXPECT_EQ(o.redibujos, 0);
-    ASSERT_EQ(ui->dialogs.size(), 1u);
-
     EXPECT_TRUE(o.AsignarNumero(0));
     EXPECT_EQ(o.NumId, 0);
     EXPECT_EQ(o.redibujos, 1);
-}
-
-TEST_F(ObjetoTest, NumberDialogAcceptedSetsTheNumber)
-{
-    TObjetoPrueba o(desk, 100, 60);
-    o.NumId = 5;
-    ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
-        auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
-        EXPECT_EQ(dialogo->windowTitle(), " Defining object numeration 5");
-        dialogo->sgDatos->TerminarEdicion(1, 1, "42");
-        dialogo->cmdAceptarClick();
-        return dialogo->result();
-    });
-    EXPECT_TRUE(o.AsignarNumero(-9999));
-    EXPECT_EQ(o.NumId, 42);
-    EXPECT_EQ(o.redibujos, 1);
+    EXPECT_TRUE(o.AsignarNumero(12));
+    EXPECT_EQ(o.NumId, 12);
+    EXPECT_EQ(o.redibujos, 2);
+    EXPECT_TRUE(ui->dialogs.empty());
 }
 
 TEST_F(ObjetoTest, CentrarEnPuntoMovesTheCentre)

@@ -460,6 +460,33 @@ TEST_F(MenusDeskTest, ChangeToGivesTheSelectedSimpleNodesTheChosenKind)
     }
 }
 
+// The run settings' additional text: the command opens the text dialog on the lines; only OK
+// changes them, with a snapshot under "Define additional text ".
+TEST_F(MenusDeskTest, AdditionalTextChangesTheLinesOnlyWhenAccepted)
+{
+    TEjecucion* e = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    e->LineasLibres = {"antes"};
+    const std::size_t antes = Instantaneas();
+    Elegir(e, "mnuDefinirTextoAdicionalEjecucion");  // the unscripted dialog is cancelled
+    EXPECT_EQ(e->LineasLibres, std::vector<std::string>{"antes"});
+    EXPECT_EQ(Instantaneas(), antes);
+
+    std::string mostrado;
+    ui->OnDialog("TfrmDefinirTexto", [&](QDialog* d) {
+        auto* dialogo = static_cast<TfrmDefinirTexto*>(d);
+        mostrado = dialogo->reTexto->toPlainText().toStdString();
+        dialogo->reTexto->setPlainText(QString::fromLatin1("uno\ndos \xE9"));
+        dialogo->cmdAceptar->click();
+        return static_cast<int>(mrOk);
+    });
+    Elegir(e, "mnuDefinirTextoAdicionalEjecucion");
+    EXPECT_EQ(mostrado, "antes");
+    EXPECT_EQ(e->LineasLibres, (std::vector<std::string>{"uno", "dos \xE9"}));
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(396));
+    EXPECT_EQ(ui->dialogs, (std::vector<std::string>{"TfrmDefinirTexto", "TfrmDefinirTexto"}));
+}
+
 // Commands that change the network and leave one snapshot under their description.
 TEST_F(MenusDeskTest, StructuralCommandsLeaveTheirSnapshot)
 {

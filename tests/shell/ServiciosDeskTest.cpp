@@ -1,10 +1,18 @@
 // Services the desk gives its elements: fresh link ids, pipe numbers by link id, the redraw
-// without an element that is being destroyed, and the links to it that go with it.
+// without an element that is being destroyed, the links to it that go with it, and the
+// dialogs an element asks the user through.
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "ObjetoPrueba.h"
+#include "dialogs/data/FrmDefinirNumId.h"
+#include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
@@ -153,6 +161,71 @@ TEST_F(ServiciosDeskTest, DeletedElementLeavesNoControllerLinkBehind)
         ASSERT_EQ(enlaces->size(), 1u) << que;
         EXPECT_EQ(enlaces->front()->Puerto, queda) << que << " keeps only the link to the element left";
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialogs an element asks for.
+
+// With -9999 an element's number is what the user types in the number dialog: accepted, the
+// element takes it and is laid out again; cancelled, nothing changes.
+TEST_F(ServiciosDeskTest, ManualNumberComesFromTheNumberDialog)
+{
+    for (const bool aceptar : {false, true}) {
+        SCOPED_TRACE(aceptar);
+        ui->dialogs.clear();
+        testsupport::TObjetoPrueba o(desk, 100, 60);
+        o.NumId = 5;
+        o.redibujos = 0;
+        std::string titulo;
+        ui->OnDialog("TfrmDefinirNumId", [aceptar, &titulo](QDialog* d) {
+            auto* dialogo = static_cast<TfrmDefinirNumId*>(d);
+            titulo = FromQ(dialogo->windowTitle());
+            dialogo->sgDatos->TerminarEdicion(1, 1, "42");
+            if (aceptar)
+                dialogo->cmdAceptarClick();
+            else
+                dialogo->cmdCancelarClick();
+            return dialogo->result();
+        });
+        EXPECT_EQ(o.AsignarNumero(-9999), aceptar);
+        EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirNumId"});
+        EXPECT_EQ(titulo, " Defining object numeration 5");
+        EXPECT_EQ(o.NumId, aceptar ? 42 : 5);
+        EXPECT_EQ(o.redibujos, aceptar ? 1 : 0);
+    }
+}
+
+// A connection that is neither intake nor exhaust asks which one it is when it joins a
+// cylinder; cancelled, it is not attached.
+TEST_F(ServiciosDeskTest, ConnectionWithoutLocationAsksForIntakeOrExhaust)
+{
+    using U = TUnionADepositoBase;
+    auto* c = new TCilindro4T(desk, nullptr, 200, 200);
+    auto* admision = new TNodoADeposito(desk, U::kOrdenAlFinal, U::kUbicacionAdmision, U::kLadoIzquierdo, nullptr, c);
+    EXPECT_TRUE(ui->dialogs.empty()) << "a connection with its location asks nothing";
+    auto* u = new TNodoADeposito(desk, U::kOrdenAlFinal, U::kUbicacionDeposito, U::kLadoIzquierdo, nullptr, nullptr);
+
+    c->AgregarUnion(u);  // the unscripted dialog is cancelled
+    EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirUbicacionNodo"});
+    EXPECT_EQ(u->ObtenerDepositoPrincipal(), nullptr);
+    EXPECT_EQ(u->Ubicacion, U::kUbicacionDeposito);
+
+    bool admisionPorDefecto = false;
+    ui->OnDialog("TfrmDefinirUbicacionNodo", [&](QDialog* d) {
+        auto* dialogo = static_cast<TfrmDefinirUbicacionNodo*>(d);
+        admisionPorDefecto = dialogo->rbAdmision->isChecked();
+        dialogo->rbEscape->setChecked(true);
+        dialogo->cmdAceptar->click();
+        return static_cast<int>(mrOk);
+    });
+    c->AgregarUnion(u);
+    EXPECT_TRUE(admisionPorDefecto);
+    EXPECT_EQ(u->ObtenerDepositoPrincipal(), c);
+    EXPECT_EQ(u->Ubicacion, U::kUbicacionEscape);
+    EXPECT_EQ(u->ColorRelleno, MakeColor(255, 200, 200));
+    EXPECT_EQ(c->Uniones(), (std::vector<U*>{admision, u}));
+    EXPECT_EQ(u->Left(), c->Left() - u->Width());
+    EXPECT_EQ(u->Top(), admision->Top() + u->Width());
 }
 
 } // namespace
