@@ -10,12 +10,14 @@
 #include "BenchPrograma.h"
 
 #include "dialogs/data/FrmDefinirCoefsAjusteRendTurbina.h"
+#include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
 #include "dialogs/data/FrmDefinirDatosUnionDireccional.h"
 #include "dialogs/data/FrmDefinirNumId.h"
 #include "dialogs/data/FrmDefinirPerdidaPresion.h"
 #include "dialogs/data/FrmDefinirRendTurbinaFija.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
@@ -50,6 +52,8 @@ struct Escritorios {
         uniones = Rejilla<TUnionDireccional>([this](int x, int y) { return new TUnionDireccional(deskUniones, x, y); });
         deskTurbinas = nuevo();
         turbinas = Rejilla<TTurbina>([this](int x, int y) { return new TTurbina(deskTurbinas, nullptr, x, y, 0); });
+        deskGrupos = nuevo();
+        grupos = Rejilla<TTurboGrupo>([this](int x, int y) { return new TTurboGrupo(deskGrupos, x, y); });
     }
     ~Escritorios() { delete principal; }
 
@@ -57,9 +61,11 @@ struct Escritorios {
     TfrmDesk* deskNodos;
     TfrmDesk* deskUniones;
     TfrmDesk* deskTurbinas;
+    TfrmDesk* deskGrupos;
     std::vector<TNodoPerdidaPresion*> nodos;
     std::vector<TUnionDireccional*> uniones;
     std::vector<TTurbina*> turbinas;
+    std::vector<TTurboGrupo*> grupos;
 };
 
 Escritorios* escritorios = nullptr;
@@ -122,6 +128,12 @@ void BM_AceptarRendFijo(benchmark::State& s)
     Aceptar<TfrmDefinirRendTurbinaFija>(s, escritorios->deskTurbinas, escritorios->turbinas);
 }
 
+void BM_AbrirTurboGrupo(benchmark::State& s) { Abrir<TfrmDefinirDatosTurboGrupo>(s, escritorios->grupos); }
+void BM_AceptarTurboGrupo(benchmark::State& s)
+{
+    Aceptar<TfrmDefinirDatosTurboGrupo>(s, escritorios->deskGrupos, escritorios->grupos);
+}
+
 #define DIALOGO(nombre)                                                                                          \
     BENCHMARK(BM_Abrir##nombre)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);                 \
     BENCHMARK(BM_Aceptar##nombre)->Arg(0)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)
@@ -130,6 +142,7 @@ DIALOGO(PerdidaPresion);
 DIALOGO(UnionDireccional);
 DIALOGO(CoefsAjusteRend);
 DIALOGO(RendFijo);
+DIALOGO(TurboGrupo);
 
 void BM_AbrirNumero(benchmark::State& state)
 {

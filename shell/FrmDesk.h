@@ -327,6 +327,7 @@ public:
     void mnuDatosUnionDireccionalClick();
     void mnuRendTurbinaClick();
     void mnuCoefsAjusteRendTurbinaClick();
+    void mnuDefinirDatosTurboGrupoClick();
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto) override;

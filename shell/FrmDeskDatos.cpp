@@ -1,10 +1,12 @@
 // The desk's data commands: where an element's pop-up entry meets its data dialog.
 #include "dialogs/data/FrmDefinirCoefsAjusteRendTurbina.h"
+#include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
 #include "dialogs/data/FrmDefinirDatosUnionDireccional.h"
 #include "dialogs/data/FrmDefinirPerdidaPresion.h"
 #include "dialogs/data/FrmDefinirRendTurbinaFija.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
 #include "shell/FrmDesk.h"
 
@@ -33,4 +35,9 @@ void TfrmDesk::mnuCoefsAjusteRendTurbinaClick()
     DefinirDatosDe<TTurbina>(365, [](auto* t, const auto& otras, QWidget* v) {
         return DefinirCoefsAjusteRend(t, otras, v);
     });
+}
+
+void TfrmDesk::mnuDefinirDatosTurboGrupoClick()
+{
+    DefinirDatosDe<TTurboGrupo>(391, [](auto* g, const auto& otros, QWidget* v) { return DefinirDatos(g, otros, v); });
 }

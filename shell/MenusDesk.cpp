@@ -152,7 +152,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarMotor", 13010, &D::mnuEliminarMotorClick),
         }},
         {TMenuDesk::TurboGrupo, "mnuTurboGrupo", &D::mnuTurboGrupoPopup, {
-            E("mnuDefinirDatosTurboGrupo", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirDatosTurboGrupo", 13000, &D::mnuDefinirDatosTurboGrupoClick, R::Defecto),
             E("mnuDefinirSensoresTurboGrupo", 13001, kNinguna),
             E("mnuDefinirVariablesEstParametricoTurboGrupo", 13040, kNinguna),
             E("mnuResMediosTurboGrupo", 13005, kNinguna),

@@ -1,6 +1,7 @@
 // The first data dialogs, opened from their pop-up entries on real desks: what they show for one
 // element or several, what OK writes to all of them, that Cancel, Esc and the close box write
 // nothing, and the undo step an accepted dialog leaves.
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -8,13 +9,17 @@
 #include "DeskFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirCoefsAjusteRendTurbina.h"
+#include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
 #include "dialogs/data/FrmDefinirDatosUnionDireccional.h"
 #include "dialogs/data/FrmDefinirNumId.h"
 #include "dialogs/data/FrmDefinirPerdidaPresion.h"
 #include "dialogs/data/FrmDefinirRendTurbinaFija.h"
+#include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/NodoPerdidaPresion.h"
+#include "model/Puerto.h"
 #include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -241,6 +246,97 @@ TEST_F(DialogosDatosTest, DosTurbinasDeAlabesFijosRecibenElValorTecleado)
         EXPECT_EQ(t->RendFijo.RendimientoMax, 0.75f);
     }
     EXPECT_EQ(UltimaInstantanea(), LoadStr(345));
+}
+
+TEST_F(DialogosDatosTest, UnGrupoTurboSinEnlacesMuestraSoloLaCabeceraDeControlYOkEscribeSusDatos)
+{
+    auto* g = new TTurboGrupo(desk, 300, 300);
+    g->NumId = 12;
+    g->RegimenInicial = 90000;
+    Responder<TfrmDefinirDatosTurboGrupo>("TfrmDefinirDatosTurboGrupo", [](TfrmDefinirDatosTurboGrupo* d) {
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining turbogroup number12");
+        EXPECT_EQ(d->PageControl1->currentWidget(), d->tsDatos);
+        EXPECT_EQ(d->PageControl1->tabPosition(), QTabWidget::South);
+        EXPECT_EQ(d->sgVariablesControladas->RowCount(), 1);
+        EXPECT_EQ(d->sgDatos->Row(), 2);
+        EXPECT_EQ(d->sgDatos->Cells(1, 1), "Variable speed");
+        EXPECT_EQ(d->sgDatos->Cells(1, 2), "90000");
+        d->sgDatos->ElegirEnLista(1, 1, 1);
+        d->sgDatos->TerminarEdicion(1, 3, "0.0125");
+        d->cmdAceptarClick();
+    });
+    Elegir(g, "mnuDefinirDatosTurboGrupo");
+    EXPECT_EQ(g->TipoCalculoRegimen, 1);
+    EXPECT_EQ(g->MomentoInercia, 0.0125f);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(391));
+}
+
+TEST_F(DialogosDatosTest, DosGruposConInerciasDistintasLasConservanHastaQueLaCeldaSeSelecciona)
+{
+    auto* g1 = new TTurboGrupo(desk, 300, 300);
+    auto* g2 = new TTurboGrupo(desk, 700, 300);
+    g1->MomentoInercia = 0.01f;
+    g2->MomentoInercia = 0.02f;
+    for (const bool seleccionar : {false, true}) {
+        SCOPED_TRACE(seleccionar);
+        Seleccionar({g1, g2});
+        Responder<TfrmDefinirDatosTurboGrupo>("TfrmDefinirDatosTurboGrupo", [seleccionar](TfrmDefinirDatosTurboGrupo* d) {
+            EXPECT_FALSE(d->sgDatos->EsComun(1, 3));
+            EXPECT_EQ(d->sgDatos->Row(), 1);
+            if (seleccionar)
+                d->sgDatos->SeleccionarCelda(1, 3);
+            d->cmdAceptarClick();
+        });
+        Elegir(g1, "mnuDefinirDatosTurboGrupo");
+        EXPECT_EQ(g1->MomentoInercia, 0.01f);
+        EXPECT_EQ(g2->MomentoInercia, seleccionar ? 0.01f : 0.02f);
+    }
+}
+
+TEST_F(DialogosDatosTest, UnGrupoMovidoPorUnControladorMuestraSuEnlace)
+{
+    auto* g = new TTurboGrupo(desk, 300, 300);
+    new TControlador(desk, 100, 600);
+    auto* pid = new TControlador(desk, 400, 600);
+    g->AnadirControlador(0, pid->ObtenerPuertoSalida());
+    Responder<TfrmDefinirDatosTurboGrupo>("TfrmDefinirDatosTurboGrupo", [](TfrmDefinirDatosTurboGrupo* d) {
+        TAdvStringGrid* sg = d->sgVariablesControladas;
+        ASSERT_EQ(sg->RowCount(), 2);
+        EXPECT_EQ(sg->Cells(0, 1), "PID n\xba 2");
+        ASSERT_NE(sg->GetCombo(1, 1), nullptr);
+        EXPECT_EQ(sg->GetCombo(1, 1)->count(), 1);
+        EXPECT_EQ(sg->Cells(1, 1), "Engine Speed");
+        EXPECT_EQ(sg->Nota(1, 1), "Note: Input");
+        d->cmdAceptarClick();
+    });
+    Elegir(g, "mnuDefinirDatosTurboGrupo");
+    ASSERT_EQ(g->ObtenerControladores().size(), 1u);
+    EXPECT_EQ(g->ObtenerControladores()[0]->Variable, 0);
+}
+
+TEST_F(DialogosDatosTest, ElRendimientoFijoSeOfreceSoloSiNingunaTurbinaEsVariableNiUsaWatson)
+{
+    auto* t1 = new TTurbina(desk, nullptr, 300, 300, 0);
+    auto* t2 = new TTurbina(desk, nullptr, 800, 300, 0);
+    const struct {
+        std::uint8_t tipo;
+        std::uint8_t modo;
+        bool ofrecido;
+    } casos[] = {{0, 1, true}, {2, 2, true}, {1, 1, false}, {0, 0, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.tipo) * 10 + c.modo);
+        t1->Datos.ModoRendimiento = 1;
+        t2->Tipo = c.tipo;
+        t2->Datos.ModoRendimiento = c.modo;
+        Seleccionar({t1, t2});
+        ui->dialogs.clear();
+        ui->entriesRefused.clear();
+        Responder<TfrmDefinirRendTurbinaFija>("TfrmDefinirRendTurbinaFija",
+                                              [](TfrmDefinirRendTurbinaFija* d) { d->cmdCancelarClick(); });
+        Elegir(t1, "mnuRendTurbina");
+        EXPECT_EQ(ui->dialogs.size(), c.ofrecido ? 1u : 0u);
+        EXPECT_EQ(ui->entriesRefused.size(), c.ofrecido ? 0u : 1u);
+    }
 }
 
 TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
