@@ -37,21 +37,20 @@ std::string TFicheroPuntos::Texto(const std::vector<float>& valores) const
     return texto;
 }
 
-bool TFicheroPuntos::LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const
+void TFicheroPuntos::LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const
 {
     using Estado = TLectorNumeros::Estado;
     std::vector<float> leidos;
     std::vector<float> punto(porPunto_);
     for (;;) {
         for (float& v : punto) {
+            // Reading stops at the end of the text or at the first thing that is not a usable
+            // number (a word, or beyond a float's range, where the reader gives an infinity).
             const Estado estado = lector.Real(v);
-            if (estado == Estado::Fin) {
+            if (estado != Estado::Leido || !std::isfinite(v)) {
                 valores = std::move(leidos);
-                return true;
+                return;
             }
-            // Beyond a float's range the reader gives an infinity.
-            if (estado == Estado::Error || !std::isfinite(v))
-                return false;
         }
         leidos.insert(leidos.end(), punto.begin(), punto.end());
     }
@@ -61,12 +60,12 @@ bool TFicheroPuntos::Leer(const std::string& fichero, std::vector<float>& valore
 {
     try {
         TLectorNumeros lector(fichero);
-        if (LeerTexto(lector, valores))
-            return true;
+        LeerTexto(lector, valores);
+        return true;
     } catch (const Exception&) {
+        AvisarFicheroNoValido();
+        return false;
     }
-    AvisarFicheroNoValido();
-    return false;
 }
 
 bool TFicheroPuntos::Escribir(const std::string& fichero, const std::vector<float>& valores) const

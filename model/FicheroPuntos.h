@@ -21,14 +21,14 @@ public:
     // The file's text for the values of whole points, point after point.
     std::string Texto(const std::vector<float>& valores) const;
 
-    // The points of a text, any white space between the numbers: complete points only, so
-    // values left over after the last complete point add nothing. False, with valores
-    // untouched, when the text holds something that is not a number or a number beyond the
-    // range of a float (infinities and NaN included).
-    bool LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const;
+    // The points of a text, any white space between the numbers, read while they are
+    // complete: reading stops at the end of the text, or at the first thing that is not a
+    // number or lies beyond the range of a float (infinities and NaN included), and the values
+    // of a point left incomplete there add nothing. valores receives the points read before.
+    void LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const;
 
-    // The file read whole; when it cannot be opened or read, or is damaged as above, the
-    // "Not valid file" box is shown and valores stays as it was.
+    // The file read whole; when it cannot be opened or read, the "Not valid file" box is shown
+    // and valores stays as it was.
     bool Leer(const std::string& fichero, std::vector<float>& valores) const;
     // The file written through the atomic writer; on failure the same box, the old file kept.
     bool Escribir(const std::string& fichero, const std::vector<float>& valores) const;

@@ -168,7 +168,7 @@ TEST_F(TablaPuntosTest, ReadingAWholeFileReplacesThePointsAndAFailedReadChangesN
     Construir(Tres());
     sg->TerminarEdicion(1, 1, "77");
     ui->ExpectBox(platform::LoadStr(202));
-    EXPECT_FALSE(tabla.LeerFichero(Escribir("danado.dat", "\n0.5 1 1\n0.6 1e40 1")));
+    EXPECT_FALSE(tabla.LeerFichero(Escribir("danado.dat", "") + ".no-existe"));
     ui->CheckBoxes();
     EXPECT_EQ(Tiempos(), (std::vector<float>{0.001f, 0.002f, 0.003f}));
     EXPECT_EQ(sg->Cells(1, 1), "77");  // what was typed stays in the grid too

@@ -84,6 +84,16 @@ const CasoLectura kLecturas[] = {
     {"partial last row", "\n1 2 3\n4 5", {1, 2, 3}},
     {"partial only row", "1 2\n", {}},
     {"below float rounds to zero", "1e-50 0 1", {0, 0, 1}},
+    // Reading stops at what is not a usable number; the whole points before it stay.
+    {"a word after a point", "\n1 2 3\nabc\n4 5 6", {1, 2, 3}},
+    {"a word inside a point", "\n1 2 3\npoint 5 6", {1, 2, 3}},
+    {"a word in the first point", "\n1 2 x3", {}},
+    {"a decimal comma", "1,5 2 3", {}},
+    {"beyond a float", "\n1 2 3\n3.5e39 0 1", {1, 2, 3}},
+    {"beyond a float, negative", "\n-1e39 0 1", {}},
+    {"an infinity", "\n0 inf 1", {}},
+    {"not a number", "\n1 2 3\n0 1 nan", {1, 2, 3}},
+    {"a control byte", "\n1 2 3\n4 5 \x01", {1, 2, 3}},
 };
 
 TEST_F(FicheroPuntosTest, ReadsWholePointsSeparatedByAnyWhiteSpace)
@@ -97,22 +107,8 @@ TEST_F(FicheroPuntosTest, ReadsWholePointsSeparatedByAnyWhiteSpace)
     EXPECT_TRUE(ui->boxes.empty());
 }
 
-// Text that is not a number, or a number no float holds, refuses the whole file.
-const std::string kDanados[] = {
-    "\n1 2 3\npoint 5 6",  "\n1 2 x3",   "1,5 2 3",    "\n1 2 3\n3.5e39 0 1", "\n-1e39 0 1",
-    "\n0 inf 1",         "\n0 1 nan",  "\n0 1 -infinity", "\n1 2 3\n4 5 \x01", std::string("\n1 2 3\n\0 5 6", 12),
-};
-
-TEST_F(FicheroPuntosTest, DamagedMissingOrUnreadableFilesShowTheBoxAndLeaveTheList)
+TEST_F(FicheroPuntosTest, MissingOrUnreadableFilesShowTheBoxAndLeaveTheList)
 {
-    for (const std::string& texto : kDanados) {
-        SCOPED_TRACE(texto);
-        EsperarCaja();
-        std::vector<float> valores = antes;
-        EXPECT_FALSE(tres.Leer(Escribir("danado.dat", texto), valores));
-        EXPECT_EQ(valores, antes);
-        ComprobarCaja();
-    }
     for (const std::string& ruta : {Ruta("no-existe.dat"), Ruta("")}) {
         SCOPED_TRACE(ruta);
         EsperarCaja();
