@@ -329,6 +329,17 @@ public:
     void mnuCoefsAjusteRendTurbinaClick();
     void mnuDefinirDatosTurboGrupoClick();
 
+    // Data commands of pipes.
+
+    // Data commands of pipe-end nodes.
+
+    // Data commands of connections to volumes.
+
+    // Data commands of engines and cylinders.
+
+    // Data commands of control blocks and run settings.
+
+
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto) override;
     void imgPlantillaMouseDown(platform::GraphicControl* sender, platform::MouseButton boton, int shift, int x, int y);
