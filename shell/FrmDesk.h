@@ -330,6 +330,7 @@ public:
     void mnuDefinirDatosTurboGrupoClick();
 
     // Data commands of pipes.
+    void mnuDefinirTuboClick();
 
     // Data commands of pipe-end nodes.
 

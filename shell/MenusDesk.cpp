@@ -60,7 +60,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarNodo", 13010, &D::mnuEliminarNodoClick),
         }},
         {TMenuDesk::Tubo, "mnuTubo", &D::mnuTuboPopup, {
-            E("mnuDefinirTubo", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirTubo", 13000, &D::mnuDefinirTuboClick, R::Defecto),
             E("mnuDefinirSensoresTubo", 13001, kNinguna),
             E("mnuDefinirVariablesEstParametricoTubo", 13040, kNinguna),
             E("mnuDefinirNumIdTubo", 13002, &D::mnuDefinirNumIdClick),
