@@ -140,6 +140,23 @@ void RejillaDeFilas(TAdvStringGrid& sg, int anchoValor, int margen, R& primero, 
     AjustarAltoRejilla(sg, margen);
 }
 
+// A group box with a table and, under it, its add and delete buttons.
+QGroupBox* GrupoTabla(int titulo, TAdvStringGrid*& sg, QPushButton*& agregar, QPushButton*& eliminar)
+{
+    auto* grupo = new QGroupBox(ToQ(LoadStr(titulo)));
+    auto* capas = new QVBoxLayout(grupo);
+    sg = new TAdvStringGrid(grupo);
+    capas->addWidget(sg->Contenedor());
+    auto* botones = new QHBoxLayout;
+    agregar = new QPushButton(ToQ(LoadStr(2835)));
+    eliminar = new QPushButton(ToQ(LoadStr(608)));
+    botones->addWidget(agregar);
+    botones->addWidget(eliminar);
+    botones->addStretch();
+    capas->addLayout(botones);
+    return grupo;
+}
+
 bool Visible(const TAdvStringGrid* sg) { return !sg->Contenedor()->isHidden(); }
 void Mostrar(TAdvStringGrid* sg, bool visible) { sg->Contenedor()->setVisible(visible); }
 
@@ -193,19 +210,8 @@ void TfrmDefinirDatosTubo::CrearPaginas()
 
     tsTramos = NuevaPagina(capas);
     sgDiametroInicial = NuevaRejilla(tsTramos, capas);
-    gbTramos = new QGroupBox(ToQ(LoadStr(2834)));
-    auto* cajaTramos = new QHBoxLayout(gbTramos);
-    sgTramos = new TAdvStringGrid(gbTramos);
+    gbTramos = GrupoTabla(2834, sgTramos, cmdAddTramo, cmdEliminar);
     sgTramos->setFixedSize(320, 250);
-    cajaTramos->addWidget(sgTramos->Contenedor());
-    auto* botonesTramos = new QVBoxLayout;
-    cmdAddTramo = new QPushButton(ToQ(LoadStr(2835)));
-    cmdEliminar = new QPushButton(ToQ(LoadStr(608)));
-    botonesTramos->addWidget(cmdAddTramo);
-    botonesTramos->addWidget(cmdEliminar);
-    botonesTramos->addStretch();
-    cajaTramos->addLayout(botonesTramos);
-    cajaTramos->addStretch();
     capas->addWidget(gbTramos);
     capas->addStretch();
 
@@ -216,18 +222,8 @@ void TfrmDefinirDatosTubo::CrearPaginas()
     tsCapas = NuevaPagina(capas);
     lbInstrucciones = new QLabel(ToQ(LoadStr(2860)));
     capas->addWidget(lbInstrucciones);
-    gbCapas = new QGroupBox(ToQ(LoadStr(2861)));
-    auto* cajaCapas = new QVBoxLayout(gbCapas);
-    sgCapas = new TAdvStringGrid(gbCapas);
+    gbCapas = GrupoTabla(2861, sgCapas, cmdAddCapa, cmdEliminarCapa);
     sgCapas->setFixedHeight(220);
-    cajaCapas->addWidget(sgCapas->Contenedor());
-    auto* botonesCapas = new QHBoxLayout;
-    cmdAddCapa = new QPushButton(ToQ(LoadStr(2835)));
-    cmdEliminarCapa = new QPushButton(ToQ(LoadStr(608)));
-    botonesCapas->addWidget(cmdAddCapa);
-    botonesCapas->addWidget(cmdEliminarCapa);
-    botonesCapas->addStretch();
-    cajaCapas->addLayout(botonesCapas);
     capas->addWidget(gbCapas);
     cbObtenerDatosCulata = new QCheckBox(ToQ(LoadStr(19027)));
     capas->addWidget(cbObtenerDatosCulata);

@@ -258,11 +258,24 @@ TEST_F(DialogoTuboTest, AlAbrirSeVeElCourantGuardadoYTubosDistintosSiguenDistint
         EXPECT_EQ(d->sgModeloPrincipal->Cells(1, 2), "0.8");
         EXPECT_FALSE(Oculta(d->sgParametroCESE));
     }
+    {
+        Dialogo d(a, {b});
+        EXPECT_FALSE(d->sgModeloPrincipal->EsComun(1, 2));
+        d->cmdAceptarClick();
+        EXPECT_EQ(a->ModeloCalculo.NumeroCourant, 0.8f);
+        EXPECT_EQ(b->ModeloCalculo.NumeroCourant, 0.7f);
+    }
+    // A preset is a value for all of them, written with the user's decimal separator.
+    struct Separador {
+        Separador() { SetDecimalSeparator(','); }
+        ~Separador() { SetDecimalSeparator('.'); }
+    } coma;
     Dialogo d(a, {b});
-    EXPECT_FALSE(d->sgModeloPrincipal->EsComun(1, 2));
+    d->sgModeloPrincipal->ElegirEnLista(1, 1, 2);
+    EXPECT_EQ(d->sgModeloPrincipal->Cells(1, 2), "1,0");
     d->cmdAceptarClick();
-    EXPECT_EQ(a->ModeloCalculo.NumeroCourant, 0.8f);
-    EXPECT_EQ(b->ModeloCalculo.NumeroCourant, 0.7f);
+    EXPECT_EQ(a->ModeloCalculo.NumeroCourant, 1.0f);
+    EXPECT_EQ(b->ModeloCalculo.NumeroCourant, 1.0f);
 }
 
 TEST_F(DialogoTuboTest, ElParametroCESESoloSeEscribeSiElMetodoQuedaEnCESE)
