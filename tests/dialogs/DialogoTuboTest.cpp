@@ -205,6 +205,21 @@ TEST_F(DialogoTuboTest, LaTemperaturaVariableMuestraLasPaginasYLaConstanteLasDej
     EXPECT_TRUE(d->PageControl1->PaginaVisible(d->tsCapas));
 }
 
+TEST_F(DialogoTuboTest, LaTemperaturaDelAguaSoloSeEditaConRefrigeranteAgua)
+{
+    TTubo* t = Tubo();
+    t->DatosGenerales.TipoConducto = 1;
+    t->DatosGenerales.CalculoTempPared = 0;
+    Dialogo d(t);
+    TAdvStringGrid* sg = d->sgTransmisionCalor;
+    EXPECT_FALSE(sg->EstaHabilitada(1, 2));
+    EXPECT_EQ(sg->Row(), 1) << "a grey row is not made current";
+    sg->ElegirEnLista(1, 1, 1);
+    EXPECT_TRUE(sg->SeleccionarCelda(1, 2));
+    sg->ElegirEnLista(1, 1, 0);
+    EXPECT_FALSE(sg->EstaHabilitada(1, 2));
+}
+
 // The method and sub-model choices: which grids show and what the Courant cell reads.
 TEST_F(DialogoTuboTest, MetodoYSubmodelosMuestranSusRejillasYPreajustanElCourant)
 {
