@@ -138,6 +138,9 @@ void TAdvStringGrid::ElegirEnLista(int col, int fila, int item)
         return;
     lista->setCurrentIndex(item);
     PonerTexto(col, fila, FromQ(lista->currentText()));
+    // A list hidden while it has the focus hands the focus on as a Tab would, and the grid
+    // would move its current cell to the next one before the exit rules read it.
+    lista->clearFocus();
     lista->hide();
     ExitCell();
 }
