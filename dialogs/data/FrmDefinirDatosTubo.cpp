@@ -206,18 +206,18 @@ void TfrmDefinirDatosTubo::CrearPaginas()
     QVBoxLayout* capas;
     tsDatos = NuevaPagina(capas);
     sgDatos = NuevaRejilla(tsDatos, capas);
-    capas->addStretch();
+    capas->addStretch(1);
 
     tsTramos = NuevaPagina(capas);
     sgDiametroInicial = NuevaRejilla(tsTramos, capas);
     gbTramos = GrupoTabla(2834, sgTramos, cmdAddTramo, cmdEliminar);
     sgTramos->setFixedSize(320, 250);
     capas->addWidget(gbTramos);
-    capas->addStretch();
+    capas->addStretch(1);
 
     tsTransmisionCalor = NuevaPagina(capas);
     sgTransmisionCalor = NuevaRejilla(tsTransmisionCalor, capas);
-    capas->addStretch();
+    capas->addStretch(1);
 
     tsCapas = NuevaPagina(capas);
     lbInstrucciones = new QLabel(ToQ(LoadStr(2860)));
@@ -227,18 +227,18 @@ void TfrmDefinirDatosTubo::CrearPaginas()
     capas->addWidget(gbCapas);
     cbObtenerDatosCulata = new QCheckBox(ToQ(LoadStr(19027)));
     capas->addWidget(cbObtenerDatosCulata);
-    capas->addStretch();
+    capas->addStretch(1);
 
     tsModeloCalculoTubos = NuevaPagina(capas);
     sgModeloPrincipal = NuevaRejilla(tsModeloCalculoTubos, capas);
     sgSubModelo1 = NuevaRejilla(tsModeloCalculoTubos, capas);
     sgSubModelo2 = NuevaRejilla(tsModeloCalculoTubos, capas);
     sgParametroCESE = NuevaRejilla(tsModeloCalculoTubos, capas);
-    capas->addStretch();
+    capas->addStretch(1);
 
     tsCompInicial = NuevaPagina(capas);
     sgCompInicial = NuevaRejilla(tsCompInicial, capas);
-    capas->addStretch();
+    capas->addStretch(1);
 
     const std::pair<QWidget*, int> paginas[] = {{tsDatos, 2838},           {tsTramos, 2839},
                                                 {tsTransmisionCalor, 2840}, {tsCapas, 2861},

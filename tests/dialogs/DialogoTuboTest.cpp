@@ -262,6 +262,28 @@ TEST_F(DialogoTuboTest, MetodoYSubmodelosMuestranSusRejillasYPreajustanElCourant
     }
 }
 
+// Chosen in the list the user opened, the method is read while its row is still current.
+TEST_F(DialogoTuboTest, ElMetodoElegidoEnLaListaConElFocoAplicaSusReglas)
+{
+    TTubo* t = Tubo();
+    t->ModeloCalculo = {0, 1, 1, 0.866f, 2.0f};
+    Dialogo d(t);
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d.d));
+    d->PageControl1->SetActivePage(d->tsModeloCalculoTubos);
+    ASSERT_TRUE(d->sgModeloPrincipal->SeleccionarCelda(1, 1));
+    QComboBox* lista = d->sgModeloPrincipal->GetCombo(1, 1);
+    lista->setFocus();
+    ASSERT_TRUE(lista->hasFocus());
+    emit lista->activated(1);
+    EXPECT_EQ(d->sgModeloPrincipal->Row(), 1);
+    EXPECT_FALSE(Oculta(d->sgParametroCESE));
+    EXPECT_TRUE(Oculta(d->sgSubModelo1));
+    EXPECT_EQ(d->sgModeloPrincipal->Cells(1, 2), "1.0");
+    d->cmdCancelarClick();
+}
+
 TEST_F(DialogoTuboTest, AlAbrirSeVeElCourantGuardadoYTubosDistintosSiguenDistintos)
 {
     TTubo* a = Tubo(300, 300);
