@@ -332,6 +332,12 @@ public:
     // Data commands of pipes.
 
     // Data commands of pipe-end nodes.
+    void mnuNodoSimpleClick();
+    void mnuNodoPulsoPresionClick();
+    void mnuNodoHibridoClick();
+    void mnuNodoExtremoInyeccionClick();
+    void mnuEntradaPresionEstaticaClick();
+    void mnuDatosCompresorTornilloClick();
 
     // Data commands of connections to volumes.
 
