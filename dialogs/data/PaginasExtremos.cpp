@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "dialogs/data/PaginaComposicion.h"
+#include "dialogs/data/RejillaPropiedades.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "widgets/AdvStringGrid.h"
@@ -27,5 +28,7 @@ QWidget* NuevaPaginaComposicion(TPageControl* paginas, TAdvStringGrid*& sg, stCo
 {
     sg = new TAdvStringGrid;
     PrepararPaginaComposicion(*sg, composicion, otras, desk);
+    // All eleven rows in view, without a scroll bar that would cover the values.
+    AjustarAltoRejilla(*sg);
     return NuevaPagina(paginas, 19024, {sg->Contenedor()});
 }
