@@ -374,6 +374,11 @@ TEST_F(DialogosExtremosTest, ElRuidoDelNodoHibridoMuestraLaMatrizYHabilitaSusFil
         EXPECT_FALSE(d->gbCoefReflexion->isHidden());
         EXPECT_FALSE(d->sgDatosCoefReflexion->EstaHabilitada(1, 2));
         d->sgDatosRuido->TerminarEdicion(1, 3, "12");
+        // A page change hides the list shown over a cell.
+        ASSERT_TRUE(d->sgDatosRuido->SeleccionarCelda(1, 1));
+        EXPECT_FALSE(d->sgDatosRuido->GetCombo(1, 1)->isHidden());
+        ASSERT_TRUE(d->PageControl1->SeleccionarPagina(2));
+        EXPECT_TRUE(d->sgDatosRuido->GetCombo(1, 1)->isHidden());
         d->cmdAceptarClick();
     });
     Elegir(nodo, "mnuNodoHibrido");
