@@ -333,6 +333,12 @@ public:
     void mnuDefinirTuboClick();
 
     // Data commands of pipe-end nodes.
+    void mnuNodoSimpleClick();
+    void mnuNodoPulsoPresionClick();
+    void mnuNodoHibridoClick();
+    void mnuNodoExtremoInyeccionClick();
+    void mnuEntradaPresionEstaticaClick();
+    void mnuDatosCompresorTornilloClick();
 
     // Data commands of connections to volumes.
 

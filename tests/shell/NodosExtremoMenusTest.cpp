@@ -74,26 +74,26 @@ protected:
     }
 };
 
-TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
+TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDefault)
 {
     // One desk and one pop-up for every kind in turn: what an opening sets must not linger
-    // into the next one. The kinds whose data dialog does not exist yet show their entry
-    // disabled, and a double-click (the default entry) opens nothing; the loss nodes' opens
-    // their dialog, which cancelled changes nothing.
+    // into the next one. A double-click (the default entry) opens the kind's data dialog,
+    // which cancelled changes nothing; a branch's entry is disabled and opens nothing.
     const struct {
         std::int16_t codigo;
         const char* entrada;
         const char* defecto;  // top-level default entry, or the submenu's
+        const char* dialogo;  // the data dialog the default entry opens; null: disabled
     } casos[] = {
-        {1, "mnuNodoSimple", "mnuNodoSimple"},
-        {17, "mnuNodoConPerdidaPresion", "mnuNodoConPerdidaPresion"},
-        {18, "mnuNodoConPerdidaPresion", "mnuNodoConPerdidaPresion"},
-        {21, "mnuNodoExtremoInyeccion", "mnuNodoExtremoInyeccion"},
-        {36, "mnuNodoPulsoPresion", "mnuNodoPulsoPresion"},
-        {44, "mnuEntradaPresionEstatica", "mnuEntradaPresionEstatica"},
-        {39, "mnuNodoCompresorTornillo", "mnuDatosCompresorTornillo"},
-        {37, "mnuNodoHibrido", "mnuNodoHibrido"},
-        {10, "mnuNodoSimple", "mnuNodoSimple"},
+        {1, "mnuNodoSimple", "mnuNodoSimple", nullptr},  // a branch has no data
+        {17, "mnuNodoConPerdidaPresion", "mnuNodoConPerdidaPresion", "TfrmDefinirPerdidaPresion"},
+        {18, "mnuNodoConPerdidaPresion", "mnuNodoConPerdidaPresion", "TfrmDefinirPerdidaPresion"},
+        {21, "mnuNodoExtremoInyeccion", "mnuNodoExtremoInyeccion", "TfrmDefinirDatosExtremoInyeccion"},
+        {36, "mnuNodoPulsoPresion", "mnuNodoPulsoPresion", "TfrmDefinirDatosPulsoPresion"},
+        {44, "mnuEntradaPresionEstatica", "mnuEntradaPresionEstatica", "TfrmDefinirDatosEntradaPresionEstatica"},
+        {39, "mnuNodoCompresorTornillo", "mnuDatosCompresorTornillo", "TfrmDefinirDatosCompresorTornillo"},
+        {37, "mnuNodoHibrido", "mnuNodoHibrido", "TfrmDefinirDatosNodoHibrido"},
+        {10, "mnuNodoSimple", "mnuNodoSimple", "TfrmDefinirDatosNodoSimple"},
     };
     QMenu* menu = desk->Menu(TMenuDesk::NodoBase);
     QMenu* tornillo = Entrada("mnuNodoCompresorTornillo")->menu();
@@ -111,9 +111,8 @@ TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
         const bool esTornillo = caso.codigo == TCompresorTornillo::kTipo;
         EXPECT_EQ(menu->defaultAction(), esTornillo ? nullptr : Entrada(caso.defecto));
         EXPECT_EQ(tornillo->defaultAction(), esTornillo ? Entrada(caso.defecto) : nullptr);
-        const bool conDialogo = caso.codigo == 17 || caso.codigo == 18;
         if (caso.codigo != 10) {
-            EXPECT_EQ(Entrada(caso.defecto)->isEnabled(), conDialogo);
+            EXPECT_EQ(Entrada(caso.defecto)->isEnabled(), caso.dialogo != nullptr);
         }
         EXPECT_TRUE(Entrada("mnuDefinirNumIdNodoBase")->isEnabled());
         EXPECT_TRUE(Entrada("mnuEliminarNodo")->isEnabled());
@@ -122,8 +121,7 @@ TEST_F(NodosExtremoMenusTest, EachKindShowsOnlyItsOwnEntryAsTheDisabledDefault)
             const std::size_t antes = desk->PilaDeshacer.size();
             ui->dialogs.clear();
             QTest::mouseDClick(desk->pnlFondo, Qt::LeftButton, Qt::NoModifier, Centro(nodo));
-            EXPECT_EQ(ui->dialogs, conDialogo ? std::vector<std::string>{"TfrmDefinirPerdidaPresion"}
-                                              : std::vector<std::string>{});
+            EXPECT_EQ(ui->dialogs, caso.dialogo ? std::vector<std::string>{caso.dialogo} : std::vector<std::string>{});
             EXPECT_EQ(desk->PilaDeshacer.size(), antes);
         }
         delete nodo;
@@ -135,12 +133,12 @@ TEST_F(NodosExtremoMenusTest, ScrewCompressorSubmenuSetsItsOwnNumberOnly)
     auto* compresor = new TCompresorTornillo(desk, 400, 300);
     compresor->NumId = 4;
     compresor->NumCompresor = 2;
-    // Only the number has its dialog; data and results wait for theirs.
+    // The number and the data have their dialogs; the results wait for theirs.
     const struct {
         const char* entrada;
         bool activa;
     } entradas[] = {
-        {"mnuDatosCompresorTornillo", false},
+        {"mnuDatosCompresorTornillo", true},
         {"mnuDefinirNumIdCompresorTornillo", true},
         {"mnuResMediosCompresorTornillo", false},
         {"mnuResInstantCompresorTornillo", false},

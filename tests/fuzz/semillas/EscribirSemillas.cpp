@@ -2,7 +2,8 @@
 // registered in the type-code table, a project holding one element of the kind
 // (proyecto-tipoN.PCS) and its record alone behind its type code (registro-tipoN), and a
 // project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
-// as the point tables write it and the damaged and odd forms the reader must take or refuse.
+// as the point tables write it and the damaged and odd forms the reader must take or refuse,
+// three and nine values a point, and a long one.
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Entorno.h"
 #include "model/FicheroPuntos.h"
@@ -37,9 +39,20 @@ bool GuardarTexto(const QDir& carpeta, const QString& nombre, const std::string&
     return Guardar(carpeta, nombre, std::vector<std::uint8_t>(texto.begin(), texto.end()));
 }
 
+// A long point file: a thousand transfer-matrix rows, as the dialogs write them.
+std::string Largo()
+{
+    std::vector<float> valores;
+    for (int i = 0; i < 9000; ++i)
+        valores.push_back(float(i % 97) * 1.25e3f - float(i) * 3.5e-4f);
+    return TFicheroPuntos(9).Texto(valores);
+}
+
 bool GuardarPuntos(const QDir& carpeta)
 {
     const std::string escrito = TFicheroPuntos(3).Texto({0.0f, 0.0f, 1.0f, 0.0015f, 120.5f, 1.02f, 0.004f, -35.25f, 1.0f});
+    const std::string matriz =
+        TFicheroPuntos(9).Texto({0.1f, 12345.678f, -1.5e-4f, 0, 1, 2, 3, 4, 5, 0.2f, 1, 0, 0, 1, 1e30f, -1e-30f, 7, 8});
     const std::pair<const char*, std::string> semillas[] = {
         {"puntos-escrito", escrito},
         {"puntos-vacio", ""},
@@ -48,6 +61,11 @@ bool GuardarPuntos(const QDir& carpeta)
         {"puntos-palabra", "\n0.001 120 1\npoint 2 3"},
         {"puntos-mas-que-float", "\n1.0e-03 3.5e+38 1\n2.0e-03 3.5e+39 1"},
         {"puntos-no-finito", "\n0 inf 1\nnan 0 1"},
+        // The transfer matrix's nine values a row, and the same file cut inside its last row.
+        {"puntos-matriz", matriz},
+        {"puntos-matriz-fila-parcial", matriz + "\n1 2 3 4 5 6 7 8"},
+        {"puntos-matriz-palabra", matriz + "\n0.5 1 2 3 4 Mt 6 7 8"},
+        {"puntos-largo", Largo()},
     };
     bool bien = true;
     for (const auto& [nombre, texto] : semillas)
