@@ -334,6 +334,7 @@ public:
     // Data commands of pipe-end nodes.
 
     // Data commands of connections to volumes.
+    void mnuDefinirDatosUnionADepositoBaseClick();
 
     // Data commands of engines and cylinders.
 
