@@ -22,7 +22,7 @@ using namespace platform;
 namespace {
 using V = TValvula;
 
-constexpr int kAnchoPagina = 380;
+constexpr int kAnchoPagina = 400;
 constexpr int kFilaControlVelocidad = 3;
 constexpr int kFilaVelocidad = 4;
 constexpr int kFilaRelacionVelocidad = 5;
@@ -80,11 +80,13 @@ QVBoxLayout* Columna(std::initializer_list<QPushButton*> botones)
     return columna;
 }
 
-// Column 0 of a table takes the grid's client width less its value columns.
+// Column 0 of a table takes the grid's client width less its value columns and the room of
+// the vertical scroll bar that a long table shows.
 void AnchoNumero(TAdvStringGrid& sg, int ancho)
 {
     sg.setFixedWidth(ancho);
-    int resto = ancho - 2 * sg.frameWidth() - 2;
+    sg.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int resto = ancho - 2 * sg.frameWidth() - 2 - sg.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int c = 1; c < sg.ColCount(); ++c)
         resto -= sg.ColWidth(c);
     sg.SetColWidth(0, std::max(resto, 20));
@@ -183,7 +185,7 @@ void TfrmDefinirDatosValvula::CrearTablaCoefFlujo()
         C{0, 0, 0});
     tablaCoefFlujo_->Vincular(sgCoefFlujo, cmdEliminar);
     tablaCoefFlujo_->Construir();
-    AnchoNumero(*sgCoefFlujo, kAnchoPagina - 50);
+    AnchoNumero(*sgCoefFlujo, kAnchoPagina - 40);
 
     auto* capas = new QHBoxLayout(gbCoefFlujo);
     capas->addWidget(sgCoefFlujo->Contenedor(), 0, Qt::AlignTop);
@@ -216,7 +218,7 @@ void TfrmDefinirDatosValvula::CrearTablaLevantamientos()
         std::vector<stColumnaPunto<L>>{{3317, &L::Levantamiento, "0.#####", 1.0L, "", 95}}, L{0});
     tablaLevantamientos_->Vincular(sgLevantamientos, cmdEliminarLevantamiento);
     tablaLevantamientos_->Construir();
-    AnchoNumero(*sgLevantamientos, 140);
+    AnchoNumero(*sgLevantamientos, 165);
     sgLevantamientos->setFixedHeight(kAltoPrevia);
     sgLevantamientos->OnExitCell = [this](TAdvStringGrid* sg) { sgLevantamientosExitCell(sg); };
 

@@ -1,5 +1,6 @@
 #include "dialogs/data/FrmDefinirDatosValvulaWasteGate.h"
 
+#include <QStyle>
 #include <unordered_map>
 
 #include "model/Desk.h"
@@ -59,6 +60,8 @@ TfrmDefinirDatosValvulaWasteGate::TfrmDefinirDatosValvulaWasteGate(TValvulaWaste
     }
 
     PrepararRejilla(3500, valvula->NumId, 13, 170, 470);
+    // The rows scroll: the labels leave room for the scroll bar, so that nothing scrolls sideways.
+    sgDatos->SetColWidth(0, sgDatos->ColWidth(0) - sgDatos->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     EnlazarTuboControl();
     EnlazarFilas(sgDatos, *valvula, otras, Filas(), kFilaTubo + 1);
     sgDatos->setFixedHeight(kAltoRejilla);

@@ -49,7 +49,7 @@ TfrmDefinirOwnerNodoADeposito::TfrmDefinirOwnerNodoADeposito(TUnionADepositoBase
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(GroupBox1);
     capas->addLayout(botones);
-    FijarVentanaCentrada(this, QSize(300, 130), false);
+    FijarVentanaCentrada(this, QSize(440, 130), false);
 }
 
 void TfrmDefinirOwnerNodoADeposito::cmdAceptarClick()

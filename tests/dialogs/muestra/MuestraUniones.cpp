@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
+#include "model/Puerto.h"
 #include "model/NodoADeposito.h"
 #include "model/Tubo.h"
 #include "model/Valvula.h"
@@ -35,6 +37,8 @@ void Poblar(TfrmDesk* desk)
         valvula->CoefFlujo.push_back({0.1f * float(i + 1), 0.09f * float(i + 1), 0.02f * float(i)});
     for (int i = 0; i <= 24; ++i)
         valvula->Levantamientos.push_back(9.0f * float(std::sin(3.14159265 * i / 24.0)));
+    auto* pid = new TControlador(desk, 300, 120);
+    valvula->AnadirControlador(TValvula::kVariableLevantamiento, pid->ObtenerPuertoSalida());
     auto* wasteGate = static_cast<TValvulaWasteGate*>(plenum->CrearUnionADeposito(TValvulaWasteGate::kTipo, 0, 0));
     wasteGate->NumId = 4;
     auto* conexion = static_cast<TNodoADeposito*>(plenum->CrearUnionADeposito(TNodoADeposito::kTipo, 1, 0));
