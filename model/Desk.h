@@ -9,7 +9,9 @@
 class QMenu;
 class QWidget;
 class TGestorCambios;
+class TDepositoBase;
 class TObjeto;
+class TUnionADepositoBase;
 
 namespace platform {
 class Canvas;
@@ -97,6 +99,10 @@ public:
     // The intake-or-exhaust dialog on ubicacion, which the caller presets: true when accepted
     // (ubicacion then holds 1, intake, or 2, exhaust), false when cancelled.
     virtual bool PedirUbicacion(std::uint8_t& ubicacion) = 0;
+    // The owner dialog of a connection that belongs to another volume and was dropped on
+    // destino: the user moves it to destino or makes destino its secondary volume. True when
+    // the dialog was accepted and the connection's main or secondary volume changed.
+    virtual bool PedirDuenoUnion(TUnionADepositoBase* unionDeposito, TDepositoBase* destino) = 0;
 
     // While a stream is read (TImagenesAplazadas below), an element whose kind allows it draws
     // its picture once, when the reading is over, instead of at each step of its making (a

@@ -68,6 +68,18 @@ TLectorNumeros::Estado TLectorNumeros::Entero(std::int32_t& valor)
     return Estado::Leido;
 }
 
+TLectorNumeros::Estado TLectorNumeros::Literal(char c)
+{
+    if (estado_ != Estado::Leido)
+        return estado_;
+    if (pos_ == texto_.size())
+        return estado_ = Estado::Fin;
+    if (texto_[pos_] != c)
+        return estado_ = Estado::Error;
+    ++pos_;
+    return Estado::Leido;
+}
+
 bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError)
 {
     try {

@@ -21,6 +21,9 @@ public:
     // read gives the same answer.
     Estado Real(float& valor);
     Estado Entero(std::int32_t& valor);
+    // A literal character of a scanf format such as the ',' of "%f, %f": it must come next,
+    // with no blank before it; Error when something else does.
+    Estado Literal(char c);
 
     // Whether n numbers are no more than the file has bytes. A count read from the file is
     // checked this way before it sizes anything, so that what it sizes stays within the file's

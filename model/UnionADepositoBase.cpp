@@ -313,17 +313,16 @@ void TUnionADepositoBase::DibujarFlechaConexion()
 
 namespace {
 
-// A connection dropped on a volume: moved along its own volume's border, or attached to the
-// volume when it has none. Moving it to another volume goes through the owner dialog, which the
-// program does not have yet: such a drop is refused rather than doing nothing.
+// A connection dropped on a volume: moved along its own volume's border, attached to the
+// volume when it has none, or, when it belongs to another volume, handed to the owner dialog,
+// which moves it or joins the two volumes.
 const char* AceptaUnionEnDeposito(TObjeto* s, TObjeto* t)
 {
     auto* u = static_cast<TUnionADepositoBase*>(s);
     auto* d = static_cast<TDepositoBase*>(t);
-    TDepositoBase* principal = u->ObtenerDepositoPrincipal();
-    if (!d->EsUnionPermitida(u) || (principal && principal != d))
+    if (!d->EsUnionPermitida(u))
         return nullptr;
-    return principal == d ? "MOVER_UNION" : "ADD_UNION";
+    return u->ObtenerDepositoPrincipal() == d ? "MOVER_UNION" : "ADD_UNION";
 }
 
 stResultadoSoltar SoltarUnionEnDeposito(TObjeto* s, TObjeto* t, int x, int y)
@@ -333,10 +332,14 @@ stResultadoSoltar SoltarUnionEnDeposito(TObjeto* s, TObjeto* t, int x, int y)
     if (u->ObtenerDepositoPrincipal() == d) {
         if (!d->MoverUnion(u, x, y))
             return {};
-    } else if (!u->ObtenerDepositoPrincipal()) {
-        d->AgregarUnion(u);
+    } else if (u->ObtenerDepositoPrincipal()) {
+        if (!d->Desk->PedirDuenoUnion(u, d))
+            return {};
     } else {
-        return {};
+        // A cylinder asks the connection's location first; cancelled, nothing changed.
+        d->AgregarUnion(u);
+        if (u->ObtenerDepositoPrincipal() != d)
+            return {};
     }
     d->Desk->ActualizarDibujo();
     return {true, 387};

@@ -341,6 +341,7 @@ public:
     void mnuDatosCompresorTornilloClick();
 
     // Data commands of connections to volumes.
+    void mnuDefinirDatosUnionADepositoBaseClick();
 
     // Data commands of engines and cylinders.
 
@@ -378,6 +379,7 @@ public:
     bool PedirNumero(std::int32_t& numero) override;
     std::int32_t PedirTipoNodo(std::int16_t& tipo, std::int32_t numNodo) override;
     bool PedirUbicacion(std::uint8_t& ubicacion) override;
+    bool PedirDuenoUnion(TUnionADepositoBase* unionDeposito, TDepositoBase* destino) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

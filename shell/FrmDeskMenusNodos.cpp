@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "dialogs/data/DefinirDatosUnion.h"
 #include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/DepositoBase.h"
@@ -104,6 +105,7 @@ void TfrmDesk::mnuUnionADepositoBasePopup()
         return;
     bool principal = pulsada->ObtenerDepositoPrincipal() != nullptr;
     bool secundario = pulsada->ObtenerDepositoSecundario() != nullptr;
+    Habilitar("mnuDefinirDatosUnionADepositoBase", TieneDialogoDatos(pulsada));
     Habilitar("mnuDefinirSensoresUnionADepositoBase", secundario);
     Habilitar("mnuUnionEntreDepositos", secundario);
     DeseleccionarOtrosTipos<TUnionADepositoBase>();

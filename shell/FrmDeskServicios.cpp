@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "dialogs/data/FrmDefinirNumId.h"
+#include "dialogs/data/FrmDefinirOwnerNodoADeposito.h"
 #include "dialogs/desk/FrmDefinirTipoNodo.h"
 #include "dialogs/desk/FrmDefinirUbicacionNodo.h"
 #include "model/Tubo.h"
@@ -90,4 +91,9 @@ bool TfrmDesk::PedirUbicacion(std::uint8_t& ubicacion)
     TfrmDefinirUbicacionNodo dialogo(&ubicacion, &aceptado, this);
     platform::Ui().ShowModal(&dialogo);
     return aceptado;
+}
+
+bool TfrmDesk::PedirDuenoUnion(TUnionADepositoBase* unionDeposito, TDepositoBase* destino)
+{
+    return DefinirDuenoUnion(unionDeposito, destino, this);
 }

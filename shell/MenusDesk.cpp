@@ -169,7 +169,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarEjecucion", 13010, &D::mnuEliminarEjecucionClick),
         }},
         {TMenuDesk::UnionADepositoBase, "mnuUnionADepositoBase", &D::mnuUnionADepositoBasePopup, {
-            E("mnuDefinirDatosUnionADepositoBase", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirDatosUnionADepositoBase", 13000, &D::mnuDefinirDatosUnionADepositoBaseClick, R::Defecto),
             E("mnuAsociarAUnionADepositoBase", 13034, &D::mnuAsociarAUnionADepositoBaseClick),
             E("mnuDefinirVariablesEstParametricoUnionADepositoBase", 13040, kNinguna),
             E("mnuDefinirSensoresUnionADepositoBase", 13001, kNinguna, R::Apertura),

@@ -142,8 +142,9 @@ TEST_F(EdicionRatonTest, ConnectionsJoinTheirPlenumAndMoveAlongItsBorder)
     EXPECT_GE(conexion->Left(), deposito->Left() + deposito->Width());
     EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1);
 
-    // Another plenum refuses it: moving between plenums needs the owner dialog.
+    // On another plenum the owner dialog asks; cancelled, the connection stays.
     Arrastrar(Centro(conexion), Centro(otro));
+    EXPECT_EQ(ui->dialogs.back(), "TfrmDefinirOwnerNodoADeposito");
     EXPECT_EQ(conexion->ObtenerDepositoPrincipal(), deposito);
 
     // Moving two of its connections alone moves their plenum once, and the plenum places them.

@@ -1,0 +1,36 @@
+#pragma once
+// The waste-gate valve's data, for one valve or several: the control pipe, chosen among the
+// desk's pipes by their numbers, where the actuation pressure is taken, and the actuator's
+// sizes, spring and actuation type.
+#include <cstdint>
+#include <vector>
+
+#include "dialogs/data/FrmDatosUnion.h"
+
+class TTubo;
+class TValvulaWasteGate;
+
+class TfrmDefinirDatosValvulaWasteGate : public TfrmDatosUnion {
+    Q_OBJECT
+public:
+    // tubos: the desk's pipes in panel order, the choices of row 1 after "Not defined".
+    TfrmDefinirDatosValvulaWasteGate(TValvulaWasteGate* valvula, bool* aceptado, const std::vector<TTubo*>& tubos,
+                                     const std::vector<TValvulaWasteGate*>& otras, QWidget* parent = nullptr);
+
+protected:
+    // Each valve's chosen position becomes its control pipe's link id, 0 for "Not defined".
+    void EscribirDatos() override;
+
+private:
+    std::vector<TTubo*> tubos_;
+    std::vector<TValvulaWasteGate*> valvulas_;
+    // The position chosen in row 1 for each valve, in the order of valvulas_: 0 "Not defined",
+    // k the k-th pipe.
+    std::vector<std::int32_t> indices_;
+
+    void EnlazarTuboControl();
+};
+
+// Opens the dialog on the valve and the other waste-gate valves, offering the pipes of the
+// valve's desk; true when accepted.
+bool DefinirDatos(TValvulaWasteGate* valvula, const std::vector<TValvulaWasteGate*>& otras, QWidget* padre = nullptr);
