@@ -336,6 +336,10 @@ public:
     // Data commands of connections to volumes.
 
     // Data commands of engines and cylinders.
+    void mnuDatosMotorClick();
+    void mnuDatosCilindroClick();
+    void mnuDefinirOrdenEncendidoMotor4TClick();
+    void mnuDefinirLeyesQuemadoMotorClick();
 
     // Data commands of control blocks and run settings.
 
