@@ -275,7 +275,7 @@ TEST_F(LeyesQuemadoTest, PhasesAddAndRemoveTheirFunctionInEveryLawInChainOrder)
     EXPECT_EQ(d.tvLeyesQuemadoTrans->topLevelItem(1)->childCount(), 1);
 
     d.LeyesTrans[0][0].Beta = 1;  // the diffusion function
-    d.chkPremezclada->click();
+    QTest::keyClick(d.chkPremezclada, Qt::Key_Space);  // from the keyboard, as a click
     EXPECT_EQ(Tamanos(d), (std::vector<std::size_t>{2, 2, 2}));
     EXPECT_EQ(d.LeyesTrans[0][1].Beta, 1.0f) << "premixed goes before diffusion";
     d.chkDifusionTardia->click();
