@@ -74,6 +74,17 @@ TEST_F(DatosMotorTest, ACompressionIgnitedEngineWithARatioIsToldAndOkStoresZeroW
     EXPECT_EQ(motor->Datos.MasaCombustible, 25e-6f);
     EXPECT_EQ(Instantaneas(), instantaneas + 1);
     EXPECT_EQ(UltimaInstantanea(), LoadStr(350));
+
+    // A two-stroke engine opens the same dialog.
+    auto* dosTiempos = new TMotor2T(desk, 900, 200);
+    Responder<Dialogo>("TfrmDefinirDatosMotor4T", [](Dialogo* d) {
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining engine ");
+        EXPECT_EQ(d->PageControl1->count(), 9);
+        d->cmdCancelarClick();
+    });
+    Elegir(dosTiempos, "mnuDatosMotor");
+    EXPECT_EQ(ui->dialogs.back(), "TfrmDefinirDatosMotor4T");
+    EXPECT_EQ(Instantaneas(), instantaneas + 1);
 }
 
 TEST_F(DatosMotorTest, SwitchingToSparkIgnitionClearsTheFuelMassAndAMotorTypeOutsideItsListReadsAsTheFirst)
