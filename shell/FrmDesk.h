@@ -344,6 +344,10 @@ public:
     void mnuDefinirDatosUnionADepositoBaseClick();
 
     // Data commands of engines and cylinders.
+    void mnuDatosMotorClick();
+    void mnuDatosCilindroClick();
+    void mnuDefinirOrdenEncendidoMotor4TClick();
+    void mnuDefinirLeyesQuemadoMotorClick();
 
     // Data commands of control blocks and run settings.
 

@@ -126,7 +126,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarDepositoVolVariable", 13010, &D::mnuEliminarDepositoVolVariableClick),
         }},
         {TMenuDesk::Cilindro, "mnuCilindro", &D::mnuCilindroPopup, {
-            E("mnuDatosCilindro", 13000, kNinguna),
+            E("mnuDatosCilindro", 13000, &D::mnuDatosCilindroClick),
             E("mnuCrearUnionCilindro", 13011, &D::mnuCrearUnionCilindroClick),
             E("mnuDefinirSensoresCilindro", 13001, kNinguna),
             E("mnuDefinirNumIdCilindro", 13002, &D::mnuDefinirNumIdClick),
@@ -140,9 +140,9 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarCilindro", 13010, &D::mnuEliminarCilindroClick),
         }},
         {TMenuDesk::Motor, "mnuMotor", &D::mnuMotorPopup, {
-            E("mnuDatosMotor", 13000, kNinguna, R::Defecto),
-            E("mnuDefinirLeyesQuemadoMotor", 13020, kNinguna),
-            E("mnuDefinirOrdenEncendidoMotor4T", 13021, kNinguna, R::Apertura),
+            E("mnuDatosMotor", 13000, &D::mnuDatosMotorClick, R::Defecto),
+            E("mnuDefinirLeyesQuemadoMotor", 13020, &D::mnuDefinirLeyesQuemadoMotorClick),
+            E("mnuDefinirOrdenEncendidoMotor4T", 13021, &D::mnuDefinirOrdenEncendidoMotor4TClick, R::Apertura),
             E("mnuDefinirSensoresMotor", 13001, kNinguna),
             E("mnuDefinirVariablesEstParametricoMotor", 13040, kNinguna),
             E("mnuNuevoCilindro", 13022, &D::mnuNuevoCilindroClick),
