@@ -20,6 +20,8 @@ int Mensajes(const std::uint8_t* datos, std::size_t tamano);
 // The point files of the data dialogs' point tables, read as files of 1, 2, 3 and 9 values a
 // point, then written, read and written again.
 int Puntos(const std::uint8_t* datos, std::size_t tamano);
+// The 1-D table's T1D files, read, then written, read and written again.
+int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -27,6 +29,6 @@ struct stEntrada {
 };
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
-    {"puntos", Puntos}};
+    {"puntos", Puntos}, {"tabla1d", Tabla1D}};
 
 } // namespace fuzz

@@ -2,7 +2,8 @@
 // registered in the type-code table, a project holding one element of the kind
 // (proyecto-tipoN.PCS) and its record alone behind its type code (registro-tipoN), and a
 // project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
-// as the point tables write it and the damaged and odd forms the reader must take or refuse.
+// as the point tables write it and the damaged and odd forms the reader must take or refuse,
+// and the same for the 1-D table's T1D files (t1d-*).
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
@@ -14,6 +15,7 @@
 
 #include "Entorno.h"
 #include "model/FicheroPuntos.h"
+#include "model/FicheroTabla1D.h"
 #include "model/FormatoProyecto.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -37,6 +39,15 @@ bool GuardarTexto(const QDir& carpeta, const QString& nombre, const std::string&
     return Guardar(carpeta, nombre, std::vector<std::uint8_t>(texto.begin(), texto.end()));
 }
 
+template <std::size_t N>
+bool GuardarTextos(const QDir& carpeta, const std::pair<const char*, std::string> (&semillas)[N])
+{
+    bool bien = true;
+    for (const auto& [nombre, texto] : semillas)
+        bien = GuardarTexto(carpeta, nombre, texto) && bien;
+    return bien;
+}
+
 bool GuardarPuntos(const QDir& carpeta)
 {
     const std::string escrito = TFicheroPuntos(3).Texto({0.0f, 0.0f, 1.0f, 0.0015f, 120.5f, 1.02f, 0.004f, -35.25f, 1.0f});
@@ -49,10 +60,22 @@ bool GuardarPuntos(const QDir& carpeta)
         {"puntos-mas-que-float", "\n1.0e-03 3.5e+38 1\n2.0e-03 3.5e+39 1"},
         {"puntos-no-finito", "\n0 inf 1\nnan 0 1"},
     };
-    bool bien = true;
-    for (const auto& [nombre, texto] : semillas)
-        bien = GuardarTexto(carpeta, nombre, texto) && bien;
-    return bien;
+    return GuardarTextos(carpeta, semillas);
+}
+
+bool GuardarTablas1D(const QDir& carpeta)
+{
+    const std::pair<const char*, std::string> semillas[] = {
+        {"t1d-escrito", TFicheroTabla1D::Texto({{0.0f, 1.0f}, {1.0f, 2.5f}, {2.0f, -0.75f}})},
+        {"t1d-vacio", ""},
+        {"t1d-cuenta-negativa", "-1\n0 1\n"},
+        {"t1d-cuenta-enorme", "2147483647\n0 1\n"},
+        {"t1d-faltan-pares", "3\n0 1\n1 2\n"},
+        {"t1d-impar", "2\r\n0 1\r\n 2"},
+        {"t1d-letras", "3\n0 1\nx 2\n3 4\n"},
+        {"t1d-no-finito", "2\n0 inf\n 1 5e39\n "},
+    };
+    return GuardarTextos(carpeta, semillas);
 }
 
 std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
@@ -98,5 +121,6 @@ int main(int argc, char** argv)
     new TTubo(desk, 0, 0, atmosfera, rama);
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
     bien = GuardarPuntos(carpeta) && bien;
+    bien = GuardarTablas1D(carpeta) && bien;
     return bien ? 0 : 1;
 }
