@@ -211,6 +211,27 @@ TEST_F(DialogoEjecucionTest, PeriodoEnMsYCarpetaMatlabSoloConOk)
     EXPECT_EQ(ejecucion->CalcExternos.PeriodoMuestreo, 0.005f);
 }
 
+// The two Matlab files keep their names without folders; a cancelled folder chooser keeps the
+// folder the cell holds.
+TEST_F(DialogoEjecucionTest, FicherosMatlabSoloPorNombreYCarpetaCanceladaSeQueda)
+{
+    ejecucion->DirTrabajo = "m";
+    auto d = Abrir();
+    ui->AnswerOpenFile({"/trabajo/matlab/genera.m"});
+    d->sgControlMatlab->PulsarBoton(1, 2);
+    EXPECT_EQ(ui->fileRequests.back().title, LoadStr(6178));
+    EXPECT_EQ(ui->fileRequests.back().filter, LoadStr(6183));
+    ui->AnswerOpenFile({"/trabajo/matlab/paso.m"});
+    d->sgControlMatlab->PulsarBoton(1, 3);
+    EXPECT_EQ(ui->fileRequests.back().title, LoadStr(6180));
+    ui->AnswerDirectory("");
+    d->sgControlMatlab->PulsarBoton(1, 1);
+    d->cmdAceptarClick();
+    EXPECT_EQ(ejecucion->FicheroGenerador, "genera.m");
+    EXPECT_EQ(ejecucion->FicheroMatlab, "paso.m");
+    EXPECT_EQ(ejecucion->DirTrabajo, "m/");
+}
+
 // Through the pop-up: every pipe of the desk, selected or not, takes the method when the box
 // is ticked, and none when it is not.
 TEST_F(DialogoEjecucionTest, PropagarCopiaElMetodoEnCadaTuboDelDesk)

@@ -350,12 +350,21 @@ TEST_F(Tabla1DTest, LeerDeFicheroOcultaLaPaginaTablaYHabilitaElNombre)
     auto* tabla = new TTabla1D(desk, 100, 100);
     bool aceptado = false;
     TfrmDefinirDatosTabla1D d(tabla, &aceptado, {});
-    for (int item : {1, 0}) {
+    for (int item : {1, 0, 1}) {
         d.sgDatos->SeleccionarCelda(1, 3);
         d.sgDatos->ElegirEnLista(1, 3, item);
         EXPECT_EQ(d.sgDatos->EstaHabilitada(1, 4), item == 1);
         EXPECT_EQ(d.PageControl1->PaginaVisible(d.tsTabla), item == 0);
     }
+    // The file chosen with the button is kept by its name alone.
+    ui->AnswerOpenFile({Fichero("leyes.T1D")});
+    d.sgDatos->PulsarBoton(1, 4);
+    EXPECT_EQ(ui->fileRequests.back().title, LoadStr(23322));
+    EXPECT_EQ(ui->fileRequests.back().filter, LoadStr(23311));
+    d.cmdAceptarClick();
+    EXPECT_EQ(tabla->LeerDeFichero, 1);
+    EXPECT_EQ(tabla->Fichero, "leyes.T1D");
+    EXPECT_TRUE(aceptado);
 }
 
 TEST_F(Tabla1DTest, GuardarEscribeElFormatoExactoYOkDespuesSeAcepta)
