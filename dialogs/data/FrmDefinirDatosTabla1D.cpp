@@ -10,6 +10,7 @@
 #include "dialogs/data/TablaPuntos.h"
 #include "model/FicheroTabla1D.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 
@@ -51,10 +52,10 @@ FileDialogRequest PeticionTabla(int titulo)
     return peticion;
 }
 
-QToolButton* Boton(QStyle::StandardPixmap icono, QWidget* padre)
+QToolButton* Boton(const QIcon& icono, QWidget* padre)
 {
     auto* boton = new QToolButton(padre);
-    boton->setIcon(padre->style()->standardIcon(icono));
+    boton->setIcon(icono);
     return boton;
 }
 
@@ -103,10 +104,11 @@ QWidget* TfrmDefinirDatosTabla1D::PaginaTabla()
     gbTabla = new QGroupBox(pagina);
     sgTabla = new TAdvStringGrid(gbTabla);
     sgTabla->setFixedWidth(kAnchoRejillaPropiedades);
-    cmdAddCoefDescarga = Boton(QStyle::SP_FileDialogNewFolder, gbTabla);
-    cmdEliminar = Boton(QStyle::SP_TrashIcon, gbTabla);
-    cmdLeerFichero = Boton(QStyle::SP_DialogOpenButton, gbTabla);
-    cmdSalvarFichero = Boton(QStyle::SP_DialogSaveButton, gbTabla);
+    // Reading and saving show the program's own open and save glyphs.
+    cmdAddCoefDescarga = Boton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), gbTabla);
+    cmdEliminar = Boton(style()->standardIcon(QStyle::SP_TrashIcon), gbTabla);
+    cmdLeerFichero = Boton(LoadToolbarIcon("ABRIR"), gbTabla);
+    cmdSalvarFichero = Boton(LoadToolbarIcon("GUARDAR"), gbTabla);
     connect(cmdAddCoefDescarga, &QToolButton::clicked, this, &TfrmDefinirDatosTabla1D::cmdAddCoefDescargaClick);
     connect(cmdEliminar, &QToolButton::clicked, this, &TfrmDefinirDatosTabla1D::cmdEliminarClick);
     connect(cmdLeerFichero, &QToolButton::clicked, this, &TfrmDefinirDatosTabla1D::cmdLeerFicheroClick);
