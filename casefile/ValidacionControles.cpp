@@ -86,7 +86,7 @@ void TValidacionCaso::SensoresControlesYFracciones()
     for (const TSensor* s : r_.Sensores) {
         if (const TObjeto* medido = Enlace(s->ObtenerPuertoEntrada())) {
             if (!VariableAdmitida(medido, s->TipoSensor))
-                Error(M(13461) + N(s->NumId));
+                Error(M(13461) + N(s->NumSensor));
         } else {
             Error(M(13466) + N(s->NumSensor) + M(13467));
         }

@@ -269,8 +269,8 @@ bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible 
 
 void TEjecucion::CompletarDirTrabajo()
 {
-    if (DirTrabajo.empty() || DirTrabajo.back() != '\\')
-        DirTrabajo += '\\';
+    if (DirTrabajo.empty() || (DirTrabajo.back() != '/' && DirTrabajo.back() != '\\'))
+        DirTrabajo += '/';
 }
 
 void RegistrarEjecucion() { RegistrarClase(TEjecucion::kTipo, NuevaEjecucion, LeerEjecucion); }

@@ -45,7 +45,7 @@ struct stCalcExternosEjecucion {
     std::int32_t ActuadorMasaInyectada;
     std::int32_t ActuadorCoefsTransmisionCalor;
     std::int32_t LeyLiberacionCalorExterna;
-    float PeriodoMuestreo;  // ms
+    float PeriodoMuestreo;  // s (the dialog shows it in ms)
     std::int32_t ActuadorFraccionMasicaCierreEscape;
     std::int32_t NumVariablesGrafica;
 };
@@ -83,7 +83,7 @@ public:
     stModeloNumericoEjecucion ModeloNumerico{0, 0, 0, 1.0f, 2.0f};
     stCalcExternosEjecucion CalcExternos{};
     stComposicion CompInicial = ComposicionAtmosferica();
-    std::string DirTrabajo = ".\\";  // Matlab work path, ends in a backslash once edited
+    std::string DirTrabajo = ".\\";  // Matlab work path, ends in a separator once edited
     std::string FicheroGenerador = "unnamed";
     std::string FicheroMatlab = "unnamed";
     stResultadosEjecucion Resultados{};
@@ -112,8 +112,8 @@ public:
     bool EsCalculoEspecies() const;
     bool EsEspecieCombustible() const;
 
-    // Appends a backslash to the work path unless it ends in one (an empty path becomes "\").
-    // The run data dialog's caller does this after every closing of the dialog.
+    // Appends '/' to the work path unless it ends in a separator, '/' or a stored Windows
+    // path's backslash (an empty path becomes "/"). The run data dialog does this on OK.
     void CompletarDirTrabajo();
 
 private:

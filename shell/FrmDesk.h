@@ -350,6 +350,11 @@ public:
     void mnuDefinirLeyesQuemadoMotorClick();
 
     // Data commands of control blocks and run settings.
+    void mnuDatosSensorClick();
+    void mnuDatosControladorClick();
+    void mnuDatosTabla1DClick();
+    void mnuDatosDecisorClick();
+    void mnuDefinirEjecucionClick();
 
 
     // Binds an element's mouse and drag events to the desk's handlers.

@@ -73,6 +73,8 @@ std::vector<std::uint8_t> TfrmDatosBase::Registros() const
 
 void TfrmDatosBase::cmdAceptarClick()
 {
+    if (!PuedeAceptar())
+        return;
     bool modificado = false;
     for (TAdvStringGrid* sg : rejillas_) {
         sg->RecoverData();

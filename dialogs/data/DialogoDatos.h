@@ -57,6 +57,8 @@ protected:
     // Writes that follow the commit (lists copied into the element, values derived from
     // others); called by OK after the grids and boxes are committed.
     virtual void EscribirDatos() {}
+    // Asked by OK before anything is committed; false keeps the dialog open and writes nothing.
+    virtual bool PuedeAceptar() { return true; }
 
     bool* Aceptado() const { return aceptado_; }
 

@@ -521,13 +521,13 @@ const std::vector<Caso>& Casos()
              r.Sensor(r.tubo, 2);
          },
          {}},
-        {"a sensor numbered 0 sensing a pipe's speed",
+        {"a sensor sensing a pipe's speed, named by its own number",
          [](Red& r) {
              r.Base();
              r.Sensor(r.tubo, 6);
          },
          {"ERROR: Wrong input in the sensor n\xBA"
-          "0"}},
+          "1"}},
         {"a sensor sensing a cylinder's temperature",
          [](Red& r) {
              r.Base();
@@ -540,7 +540,7 @@ const std::vector<Caso>& Casos()
              r.Sensor(r.Cilindro(r.Motor(1), 0), 4);
          },
          {"ERROR: Wrong input in the sensor n\xBA"
-          "0"}},
+          "1"}},
         {"a sensor wired to nothing",
          [](Red& r) {
              r.Base();

@@ -22,6 +22,8 @@ int Mensajes(const std::uint8_t* datos, std::size_t tamano);
 int Puntos(const std::uint8_t* datos, std::size_t tamano);
 // The cam valve's flow-coefficient and lift files, read, then written, read and written again.
 int TablasValvula(const std::uint8_t* datos, std::size_t tamano);
+// The 1-D table's T1D files, read, then written, read and written again.
+int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -29,6 +31,7 @@ struct stEntrada {
 };
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
-    {"puntos", Puntos}, {"tablas_valvula", TablasValvula}};
+    {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
+    {"tabla1d", Tabla1D}};
 
 } // namespace fuzz

@@ -150,13 +150,15 @@ TEST_F(EjecucionTest, SpeciesFlagsAreTrueOnlyForOne)
     }
 }
 
-TEST_F(EjecucionTest, WorkPathEndsInExactlyOneAddedBackslash)
+TEST_F(EjecucionTest, WorkPathEndsInOneSeparatorAndAStoredWindowsOneIsKept)
 {
     const std::pair<std::string, std::string> casos[] = {
-        {"C:\\trabajo", "C:\\trabajo\\"},
+        {"/home/u/trabajo", "/home/u/trabajo/"},
+        {"m", "m/"},
+        {"a/", "a/"},
         {"C:\\trabajo\\", "C:\\trabajo\\"},
-        {"", "\\"},
-        {"a/", "a/\\"},
+        {"C:\\trabajo", "C:\\trabajo/"},
+        {"", "/"},
     };
     auto* e = new TEjecucion(desk, 50, 35);
     for (const auto& [antes, despues] : casos) {

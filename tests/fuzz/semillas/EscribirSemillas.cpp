@@ -3,7 +3,8 @@
 // (proyecto-tipoN.PCS) and its record alone behind its type code (registro-tipoN), and a
 // project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
 // as the point tables write it and the damaged and odd forms the reader must take or refuse,
-// three and nine values a point, and a long one.
+// three and nine values a point, and a long one;
+// and the same for the 1-D table's T1D files (t1d-*).
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
@@ -16,6 +17,7 @@
 
 #include "Entorno.h"
 #include "model/FicheroPuntos.h"
+#include "model/FicheroTabla1D.h"
 #include "model/FormatoProyecto.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
@@ -48,6 +50,15 @@ std::string Largo()
     return TFicheroPuntos(9).Texto(valores);
 }
 
+template <std::size_t N>
+bool GuardarTextos(const QDir& carpeta, const std::pair<const char*, std::string> (&semillas)[N])
+{
+    bool bien = true;
+    for (const auto& [nombre, texto] : semillas)
+        bien = GuardarTexto(carpeta, nombre, texto) && bien;
+    return bien;
+}
+
 bool GuardarPuntos(const QDir& carpeta)
 {
     const std::string escrito = TFicheroPuntos(3).Texto({0.0f, 0.0f, 1.0f, 0.0015f, 120.5f, 1.02f, 0.004f, -35.25f, 1.0f});
@@ -67,10 +78,22 @@ bool GuardarPuntos(const QDir& carpeta)
         {"puntos-matriz-palabra", matriz + "\n0.5 1 2 3 4 Mt 6 7 8"},
         {"puntos-largo", Largo()},
     };
-    bool bien = true;
-    for (const auto& [nombre, texto] : semillas)
-        bien = GuardarTexto(carpeta, nombre, texto) && bien;
-    return bien;
+    return GuardarTextos(carpeta, semillas);
+}
+
+bool GuardarTablas1D(const QDir& carpeta)
+{
+    const std::pair<const char*, std::string> semillas[] = {
+        {"t1d-escrito", TFicheroTabla1D::Texto({{0.0f, 1.0f}, {1.0f, 2.5f}, {2.0f, -0.75f}})},
+        {"t1d-vacio", ""},
+        {"t1d-cuenta-negativa", "-1\n0 1\n"},
+        {"t1d-cuenta-enorme", "2147483647\n0 1\n"},
+        {"t1d-faltan-pares", "3\n0 1\n1 2\n"},
+        {"t1d-impar", "2\r\n0 1\r\n 2"},
+        {"t1d-letras", "3\n0 1\nx 2\n3 4\n"},
+        {"t1d-no-finito", "2\n0 inf\n 1 5e39\n "},
+    };
+    return GuardarTextos(carpeta, semillas);
 }
 
 std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
@@ -116,5 +139,6 @@ int main(int argc, char** argv)
     new TTubo(desk, 0, 0, atmosfera, rama);
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
     bien = GuardarPuntos(carpeta) && bien;
+    bien = GuardarTablas1D(carpeta) && bien;
     return bien ? 0 : 1;
 }

@@ -1,0 +1,34 @@
+#include "dialogs/data/RejillaControlados.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "dialogs/data/RejillaPropiedades.h"
+#include "widgets/AdvStringGrid.h"
+
+namespace {
+constexpr int kAnchoValor = 170;
+} // namespace
+
+QWidget* PaginaConRejilla(TAdvStringGrid*& sg)
+{
+    auto* pagina = new QWidget;
+    sg = new TAdvStringGrid(pagina);
+    auto* capas = new QVBoxLayout(pagina);
+    capas->addWidget(sg->Contenedor());
+    capas->addStretch();
+    return pagina;
+}
+
+void PrepararRejillaControlados(TAdvStringGrid& sg, std::vector<stParTextos>& controlados)
+{
+    PrepararRejillaPropiedades(sg, static_cast<int>(controlados.size()), kAnchoValor);
+    sg.SetWithMemo(true);
+    int fila = 1;
+    for (stParTextos& par : controlados) {
+        sg.SetCells(0, fila, par.TextoObjeto);
+        sg.AddData(1, fila, &par.TextoVariable, par.TextoVariable);
+        sg.SetCellEnabled(1, fila, false);
+        ++fila;
+    }
+}
