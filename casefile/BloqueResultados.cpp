@@ -315,13 +315,17 @@ void TGestorLecturaFicheros::AsignarResultados()
         v.ObtenerResInstant = true;
         CopiarVenturi(sel, v.ResInstant);
     });
-    for (auto [grupo, campo] : {std::pair{kMedTornillos, &TCompresorTornillo::ResMedios},
-                                std::pair{kInsTornillos, &TCompresorTornillo::ResInstant}})
+    for (const auto& par : {std::pair{kMedTornillos, &TCompresorTornillo::ResMedios},
+                            std::pair{kInsTornillos, &TCompresorTornillo::ResInstant}}) {
+        // Named copies: a lambda may not capture structured bindings on every compiler.
+        const auto grupo = par.first;
+        const auto campo = par.second;
         cada(grupo, tornillo, [&](TCompresorTornillo& t, const auto& sel) {
             (grupo == kMedTornillos ? t.ResMediosPedidos : t.ResInstantPedidos) = true;
             auto& s = t.*campo;
             Copiar(sel, {&s.PotenciaConsumida, &s.GastoSuministrado, &s.PresionSalida});
         });
+    }
     cada(kMedUniones, unionNumero, [](TUnionADepositoBase& u, const auto& sel) {
         u.ResMedios.Obtener = true;
         Copiar(sel, {&u.ResMedios.CoefDescargaEntrada, &u.ResMedios.CoefDescargaSalida});

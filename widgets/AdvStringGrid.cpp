@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
@@ -444,4 +445,7 @@ void TAdvStringGrid::MostrarTexto(const std::string& texto)
             break;
         desde = salto + 1;
     }
+    // The note is read from its first line.
+    Memo->moveCursor(QTextCursor::Start);
+    Memo->ensureCursorVisible();
 }

@@ -42,7 +42,8 @@ void TPintorCelda::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QString texto = modelo.Mostrar(col, fila);
     const bool cabecera = fila < rejilla_->FixedRows();
     const bool fija = modelo.EsFija(col, fila);
-    const bool actual = !fija && col == rejilla_->Col() && fila == rejilla_->Row();
+    // A disabled cell made current by code (the grid starts on (1, 1)) is not shown as selected.
+    const bool actual = !fija && info.Habilitada && col == rejilla_->Col() && fila == rejilla_->Row();
     // The current cell is highlighted while the grid has no focus, and framed while it has.
     const bool enfocada = rejilla_->hasFocus();
     const bool resaltada = actual && !enfocada;

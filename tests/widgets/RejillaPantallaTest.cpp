@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,27 @@ TEST_F(RejillaPantallaTest, LosColoresDicenElEstadoDeCadaCelda)
     Clic(1, F::fNombre);
     const QImage comun = Celda(1, F::fDiametro);
     EXPECT_EQ(comun.pixelColor(comun.width() - 4, comun.height() / 2), QColor(Qt::white));
+}
+
+TEST_F(RejillaPantallaTest, UnaCeldaActualDeshabilitadaNoSeMuestraSeleccionada)
+{
+    fuera->setFocus();  // the current cell is highlighted while the grid has no focus
+    const int fila = sg->Row();
+    EXPECT_GT(Cuantos(Celda(1, fila), colores::clHighlight), 0);
+    sg->SetCellEnabled(1, fila, false);
+    EXPECT_EQ(Cuantos(Celda(1, fila), colores::clHighlight), 0);
+}
+
+TEST_F(RejillaPantallaTest, UnaNotaLargaSeLeeDesdeSuPrimeraLinea)
+{
+    std::string nota = "first line";
+    for (int i = 2; i <= 20; ++i)
+        nota += "\nline " + std::to_string(i);
+    sg->AddData(1, F::fNombre, &forma.primero.nombre, nota);
+    Clic(1, F::fNombre);
+    QScrollBar* barra = sg->Memo->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 0);
+    EXPECT_EQ(barra->value(), 0);
 }
 
 TEST_F(RejillaPantallaTest, UnTextoLargoHaceCrecerSuFila)
