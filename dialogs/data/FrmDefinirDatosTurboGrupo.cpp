@@ -1,7 +1,5 @@
 #include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
 
-#include <QVBoxLayout>
-
 #include "dialogs/data/RejillaControladores.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
@@ -22,16 +20,6 @@ const std::vector<stFilaDatos<G>>& Filas()
     };
     return filas;
 }
-
-QWidget* Pagina(TAdvStringGrid*& sg)
-{
-    auto* pagina = new QWidget;
-    sg = new TAdvStringGrid(pagina);
-    auto* capas = new QVBoxLayout(pagina);
-    capas->addWidget(sg->Contenedor());
-    capas->addStretch();
-    return pagina;
-}
 } // namespace
 
 TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool* aceptado,
@@ -40,8 +28,8 @@ TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool*
 {
     PonerTitulo(13500, grupo->NumId);
     PageControl1 = new TPageControl;
-    tsDatos = Pagina(sgDatos);
-    tsControl = Pagina(sgVariablesControladas);
+    tsDatos = PaginaConRejilla(sgDatos);
+    tsControl = PaginaConRejilla(sgVariablesControladas);
     PageControl1->addTab(tsDatos, ToQ(LoadStr(13509)));
     PageControl1->addTab(tsControl, ToQ(LoadStr(13510)));
 

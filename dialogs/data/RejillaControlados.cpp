@@ -1,24 +1,11 @@
 #include "dialogs/data/RejillaControlados.h"
 
-#include <QVBoxLayout>
-#include <QWidget>
-
 #include "dialogs/data/RejillaPropiedades.h"
 #include "widgets/AdvStringGrid.h"
 
 namespace {
 constexpr int kAnchoValor = 170;
 } // namespace
-
-QWidget* PaginaConRejilla(TAdvStringGrid*& sg)
-{
-    auto* pagina = new QWidget;
-    sg = new TAdvStringGrid(pagina);
-    auto* capas = new QVBoxLayout(pagina);
-    capas->addWidget(sg->Contenedor());
-    capas->addStretch();
-    return pagina;
-}
 
 void PrepararRejillaControlados(TAdvStringGrid& sg, std::vector<stParTextos>& controlados)
 {

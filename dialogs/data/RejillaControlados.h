@@ -5,11 +5,7 @@
 
 #include "model/ParTextos.h"
 
-class QWidget;
 class TAdvStringGrid;
-
-// A page holding a new grid (its container, with room for the note memo) at its top.
-QWidget* PaginaConRejilla(TAdvStringGrid*& sg);
 
 // Makes sg a header row and one row per pair: the driven element's label in column 0, and in
 // column 1 a disabled text cell bound to the driven quantity's name, which is also its note.

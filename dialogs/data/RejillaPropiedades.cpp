@@ -1,5 +1,8 @@
 #include "dialogs/data/RejillaPropiedades.h"
 
+#include <QVBoxLayout>
+#include <QWidget>
+
 #include "platform/Messages.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -24,4 +27,14 @@ void AjustarAltoRejilla(TAdvStringGrid& sg, int margen)
     for (int f = 0; f < sg.RowCount(); ++f)
         alto += sg.RowHeight(f);
     sg.setFixedHeight(alto + margen + 2 * sg.frameWidth());
+}
+
+QWidget* PaginaConRejilla(TAdvStringGrid*& sg)
+{
+    auto* pagina = new QWidget;
+    sg = new TAdvStringGrid(pagina);
+    auto* capas = new QVBoxLayout(pagina);
+    capas->addWidget(sg->Contenedor());
+    capas->addStretch();
+    return pagina;
 }

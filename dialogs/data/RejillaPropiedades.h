@@ -1,6 +1,7 @@
 #pragma once
 // The two-column property grid of the data dialogs: a header row reading "Property" and
 // "Value", the labels in column 0, the bound values in column 1.
+class QWidget;
 class TAdvStringGrid;
 
 // The width of the dialogs' usual property grid.
@@ -14,3 +15,6 @@ void PrepararRejillaPropiedades(TAdvStringGrid& sg, int filasDatos, int anchoVal
 
 // Fits the grid's height to its rows plus a margin, so that a short list shows no empty area.
 void AjustarAltoRejilla(TAdvStringGrid& sg, int margen = 4);
+
+// A page holding a new grid (its container, with room for the note memo) at its top.
+QWidget* PaginaConRejilla(TAdvStringGrid*& sg);

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/PaginaComposicion.h"
@@ -21,11 +21,11 @@ using testsupport::Centro;
 
 namespace {
 
-class DialogoEjecucionTest : public testsupport::UnDeskFixture {
+class DialogoEjecucionTest : public testsupport::DialogosFixture {
 protected:
     void SetUp() override
     {
-        UnDeskFixture::SetUp();
+        DialogosFixture::SetUp();
         ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
     }
     void TearDown() override
@@ -236,7 +236,6 @@ TEST_F(DialogoEjecucionTest, FicherosMatlabSoloPorNombreYCarpetaCanceladaSeQueda
 // is ticked, and none when it is not.
 TEST_F(DialogoEjecucionTest, PropagarCopiaElMetodoEnCadaTuboDelDesk)
 {
-    MostrarPrincipal(3200, 2400);
     std::vector<TTubo*> tubos;
     for (int i = 0; i < 3; ++i)
         tubos.push_back(new TTubo(desk, 0, 0, new TNodoSimple(desk, 300 + 200 * i, 600, 1),

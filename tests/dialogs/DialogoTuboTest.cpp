@@ -8,7 +8,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosTubo.h"
 #include "model/Ejecucion.h"
@@ -20,13 +20,8 @@ using testsupport::Centro;
 
 namespace {
 
-class DialogoTuboTest : public testsupport::UnDeskFixture {
+class DialogoTuboTest : public testsupport::DialogosFixture {
 protected:
-    void SetUp() override
-    {
-        UnDeskFixture::SetUp();
-        MostrarPrincipal(3200, 2400);
-    }
     TTubo* Tubo(int x = 300, int y = 300)
     {
         auto* t = new TTubo(desk, x, y, nullptr, nullptr);

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosControlador.h"
 #include "dialogs/data/FrmDefinirDatosDecisor.h"
@@ -37,28 +37,8 @@ using testsupport::Centro;
 
 namespace {
 
-class DialogosControlTest : public testsupport::UnDeskFixture {
+class DialogosControlTest : public testsupport::DialogosFixture {
 protected:
-    void SetUp() override
-    {
-        UnDeskFixture::SetUp();
-        MostrarPrincipal(3200, 2400);
-    }
-    void Elegir(TObjeto* o, const std::string& entrada)
-    {
-        ui->ChooseMenuEntry(entrada);
-        QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o));
-    }
-    template <class Dialogo>
-    void Responder(const char* clase, std::function<void(Dialogo*)> manejar)
-    {
-        ui->OnDialog(clase, [manejar](QDialog* d) {
-            manejar(static_cast<Dialogo*>(d));
-            return d->result();
-        });
-    }
-    std::size_t Instantaneas() const { return desk->PilaDeshacer.size(); }
-    std::string UltimaInstantanea() const { return desk->PilaDeshacer.back().Descripcion; }
 
     TTubo* Tubo(int x)
     {

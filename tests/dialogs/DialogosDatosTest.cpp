@@ -6,7 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirCoefsAjusteRendTurbina.h"
 #include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
@@ -29,35 +29,8 @@ using testsupport::Centro;
 
 namespace {
 
-class DialogosDatosTest : public testsupport::UnDeskFixture {
+class DialogosDatosTest : public testsupport::DialogosFixture {
 protected:
-    void SetUp() override
-    {
-        UnDeskFixture::SetUp();
-        MostrarPrincipal(3200, 2400);
-    }
-    // Chooses the entry in the element's pop-up; the dialog is answered by the handler set
-    // with Responder.
-    void Elegir(TObjeto* o, const std::string& entrada)
-    {
-        ui->ChooseMenuEntry(entrada);
-        QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o));
-    }
-    template <class Dialogo>
-    void Responder(const char* clase, std::function<void(Dialogo*)> manejar)
-    {
-        ui->OnDialog(clase, [manejar](QDialog* d) {
-            manejar(static_cast<Dialogo*>(d));
-            return d->result();
-        });
-    }
-    void Seleccionar(std::initializer_list<TObjeto*> objetos)
-    {
-        for (TObjeto* o : objetos)
-            o->AsignarSeleccionado(true);
-    }
-    std::size_t Instantaneas() const { return desk->PilaDeshacer.size(); }
-    std::string UltimaInstantanea() const { return desk->PilaDeshacer.back().Descripcion; }
     static std::string Memo(TAdvStringGrid* sg) { return FromQ(sg->Memo->toPlainText()); }
 };
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosCompresorTornillo.h"
 #include "dialogs/data/FrmDefinirDatosEntradaPresionEstatica.h"
@@ -57,33 +57,8 @@ std::string Fila(const TAdvStringGrid* sg, int fila)
     return texto;
 }
 
-class DialogosExtremosTest : public testsupport::UnDeskFixture {
+class DialogosExtremosTest : public testsupport::DialogosFixture {
 protected:
-    void SetUp() override
-    {
-        UnDeskFixture::SetUp();
-        MostrarPrincipal(3200, 2400);
-    }
-    void Elegir(TObjeto* o, const std::string& entrada)
-    {
-        ui->ChooseMenuEntry(entrada);
-        QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o));
-    }
-    template <class Dialogo>
-    void Responder(std::function<void(Dialogo*)> manejar)
-    {
-        ui->OnDialog(Dialogo::staticMetaObject.className(), [manejar](QDialog* d) {
-            manejar(static_cast<Dialogo*>(d));
-            return d->result();
-        });
-    }
-    static void Seleccionar(std::initializer_list<TObjeto*> objetos)
-    {
-        for (TObjeto* o : objetos)
-            o->AsignarSeleccionado(true);
-    }
-    std::size_t Instantaneas() const { return desk->PilaDeshacer.size(); }
-    std::string UltimaInstantanea() const { return desk->PilaDeshacer.back().Descripcion; }
     TEjecucion* Ejecucion() const { return desk->BuscarObjetosPorTipo<TEjecucion>().at(0); }
 
     std::string Ruta(const std::string& nombre) const { return PathFromQ(dir_.filePath(QString::fromStdString(nombre))); }

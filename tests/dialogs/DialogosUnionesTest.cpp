@@ -10,7 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "DeskFixture.h"
+#include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/DefinirDatosUnion.h"
 #include "dialogs/data/FrmDefinirDatosNodoADeposito.h"
@@ -37,13 +37,8 @@ using testsupport::Centro;
 
 namespace {
 
-class DialogosUnionesTest : public testsupport::UnDeskFixture {
+class DialogosUnionesTest : public testsupport::DialogosFixture {
 protected:
-    void SetUp() override
-    {
-        UnDeskFixture::SetUp();
-        MostrarPrincipal(3200, 2400);
-    }
     template <class T>
     T* Nueva(int x, int y, std::int32_t numero = 0)
     {
@@ -58,19 +53,6 @@ protected:
     {
         ui->ChooseMenuEntry("mnuDefinirDatosUnionADepositoBase");
         QTest::mouseClick(desk->pnlFondo, Qt::RightButton, Qt::NoModifier, Centro(o));
-    }
-    template <class Dialogo>
-    void Responder(std::function<void(Dialogo*)> manejar)
-    {
-        ui->OnDialog(Dialogo::staticMetaObject.className(), [manejar](QDialog* d) {
-            manejar(static_cast<Dialogo*>(d));
-            return d->result();
-        });
-    }
-    static void Seleccionar(std::initializer_list<TObjeto*> objetos)
-    {
-        for (TObjeto* o : objetos)
-            o->AsignarSeleccionado(true);
     }
     std::size_t Pasos() const { return desk->PilaDeshacer.size(); }
     static void Escribir(TAdvStringGrid* sg, int fila, const std::string& texto)

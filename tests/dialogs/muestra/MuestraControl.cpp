@@ -1,14 +1,14 @@
 // The control blocks' and run settings' data dialogs on a real screen, each over the program's
 // main window with a desk holding the elements it needs, driven step by step by timers so that
 // every step can be captured:
-//   dialogos_muestra_control ejecucion  the numerical-method page, Lax Wendroff, then FCT;
-//   dialogos_muestra_control sensor     a pipe sensor set to "Speed" and OK: the refusal box;
-//   dialogos_muestra_control tabla      a 1-D table with four rows driving two elements, its
+//   control_muestra ejecucion  the numerical-method page, Lax Wendroff, then FCT;
+//   control_muestra sensor     a pipe sensor set to "Speed" and OK: the refusal box;
+//   control_muestra tabla      a 1-D table with four rows driving two elements, its
 //                                       three pages in turn.
 // Each step prints its name when it is on the screen.
-#include <QApplication>
-#include <QTemporaryDir>
+#include "Muestra.h"
 #include <QTimer>
+#include <QApplication>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -25,10 +25,7 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
-#include "platform/GuardedApplication.h"
 #include "shell/FrmDesk.h"
-#include "shell/FrmPrincipal.h"
-#include "shell/Programa.h"
 
 namespace {
 
@@ -106,15 +103,8 @@ void Tabla(TfrmDesk* desk)
 
 int main(int argc, char** argv)
 {
-    platform::GuardedApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    IniciarPrograma({sandbox.path().toStdString()});
-    TfrmPrincipal principal;
-    principal.showMaximized();
-    const std::string escena = argc > 1 ? argv[1] : "ejecucion";
-    QTimer::singleShot(4500, [&principal, escena] {
-        TfrmDesk* desk = principal.DeskActivo();
-        desk->showMaximized();
+    return EjecutarMuestra(argc, argv, [](TfrmDesk* desk, const std::vector<std::string>& argumentos) {
+        const std::string escena = argumentos.empty() ? "ejecucion" : argumentos[0];
         if (escena == "sensor")
             Sensor(desk);
         else if (escena == "tabla")
@@ -122,5 +112,4 @@ int main(int argc, char** argv)
         else
             Ejecucion(desk);
     });
-    return app.exec();
 }

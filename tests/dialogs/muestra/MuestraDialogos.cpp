@@ -1,18 +1,14 @@
 // The program's main window with a desk holding the elements whose data dialogs exist, for a
 // look at the dialogs on a real screen through the elements' pop-ups. It prints each element's
 // centre in screen coordinates, so that a pointer can be sent there.
-#include <QTemporaryDir>
-#include <QTimer>
+#include "Muestra.h"
 #include <cstdio>
 
 #include "model/NodoPerdidaPresion.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
 #include "model/UnionDireccional.h"
-#include "platform/GuardedApplication.h"
 #include "shell/FrmDesk.h"
-#include "shell/FrmPrincipal.h"
-#include "shell/Programa.h"
 
 namespace {
 
@@ -35,27 +31,12 @@ void Poblar(TfrmDesk* desk)
     turbina->NumId = 4;
     objetos.push_back({"turbina", turbina});
     desk->ActualizarDibujo();
-    for (const auto& [nombre, o] : objetos) {
-        const QPoint c = desk->pnlFondo->mapToGlobal(QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2));
-        std::printf("%s %d %d\n", nombre, c.x(), c.y());
-    }
-    std::fflush(stdout);
+    ImprimirCentros(desk, objetos);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    platform::GuardedApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    IniciarPrograma({sandbox.path().toStdString()});
-    TfrmPrincipal principal;
-    principal.showMaximized();
-    // Once the start-up is over (the splash, and the new project of an empty command line).
-    QTimer::singleShot(4500, [&principal] {
-        TfrmDesk* desk = principal.DeskActivo();
-        desk->showMaximized();
-        Poblar(desk);
-    });
-    return app.exec();
+    return EjecutarMuestra(argc, argv, [](TfrmDesk* desk, const std::vector<std::string>&) { Poblar(desk); });
 }

@@ -3,10 +3,10 @@
 //   motor [page]  the engine's data with the ACT model and variable speed, on that page
 //   orden         the firing order under "User defined "
 //   leyes         the burn laws, two laws of three functions, a Wiebe node selected
+#include "Muestra.h"
+#include <QApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <string>
 
@@ -17,10 +17,7 @@
 #include "model/Decisor.h"
 #include "model/Puerto.h"
 #include "model/Tubo.h"
-#include "platform/GuardedApplication.h"
 #include "shell/FrmDesk.h"
-#include "shell/FrmPrincipal.h"
-#include "shell/Programa.h"
 
 namespace {
 
@@ -85,17 +82,9 @@ void Mostrar(TfrmDesk* desk, const std::string& que, int pagina)
 
 int main(int argc, char** argv)
 {
-    platform::GuardedApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    IniciarPrograma({sandbox.path().toStdString()});
-    const std::string que = argc > 1 ? argv[1] : "motor";
-    const int pagina = argc > 2 ? std::atoi(argv[2]) : 0;
-    TfrmPrincipal principal;
-    principal.showMaximized();
-    QTimer::singleShot(4500, [&principal, que, pagina] {
-        TfrmDesk* desk = principal.DeskActivo();
-        desk->showMaximized();
+    return EjecutarMuestra(argc, argv, [](TfrmDesk* desk, const std::vector<std::string>& argumentos) {
+        const std::string que = argumentos.empty() ? "motor" : argumentos[0];
+        const int pagina = argumentos.size() > 1 ? std::atoi(argumentos[1].c_str()) : 0;
         Mostrar(desk, que, pagina);
     });
-    return app.exec();
 }

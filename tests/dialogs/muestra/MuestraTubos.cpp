@@ -2,15 +2,11 @@
 // screen through the pipes' pop-ups: an exhaust pipe with sections, layers and FCT, an exhaust
 // port (the cylinder-head box), an intake pipe (the duct-type question) and three intake pipes
 // whose initial wall temperatures differ. It prints each pipe's centre in screen coordinates.
-#include <QTemporaryDir>
-#include <QTimer>
+#include "Muestra.h"
 #include <cstdio>
 
 #include "model/Tubo.h"
-#include "platform/GuardedApplication.h"
 #include "shell/FrmDesk.h"
-#include "shell/FrmPrincipal.h"
-#include "shell/Programa.h"
 
 namespace {
 
@@ -40,27 +36,12 @@ void Poblar(TfrmDesk* desk)
         objetos.push_back({"tres", t});
     }
     desk->ActualizarDibujo();
-    for (const auto& [nombre, o] : objetos) {
-        const QPoint c = desk->pnlFondo->mapToGlobal(QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2));
-        std::printf("%s %d %d\n", nombre, c.x(), c.y());
-    }
-    std::fflush(stdout);
+    ImprimirCentros(desk, objetos);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    platform::GuardedApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    IniciarPrograma({sandbox.path().toStdString()});
-    TfrmPrincipal principal;
-    principal.showMaximized();
-    // Once the start-up is over (the splash, and the new project of an empty command line).
-    QTimer::singleShot(4500, [&principal] {
-        TfrmDesk* desk = principal.DeskActivo();
-        desk->showMaximized();
-        Poblar(desk);
-    });
-    return app.exec();
+    return EjecutarMuestra(argc, argv, [](TfrmDesk* desk, const std::vector<std::string>&) { Poblar(desk); });
 }

@@ -2,8 +2,7 @@
 // cam valve with a five-row flow-coefficient table and a lift law, a waste-gate valve with its
 // control pipes, and a second plenum to drop a connection on. It prints each element's centre
 // in screen coordinates, so that a pointer can be sent there.
-#include <QTemporaryDir>
-#include <QTimer>
+#include "Muestra.h"
 #include <cmath>
 #include <cstdio>
 
@@ -14,10 +13,7 @@
 #include "model/Tubo.h"
 #include "model/Valvula.h"
 #include "model/ValvulaWasteGate.h"
-#include "platform/GuardedApplication.h"
 #include "shell/FrmDesk.h"
-#include "shell/FrmPrincipal.h"
-#include "shell/Programa.h"
 
 namespace {
 
@@ -50,28 +46,14 @@ void Poblar(TfrmDesk* desk)
             wasteGate->Datos.IdTuboControl = t->IdTubo;
     }
     desk->ActualizarDibujo();
-    const std::pair<const char*, TObjeto*> objetos[] = {
+    const TObjetosMuestra objetos = {
         {"valvula", valvula}, {"wastegate", wasteGate}, {"conexion", conexion}, {"plenum2", otro}};
-    for (const auto& [nombre, o] : objetos) {
-        const QPoint c = desk->pnlFondo->mapToGlobal(QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2));
-        std::printf("%s %d %d\n", nombre, c.x(), c.y());
-    }
-    std::fflush(stdout);
+    ImprimirCentros(desk, objetos);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    platform::GuardedApplication app(argc, argv);
-    QTemporaryDir sandbox;
-    IniciarPrograma({sandbox.path().toStdString()});
-    TfrmPrincipal principal;
-    principal.showMaximized();
-    QTimer::singleShot(4500, [&principal] {
-        TfrmDesk* desk = principal.DeskActivo();
-        desk->showMaximized();
-        Poblar(desk);
-    });
-    return app.exec();
+    return EjecutarMuestra(argc, argv, [](TfrmDesk* desk, const std::vector<std::string>&) { Poblar(desk); });
 }
