@@ -26,8 +26,7 @@ TfrmDefinirDatosUnionDireccional::TfrmDefinirDatosUnionDireccional(TUnionDirecci
                                                                    QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    auto* contenido = new QWidget;
-    sgDatos = new TAdvStringGrid(contenido);
+    sgDatos = new TAdvStringGrid(this);
     PonerTitulo(20000, union_->NumId);
     PrepararRejillaPropiedades(*sgDatos, 6, 130, 348);
     sgDatos->SetWithMemo(true);

@@ -10,8 +10,7 @@ TfrmDefinirNumId::TfrmDefinirNumId(std::int32_t* numero, bool* aceptado, QWidget
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
     setWindowTitle(ToQ(LoadStr(10600) + " " + IntToStr(*numero)));
-    auto* contenido = new QWidget;
-    sgDatos = new TAdvStringGrid(contenido);
+    sgDatos = new TAdvStringGrid(this);
     sgDatos->SetDefaultRowHeight(21);
     PrepararRejillaPropiedades(*sgDatos, 1, 150, 278);
     sgDatos->SetCells(0, 1, LoadStr(10601));

@@ -7,8 +7,7 @@ TfrmDefinirPerdidaPresion::TfrmDefinirPerdidaPresion(TNodoPerdidaPresion* nodo, 
                                                      const std::vector<TNodoPerdidaPresion*>& otros, QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    auto* contenido = new QWidget;
-    sgDatos = new TAdvStringGrid(contenido);
+    sgDatos = new TAdvStringGrid(this);
     PonerTitulo(1104, nodo->NumId);
     PrepararRejillaPropiedades(*sgDatos, 1, 136, 420);
     sgDatos->SetWithMemo(true);

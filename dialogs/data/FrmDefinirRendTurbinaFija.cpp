@@ -21,8 +21,7 @@ TfrmDefinirRendTurbinaFija::TfrmDefinirRendTurbinaFija(TTurbina* turbina, bool* 
                                                        const std::vector<TTurbina*>& otras, QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    auto* contenido = new QWidget;
-    sgDatos = new TAdvStringGrid(contenido);
+    sgDatos = new TAdvStringGrid(this);
     PonerTitulo(1200, turbina->NumId);
     PrepararRejillaPropiedades(*sgDatos, 3, 136, 354);
     sgDatos->SetWithMemo(true);

@@ -1,7 +1,8 @@
 // An exception raised while an event is handled is shown under the application's title with
 // the error icon, and the program goes on.
-#include <QPushButton>
-#include <QTest>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -11,25 +12,34 @@
 
 namespace {
 
-TEST(GuardedApplicationTest, UnaExcepcionDeUnManejadorSeMuestraYElProgramaSigue)
-{
-    testsupport::ScriptedUiDriver ui;
-    QPushButton boton("Go");
+// Raises the program's exception on its first event and a standard one on its second.
+class Lanzador : public QObject {
+public:
     int veces = 0;
-    QObject::connect(&boton, &QPushButton::clicked, [&] {
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
         if (++veces == 1)
             throw platform::Exception("The value is out of range");
         throw std::runtime_error("bad allocation");
-    });
-    boton.show();
+    }
+};
+
+TEST(GuardedApplicationTest, UnaExcepcionDeUnManejadorSeMuestraYElProgramaSigue)
+{
+    testsupport::ScriptedUiDriver ui;
+    Lanzador lanzador;
     ui.ExpectBox("The value is out of range");
-    QTest::mouseClick(&boton, Qt::LeftButton);
+    QEvent primero(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&lanzador, &primero));
     ui.ExpectBox("bad allocation");
-    QTest::mouseClick(&boton, Qt::LeftButton);
+    QEvent segundo(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&lanzador, &segundo));
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[0].caption, "Quarix");
     EXPECT_EQ(ui.boxes[0].flags & platform::MB_ICONERROR, platform::MB_ICONERROR);
-    EXPECT_EQ(veces, 2);
+    EXPECT_EQ(lanzador.veces, 2);
 }
 
 } // namespace
