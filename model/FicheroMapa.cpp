@@ -1,5 +1,7 @@
 #include "model/FicheroMapa.h"
 
+#include <cmath>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -92,5 +94,27 @@ bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, i
 }
 
 void AvisarErrorFicheroMapa(int mensaje) { MessageBox(LoadStr(mensaje), std::string(), MB_ICONERROR | MB_TASKMODAL); }
+
+void AvisarFicheroNoValido() { MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL); }
+
+bool LeerRealFinito(TLectorNumeros& lector, float& valor)
+{
+    float leido = 0;
+    if (lector.Real(leido) != TLectorNumeros::Estado::Leido || !std::isfinite(leido))
+        return false;
+    valor = leido;
+    return true;
+}
+
+bool EscribirFicheroDatos(const std::string& fichero, const std::string& texto)
+{
+    try {
+        SaveFile(fichero, texto.data(), texto.size());
+        return true;
+    } catch (const Exception&) {
+        AvisarFicheroNoValido();
+        return false;
+    }
+}
 
 void ErrorLecturaMapa() { throw EReadError("Stream read error"); }

@@ -67,5 +67,28 @@ bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, in
 // mensajeError and returns false (the old file stays).
 bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError);
 
+// The small data files of the dialogs (point lists, valve tables, 1-D tables) share one error
+// box: "Not valid file" under "Error", error icon, task-modal.
+void AvisarFicheroNoValido();
+// A "%f" value that is a finite float; valor is left alone otherwise.
+bool LeerRealFinito(TLectorNumeros& lector, float& valor);
+// Reads the file with leer(lector), which says whether the text was taken; when the file cannot
+// be opened or read, or leer refuses it, shows the box and returns false.
+template <class Lectura>
+bool LeerFicheroDatos(const std::string& fichero, Lectura leer)
+{
+    try {
+        TLectorNumeros lector(fichero);
+        if (leer(lector))
+            return true;
+    } catch (const platform::Exception&) {
+    }
+    AvisarFicheroNoValido();
+    return false;
+}
+// Writes the text as the whole file through the atomic writer; on failure shows the box and
+// returns false (the old file stays).
+bool EscribirFicheroDatos(const std::string& fichero, const std::string& texto);
+
 // A map's form in a project stream that holds a value which cannot be right: EReadError.
 [[noreturn]] void ErrorLecturaMapa();

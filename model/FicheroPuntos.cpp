@@ -5,24 +5,8 @@
 
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
-#include "platform/SaveFile.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
-
-namespace {
-
-constexpr int kFicheroNoValido = 202;
-constexpr int kCaptionError = 401;
-
-void AvisarFicheroNoValido()
-{
-    MessageBox(LoadStr(kFicheroNoValido), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
-}
-
-} // namespace
 
 TFicheroPuntos::TFicheroPuntos(std::size_t valoresPorPunto) : porPunto_(std::max<std::size_t>(valoresPorPunto, 1)) {}
 
@@ -58,24 +42,13 @@ void TFicheroPuntos::LeerTexto(TLectorNumeros& lector, std::vector<float>& valor
 
 bool TFicheroPuntos::Leer(const std::string& fichero, std::vector<float>& valores) const
 {
-    try {
-        TLectorNumeros lector(fichero);
+    return LeerFicheroDatos(fichero, [&](TLectorNumeros& lector) {
         LeerTexto(lector, valores);
         return true;
-    } catch (const Exception&) {
-        AvisarFicheroNoValido();
-        return false;
-    }
+    });
 }
 
 bool TFicheroPuntos::Escribir(const std::string& fichero, const std::vector<float>& valores) const
 {
-    const std::string texto = Texto(valores);
-    try {
-        SaveFile(fichero, texto.data(), texto.size());
-        return true;
-    } catch (const Exception&) {
-        AvisarFicheroNoValido();
-        return false;
-    }
+    return EscribirFicheroDatos(fichero, Texto(valores));
 }

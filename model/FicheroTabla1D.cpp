@@ -1,32 +1,10 @@
 #include "model/FicheroTabla1D.h"
 
-#include <cmath>
 
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
-#include "platform/SaveFile.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
-
-namespace {
-
-constexpr int kFicheroNoValido = 202;
-constexpr int kCaptionError = 401;
-
-void AvisarTablaNoValida()
-{
-    MessageBox(LoadStr(kFicheroNoValido), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
-}
-
-bool LeerValor(TLectorNumeros& lector, float& valor)
-{
-    return lector.Real(valor) == TLectorNumeros::Estado::Leido && std::isfinite(valor);
-}
-
-} // namespace
 
 std::string TFicheroTabla1D::Texto(const std::vector<stFilaTabla1D>& filas)
 {
@@ -47,7 +25,7 @@ bool TFicheroTabla1D::LeerTexto(TLectorNumeros& lector, std::vector<stFilaTabla1
     for (stFilaTabla1D& f : leidas) {
         float x = 0;
         float y = 0;
-        if (!LeerValor(lector, x) || !LeerValor(lector, y))
+        if (!LeerRealFinito(lector, x) || !LeerRealFinito(lector, y))
             break;
         f = {x, y};
     }
@@ -57,24 +35,10 @@ bool TFicheroTabla1D::LeerTexto(TLectorNumeros& lector, std::vector<stFilaTabla1
 
 bool TFicheroTabla1D::Leer(const std::string& fichero, std::vector<stFilaTabla1D>& filas)
 {
-    try {
-        TLectorNumeros lector(fichero);
-        if (LeerTexto(lector, filas))
-            return true;
-    } catch (const Exception&) {
-    }
-    AvisarTablaNoValida();
-    return false;
+    return LeerFicheroDatos(fichero, [&filas](TLectorNumeros& lector) { return LeerTexto(lector, filas); });
 }
 
 bool TFicheroTabla1D::Escribir(const std::string& fichero, const std::vector<stFilaTabla1D>& filas)
 {
-    const std::string texto = Texto(filas);
-    try {
-        SaveFile(fichero, texto.data(), texto.size());
-        return true;
-    } catch (const Exception&) {
-        AvisarTablaNoValida();
-        return false;
-    }
+    return EscribirFicheroDatos(fichero, Texto(filas));
 }

@@ -1,14 +1,9 @@
 #include "model/FicherosValvula.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
-#include "platform/Exception.h"
-#include "platform/Messages.h"
-#include "platform/SaveFile.h"
-#include "platform/UiDriver.h"
 
 using namespace platform;
 
@@ -16,52 +11,11 @@ namespace {
 
 using Estado = TLectorNumeros::Estado;
 
-constexpr int kFicheroNoValido = 202;
-constexpr int kCaptionError = 401;
-
-void AvisarFicheroNoValido()
-{
-    MessageBox(LoadStr(kFicheroNoValido), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
-}
-
 // The count at the head of the text, when it can size a table of that many rows of
 // numerosPorFila numbers: each number takes at least one byte of the text.
 bool LeerCuenta(TLectorNumeros& lector, std::int64_t numerosPorFila, std::int32_t& cuenta)
 {
     return lector.Entero(cuenta) == Estado::Leido && cuenta >= 0 && lector.CabenEnTexto(cuenta * numerosPorFila);
-}
-
-bool LeerValor(TLectorNumeros& lector, float& valor)
-{
-    float leido = 0;
-    if (lector.Real(leido) != Estado::Leido || !std::isfinite(leido))
-        return false;
-    valor = leido;
-    return true;
-}
-
-template <class Tabla, class Lectura>
-bool LeerFichero(const std::string& fichero, Tabla& tabla, Lectura leer)
-{
-    try {
-        TLectorNumeros lector(fichero);
-        if (leer(lector, tabla))
-            return true;
-    } catch (const Exception&) {
-    }
-    AvisarFicheroNoValido();
-    return false;
-}
-
-bool EscribirTexto(const std::string& fichero, const std::string& texto)
-{
-    try {
-        SaveFile(fichero, texto.data(), texto.size());
-        return true;
-    } catch (const Exception&) {
-        AvisarFicheroNoValido();
-        return false;
-    }
 }
 
 } // namespace
@@ -91,9 +45,9 @@ bool LeerTextoCoefFlujo(TLectorNumeros& lector, std::vector<stCoefFlujoValvula>&
     std::vector<stCoefFlujoValvula> leidas(std::size_t(cuenta), stCoefFlujoValvula{0, 0, 0});
     for (stCoefFlujoValvula& f : leidas) {
         stCoefFlujoValvula fila{0, 0, 0};
-        if (!LeerValor(lector, fila.CoefFlujoSalida) || lector.Literal(',') != Estado::Leido ||
-            !LeerValor(lector, fila.CoefFlujoEntrada) || lector.Literal(',') != Estado::Leido ||
-            !LeerValor(lector, fila.CoefTorbellino))
+        if (!LeerRealFinito(lector, fila.CoefFlujoSalida) || lector.Literal(',') != Estado::Leido ||
+            !LeerRealFinito(lector, fila.CoefFlujoEntrada) || lector.Literal(',') != Estado::Leido ||
+            !LeerRealFinito(lector, fila.CoefTorbellino))
             break;
         f = fila;
     }
@@ -108,7 +62,7 @@ bool LeerTextoLevantamientos(TLectorNumeros& lector, std::vector<float>& levanta
         return false;
     std::vector<float> leidos(std::size_t(cuenta), 0.0f);
     for (float& l : leidos)
-        if (!LeerValor(lector, l))
+        if (!LeerRealFinito(lector, l))
             break;
     levantamientos = std::move(leidos);
     return true;
@@ -116,20 +70,21 @@ bool LeerTextoLevantamientos(TLectorNumeros& lector, std::vector<float>& levanta
 
 bool LeerFicheroCoefFlujo(const std::string& fichero, std::vector<stCoefFlujoValvula>& filas)
 {
-    return LeerFichero(fichero, filas, LeerTextoCoefFlujo);
+    return LeerFicheroDatos(fichero, [&filas](TLectorNumeros& l) { return LeerTextoCoefFlujo(l, filas); });
 }
 
 bool LeerFicheroLevantamientos(const std::string& fichero, std::vector<float>& levantamientos)
 {
-    return LeerFichero(fichero, levantamientos, LeerTextoLevantamientos);
+    return LeerFicheroDatos(fichero,
+                            [&levantamientos](TLectorNumeros& l) { return LeerTextoLevantamientos(l, levantamientos); });
 }
 
 bool EscribirFicheroCoefFlujo(const std::string& fichero, const std::vector<stCoefFlujoValvula>& filas)
 {
-    return EscribirTexto(fichero, TextoCoefFlujo(filas));
+    return EscribirFicheroDatos(fichero, TextoCoefFlujo(filas));
 }
 
 bool EscribirFicheroLevantamientos(const std::string& fichero, const std::vector<float>& levantamientos)
 {
-    return EscribirTexto(fichero, TextoLevantamientos(levantamientos));
+    return EscribirFicheroDatos(fichero, TextoLevantamientos(levantamientos));
 }
