@@ -183,6 +183,7 @@ private:
     bool moviendo_ = false;      // the grid itself moves the view's current cell
     bool terminando_ = false;    // an edit is being closed
     bool pulsadaActual_ = false; // the mouse went down on the current cell
+    QModelIndex editoresPara_;   // the cell whose selection step showed its editors
     QPointer<QWidget> editor_;   // the open text editor, if any, and its cell
     int colEditor_ = -1;
     int filaEditor_ = -1;

@@ -60,6 +60,7 @@ bool TAdvStringGrid::SelectCell(int col, int fila)
         MostrarTexto(InfoEn(col, fila).Nota);
     }
     MostrarEditores(col, fila);
+    editoresPara_ = modelo_->index(fila, col);
     return permitir;
 }
 
@@ -268,6 +269,11 @@ void TAdvStringGrid::currentChanged(const QModelIndex& actual, const QModelIndex
         col_ = actual.column();
         fila_ = actual.row();
     }
+    // Moving onto a cell scrolls it into view, which hides the editors its selection step
+    // showed: they are placed again over the cell where it now stands.
+    if (actual.isValid() && actual == editoresPara_)
+        MostrarEditores(actual.column(), actual.row());
+    editoresPara_ = {};
     viewport()->update();
 }
 

@@ -158,6 +158,19 @@ TEST_F(RejillaPantallaTest, LosColoresDicenElEstadoDeCadaCelda)
     EXPECT_EQ(comun.pixelColor(comun.width() - 4, comun.height() / 2), QColor(Qt::white));
 }
 
+TEST_F(RejillaPantallaTest, DesplazarLaRejillaOcultaLaListaAbierta)
+{
+    sg->setFixedHeight(120);
+    QApplication::processEvents();
+    sg->scrollToTop();
+    Clic(1, F::fNombre);
+    sg->SeleccionarCelda(1, F::fTipo);
+    ASSERT_TRUE(sg->GetCombo(1, F::fTipo)->isVisible());
+    ASSERT_GT(sg->verticalScrollBar()->maximum(), 0);
+    sg->verticalScrollBar()->setValue(sg->verticalScrollBar()->maximum());
+    EXPECT_FALSE(sg->GetCombo(1, F::fTipo)->isVisible());
+}
+
 TEST_F(RejillaPantallaTest, UnaCeldaActualDeshabilitadaNoSeMuestraSeleccionada)
 {
     fuera->setFocus();  // the current cell is highlighted while the grid has no focus
