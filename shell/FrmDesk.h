@@ -356,6 +356,12 @@ public:
     void mnuDatosDecisorClick();
     void mnuDefinirEjecucionClick();
 
+    // Data commands of plenums, venturis and connections II.
+
+    // Data commands of turbines and compressors.
+
+    // Result-request commands.
+
 
     // Binds an element's mouse and drag events to the desk's handlers.
     void EnlazarEventosObjeto(TObjeto* objeto) override;
