@@ -357,6 +357,9 @@ public:
     void mnuDefinirEjecucionClick();
 
     // Data commands of plenums, venturis and connections II.
+    void mnuDefinirDepositoVolCteBaseClick();
+    void mnuDefinirDepositoVolVariableClick();
+    void mnuDatosVenturiClick();
 
     // Data commands of turbines and compressors.
 

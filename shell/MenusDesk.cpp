@@ -74,7 +74,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarTubo", 13010, &D::mnuEliminarTuboClick),
         }},
         {TMenuDesk::DepositoVolCteBase, "mnuDepositoVolCteBase", &D::mnuDepositoVolCteBasePopup, {
-            E("mnuDefinirDepositoVolCteBase", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirDepositoVolCteBase", 13000, &D::mnuDefinirDepositoVolCteBaseClick, R::Defecto),
             E("mnuCrearUnionDepositoVolCte", 13011, &D::mnuCrearUnionDepositoVolCteClick, R::Apertura),
             E("mnuDefinirSensoresDepositoVolCteBase", 13001, kNinguna),
             Sub("mnuDepositoVolCte", 116, &D::mnuDepositoVolCteClick),
@@ -93,7 +93,7 @@ std::vector<stMenuDesk> Construir()
             S("mnuDesacoplarTurbinaDeTurboGrupo", 13036, &D::mnuDesacoplarTurbinaDeTurboGrupoClick),
             {"mnuDesacoplarControladoresTurbina", 13049, true, true, nullptr, R::Apertura},
             Sub("mnuVenturi", 13013),
-            S("mnuDatosVenturi", 13000, kNinguna),
+            S("mnuDatosVenturi", 13000, &D::mnuDatosVenturiClick),
             S("mnuDefinirSensoresVenturi", 13001, kNinguna),
             S("mnuCrearUnionVenturi", 13011, kNinguna),
             S("mnuDefinirVariablesEstParametricoVenturi", 13040, kNinguna),
@@ -114,7 +114,7 @@ std::vector<stMenuDesk> Construir()
             E("mnuEliminarDepositoVolCteBase", 13010, &D::mnuEliminarDepositoVolCteBaseClick, R::Apertura),
         }},
         {TMenuDesk::DepositoVolVariable, "mnuDepositoVolVariable", &D::mnuDepositoVolVariablePopup, {
-            E("mnuDefinirDepositoVolVariable", 13000, kNinguna, R::Defecto),
+            E("mnuDefinirDepositoVolVariable", 13000, &D::mnuDefinirDepositoVolVariableClick, R::Defecto),
             E("mnuCrearUnionDepositoVolVariable", 13011, &D::mnuCrearUnionDepositoVolVariableClick),
             E("mnuDefinirSensoresDepositoVolVariable", 13001, kNinguna),
             E("mnuDefinirNumIdDepositoVolVariable", 13002, &D::mnuDefinirNumIdClick),

@@ -2,19 +2,27 @@
 
 #include <typeinfo>
 
+#include "dialogs/data/FrmDefinirDatosDiscoRotativo.h"
+#include "dialogs/data/FrmDefinirDatosLamina.h"
+#include "dialogs/data/FrmDefinirDatosLumbrera.h"
 #include "dialogs/data/FrmDefinirDatosNodoADeposito.h"
 #include "dialogs/data/FrmDefinirDatosNodoCalcExterno.h"
 #include "dialogs/data/FrmDefinirDatosUnionTurbina.h"
 #include "dialogs/data/FrmDefinirDatosValvula.h"
 #include "dialogs/data/FrmDefinirDatosValvulaEGR.h"
+#include "dialogs/data/FrmDefinirDatosValvulaMariposa.h"
 #include "dialogs/data/FrmDefinirDatosValvulaSwirl.h"
 #include "dialogs/data/FrmDefinirDatosValvulaWasteGate.h"
 #include "model/Desk.h"
+#include "model/DiscoRotativo.h"
+#include "model/Lamina.h"
+#include "model/Lumbrera.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoCalcExterno.h"
 #include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
+#include "model/ValvulaMariposa.h"
 #include "model/ValvulaSwirl.h"
 #include "model/ValvulaWasteGate.h"
 
@@ -56,6 +64,7 @@ const std::vector<stDialogoUnion>& Dialogos()
     static const std::vector<stDialogoUnion> dialogos = {
         Fila<TNodoADeposito>(),    Fila<TValvula>(),       Fila<TValvulaEGR>(),    Fila<TNodoCalcExterno>(),
         Fila<TValvulaSwirl>(),     Fila<TValvulaWasteGate>(), Fila<TRotorTurbina>(), Fila<TEstatorTurbina>(),
+        Fila<TLamina>(),           Fila<TDiscoRotativo>(),    Fila<TLumbrera>(),    Fila<TValvulaMariposa>(),
     };
     return dialogos;
 }

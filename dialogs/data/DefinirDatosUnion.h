@@ -9,7 +9,7 @@
 class QWidget;
 class TUnionADepositoBase;
 
-// Whether the connection's class has a data dialog.
+// Whether the connection's class has a data dialog (every kind of connection has one).
 bool TieneDialogoDatos(const TUnionADepositoBase* unionDeposito);
 
 // Opens the dialog of the connection's class on it and on the connections of otras of that

@@ -13,6 +13,15 @@ class TfrmDatosUnion : public TfrmDatosBase {
 public:
     TAdvStringGrid* sgDatos;
 
+    // The first connection and the others, as OK compares them.
+    template <class T>
+    static std::vector<TObjeto*> Editados(T* primero, const std::vector<T*>& otros)
+    {
+        std::vector<TObjeto*> todos{primero};
+        todos.insert(todos.end(), otros.begin(), otros.end());
+        return todos;
+    }
+
 protected:
     TfrmDatosUnion(bool* aceptado, QWidget* parent);
 
@@ -23,14 +32,6 @@ protected:
     // own height stays), the current row, the connections OK compares and the layout.
     void TerminarRejilla(std::optional<int> margenAlto, std::vector<TObjeto*> editados, bool hayOtros);
 
-    // The first connection and the others, as OK compares them.
-    template <class T>
-    static std::vector<TObjeto*> Editados(T* primero, const std::vector<T*>& otros)
-    {
-        std::vector<TObjeto*> todos{primero};
-        todos.insert(todos.end(), otros.begin(), otros.end());
-        return todos;
-    }
 };
 
 // The opener of a connection dialog: shown modally on the first connection and the others;

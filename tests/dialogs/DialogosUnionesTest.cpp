@@ -66,34 +66,30 @@ protected:
 
 struct CasoAbridor {
     std::int16_t Tipo;
-    const char* Dialogo;  // nullptr: the class has no data dialog
+    const char* Dialogo;
 };
 
-TEST_F(DialogosUnionesTest, EachConnectionClassOpensItsOwnDialogAndTheOthersHaveNoDataEntry)
+TEST_F(DialogosUnionesTest, EachConnectionClassOpensItsOwnDialog)
 {
     const CasoAbridor casos[] = {
         {3, "TfrmDefinirDatosNodoADeposito"},   {20, "TfrmDefinirDatosValvula"},
         {32, "TfrmDefinirDatosValvulaEGR"},     {38, "TfrmDefinirDatosNodoCalcExterno"},
         {28, "TfrmDefinirDatosValvulaSwirl"},   {33, "TfrmDefinirDatosValvulaWasteGate"},
         {35, "TfrmDefinirDatosRotorTurbina"},   {34, "TfrmDefinirDatosEstatorTurbina"},
-        {30, nullptr},                          {31, nullptr},
-        {29, nullptr},                          {55, nullptr},
+        {30, "TfrmDefinirDatosLamina"},         {31, "TfrmDefinirDatosDiscoRotativo"},
+        {29, "TfrmDefinirDatosLumbrera"},       {55, "TfrmDefinirDatosValvulaMariposa"},
     };
     for (const CasoAbridor& c : casos) {
         SCOPED_TRACE(c.Tipo);
         ASSERT_TRUE(ClaseDisponible(c.Tipo));
         auto* u = dynamic_cast<TUnionADepositoBase*>(CrearObjetoPorTipo(desk, c.Tipo, 300, 300));
         ASSERT_NE(u, nullptr);
-        EXPECT_EQ(TieneDialogoDatos(u), c.Dialogo != nullptr);
+        EXPECT_TRUE(TieneDialogoDatos(u));
         ui->dialogs.clear();
         ui->entriesRefused.clear();
         Datos(u);
-        if (c.Dialogo) {
-            EXPECT_EQ(ui->dialogs, std::vector<std::string>{c.Dialogo});
-        } else {
-            EXPECT_TRUE(ui->dialogs.empty());
-            EXPECT_EQ(ui->entriesRefused, std::vector<std::string>{"mnuDefinirDatosUnionADepositoBase"});
-        }
+        EXPECT_EQ(ui->dialogs, std::vector<std::string>{c.Dialogo});
+        EXPECT_TRUE(ui->entriesRefused.empty());
         delete u;
     }
 }

@@ -24,6 +24,11 @@ int Puntos(const std::uint8_t* datos, std::size_t tamano);
 int TablasValvula(const std::uint8_t* datos, std::size_t tamano);
 // The 1-D table's T1D files, read, then written, read and written again.
 int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
+// The discharge-coefficient files of the reed valve (CL), port (LUM) and rotary disc (CD),
+// each read over a list, then written, read and written again.
+int FicheroCL(const std::uint8_t* datos, std::size_t tamano);
+int FicheroLUM(const std::uint8_t* datos, std::size_t tamano);
+int FicheroCD(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -32,6 +37,7 @@ struct stEntrada {
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
-    {"tabla1d", Tabla1D}};
+    {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
+    {"fichero_cd", FicheroCD}};
 
 } // namespace fuzz

@@ -184,8 +184,6 @@ TEST_F(UnionesValvulasProyectoTest, PopupOffersAssociationAndKeepsTheMissingData
                                      En<TDiscoRotativo>(plenum, U::kLadoIzquierdo, 0),
                                      En<TValvulaSwirl>(plenum, U::kLadoDerecho, 0),
                                      En<TValvulaEGR>(plenum, U::kLadoDerecho, 0)};
-    // Swirl and EGR valves have their data dialogs; port, reed valve and rotary disc not yet.
-    const bool conDialogo[] = {false, false, false, true, true};
     desk->ActualizarDibujo();
     for (std::size_t i = 0; i < uniones.size(); ++i) {
         U* u = uniones[i];
@@ -195,7 +193,7 @@ TEST_F(UnionesValvulasProyectoTest, PopupOffersAssociationAndKeepsTheMissingData
         EXPECT_EQ(ui->popups, std::vector<std::string>{"mnuUnionADepositoBase"});
         QAction* datos = desk->Entrada("mnuDefinirDatosUnionADepositoBase");
         EXPECT_TRUE(datos->isVisible());
-        EXPECT_EQ(datos->isEnabled(), conDialogo[i]);
+        EXPECT_TRUE(datos->isEnabled()) << "every connection kind has its data dialog";
         EXPECT_EQ(desk->Menu(TMenuDesk::UnionADepositoBase)->defaultAction(), datos);
         EXPECT_TRUE(desk->Entrada("mnuAsociarAUnionADepositoBase")->isEnabled());
         EXPECT_TRUE(desk->Entrada("mnuDesacoplarUnionDeDepositoPrincipal")->isEnabled());

@@ -186,7 +186,7 @@ TEST_F(ValvulasDeskTest, JunctionPopupLeavesItsOwnSubmenuAndNumbersTheVenturi)
     }
     EXPECT_TRUE(Activa("mnuDatosUnionDireccional"));
     EXPECT_TRUE(Activa("mnuDefinirNumIdVenturi"));
-    EXPECT_FALSE(Activa("mnuDatosVenturi"));
+    EXPECT_TRUE(Activa("mnuDatosVenturi"));
 
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* dlg) {
         auto* dialogo = static_cast<TfrmDefinirNumId*>(dlg);
