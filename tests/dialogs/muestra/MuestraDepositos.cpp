@@ -1,6 +1,6 @@
 // The program's main window with a desk of plenums and their connections: a plenum with a reed
-// valve (a three-point inlet list), a port-free throttle valve with four lift rows and a rotary
-// disc, a variable-volume plenum and a venturi. It prints each element's centre in screen
+// valve (a three-point inlet list) and a rotary disc, a throttle valve with four lift rows, a
+// variable-volume plenum and a venturi. It prints each element's centre in screen
 // coordinates, so that a pointer can be sent there.
 #include "Muestra.h"
 
@@ -8,6 +8,7 @@
 #include "model/DepositoVolVariable.h"
 #include "model/DiscoRotativo.h"
 #include "model/Lamina.h"
+#include "model/TiposObjeto.h"
 #include "model/ValvulaMariposa.h"
 #include "model/Venturi.h"
 #include "shell/FrmDesk.h"
@@ -22,7 +23,7 @@ void Poblar(TfrmDesk* desk)
     lamina->NumId = 2;
     lamina->CdEntrantes = {0.55f, 0.62f, 0.7f};
     lamina->CdSalientes = {0.5f};
-    auto* mariposa = static_cast<TValvulaMariposa*>(plenum->CrearUnionADeposito(TValvulaMariposa::kTipo, 0, 0));
+    auto* mariposa = static_cast<TValvulaMariposa*>(CrearObjetoPorTipo(desk, TValvulaMariposa::kTipo, 450, 450));
     mariposa->NumId = 3;
     mariposa->DiametroReferencia = 0.05f;
     for (int i = 0; i < 4; ++i)
