@@ -56,6 +56,8 @@ void PreguntarCompresorYTurbina(TDesk* desk, TObjeto* nuevo)
         return;
     new TCompresor(desk, 0, 0, grupo);
     CrearUnionesTurbina(new TTurbina(desk, grupo, 0, 0, 0), 1);
+    // The group's links to its new members are drawn at once.
+    desk->ActualizarDibujo();
 }
 
 TObjeto* LeerTurboGrupo(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <filesystem>
 #include <mutex>
 
 #include "platform/Text.h"
@@ -53,6 +54,23 @@ void SetUserDataDir(const std::string& dir)
 {
     std::lock_guard lock(userDirMutex);
     userDir = dir.empty() ? std::string() : WithSlash(dir);
+}
+
+std::string HomeDir()
+{
+    return WithSlash(PathFromQ(QDir::homePath()));
+}
+
+std::string AbsolutePath(const std::string& path)
+{
+    if (path.empty())
+        return path;
+    // std::filesystem keeps the bytes of a path as they are on this system.
+    std::error_code error;
+    std::filesystem::path absoluta = std::filesystem::absolute(std::filesystem::path(path), error);
+    if (error)
+        return path;
+    return absoluta.lexically_normal().string();
 }
 
 } // namespace platform

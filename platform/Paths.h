@@ -16,4 +16,11 @@ std::string UserDataDir();
 // Points the per-user folder elsewhere (tests use a temporary folder); empty restores the default.
 void SetUserDataDir(const std::string& dir);
 
+// The user's home folder, ending in '/'.
+std::string HomeDir();
+
+// The path made absolute against the current folder, with "." and ".." steps resolved as
+// written (links are not followed); a path that is already absolute is only tidied.
+std::string AbsolutePath(const std::string& path);
+
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -18,6 +20,12 @@ void InitPlatform(const PlatformOptions& options)
     if (name.isEmpty() || name == QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
         QCoreApplication::setApplicationName(QStringLiteral("Quarix"));
 
+    // The desk's numbers are drawn in Garamond. The build puts beside the program a copy of
+    // EB Garamond whose plain digits are its lining figures (old-style figures make "10" read
+    // "IO"); its texts measure as EB Garamond's. Without it, EB Garamond itself is used.
+    const QString lining = PathToQ(ProgramDir() + "fonts/EBGaramondLining-Regular.otf");
+    if (QFile::exists(lining) && QFontDatabase::addApplicationFont(lining) >= 0)
+        QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond Lining"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"));
     SetDecimalSeparator('.');
 

@@ -10,7 +10,8 @@ struct PlatformOptions {
     std::string sandboxDir;
 };
 
-// Maps the canvas font family "Garamond" to the installed EB Garamond, pins the decimal
+// Maps the canvas font family "Garamond" to EB Garamond with lining figures (beside the
+// program) or else to the installed EB Garamond, pins the decimal
 // separator of displayed numbers to '.', and points the settings store and the per-user
 // folder at the sandbox when one is given.
 void InitPlatform(const PlatformOptions& options = {});

@@ -53,6 +53,15 @@ ERegistryException InvalidDataType(const std::string& name)
     return ERegistryException("Invalid data type for '" + name + "'");
 }
 
+// Stores a value in the open key. The mark of a key created empty goes once the key holds a
+// value, so the settings file carries no stray marker entries.
+void Store(QSettings& settings, const QString& key, const QString& valueKey, const QString& value)
+{
+    settings.setValue(valueKey, value);
+    if (!key.isEmpty())
+        settings.remove(key + '/' + kKeyMarker);
+}
+
 } // namespace
 
 void Registry::SetStoreFile(const std::string& path)
@@ -162,19 +171,19 @@ std::string Registry::ReadPath(const std::string& name) { return PathFromQ(ReadS
 
 void Registry::WriteInteger(const std::string& name, std::int32_t value)
 {
-    settings_->setValue(ValueKey(name), kIntegerTag + QString::number(value));
+    Store(*settings_, currentKey_, ValueKey(name), kIntegerTag + QString::number(value));
 }
 
 void Registry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 void Registry::WriteString(const std::string& name, const std::string& value)
 {
-    settings_->setValue(ValueKey(name), kStringTag + QString::fromLatin1(value));
+    Store(*settings_, currentKey_, ValueKey(name), kStringTag + QString::fromLatin1(value));
 }
 
 void Registry::WritePath(const std::string& name, const std::string& path)
 {
-    settings_->setValue(ValueKey(name), kStringTag + PathToQ(path));
+    Store(*settings_, currentKey_, ValueKey(name), kStringTag + PathToQ(path));
 }
 
 bool Registry::DeleteValue(const std::string& name)
@@ -183,6 +192,9 @@ bool Registry::DeleteValue(const std::string& name)
     if (!settings_->contains(key))
         return false;
     settings_->remove(key);
+    // The key stays, empty, as it does when its last value is deleted.
+    if (!currentKey_.isEmpty() && !GroupExists(currentKey_))
+        settings_->setValue(currentKey_ + '/' + kKeyMarker, QString());
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/UiDriver.h"
 
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 
 #include "platform/Text.h"
 
@@ -20,6 +22,11 @@ std::string StartFolder(const std::string& requested)
 }
 
 } // namespace
+
+bool UiDriver::OpenDocument(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(path)));
+}
 
 bool OpenFileDialog(FileDialogRequest request, std::vector<std::string>& files)
 {

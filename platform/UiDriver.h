@@ -64,6 +64,8 @@ public:
     // Shows a pop-up menu at a screen point and returns once it closed, after the chosen
     // entry (if any) ran. The menu's opening handlers run as it opens.
     virtual void PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
+    // Opens a file with the desktop's program for its kind; false when nothing could open it.
+    virtual bool OpenDocument(const std::string& path);
 };
 
 // The driver in use; the Qt driver unless another was installed.

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ebgaramond locales xvfb imagemagick
+  fonts-ebgaramond python3-fonttools locales xvfb imagemagick
   "$@"
 )
 

@@ -1,5 +1,6 @@
 #include "shell/FrmDesk.h"
 
+#include <QMdiArea>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -111,6 +112,7 @@ void TfrmDesk::FormCreate()
     CrearMenuEdicion();
     CrearMenusContextuales();
     pnlFondo->setFocusPolicy(Qt::ClickFocus);
+    scrFondo->viewport()->installEventFilter(this);
     shpRecuadroSeleccion = new Shape(pnlFondo);
     shpRecuadroSeleccion->SetVisible(false);
 
@@ -211,6 +213,9 @@ bool TfrmDesk::FormCloseQuery()
 {
     if (ProyectoGuardado)
         return true;
+    // The question names this desk: it is brought forward first, so the user sees which.
+    if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
     const std::string nombre = FromQ(NombreMostrado(NombreFicheroPCS));
     switch (MessageBox(LoadStr(310) + nombre + "?", LoadStr(311), MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL)) {
     case IDNO:

@@ -103,6 +103,11 @@ public:
     void ActualizarDibujo() override;
     void DibujarFondo();
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
+    // One zoom step in or out (the zoom tools' steps) about a point of the desk, in its pixels
+    // at the current zoom, keeping the current tool and the selection: Ctrl+wheel over the desk.
+    void PasoZoom(bool acercar, std::int32_t x, std::int32_t y);
+    // The same about the middle of the shown part: Ctrl+plus and Ctrl+minus.
+    void PasoZoomCentro(bool acercar);
     void AsignarModoResultadosET(bool modo);
     void DeseleccionarTodo();
     // The same, when a network redraw follows before anything else is shown.
@@ -401,6 +406,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Ctrl+wheel over the desk zooms in steps.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void FormCreate();

@@ -26,8 +26,12 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
     NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
     AsignarTitulo();
     const std::int32_t resultado = EscribirFicheroDatos(fichero);
-    // Writing the case file does not save the project: ProyectoGuardado stays as it is.
-    principal_->ActualizarProyectosRecientes(fichero);
+    // Writing the case file does not save the project: ProyectoGuardado stays as it is. Only a
+    // file that was written enters the recent list.
+    if (resultado == 0) {
+        principal_->ActualizarProyectosRecientes(fichero);
+        principal_->MostrarEstado(ToQ(LoadStr(30000)) + PathToQ(fichero));
+    }
     return resultado;
 }
 

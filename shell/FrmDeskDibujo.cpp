@@ -1,4 +1,5 @@
 // Drawing of the desk: the background picture, the network on it, and the zoom steps.
+#include <QWheelEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -152,6 +153,41 @@ void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
 {
     scrFondo->verticalScrollBar()->setValue(TruncL(y - height() / 2));
     scrFondo->horizontalScrollBar()->setValue(TruncL(x - width() / 2));
+}
+
+void TfrmDesk::PasoZoom(bool acercar, std::int32_t x, std::int32_t y)
+{
+    // At the first or last step there is nothing to do.
+    if (acercar ? PorcentajeZoom >= 100 : PorcentajeZoom <= 20)
+        return;
+    const std::int16_t herramienta = HerramientaActual;
+    CambiarZoom(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, x, y);
+    // The zoom tools leave the selection tool chosen; a key or the wheel keeps the user's tool.
+    if (herramienta != CodigoTipo::Seleccion)
+        principal_->SeleccionarHerramienta(herramienta);
+}
+
+void TfrmDesk::PasoZoomCentro(bool acercar)
+{
+    const QWidget* vista = scrFondo->viewport();
+    PasoZoom(acercar, scrFondo->horizontalScrollBar()->value() + vista->width() / 2,
+             scrFondo->verticalScrollBar()->value() + vista->height() / 2);
+}
+
+bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == scrFondo->viewport() && evento->type() == QEvent::Wheel) {
+        auto* rueda = static_cast<QWheelEvent*>(evento);
+        if (rueda->modifiers() & Qt::ControlModifier) {
+            const int giro = rueda->angleDelta().y();
+            if (giro != 0) {
+                const QPoint p = pnlFondo->mapFrom(scrFondo->viewport(), rueda->position().toPoint());
+                PasoZoom(giro > 0, p.x(), p.y());
+            }
+            return true;
+        }
+    }
+    return QMdiSubWindow::eventFilter(objeto, evento);
 }
 
 void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)

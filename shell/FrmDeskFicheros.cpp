@@ -118,17 +118,24 @@ void TfrmDesk::ExportarVista()
     FileDialogRequest peticion;
     peticion.title = LoadStr(302) + "...";
     peticion.defaultExtension = "*.bmp";
-    peticion.filter = "Bitmap files|*.bmp;";
+    peticion.filter = "Bitmap files|*.bmp;|PNG files|*.png;|JPEG files|*.jpg;*.jpeg;";
     peticion.initialDir = ExtractFilePath(NombreFicheroPCS);
     peticion.overwritePrompt = true;
     std::string fichero;
     if (!SaveFileDialog(peticion, fichero))
         return;
+    // The file name's extension names the format; a name without one is a bitmap.
+    const std::string extension = UpperCase(ExtractFileExt(fichero));
+    const char* formato = "BMP";
+    if (extension == ".PNG")
+        formato = "PNG";
+    else if (extension == ".JPG" || extension == ".JPEG")
+        formato = "JPEG";
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     try {
-        if (!imagen.save(&buffer, "BMP"))
+        if (!imagen.save(&buffer, formato))
             throw EWriteError("Cannot write file \"" + PathForMessage(fichero) + "\".");
         SaveFile(fichero, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     } catch (const Exception& e) {

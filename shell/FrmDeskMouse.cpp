@@ -13,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/Shape.h"
 #include "shell/FrmDesk.h"
+#include "shell/PanelSinRepintar.h"
 #include "shell/FrmPrincipal.h"
 
 using namespace platform;
@@ -214,9 +215,13 @@ void TfrmDesk::imgFondoDragDrop(DragSource* source, int x, int y)
 {
     const std::string objeto = source->DraggedFile();
     if (!objeto.empty()) {
-        // A library object is read as a paste; the reader reports its own errors and the
-        // snapshot is saved in any case.
-        LeerObjetosPCS(objeto, x, y, true);
+        // A library object is read as a paste, so only the dropped copy ends selected; the
+        // reader reports its own errors and the snapshot is saved in any case.
+        {
+            TPanelSinRepintar sinRepintar(pnlFondo);
+            DeseleccionarAntesDelRedibujo();
+            LeerObjetosPCS(objeto, x, y, true);
+        }
         GuardarDeshacer(LoadStr(318));
         return;
     }

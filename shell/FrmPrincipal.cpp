@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QProgressBar>
@@ -12,7 +11,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "model/Objeto.h"
@@ -104,6 +102,14 @@ void TfrmPrincipal::CrearControles()
     cmdDeshacer = boton(ToolBar2, "cmdDeshacer", "DESHACER");
     cmdZoomMas->setCheckable(true);
     cmdZoomMenos->setCheckable(true);
+    // Each tool-bar button names its command when the mouse rests on it.
+    const std::pair<QToolButton*, int> ayudas[] = {
+        {cmdNuevoProyecto, 101}, {cmdAbrirProyecto, 102}, {cmdGuardarArchivoPreproceso, 30002},
+        {cmdVerCustomObjects, 106}, {cmdEjecutar, 30003}, {cmdVerControlEjecuciones, 137},
+        {cmdMostrarHints, 30004}, {cmdMostrarVentanaGrafica, 30005}, {cmdZoomMas, 30006},
+        {cmdZoomMenos, 30007}, {cmdDeshacer, 30008}};
+    for (const auto& [boton, mensaje] : ayudas)
+        boton->setToolTip(ToQ(Trim(LoadStr(mensaje))));
 
     // Commands whose work is not part of this program yet stay out of reach.
     for (QToolButton* b : {cmdEjecutar, cmdVerControlEjecuciones, cmdMostrarVentanaGrafica})
@@ -232,11 +238,23 @@ void TfrmPrincipal::mnuVerConexionesClick()
 void TfrmPrincipal::mnuCascadaClick() { mdiArea->cascadeSubWindows(); }
 void TfrmPrincipal::mnuMosaicoClick() { mdiArea->tileSubWindows(); }
 
-// The help pages open in the user's browser through the desktop's URL opener; the address
-// comes from the message table and is never handed to a command interpreter. Nothing is
-// reported when no browser can be started.
-void TfrmPrincipal::mnuAyudaOnlineClick() { QDesktopServices::openUrl(QUrl(ToQ(LoadStr(62)))); }
-void TfrmPrincipal::mnuNotificarBugClick() { QDesktopServices::openUrl(QUrl(ToQ(LoadStr(63)))); }
+void TfrmPrincipal::MostrarEstado(const QString& texto)
+{
+    statusBar()->showMessage(texto);
+}
+
+// Both help entries open the program's guide, the README installed beside the program, with
+// the desktop's program for it; a box says so when nothing can open it.
+void TfrmPrincipal::AbrirGuia()
+{
+    const std::string guia = ProgramDir() + "README.md";
+    if (FileExists(guia) && Ui().OpenDocument(guia))
+        return;
+    MessageBox(LoadStr(30001) + "\n" + PathForMessage(guia), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+}
+
+void TfrmPrincipal::mnuAyudaOnlineClick() { AbrirGuia(); }
+void TfrmPrincipal::mnuNotificarBugClick() { AbrirGuia(); }
 
 void TfrmPrincipal::cmdMostrarHintsClick()
 {

@@ -85,7 +85,15 @@ public:
     // Writes the settings; the window is closing.
     void FormClose();
     void MostrarHint(std::string& hint, bool& puedeMostrar, platform::HintInfo& info);
+    // Puts a project or case file that was just opened or written at the top of the recent
+    // list, which is read from the settings first and written back at once.
     void ActualizarProyectosRecientes(const std::string& nombre);
+    // The recent list as the settings hold it now.
+    void LeerProyectosRecientes();
+    // A short note in the status bar, such as the path of a file just written.
+    void MostrarEstado(const QString& texto);
+    // Opens the program's guide (the README beside the program).
+    void AbrirGuia();
     void mnuArchivoClick();
     void mnuVerClick();
     void mnuProyecto1Click(QAction* entrada);
@@ -144,6 +152,7 @@ protected:
 private:
     void CrearControles();
     void CrearMenus();
+    void CrearAtajos();
     void CrearEntradasRecientes(QMenu* menu);
     // A caption from the message table, with "..." when the entry opens a dialog.
     static QString Texto(int mensaje, bool puntos = false);

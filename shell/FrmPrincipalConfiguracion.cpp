@@ -21,12 +21,13 @@ void TfrmPrincipal::LeerConfiguracion()
             registro.WritePath("LibraryDir2", TfrmCustomObjects::DirectorioDefecto(1));
             for (int i = 1; i <= kNumRecientes; ++i)
                 registro.WritePath("Proyecto" + std::to_string(i), "");
-            registro.WritePath("DirExeVETRA", dir + "Calculo VETRA/");
-            registro.WritePath("DirDatosVETRA", dir + "Calculo VETRA/");
+            // The solver and its data are the user's: they start in the home folder.
+            registro.WritePath("DirExeVETRA", HomeDir());
+            registro.WritePath("DirDatosVETRA", HomeDir());
             registro.CloseKey();
         }
     }
-    ProyectosRecientes.assign(kNumRecientes, std::string());
+    LeerProyectosRecientes();
     if (!registro.OpenKey(kClaveRegistro, true))
         return;
     // Each value is read only when present. A value of the wrong kind (only possible by
@@ -40,9 +41,6 @@ void TfrmPrincipal::LeerConfiguracion()
         } catch (const ERegistryException&) {
         }
     };
-    for (int i = 0; i < kNumRecientes; ++i)
-        leer("Proyecto" + std::to_string(i + 1),
-             [&](const std::string& n) { ProyectosRecientes[std::size_t(i)] = registro.ReadPath(n); });
     leer("GridActivo", [&](const std::string& n) { GridActivo = registro.ReadBool(n); });
     leer("DistanciaGrid", [&](const std::string& n) { DistanciaGrid = registro.ReadInteger(n); });
     leer("ColorFondo", [&](const std::string& n) { ColorFondo = registro.ReadInteger(n); });
@@ -57,8 +55,8 @@ void TfrmPrincipal::FormClose()
     Registry registro;
     if (!registro.OpenKey(kClaveRegistro, true))
         return;
-    for (int i = 0; i < kNumRecientes; ++i)
-        registro.WritePath("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
+    // The recent projects are not written here: each change was written when it was made,
+    // so that a second running copy keeps the entries the first one added.
     registro.WriteBool("GridActivo", GridActivo);
     registro.WriteInteger("DistanciaGrid", DistanciaGrid);
     registro.WriteInteger("ColorFondo", ColorFondo);
@@ -68,12 +66,41 @@ void TfrmPrincipal::FormClose()
     registro.CloseKey();
 }
 
+void TfrmPrincipal::LeerProyectosRecientes()
+{
+    ProyectosRecientes.assign(kNumRecientes, std::string());
+    Registry registro;
+    if (!registro.OpenKey(kClaveRegistro, false))
+        return;
+    for (int i = 0; i < kNumRecientes; ++i) {
+        const std::string nombre = "Proyecto" + std::to_string(i + 1);
+        if (!registro.ValueExists(nombre))
+            continue;
+        try {
+            ProyectosRecientes[std::size_t(i)] = registro.ReadPath(nombre);
+        } catch (const ERegistryException&) {
+        }
+    }
+    registro.CloseKey();
+}
+
 void TfrmPrincipal::ActualizarProyectosRecientes(const std::string& nombre)
 {
-    auto it = std::find(ProyectosRecientes.begin(), ProyectosRecientes.end(), nombre);
+    // Only files that were opened or written come here. The list is read again first and
+    // written at once, so two running copies keep each other's entries; entries are absolute,
+    // so they open from whatever folder the program starts in.
+    const std::string absoluto = AbsolutePath(nombre);
+    LeerProyectosRecientes();
+    auto it = std::find(ProyectosRecientes.begin(), ProyectosRecientes.end(), absoluto);
     if (it != ProyectosRecientes.end())
         ProyectosRecientes.erase(it);
     else
         ProyectosRecientes.pop_back();
-    ProyectosRecientes.push_front(nombre);
+    ProyectosRecientes.push_front(absoluto);
+    Registry registro;
+    if (registro.OpenKey(kClaveRegistro, true)) {
+        for (int i = 0; i < kNumRecientes; ++i)
+            registro.WritePath("Proyecto" + std::to_string(i + 1), ProyectosRecientes[std::size_t(i)]);
+        registro.CloseKey();
+    }
 }

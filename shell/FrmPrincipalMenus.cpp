@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include "platform/Accelerators.h"
 #include "platform/Messages.h"
@@ -169,6 +170,36 @@ void TfrmPrincipal::CrearMenus()
     f10->setShortcut(QKeySequence(Qt::Key_F10));
     connect(f10, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuArchivo->menuAction()); });
     addAction(f10);
+    CrearAtajos();
+}
+
+void TfrmPrincipal::CrearAtajos()
+{
+    // The desktop's usual keys for commands the program has: new, open, save (as the tool
+    // bar's Save button), quit, and the zoom steps of the active desk.
+    mnuNuevoProyecto->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuAbrirProyecto->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSalir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    auto atajo = [this](const char* nombre, std::initializer_list<QKeySequence> teclas, auto orden) {
+        auto* a = new QAction(this);
+        a->setObjectName(nombre);
+        a->setShortcuts(QList<QKeySequence>(teclas));
+        connect(a, &QAction::triggered, this, orden);
+        addAction(a);
+        return a;
+    };
+    atajo("mnuTeclaGuardar", {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] {
+        if (cmdGuardarArchivoPreproceso->isEnabled())
+            mnuGuardarAmbosArchivosClick();
+    });
+    atajo("mnuTeclaZoomMas", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] {
+        if (TfrmDesk* desk = DeskActivo())
+            desk->PasoZoomCentro(true);
+    });
+    atajo("mnuTeclaZoomMenos", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] {
+        if (TfrmDesk* desk = DeskActivo())
+            desk->PasoZoomCentro(false);
+    });
 }
 
 void TfrmPrincipal::CrearEntradasRecientes(QMenu* menu)

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
@@ -18,9 +19,11 @@ void TfrmPrincipal::AbrirFicheroArgumento(const std::string& argumento)
     if (extension == ".VETRA" || extension == ".PCS") {
         // The name is used as typed: on a case-sensitive file system the upper-cased name
         // would name another file.
-        if (TfrmDesk::PuedeAbrir(argumento)) {
-            MostrarDesk(new TfrmDesk(argumento, this));
-            ActualizarProyectosRecientes(argumento);
+        // Kept absolute, so the desk and the recent list name the file from any folder.
+        const std::string ruta = AbsolutePath(argumento);
+        if (TfrmDesk::PuedeAbrir(ruta)) {
+            MostrarDesk(new TfrmDesk(ruta, this));
+            ActualizarProyectosRecientes(ruta);
             return;
         }
     } else if (!argumento.empty() && argumento[0] == '/') {
@@ -44,7 +47,7 @@ void TfrmPrincipal::mnuProyecto1Click(QAction* entrada)
     if (nombre.empty())
         return;
     if (!FileExists(nombre)) {
-        MessageBox(LoadStr(204), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(PathForMessage(nombre) + "\n" + LoadStr(204), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     if (!TfrmDesk::PuedeAbrir(nombre)) {

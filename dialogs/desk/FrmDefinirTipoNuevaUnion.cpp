@@ -68,7 +68,8 @@ QIcon IconoTipo(std::uint16_t codigo)
     const stTipoObjeto* fila = BuscarTipoObjeto(static_cast<std::int16_t>(codigo));
     if (!fila)
         return {};
-    return QIcon(QPixmap::fromImage(LoadBitmapResource(fila->Clave)));
+    // Drawn with its transparent colour, as the palette draws it.
+    return QIcon(MakeGlyph(LoadBitmapResource(fila->Clave)));
 }
 
 QRadioButton* Opcion(int mensaje, const char* nombre, QWidget* grupo)
@@ -159,6 +160,15 @@ TfrmDefinirTipoNuevaUnion::TfrmDefinirTipoNuevaUnion(std::int32_t tipoPropietari
     layout->addWidget(ListView1);
     layout->addLayout(opciones);
     layout->addLayout(botones);
+    // No kind shows as chosen until the user chooses one; OK waits for that choice.
+    // The list would make its first item current (drawn as chosen) when it takes the focus
+    // on showing, so the focus starts on Cancel.
+    ListView1->setCurrentRow(-1);
+    ListView1->clearSelection();
+    cmdCancelar->setFocus();
+    cmdAceptar->setEnabled(false);
+    connect(ListView1, &QListWidget::itemSelectionChanged, this,
+            [this] { cmdAceptar->setEnabled(!ListView1->selectedItems().isEmpty()); });
     FijarVentanaCentrada(this, QSize(420, 340), false);
 }
 

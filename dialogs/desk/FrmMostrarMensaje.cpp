@@ -41,7 +41,8 @@ TfrmMostrarMensaje::TfrmMostrarMensaje(const std::vector<std::string>& lineas, c
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(reMensaje);
     layout->addLayout(botones);
-    FijarVentanaCentrada(this, QSize(560, 360), true);
+    // The lists can be long: the window can be made larger.
+    FijarVentanaCentrada(this, QSize(560, 360), true, true);
 }
 
 void TfrmMostrarMensaje::cmdAceptarClick() { done(mrOk); }

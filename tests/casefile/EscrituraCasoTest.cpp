@@ -1,5 +1,6 @@
 // The case writer: the frame (check, message window, refusal, the atomic save) and the blocks
 // of the file that describe the network, byte for byte.
+#include <QStatusBar>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -440,6 +441,29 @@ TEST_F(EscrituraCasoTest, TheDeskAsksForTheCaseFileAndTakesItsName)
     EXPECT_EQ(desk->NombreFicheroDatos, Ruta("a.VETRA"));
     EXPECT_EQ(principal->ProyectosRecientes.front(), Ruta("a.VETRA"));
     EXPECT_EQ(ui->fileRequests.size(), 3u);
+}
+
+// Only a case file that was written enters the recent list and is named in the status bar:
+// a save the check refuses leaves both as they were.
+TEST_F(EscrituraCasoTest, OnlyAWrittenCaseFileEntersTheRecentList)
+{
+    Red red{desk};
+    TDepositoVolCte* deposito = red.Deposito(1);
+    auto* wasteGate = red.Rama<TValvulaWasteGate>(deposito, 1, 1);
+    const std::string antes = principal->ProyectosRecientes.front();
+    ui->AnswerSaveFile(Ruta("r.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 1) << "the waste-gate has no control pipe";
+    EXPECT_FALSE(platform::FileExists(Ruta("r.VETRA")));
+    EXPECT_EQ(principal->ProyectosRecientes.front(), antes);
+    EXPECT_TRUE(principal->statusBar()->currentMessage().isEmpty());
+
+    wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(0)->IdTubo;
+    ui->AnswerBoxes({platform::IDNO});  // the sensors-order report is not saved
+    ui->AnswerSaveFile(Ruta("r.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 0);
+    EXPECT_EQ(principal->ProyectosRecientes.front(), Ruta("r.VETRA"));
+    EXPECT_EQ(principal->statusBar()->currentMessage(),
+              platform::ToQ(platform::LoadStr(30000)) + platform::PathToQ(Ruta("r.VETRA")));
 }
 
 // "Data file" saves the case file; "Both files" and the tool-bar Save button save the project,

@@ -23,6 +23,7 @@
 #include "model/TiposObjeto.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
+#include "platform/Color.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/UiDriver.h"
@@ -156,6 +157,10 @@ TEST_F(TurboTest, ANewTurboGroupMakesItsCompressorAndTurbineBelowItOnYes)
     EXPECT_EQ(c->Top(), g->Top() + 203);
     EXPECT_EQ(t->ContarEstatores(), 1);
     EXPECT_EQ(t->ContarRotores(), 1);
+    // With the links shown, the compressor's navy link already runs up to the group, just
+    // below the group's icon.
+    const QPoint enlace(c->Left() + c->Width() / 2, g->Top() + g->Height() + 3);
+    EXPECT_EQ(FromQColor(desk->imgFondo().pixelColor(enlace)), MakeColor(0, 0, 128)) << "navy";
 
     ui->boxes.clear();
     ui->AnswerBoxes({IDNO});

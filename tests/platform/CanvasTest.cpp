@@ -482,6 +482,44 @@ TEST_F(CanvasText, GaramondAtEightPointsIsTallerThanASmallElement)
     EXPECT_LT(height, 35);
 }
 
+// The desk's Garamond draws lining figures: "10" must not read "IO". A lining 0 stands as tall
+// as a capital; an old-style 0 only as tall as an x. Texts still measure as EB Garamond's.
+TEST_F(CanvasText, GaramondDigitsAreLiningFiguresMeasuredAsBefore)
+{
+    auto altoTinta = [](const std::string& texto) {
+        QImage imagen = BlankImage(120, 90);
+        Canvas c(&imagen);
+        c.Font.Name = "Garamond";
+        c.Font.Size = 40;
+        c.Font.Color = kPen;
+        c.Brush.Style = BrushStyle::Clear;
+        c.TextOut(5, 5, texto);
+        int arriba = imagen.height(), abajo = -1;
+        for (int y = 0; y < imagen.height(); ++y)
+            for (int x = 0; x < imagen.width(); ++x)
+                if (FromQColor(imagen.pixelColor(x, y)) != kBack) {
+                    arriba = std::min(arriba, y);
+                    abajo = std::max(abajo, y);
+                }
+        return abajo - arriba + 1;
+    };
+    const int capital = altoTinta("H");
+    ASSERT_GT(capital, 20);
+    for (const char* digito : {"0", "1", "5"})
+        EXPECT_GE(altoTinta(digito), capital * 9 / 10) << digito;
+    EXPECT_LT(altoTinta("x"), capital * 8 / 10) << "the x-height the old-style figures had";
+
+    for (int puntos : {8, 40}) {
+        QImage a = BlankImage(4, 4), b = BlankImage(4, 4);
+        Canvas garamond(&a), original(&b);
+        garamond.Font.Name = "Garamond";
+        original.Font.Name = "EB Garamond";
+        garamond.Font.Size = original.Font.Size = puntos;
+        EXPECT_EQ(garamond.TextWidth("1234567890"), original.TextWidth("1234567890")) << puntos;
+        EXPECT_EQ(garamond.TextHeight("10"), original.TextHeight("10")) << puntos;
+    }
+}
+
 TEST_F(CanvasText, SizeIsInPointsAtNinetySixDpiWhateverTheImage)
 {
     const int atScreen = canvas_.TextHeight("1");

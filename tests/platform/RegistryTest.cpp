@@ -148,4 +148,30 @@ TEST_F(RegistryTest, EmptyCreatedKeyReachesTheFile)
     EXPECT_TRUE(reg.OpenKey(kKey, false));
 }
 
+// A key created empty carries a mark only while it holds nothing: the settings file has no
+// stray marker entry once values are written, and the key stays when its last value goes.
+TEST_F(RegistryTest, AKeyWithValuesCarriesNoEmptyMark)
+{
+    {
+        Registry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteString("Proyecto1", "a");
+        reg.WriteInteger("DistanciaGrid", 10);
+        reg.CloseKey();
+    }
+    QFile f(QString::fromLatin1(Path("settings.ini")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    f.close();
+    EXPECT_FALSE(texto.contains("key=")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Proyecto1")) << texto.toStdString();
+
+    Registry reg;
+    ASSERT_TRUE(reg.OpenKey(kKey, false));
+    EXPECT_TRUE(reg.DeleteValue("Proyecto1"));
+    EXPECT_TRUE(reg.DeleteValue("DistanciaGrid"));
+    reg.CloseKey();
+    EXPECT_TRUE(reg.KeyExists(kKey)) << "emptied, the key is still there";
+}
+
 } // namespace

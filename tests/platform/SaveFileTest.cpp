@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include "platform/Exception.h"
@@ -13,6 +15,24 @@
 #include "platform/Text.h"
 
 using namespace platform;
+
+// The last step of a save is the rename of the written file over the old one. This test
+// program's own rename() stands in front of the system's: while renameFalla is set it fails
+// as a rename over a busy target does, so the test can provoke that step's failure.
+namespace {
+bool renameFalla = false;
+}
+
+extern "C" int rename(const char* origen, const char* destino)
+{
+    if (renameFalla) {
+        errno = EBUSY;
+        return -1;
+    }
+    using Rename = int (*)(const char*, const char*);
+    static const auto sistema = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+    return sistema(origen, destino);
+}
 
 namespace {
 
@@ -67,6 +87,31 @@ TEST(SaveFileTest, ReplacesTheOldFileWhole)
         EXPECT_EQ(f.readAll(), QByteArray(20, 2));
         f.close();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"deshacer.tmp"});
+    }
+}
+
+// A failed rename, the commit of either way of saving, is reported with the system's reason and
+// leaves the old file whole and no temporary file behind.
+TEST(SaveFileTest, AFailedRenameIsReportedAndKeepsTheOldFile)
+{
+    for (const Durability durabilidad : {Durability::Disk, Durability::WorkingFile}) {
+        SCOPED_TRACE(durabilidad == Durability::Disk ? "forced to the disk" : "working file");
+        QTemporaryDir dir;
+        const std::string fichero = FromQ(dir.filePath("proyecto.PCS"));
+        SaveFile(fichero, std::vector<std::uint8_t>(100, 7), durabilidad);
+        std::string mensaje;
+        renameFalla = true;
+        try {
+            SaveFile(fichero, std::vector<std::uint8_t>(50, 9), durabilidad);
+        } catch (const Exception& e) {
+            mensaje = e.Message();
+        }
+        renameFalla = false;
+        EXPECT_NE(mensaje.find("Cannot write file"), std::string::npos) << mensaje;
+        QFile f(ToQ(fichero));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(100, 7));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"proyecto.PCS"}) << "no temporary file left";
     }
 }
 

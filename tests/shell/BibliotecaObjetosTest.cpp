@@ -310,6 +310,9 @@ TEST_F(BibliotecaTest, ObjectDroppedOnADeskLandsCentredAndClampedAsAnImport)
         izquierda = std::min(izquierda, desk->Objetos()[i]->Left());
         arriba = std::min(arriba, desk->Objetos()[i]->Top());
     }
+    // Only the dropped copy is selected; the elements selected before are not.
+    for (std::size_t i = 0; i < desk->Objetos().size(); ++i)
+        EXPECT_EQ(desk->Objetos()[i]->Seleccionado, i >= antes) << i;
     EXPECT_EQ(izquierda, 0);
     EXPECT_EQ(arriba, 0);
     EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(318));

@@ -1,5 +1,6 @@
 // The small desk dialogs: what each offers, what OK writes back and that Cancel writes
 // nothing; and the node-type change of a simple node through its dialog.
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,7 +91,6 @@ const std::map<int, Conexion> kConexiones = {
     {38, {916, "NODO_MATLAB"}},
 };
 
-QImage Rgb(const QImage& imagen) { return imagen.convertToFormat(QImage::Format_RGB32); }
 
 TEST_F(DialogosDeskTest, NewConnectionOffersTheOwnersKinds)
 {
@@ -117,9 +117,20 @@ TEST_F(DialogosDeskTest, NewConnectionOffersTheOwnersKinds)
             EXPECT_EQ(Texto(item->text()), LoadStr(c.mensaje));
             const QImage esperada = LoadBitmapResource(c.icono);
             ASSERT_FALSE(esperada.isNull()) << c.icono;
-            EXPECT_EQ(Rgb(item->icon().pixmap(30, 30).toImage()), Rgb(esperada)) << c.icono;
+            // Drawn as the palette draws it: the key colour is transparent.
+            const QImage glifo = MakeGlyph(esperada).toImage().convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(item->icon().pixmap(30, 30).toImage().convertToFormat(QImage::Format_ARGB32), glifo) << c.icono;
+            EXPECT_EQ(qAlpha(glifo.pixel(0, glifo.height() - 1)), 0) << c.icono;
         }
         EXPECT_TRUE(d.dlg.ListView1->selectedItems().isEmpty());
+        d.dlg.show();
+        QApplication::setActiveWindow(&d.dlg);
+        QApplication::processEvents();
+        EXPECT_EQ(d.dlg.ListView1->currentItem(), nullptr) << "no kind shows as chosen";
+        EXPECT_TRUE(d.dlg.ListView1->selectedItems().isEmpty());
+        EXPECT_FALSE(d.dlg.cmdAceptar->isEnabled());
+        d.Elegir(caso.codigos.front());
+        EXPECT_TRUE(d.dlg.cmdAceptar->isEnabled()) << "a kind chosen enables OK";
         EXPECT_TRUE(d.dlg.rbIzquierda->isChecked());
         EXPECT_EQ(d.dlg.rbAdmision->isEnabled(), caso.cilindro);
         EXPECT_EQ(d.dlg.rbEscape->isEnabled(), caso.cilindro);
@@ -174,7 +185,8 @@ TEST_F(DialogosDeskTest, NewConnectionWithoutKindOrCancelledWritesNothing)
     DialogoUnion sinElegir(22);
     sinElegir.dlg.ListView1DblClick();
     EXPECT_EQ(sinElegir.dlg.result(), 0) << "a double click off the items does not close";
-    sinElegir.dlg.cmdAceptar->click();
+    EXPECT_FALSE(sinElegir.dlg.cmdAceptar->isEnabled()) << "OK waits for a kind";
+    sinElegir.dlg.cmdAceptarClick();
     EXPECT_FALSE(sinElegir.r.aceptado);
     EXPECT_TRUE(sinElegir.r.SinEscribir());
 

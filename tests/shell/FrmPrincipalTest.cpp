@@ -7,8 +7,7 @@
 #include <set>
 #include <QGuiApplication>
 #include <QProgressBar>
-#include <QDesktopServices>
-#include <QUrl>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,8 +48,8 @@ TEST_F(PrincipalTest, FirstStartWritesTheKeyAndKeepsTheDefaults)
     ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
     EXPECT_EQ(r.ReadString("LibraryDir1"), UserDataDir() + "library/");
     EXPECT_EQ(r.ReadString("LibraryDir2"), UserDataDir() + "library2/");
-    EXPECT_EQ(r.ReadString("DirExeVETRA"), ProgramDir() + "Calculo VETRA/");
-    EXPECT_EQ(r.ReadString("DirDatosVETRA"), ProgramDir() + "Calculo VETRA/");
+    EXPECT_EQ(r.ReadPath("DirExeVETRA"), HomeDir());
+    EXPECT_EQ(r.ReadPath("DirDatosVETRA"), HomeDir());
     for (const char* v : {"Proyecto1", "Proyecto2", "Proyecto3", "Proyecto4"}) {
         EXPECT_TRUE(r.ValueExists(v)) << v;
         EXPECT_EQ(r.ReadString(v), "") << v;
@@ -151,27 +150,50 @@ TEST_F(PrincipalTest, ValuesOfTheWrongKindAreSkipped)
 TEST_F(PrincipalTest, RecentProjectsKeepFourMostRecentFirst)
 {
     TfrmPrincipal* p = Crear();
-    for (const char* n : {"a.pcs", "b.pcs", "c.pcs", "d.pcs"})
+    for (const char* n : {"/p/a.pcs", "/p/b.pcs", "/p/c.pcs", "/p/d.pcs"})
         p->ActualizarProyectosRecientes(n);
-    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"d.pcs", "c.pcs", "b.pcs", "a.pcs"}));
-    p->ActualizarProyectosRecientes("b.pcs");
-    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"b.pcs", "d.pcs", "c.pcs", "a.pcs"}));
-    p->ActualizarProyectosRecientes("e.pcs");
-    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"e.pcs", "b.pcs", "d.pcs", "c.pcs"}));
-    p->ActualizarProyectosRecientes("E.pcs");
-    EXPECT_EQ(p->ProyectosRecientes.front(), "E.pcs");
-    EXPECT_EQ(p->ProyectosRecientes[1], "e.pcs") << "names compare case-sensitively";
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"/p/d.pcs", "/p/c.pcs", "/p/b.pcs", "/p/a.pcs"}));
+    p->ActualizarProyectosRecientes("/p/b.pcs");
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"/p/b.pcs", "/p/d.pcs", "/p/c.pcs", "/p/a.pcs"}));
+    p->ActualizarProyectosRecientes("/p/e.pcs");
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"/p/e.pcs", "/p/b.pcs", "/p/d.pcs", "/p/c.pcs"}));
+    p->ActualizarProyectosRecientes("/p/E.pcs");
+    EXPECT_EQ(p->ProyectosRecientes.front(), "/p/E.pcs");
+    EXPECT_EQ(p->ProyectosRecientes[1], "/p/e.pcs") << "names compare case-sensitively";
 }
 
-TEST_F(PrincipalTest, MissingRecentProjectIsReportedAndKept)
+// Entries are absolute, and each change is written at once over what the settings hold now,
+// so a second running copy's entries are kept.
+TEST_F(PrincipalTest, RecentProjectsAreAbsoluteAndSharedBetweenRunningCopies)
+{
+    TfrmPrincipal* p = Crear();
+    p->ActualizarProyectosRecientes("motor.PCS");
+    EXPECT_EQ(p->ProyectosRecientes.front(), PathFromQ(QDir::currentPath()) + "/motor.PCS");
+    p->ActualizarProyectosRecientes("/p/./x/../a.PCS");
+    EXPECT_EQ(p->ProyectosRecientes.front(), "/p/a.PCS");
+    {
+        // Another copy of the program adds its own file meanwhile.
+        Registry r;
+        ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
+        r.WritePath("Proyecto1", "/otra/b.PCS");
+        r.WritePath("Proyecto2", "/p/a.PCS");
+    }
+    p->ActualizarProyectosRecientes("/p/c.PCS");
+    EXPECT_EQ(p->ProyectosRecientes, (std::deque<std::string>{"/p/c.PCS", "/otra/b.PCS", "/p/a.PCS", ""}));
+    Registry r;
+    ASSERT_TRUE(r.OpenKey(TfrmPrincipal::kClaveRegistro, false));
+    EXPECT_EQ(r.ReadPath("Proyecto1"), "/p/c.PCS") << "written at once";
+    EXPECT_EQ(r.ReadPath("Proyecto2"), "/otra/b.PCS");
+}
+
+TEST_F(PrincipalTest, MissingRecentProjectIsReportedByNameAndKept)
 {
     TfrmPrincipal* p = Crear();
     p->ActualizarProyectosRecientes("/nonexistent/gone.pcs");
-    ui.ExpectBox("The indicated project does not exist already in this route ");
+    ui.ExpectBox("/nonexistent/gone.pcs\nThe indicated project does not exist already in this route ");
     p->mnuArchivoClick();
     p->mnuProyecto1Click(p->mnuProyecto1);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].text, LoadStr(204));
     EXPECT_EQ(ui.boxes[0].caption, LoadStr(205));
     EXPECT_EQ(p->ProyectosRecientes.front(), "/nonexistent/gone.pcs");
     EXPECT_TRUE(p->Desks().empty());
@@ -338,27 +360,25 @@ TEST_F(PrincipalTest, HintOverAnElementComesFromItOnAqua)
 
 namespace {
 
-// Receives the addresses the program asks the desktop to open.
-class Navegador : public QObject {
-    Q_OBJECT
-public:
-    Navegador() { QDesktopServices::setUrlHandler("https", this, "Abrir"); }
-    ~Navegador() override { QDesktopServices::unsetUrlHandler("https"); }
-    std::vector<std::string> abiertas;
-public slots:
-    void Abrir(const QUrl& url) { abiertas.push_back(url.toString().toStdString()); }
-};
-
-TEST_F(PrincipalTest, HelpEntriesOpenTheirPagesInTheBrowser)
+// Both help entries open the guide installed beside the program; when nothing opens it, a
+// box names it.
+TEST_F(PrincipalTest, HelpEntriesOpenTheGuideBesideTheProgram)
 {
     TfrmPrincipal* p = Crear();
-    Navegador navegador;
+    const std::string guia = ProgramDir() + "README.md";
+    ASSERT_TRUE(FileExists(guia)) << "the build puts the guide beside the program";
     EXPECT_TRUE(p->mnuAyudaOnline->isEnabled());
     p->mnuAyudaOnline->trigger();
     p->mnuNotificarBug->trigger();
-    EXPECT_EQ(navegador.abiertas, (std::vector<std::string>{LoadStr(62), LoadStr(63)}));
+    EXPECT_EQ(ui.documentsOpened, (std::vector<std::string>{guia, guia}));
+    EXPECT_TRUE(ui.boxes.empty());
+
+    ui.documentOpens = false;
+    ui.ExpectBox(LoadStr(30001) + "\n" + guia);
+    p->mnuAyudaOnline->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].caption, LoadStr(401));
 }
 
 } // namespace
 
-#include "FrmPrincipalTest.moc"

@@ -668,6 +668,19 @@ TEST_F(ProyectoTest, ExportedViewIsWhatTheDeskShowsInsideItsScrollBars)
     const QImage panel = desk->pnlFondo->grab(vista).toImage();
     EXPECT_EQ(exportada.convertToFormat(QImage::Format_RGB32), panel.convertToFormat(QImage::Format_RGB32));
 
+    // The extension names the format (a name without one is a bitmap); the bytes' own
+    // signature tells which format was written.
+    const std::pair<const char*, QByteArray> formatos[] = {
+        {"vista.png", "\x89PNG"}, {"vista.JPG", "\xFF\xD8"}, {"vista.jpeg", "\xFF\xD8"},
+        {"vista", "BM"}, {"vista.bmp", "BM"}};
+    for (const auto& [nombre, firma] : formatos) {
+        ui->AnswerSaveFile(Fichero(nombre));
+        desk->ExportarVista();
+        QFile escrito(ToQ(Fichero(nombre)));
+        ASSERT_TRUE(escrito.open(QIODevice::ReadOnly)) << nombre;
+        EXPECT_TRUE(escrito.readAll().startsWith(firma)) << nombre;
+    }
+
     // A folder that does not exist: the failure is reported and no file is left.
     const std::string fallido = Fichero("no/existe/vista.bmp");
     ui->AnswerSaveFile(fallido);

@@ -190,4 +190,10 @@ void ScriptedUiDriver::PopupMenu(QMenu* menu, const QPoint&)
     entry->trigger();
 }
 
+bool ScriptedUiDriver::OpenDocument(const std::string& path)
+{
+    documentsOpened.push_back(path);
+    return documentOpens;
+}
+
 } // namespace testsupport

@@ -72,6 +72,10 @@ public:
     bool ChooseColor(int& color) override;
     int ShowModal(QDialog* dialog) override;
     void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
+    // Records the path; opens nothing, and answers documentOpens.
+    bool OpenDocument(const std::string& path) override;
+    std::vector<std::string> documentsOpened;
+    bool documentOpens = true;
 
 private:
     std::deque<int> boxAnswers_;

@@ -1,0 +1,121 @@
+// The desktop's usual keys for existing commands, the tool bar's tool tips, and the close
+// question that brings its desk forward.
+#include <QApplication>
+#include <QMdiArea>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "model/TiposObjeto.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+using namespace testsupport;
+
+namespace {
+
+class AtajosTest : public UnDeskFixture {
+protected:
+    void SetUp() override
+    {
+        UnDeskFixture::SetUp();
+        MostrarPrincipal(1000, 800);
+        principal->activateWindow();
+        QApplication::setActiveWindow(principal);
+    }
+    void Tecla(int tecla) { QTest::keyClick(principal, Qt::Key(tecla), Qt::ControlModifier); }
+    void Rueda(int giro, Qt::KeyboardModifiers teclas)
+    {
+        QWidget* vista = desk->scrFondo->viewport();
+        const QPointF punto(100, 80);
+        QWheelEvent evento(punto, vista->mapToGlobal(punto), QPoint(), QPoint(0, giro), Qt::NoButton, teclas,
+                           Qt::NoScrollPhase, false);
+        QApplication::sendEvent(vista, &evento);
+    }
+};
+
+TEST_F(AtajosTest, NewOpenSaveAndQuitHaveTheirKeys)
+{
+    EXPECT_EQ(principal->mnuNuevoProyecto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(principal->mnuAbrirProyecto->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(principal->mnuSalir->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    const std::size_t antes = principal->Desks().size();
+    Tecla(Qt::Key_N);
+    EXPECT_EQ(principal->Desks().size(), antes + 1) << "Ctrl+N opens a new project";
+
+    // Ctrl+S is the tool bar's Save: both files, starting with the project's save dialog.
+    ui->AnswerSaveFile("");
+    ui->AnswerSaveFile("");
+    Tecla(Qt::Key_S);
+    ASSERT_FALSE(ui->fileRequests.empty());
+    EXPECT_EQ(ui->fileRequests[0].defaultExtension, "PCS");
+
+    const std::size_t pedidos = ui->fileRequests.size();
+    ui->AnswerOpenFile({});
+    Tecla(Qt::Key_O);
+    ASSERT_EQ(ui->fileRequests.size(), pedidos + 1) << "Ctrl+O asks for a project to open";
+    EXPECT_EQ(ui->fileRequests.back().filter, LoadStr(200));
+}
+
+// Ctrl+minus and Ctrl+plus step the active desk's zoom as the zoom tools do (100, 80, 40, 20),
+// Ctrl+wheel the same over the desk; the tool and the selection stay.
+TEST_F(AtajosTest, ZoomKeysAndTheWheelStepTheDeskZoom)
+{
+    principal->SeleccionarHerramienta(CodigoTipo::Ramificacion);
+    std::vector<int> pasos;
+    for (int tecla : {Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Equal}) {
+        Tecla(tecla);
+        pasos.push_back(desk->PorcentajeZoom);
+    }
+    EXPECT_EQ(pasos, (std::vector<int>{80, 40, 20, 20, 40, 80}));
+    EXPECT_EQ(desk->HerramientaActual, CodigoTipo::Ramificacion) << "the tool is kept";
+
+    Rueda(120, Qt::ControlModifier);
+    EXPECT_EQ(desk->PorcentajeZoom, 100);
+    Rueda(120, Qt::ControlModifier);
+    EXPECT_EQ(desk->PorcentajeZoom, 100) << "already at the largest step";
+    Rueda(-120, Qt::ControlModifier);
+    EXPECT_EQ(desk->PorcentajeZoom, 80);
+    const int scroll = desk->scrFondo->verticalScrollBar()->value();
+    Rueda(-120, Qt::NoModifier);
+    EXPECT_EQ(desk->PorcentajeZoom, 80) << "the plain wheel scrolls";
+    EXPECT_GE(desk->scrFondo->verticalScrollBar()->value(), scroll);
+}
+
+TEST_F(AtajosTest, ToolBarButtonsNameTheirCommands)
+{
+    const std::pair<QToolButton*, int> botones[] = {
+        {principal->cmdNuevoProyecto, 101}, {principal->cmdAbrirProyecto, 102},
+        {principal->cmdGuardarArchivoPreproceso, 30002}, {principal->cmdVerCustomObjects, 106},
+        {principal->cmdEjecutar, 30003}, {principal->cmdVerControlEjecuciones, 137},
+        {principal->cmdMostrarHints, 30004}, {principal->cmdMostrarVentanaGrafica, 30005},
+        {principal->cmdZoomMas, 30006}, {principal->cmdZoomMenos, 30007}, {principal->cmdDeshacer, 30008}};
+    for (const auto& [boton, mensaje] : botones) {
+        EXPECT_FALSE(boton->toolTip().isEmpty()) << boton->objectName().toStdString();
+        EXPECT_EQ(FromQ(boton->toolTip()), Trim(LoadStr(mensaje)));
+    }
+}
+
+// The close question of a desk that is not the active one brings that desk forward first.
+TEST_F(AtajosTest, TheCloseQuestionBringsItsDeskForward)
+{
+    TfrmDesk* primero = desk;
+    primero->MarcarCambiado();
+    TfrmDesk* segundo = NuevoDesk();
+    ASSERT_EQ(principal->DeskActivo(), segundo);
+    ui->AnswerBoxes({IDCANCEL});
+    primero->close();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(311));
+    EXPECT_EQ(principal->DeskActivo(), primero);
+    EXPECT_EQ(principal->Desks().size(), 2u) << "Cancel keeps the desk";
+}
+
+} // namespace
