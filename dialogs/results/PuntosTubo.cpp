@@ -81,8 +81,12 @@ TfrmPuntosTubo::TfrmPuntosTubo(const stTablaPuntos& tabla, std::unique_ptr<TList
         cmdEliminar->setEnabled(false);
         std::vector<TTubo*> tubos{tubo};
         tubos.insert(tubos.end(), otros.begin(), otros.end());
+        std::size_t puntos = 0;
+        for (TTubo* t : tubos)
+            puntos += static_cast<std::size_t>(lista_->Cuantos(t));
         for (std::size_t k = 0; k < Cajas.size(); ++k) {
             TAdvCheckBox* caja = Cajas[k];
+            caja->SubDatos.reserve(puntos);
             for (TTubo* t : tubos)
                 for (int i = 0, n = lista_->Cuantos(t); i < n; ++i)
                     caja->AddSubData(lista_->Bandera(t, i, static_cast<int>(k)));
