@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <cstring>
+#include <type_traits>
 #include <gtest/gtest.h>
 
 #include "DialogosFixture.h"
@@ -350,6 +351,135 @@ TEST_F(DialogosResultadosPuntosTest, SensoresVariosTubosCancelar)
     }
     EXPECT_TRUE(b->Sensores[0].Sensores[0].Activado);
     EXPECT_FALSE(a->Sensores[0].Sensores[0].Activado);
+}
+
+// Both point dialogs: caption, box labels in record order, and each box ticked on a new point
+// keeps that point with exactly its own flag.
+TEST_F(DialogosResultadosPuntosTest, PuntosCadaCajaSuBandera)
+{
+    using M = stResMediosTubo;
+    using I = stResInstantTubo;
+    const std::vector<std::pair<int, bool M::*>> medios = {
+        {4103, &M::TempGas}, {4104, &M::Presion}, {4105, &M::Velocidad}, {4106, &M::Gasto},
+        {4107, &M::TempParedInterna}, {4114, &M::TempParedIntermedia}, {4108, &M::TempParedExterna},
+        {4109, &M::NITMedio}, {4117, &M::CoefTransmisionInterna}, {4118, &M::FraccionesMasicas}};
+    const std::vector<std::pair<int, bool I::*>> instant = {
+        {6004, &I::Presion}, {6005, &I::Velocidad}, {6003, &I::TempGas}, {6006, &I::Gasto},
+        {6007, &I::VelocidadGasAdelante}, {6008, &I::VelocidadGasAtras}, {6009, &I::OndaPresionAdelante},
+        {6010, &I::OndaPresionAtras}, {6011, &I::NIT}, {4107, &I::TempParedInterna},
+        {4114, &I::TempParedIntermedia}, {4108, &I::TempParedExterna}, {4117, &I::CoefTransmisionInterna},
+        {6020, &I::FraccionesMasicas}, {6021, &I::RelacionCalores}};
+    auto recorrer = [this](auto dialogo, int titulo, const auto& cajas, auto lista, auto abrir) {
+        using Dialogo = std::remove_pointer_t<decltype(dialogo)>;
+        for (std::size_t k = 0; k < cajas.size(); ++k) {
+            TTubo* t = Tubo(100 + 50 * static_cast<int>(k));
+            t->NumId = 12;
+            Manejar<Dialogo>([&](Dialogo* d) {
+                EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(titulo) + "12");
+                ASSERT_EQ(d->Cajas.size(), cajas.size());
+                for (std::size_t i = 0; i < cajas.size(); ++i)
+                    EXPECT_EQ(FromQ(d->Cajas[i]->text()), LoadStr(cajas[i].first)) << i;
+                d->cmdAddDistanciaClick();
+                d->Cajas[k]->click();
+                d->cmdAceptarClick();
+            });
+            EXPECT_TRUE(abrir(t));
+            const auto& puntos = t->*lista;
+            ASSERT_EQ(puntos.size(), 1u) << k;
+            for (std::size_t i = 0; i < cajas.size(); ++i)
+                EXPECT_EQ(puntos[0].*cajas[i].second, i == k) << "box " << k << " flag " << i;
+        }
+    };
+    recorrer(static_cast<TfrmDefinirResMediosTubo*>(nullptr), 4100, medios, &TTubo::ResMedios,
+             [](TTubo* t) { return DefinirResMedios(t, {}); });
+    recorrer(static_cast<TfrmDefinirResInstantTubo*>(nullptr), 6000, instant, &TTubo::ResInstant,
+             [](TTubo* t) { return DefinirResInstant(t, {}); });
+}
+
+// Every sensor dialog: caption, panel, row labels and notes; each row activated alone with the
+// box checked writes its own variable only; the box checked with no variable is switched off
+// (silently but for the engine).
+TEST_F(DialogosResultadosPuntosTest, SensoresCadaFilaSuVariable)
+{
+    struct stCasoSensores {
+        const char* Clase;
+        std::function<TObjeto*()> Crear;
+        std::function<bool(TObjeto*)> Abrir;
+        int Titulo;
+        bool ConNumero;
+        bool Panel4220;
+        std::vector<std::pair<int, int>> Filas;
+        std::function<bool*(TObjeto*)> Solicitud;
+        std::function<stSensor*(TObjeto*)> Bloque;
+        bool Avisa;
+    };
+    const std::vector<stCasoSensores> casos = {
+        {"TfrmDefinirSensoresNodoADeposito",
+         [this] { return new TNodoADeposito(desk, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TNodoADeposito*>(o), {}); }, 22400, true, false,
+         {{22402, 22403}}, [](TObjeto* o) { return &dynamic_cast<TNodoADeposito*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return &dynamic_cast<TNodoADeposito*>(o)->Sensores; }, false},
+        {"TfrmDefinirSensoresMotor", [this] { return new TMotor4T(desk, 300, 200); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TMotor*>(o)); }, 4700, false, true,
+         {{4702, 4706}, {4703, 4707}, {4704, 4708}},
+         [](TObjeto* o) { return &dynamic_cast<TMotor*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return dynamic_cast<TMotor*>(o)->Sensores.data(); }, true},
+        {"TfrmDefinirSensoresVenturi", [this] { return new TVenturi(desk, 300, 300); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TVenturi*>(o), {}); }, 4800, true, true,
+         {{4802, 4808}, {4803, 4809}, {4804, 4810}, {4805, 4811}, {4806, 4812}, {4807, 4813}},
+         [](TObjeto* o) { return &dynamic_cast<TVenturi*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return dynamic_cast<TVenturi*>(o)->Sensores.Sensor.data(); }, false},
+        {"TfrmDefinirSensoresTurboGrupo", [this] { return new TTurboGrupo(desk, 300, 100); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TTurboGrupo*>(o), {}); }, 11100, false, true,
+         {{11102, 11103}}, [](TObjeto* o) { return &dynamic_cast<TTurboGrupo*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return &dynamic_cast<TTurboGrupo*>(o)->SensorRegimen; }, false},
+        {"TfrmDefinirSensoresTurbina", [this] { return new TTurbina(desk, nullptr, 600, 300, 0); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TTurbina*>(o), {}); }, 22200, true, false,
+         {{22202, 22203}, {22204, 22205}}, [](TObjeto* o) { return &dynamic_cast<TTurbina*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return dynamic_cast<TTurbina*>(o)->Sensores.Sensor.data(); }, false},
+        {"TfrmDefinirSensoresDepositoBase", [this] { return new TDepositoVolCte(desk, 200, 200); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TDepositoBase*>(o), {}); }, 5100, true, false,
+         {{5102, 5103}, {5104, 5105}, {5106, 5118}, {5107, 5119}, {5108, 5120}, {5109, 5121}, {5110, 5122},
+          {5111, 5123}, {5112, 5124}, {5113, 5125}, {5114, 5126}, {5115, 5127}, {5116, 5128}, {5117, 5129}},
+         [](TObjeto* o) { return &dynamic_cast<TDepositoBase*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return dynamic_cast<TDepositoBase*>(o)->Sensores.Sensor.data(); }, false},
+        {"TfrmDefinirSensoresCilindro", [this] { return new TCilindro4T(desk, nullptr, 400, 400); },
+         [](TObjeto* o) { return DefinirSensores(dynamic_cast<TCilindro*>(o), {}); }, 4900, true, true,
+         {{4902, 4904}, {4903, 4905}, {4906, 4908}, {4907, 4909}},
+         [](TObjeto* o) { return &dynamic_cast<TCilindro*>(o)->SensoresDefinidos; },
+         [](TObjeto* o) { return dynamic_cast<TCilindro*>(o)->Sensores.data(); }, false},
+    };
+    for (const stCasoSensores& c : casos) {
+        SCOPED_TRACE(c.Clase);
+        const int filas = static_cast<int>(c.Filas.size());
+        for (int k = 0; k <= filas; ++k) {  // k == filas: no variable activated
+            TObjeto* o = c.Crear();
+            o->NumId = 6;
+            ui->OnDialog(c.Clase, [&](QDialog* d) {
+                auto* f = static_cast<TfrmRejillaSensores*>(d);
+                EXPECT_EQ(FromQ(f->windowTitle()), LoadStr(c.Titulo) + (c.ConNumero ? "6" : ""));
+                EXPECT_EQ(f->pnlVariables->text(), c.Panel4220 ? ToQ(LoadStr(4220)) : QString("VARIABLES DISPONIBLES"));
+                EXPECT_EQ(f->sgDatos->RowCount(), filas + 1);
+                for (int i = 0; i < filas; ++i) {
+                    EXPECT_EQ(f->sgDatos->Cells(0, i + 1), LoadStr(c.Filas[i].first));
+                    EXPECT_EQ(f->sgDatos->Nota(1, i + 1), LoadStr(c.Filas[i].second));
+                }
+                f->chkSensoresDefinidos->click();
+                if (k < filas) {
+                    f->sgDatos->SeleccionarCelda(1, k + 1);
+                    f->sgDatos->ElegirEnLista(1, k + 1, 1);
+                }
+                f->cmdAceptarClick();
+                return d->result();
+            });
+            if (k == filas && c.Avisa)
+                EsperarCaja(LoadStr(4705));
+            EXPECT_TRUE(c.Abrir(o));
+            EXPECT_EQ(*c.Solicitud(o), k < filas);
+            for (int i = 0; i < filas; ++i)
+                EXPECT_EQ(c.Bloque(o)[i].Activado, i == k) << "row " << k << " variable " << i;
+        }
+    }
 }
 
 } // namespace

@@ -175,7 +175,8 @@ std::vector<stCaso> Casos()
                                               4221, 4222, 4223, 4224, 4225, 4226, 4227, 4228, 4229, 4218,
                                               4230, 4231, 4232, 4233, 4234, 4235, 4236, 4237}))},
 
-        {"TfrmDefinirResInstantCompresorTornillo", [](TDesk* d) { return new TCompresorTornillo(d, 50, 50); },
+        {"TfrmDefinirResInstantCompresorTornillo",
+         [](TDesk* d) { auto* c = new TCompresorTornillo(d, 50, 50); c->NumId = 7; return c; },
          Instant<TCompresorTornillo>(), 11500, Elemento,
          {R(11501, CAMPO(TCompresorTornillo, ResInstantPedidos)),
           V(11502, CAMPO(TCompresorTornillo, ResInstant.PotenciaConsumida)),
@@ -334,6 +335,11 @@ TEST_F(DialogosResultadosTest, CadaDialogoEscribeSuBandera)
         }
     }
     EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(LoadStr(11500) + "7", " Defining instantaneous screw compressor results7");
+    EXPECT_EQ(LoadStr(24400) + "3", "Defining mean results of Table 1D number3");
+    // The head's wall temperatures read as the piston's.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(LoadStr(4227 + k), LoadStr(4224 + k));
 }
 
 // The clicked table E (request 1; variables 1, 0) and another F (0; 1, 1) share one sensor
