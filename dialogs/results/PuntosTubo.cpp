@@ -84,14 +84,15 @@ TfrmPuntosTubo::TfrmPuntosTubo(const stTablaPuntos& tabla, std::unique_ptr<TList
         std::size_t puntos = 0;
         for (TTubo* t : tubos)
             puntos += static_cast<std::size_t>(lista_->Cuantos(t));
-        for (std::size_t k = 0; k < Cajas.size(); ++k) {
-            TAdvCheckBox* caja = Cajas[k];
+        for (TAdvCheckBox* caja : Cajas) {
             caja->SubDatos.reserve(puntos);
-            for (TTubo* t : tubos)
-                for (int i = 0, n = lista_->Cuantos(t); i < n; ++i)
-                    caja->AddSubData(lista_->Bandera(t, i, static_cast<int>(k)));
             ComprometerAlAceptar(caja);
         }
+        // Point by point, so that each point is visited once.
+        for (TTubo* t : tubos)
+            for (int i = 0, n = lista_->Cuantos(t); i < n; ++i)
+                for (std::size_t k = 0; k < Cajas.size(); ++k)
+                    Cajas[k]->AddSubData(lista_->Bandera(t, i, static_cast<int>(k)));
     } else {
         lista_->Copiar(*tubo);
         sgDistancias->SetCells(0, 0, LoadStr(tabla.CabeceraNumero));
