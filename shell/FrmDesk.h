@@ -369,6 +369,52 @@ public:
     // Data commands of turbines and compressors.
 
     // Result-request commands.
+    void mnuDefinirSensoresTuboClick();
+    void mnuResMediosTuboClick();
+    void mnuResInstantTuboClick();
+    void mnuResEspacioTemporalesTuboClick();
+    void mnuDefinirSensoresDepositoVolCteBaseClick();
+    void mnuResMediosDepositoVolCteBaseClick();
+    void mnuResInstantDepositoVolCteBaseClick();
+    void mnuResEspacioTemporalesDepositoVolCteBaseClick();
+    void mnuDefinirSensoresTurbinaClick();
+    void mnuResMediosTurbinaClick();
+    void mnuResInstantTurbinaClick();
+    void mnuDefinirSensoresVenturiClick();
+    void mnuResMediosVenturiClick();
+    void mnuResultadosInstantaneosVenturiClick();
+    void mnuDefinirSensoresDepositoVolVariableClick();
+    void mnuResMediosDepositoVolVariableClick();
+    void mnuResInstantDepositoVolVariableClick();
+    void mnuResEspacioTemporalesDepositoVolVariableClick();
+    void mnuDefinirSensoresCilindroClick();
+    void mnuResMediosCilindroClick();
+    void mnuResInstantCilindroClick();
+    void mnuResEspacioTemporalesCilindroClick();
+    void mnuDefinirSensoresMotorClick();
+    void mnuResMediosMotorClick();
+    void mnuDefinirSensoresTurboGrupoClick();
+    void mnuResMediosTurboGrupoClick();
+    void mnuResInstantTurboGrupoClick();
+    void mnuDefinirResultadosEjecucionClick();
+    void mnuDefinirResEspacioTemporalesClick();
+    void mnuDefinirSensoresUnionADepositoBaseClick();
+    void mnuResMediosUnionADepositoBaseClick();
+    void mnuResInstantUnionADepositoBaseClick();
+    void mnuResMediosUnionEntreDepositosClick();
+    void mnuResInstantUnionEntreDepositosClick();
+    void mnuResMediosCompresorTornilloClick();
+    void mnuResInstantCompresorTornilloClick();
+    void mnuResultadosMediosCompresorClick();
+    void mnuResultadosInstantaneosCompresorClick();
+    void mnuResMediosSensorClick();
+    void mnuResInstantSensorClick();
+    void mnuResMediosControladorClick();
+    void mnuResInstantControladorClick();
+    void mnuResMediosTabla1DClick();
+    void mnuResInstantTabla1DClick();
+    void mnuResMediosDecisorClick();
+    void mnuResInstantDecisorClick();
 
 
     // Binds an element's mouse and drag events to the desk's handlers.

@@ -133,15 +133,15 @@ TEST_F(NodosExtremoMenusTest, ScrewCompressorSubmenuSetsItsOwnNumberOnly)
     auto* compresor = new TCompresorTornillo(desk, 400, 300);
     compresor->NumId = 4;
     compresor->NumCompresor = 2;
-    // The number and the data have their dialogs; the results wait for theirs.
+    // The number, the data and the result requests all have their dialogs.
     const struct {
         const char* entrada;
         bool activa;
     } entradas[] = {
         {"mnuDatosCompresorTornillo", true},
         {"mnuDefinirNumIdCompresorTornillo", true},
-        {"mnuResMediosCompresorTornillo", false},
-        {"mnuResInstantCompresorTornillo", false},
+        {"mnuResMediosCompresorTornillo", true},
+        {"mnuResInstantCompresorTornillo", true},
     };
     ClicDerecho(compresor);
     for (const auto& e : entradas) {
