@@ -7,10 +7,13 @@
 // writes a number of its own. The import of a case file runs against opening the project of
 // the same network.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "BenchPrograma.h"
@@ -118,6 +121,10 @@ struct Redes {
 
     Redes()
     {
+        // The networks' files are kept in the folder QUARIX_RED_GRANDE_DIR names, to open them
+        // in the program.
+        if (const QByteArray carpeta = qgetenv("QUARIX_RED_GRANDE_DIR"); !carpeta.isEmpty())
+            destino = QString::fromLocal8Bit(carpeta);
         principal = new TfrmPrincipal;
         principal->setGeometry(0, 0, 1280, 960);
         principal->show();
@@ -125,7 +132,14 @@ struct Redes {
         principal->activateWindow();
         QCoreApplication::processEvents();
     }
-    ~Redes() { delete principal; }
+    ~Redes()
+    {
+        delete principal;
+        if (!destino.isEmpty())
+            for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+                QFile::copy(dir.filePath(f), QDir(destino).filePath(f));
+    }
+    QString destino;
 
     const std::string& Fichero(int n, bool numerada)
     {
@@ -351,27 +365,43 @@ void BM_CrearElemento(benchmark::State& state)
 }
 BENCHMARK(BM_CrearElemento)->Apply(Tamanos);
 
-// A click on one element among all selected: every other element is deselected and drawn
-// again.
+// The last node whose centre shows it, not another element lying over it.
+TObjeto* UltimoNodo(TfrmDesk* d)
+{
+    const std::vector<TObjeto*> objetos = d->Objetos();
+    for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+        if (dynamic_cast<TNodoSimple*>(*it) &&
+            d->pnlFondo->ControlAt(QPoint((*it)->Left() + (*it)->Width() / 2, (*it)->Top() + (*it)->Height() / 2)) == *it)
+            return *it;
+    std::fputs("no node shows at its centre\n", stderr);
+    std::abort();
+}
+
+// A click on the one element left out of a selection of all the others: every other element is
+// deselected and drawn again.
 void BM_ClicQueDeselecciona(benchmark::State& state)
 {
-    EnDeskNuevo(state, Redes::SeleccionarTodo, [&state](TfrmDesk* d) {
-        // The last node made lies over everything made before it.
-        TObjeto* nodo = nullptr;
-        for (TObjeto* o : d->Objetos())
-            if (dynamic_cast<TNodoSimple*>(o))
-                nodo = o;
-        const QPointF en(nodo->Left() + nodo->Width() / 2, nodo->Top() + nodo->Height() / 2);
-        const QPointF global = d->pnlFondo->mapToGlobal(en);
-        QMouseEvent pulsar(QEvent::MouseButtonPress, en, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(d->pnlFondo, &pulsar);
-        QMouseEvent soltar(QEvent::MouseButtonRelease, en, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(d->pnlFondo, &soltar);
-        Repintar();
-        const auto objetos = d->Objetos();
-        if (!nodo->Seleccionado || std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return o->Seleccionado; }) != 1)
-            state.SkipWithError("the click did not leave one element selected");
-    });
+    EnDeskNuevo(
+        state,
+        [](TfrmDesk* d) {
+            Redes::SeleccionarTodo(d);
+            UltimoNodo(d)->AsignarSeleccionado(false);
+        },
+        [](TfrmDesk* d) {
+            TObjeto* nodo = UltimoNodo(d);
+            const QPointF en(nodo->Left() + nodo->Width() / 2, nodo->Top() + nodo->Height() / 2);
+            const QPointF global = d->pnlFondo->mapToGlobal(en);
+            QMouseEvent pulsar(QEvent::MouseButtonPress, en, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->pnlFondo, &pulsar);
+            QMouseEvent soltar(QEvent::MouseButtonRelease, en, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->pnlFondo, &soltar);
+            const auto objetos = d->Objetos();
+            if (!nodo->Seleccionado ||
+                std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return o->Seleccionado; }) != 1) {
+                std::fputs("the click did not leave the clicked element alone selected\n", stderr);
+                std::abort();
+            }
+        });
 }
 BENCHMARK(BM_ClicQueDeselecciona)->Apply(Tamanos);
 
