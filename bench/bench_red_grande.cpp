@@ -1,9 +1,19 @@
 // Large desks: the editing steps a user takes on a network of 1,000, 5,000 and 20,000 elements,
 // with the main window shown and its repaint included, as in the program. The network repeats
 // one cell: a chain of simple nodes and pipes, a plenum with two connections and their pipes,
-// and an engine with two cylinders, each with a valve and its pipe.
+// and an engine with two cylinders, each with a valve and its pipe. Each step runs on the
+// network unnumbered (numerada = 0) and numbered (numerada = 1): nodes, plenums, pipes and
+// cylinders each numbered from 1, as the engine's numbering numbers them, so that every element
+// writes a number of its own. The import of a case file runs against opening the project of
+// the same network.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "BenchPrograma.h"
@@ -11,6 +21,7 @@
 #include "model/Cilindro.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
+#include "model/NodoBase.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
@@ -47,14 +58,73 @@ void Celda(TDesk* desk, int x, int y)
     }
 }
 
+// Each kind numbered from 1 in the order of the network.
+void Numerar(TfrmDesk* desk)
+{
+    std::int32_t nodos = 0, depositos = 0, tubos = 0, cilindros = 0;
+    for (TObjeto* o : desk->Objetos()) {
+        if (dynamic_cast<TNodoBase*>(o))
+            o->AsignarNumero(++nodos);
+        else if (dynamic_cast<TCilindro*>(o))
+            o->AsignarNumero(++cilindros);
+        else if (dynamic_cast<TDepositoBase*>(o))
+            o->AsignarNumero(++depositos);
+        else if (dynamic_cast<TTubo*>(o))
+            o->AsignarNumero(++tubos);
+    }
+}
+
+// The case file of a network of about n elements: rows of 60 nodes, in each row 41 branches
+// chained by 40 pipes, then 19 atmosphere ends.
+std::string TextoCaso(int n)
+{
+    constexpr int kColumnas = 60, kTubosFila = 40;
+    const int filas = std::max(1, n / (kColumnas + kTubosFila));
+    const int nodos = filas * kColumnas, tubos = filas * kTubosFila;
+    std::string t = "<BLOQUE_0 id='NUMERO VERSION'>\n1102\n</BLOQUE_0>\n";
+    t += "0 1.000000e+00 2.000000e+00 1.000000e+00 2.500000e+01 0 0\n0\n0\n0.000000e+00 1.000000e+00\n";
+    t += "<BLOQUE_IV id='TUBOS'>\n" + std::to_string(tubos) + "\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kTubosFila; ++c) {
+            const int izquierdo = f * kColumnas + c + 1;
+            t += "<TUBO id='x'>\n" + std::to_string(izquierdo) + " " + std::to_string(izquierdo + 1) +
+                 " 0 1 0.000000e+00 2.500000e+01 2.500000e+01 1.000000e+00 0.000000e+00 \n 0 1.000000e+00 "
+                 "1.000000e+00 \n0.000000e+00 1.000000e+00\n1.000000e-02 2\n0 0 1.000000e+00\n"
+                 "3.000000e-02 \n</TUBO>\n\n";
+        }
+    t += "</BLOQUE_IV>\n0\n0\n0\n0\n0\n0\n<BLOQUE_VIII id='NODOS'>\n" + std::to_string(nodos) + "\n" +
+         std::to_string(nodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kColumnas; ++c)
+            t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
+    // No turbo group, sensor or controller; no result requested; no external calculation.
+    t += "</BLOQUE_VIII>\n0\n0\n0\n";
+    for (int i = 0; i < 32; ++i)
+        t += "0\n";
+    t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kColumnas; ++c)
+            t += std::to_string(100 + 38 * c) + " " + std::to_string(60 + 30 * (f % 60) + 7 * (f / 60)) + " 0 0\n";
+    t += "\n";
+    for (int i = 0; i < tubos; ++i)
+        t += "0 0\n";
+    t += "\n50 50\n\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
+    return t;
+}
+
 // The project file of a network of about n elements, made once per size.
 struct Redes {
     TfrmPrincipal* principal = nullptr;
     QTemporaryDir dir;
-    std::map<int, std::string> ficheros;
+    std::map<std::pair<int, bool>, std::string> ficheros;
+    std::map<int, std::pair<std::string, std::string>> casos;
 
     Redes()
     {
+        // The networks' files are kept in the folder QUARIX_RED_GRANDE_DIR names, to open them
+        // in the program.
+        if (const QByteArray carpeta = qgetenv("QUARIX_RED_GRANDE_DIR"); !carpeta.isEmpty())
+            destino = QString::fromLocal8Bit(carpeta);
         principal = new TfrmPrincipal;
         principal->setGeometry(0, 0, 1280, 960);
         principal->show();
@@ -62,11 +132,18 @@ struct Redes {
         principal->activateWindow();
         QCoreApplication::processEvents();
     }
-    ~Redes() { delete principal; }
-
-    const std::string& Fichero(int n)
+    ~Redes()
     {
-        auto it = ficheros.find(n);
+        delete principal;
+        if (!destino.isEmpty())
+            for (const QString& f : QDir(dir.path()).entryList(QDir::Files))
+                QFile::copy(dir.filePath(f), QDir(destino).filePath(f));
+    }
+    QString destino;
+
+    const std::string& Fichero(int n, bool numerada)
+    {
+        auto it = ficheros.find({n, numerada});
         if (it != ficheros.end())
             return it->second;
         auto* desk = new TfrmDesk(principal);
@@ -76,17 +153,39 @@ struct Redes {
             const int k = i % (columnas * filas), capa = i / (columnas * filas);
             Celda(desk, 10 + 300 * (k % columnas) + 7 * (capa % 5), 10 + 260 * (k / columnas) + 5 * (capa % 7));
         }
-        const std::string fichero = dir.filePath(QString("red%1.pcs").arg(n)).toStdString();
+        if (numerada)
+            Numerar(desk);
+        const std::string fichero = dir.filePath(QString("red%1-%2.pcs").arg(n).arg(numerada)).toStdString();
         desk->EscribirObjetosPCS(fichero, true, 1, 1);
         desk->EdicionActiva = false;
         delete desk;
-        return ficheros[n] = fichero;
+        return ficheros[{n, numerada}] = fichero;
+    }
+
+    // The case file of a network of about n elements and the project of the network it
+    // opens as.
+    const std::pair<std::string, std::string>& Caso(int n)
+    {
+        auto it = casos.find(n);
+        if (it != casos.end())
+            return it->second;
+        const std::string caso = dir.filePath(QString("caso%1.VETRA").arg(n)).toStdString();
+        QFile f(QString::fromStdString(caso));
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::fromStdString(TextoCaso(n))) < 0)
+            std::abort();
+        f.close();
+        auto* desk = new TfrmDesk(caso, principal);
+        const std::string proyecto = dir.filePath(QString("caso%1.pcs").arg(n)).toStdString();
+        desk->EscribirObjetosPCS(proyecto, true, 1, 1);
+        desk->EdicionActiva = false;
+        delete desk;
+        return casos[n] = {caso, proyecto};
     }
 
     // Opens the network of about n elements on a new desk, shown as the program shows it.
-    TfrmDesk* Abrir(int n)
+    TfrmDesk* Abrir(int n, bool numerada)
     {
-        auto* desk = new TfrmDesk(Fichero(n), principal);
+        auto* desk = new TfrmDesk(Fichero(n, numerada), principal);
         principal->MostrarDesk(desk);
         QCoreApplication::processEvents();
         return desk;
@@ -113,10 +212,11 @@ template <class Preparar, class Paso>
 void EnDeskNuevo(benchmark::State& state, Preparar preparar, Paso paso)
 {
     const int n = static_cast<int>(state.range(0));
-    redes->Fichero(n);
+    const bool numerada = state.range(1) != 0;
+    redes->Fichero(n, numerada);
     for (auto _ : state) {
         state.PauseTiming();
-        TfrmDesk* desk = redes->Abrir(n);
+        TfrmDesk* desk = redes->Abrir(n, numerada);
         preparar(desk);
         // The repaint the preparation asks for comes before the step, as in the program.
         Repintar();
@@ -131,7 +231,10 @@ void EnDeskNuevo(benchmark::State& state, Preparar preparar, Paso paso)
 
 void Tamanos(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->ArgNames({"n", "numerada"})
+        ->ArgsProduct({{1000, 5000, 20000}, {0, 1}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 void BM_BorrarTodo(benchmark::State& state)
@@ -163,7 +266,7 @@ BENCHMARK(BM_Deshacer)->Apply(Tamanos);
 void BM_Abrir(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const std::string fichero = redes->Fichero(n);
+    const std::string fichero = redes->Fichero(n, state.range(1) != 0);
     for (auto _ : state) {
         auto* desk = new TfrmDesk(fichero, redes->principal);
         redes->principal->MostrarDesk(desk);
@@ -179,7 +282,7 @@ BENCHMARK(BM_Abrir)->Apply(Tamanos);
 template <class Paso>
 void EnDesk(benchmark::State& state, Paso paso)
 {
-    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
+    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)), state.range(1) != 0);
     int i = 0;
     for (auto _ : state) {
         paso(desk, i++);
@@ -201,7 +304,7 @@ BENCHMARK(BM_ZoomIdaYVuelta)->Apply(Tamanos);
 
 void BM_MoverDiezPorCiento(benchmark::State& state)
 {
-    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
+    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)), state.range(1) != 0);
     const std::vector<TObjeto*> objetos = desk->Objetos();
     for (std::size_t i = 0; i < objetos.size(); i += 10)
         objetos[i]->AsignarSeleccionado(true);
@@ -234,7 +337,7 @@ BENCHMARK(BM_Guardar)->Apply(Tamanos);
 
 void BM_CopiarTodo(benchmark::State& state)
 {
-    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
+    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)), state.range(1) != 0);
     Redes::SeleccionarTodo(desk);
     for (auto _ : state) {
         desk->mnuCopiarClick();
@@ -246,7 +349,7 @@ BENCHMARK(BM_CopiarTodo)->Apply(Tamanos);
 
 void BM_CrearElemento(benchmark::State& state)
 {
-    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)));
+    TfrmDesk* desk = redes->Abrir(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         // A click on the background with the atmosphere end's tool, as the palette leaves it.
         desk->HerramientaActual = 10;
@@ -261,6 +364,70 @@ void BM_CrearElemento(benchmark::State& state)
     redes->Cerrar(desk);
 }
 BENCHMARK(BM_CrearElemento)->Apply(Tamanos);
+
+// The last node whose centre shows it, not another element lying over it.
+TObjeto* UltimoNodo(TfrmDesk* d)
+{
+    const std::vector<TObjeto*> objetos = d->Objetos();
+    for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+        if (dynamic_cast<TNodoSimple*>(*it) &&
+            d->pnlFondo->ControlAt(QPoint((*it)->Left() + (*it)->Width() / 2, (*it)->Top() + (*it)->Height() / 2)) == *it)
+            return *it;
+    std::fputs("no node shows at its centre\n", stderr);
+    std::abort();
+}
+
+// A click on the one element left out of a selection of all the others: every other element is
+// deselected and drawn again.
+void BM_ClicQueDeselecciona(benchmark::State& state)
+{
+    EnDeskNuevo(
+        state,
+        [](TfrmDesk* d) {
+            Redes::SeleccionarTodo(d);
+            UltimoNodo(d)->AsignarSeleccionado(false);
+        },
+        [](TfrmDesk* d) {
+            TObjeto* nodo = UltimoNodo(d);
+            const QPointF en(nodo->Left() + nodo->Width() / 2, nodo->Top() + nodo->Height() / 2);
+            const QPointF global = d->pnlFondo->mapToGlobal(en);
+            QMouseEvent pulsar(QEvent::MouseButtonPress, en, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->pnlFondo, &pulsar);
+            QMouseEvent soltar(QEvent::MouseButtonRelease, en, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(d->pnlFondo, &soltar);
+            const auto objetos = d->Objetos();
+            if (!nodo->Seleccionado ||
+                std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return o->Seleccionado; }) != 1) {
+                std::fputs("the click did not leave the clicked element alone selected\n", stderr);
+                std::abort();
+            }
+        });
+}
+BENCHMARK(BM_ClicQueDeselecciona)->Apply(Tamanos);
+
+// Importing the case file of a network of about n elements (every element numbered), against
+// opening the project of the same network.
+template <bool kCaso>
+void AbrirCasoOProyecto(benchmark::State& state)
+{
+    const auto& [caso, proyecto] = redes->Caso(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto* desk = new TfrmDesk(kCaso ? caso : proyecto, redes->principal);
+        redes->principal->MostrarDesk(desk);
+        Repintar();
+        state.PauseTiming();
+        redes->Cerrar(desk);
+        state.ResumeTiming();
+    }
+}
+void BM_ImportarCaso(benchmark::State& state) { AbrirCasoOProyecto<true>(state); }
+void BM_AbrirProyectoDelCaso(benchmark::State& state) { AbrirCasoOProyecto<false>(state); }
+void TamanosCaso(benchmark::internal::Benchmark* b)
+{
+    b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(BM_ImportarCaso)->Apply(TamanosCaso);
+BENCHMARK(BM_AbrirProyectoDelCaso)->Apply(TamanosCaso);
 
 } // namespace
 

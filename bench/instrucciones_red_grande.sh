@@ -20,19 +20,25 @@ pasos=(
   "Guardar TfrmDesk::GuardarFicheroPCS*"
   "CopiarTodo TfrmDesk::mnuCopiarClick*"
   "CrearElemento TfrmDesk::imgFondoMouseDown*"
+  "ClicQueDeselecciona *ControlPanel::event*"
 )
+# Each step on the network unnumbered (0) and numbered (1).
 for p in "${pasos[@]}"; do
   read -r paso funcion <<<"$p"
-  for n in 5000 20000; do
-    valgrind --tool=callgrind --toggle-collect="$funcion" --callgrind-out-file="$out/$paso.$n.out" \
-      "$bin" --benchmark_filter="BM_$paso/$n/" --benchmark_min_time=0.001 >"$out/$paso.$n.log" 2>&1 &
-    while [ "$(jobs -r | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+  for k in 0 1; do
+    for n in 5000 20000; do
+      valgrind --tool=callgrind --toggle-collect="$funcion" --callgrind-out-file="$out/$paso.$k.$n.out" \
+        "$bin" --benchmark_filter="BM_$paso/n:$n/numerada:$k/" --benchmark_min_time=0.001 >"$out/$paso.$k.$n.log" 2>&1 &
+      while [ "$(jobs -r | wc -l)" -ge "$(nproc)" ]; do sleep 1; done
+    done
   done
 done
 wait
 for p in "${pasos[@]}"; do
   read -r paso _ <<<"$p"
-  a=$(grep -o 'Collected : [0-9]*' "$out/$paso.5000.log" | grep -o '[0-9]*$')
-  b=$(grep -o 'Collected : [0-9]*' "$out/$paso.20000.log" | grep -o '[0-9]*$')
-  awk -v p="$paso" -v a="$a" -v b="$b" 'BEGIN { printf "%-20s %14d %14d  growth %.2f\n", p, a, b, b / a }'
+  for k in 0 1; do
+    a=$(grep -o 'Collected : [0-9]*' "$out/$paso.$k.5000.log" | grep -o '[0-9]*$')
+    b=$(grep -o 'Collected : [0-9]*' "$out/$paso.$k.20000.log" | grep -o '[0-9]*$')
+    awk -v p="$paso/numerada:$k" -v a="$a" -v b="$b" 'BEGIN { printf "%-32s %14d %14d  growth %.2f\n", p, a, b, b / a }'
+  done
 done

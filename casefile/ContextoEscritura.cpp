@@ -1,5 +1,7 @@
 #include "casefile/ContextoEscritura.h"
 
+#include "casefile/FormatoCaso.h"
+
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/Ejecucion.h"
@@ -7,13 +9,12 @@
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
-#include "platform/CFormat.h"
 
 void stContextoEscritura::Printf(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    Texto += platform::CFormatV(fmt, args);
+    FormatearCasoV(Texto, fmt, args);
     va_end(args);
 }
 

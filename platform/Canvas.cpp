@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -162,46 +163,26 @@ LineMetrics MetricsOf(const QFont& font, const QPaintDevice* device)
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
     const LineMetrics metrics = MeasureFont(font, device);
-    cache.emplace(key, metrics);
+    if (cache.size() < 256)
+        cache.emplace(key, metrics);
     return metrics;
 }
 
-// Widths of texts, measured once per font and text: elements draw the same numbers again and
-// again.
-int AdvanceOf(const QFont& font, const QPaintDevice* device, const QString& text)
-{
-    using Key = std::tuple<QString, int, bool, bool, int, QString>;
-    static std::map<Key, int> cache;
-    const Key key(font.family(), font.pixelSize(), font.bold(), font.italic(), device ? device->logicalDpiY() : 0, text);
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
-    const int width = QFontMetrics(font, device).horizontalAdvance(text);
-    if (cache.size() < 4096)
-        cache.emplace(key, width);
-    return width;
-}
-
 // The pixels a text sets when drawn aliased, relative to the pen point (the text's left end
-// on its baseline): drawn once per font and text on a blank picture, then copied, since
-// elements draw the same numbers again and again. Not usable when the drawing is not all or
-// nothing for some pixel; the text is then drawn each time.
-struct TextPixels {
+// on its baseline), as a one-bit mask over their bounding box: eight pixels a byte, so a
+// network's every number fits in the text table. Not usable when the drawing is not all or
+// nothing for some pixel; the text is then drawn by the painter each time.
+struct TextInk {
     bool usable = false;
-    std::vector<QPoint> pixels;
+    std::int16_t left = 0, top = 0, width = 0, height = 0;
+    std::vector<std::uint8_t> bits;  // rows of (width + 7) / 8 bytes
+
+    int RowBytes() const { return (width + 7) / 8; }
 };
 
-const TextPixels& PixelsOf(const QFont& font, const QImage& target, const QString& text)
+TextInk InkOf(const QFont& font, const QImage& target, const QString& text)
 {
-    using Key = std::tuple<QString, int, bool, bool, int, int, QString>;
-    static std::map<Key, TextPixels> cache;
-    const Key key(font.family(), font.pixelSize(), font.bold(), font.italic(), target.dotsPerMeterX(),
-                  target.dotsPerMeterY(), text);
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
-    static const TextPixels unusable;
-    if (cache.size() >= 4096)
-        return unusable;
-    TextPixels result;
+    TextInk result;
     const QFontMetrics metrics(font, &target);
     const int margin = std::max(font.pixelSize(), 1) * 2;
     QImage blank(metrics.horizontalAdvance(text) + 2 * margin, 2 * margin + metrics.height(),
@@ -217,7 +198,7 @@ const TextPixels& PixelsOf(const QFont& font, const QImage& target, const QStrin
         painter.setPen(QColor(Qt::black));
         painter.drawText(origin, text);
     }
-    result.usable = true;
+    QRect box;
     for (int y = 0; y < blank.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(blank.constScanLine(y));
         for (int x = 0; x < blank.width(); ++x) {
@@ -227,11 +208,52 @@ const TextPixels& PixelsOf(const QFont& font, const QImage& target, const QStrin
             // Partly covered pixels, or ink on the border that may have been cut off.
             const bool edge = x == 0 || y == 0 || x == blank.width() - 1 || y == blank.height() - 1;
             if (alpha != 255 || edge)
-                result.usable = false;
-            result.pixels.push_back(QPoint(x, y) - origin);
+                return result;
+            box |= QRect(x, y, 1, 1);
         }
     }
-    return cache.emplace(key, std::move(result)).first->second;
+    const auto fits16 = [](int v) { return v >= std::numeric_limits<std::int16_t>::min() &&
+                                           v <= std::numeric_limits<std::int16_t>::max(); };
+    if (!fits16(box.width()) || !fits16(box.height()) || !fits16(box.left() - origin.x()) ||
+        !fits16(box.top() - origin.y()))
+        return result;
+    result.usable = true;
+    result.left = std::int16_t(box.left() - origin.x());
+    result.top = std::int16_t(box.top() - origin.y());
+    result.width = std::int16_t(box.width());
+    result.height = std::int16_t(box.height());
+    result.bits.assign(std::size_t(result.RowBytes()) * std::size_t(result.height), 0);
+    for (int y = 0; y < result.height; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(blank.constScanLine(box.top() + y));
+        for (int x = 0; x < result.width; ++x)
+            if (qAlpha(line[box.left() + x]) != 0)
+                result.bits[std::size_t(y * result.RowBytes() + x / 8)] |= std::uint8_t(1u << (x % 8));
+    }
+    return result;
+}
+
+// What the allocator takes for a block of n bytes: its header, rounded up to 16 bytes.
+std::size_t HeapBytes(std::size_t n) { return n == 0 ? 0 : std::max<std::size_t>(32, (n + 8 + 15) / 16 * 16); }
+
+// One node of a node-based hash table: its link, value and kept hash.
+template <class Map>
+std::size_t NodeBytes()
+{
+    return HeapBytes(sizeof(void*) + sizeof(typename Map::value_type) + sizeof(std::size_t));
+}
+
+// What the bucket array of a hash table takes now, and after the insertion that comes: a
+// table that is full doubles it.
+template <class Map>
+std::size_t BucketBytes(const Map& map)
+{
+    return HeapBytes(map.bucket_count() * sizeof(void*));
+}
+template <class Map>
+std::size_t BucketBytesAfterInsert(const Map& map)
+{
+    const bool grows = float(map.size() + 1) > map.max_load_factor() * float(map.bucket_count());
+    return grows ? HeapBytes((2 * map.bucket_count() + 16) * sizeof(void*)) : BucketBytes(map);
 }
 
 } // namespace
@@ -423,54 +445,133 @@ void Canvas::Polyline(const std::vector<QPoint>& points)
 
 namespace {
 
-// What drawing one text in one font needs: its width and, once it has been drawn, its pixels.
+// What drawing one text in one font needs: its width and, once it has been drawn, its ink.
 struct TextEntry {
     int width = 0;
-    const TextPixels* ink = nullptr;
+    bool drawn = false;
+    TextInk ink;
 };
 
-// A font at one picture resolution with its line and the texts already drawn in it. Elements
-// write the same few numbers in the same font thousands of times, so a text is found by its
-// bytes without making a QString or a font each time.
+using TextTable = std::unordered_map<std::string, TextEntry>;
+
+// A font at one picture resolution with its line and the texts already measured or drawn in
+// it. Elements write their numbers in the same few fonts, so a text is found by its bytes
+// without making a QString or a font each time; the colour is not part of the key, since the
+// ink is kept as a mask.
 struct FontEntry {
     QFont font;
     LineMetrics line;
-    std::unordered_map<std::string, TextEntry> texts;
+    TextTable texts;
 };
+
+using FontKey = std::tuple<std::string, int, bool, bool, int, int>;
+
+// Every font's texts, bounded together by their bytes: when a new text would not fit, every
+// text is forgotten and the table fills again with the texts in use. A network's numbers
+// (a few bytes of key and a small mask each) fit many times over.
+struct TextCache {
+    std::map<FontKey, FontEntry> fonts;
+    std::size_t entryBytes = 0;  // the texts' nodes, keys and masks
+    FontEntry* last = nullptr;
+    FontKey lastKey;
+
+    std::size_t Bytes() const
+    {
+        std::size_t bytes = entryBytes;
+        for (const auto& [key, font] : fonts)
+            bytes += BucketBytes(font.texts);
+        return bytes;
+    }
+    void Clear()
+    {
+        for (auto& [key, font] : fonts)
+            TextTable().swap(font.texts);
+        entryBytes = 0;
+    }
+};
+
+TextCache& Texts()
+{
+    static TextCache cache;
+    return cache;
+}
+
+std::size_t TextBytes(const std::string& key, const TextEntry& entry)
+{
+    return NodeBytes<TextTable>() + (key.capacity() > 15 ? HeapBytes(key.capacity() + 1) : 0) +
+           HeapBytes(entry.ink.bits.capacity());
+}
 
 FontEntry& FontFor(const Font& font, const QImage& image)
 {
-    using Key = std::tuple<std::string, int, bool, bool, int, int>;
-    static std::map<Key, FontEntry> cache;
-    static FontEntry* last = nullptr;
-    static Key lastKey;
-    Key key(font.Name, font.Size, font.Bold, font.Italic, image.dotsPerMeterX(), image.dotsPerMeterY());
-    if (last && key == lastKey)
-        return *last;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
+    TextCache& cache = Texts();
+    FontKey key(font.Name, font.Size, font.Bold, font.Italic, image.dotsPerMeterX(), image.dotsPerMeterY());
+    if (cache.last && key == cache.lastKey)
+        return *cache.last;
+    auto it = cache.fonts.find(key);
+    if (it == cache.fonts.end()) {
+        // Fonts are few; a program that asks for very many starts the table again.
+        if (cache.fonts.size() >= 256) {
+            cache.fonts.clear();
+            cache.entryBytes = 0;
+        }
         FontEntry entry;
         entry.font = ToQFont(font);
         entry.line = MetricsOf(entry.font, &image);
-        it = cache.emplace(key, std::move(entry)).first;
+        it = cache.fonts.emplace(key, std::move(entry)).first;
     }
-    last = &it->second;
-    lastKey = std::move(key);
-    return *last;
+    cache.last = &it->second;
+    cache.lastKey = std::move(key);
+    return *cache.last;
 }
 
-// The entry of a text; past the limit a text is measured each time in the spare entry.
-TextEntry& TextOf(FontEntry& entry, const QImage& image, const std::string& latin1)
+// Keeps a text's entry within the bound, forgetting every text first when it does not fit.
+TextEntry& Keep(FontEntry& font, const std::string& latin1, TextEntry entry)
 {
-    if (auto it = entry.texts.find(latin1); it != entry.texts.end())
+    TextCache& cache = Texts();
+    const std::size_t bytes = TextBytes(latin1, entry);
+    // A text too large to share the table is not kept.
+    if (bytes > Canvas::kMaxTextBytes / 8) {
+        static TextEntry spare;
+        spare = std::move(entry);
+        return spare;
+    }
+    auto fits = [&] {
+        return cache.Bytes() - BucketBytes(font.texts) + BucketBytesAfterInsert(font.texts) + bytes <=
+               Canvas::kMaxTextBytes;
+    };
+    if (!fits())
+        cache.Clear();
+    cache.entryBytes += bytes;
+    return font.texts.emplace(latin1, std::move(entry)).first->second;
+}
+
+QString ToQString(const std::string& latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
+
+// The entry of a text, measured the first time.
+TextEntry& TextOf(FontEntry& font, const QImage& image, const std::string& latin1)
+{
+    if (auto it = font.texts.find(latin1); it != font.texts.end())
         return it->second;
-    const QString text = QString::fromLatin1(latin1.data(), qsizetype(latin1.size()));
-    const TextEntry result{AdvanceOf(entry.font, &image, text), nullptr};
-    if (entry.texts.size() < 4096)
-        return entry.texts.emplace(latin1, result).first->second;
-    static TextEntry spare;
-    spare = result;
-    return spare;
+    TextEntry entry;
+    entry.width = QFontMetrics(font.font, &image).horizontalAdvance(ToQString(latin1));
+    return Keep(font, latin1, std::move(entry));
+}
+
+// The entry of a text with its ink, drawn the first time.
+const TextEntry& DrawnTextOf(FontEntry& font, const QImage& image, const std::string& latin1)
+{
+    TextEntry& measured = TextOf(font, image, latin1);
+    if (measured.drawn)
+        return measured;
+    TextEntry entry{measured.width, true, InkOf(font.font, image, ToQString(latin1))};
+    // Measured, the entry was counted without its mask: it is counted again whole.
+    if (auto it = font.texts.find(latin1); it != font.texts.end()) {
+        TextCache& cache = Texts();
+        cache.entryBytes -= std::min(cache.entryBytes, TextBytes(latin1, it->second));
+        font.texts.erase(it);
+    }
+    return Keep(font, latin1, std::move(entry));
 }
 
 } // namespace
@@ -480,30 +581,33 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     if (!draws_ || image_->isNull())
         return;
     FontEntry& font = FontFor(Font, *image_);
-    TextEntry& text = TextOf(font, *image_, latin1);
-    if (!text.ink)
-        text.ink = &PixelsOf(font.font, *image_, QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
+    const TextEntry& text = DrawnTextOf(font, *image_, latin1);
     const LineMetrics line = font.line;
     if (Brush.Style == BrushStyle::Solid)
         FillSpan(x, y, x + text.width, y + line.ascent + line.descent, Brush.Color);
-    if (text.ink->usable && IsDirect()) {
+    const TextInk& ink = text.ink;
+    if (ink.usable && IsDirect()) {
         const QRgb rgb = ToRgb(Font.Color);
-        const QPoint pen(x, y + line.ascent);
-        const int w = image_->width(), h = image_->height();
+        // The mask's corner on the picture, and the part of the mask that lies on it.
+        const long long ox = static_cast<long long>(x) + ink.left;
+        const long long oy = static_cast<long long>(y) + line.ascent + ink.top;
+        const int fromY = int(std::max<long long>(0, -oy)), toY = int(std::min<long long>(ink.height, image_->height() - oy));
+        const int fromX = int(std::max<long long>(0, -ox)), toX = int(std::min<long long>(ink.width, image_->width() - ox));
         const qsizetype stride = image_->bytesPerLine();
         uchar* bits = image_->bits();
-        for (const QPoint& p : text.ink->pixels) {
-            const int px = pen.x() + p.x(), py = pen.y() + p.y();
-            if (px >= 0 && py >= 0 && px < w && py < h)
-                reinterpret_cast<QRgb*>(bits + py * stride)[px] = rgb;
+        for (int my = fromY; my < toY; ++my) {
+            QRgb* row = reinterpret_cast<QRgb*>(bits + (oy + my) * stride) + ox;
+            const std::uint8_t* mask = ink.bits.data() + std::size_t(my * ink.RowBytes());
+            for (int mx = fromX; mx < toX; ++mx)
+                if (mask[mx / 8] & (1u << (mx % 8)))
+                    row[mx] = rgb;
         }
     } else {
         QPainter painter(image_);
         PreparePainter(painter);
         painter.setFont(font.font);
         painter.setPen(ToQColor(Font.Color));
-        painter.drawText(QPoint(x, y + line.ascent),
-                         QString::fromLatin1(latin1.data(), qsizetype(latin1.size())));
+        painter.drawText(QPoint(x, y + line.ascent), ToQString(latin1));
     }
     penPos_ = QPoint(x + text.width, y);
 }
@@ -527,18 +631,43 @@ void Canvas::Draw(int x, int y, const QImage& bitmap)
 
 namespace {
 
+// The stretched icons, bounded by their bytes: when a new one would not fit, every one is
+// forgotten and the table fills again with the icons in use.
+struct IconCache {
+    using Key = std::tuple<qint64, int, int>;
+    using Table = std::map<Key, std::vector<QRgb>>;
+    Table icons;
+    std::size_t bytes = 0;
+
+    void Clear()
+    {
+        icons.clear();
+        bytes = 0;
+    }
+};
+
+IconCache& Icons()
+{
+    static IconCache cache;
+    return cache;
+}
+
 // A transparent bitmap stretched to a size: each destination pixel as it is written, 0 where
 // the transparent colour leaves the picture as it was. Worked out once per bitmap and size,
 // since the elements draw the same icons at the same sizes again and again.
 const std::vector<QRgb>* StretchedIcon(const QImage& bitmap, int dw, int dh)
 {
-    using Key = std::tuple<qint64, int, int>;
-    static std::map<Key, std::vector<QRgb>> cache;
-    const Key key(bitmap.cacheKey(), dw, dh);
-    if (auto it = cache.find(key); it != cache.end())
+    IconCache& cache = Icons();
+    const IconCache::Key key(bitmap.cacheKey(), dw, dh);
+    if (auto it = cache.icons.find(key); it != cache.icons.end())
         return &it->second;
-    if (cache.size() >= 2048)
+    // Bytes of the node (its links and value) and of the pixels.
+    const std::size_t bytes =
+        HeapBytes(4 * sizeof(void*) + sizeof(IconCache::Table::value_type)) + HeapBytes(std::size_t(dw) * std::size_t(dh) * sizeof(QRgb));
+    if (bytes > Canvas::kMaxIconBytes / 8)
         return nullptr;
+    if (cache.bytes + bytes > Canvas::kMaxIconBytes)
+        cache.Clear();
     const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
                               ? bitmap
                               : bitmap.convertToFormat(QImage::Format_ARGB32);
@@ -552,7 +681,8 @@ const std::vector<QRgb>* StretchedIcon(const QImage& bitmap, int dw, int dh)
             pixels[std::size_t(dy * dw + dx)] = rgb == transparentKey ? 0 : 0xff000000u | rgb;
         }
     }
-    return &cache.emplace(key, std::move(pixels)).first->second;
+    cache.bytes += bytes;
+    return &cache.icons.emplace(key, std::move(pixels)).first->second;
 }
 
 } // namespace
@@ -781,7 +911,6 @@ struct ShapeKey {
     std::array<int, 3 + 2 * kMaxPoints> values{};
     bool operator==(const ShapeKey&) const = default;
 };
-constexpr std::size_t kMaxKeptShapes = 1 << 16;
 // Shapes that reach over a larger area are drawn each time.
 constexpr long long kMaxShapeArea = 1 << 16;
 
@@ -795,10 +924,37 @@ struct ShapeKeyHash {
     }
 };
 
-std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash>& KeptShapes()
+using ShapeTable = std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash>;
+
+// The kept shapes, bounded by their bytes: when a new shape would not fit, every shape is
+// forgotten and the table fills again with the shapes in use.
+struct ShapeCache {
+    ShapeTable shapes;
+    std::size_t entryBytes = 0;  // the nodes and their runs
+
+    std::size_t Bytes() const { return entryBytes + BucketBytes(shapes); }
+    void Clear()
+    {
+        ShapeTable().swap(shapes);
+        entryBytes = 0;
+    }
+    void Keep(ShapeKey key, std::vector<Run> runs)
+    {
+        runs.shrink_to_fit();
+        const std::size_t bytes = NodeBytes<ShapeTable>() + HeapBytes(runs.capacity() * sizeof(Run));
+        if (bytes > Canvas::kMaxShapeBytes / 8)
+            return;
+        if (entryBytes + BucketBytesAfterInsert(shapes) + bytes > Canvas::kMaxShapeBytes)
+            Clear();
+        entryBytes += bytes;
+        shapes.emplace(std::move(key), std::move(runs));
+    }
+};
+
+ShapeCache& KeptShapes()
 {
-    static std::unordered_map<ShapeKey, std::vector<Run>, ShapeKeyHash> shapes;
-    return shapes;
+    static ShapeCache cache;
+    return cache;
 }
 
 } // namespace
@@ -853,7 +1009,7 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
             std::fill(row + ox + r.x1, row + ox + r.x2, rgb);
         }
     };
-    auto& kept = KeptShapes();
+    ShapeTable& kept = KeptShapes().shapes;
     if (auto it = kept.find(key); it != kept.end()) {
         fill(it->second);
         return;
@@ -882,9 +1038,7 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
         }
     }
     fill(runs);
-    if (kept.size() >= kMaxKeptShapes)
-        kept.clear();
-    kept.emplace(std::move(key), std::move(runs));
+    KeptShapes().Keep(std::move(key), std::move(runs));
 }
 
 // Wide pens are solid whatever their style, with round caps and joins; both ends painted.
@@ -934,6 +1088,18 @@ void Canvas::Outline(const std::vector<QPoint>& points, bool closed)
         StyledLine(points[i], points[i + 1]);
     if (closed)
         StyledLine(points.back(), points.front());
+}
+
+Canvas::CacheBytes Canvas::CachedBytes()
+{
+    return {KeptShapes().Bytes(), Texts().Bytes(), Icons().bytes};
+}
+
+void Canvas::ClearCaches()
+{
+    KeptShapes().Clear();
+    Texts().Clear();
+    Icons().Clear();
 }
 
 } // namespace platform

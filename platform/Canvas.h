@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPoint>
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -95,6 +96,20 @@ public:
     void SetPixel(int x, int y, TColor color);
 
     QImage* Image() { return image_; }
+
+    // Every canvas shares what it has worked out once: the pixels of wide lines and filled
+    // shapes, the widths and ink of texts, and icons stretched to a size. Each table is bounded
+    // by its bytes (shapes and texts 32 MB together); a table that is full is emptied and
+    // fills again with what is drawn next.
+    static constexpr std::size_t kMaxShapeBytes = std::size_t(24) << 20;
+    static constexpr std::size_t kMaxTextBytes = std::size_t(8) << 20;
+    static constexpr std::size_t kMaxIconBytes = std::size_t(8) << 20;
+    struct CacheBytes {
+        std::size_t shapes = 0, texts = 0, icons = 0;
+    };
+    // What each table holds now, in bytes of memory.
+    static CacheBytes CachedBytes();
+    static void ClearCaches();
 
 private:
     void PutPixel(int x, int y, TColor color);

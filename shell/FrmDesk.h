@@ -24,6 +24,7 @@
 #include "platform/ControlPanel.h"
 #include "platform/FlatSet.h"
 #include "platform/Messages.h"
+#include "shell/FondoPorFilas.h"
 
 class QAction;
 class QMenu;
@@ -589,7 +590,7 @@ private:
         bool operator==(const stClaveFondo&) const = default;
     };
     std::optional<stClaveFondo> claveFondoVacio_, claveUltimoFondo_;
-    QImage fondoVacio_;
+    TFondoPorFilas fondoVacio_;
     platform::Pen plumaFondoVacio_;
     platform::Brush brochaFondoVacio_;
     std::optional<QPoint> posicionFondoVacio_;

@@ -4,7 +4,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <cstring>
 
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
@@ -45,8 +44,7 @@ void TfrmDesk::DibujarFondo()
     // The rectangle covers the whole picture only with a pen and a solid brush; otherwise
     // what was there shows through and the picture is drawn each time.
     const bool cubre = c.Pen.Style != PenStyle::Clear && c.Brush.Style == BrushStyle::Solid;
-    if (cubre && claveFondoVacio_ == clave) {
-        std::memcpy(imagen.bits(), fondoVacio_.constBits(), static_cast<std::size_t>(imagen.sizeInBytes()));
+    if (cubre && claveFondoVacio_ == clave && fondoVacio_.Restaurar(imagen)) {
         c.Pen = plumaFondoVacio_;
         c.Brush = brochaFondoVacio_;
         if (posicionFondoVacio_)
@@ -84,17 +82,10 @@ void TfrmDesk::DibujarFondo()
     // Kept from the second drawing from the same things on (a zoom step draws each once).
     if (cubre && claveUltimoFondo_ == clave) {
         claveFondoVacio_ = clave;
-        // Into the memory of the last one kept when it fits: a fresh picture of this size
-        // costs more to map than to fill.
-        if (fondoVacio_.isDetached() && fondoVacio_.size() == imagen.size() && fondoVacio_.format() == imagen.format() &&
-            fondoVacio_.bytesPerLine() == imagen.bytesPerLine())
-            std::memcpy(fondoVacio_.bits(), imagen.constBits(), static_cast<std::size_t>(imagen.sizeInBytes()));
-        else
-            fondoVacio_ = imagen.copy();
+        fondoVacio_.Guardar(imagen);
         plumaFondoVacio_ = c.Pen;
         brochaFondoVacio_ = c.Brush;
     } else {
-        // The memory stays for the next one kept.
         claveFondoVacio_.reset();
     }
     claveUltimoFondo_ = clave;
