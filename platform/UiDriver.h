@@ -8,6 +8,7 @@
 class QDialog;
 class QMenu;
 class QPoint;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -64,6 +65,9 @@ public:
     // Shows a pop-up menu at a screen point and returns once it closed, after the chosen
     // entry (if any) ran. The menu's opening handlers run as it opens.
     virtual void PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
+    // The printer set-up on printer (printer, page, orientation); false when cancelled. A
+    // driver that offers no printer cancels.
+    virtual bool PrinterSetup(QPrinter* printer);
 };
 
 // The driver in use; the Qt driver unless another was installed.

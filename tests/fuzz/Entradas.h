@@ -24,6 +24,10 @@ int Puntos(const std::uint8_t* datos, std::size_t tamano);
 int TablasValvula(const std::uint8_t* datos, std::size_t tamano);
 // The 1-D table's T1D files, read, then written, read and written again.
 int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
+// A graph file with its axis block, read as far as it goes, then written, read and written again.
+int Grafica(const std::uint8_t* datos, std::size_t tamano);
+// The points of curves of kinds 1, 2 and 4 read from the bytes as their result file.
+int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -32,6 +36,6 @@ struct stEntrada {
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
-    {"tabla1d", Tabla1D}};
+    {"tabla1d", Tabla1D}, {"grafica", Grafica}, {"datos_curva", DatosCurva}};
 
 } // namespace fuzz
