@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "viewers/FrmDefinirEjesGrafica.h"

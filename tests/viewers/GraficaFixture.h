@@ -15,6 +15,7 @@
 #include "model/Curva.h"
 #include "platform/Messages.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvas.h"
 
 class GraficaTest : public ::testing::Test {
 protected:
@@ -22,7 +23,11 @@ protected:
     QMdiArea area;
     QTemporaryDir carpeta;
 
-    GraficaTest() { area.resize(1200, 900); }
+    GraficaTest()
+    {
+        area.resize(1200, 900);
+        area.show();
+    }
 
     TfrmGrafVectorResults* Ventana(const std::string& caption = " Graphic1")
     {

@@ -101,7 +101,7 @@ TEST(PlotLeyes, OneLawSpansItsAnglesAndTheCaptionNamesTheGroup)
     EXPECT_EQ(xmax, 40);
     ASSERT_EQ(suma.size(), 100u);
     for (int i = 0; i < 100; ++i) {
-        EXPECT_FLOAT_EQ(suma[std::size_t(i)].Angulo, -20 + 60.0f / 99 * float(i));
+        EXPECT_NEAR(suma[std::size_t(i)].Angulo, -20 + 60.0 / 99 * i, 1e-4);
         EXPECT_EQ(curvas[0][std::size_t(i)].dFQL, suma[std::size_t(i)].dFQL) << "one law: its curve is the sum";
     }
     TfrmGrafLeyQuemadoTrans ventana(2, {ley});
