@@ -43,8 +43,9 @@ TEST_F(GraficaTest, LeftAxisCurveAt550By400HasItsPlotRectangleTicksAndGridLines)
         // Grid line across the plot, away from the diagonal curve.
         const int x = py > 192 ? 480 : 100;
         EXPECT_TRUE(Plata(imagen, x, py));
-        if (py < 360)
+        if (py < 360) {
             EXPECT_TRUE(Negro(imagen, x, py + 4));
+        }
     }
     // X ticks every 72 from 0 to 720: boxes under the plot, grid lines up it.
     for (int px : {65, 110, 154, 199, 243, 288, 332, 377, 421, 466, 510}) {
@@ -151,8 +152,9 @@ TEST_F(GraficaTest, NonFiniteValuesBreakTheLineAndEmptyOrEndlessAxesDrawNothing)
         for (int y = 0; y < otra.height(); ++y)
             for (int x = 0; x < otra.width(); ++x)
                 rojosOtra += otra.pixel(x, y) == qRgb(255, 0, 0);
-        if (desde == hasta)
+        if (desde == hasta) {
             EXPECT_EQ(rojosOtra, 0);
+        }
     }
 }
 
