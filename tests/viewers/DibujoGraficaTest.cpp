@@ -172,3 +172,25 @@ TEST_F(GraficaTest, PrintedPageUsesTheUpperHalfInPortraitAndTheWholePageInLandsc
     EXPECT_EQ(apaisada.pixel(400, 998), qRgb(0, 0, 0));
     EXPECT_EQ(v->L, 13 * (800 / 110)) << "f = page width div 110";
 }
+
+TEST_F(GraficaTest, CurvesStayInsideThePlotRectangleWhenZoomed)
+{
+    auto* v = Ventana();
+    auto* c = Curva({0, 720}, {0, 100});
+    c->Color = platform::clRed;
+    v->AddCurva(c);
+    v->Ejes[kEjeX].Minimo = 100;
+    v->Ejes[kEjeX].Maximo = 300;
+    v->Ejes[kEjeY1].Minimo = 20;
+    v->Ejes[kEjeY1].Maximo = 30;
+    const QImage imagen = Dibujar(v);
+    int dentro = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            if (imagen.pixel(x, y) != qRgb(255, 0, 0))
+                continue;
+            ASSERT_TRUE(x >= v->L && x < v->R && y >= v->T && y < v->B) << x << "," << y;
+            ++dentro;
+        }
+    EXPECT_GT(dentro, 0);
+}
