@@ -1,6 +1,7 @@
 #include "viewers/FrmGrafVectorResults.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -86,6 +87,9 @@ void TfrmGrafVectorResults::CrearControles()
     pnlContenido->setPalette(paleta);
     ToolBar1 = new QToolBar(pnlContenido);
     ToolBar1->setFixedHeight(28);
+    // The tool bar keeps the application's colours over the black window.
+    ToolBar1->setPalette(QApplication::palette());
+    ToolBar1->setAutoFillBackground(true);
     auto boton = [this](const char* nombre, const char* texto, bool grupo) {
         auto* b = new QToolButton(ToolBar1);
         b->setObjectName(nombre);
@@ -94,17 +98,17 @@ void TfrmGrafVectorResults::CrearControles()
         ToolBar1->addWidget(b);
         return b;
     };
-    cmdAbrirGrafica = boton("cmdAbrirGrafica", "Abrir", false);
-    cmdGrabarGrafica = boton("cmdGrabarGrafica", "Grabar", false);
-    cmdImprimir = boton("cmdImprimir", "Imprimir", false);
+    cmdAbrirGrafica = boton("cmdAbrirGrafica", "Open", false);
+    cmdGrabarGrafica = boton("cmdGrabarGrafica", "Save", false);
+    cmdImprimir = boton("cmdImprimir", "Print", false);
     ToolBar1->addSeparator();
     cmdZoomMas = boton("cmdZoomMas", "Zoom +", true);
     cmdZoomTotal = boton("cmdZoomTotal", "Zoom 1:1", false);
     cmdZoomX = boton("cmdZoomX", "Zoom X", true);
     cmdZoomY = boton("cmdZoomY", "Zoom Y", true);
     ToolBar1->addSeparator();
-    cmdLeerConfigEjes = boton("cmdLeerConfigEjes", "Leer ejes", false);
-    cmdSalvarConfigEjes = boton("cmdSalvarConfigEjes", "Grabar ejes", false);
+    cmdLeerConfigEjes = boton("cmdLeerConfigEjes", "Read axes", false);
+    cmdSalvarConfigEjes = boton("cmdSalvarConfigEjes", "Save axes", false);
 
     Splitter1 = new QSplitter(Qt::Vertical, pnlContenido);
     Splitter1->setHandleWidth(7);

@@ -147,6 +147,8 @@ private:
     void Conectar();
     void ColocarZoom(int x, int y);
     void SoltarBotonesZoom();
+    void PulsarZoom(QToolButton* boton, std::uint8_t tipo);
+    void PasarAEje(std::uint8_t eje);
     void AbrirDialogoEje(int eje);
     bool LeerFicheroGrafica(const std::string& fichero);
     bool BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo);

@@ -56,33 +56,20 @@ void TfrmGrafVectorResults::SoltarBotonesZoom()
         b->setChecked(false);
 }
 
-// The three zoom buttons form a group: pressing one releases the others.
-void TfrmGrafVectorResults::cmdZoomMasClick()
+// The three zoom buttons form a group: pressing one releases the others; the one left down
+// arms the zoom of its kind.
+void TfrmGrafVectorResults::PulsarZoom(QToolButton* boton, std::uint8_t tipo)
 {
-    const bool abajo = cmdZoomMas->isChecked();
+    const bool abajo = boton->isChecked();
     SoltarBotonesZoom();
-    cmdZoomMas->setChecked(abajo);
+    boton->setChecked(abajo);
     ZoomActivo = abajo;
-    TipoZoom = 0;
+    TipoZoom = tipo;
 }
 
-void TfrmGrafVectorResults::cmdZoomXClick()
-{
-    const bool abajo = cmdZoomX->isChecked();
-    SoltarBotonesZoom();
-    cmdZoomX->setChecked(abajo);
-    ZoomActivo = abajo;
-    TipoZoom = 1;
-}
-
-void TfrmGrafVectorResults::cmdZoomYClick()
-{
-    const bool abajo = cmdZoomY->isChecked();
-    SoltarBotonesZoom();
-    cmdZoomY->setChecked(abajo);
-    ZoomActivo = abajo;
-    TipoZoom = 2;
-}
+void TfrmGrafVectorResults::cmdZoomMasClick() { PulsarZoom(cmdZoomMas, 0); }
+void TfrmGrafVectorResults::cmdZoomXClick() { PulsarZoom(cmdZoomX, 1); }
+void TfrmGrafVectorResults::cmdZoomYClick() { PulsarZoom(cmdZoomY, 2); }
 
 void TfrmGrafVectorResults::cmdZoomTotalClick()
 {
@@ -241,29 +228,22 @@ void TfrmGrafVectorResults::mnuAjustarZoomACurvaClick()
     Redibujar();
 }
 
-void TfrmGrafVectorResults::mnuEjeY1Click()
+// The selected curves go to the left (0) or right (1) axis; both Y axes take their ranges again.
+void TfrmGrafVectorResults::PasarAEje(std::uint8_t eje)
 {
     for (TCurva* c : CurvasSeleccionadas())
-        c->EjeY = 0;
-    for (int i : {kEjeY1, kEjeY2}) {
-        if (Ejes[std::size_t(i)].Automatico)
-            i == kEjeY1 ? CalcularRangoY1() : CalcularRangoY2();
-        Ejes[std::size_t(i)].MostrarRangoMarcas();
-    }
+        c->EjeY = eje;
+    if (Ejes[kEjeY1].Automatico)
+        CalcularRangoY1();
+    Ejes[kEjeY1].MostrarRangoMarcas();
+    if (Ejes[kEjeY2].Automatico)
+        CalcularRangoY2();
+    Ejes[kEjeY2].MostrarRangoMarcas();
     Redibujar();
 }
 
-void TfrmGrafVectorResults::mnuEjeY2Click()
-{
-    for (TCurva* c : CurvasSeleccionadas())
-        c->EjeY = 1;
-    for (int i : {kEjeY1, kEjeY2}) {
-        if (Ejes[std::size_t(i)].Automatico)
-            i == kEjeY1 ? CalcularRangoY1() : CalcularRangoY2();
-        Ejes[std::size_t(i)].MostrarRangoMarcas();
-    }
-    Redibujar();
-}
+void TfrmGrafVectorResults::mnuEjeY1Click() { PasarAEje(0); }
+void TfrmGrafVectorResults::mnuEjeY2Click() { PasarAEje(1); }
 
 void TfrmGrafVectorResults::mnuEliminarCurvaClick()
 {

@@ -2,7 +2,9 @@
 // printing and the closing question.
 #include "GraficaFixture.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
@@ -263,4 +265,27 @@ TEST_F(GraficaTest, PrintingWithoutAPrinterWritesAPdfFile)
     ui.AnswerSaveFile("");
     v->cmdImprimirClick();
     EXPECT_EQ(ui.fileRequests.size(), 2u);
+}
+
+TEST_F(GraficaTest, CurveMenuFollowsTheSelectionAndMovesRecoloursCurves)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}, 1));
+    v->mnuCurvasPopup();
+    for (QAction* a : v->mnuCurvas->actions())
+        EXPECT_FALSE(a->isEnabled() && !a->isSeparator()) << a->objectName().toStdString();
+    SeleccionarTodas(v);
+    v->mnuCurvasPopup();
+    EXPECT_TRUE(v->mnuEliminarCurva->isEnabled());
+    EXPECT_TRUE(v->mnuEjeY2->isChecked());
+    EXPECT_FALSE(v->mnuEjeY1->isChecked());
+    v->mnuEjeY1Click();
+    EXPECT_TRUE(v->TieneCurvasEjeY1());
+    EXPECT_FALSE(v->TieneCurvasEjeY2());
+    EXPECT_EQ(v->Ejes[kEjeY1].Hasta, 100);
+    EXPECT_EQ(v->Ejes[kEjeY2].Hasta, 1);
+    ui.AnswerColor(true, platform::clBlue);
+    v->mnuDefinirColorClick();
+    EXPECT_EQ(ui.colorsOffered.back(), platform::MakeColor(255, 255, 0));
+    EXPECT_EQ(v->Curvas()[0]->Color, platform::clBlue);
 }
