@@ -67,6 +67,11 @@ TEST_F(GraficaTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     ui.AnswerSaveFile(Ruta("no/such/folder/e.axi"));
     ui.ExpectBox(LoadStr(10225));
     v->cmdSalvarConfigEjesClick();
+    v->AddCurva(Curva({0, 1}, {0, 1}));
+    SeleccionarTodas(v);
+    ui.AnswerSaveFile(Ruta("no/such/folder/c.txt"));
+    ui.ExpectBox(LoadStr(10224));
+    v->mnuSalvarAFicheroClick();
 }
 
 TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)

@@ -1,7 +1,10 @@
 // The compressor-map and burn-law plots.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include "MapaCompresorPrueba.h"
 #include "ScriptedUiDriver.h"
@@ -128,4 +131,30 @@ TEST(PlotLeyes, TheSumLiesOnOrAboveEachLawAndZeroDurationsGiveTheUnitRange)
         for (const PuntodFQL& p : suma)
             EXPECT_EQ(p.dFQL, 0);
     }
+}
+
+TEST(PlotMapa, ExportedViewIsABitmapFile)
+{
+    testsupport::ScriptedUiDriver ui;
+    QTemporaryDir carpeta;
+    const TMapaCompresorTabla mapa = MapaTabla(2);
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    const std::string fichero = carpeta.filePath("mapa.bmp").toStdString();
+    ui.AnswerSaveFile(fichero);
+    ventana.mnuExportarVistaActual2Click();
+    QFile f(QString::fromStdString(fichero));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    EXPECT_EQ(ui.fileRequests.back().title, platform::LoadStr(302) + "...");
+}
+
+TEST(PlotMapa, PrinterSetUpIsScripted)
+{
+    testsupport::ScriptedUiDriver ui;
+    QPrinter printer;
+    EXPECT_FALSE(platform::Ui().PrinterSetup(&printer)) << "unscripted: cancelled";
+    ui.AnswerPrinterSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
+    EXPECT_TRUE(platform::Ui().PrinterSetup(&printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(ui.printerSetups, 2);
 }
