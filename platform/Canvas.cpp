@@ -269,6 +269,16 @@ Canvas Canvas::Measuring(QImage* image)
 
 void Canvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
+void Canvas::SetClipRect(int x1, int y1, int x2, int y2)
+{
+    clipped_ = true;
+    clip_ = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+void Canvas::ClearClip() { clipped_ = false; }
+
+QRect Canvas::Drawable() const { return clipped_ ? image_->rect().intersected(clip_) : image_->rect(); }
+
 void Canvas::LineTo(int x, int y)
 {
     if (!draws_)
@@ -283,7 +293,7 @@ void Canvas::VerticalLines(const std::vector<int>& xs, int y1, int y2)
         return;
     if (xs.empty())
         return;
-    if (Pen.Style != PenStyle::Solid || PenWidth() != 1 || !IsDirect() || y2 < y1) {
+    if (Pen.Style != PenStyle::Solid || PenWidth() != 1 || !IsDirect() || y2 < y1 || clipped_) {
         for (int x : xs) {
             MoveTo(x, y1);
             LineTo(x, y2);
@@ -340,7 +350,7 @@ void Canvas::Rectangles(std::span<const std::array<int, 4>> rectangles)
     if (!draws_)
         return;
     if (!(Brush.Style == BrushStyle::Solid && Pen.Style == PenStyle::Solid && PenWidth() == 1 &&
-          Pen.Color == Brush.Color && IsDirect())) {
+          Pen.Color == Brush.Color && IsDirect() && !clipped_)) {
         for (const auto& [x1, y1, x2, y2] : rectangles)
             Rectangle(x1, y1, x2, y2);
         return;
@@ -409,6 +419,8 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     QPainter painter(image_);
     PreparePainter(painter);
+    if (clipped_)
+        painter.setClipRect(clip_);
     if (Pen.Style == PenStyle::Clear)
         painter.setPen(Qt::NoPen);
     else
@@ -588,11 +600,15 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     const TextInk& ink = text.ink;
     if (ink.usable && IsDirect()) {
         const QRgb rgb = ToRgb(Font.Color);
-        // The mask's corner on the picture, and the part of the mask that lies on it.
+        // The mask's corner on the picture, and the part of the mask that lies in the drawable
+        // part of it (the picture, or its clip).
         const long long ox = static_cast<long long>(x) + ink.left;
         const long long oy = static_cast<long long>(y) + line.ascent + ink.top;
-        const int fromY = int(std::max<long long>(0, -oy)), toY = int(std::min<long long>(ink.height, image_->height() - oy));
-        const int fromX = int(std::max<long long>(0, -ox)), toX = int(std::min<long long>(ink.width, image_->width() - ox));
+        const QRect drawable = Drawable();
+        const int fromY = int(std::max<long long>(0, drawable.top() - oy));
+        const int toY = int(std::min<long long>(ink.height, drawable.bottom() + 1 - oy));
+        const int fromX = int(std::max<long long>(0, drawable.left() - ox));
+        const int toX = int(std::min<long long>(ink.width, drawable.right() + 1 - ox));
         const qsizetype stride = image_->bytesPerLine();
         uchar* bits = image_->bits();
         for (int my = fromY; my < toY; ++my) {
@@ -605,6 +621,8 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     } else {
         QPainter painter(image_);
         PreparePainter(painter);
+        if (clipped_)
+            painter.setClipRect(clip_);
         painter.setFont(font.font);
         painter.setPen(ToQColor(Font.Color));
         painter.drawText(QPoint(x, y + line.ascent), ToQString(latin1));
@@ -697,8 +715,9 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
         return;
     if (transparent && IsDirect())
         if (const std::vector<QRgb>* icon = StretchedIcon(bitmap, int(dw), int(dh))) {
-            const int top = std::max(y1, 0), bottom = std::min(y2, image_->height());
-            const int left = std::max(x1, 0), right = std::min(x2, image_->width());
+            const QRect drawable = Drawable();
+            const int top = std::max(y1, drawable.top()), bottom = std::min(y2, drawable.bottom() + 1);
+            const int left = std::max(x1, drawable.left()), right = std::min(x2, drawable.right() + 1);
             for (int y = top; y < bottom; ++y) {
                 const QRgb* from = icon->data() + std::size_t(y - y1) * std::size_t(dw);
                 auto* to = reinterpret_cast<QRgb*>(image_->scanLine(y));
@@ -712,7 +731,7 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
                               ? bitmap
                               : bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = source.pixel(0, int(sh - 1)) & RGB_MASK;
-    const bool direct = IsDirect();
+    const bool direct = IsDirect() && !clipped_;
     for (long long dy = 0; dy < dh; ++dy) {
         const long long y = y1 + dy;
         if (y < 0 || y >= image_->height())
@@ -752,7 +771,7 @@ void Canvas::SetPixel(int x, int y, TColor color)
 
 void Canvas::PutPixel(int x, int y, TColor color)
 {
-    if (!image_->valid(x, y))
+    if (!image_->valid(x, y) || (clipped_ && !clip_.contains(x, y)))
         return;
     switch (image_->format()) {
     case QImage::Format_RGB32:
@@ -767,10 +786,11 @@ void Canvas::PutPixel(int x, int y, TColor color)
 
 void Canvas::FillSpan(int x1, int y1, int x2, int y2, TColor color)
 {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, image_->width());
-    y2 = std::min(y2, image_->height());
+    const QRect drawable = Drawable();
+    x1 = std::max(x1, drawable.left());
+    y1 = std::max(y1, drawable.top());
+    x2 = std::min(x2, drawable.right() + 1);
+    y2 = std::min(y2, drawable.bottom() + 1);
     if (x1 >= x2 || y1 >= y2)
         return;
     if (!IsDirect()) {
@@ -863,11 +883,13 @@ void Canvas::StyledLine(QPoint from, QPoint to)
     const bool direct = IsDirect();
     uchar* bits = direct ? image_->bits() : nullptr;
     const qsizetype bpl = image_->bytesPerLine();
-    const int w = image_->width(), h = image_->height();
-    // A line with both ends in the picture stays in it all along.
-    const bool inside = image_->rect().contains(from) && image_->rect().contains(to);
-    const auto [x0, x1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.x(), dx, steps, w);
-    const auto [y0, y1] = inside ? std::pair<long long, long long>(0, steps) : StepsInside(from.y(), dy, steps, h);
+    // A line with both ends in the drawable part stays in it all along.
+    const QRect drawable = Drawable();
+    const bool inside = drawable.contains(from) && drawable.contains(to);
+    const auto [x0, x1] = inside ? std::pair<long long, long long>(0, steps)
+                                 : StepsInside(static_cast<long long>(from.x()) - drawable.left(), dx, steps, drawable.width());
+    const auto [y0, y1] = inside ? std::pair<long long, long long>(0, steps)
+                                 : StepsInside(static_cast<long long>(from.y()) - drawable.top(), dy, steps, drawable.height());
     const long long begin = std::max(x0, y0), end = std::min(x1, y1);
     const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
     if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
@@ -965,6 +987,8 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     auto paint = [&] {
         QPainter painter(image_);
         PreparePainter(painter);
+        if (clipped_)
+            painter.setClipRect(clip_);
         draw(painter);
     };
     // Where the shape may set pixels: around its points by more than half the pen width.
@@ -985,7 +1009,8 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     if (points.empty() || !IsDirect() || image_->devicePixelRatio() != 1.0 ||
         points.size() > ShapeKey::kMaxPoints || reachLeft < 0 || reachTop < 0 ||
         reachLeft + reachWidth > image_->width() || reachTop + reachHeight > image_->height() ||
-        reachWidth * reachHeight > kMaxShapeArea) {
+        reachWidth * reachHeight > kMaxShapeArea ||
+        (clipped_ && !clip_.contains(QRect(int(reachLeft), int(reachTop), int(reachWidth), int(reachHeight))))) {
         paint();
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -110,8 +111,16 @@ public:
     // What each table holds now, in bytes of memory.
     static CacheBytes CachedBytes();
     static void ClearCaches();
+    // Limits every later drawing to the pixels x1..x2-1 by y1..y2-1 (a clipping region: right
+    // and bottom edges left out) until the clip is cleared.
+    void SetClipRect(int x1, int y1, int x2, int y2);
+    void ClearClip();
+    bool HasClip() const { return clipped_; }
 
 private:
+    // The pixels drawing may set: the picture, cut to the clip rectangle when one is set.
+    QRect Drawable() const;
+
     void PutPixel(int x, int y, TColor color);
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
     // Whether pixels can be written straight into 32-bit scan lines.
@@ -129,6 +138,8 @@ private:
     QImage* image_;
     QPoint penPos_{0, 0};
     bool draws_ = true;
+    bool clipped_ = false;
+    QRect clip_;
 };
 
 } // namespace platform

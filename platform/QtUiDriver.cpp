@@ -1,5 +1,8 @@
 #include "platform/QtUiDriver.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -174,5 +177,11 @@ UiDriver* g_driver = nullptr;
 
 UiDriver& Ui() { return g_driver ? *g_driver : QtDriver(); }
 void SetUiDriver(UiDriver* driver) { g_driver = driver; }
+
+bool QtUiDriver::PrinterSetup(QPrinter* printer)
+{
+    QPrintDialog dialog(printer);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 } // namespace platform

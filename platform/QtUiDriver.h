@@ -21,6 +21,7 @@ public:
     bool ChooseColor(int& color) override;
     int ShowModal(QDialog* dialog) override;
     void PopupMenu(QMenu* menu, const QPoint& globalPos) override;
+    bool PrinterSetup(QPrinter* printer) override;
 };
 
 // "Label|*.a;*.b|Other|*.*" as a Qt name filter list ("Label (*.a *.b);;Other (*)").

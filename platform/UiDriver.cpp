@@ -48,4 +48,6 @@ bool SaveFileDialog(FileDialogRequest request, std::string& file)
 
 void ForgetLastDialogFolder() { lastFolder.clear(); }
 
+bool UiDriver::PrinterSetup(QPrinter*) { return false; }
+
 } // namespace platform

@@ -8,6 +8,7 @@
 class QDialog;
 class QMenu;
 class QPoint;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -66,6 +67,9 @@ public:
     virtual void PopupMenu(QMenu* menu, const QPoint& globalPos) = 0;
     // Opens a file with the desktop's program for its kind; false when nothing could open it.
     virtual bool OpenDocument(const std::string& path);
+    // The printer set-up on printer (printer, page, orientation); false when cancelled. A
+    // driver that offers no printer cancels.
+    virtual bool PrinterSetup(QPrinter* printer);
 };
 
 // The driver in use; the Qt driver unless another was installed.

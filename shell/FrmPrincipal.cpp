@@ -112,7 +112,7 @@ void TfrmPrincipal::CrearControles()
         boton->setToolTip(ToQ(Trim(LoadStr(mensaje))));
 
     // Commands whose work is not part of this program yet stay out of reach.
-    for (QToolButton* b : {cmdEjecutar, cmdVerControlEjecuciones, cmdMostrarVentanaGrafica})
+    for (QToolButton* b : {cmdEjecutar, cmdVerControlEjecuciones})
         b->setEnabled(false);
     // Enabled by the active desk.
     cmdGuardarArchivoPreproceso->setEnabled(false);
@@ -121,6 +121,7 @@ void TfrmPrincipal::CrearControles()
     connect(cmdNuevoProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuNuevoProyectoClick);
     connect(cmdVerCustomObjects, &QToolButton::clicked, this, &TfrmPrincipal::mnuVerCustomObjectsManagerClick);
     connect(cmdMostrarHints, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarHintsClick);
+    connect(cmdMostrarVentanaGrafica, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarVentanaGraficaClick);
     connect(cmdZoomMas, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMasClick);
     connect(cmdZoomMenos, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMenosClick);
     connect(cmdAbrirProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuAbrirProyectoClick);

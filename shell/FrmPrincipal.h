@@ -119,6 +119,8 @@ public:
     void mnuCascadaClick();
     void mnuMosaicoClick();
     void cmdMostrarHintsClick();
+    // The graph-window chooser; the window chosen (open or new) is shown.
+    void cmdMostrarVentanaGraficaClick();
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();

@@ -16,6 +16,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/FrmGrafLeyQuemadoTrans.h"
 
 using namespace platform;
 
@@ -101,13 +102,15 @@ void TfrmDefinirLeyesQuemado::CrearControles()
     sgLeyQuemado = new TAdvStringGrid(GroupBox1);
     sgGrupoLeyQuemado->OnExitCell = [this](TAdvStringGrid*) { sgGrupoLeyQuemadoExitCell(); };
     sgLeyQuemado->OnExitCell = [this](TAdvStringGrid*) { sgLeyQuemadoExitCell(); };
-    // The plots wait for the graph windows: the buttons show with their node, disabled.
+    // The buttons show with their node.
     cmdVerGrupoFQL = new QPushButton(ToQ(LoadStr(1708)));
     cmdVerFQL = new QPushButton(ToQ(LoadStr(1708)));
-    for (QPushButton* b : {cmdVerGrupoFQL, cmdVerFQL}) {
-        b->setEnabled(false);
+    cmdVerGrupoFQL->setObjectName("cmdVerGrupoFQL");
+    cmdVerFQL->setObjectName("cmdVerFQL");
+    for (QPushButton* b : {cmdVerGrupoFQL, cmdVerFQL})
         b->setAutoDefault(false);
-    }
+    connect(cmdVerGrupoFQL, &QPushButton::clicked, this, &TfrmDefinirLeyesQuemado::cmdVerGrupoFQLClick);
+    connect(cmdVerFQL, &QPushButton::clicked, this, &TfrmDefinirLeyesQuemado::cmdVerFQLClick);
 
     gbEstacionario = new QGroupBox(ToQ(LoadStr(1702)), this);
     tvLeyesQuemadoEst = new QTreeWidget(gbEstacionario);
@@ -261,6 +264,23 @@ void TfrmDefinirLeyesQuemado::tvLeyesQuemadoTransChange()
         return;
     }
     enlazado_ = {ley, funcion};
+}
+
+void TfrmDefinirLeyesQuemado::cmdVerGrupoFQLClick()
+{
+    const auto ley = static_cast<std::size_t>(enlazado_.Ley);
+    if (enlazado_.Ley < 0 || enlazado_.Funcion >= 0 || ley >= LeyesTrans.size())
+        return;
+    MostrarLeyesQuemado(enlazado_.Ley + 1, LeyesTrans[ley], this);
+}
+
+void TfrmDefinirLeyesQuemado::cmdVerFQLClick()
+{
+    const auto ley = static_cast<std::size_t>(enlazado_.Ley);
+    const auto funcion = static_cast<std::size_t>(enlazado_.Funcion);
+    if (enlazado_.Ley < 0 || enlazado_.Funcion < 0 || ley >= LeyesTrans.size() || funcion >= LeyesTrans[ley].size())
+        return;
+    MostrarLeyesQuemado(enlazado_.Funcion + 1, {LeyesTrans[ley][funcion]}, this);
 }
 
 QTreeWidgetItem* TfrmDefinirLeyesQuemado::NodoEnlazado() const

@@ -40,7 +40,7 @@ public:
     QGroupBox* GroupBox1;
     TAdvStringGrid* sgGrupoLeyQuemado;
     TAdvStringGrid* sgLeyQuemado;
-    // The plots of a law and of one function; they open no window yet.
+    // The plots of a law and of one function.
     QPushButton* cmdVerGrupoFQL;
     QPushButton* cmdVerFQL;
     // The steady law's frame, never shown.
@@ -66,6 +66,9 @@ public:
     void tvLeyesQuemadoTransChange();
     void sgGrupoLeyQuemadoExitCell();
     void sgLeyQuemadoExitCell();
+    // The burn-law plot of the bound law (all its functions) or of the bound function alone.
+    void cmdVerGrupoFQLClick();
+    void cmdVerFQLClick();
     void MostrarLeyesTransitorias();
     void MostrarLeyesEstacionarias();
 

@@ -15,6 +15,7 @@
 #include "dialogs/data/FrmDefinirDatosCilindro.h"
 #include "dialogs/data/FrmDefinirLeyesQuemado.h"
 #include "dialogs/data/FrmDefinirOrdenEncendido.h"
+#include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "model/Controlador.h"
 #include "model/Puerto.h"
 #include "platform/Messages.h"
@@ -250,7 +251,21 @@ TEST_F(LeyesQuemadoTest, TheTreeNamesEachLawByItsOperatingPointAndEditsTheSelect
         EXPECT_EQ(d.sgLeyQuemado->Cells(1, 2), "6.9");
         d.sgLeyQuemado->TerminarEdicion(1, 3, "1");
         EXPECT_EQ(FromQ(ley->child(0)->text(0)), "m = 2; C =6.9; Beta = 1; IncrAlfa = 60; Alfa0 = -5");
-        EXPECT_FALSE(d.cmdVerFQL->isEnabled());
+        // The plot of the function alone, named by its place in its law.
+        std::vector<stLeyQuemado> vistas;
+        std::string caption;
+        ui->OnDialog("TfrmGrafLeyQuemadoTrans", [&](QDialog* plot) {
+            vistas = static_cast<TfrmGrafLeyQuemadoTrans*>(plot)->Leyes;
+            caption = FromQ(plot->windowTitle());
+            return int(platform::mrCancel);
+        });
+        d.cmdVerFQL->click();
+        ASSERT_EQ(vistas.size(), 1u);
+        EXPECT_EQ(vistas[0].Beta, 1);
+        EXPECT_EQ(caption, "1" + LoadStr(1900));
+        d.tvLeyesQuemadoTrans->setCurrentItem(ley);
+        d.cmdVerGrupoFQL->click();
+        EXPECT_EQ(vistas.size(), ley->childCount() + 0u);
         d.cmdCancelarClick();
     }
     EXPECT_FALSE(aceptado);

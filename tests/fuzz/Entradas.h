@@ -29,6 +29,10 @@ int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
 int FicheroCL(const std::uint8_t* datos, std::size_t tamano);
 int FicheroLUM(const std::uint8_t* datos, std::size_t tamano);
 int FicheroCD(const std::uint8_t* datos, std::size_t tamano);
+// A graph file with its axis block, read as far as it goes, then written, read and written again.
+int Grafica(const std::uint8_t* datos, std::size_t tamano);
+// The points of curves of kinds 1, 2 and 4 read from the bytes as their result file.
+int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -38,6 +42,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
-    {"fichero_cd", FicheroCD}};
+    {"fichero_cd", FicheroCD},
+    {"grafica", Grafica}, {"datos_curva", DatosCurva}};
 
 } // namespace fuzz

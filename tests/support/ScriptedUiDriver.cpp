@@ -163,6 +163,23 @@ int ScriptedUiDriver::ShowModal(QDialog* dialog)
 
 void ScriptedUiDriver::ChooseMenuEntry(const std::string& name) { menuChoices_.push_back(name); }
 
+void ScriptedUiDriver::AnswerPrinterSetup(bool accepted, std::function<void(QPrinter*)> settings)
+{
+    printerAnswers_.emplace_back(accepted, std::move(settings));
+}
+
+bool ScriptedUiDriver::PrinterSetup(QPrinter* printer)
+{
+    ++printerSetups;
+    if (printerAnswers_.empty())
+        return false;
+    auto [accepted, settings] = std::move(printerAnswers_.front());
+    printerAnswers_.pop_front();
+    if (accepted && settings)
+        settings(printer);
+    return accepted;
+}
+
 void ScriptedUiDriver::PopupMenu(QMenu* menu, const QPoint&)
 {
     popups.push_back(menu->objectName().toStdString());

@@ -53,6 +53,9 @@ public:
     // submenu opens that submenu first (its opening handler runs); the entry then runs only
     // when it and its submenu are shown and enabled, else it is recorded as refused.
     void ChooseMenuEntry(const std::string& name);
+    // Answer for the next printer set-up: accepted or cancelled, and what the user set on the
+    // printer (orientation, ...). An unscripted set-up is cancelled.
+    void AnswerPrinterSetup(bool accepted, std::function<void(QPrinter*)> settings = {});
 
     std::vector<ShownBox> boxes;
     std::vector<std::string> messages;      // ShowMessage texts
@@ -62,6 +65,7 @@ public:
     std::vector<std::string> popups;          // object names of the pop-up menus opened
     std::vector<std::string> entriesRun;      // menu entries chosen and run
     std::vector<std::string> entriesRefused;  // menu entries chosen but hidden, disabled or missing
+    int printerSetups = 0;                    // printer set-ups shown
 
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     void ShowMessage(const std::string& text) override;
@@ -76,8 +80,10 @@ public:
     bool OpenDocument(const std::string& path) override;
     std::vector<std::string> documentsOpened;
     bool documentOpens = true;
+    bool PrinterSetup(QPrinter* printer) override;
 
 private:
+    std::deque<std::pair<bool, std::function<void(QPrinter*)>>> printerAnswers_;
     std::deque<int> boxAnswers_;
     std::deque<std::pair<bool, std::string>> queryAnswers_;
     std::deque<std::vector<std::string>> openAnswers_;

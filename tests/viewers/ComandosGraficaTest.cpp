@@ -1,0 +1,291 @@
+// The graph window's commands: zoom, axis settings by double click, export, drag and drop,
+// printing and the closing question.
+#include "GraficaFixture.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "viewers/FrmDefinirEjesGrafica.h"
+#include "widgets/AdvCheckBox.h"
+#include "widgets/AdvStringGrid.h"
+
+using platform::LoadStr;
+
+namespace {
+
+struct Monitor : TMonitorCurvas {
+    std::vector<TCurva*> borradas;
+    void BorrarCurvaMonitorizada(TCurva* c) override { borradas.push_back(c); }
+};
+
+std::array<float, 6> Mostrados(const TfrmGrafVectorResults* v)
+{
+    return {v->Ejes[0].Minimo, v->Ejes[0].Maximo, v->Ejes[1].Minimo,
+            v->Ejes[1].Maximo, v->Ejes[2].Minimo, v->Ejes[2].Maximo};
+}
+
+} // namespace
+
+TEST_F(GraficaTest, ZoomBoxGivesTheSameRangesWhicheverWayItIsDragged)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}));
+    v->AddCurva(Curva({0, 720}, {5, 50}, 1));
+    auto zoom = [&](int x0, int y0, int x1, int y1) {
+        v->cmdZoomTotalClick();
+        v->cmdZoomMas->click();
+        EXPECT_TRUE(v->ZoomActivo);
+        v->Image1MouseDown(Qt::LeftButton, false, x0, y0);
+        v->Image1MouseMove(Qt::LeftButton, x1, y1);
+        EXPECT_TRUE(v->spZoom->isVisible());
+        v->Image1MouseUp(Qt::LeftButton, x1, y1);
+        EXPECT_FALSE(v->spZoom->isVisible());
+        EXPECT_FALSE(v->cmdZoomMas->isChecked());
+        return Mostrados(v);
+    };
+    const auto inicial = Mostrados(v);
+    const auto derecha = zoom(100, 60, 200, 150);
+    EXPECT_NE(derecha, inicial);
+    EXPECT_EQ(zoom(200, 150, 100, 60), derecha);
+    EXPECT_EQ(zoom(100, 150, 200, 60), derecha);
+    EXPECT_EQ(v->Ejes[0].Desde, 0) << "zoom changes shown ranges only";
+}
+
+TEST_F(GraficaTest, AClickWhileArmedDisarmsAndChangesNothing)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}));
+    for (QToolButton* b : {v->cmdZoomMas, v->cmdZoomX, v->cmdZoomY}) {
+        b->click();
+        EXPECT_TRUE(v->ZoomActivo);
+        const auto antes = Mostrados(v);
+        v->Image1MouseDown(Qt::LeftButton, false, 120, 80);
+        v->Image1MouseUp(Qt::LeftButton, 120, 80);
+        EXPECT_FALSE(v->ZoomActivo);
+        EXPECT_FALSE(b->isChecked());
+        EXPECT_EQ(Mostrados(v), antes);
+    }
+    // X only: the band is one pixel high and only X changes.
+    v->cmdZoomX->click();
+    v->Image1MouseDown(Qt::LeftButton, false, 100, 80);
+    v->Image1MouseMove(Qt::LeftButton, 200, 150);
+    EXPECT_EQ(v->spZoom->height(), 1);
+    const auto antes = Mostrados(v);
+    v->Image1MouseUp(Qt::LeftButton, 200, 150);
+    const auto despues = Mostrados(v);
+    EXPECT_NE(despues[0], antes[0]);
+    EXPECT_EQ(despues[2], antes[2]);
+    EXPECT_EQ(despues[3], antes[3]);
+}
+
+TEST_F(GraficaTest, DoubleClickBesideAnAxisOpensItsDialog)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}, 1));
+    const int medio = int((v->L + v->R) / 2), centro = int((v->T + v->B) / 2);
+    struct Caso {
+        int x, y;
+        bool abre;
+    };
+    const std::vector<Caso> casos{
+        {medio, int(v->B) + 5, true},    // under the plot: X axis
+        {medio, int(v->B) + 15, false},  // too far under it
+        {int(v->L) - 5, centro, false},  // left of it, but every curve is on the right axis
+        {int(v->R) + 5, centro, true},   // the right axis
+    };
+    for (const Caso& c : casos) {
+        ui.dialogs.clear();
+        v->Image1MouseDown(Qt::LeftButton, true, c.x, c.y);
+        EXPECT_EQ(ui.dialogs.size(), c.abre ? 1u : 0u) << c.x << "," << c.y;
+    }
+    // Accepted values replace the axis; its shown range becomes its new tick range.
+    ui.OnDialog("TfrmDefinirEjesGrafica", [](QDialog* d) {
+        auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
+        e->chkEjeAuto->setChecked(false);
+        e->sgEje->TerminarEdicion(1, 1, "300");
+        e->sgEje->TerminarEdicion(1, 2, "100");
+        e->sgEje->TerminarEdicion(1, 3, "50");
+        e->cmdAceptarClick();
+        return int(platform::mrOk);
+    });
+    v->Image1MouseDown(Qt::LeftButton, true, medio, int(v->B) + 5);
+    EXPECT_FALSE(v->Ejes[kEjeX].Automatico);
+    EXPECT_EQ(v->Ejes[kEjeX].Minimo, 100);
+    EXPECT_EQ(v->Ejes[kEjeX].Maximo, 300);
+    EXPECT_EQ(v->Ejes[kEjeX].Paso, 50);
+}
+
+TEST_F(GraficaTest, AxisDialogAcceptsFiftyIntervalsAndRefusesMore)
+{
+    struct Caso {
+        std::string intervalo;
+        bool acepta;
+    };
+    for (const Caso& c : {Caso{"2", true}, Caso{"1.9", false}}) {
+        stEjeGrafica eje;
+        eje.Automatico = false;
+        eje.Desde = 10;
+        eje.Hasta = 20;
+        eje.Paso = 1;
+        eje.Formato = "0.#####";
+        bool aceptado = false;
+        TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
+                                 &eje.Desde);
+        EXPECT_EQ(d.udDecimalesEje->value(), 5);
+        d.sgEje->TerminarEdicion(1, 1, "100");
+        d.sgEje->TerminarEdicion(1, 2, "0");
+        d.sgEje->TerminarEdicion(1, 3, c.intervalo);
+        d.udDecimalesEje->setValue(2);
+        if (!c.acepta)
+            ui.ExpectBox(LoadStr(11209));
+        d.cmdAceptarClick();
+        ui.CheckBoxes();
+        EXPECT_EQ(aceptado, c.acepta);
+        if (c.acepta) {
+            EXPECT_EQ(eje.Hasta, 100);
+            EXPECT_EQ(eje.Desde, 0);
+            EXPECT_EQ(eje.Paso, 2);
+            EXPECT_EQ(eje.Formato, "0.##");
+        } else {
+            EXPECT_EQ(ui.boxes.back().caption, LoadStr(11208));
+            EXPECT_EQ(eje.Hasta, 20) << "nothing is written";
+            EXPECT_EQ(eje.Paso, 1);
+            EXPECT_EQ(eje.Formato, "0.#####");
+        }
+    }
+}
+
+TEST_F(GraficaTest, ExportWritesTheShortestCurvesLengthAndWarnsAboutTheLongerOne)
+{
+    auto* v = Ventana();
+    std::vector<float> x100, x80;
+    for (int i = 0; i < 100; ++i)
+        x100.push_back(float(i) * 0.5f);
+    for (int i = 0; i < 80; ++i)
+        x80.push_back(float(i) + 1234.5678f);
+    v->AddCurva(Curva(x100, x100, 0, "X1", "Y1"));
+    v->AddCurva(Curva(x80, x80, 0, "X2", "Y2"));
+    SeleccionarTodas(v);
+    const std::string fichero = Ruta("curvas.txt");
+    ui.AnswerSaveFile(fichero);
+    ui.ExpectBoxStartingWith(LoadStr(10209));
+    v->mnuSalvarAFicheroClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find(LoadStr(10210) + "20" + LoadStr(10211)), std::string::npos);
+    EXPECT_EQ(ui.boxes[0].caption, LoadStr(10212));
+    const std::string texto = Leer(fichero);
+    const auto lineas = Lineas(texto);
+    ASSERT_EQ(lineas.size(), 81u);
+    EXPECT_EQ(lineas[0], "X1 Y1 X2 Y2 *");
+    EXPECT_EQ(lineas[1], "0 0 1234.57 1234.57");
+    EXPECT_EQ(lineas[80], "39.5 39.5 1313.57 1313.57");
+    EXPECT_NE(texto.back(), '\n') << "no line end after the last line";
+}
+
+TEST_F(GraficaTest, DroppedRowsAreCopiedAndOutliveTheirSource)
+{
+    auto* a = Ventana(" Graphic1");
+    auto* b = Ventana(" Graphic2");
+    Monitor monitor;
+    auto* c = Curva({0, 1, 2}, {3, 4, 5});
+    c->Color = platform::clRed;
+    c->AsignarGestorCalculo(&monitor);
+    a->AddCurva(c);
+    a->AddCurva(Curva({0, 1}, {7, 8}));
+    std::unique_ptr<QMimeData> datos(a->DatosArrastre());
+    EXPECT_FALSE(b->lvListaCurvasDragOver(datos.get())) << "no selected row";
+    SeleccionarTodas(a);
+    EXPECT_TRUE(b->lvListaCurvasDragOver(datos.get()));
+    EXPECT_FALSE(a->lvListaCurvasDragOver(datos.get())) << "not onto its own list";
+    QMimeData ajeno;
+    ajeno.setText("hello");
+    EXPECT_FALSE(b->lvListaCurvasDragOver(&ajeno));
+    b->lvListaCurvasDragDrop(datos.get());
+    ASSERT_EQ(b->ContarFilas(), 2);
+    EXPECT_EQ(b->Curvas()[0]->Color, platform::clRed);
+    EXPECT_EQ(b->Curvas()[0]->GestorCalculo(), nullptr) << "no run link";
+    a->mnuEliminarCurvaClick();
+    EXPECT_EQ(a->ContarFilas(), 0);
+    EXPECT_EQ(monitor.borradas.size(), 1u) << "the deleted curve left its run";
+    EXPECT_EQ(b->Curvas()[0]->ObtenerY(), (std::vector<float>{3, 4, 5}));
+    EXPECT_EQ(b->Curvas()[1]->ObtenerY(), (std::vector<float>{7, 8}));
+}
+
+TEST_F(GraficaTest, ClosingAWindowWithAMonitoredCurveAsksFirst)
+{
+    Monitor monitor;
+    QPointer<TfrmGrafVectorResults> v = Ventana(" Graphic7");
+    auto* c = Curva({0, 1}, {0, 1});
+    c->AsignarGestorCalculo(&monitor);
+    v->AddCurva(c);
+    ui.AnswerBoxes({platform::IDNO});
+    EXPECT_FALSE(v->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->ContarFilas(), 1);
+    EXPECT_EQ(ui.boxes.back().text, LoadStr(10216));
+    EXPECT_EQ(ui.boxes.back().caption, LoadStr(10217) + " " + " Graphic7");
+    ui.AnswerBoxes({platform::IDYES});
+    EXPECT_TRUE(v->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(v);
+    EXPECT_EQ(monitor.borradas.size(), 1u);
+}
+
+TEST_F(GraficaTest, FitZoomKeepsAxesWithoutSelectedCurvesAndWidensConstantOnes)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 10}, {2, 2}));
+    v->AddCurva(Curva({0, 720}, {0, 100}, 1));
+    v->lvListaCurvas->topLevelItem(0)->setSelected(true);
+    const auto antes = Mostrados(v);
+    v->mnuAjustarZoomACurvaClick();
+    EXPECT_EQ(v->Ejes[kEjeX].Minimo, 0);
+    EXPECT_EQ(v->Ejes[kEjeX].Maximo, 10);
+    EXPECT_FLOAT_EQ(v->Ejes[kEjeY1].Minimo, 1.9f);
+    EXPECT_FLOAT_EQ(v->Ejes[kEjeY1].Maximo, 2.1f);
+    EXPECT_EQ(v->Ejes[kEjeY2].Minimo, antes[4]);
+    EXPECT_EQ(v->Ejes[kEjeY2].Maximo, antes[5]);
+}
+
+TEST_F(GraficaTest, PrintingWithoutAPrinterWritesAPdfFile)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}));
+    const std::string fichero = Ruta("grafica.pdf");
+    ui.AnswerSaveFile(fichero);
+    v->cmdImprimirClick();
+    EXPECT_EQ(Leer(fichero).substr(0, 5), "%PDF-");
+    ui.AnswerSaveFile("");
+    v->cmdImprimirClick();
+    EXPECT_EQ(ui.fileRequests.size(), 2u);
+}
+
+TEST_F(GraficaTest, CurveMenuFollowsTheSelectionAndMovesRecoloursCurves)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {0, 100}, 1));
+    v->mnuCurvasPopup();
+    for (QAction* a : v->mnuCurvas->actions())
+        EXPECT_FALSE(a->isEnabled() && !a->isSeparator()) << a->objectName().toStdString();
+    SeleccionarTodas(v);
+    v->mnuCurvasPopup();
+    EXPECT_TRUE(v->mnuEliminarCurva->isEnabled());
+    EXPECT_TRUE(v->mnuEjeY2->isChecked());
+    EXPECT_FALSE(v->mnuEjeY1->isChecked());
+    v->mnuEjeY1Click();
+    EXPECT_TRUE(v->TieneCurvasEjeY1());
+    EXPECT_FALSE(v->TieneCurvasEjeY2());
+    EXPECT_EQ(v->Ejes[kEjeY1].Hasta, 100);
+    EXPECT_EQ(v->Ejes[kEjeY2].Hasta, 1);
+    ui.AnswerColor(true, platform::clBlue);
+    v->mnuDefinirColorClick();
+    EXPECT_EQ(ui.colorsOffered.back(), platform::MakeColor(255, 255, 0));
+    EXPECT_EQ(v->Curvas()[0]->Color, platform::clBlue);
+}

@@ -1,0 +1,264 @@
+// Graph files, axis files, the window record, and the points of curves read again from their
+// result files, with damaged input.
+#include "GraficaFixture.h"
+
+#include <limits>
+
+#include "viewers/DatosCurva.h"
+#include "viewers/FicheroGrafica.h"
+#include "viewers/LectorTexto.h"
+
+using platform::LoadStr;
+
+namespace {
+
+const char* kTabla10 = "A B C D E F G H I J *\n1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n";
+
+} // namespace
+
+TEST_F(GraficaTest, GraphFileOfOneCurveHasItsRecordThenTheAxisBlock)
+{
+    auto* v = Ventana(" Graphic1");
+    auto* c = Curva({}, {}, 0, "TIME", "T1");
+    c->ColumnaX = 1;
+    c->ColumnaY = 3;
+    c->Fichero = "/home/u/runs/motorMED.DAT";
+    c->TipoFichero = 1;
+    v->AddCurva(c);
+    const std::string fichero = Ruta("g.GRQ");
+    ui.AnswerSaveFile(fichero);
+    v->cmdGrabarGraficaClick();
+    const std::string texto = Leer(fichero);
+    const auto lineas = Lineas(texto);
+    ASSERT_EQ(lineas.size(), 12u);
+    const std::vector<std::string> cabeza{" Graphic1", "1", "1 3 /home/u/runs/motorMED.DAT", "TIME", "T1", "0 65535 1"};
+    EXPECT_EQ(std::vector<std::string>(lineas.begin(), lineas.begin() + 6), cabeza);
+    EXPECT_EQ(lineas[9], "0.# 0.### 0.###");
+    EXPECT_EQ(lineas[11], "1 1 1");
+    EXPECT_EQ(texto.back(), '\n');
+    EXPECT_EQ(ui.fileRequests.back().defaultExtension, "GRQ");
+}
+
+TEST_F(GraficaTest, CurvesThatCannotBeReadAgainAreLeftOutWithOneBoxEach)
+{
+    auto* v = Ventana();
+    for (std::uint8_t tipo : {0, 3}) {
+        auto* c = Curva({0, 1}, {0, 1});
+        c->TipoFichero = tipo;
+        v->AddCurva(c);
+    }
+    const std::string fichero = Ruta("vacia.GRQ");
+    ui.ExpectBoxStartingWith(LoadStr(10206));
+    ui.ExpectBoxStartingWith(LoadStr(10206));
+    ui.AnswerSaveFile(fichero);
+    v->cmdGrabarGraficaClick();
+    ui.CheckBoxes();
+    EXPECT_EQ(ui.boxes[0].caption, LoadStr(10218));
+    EXPECT_NE(ui.boxes[0].text.find(LoadStr(10222)), std::string::npos);
+    EXPECT_EQ(Lineas(Leer(fichero))[1], "0");
+}
+
+TEST_F(GraficaTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    auto* v = Ventana();
+    ui.AnswerSaveFile(Ruta("no/such/folder/g.GRQ"));
+    ui.ExpectBox(LoadStr(10227));
+    v->cmdGrabarGraficaClick();
+    ui.AnswerSaveFile(Ruta("no/such/folder/e.axi"));
+    ui.ExpectBox(LoadStr(10225));
+    v->cmdSalvarConfigEjesClick();
+    v->AddCurva(Curva({0, 1}, {0, 1}));
+    SeleccionarTodas(v);
+    ui.AnswerSaveFile(Ruta("no/such/folder/c.txt"));
+    ui.ExpectBox(LoadStr(10224));
+    v->mnuSalvarAFicheroClick();
+}
+
+TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
+{
+    const std::string tabla = Ruta("motor.DAT");
+    Escribir(tabla, kTabla10);
+    auto* v = Ventana(" Graphic3");
+    auto* c = Curva({}, {}, 1, "A", "C");
+    c->ColumnaX = 1;
+    c->ColumnaY = 3;
+    c->Fichero = tabla;
+    c->TipoFichero = 1;
+    c->Color = 0x123456;
+    v->LeerDatosCurva(c);
+    v->AddCurva(c);
+    v->Ejes[kEjeY1].Automatico = false;
+    v->Ejes[kEjeY1].Desde = 2.345678f;
+    v->Ejes[kEjeY1].Hasta = 10;
+    v->Ejes[kEjeY1].Formato = "0.####";
+    const std::string fichero = Ruta("ida.GRQ");
+    ui.AnswerSaveFile(fichero);
+    v->cmdGrabarGraficaClick();
+
+    auto* w = Ventana("other");
+    w->AddCurva(Curva({0, 1}, {0, 1}));
+    ui.AnswerOpenFile({fichero});
+    w->cmdAbrirGraficaClick();
+    EXPECT_EQ(w->Caption(), " Graphic3");
+    ASSERT_EQ(w->ContarFilas(), 2) << "the file's curves follow those shown";
+    const TCurva* leida = w->Curvas()[1];
+    EXPECT_EQ(leida->Color, 0x123456);
+    EXPECT_EQ(leida->EjeY, 1);
+    EXPECT_EQ(leida->NombreY, "C");
+    EXPECT_EQ(leida->ObtenerX(), (std::vector<float>{1, 11}));
+    EXPECT_EQ(leida->ObtenerY(), (std::vector<float>{3, 13}));
+    EXPECT_EQ(w->Ejes[kEjeY1].Desde, 2.34568f);
+    EXPECT_EQ(w->Ejes[kEjeY1].Minimo, 2.34568f);
+    EXPECT_EQ(w->Ejes[kEjeY1].Formato, "0.####");
+}
+
+TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
+{
+    const std::string tabla = Ruta("nueva.DAT");
+    Escribir(tabla, kTabla10);
+    const std::string grafica = Ruta("movida.GRQ");
+    const std::string registro = "1 2 " + Ruta("ida/vieja.DAT") + "\nA\nB\n0 255 1\n";
+    Escribir(grafica, " G\n2\n" + registro + registro + std::string(6, '\n'));
+    auto* v = Ventana();
+    ui.AnswerBoxes({platform::IDYES, platform::IDNO});
+    ui.AnswerOpenFile({grafica});
+    ui.AnswerOpenFile({tabla});
+    ui.ExpectBox(LoadStr(10228));  // the file ends before its axis block
+    v->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(v->ContarFilas(), 1);
+    EXPECT_EQ(v->Curvas()[0]->Fichero, tabla);
+    EXPECT_EQ(v->Curvas()[0]->ContarPuntos(), 2);
+    EXPECT_EQ(ui.fileRequests.back().title, LoadStr(132) + "...");
+}
+
+TEST_F(GraficaTest, AGraphFileThatEndsEarlyKeepsTheCurvesAddedSoFar)
+{
+    const std::string tabla = Ruta("t.DAT");
+    Escribir(tabla, kTabla10);
+    const std::string grafica = Ruta("corta.GRQ");
+    Escribir(grafica, " Corta\n1000000000\n1 12 " + tabla + "\nA\nL\n0 255 1\n3 4 " + tabla + "\nA\n");
+    auto* v = Ventana();
+    ui.AnswerOpenFile({grafica});
+    ui.ExpectBox(LoadStr(10014));  // column 12 of a 10-column table
+    ui.ExpectBox(LoadStr(10228));
+    v->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(v->ContarFilas(), 1);
+    EXPECT_EQ(v->Curvas()[0]->ContarPuntos(), 0) << "added without points";
+    EXPECT_EQ(v->Caption(), " Corta");
+}
+
+TEST_F(GraficaTest, AxisFilesCarryAxesBetweenWindowsAndKeepWhatWasReadOfADamagedOne)
+{
+    auto* a = Ventana();
+    a->Ejes[kEjeX].Automatico = false;
+    a->Ejes[kEjeX].Desde = a->Ejes[kEjeX].Minimo = 5;
+    a->Ejes[kEjeX].Hasta = a->Ejes[kEjeX].Maximo = 50;
+    a->Ejes[kEjeX].Paso = 5;
+    a->Ejes[kEjeY1].Exponente = 2;
+    const std::string fichero = Ruta("ejes.axi");
+    ui.AnswerSaveFile(fichero);
+    a->cmdSalvarConfigEjesClick();
+    auto* b = Ventana();
+    b->AddCurva(Curva({0, 1}, {10, 20}));
+    ui.AnswerOpenFile({fichero});
+    b->cmdLeerConfigEjesClick();
+    EXPECT_EQ(b->Ejes[kEjeX].Minimo, 5);
+    EXPECT_EQ(b->Ejes[kEjeX].Hasta, 50);
+    EXPECT_EQ(b->Ejes[kEjeY1].Exponente, 2);
+    EXPECT_EQ(b->Ejes[kEjeY1].Desde, 10) << "an automatic axis takes its own curves' range";
+
+    const std::string corto = Ruta("corto.axi");
+    Escribir(corto, "1 2 3 4 5 6\n7 8 9 10 11 nan\n");
+    ui.AnswerOpenFile({corto});
+    ui.ExpectBox(LoadStr(10226));
+    b->cmdLeerConfigEjesClick();
+    EXPECT_EQ(b->Ejes[kEjeX].Desde, 7) << "the values read stay";
+    EXPECT_EQ(b->Ejes[kEjeX].Hasta, 8);
+    EXPECT_EQ(b->Ejes[kEjeX].Minimo, 7);
+    EXPECT_EQ(b->Ejes[kEjeY2].Hasta, 1) << "an automatic axis without curves runs from 0 to 1";
+}
+
+TEST_F(GraficaTest, WindowRecordRoundTripsAndAnEmptyCaptionReadsBackEmpty)
+{
+    for (const std::string caption : {" Graphic2", ""}) {
+        auto* a = Ventana(caption);
+        a->Tag = 7;
+        a->Ejes[kEjeY2].Formato = "0.##";
+        std::string texto = "3";  // the caller's last number, its line not yet ended
+        texto += "\n";
+        a->EscribirConfiguracion(texto);
+        TLectorTexto lector(texto);
+        std::int32_t n;
+        ASSERT_EQ(lector.Entero(n), TLectorTexto::Estado::Leido);
+        auto* b = Ventana("x");
+        EXPECT_TRUE(b->LeerConfiguracion(lector));
+        EXPECT_EQ(b->Caption(), caption);
+        EXPECT_EQ(b->Tag, 7);
+        EXPECT_EQ(b->Ejes[kEjeY2].Formato, "0.##");
+        TLectorTexto corto(texto.substr(0, texto.size() - 4));
+        corto.Entero(n);
+        EXPECT_FALSE(b->LeerConfiguracion(corto));
+    }
+}
+
+TEST(DatosCurva, PointsByKindAndDamagedFiles)
+{
+    using R = ResultadoDatosCurva;
+    // A space-time file: 1 cylinder, no plenum, 1 pipe of 3 sections, 2 instants of 5 values.
+    const std::string et = "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n10 11 12 13 14\n";
+    struct Caso {
+        std::string texto;
+        std::uint8_t tipo;
+        std::int32_t cx, cy;
+        R resultado;
+        std::vector<float> y;
+    };
+    const std::vector<Caso> casos{
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 1, 3, R::Leidos, {3, 6}},
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 0, 2, R::Leidos, {2, 5}},
+        {"A B C\n1 2 3\n", 1, 1, 2, R::SinColumna, {}},
+        {"A B C *\n1 2 3\n", 1, -1, 2, R::SinColumna, {}},
+        {"A B C *\n1 2 3\n", 1, 1, 4, R::SinColumna, {}},
+        {"A B *\n1 2\n3", 1, 1, 2, R::Danado, {2}},
+        {"A B *\n1 2\nx 4\n", 1, 1, 2, R::Danado, {2}},
+        {et, 2, 1, 2, R::Leidos, {1, 11}},
+        {et, 2, 1, 6, R::SinColumna, {}},
+        {et.substr(0, et.size() - 4), 2, 1, 2, R::Danado, {1}},
+        {"1000000000 0 5\n1 2\n", 2, 1, 2, R::Danado, {}},
+        {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, R::Danado, {}},
+        {et, 4, 1, 0, R::Leidos, {12, 13, 14}},
+        {et, 4, 2, 0, R::SinColumna, {}},
+        {et, 4, 0, 1, R::SinColumna, {}},
+        {et, 4, -1, 0, R::SinColumna, {}},
+        {et.substr(0, et.size() - 4), 4, 1, 0, R::Danado, {}},
+        {et, 3, 1, 2, R::TipoDesconocido, {}},
+    };
+    for (const Caso& c : casos) {
+        TCurva curva;
+        curva.TipoFichero = c.tipo;
+        curva.ColumnaX = c.cx;
+        curva.ColumnaY = c.cy;
+        EXPECT_EQ(LeerPuntosCurva(c.texto, curva), c.resultado) << c.texto << " kind " << int(c.tipo);
+        EXPECT_EQ(curva.ObtenerY(), c.y) << c.texto << " kind " << int(c.tipo);
+    }
+}
+
+TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
+{
+    for (const std::string bloque : {"0 1 0 1 0 1\n0 1 0 1 0 1\ninf 1 1\n0.# 0.# 0.#\n0 0 0\n1 1 1\n",
+                                     "0 1 0 1 0 1\n0 1 0 1 0 1\n1 1 1\n0.# 0.# 0.#\n0 0 0\n1 2 1\n"}) {
+        EjesGrafica ejes;
+        TLectorTexto lector(bloque);
+        EXPECT_FALSE(LeerBloqueEjes(lector, ejes)) << bloque;
+    }
+    EjesGrafica ejes;
+    ejes[1].Desde = 2.345678f;
+    ejes[1].Formato = std::string(600, '#');
+    TLectorTexto lector(TextoBloqueEjes(ejes));
+    EjesGrafica leidos;
+    EXPECT_TRUE(LeerBloqueEjes(lector, leidos));
+    EXPECT_EQ(leidos[1].Desde, 2.34568f);
+    EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
+}

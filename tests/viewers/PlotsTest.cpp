@@ -1,0 +1,160 @@
+// The compressor-map and burn-law plots.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "MapaCompresorPrueba.h"
+#include "ScriptedUiDriver.h"
+#include "model/MapaCompresorTabla.h"
+#include "platform/Canvas.h"
+#include "platform/Messages.h"
+#include "viewers/FrmGrafLeyQuemadoTrans.h"
+#include "viewers/FrmGrafMapaCompresor.h"
+#include "viewers/FrmGrafMapaCompresorTabla.h"
+#include "viewers/ImagenGrafica.h"
+#include "viewers/MarcoPlot.h"
+
+namespace {
+
+// Two speeds of five rows each, mass flows up to 0.25 kg/s, each speed ending at ratio 1.
+TMapaCompresorTabla MapaTabla(float relMaxima)
+{
+    TMapaCompresorTabla mapa;
+    for (float regimen : {1000.0f, 2000.0f})
+        for (int i = 0; i < 5; ++i) {
+            const float gasto = 0.05f * float(i + 1);
+            const float rel = i == 4 ? 1 : relMaxima - 0.1f * float(i) * (relMaxima - 1);
+            mapa.AnadirFila(regimen, gasto * (regimen / 2000), rel, 0.5f + 0.05f * float(i));
+        }
+    return mapa;
+}
+
+} // namespace
+
+TEST(PlotMapa, TableMapTicksAndRanges)
+{
+    testsupport::ScriptedUiDriver ui;
+    const TMapaCompresorTabla mapa = MapaTabla(2.5f);
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    const stMarcoPlot marco = ventana.MarcoRelCompresion();
+    EXPECT_EQ(marco.Ymin, 1);
+    EXPECT_EQ(marco.Ymax, 2.5f);
+    QImage imagen(519, 345, QImage::Format_RGB32);
+    platform::Canvas canvas(&imagen);
+    TMarcoPlot plot(canvas, marco);
+    EXPECT_EQ(plot.EtiquetasX(), (std::vector<std::string>{"0", "62.5", "125", "187.5", "250"}));
+    // Tick boxes under the axis at the X of each tick, from B + 5 to B + 10.
+    ventana.DibujarMapaRelCompresion(imagen);
+    for (float v : plot.MarcasX()) {
+        int px, py;
+        ASSERT_TRUE(plot.Pixel(v, 1, px, py));
+        EXPECT_EQ(imagen.pixel(px, int(plot.B) + 7), qRgb(255, 255, 255)) << v;
+    }
+    const TMapaCompresorTabla plano = MapaTabla(1);
+    TfrmGrafMapaCompresorTabla otra(&plano);
+    EXPECT_EQ(otra.MarcoRelCompresion().Ymin, 0);
+    EXPECT_EQ(otra.MarcoRelCompresion().Ymax, 1);
+    EXPECT_EQ(otra.MarcoRendimiento().Ymin, 0.5f);
+}
+
+TEST(PlotMapa, TableWindowGrowsWideButKeepsItsPlotHeights)
+{
+    testsupport::ScriptedUiDriver ui;
+    const TMapaCompresorTabla mapa = MapaTabla(2);
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    ventana.show();
+    ventana.resize(900, 800);
+    ventana.FormResize();
+    EXPECT_EQ(ventana.Image1->Imagen().height(), 345);
+    EXPECT_EQ(ventana.Image2->Imagen().width(), 900);
+    const QImage vista = ventana.ImagenVista();
+    EXPECT_GE(vista.height(), 690) << "the exported view holds both plots";
+}
+
+TEST(PlotMapa, CurveMapAndTickCountsBelowTwoDrawWithoutFailing)
+{
+    testsupport::ScriptedUiDriver ui;
+    TMapaCompresor mapa;
+    testsupport::MapaDosLineas(mapa, 1.5f, 2.0f);
+    mapa.PuntosPorCurva = 1;
+    TfrmGrafMapaCompresor ventana(&mapa);
+    QImage imagen(518, 409, QImage::Format_RGB32);
+    imagen.fill(Qt::black);
+    ventana.DibujarMapa(imagen);
+    stMarcoPlot m;
+    m.Xmax = 0.2f;
+    m.MarcasX = 1;
+    m.FactorX = 1000;
+    platform::Canvas canvas(&imagen);
+    EXPECT_EQ(TMarcoPlot(canvas, m).EtiquetasX(), (std::vector<std::string>{"0", "200"}));
+}
+
+TEST(PlotLeyes, OneLawSpansItsAnglesAndTheCaptionNamesTheGroup)
+{
+    testsupport::ScriptedUiDriver ui;
+    const stLeyQuemado ley{2, 6.9f, 1, 60, 20};
+    float xmin, xmax;
+    std::vector<std::vector<PuntodFQL>> curvas;
+    std::vector<PuntodFQL> suma;
+    TfrmGrafLeyQuemadoTrans::CalcularCurvas({ley}, xmin, xmax, curvas, suma);
+    EXPECT_EQ(xmin, -20);
+    EXPECT_EQ(xmax, 40);
+    ASSERT_EQ(suma.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_NEAR(suma[std::size_t(i)].Angulo, -20 + 60.0 / 99 * i, 1e-4);
+        EXPECT_EQ(curvas[0][std::size_t(i)].dFQL, suma[std::size_t(i)].dFQL) << "one law: its curve is the sum";
+    }
+    TfrmGrafLeyQuemadoTrans ventana(2, {ley});
+    EXPECT_EQ(ventana.windowTitle().toStdString(), "2" + QString::fromLatin1(platform::LoadStr(1900).c_str()).toStdString());
+    EXPECT_EQ(platform::LoadStr(1900), "\xaa Heat release laws ");
+}
+
+TEST(PlotLeyes, TheSumLiesOnOrAboveEachLawAndZeroDurationsGiveTheUnitRange)
+{
+    const std::vector<stLeyQuemado> leyes{{2, 6.9f, 0.3f, 30, 10}, {1.5f, 5, 0.7f, 60, -5}};
+    float xmin, xmax;
+    std::vector<std::vector<PuntodFQL>> curvas;
+    std::vector<PuntodFQL> suma;
+    TfrmGrafLeyQuemadoTrans::CalcularCurvas(leyes, xmin, xmax, curvas, suma);
+    EXPECT_EQ(xmin, -10);
+    EXPECT_EQ(xmax, 65);
+    for (std::size_t i = 0; i < suma.size(); ++i)
+        for (const auto& c : curvas)
+            EXPECT_GE(suma[i].dFQL, c[i].dFQL);
+    for (float alfa0 : {-20.0f, 0.0f}) {
+        TfrmGrafLeyQuemadoTrans::CalcularCurvas({{2, 6.9f, 1, 0, alfa0}}, xmin, xmax, curvas, suma);
+        EXPECT_FLOAT_EQ(xmin, alfa0 == 0 ? 0 : 19);
+        EXPECT_FLOAT_EQ(xmax, alfa0 == 0 ? 10 : 21);
+        for (const PuntodFQL& p : suma)
+            EXPECT_EQ(p.dFQL, 0);
+    }
+}
+
+TEST(PlotMapa, ExportedViewIsABitmapFile)
+{
+    testsupport::ScriptedUiDriver ui;
+    QTemporaryDir carpeta;
+    const TMapaCompresorTabla mapa = MapaTabla(2);
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    const std::string fichero = carpeta.filePath("mapa.bmp").toStdString();
+    ui.AnswerSaveFile(fichero);
+    ventana.mnuExportarVistaActual2Click();
+    QFile f(QString::fromStdString(fichero));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    EXPECT_EQ(ui.fileRequests.back().title, platform::LoadStr(302) + "...");
+}
+
+TEST(PlotMapa, PrinterSetUpIsScripted)
+{
+    testsupport::ScriptedUiDriver ui;
+    QPrinter printer;
+    EXPECT_FALSE(platform::Ui().PrinterSetup(&printer)) << "unscripted: cancelled";
+    ui.AnswerPrinterSetup(true, [](QPrinter* p) { p->setPageOrientation(QPageLayout::Landscape); });
+    EXPECT_TRUE(platform::Ui().PrinterSetup(&printer));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(ui.printerSetups, 2);
+}

@@ -1,0 +1,76 @@
+// The plots on a real screen, chosen by the first argument:
+//   grafica  a graph window with a 720-point curve on each Y axis, zoomed on X, and the X
+//            axis dialog opened by a double click under the plot
+//   mapa     the plot of a table compressor map, maximised
+//   leyes    the plot of two burn laws
+#include <QApplication>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+#include <string>
+
+#include "model/Curva.h"
+#include "model/MapaCompresorTabla.h"
+#include "platform/Platform.h"
+#include "viewers/FrmGrafLeyQuemadoTrans.h"
+#include "viewers/FrmGrafMapaCompresorTabla.h"
+#include "viewers/FrmGrafVectorResults.h"
+
+namespace {
+
+TCurva* Curva(float fase, std::uint8_t eje, const char* nombreY, platform::TColor color)
+{
+    std::vector<float> x, y;
+    for (int i = 0; i < 720; ++i) {
+        x.push_back(float(i));
+        y.push_back(eje == 0 ? 50 + 40 * std::sin(float(i) * 0.0174533f * 2 + fase) : 1 + 0.2f * float(i) / 720);
+    }
+    auto* c = new TCurva(std::move(x), std::move(y));
+    c->EjeY = eje;
+    c->NombreX = "ANGLE";
+    c->NombreY = nombreY;
+    c->Fichero = "/home/u/runs/motorINS.DAT";
+    c->Color = color;
+    return c;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir sandbox;
+    platform::InitPlatform({sandbox.path().toStdString()});
+    const std::string que = argc > 1 ? argv[1] : "grafica";
+    if (que == "mapa") {
+        TMapaCompresorTabla mapa;
+        for (float regimen : {60000.0f, 90000.0f, 120000.0f})
+            for (int i = 0; i < 5; ++i) {
+                const float k = regimen / 120000;
+                mapa.AnadirFila(regimen, k * (0.08f + 0.04f * float(i)), i == 4 ? 1 : 1 + k * k * (2.2f - 0.2f * float(i)),
+                                0.55f + 0.05f * float(i % 3));
+            }
+        TfrmGrafMapaCompresorTabla ventana(&mapa);
+        ventana.showMaximized();
+        return app.exec();
+    }
+    if (que == "leyes") {
+        TfrmGrafLeyQuemadoTrans ventana(2, {{2, 6.9f, 0.3f, 20, 10}, {1.5f, 5, 0.7f, 60, -5}});
+        ventana.show();
+        return app.exec();
+    }
+    QMdiArea area;
+    area.resize(1000, 760);
+    area.show();
+    auto* v = new TfrmGrafVectorResults(&area);
+    v->SetCaption(" Graphic1");
+    v->resize(900, 700);
+    v->AddCurva(Curva(0, 0, "P1", 0x00FFFF));
+    v->AddCurva(Curva(0, 1, "T1", 0x00FF00));
+    v->Ejes[kEjeX].Minimo = 100;
+    v->Ejes[kEjeX].Maximo = 400;
+    v->Redibujar();
+    QTimer::singleShot(800, [v] { v->Image1MouseDown(Qt::LeftButton, true, int((v->L + v->R) / 2), int(v->B) + 5); });
+    return app.exec();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The three axes of a graph window (X, left Y, right Y): shown range, tick range, step, number
+// format, scale exponent and automatic flag; the automatic range rule; and the axis block of
+// the graph, axis and monitoring files.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewers/LectorTexto.h"
+
+struct stEjeGrafica {
+    float Minimo = 0;  // shown range
+    float Maximo = 0;
+    float Desde = 0;   // tick range: the first tick and the value ticks run up to
+    float Hasta = 0;
+    float Paso = 0;
+    std::string Formato = "0.###";
+    std::int32_t Exponente = 0;
+    bool Automatico = true;
+
+    // The shown range becomes the tick range (drops a zoom).
+    void MostrarRangoMarcas()
+    {
+        Minimo = Desde;
+        Maximo = Hasta;
+    }
+};
+
+enum EjeGrafica { kEjeX = 0, kEjeY1 = 1, kEjeY2 = 2 };
+using EjesGrafica = std::array<stEjeGrafica, 3>;
+
+// The extremes of values for an automatic range: they start from the seeds 100000 and
+// -100000 and widen with each value given, non-finite values left out.
+class TExtremos {
+public:
+    void Anadir(float v)
+    {
+        if (!(v - v == 0))  // neither infinite nor NaN
+            return;
+        if (v < Desde)
+            Desde = v;
+        if (v > Hasta)
+            Hasta = v;
+    }
+    // The smallest and largest finite value of v; a list without values counts as the value 0.
+    void AnadirLista(const std::vector<float>& v);
+    float Desde = 100000;
+    float Hasta = -100000;
+};
+
+// The automatic tick range and step of an axis from the extremes of its curves' values
+// (sinCurvas: 0 to 1). Equal ends widen (× 0.95 and × 1.05, or 0 to 10 at 0).
+void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas);
+// Widens a range with equal ends as the automatic rule does.
+void EnsancharRangoNulo(float& desde, float& hasta);
+
+// The six lines of the axis block.
+std::string TextoBloqueEjes(const EjesGrafica& ejes);
+// Reads the axis block into ejes, each value as it is read; false when the text ends or holds
+// something unreadable before the block is complete (the values read so far stay).
+bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes);
+// "%g" of a float, as the standard stream writes it, with the C locale.
+std::string TextoReal(float v);

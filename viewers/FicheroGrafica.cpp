@@ -1,0 +1,49 @@
+#include "viewers/FicheroGrafica.h"
+
+#include "model/Curva.h"
+
+bool TipoGuardable(std::uint8_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
+
+stRegistroCurva RegistroDe(const TCurva& curva)
+{
+    return {curva.ColumnaX, curva.ColumnaY, curva.Fichero, curva.NombreX, curva.NombreY,
+            curva.EjeY,     static_cast<std::int32_t>(curva.Color), curva.TipoFichero};
+}
+
+std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
+                                const EjesGrafica& ejes)
+{
+    std::string s = caption + "\n" + std::to_string(curvas.size()) + "\n";
+    for (const stRegistroCurva& c : curvas) {
+        s += std::to_string(c.ColumnaX) + " " + std::to_string(c.ColumnaY) + " " + c.Fichero + "\n";
+        s += c.NombreX + "\n" + c.NombreY + "\n";
+        s += std::to_string(c.EjeY) + " " + std::to_string(c.Color) + " " + std::to_string(c.TipoFichero) + "\n";
+    }
+    return s + TextoBloqueEjes(ejes);
+}
+
+bool TLectorGrafica::LeerCabecera(std::string& caption, std::int32_t& cuenta)
+{
+    std::int32_t n = 0;
+    if (!lector_.Linea(caption) || lector_.Entero(n) != TLectorTexto::Estado::Leido || n < 0)
+        return false;
+    // The count sizes nothing: the records are read one by one until the text runs out.
+    cuenta = n;
+    return true;
+}
+
+bool TLectorGrafica::LeerCurva(stRegistroCurva& r)
+{
+    using E = TLectorTexto::Estado;
+    std::int32_t eje = 0, tipo = 0;
+    if (lector_.Entero(r.ColumnaX) != E::Leido || lector_.Entero(r.ColumnaY) != E::Leido)
+        return false;
+    if (!lector_.LineaRecortada(r.Fichero) || !lector_.LineaRecortada(r.NombreX) ||
+        !lector_.LineaRecortada(r.NombreY))
+        return false;
+    if (lector_.Entero(eje) != E::Leido || lector_.Entero(r.Color) != E::Leido || lector_.Entero(tipo) != E::Leido)
+        return false;
+    r.EjeY = static_cast<std::uint8_t>(eje);
+    r.TipoFichero = static_cast<std::uint8_t>(tipo);
+    return true;
+}

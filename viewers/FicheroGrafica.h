@@ -1,0 +1,42 @@
+#pragma once
+// The graph file (.GRQ): the window caption, its curves as references to the result files they
+// came from (columns, path, names, axis, colour, source kind) and the axis block. Plain text
+// with the C locale; the reader checks every count against what the text holds.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewers/EjesGrafica.h"
+
+class TCurva;
+
+struct stRegistroCurva {
+    std::int32_t ColumnaX = 0;
+    std::int32_t ColumnaY = 0;
+    std::string Fichero;
+    std::string NombreX;
+    std::string NombreY;
+    std::uint8_t EjeY = 0;
+    std::int32_t Color = 0;
+    std::uint8_t TipoFichero = 0;
+};
+
+// Source kinds a graph file can read again.
+bool TipoGuardable(std::uint8_t tipo);
+stRegistroCurva RegistroDe(const TCurva& curva);
+
+std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
+                                const EjesGrafica& ejes);
+
+// Reads a graph file part by part, so that the window can ask about each curve as it comes.
+class TLectorGrafica {
+public:
+    explicit TLectorGrafica(TLectorTexto& lector) : lector_(lector) {}
+    // The caption line and the curve count (not negative).
+    bool LeerCabecera(std::string& caption, std::int32_t& cuenta);
+    bool LeerCurva(stRegistroCurva& registro);
+    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes); }
+
+private:
+    TLectorTexto& lector_;
+};

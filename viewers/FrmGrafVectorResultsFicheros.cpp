@@ -1,0 +1,180 @@
+// The graph window's files: graph files (.GRQ) with the points of their curves read again from
+// the result files, axis files (.axi) and the window record of the monitoring file.
+#include "model/Curva.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "viewers/DatosCurva.h"
+#include "viewers/FicheroGrafica.h"
+#include "viewers/FrmGrafVectorResults.h"
+
+using namespace platform;
+
+namespace {
+
+void AvisarError(int mensaje) { MessageBox(LoadStr(mensaje), "", MB_ICONERROR | MB_TASKMODAL); }
+
+std::string DescribirCurva(const TCurva& c)
+{
+    return LoadStr(10206) + ": " + c.NombreX + "\n" + LoadStr(10207) + ": " + c.NombreY + "\n" + LoadStr(10208) +
+           ": " + PathForMessage(c.Fichero) + "\n";
+}
+
+FileDialogRequest Peticion(int titulo, int filtro, const std::string& extension, bool guardar)
+{
+    FileDialogRequest peticion;
+    peticion.title = LoadStr(titulo) + "...";
+    peticion.filter = LoadStr(filtro);
+    peticion.defaultExtension = extension;
+    peticion.overwritePrompt = guardar;
+    return peticion;
+}
+
+} // namespace
+
+void TfrmGrafVectorResults::GuardarFichero(const std::string& fichero, const std::string& texto, int mensajeError)
+{
+    try {
+        SaveFile(fichero, texto.data(), texto.size());
+    } catch (const Exception&) {
+        AvisarError(mensajeError);
+    }
+}
+
+void TfrmGrafVectorResults::cmdGrabarGraficaClick()
+{
+    std::vector<stRegistroCurva> registros;
+    for (const TCurva* c : Curvas()) {
+        if (TipoGuardable(c->TipoFichero))
+            registros.push_back(RegistroDe(*c));
+        else
+            MessageBox(DescribirCurva(*c) + LoadStr(10222), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
+    }
+    std::string fichero;
+    if (!SaveFileDialog(Peticion(10218, 10219, "GRQ", true), fichero))
+        return;
+    GuardarFichero(fichero, TextoFicheroGrafica(Caption(), registros, Ejes), 10227);
+}
+
+void TfrmGrafVectorResults::cmdAbrirGraficaClick()
+{
+    std::vector<std::string> ficheros;
+    if (!OpenFileDialog(Peticion(10220, 10219, "GRQ", false), ficheros))
+        return;
+    if (!LeerFicheroGrafica(ficheros.front()))
+        AvisarError(10228);
+    RecalcularEjes();
+    Redibujar();
+}
+
+bool TfrmGrafVectorResults::BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo)
+{
+    if (MessageBox(PathForMessage(fichero) + "\n" + LoadStr(10221), LoadStr(10113),
+                   MB_ICONWARNING | MB_YESNO | MB_TASKMODAL) != IDYES)
+        return false;
+    FileDialogRequest peticion = tipo == 1 ? Peticion(132, 203, "", false) : Peticion(313, 381, "", false);
+    peticion.fileName = fichero;
+    std::vector<std::string> ficheros;
+    if (!OpenFileDialog(peticion, ficheros))
+        return false;
+    fichero = ficheros.front();
+    return true;
+}
+
+bool TfrmGrafVectorResults::LeerFicheroGrafica(const std::string& fichero)
+{
+    std::string texto;
+    if (!TLectorTexto::LeerFichero(fichero, texto))
+        return false;
+    TLectorTexto lector(std::move(texto));
+    TLectorGrafica grafica(lector);
+    std::string caption;
+    std::int32_t cuenta = 0;
+    if (!grafica.LeerCabecera(caption, cuenta))
+        return false;
+    SetCaption(caption);
+    for (std::int32_t i = 0; i < cuenta; ++i) {
+        stRegistroCurva r;
+        if (!grafica.LeerCurva(r))
+            return false;
+        if (!FileExists(r.Fichero) && !BuscarFicheroResultados(r.Fichero, r.TipoFichero))
+            continue;
+        auto* curva = new TCurva;
+        curva->ColumnaX = r.ColumnaX;
+        curva->ColumnaY = r.ColumnaY;
+        curva->Fichero = r.Fichero;
+        curva->NombreX = r.NombreX;
+        curva->NombreY = r.NombreY;
+        curva->EjeY = r.EjeY;
+        curva->Color = r.Color;
+        curva->TipoFichero = r.TipoFichero;
+        LeerDatosCurva(curva);
+        AddCurva(curva);
+    }
+    return grafica.LeerEjes(Ejes);
+}
+
+bool TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
+{
+    std::string texto;
+    if (!TLectorTexto::LeerFichero(curva->Fichero, texto)) {
+        MessageBox(LoadStr(10013) + PathForMessage(curva->Fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        return false;
+    }
+    switch (LeerPuntosCurva(texto, *curva)) {
+    case ResultadoDatosCurva::Leidos:
+        return true;
+    case ResultadoDatosCurva::SinColumna:
+        MessageBox(LoadStr(10014), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        break;
+    case ResultadoDatosCurva::Danado:
+        MessageBox(LoadStr(10015), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        break;
+    case ResultadoDatosCurva::TipoDesconocido:
+        MessageBox(DescribirCurva(*curva) + LoadStr(10223), LoadStr(10220), MB_ICONERROR | MB_TASKMODAL);
+        break;
+    }
+    return curva->ContarPuntos() > 0;
+}
+
+void TfrmGrafVectorResults::cmdSalvarConfigEjesClick()
+{
+    std::string fichero;
+    if (SaveFileDialog(Peticion(11201, 11202, "AXI", true), fichero))
+        GuardarFichero(fichero, TextoBloqueEjes(Ejes), 10225);
+}
+
+void TfrmGrafVectorResults::cmdLeerConfigEjesClick()
+{
+    std::vector<std::string> ficheros;
+    if (!OpenFileDialog(Peticion(11212, 11202, "AXI", false), ficheros))
+        return;
+    std::string texto;
+    bool leido = TLectorTexto::LeerFichero(ficheros.front(), texto);
+    if (leido) {
+        TLectorTexto lector(std::move(texto));
+        leido = LeerBloqueEjes(lector, Ejes);
+    }
+    if (!leido)
+        AvisarError(10226);
+    RecalcularEjes();
+    Redibujar();
+}
+
+void TfrmGrafVectorResults::EscribirConfiguracion(std::string& salida) const
+{
+    salida += Caption() + "\n" + std::to_string(Tag) + "\n" + TextoBloqueEjes(Ejes);
+}
+
+bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)
+{
+    std::string caption;
+    if (!entrada.Linea(caption))
+        return false;
+    if (caption.empty() && !entrada.Linea(caption))
+        return false;
+    SetCaption(caption);
+    return entrada.Entero(Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(entrada, Ejes);
+}

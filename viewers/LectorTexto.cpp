@@ -1,0 +1,103 @@
+#include "viewers/LectorTexto.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include <QFile>
+
+#include "platform/CFormat.h"
+
+namespace {
+
+bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+} // namespace
+
+bool TLectorTexto::LeerFichero(const std::string& fichero, std::string& texto)
+{
+    QFile archivo(QFile::decodeName(QByteArray::fromStdString(fichero)));
+    if (!archivo.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray datos = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError)
+        return false;
+    texto = datos.toStdString();
+    return true;
+}
+
+bool TLectorTexto::Linea(std::string& linea)
+{
+    if (pos_ >= texto_.size())
+        return false;
+    const std::size_t fin = texto_.find('\n', pos_);
+    const std::size_t hasta = fin == std::string::npos ? texto_.size() : fin;
+    linea.assign(texto_, pos_, hasta - pos_);
+    if (!linea.empty() && linea.back() == '\r')
+        linea.pop_back();
+    pos_ = fin == std::string::npos ? texto_.size() : fin + 1;
+    return true;
+}
+
+bool TLectorTexto::LineaRecortada(std::string& linea)
+{
+    if (!Linea(linea))
+        return false;
+    auto corta = [](unsigned char c) { return c <= ' ' || c == 127; };
+    std::size_t a = 0, b = linea.size();
+    while (a < b && corta(static_cast<unsigned char>(linea[a])))
+        ++a;
+    while (b > a && corta(static_cast<unsigned char>(linea[b - 1])))
+        --b;
+    linea = linea.substr(a, b - a);
+    return true;
+}
+
+bool TLectorTexto::FinTrasBlancos()
+{
+    while (pos_ < texto_.size() && Blanco(texto_[pos_]))
+        ++pos_;
+    return pos_ >= texto_.size();
+}
+
+TLectorTexto::Estado TLectorTexto::Entero(std::int32_t& valor)
+{
+    if (FinTrasBlancos())
+        return Estado::Fin;
+    const char* inicio = texto_.c_str() + pos_;
+    char* fin = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(inicio, &fin, 10);
+    if (fin == inicio || errno == ERANGE || v < std::numeric_limits<std::int32_t>::min() ||
+        v > std::numeric_limits<std::int32_t>::max())
+        return Estado::Error;
+    pos_ += static_cast<std::size_t>(fin - inicio);
+    valor = static_cast<std::int32_t>(v);
+    return Estado::Leido;
+}
+
+TLectorTexto::Estado TLectorTexto::Real(float& valor, bool noFinitos)
+{
+    if (FinTrasBlancos())
+        return Estado::Fin;
+    const char* inicio = texto_.c_str() + pos_;
+    char* fin = nullptr;
+    const float v = strtof_l(inicio, &fin, platform::CLocale());
+    if (fin == inicio || (!noFinitos && !std::isfinite(v)))
+        return Estado::Error;
+    pos_ += static_cast<std::size_t>(fin - inicio);
+    valor = v;
+    return Estado::Leido;
+}
+
+TLectorTexto::Estado TLectorTexto::Palabra(std::string& palabra)
+{
+    if (FinTrasBlancos())
+        return Estado::Fin;
+    const std::size_t inicio = pos_;
+    while (pos_ < texto_.size() && !Blanco(texto_[pos_]))
+        ++pos_;
+    palabra.assign(texto_, inicio, pos_ - inicio);
+    return Estado::Leido;
+}
