@@ -359,6 +359,9 @@ public:
     // Data commands of plenums, venturis and connections II.
 
     // Data commands of turbines and compressors.
+    void mnuDatosTurbinaClick();
+    void mnuMapaCompresorClick();
+    void mnuDefinirRotorEstatorCompresorClick();
 
     // Result-request commands.
 
