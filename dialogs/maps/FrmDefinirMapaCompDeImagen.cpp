@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -226,15 +227,21 @@ void TfrmDefinirMapaCompDeImagen::closeEvent(QCloseEvent* event)
 void TfrmDefinirMapaCompDeImagen::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (frmHerramientas)
+    if (frmHerramientas) {
         frmHerramientas->Colocar();
+        frmHerramientas->raise();
+    }
 }
 
 void TfrmDefinirMapaCompDeImagen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (frmHerramientas) {
+    // Placed once the window has its frame on the screen, and above it.
+    QTimer::singleShot(0, this, [this] {
+        if (!frmHerramientas)
+            return;
         frmHerramientas->show();
         frmHerramientas->Colocar();
-    }
+        frmHerramientas->raise();
+    });
 }

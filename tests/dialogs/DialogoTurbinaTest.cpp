@@ -7,6 +7,8 @@
 
 #include "DialogosFixture.h"
 #include "dialogs/data/FrmDefinirDatosTurbina.h"
+#include "model/Controlador.h"
+#include "model/Puerto.h"
 #include "model/Turbina.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -288,6 +290,34 @@ TEST_F(DialogoTurbinaTest, ElFicheroDeMapaSeGrabaYSeLee)
     ASSERT_EQ(otra->Mapa->ContarCurvas(), 2);
     EXPECT_EQ(otra->Mapa->Curvas[1]->PosicionRack, 30);
     EXPECT_EQ(otra->Mapa->Curvas[1]->Puntos.size(), 2u);
+}
+
+TEST_F(DialogoTurbinaTest, LosEnlacesDeControlNombranSuBloqueYLaPosicionDelRack)
+{
+    TTurbina* t = Turbina(1, 0);
+    auto* pid = new TControlador(desk, 900, 100);
+    pid->NumControlador = 3;
+    t->AnadirControlador(TTurbina::kVariableRack, pid->ObtenerPuertoSalida());
+    Editar(t, [](D* d) {
+        ASSERT_EQ(d->sgVariablesControladas->RowCount(), 2);
+        EXPECT_EQ(d->sgVariablesControladas->Cells(0, 1), LoadStr(3152) + "3");
+        EXPECT_EQ(d->sgVariablesControladas->Cells(1, 1), LoadStr(3156));
+        EXPECT_EQ(d->sgVariablesControladas->Nota(1, 1), LoadStr(3155));
+        d->cmdAceptarClick();
+    });
+}
+
+TEST_F(DialogoTurbinaTest, UnTipoFueraDeLaListaCuentaComoGeometriaFijaYSeConserva)
+{
+    TTurbina* t = Turbina(3, 0);
+    ui->ExpectBoxStartingWith("Item por defecto: 3");
+    Editar(t, [](D* d) {
+        EXPECT_TRUE(d->sgDatos->GetCombo(1, D::kFilaModoRendimiento)->isEnabled());
+        EXPECT_FALSE(d->sgDatos->EstaHabilitada(1, 4));
+        EXPECT_EQ(d->sgDatos->Cells(1, D::kFilaPuntosRack), "0");
+        d->cmdAceptarClick();
+    });
+    EXPECT_EQ(t->Tipo, 3);
 }
 
 } // namespace
