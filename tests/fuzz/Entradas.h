@@ -24,6 +24,8 @@ int Puntos(const std::uint8_t* datos, std::size_t tamano);
 int TablasValvula(const std::uint8_t* datos, std::size_t tamano);
 // The 1-D table's T1D files, read, then written, read and written again.
 int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
+// A chart picture of the compressor map editor, as each kind of picture file it offers.
+int Imagen(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -32,6 +34,6 @@ struct stEntrada {
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
-    {"tabla1d", Tabla1D}};
+    {"tabla1d", Tabla1D}, {"imagen", Imagen}};
 
 } // namespace fuzz
