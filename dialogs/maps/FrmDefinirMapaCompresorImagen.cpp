@@ -15,6 +15,7 @@ using namespace platform;
 namespace {
 constexpr int kAnchoCalibracion = 420;
 constexpr int kPlata = 0xC0C0C0;
+constexpr int kAmarillo = 0x00FFFF;
 // The picture kinds the image readers load, then the metafile entries, which are refused.
 constexpr char kFiltroImagen[] =
     "All (*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.ico;*.emf;*.wmf)|*.bmp;*.png;*.jpg;*.jpeg;*.gif;*.ico;*.emf;*.wmf|"
@@ -88,14 +89,19 @@ void TfrmDefinirMapaCompresor::cmdMostrarClick()
     frmImagen->move(x() + frameGeometry().width() + 10, frmImagen->y());
 }
 
-void TfrmDefinirMapaCompresor::RejillaEntrada(TAdvStringGrid*, int codigo)
+void TfrmDefinirMapaCompresor::RejillaEntrada(TAdvStringGrid* sg, int codigo)
 {
     RejillaActiva = codigo;
-    if (frmImagen && codigo != raCoordsGrafica)
+    if (!frmImagen)
+        return;
+    // The grid that takes the picture's clicks shows yellow fixed cells.
+    sg->FixedColor = kAmarillo;
+    sg->viewport()->update();
+    if (codigo != raCoordsGrafica)
         frmImagen->DibujarLineasGasto(kPlata);
 }
 
-void TfrmDefinirMapaCompresor::RejillaSalida(TAdvStringGrid*)
+void TfrmDefinirMapaCompresor::RejillaSalida(TAdvStringGrid* sg)
 {
     // Clicking on the picture window does not take the focus from the grid last entered.
     if (frmImagen) {
@@ -104,6 +110,8 @@ void TfrmDefinirMapaCompresor::RejillaSalida(TAdvStringGrid*)
             return;
     }
     RejillaActiva = raNinguna;
+    sg->FixedColor = -1;
+    sg->viewport()->update();
 }
 
 void TfrmDefinirMapaCompresor::ImagenCerrada()

@@ -95,6 +95,7 @@ TEST_F(MapaDeImagenTest, CalibrarYPulsarEscribeGastoYRelacion)
         EXPECT_EQ(imagen->Imagen().pixelColor(200, 300), QColor(0xC0, 0xC0, 0xC0));  // guide line 1
 
         e->sgPtoBombeo->Entrar();
+        EXPECT_EQ(e->sgPtoBombeo->FixedColor, 0x00FFFF);  // yellow
         imagen->Image1MouseDown(300, 250);
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "100");
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 2), "2");
@@ -103,6 +104,7 @@ TEST_F(MapaDeImagenTest, CalibrarYPulsarEscribeGastoYRelacion)
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "-25");
         e->sgPtoBombeo->Salir();
         EXPECT_EQ(e->RejillaActiva, E::raNinguna);
+        EXPECT_EQ(e->sgPtoBombeo->FixedColor, -1);
         imagen->Image1MouseDown(300, 250);
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "-25");  // no grid takes clicks now
         e->cmdAceptarClick();

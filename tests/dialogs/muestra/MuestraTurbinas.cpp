@@ -94,7 +94,7 @@ void MostrarImagen(TfrmDefinirMapaCompresor& e)
     e.frmImagen->show();
     e.move(20, 60);
     e.frmImagen->move(e.x() + e.frameGeometry().width() + 10, 120);
-    e.RejillaActiva = TfrmDefinirMapaCompresor::raCoordsGrafica;
+    e.RejillaEntrada(e.sgCoordsGrafica, TfrmDefinirMapaCompresor::raCoordsGrafica);
     e.sgCoordsGrafica->SetRow(1);
     for (QPoint punto : {QPoint(100, 400), QPoint(500, 400), QPoint(100, 100)})
         e.frmImagen->Image1MouseDown(punto.x(), punto.y());
