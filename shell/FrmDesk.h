@@ -368,6 +368,9 @@ public:
     void mnuDatosVenturiClick();
 
     // Data commands of turbines and compressors.
+    void mnuDatosTurbinaClick();
+    void mnuMapaCompresorClick();
+    void mnuDefinirRotorEstatorCompresorClick();
 
     // Result-request commands.
     void mnuDefinirSensoresTuboClick();

@@ -124,6 +124,9 @@ public:
     // has no list.
     int ItemElegido(int col, int fila) const;
 
+    // The fixed cells' colour (0x00BBGGRR); -1 paints them in the button face.
+    std::int32_t FixedColor = -1;
+
     bool WithMemo() const { return Memo != nullptr; }
     void SetWithMemo(bool conMemo);
     QPlainTextEdit* Memo = nullptr;

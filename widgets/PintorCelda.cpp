@@ -50,7 +50,8 @@ void TPintorCelda::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
     painter->save();
     painter->setFont(option.font);
-    QColor fondo = ToQColor(fija ? colores::clBtnFace : resaltada ? colores::clHighlight : colores::clWindow);
+    const platform::TColor colorFija = rejilla_->FixedColor >= 0 ? rejilla_->FixedColor : colores::clBtnFace;
+    QColor fondo = ToQColor(fija ? colorFija : resaltada ? colores::clHighlight : colores::clWindow);
     QColor tinta = ToQColor(resaltada ? colores::clHighlightText : colores::clWindowText);
     if (cabecera)
         tinta = ToQColor(platform::clBlue);

@@ -173,10 +173,11 @@ TEST_F(TurboDeskTest, CompressorSubmenuDecouplesAndInvertsItsPlenums)
     EXPECT_EQ(c->ObtenerTurboGrupo(), nullptr);
     EXPECT_EQ(g->ObtenerCompresor(), nullptr);
     EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(398));
-    // The map dialog does not exist yet: its entry stays shown and disabled.
+    // The map entry opens the map editor (cancelled here: an unanswered dialog).
     Elegir(c, "mnuMapaCompresor");
-    EXPECT_EQ(ui->entriesRefused.back(), "mnuMapaCompresor");
-    EXPECT_TRUE(desk->Entrada("mnuMapaCompresor")->isVisible());
+    EXPECT_EQ(ui->entriesRun.back(), "mnuMapaCompresor");
+    ASSERT_FALSE(ui->dialogs.empty());
+    EXPECT_EQ(ui->dialogs.back(), "TfrmDefinirMapaCompresor");
 }
 
 TEST_F(TurboDeskTest, TurbineAndTurboGroupEntries)

@@ -4,12 +4,15 @@
 // project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
 // as the point tables write it and the damaged and odd forms the reader must take or refuse,
 // three and nine values a point, and a long one;
-// and the same for the 1-D table's T1D files (t1d-*).
+// and the same for the 1-D table's T1D files (t1d-*); and chart pictures (imagen-*): a small
+// PNG and BMP, and a PNG cut short.
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -96,6 +99,27 @@ bool GuardarTablas1D(const QDir& carpeta)
     return GuardarTextos(carpeta, semillas);
 }
 
+std::vector<std::uint8_t> Imagen(const char* formato)
+{
+    QImage imagen(8, 6, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    for (int x = 0; x < 8; ++x)
+        imagen.setPixel(x, 4, 0xFF000000u);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    imagen.save(&buffer, formato);
+    return {bytes.begin(), bytes.end()};
+}
+
+bool GuardarImagenes(const QDir& carpeta)
+{
+    const std::vector<std::uint8_t> png = Imagen("PNG");
+    const std::vector<std::uint8_t> cortado(png.begin(), png.begin() + std::min<std::size_t>(png.size(), 40));
+    return Guardar(carpeta, "imagen-png", png) && Guardar(carpeta, "imagen-bmp", Imagen("BMP")) &&
+           Guardar(carpeta, "imagen-png-cortado", cortado);
+}
+
 std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
 {
     MemoryStream s;
@@ -140,5 +164,6 @@ int main(int argc, char** argv)
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
     bien = GuardarPuntos(carpeta) && bien;
     bien = GuardarTablas1D(carpeta) && bien;
+    bien = GuardarImagenes(carpeta) && bien;
     return bien ? 0 : 1;
 }

@@ -1,0 +1,331 @@
+// The compressor map editor: its opening, the Data page, map files and OK.
+#include "dialogs/maps/FrmDefinirMapaCompresor.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "dialogs/maps/FrmDefinirMapaCompDeImagen.h"
+#include "dialogs/maps/PiezasMapa.h"
+#include "model/Compresor.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+using namespace platform;
+
+namespace {
+using C = stCabeceraMapaCompresor;
+
+struct stFilaCabecera {
+    int Etiqueta;
+    int Nota;
+    float C::*Campo;
+    const char* Formato;
+    long double Factor;
+};
+
+// Rows 2 to 9 of the Data grid.
+const stFilaCabecera kFilasCabecera[] = {
+    {13204, 13212, &C::PresionReferencia, "0.#####", 1.0L},
+    {13205, 13213, &C::TemperaturaReferencia, "0.###", 1.0L},
+    {13206, 13214, &C::RegimenMinimo, "0.###", 1.0L},
+    {13207, 13215, &C::RegimenMaximo, "0.###", 1.0L},
+    {13208, 13216, &C::SaltoRegimen, "0.###", 1.0L},
+    {13209, 13217, &C::GastoMinimo, "0.###", 1000.0L},
+    {13210, 13218, &C::GastoMaximo, "0.###", 1000.0L},
+    {13211, 13219, &C::IntervaloGasto, "0.###", 1000.0L},
+};
+constexpr int kFilaTipo = 1;
+constexpr int kPrimeraFilaRango = 4;
+constexpr int kAnchoPagina = 420;
+} // namespace
+
+stCabeceraMapaCompresor stCabeceraMapaCompresor::De(const TMapaCompresor& m)
+{
+    return {m.PresionReferencia, m.TemperaturaReferencia, m.RegimenMinimo, m.RegimenMaximo,
+            m.SaltoRegimen,      m.GastoMinimo,           m.GastoMaximo,   m.IntervaloGasto};
+}
+
+void stCabeceraMapaCompresor::Iniciar(TMapaCompresor& m) const
+{
+    m.IniciarMapa(PresionReferencia, TemperaturaReferencia, RegimenMinimo, RegimenMaximo, SaltoRegimen, GastoMinimo,
+                  GastoMaximo, IntervaloGasto);
+}
+
+// Every line's measured data goes to the line of the same index of the other map, which has
+// the same number of lines.
+static void CopiarCurvas(const TMapaCompresor& desde, TMapaCompresor& hacia)
+{
+    const int n = std::min(desde.ContarCurvas(), hacia.ContarCurvas());
+    for (int i = 0; i < n; ++i) {
+        const TCurvaRegCompresor& d = *desde.Curvas[i];
+        TCurvaRegCompresor& h = *hacia.Curvas[i];
+        h.GastoRc1 = d.GastoRc1;
+        h.GastoBombeo = d.GastoBombeo;
+        h.RelCompresionBombeo = d.RelCompresionBombeo;
+        h.Puntos = d.Puntos;
+        h.PuntosRendimiento = d.PuntosRendimiento;
+    }
+}
+
+TfrmDefinirMapaCompresor::TfrmDefinirMapaCompresor(TMapaCompresor* mapa, TMapaCompresorTabla* tabla,
+                                                   std::int32_t* tipoMapa, bool* aceptado, QWidget* parent)
+    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), MapaTrabajo(std::make_unique<TMapaCompresor>()),
+      MapaTablaTrabajo(std::make_unique<TMapaCompresorTabla>()), mapa_(mapa), tabla_(tabla), tipoMapa_(tipoMapa)
+{
+    setWindowTitle(ToQ(LoadStr(13200)));
+    stCabeceraMapaCompresor::De(*mapa).Iniciar(*MapaTrabajo);
+    CopiarCurvas(*mapa, *MapaTrabajo);
+    Cabecera = stCabeceraMapaCompresor::De(*MapaTrabajo);
+    MapaTablaTrabajo->AsignarCondicionesReferencia(tabla->PresionReferencia, tabla->TemperaturaReferencia);
+    MapaTablaTrabajo->AsignarFilas(tabla->Filas);
+    if (*tipoMapa == 1) {
+        Cabecera.PresionReferencia = MapaTablaTrabajo->PresionReferencia;
+        Cabecera.TemperaturaReferencia = MapaTablaTrabajo->TemperaturaReferencia;
+    }
+
+    PageControl1 = new TPageControl;
+    PageControl1->setObjectName("PageControl1");
+    CrearPaginaDatos();
+    CrearPaginaCurvas();
+    CrearPaginaTabla();
+    PageControl1->addTab(tsDatos, ToQ(LoadStr(13201)));
+    PageControl1->addTab(tsCurvas, ToQ(LoadStr(13202)));
+    PageControl1->addTab(tsTablaMapa, ToQ(LoadStr(13248)));
+    PageControl1->SetActivePage(tsDatos);
+    PageControl1->OnChanging = [this](int desde) { return PageControl1Changing(desde); };
+
+    if (MapaTrabajo->EsValido())
+        RellenarCurvas(false);
+    TomarTextosRango();
+    sgDatosMapa->AddCombo(1, kFilaTipo, &IndiceTipoMapa, *tipoMapa == 1 ? 1 : 0, LoadStr(13247),
+                          {LoadStr(13245), LoadStr(13246)});
+    sgDatosMapaExitCell(sgDatosMapa);
+    MostrarFilasTabla();
+
+    cmdVerGrafMapaCompresor = BotonMapa("cmdVerGrafMapaCompresor", ToQ(LoadStr(13203)));
+    // The plot windows come with the graph windows; until then the button stays off.
+    cmdVerGrafMapaCompresor->setObjectName("cmdVerMapa");
+    cmdVerGrafMapaCompresor->setEnabled(false);
+    cmdLeerMapa = BotonMapa("cmdLeerMapa", QStyle::SP_DialogOpenButton);
+    cmdGrabarMapa = BotonMapa("cmdGrabarMapa", QStyle::SP_DialogSaveButton);
+    connect(cmdLeerMapa, &QPushButton::clicked, this, &TfrmDefinirMapaCompresor::cmdLeerMapaClick);
+    connect(cmdGrabarMapa, &QPushButton::clicked, this, &TfrmDefinirMapaCompresor::cmdGrabarMapaClick);
+    connect(cmdVerGrafMapaCompresor, &QPushButton::clicked, this,
+            &TfrmDefinirMapaCompresor::cmdVerGrafMapaCompresorClick);
+
+    ComprometerAlAceptar(sgDatosMapa);
+    auto* contenido = new QWidget;
+    auto* capas = new QVBoxLayout(contenido);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addWidget(PageControl1);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {cmdVerGrafMapaCompresor, cmdLeerMapa, cmdGrabarMapa})
+        botones->addWidget(b);
+    botones->addStretch();
+    capas->addLayout(botones);
+    Disponer(contenido);
+}
+
+TfrmDefinirMapaCompresor::~TfrmDefinirMapaCompresor() = default;
+
+void TfrmDefinirMapaCompresor::CrearPaginaDatos()
+{
+    tsDatos = new QWidget;
+    sgDatosMapa = new TAdvStringGrid(tsDatos);
+    sgDatosMapa->setObjectName("sgDatosMapa");
+    PrepararRejillaPropiedades(*sgDatosMapa, 9, 100, kAnchoPagina);
+    sgDatosMapa->SetWithMemo(true);
+    EtiquetarFila(sgDatosMapa, kFilaTipo, 13244);
+    EnlazarCabecera();
+    AjustarAltoRejilla(*sgDatosMapa, 16);
+    sgDatosMapa->SetRow(2);
+    sgDatosMapa->OnExitCell = [this](TAdvStringGrid* sg) { sgDatosMapaExitCell(sg); };
+    sgDatosMapa->OnEnter = [this](TAdvStringGrid* sg) { sgDatosMapaEnter(sg); };
+
+    cmdMostrar = BotonMapa("cmdMostrar", QStyle::SP_FileDialogContentsView);
+    connect(cmdMostrar, &QPushButton::clicked, this, &TfrmDefinirMapaCompresor::cmdMostrarClick);
+    auto* capas = new QVBoxLayout(tsDatos);
+    capas->addWidget(sgDatosMapa->Contenedor());
+    capas->addWidget(cmdMostrar);
+    CrearCalibracion(tsDatos);
+    capas->addStretch();
+}
+
+void TfrmDefinirMapaCompresor::EnlazarCabecera()
+{
+    int fila = 2;
+    for (const stFilaCabecera& f : kFilasCabecera) {
+        EtiquetarFila(sgDatosMapa, fila, f.Etiqueta);
+        sgDatosMapa->AddData(1, fila, &(Cabecera.*f.Campo), f.Formato, LoadStr(f.Nota), f.Factor);
+        ++fila;
+    }
+}
+
+void TfrmDefinirMapaCompresor::TomarTextosRango()
+{
+    for (int i = 0; i < 6; ++i)
+        TextosRango[i] = sgDatosMapa->Cells(1, kPrimeraFilaRango + i);
+}
+
+int TfrmDefinirMapaCompresor::TipoElegido() const { return sgDatosMapa->ItemElegido(1, kFilaTipo); }
+
+bool TfrmDefinirMapaCompresor::CabeceraAdmisible() const
+{
+    const std::int64_t lineas = TMapaCompresor::LineasDeRango(Cabecera.RegimenMinimo, Cabecera.RegimenMaximo,
+                                                              Cabecera.SaltoRegimen);
+    const std::int64_t puntos =
+        TMapaCompresor::PuntosDeRango(Cabecera.GastoMinimo, Cabecera.GastoMaximo, Cabecera.IntervaloGasto);
+    return lineas * (puntos + 4) <= kMaxValoresMapa;
+}
+
+void TfrmDefinirMapaCompresor::sgDatosMapaExitCell(TAdvStringGrid*)
+{
+    const int k = TipoElegido();
+    PageControl1->SetPaginaVisible(tsTablaMapa, k == 1);
+    PageControl1->SetPaginaVisible(tsCurvas, k == 0);
+    for (int i = 0; i < 6; ++i) {
+        sgDatosMapa->SetCellEnabled(1, kPrimeraFilaRango + i, k == 0);
+        if (sgDatosMapa->Cells(1, kPrimeraFilaRango + i) != TextosRango[i])
+            RangoModificado = true;
+    }
+}
+
+void TfrmDefinirMapaCompresor::sgDatosMapaEnter(TAdvStringGrid*) { TomarTextosRango(); }
+
+void TfrmDefinirMapaCompresor::ReiniciarMapa()
+{
+    if (MapaTrabajo->EsValido())
+        MessageBox(LoadStr(13234), LoadStr(13235), MB_ICONINFORMATION | MB_TASKMODAL);
+    DesenlazarCurvas();
+    Cabecera.Iniciar(*MapaTrabajo);
+    RangoModificado = false;
+    // The map now follows the texts shown: only later changes count.
+    TomarTextosRango();
+}
+
+bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
+{
+    if (desde != PageControl1->indexOf(tsDatos))
+        return true;
+    if (TipoElegido() != 0) {
+        sgFilasTabla->RecoverData();
+        return true;
+    }
+    sgDatosMapa->RecoverData();
+    if (!CabeceraAdmisible())
+        return false;
+    if (RangoModificado)
+        ReiniciarMapa();
+    if (MapaTrabajo->EsValido()) {
+        RellenarCurvas(true);
+        if (frmImagen)
+            frmImagen->AsignarDatosMapa(Cabecera, RelCompresionMinimaGrafica, RelCompresionMaximaGrafica);
+    }
+    return MapaTrabajo->EsValido() && (!frmImagen || frmImagen->EstaCalibrada());
+}
+
+// Files and plots --------------------------------------------------------------------------
+
+void TfrmDefinirMapaCompresor::cmdLeerMapaClick()
+{
+    FileDialogRequest peticion;
+    peticion.title = LoadStr(13237) + "...";
+    peticion.filter = LoadStr(13238);
+    std::vector<std::string> ficheros;
+    if (!OpenFileDialog(peticion, ficheros) || ficheros.empty())
+        return;
+    if (TipoElegido() != 0) {
+        sgFilasTabla->SetRowCount(1);
+        MapaTablaTrabajo->LeerFichero(ficheros.front());
+        Cabecera.PresionReferencia = MapaTablaTrabajo->PresionReferencia;
+        Cabecera.TemperaturaReferencia = MapaTablaTrabajo->TemperaturaReferencia;
+        EnlazarCabecera();
+        MostrarFilasTabla();
+        return;
+    }
+    DesenlazarCurvas();
+    MapaTrabajo->LeerFichero(ficheros.front());
+    Cabecera = stCabeceraMapaCompresor::De(*MapaTrabajo);
+    EnlazarCabecera();
+    sgDatosMapa->SetRow(2);
+    RangoModificado = false;
+    TomarTextosRango();
+    // The Curves page is bound to the lines read.
+    cmbCurvasRegimen->clear();
+    if (MapaTrabajo->EsValido())
+        RellenarCurvas(false);
+    else
+        cmbCurvasRegimen->setEnabled(false);
+}
+
+void TfrmDefinirMapaCompresor::cmdGrabarMapaClick()
+{
+    FileDialogRequest peticion;
+    peticion.title = LoadStr(13239) + "...";
+    peticion.filter = LoadStr(13238);
+    peticion.defaultExtension = "CMP";
+    peticion.overwritePrompt = true;
+    std::string fichero;
+    if (!SaveFileDialog(peticion, fichero))
+        return;
+    if (TipoElegido() != 0)
+        MapaTablaTrabajo->EscribirFichero(fichero);
+    else
+        MapaTrabajo->EscribirFichero(fichero);
+}
+
+void TfrmDefinirMapaCompresor::cmdVerGrafMapaCompresorClick()
+{
+    // The plots of both map forms come with the graph windows.
+}
+
+// OK and closing ---------------------------------------------------------------------------
+
+bool TfrmDefinirMapaCompresor::PuedeAceptar()
+{
+    sgDatosMapa->RecoverData();
+    if (!CabeceraAdmisible()) {
+        MessageBox(LoadStr(13251), LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
+        return false;
+    }
+    return true;
+}
+
+void TfrmDefinirMapaCompresor::EscribirDatos()
+{
+    // Cells typed last on the other pages reach the working copies first.
+    for (TAdvStringGrid* sg : {sgPtoBombeo, sgGastoRc1, sgPtosRelCompresion, sgPtosRendimiento, sgFilasTabla})
+        sg->RecoverData();
+    DesenlazarCurvas();
+    sgFilasTabla->SetRowCount(1);
+    MapaTrabajo->PresionReferencia = Cabecera.PresionReferencia;
+    MapaTrabajo->TemperaturaReferencia = Cabecera.TemperaturaReferencia;
+    MapaTablaTrabajo->AsignarCondicionesReferencia(Cabecera.PresionReferencia, Cabecera.TemperaturaReferencia);
+    if (RangoModificado)
+        ReiniciarMapa();
+    stCabeceraMapaCompresor::De(*MapaTrabajo).Iniciar(*mapa_);
+    CopiarCurvas(*MapaTrabajo, *mapa_);
+    mapa_->OrdenarCurvas();
+    tabla_->AsignarCondicionesReferencia(MapaTablaTrabajo->PresionReferencia, MapaTablaTrabajo->TemperaturaReferencia);
+    tabla_->AsignarFilas(MapaTablaTrabajo->Filas);
+    *tipoMapa_ = TipoElegido();
+}
+
+void TfrmDefinirMapaCompresor::done(int resultado)
+{
+    if (frmImagen)
+        delete frmImagen.data();
+    TfrmDatosBase::done(resultado);
+}
+
+bool DefinirMapa(TCompresor& compresor, QWidget* padre)
+{
+    bool aceptado = false;
+    TfrmDefinirMapaCompresor editor(compresor.Mapa.get(), compresor.MapaTabla.get(), &compresor.TipoMapa, &aceptado,
+                                    padre);
+    Ui().ShowModal(&editor);
+    return aceptado;
+}

@@ -1,0 +1,320 @@
+// The compressor map editor opened from the compressor's pop-up entry: the Data page and the
+// header that builds the speed lines, the Curves page with its surge rule and efficiency
+// points, the Rows page, map files, and what OK and Cancel leave in the compressor.
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DialogosFixture.h"
+#include "dialogs/maps/FrmDefinirMapaCompresor.h"
+#include "model/Compresor.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+using E = TfrmDefinirMapaCompresor;
+
+class EditorMapaCompresorTest : public testsupport::DialogosFixture {
+protected:
+    void SetUp() override
+    {
+        DialogosFixture::SetUp();
+        compresor = new TCompresor(desk, 400, 300, nullptr);
+    }
+    void Editar(std::function<void(E*)> manejar)
+    {
+        ui->dialogs.clear();
+        Responder<E>("TfrmDefinirMapaCompresor", std::move(manejar));
+        Elegir(compresor, "mnuMapaCompresor");
+        ASSERT_EQ(ui->dialogs.size(), 1u);
+    }
+    static void Escribir(TAdvStringGrid* sg, int col, int fila, const std::string& texto)
+    {
+        sg->SeleccionarCelda(col, fila);
+        sg->TerminarEdicion(col, fila, texto);
+    }
+    // Types the header's speed and mass-flow rows (4 to 9) and leaves the last cell.
+    static void Rangos(E* e, std::initializer_list<const char*> textos)
+    {
+        int fila = 4;
+        for (const char* t : textos)
+            Escribir(e->sgDatosMapa, 1, fila++, t);
+        e->sgDatosMapa->SeleccionarCelda(1, 2);
+    }
+    static std::vector<std::string> Curvas(E* e)
+    {
+        std::vector<std::string> textos;
+        for (int i = 0; i < e->cmbCurvasRegimen->count(); ++i)
+            textos.push_back(FromQ(e->cmbCurvasRegimen->itemText(i)));
+        return textos;
+    }
+    void MapaValido()
+    {
+        compresor->Mapa->IniciarMapa(1.0f, 20.0f, 1000, 2000, 1000, 0.02f, 0.08f, 0.02f);
+    }
+    TCompresor* compresor = nullptr;
+};
+
+TEST_F(EditorMapaCompresorTest, UnaCabeceraNulaAbreEnDatosSinCurvasAlcanzables)
+{
+    Editar([](E* e) {
+        EXPECT_EQ(FromQ(e->windowTitle()), "Defining compressor map...");
+        EXPECT_EQ(e->PageControl1->currentWidget(), e->tsDatos);
+        EXPECT_EQ(e->cmbCurvasRegimen->count(), 0);
+        EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        EXPECT_EQ(e->PageControl1->currentWidget(), e->tsDatos);
+        EXPECT_EQ(e->sgDatosMapa->Nota(1, 3), "Note: " + LoadStr(13205));
+        EXPECT_EQ(e->sgDatosMapa->Nota(1, 9), "Note: " + LoadStr(13211));
+        EXPECT_EQ(e->findChild<QPushButton*>("cmdVerMapa"), e->cmdVerGrafMapaCompresor);
+        EXPECT_FALSE(e->cmdVerGrafMapaCompresor->isEnabled());
+        e->cmdCancelarClick();
+    });
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(EditorMapaCompresorTest, LaCabeceraConstruyeLasCurvasAlDejarDatos)
+{
+    Editar([](E* e) {
+        Rangos(e, {"50000", "150000", "25000", "10", "100", "10"});
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        EXPECT_EQ(Curvas(e), (std::vector<std::string>{"50000rpm", "75000rpm", "100000rpm", "125000rpm",
+                                                         "150000rpm"}));
+        EXPECT_EQ(e->cmbCurvasRegimen->currentIndex(), 4);
+        for (const auto& l : e->MapaTrabajo->Curvas)
+            EXPECT_EQ(l->Puntos.size(), 10u);
+        e->cmdAceptarClick();
+    });
+    EXPECT_EQ(compresor->Mapa->ContarCurvas(), 5);
+    EXPECT_EQ(compresor->Mapa->RegimenMaximo, 150000.0f);
+    EXPECT_EQ(compresor->Mapa->IntervaloGasto, 0.01f);
+}
+
+TEST_F(EditorMapaCompresorTest, UnRangoCambiadoVaciaLasCurvasUnaSolaVez)
+{
+    MapaValido();
+    compresor->Mapa->Curvas[0]->GastoBombeo = 0.03f;
+    Editar([this](E* e) {
+        Escribir(e->sgDatosMapa, 1, 5, "3000");
+        e->sgDatosMapa->SeleccionarCelda(1, 2);
+        ui->ExpectBox(LoadStr(13234));
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
+        ASSERT_EQ(e->MapaTrabajo->ContarCurvas(), 3);
+        EXPECT_EQ(e->MapaTrabajo->Curvas[0]->GastoBombeo, 0.0f);
+        // The lines are filled, then Data is entered and left again without a change.
+        e->cmbCurvasRegimen->setCurrentIndex(0);
+        e->cmbCurvasRegimenChange();
+        Escribir(e->sgPtoBombeo, 1, 1, "40");
+        e->sgPtoBombeo->SeleccionarCelda(1, 2);
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(0));
+        e->sgDatosMapa->Entrar();
+        e->sgDatosMapa->SeleccionarCelda(1, 3);
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        EXPECT_EQ(e->MapaTrabajo->Curvas[0]->GastoBombeo, 0.04f);
+        e->cmdAceptarClick();
+    });
+    EXPECT_TRUE(ui->boxes.size() == 1u);
+    ASSERT_EQ(compresor->Mapa->ContarCurvas(), 3);
+    EXPECT_EQ(compresor->Mapa->Curvas[0]->GastoBombeo, 0.04f);
+}
+
+TEST_F(EditorMapaCompresorTest, CancelarTrasEditarNoCambiaNada)
+{
+    MapaValido();
+    compresor->MapaTabla->AnadirFila(1000, 0.1f, 1.5f, 0.7f);
+    const std::string curvasAntes = compresor->Mapa->TextoFichero();
+    const std::string tablaAntes = compresor->MapaTabla->TextoFichero();
+    const std::size_t antes = Instantaneas();
+    Editar([this](E* e) {
+        Escribir(e->sgDatosMapa, 1, 2, "2.5");
+        Escribir(e->sgDatosMapa, 1, 5, "4000");
+        e->sgDatosMapa->SeleccionarCelda(1, 2);
+        ui->ExpectBox(LoadStr(13234));
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        e->sgDatosMapa->ElegirEnLista(1, 1, 1);
+        e->cmdAddFilaClick();
+        e->cmdCancelarClick();
+    });
+    EXPECT_EQ(compresor->Mapa->TextoFichero(), curvasAntes);
+    EXPECT_EQ(compresor->MapaTabla->TextoFichero(), tablaAntes);
+    EXPECT_EQ(compresor->TipoMapa, 0);
+    EXPECT_EQ(Instantaneas(), antes);
+}
+
+TEST_F(EditorMapaCompresorTest, UnaCabeceraDeDemasiadosPuntosSeRechaza)
+{
+    struct Caso {
+        std::initializer_list<const char*> rangos;
+        bool admisible;
+    };
+    const Caso casos[] = {
+        {{"1000", "2000", "1000", "0", "100", "10"}, true},           // 2 lines of 11 points
+        {{"1", "1000", "1", "0", "1000", "1"}, false},                // 1000 lines of 1001 points
+        {{"1", "100000000", "1", "0", "100", "10"}, false},           // 10^8 lines
+        {{"1000", "2000", "1000", "0", "100000000", "0.001"}, false}, // 10^11 points a line
+        {{"1", "200", "1", "0", "4990", "1"}, true},                  // 200 x (4991 + 4): 999000
+    };
+    for (const Caso& caso : casos) {
+        Editar([&](E* e) {
+            Rangos(e, caso.rangos);
+            e->sgDatosMapa->RecoverData();
+            EXPECT_EQ(e->CabeceraAdmisible(), caso.admisible);
+            EXPECT_EQ(e->PageControl1->SeleccionarPagina(1), caso.admisible);
+            if (!caso.admisible) {
+                ui->ExpectBox(LoadStr(13251));
+                e->cmdAceptarClick();
+                ui->CheckBoxes();
+                ASSERT_FALSE(ui->boxes.empty());
+                EXPECT_EQ(ui->boxes.back().caption, LoadStr(401));
+                EXPECT_EQ(ui->boxes.back().flags, 0x2030);
+                EXPECT_EQ(e->result(), 0);
+            }
+            e->cmdCancelarClick();
+        });
+        ui->boxes.clear();
+    }
+}
+
+TEST_F(EditorMapaCompresorTest, LaReglaDeBombeoOcultaLosPuntosFueraDeLaLinea)
+{
+    struct Caso {
+        const char* bombeo;
+        const char* rc1;
+        std::vector<std::string> mostrados;
+        std::vector<float> relaciones;  // of the points at 20, 40, 60, 80 g/s
+        int tag;
+    };
+    const Caso casos[] = {
+        {"50", "70", {"60"}, {1.8f, 1.8f, 2.0f, 0.0f}, 1},
+        {"0", "0", {"20", "40", "60", "80"}, {2.0f, 2.0f, 2.0f, 2.0f}, -1},
+        {"30", "10", {"40", "60", "80"}, {1.8f, 2.0f, 2.0f, 2.0f}, 0},  // Rc=1 not above surge
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.bombeo);
+        MapaValido();
+        for (auto& p : compresor->Mapa->Curvas[0]->Puntos)
+            p.RelCompresion = 2.0f;
+        Editar([&](E* e) {
+            ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+            e->cmbCurvasRegimen->setCurrentIndex(0);
+            e->cmbCurvasRegimenChange();
+            Escribir(e->sgPtoBombeo, 1, 2, "1.8");
+            Escribir(e->sgPtoBombeo, 1, 1, caso.bombeo);
+            e->sgPtoBombeo->SeleccionarCelda(1, 2);
+            Escribir(e->sgGastoRc1, 1, 1, caso.rc1);
+            e->sgGastoRc1->SeleccionarCelda(0, 1);
+            e->sgGastoRc1->SeleccionarCelda(1, 1);
+            std::vector<std::string> mostrados;
+            for (int f = 1; f < e->sgPtosRelCompresion->RowCount(); ++f)
+                mostrados.push_back(e->sgPtosRelCompresion->Cells(0, f));
+            EXPECT_EQ(mostrados, caso.mostrados);
+            const auto& puntos = e->MapaTrabajo->Curvas[0]->Puntos;
+            ASSERT_EQ(puntos.size(), 4u);
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(puntos[i].RelCompresion, caso.relaciones[i]) << i;
+            EXPECT_EQ(e->TagPtosRelCompresion, caso.tag);
+            e->cmdCancelarClick();
+        });
+    }
+}
+
+TEST_F(EditorMapaCompresorTest, PuntosDeRendimientoSeInsertanDentroDeLaLista)
+{
+    MapaValido();
+    compresor->Mapa->Curvas[1]->PuntosRendimiento = {{0.02f, 0.6f}, {0.04f, 0.7f}, {0.06f, 0.65f}};
+    Editar([this](E* e) {
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        ASSERT_EQ(e->cmbCurvasRegimen->currentIndex(), 1);
+        ui->ChooseMenuEntry("mnuAddRendAlFinal");
+        e->cmdAddRendClick();
+        const auto& puntos = e->MapaTrabajo->Curvas[1]->PuntosRendimiento;
+        ASSERT_EQ(puntos.size(), 4u);
+        EXPECT_EQ(puntos[3].Gasto, 0.0f);
+        EXPECT_EQ(puntos[3].Rendimiento, 0.0f);
+        EXPECT_EQ(e->sgPtosRendimiento->Row(), 4);
+        // A line without points: "after" on the placeholder row inserts the first point.
+        e->cmbCurvasRegimen->setCurrentIndex(0);
+        e->cmbCurvasRegimenChange();
+        EXPECT_FALSE(e->sgPtosRendimiento->isEnabled());
+        EXPECT_EQ(e->sgPtosRendimiento->Cells(1, 1), "0.");
+        ui->ChooseMenuEntry("mnuAddRendSiguiente");
+        e->cmdAddRendClick();
+        EXPECT_EQ(e->MapaTrabajo->Curvas[0]->PuntosRendimiento.size(), 1u);
+        EXPECT_EQ(e->sgPtosRendimiento->Row(), 1);
+        e->cmdAceptarClick();
+    });
+    EXPECT_EQ(compresor->Mapa->Curvas[1]->PuntosRendimiento.size(), 4u);
+    EXPECT_EQ(compresor->Mapa->Curvas[1]->PuntosRendimiento[0].Gasto, 0.0f);  // sorted by mass flow
+}
+
+TEST_F(EditorMapaCompresorTest, LaTablaVaciaYElOrdenAlDejarLaRejilla)
+{
+    Editar([](E* e) {
+        e->sgDatosMapa->ElegirEnLista(1, 1, 1);
+        EXPECT_TRUE(e->PageControl1->PaginaVisible(e->tsTablaMapa));
+        EXPECT_FALSE(e->PageControl1->PaginaVisible(e->tsCurvas));
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(e->PageControl1->indexOf(e->tsTablaMapa)));
+        EXPECT_FALSE(e->sgFilasTabla->isEnabled());
+        EXPECT_FALSE(e->cmdDeleteFila->isEnabled());
+        for (int c = 2; c <= 4; ++c)
+            EXPECT_EQ(e->sgFilasTabla->Cells(c, 1), "0.");
+        for (const char* regimen : {"1000", "2000", "3000"}) {
+            e->cmdAddFilaClick();
+            EXPECT_EQ(e->sgFilasTabla->Row(), 1);
+            Escribir(e->sgFilasTabla, 1, 1, regimen);
+            e->sgFilasTabla->Salir();
+        }
+        ASSERT_EQ(e->sgFilasTabla->RowCount(), 4);
+        EXPECT_EQ(e->sgFilasTabla->Cells(1, 3), "3000");
+        Escribir(e->sgFilasTabla, 1, 3, "500");
+        e->sgFilasTabla->Salir();
+        EXPECT_EQ(e->sgFilasTabla->Cells(1, 1), "500");
+        EXPECT_EQ(e->sgFilasTabla->Cells(1, 3), "2000");
+        EXPECT_EQ(e->sgFilasTabla->Cells(0, 3), "3");
+        e->cmdAceptarClick();
+    });
+    EXPECT_EQ(compresor->TipoMapa, 1);
+    ASSERT_EQ(compresor->MapaTabla->ContarFilas(), 3);
+    EXPECT_EQ(compresor->MapaTabla->Filas[0].Regimen, 500.0f);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(352));
+}
+
+TEST_F(EditorMapaCompresorTest, UnFicheroDeCurvasLeidoRefrescaLaPaginaDeCurvas)
+{
+    QTemporaryDir carpeta;
+    const std::string fichero = PathFromQ(carpeta.filePath("mapa.cmp"));
+    TMapaCompresor otro;
+    otro.IniciarMapa(1.0f, 20.0f, 500, 2500, 500, 0.02f, 0.08f, 0.02f);
+    otro.Curvas[4]->GastoBombeo = 0.05f;
+    ASSERT_TRUE(otro.EscribirFichero(fichero));
+    MapaValido();
+    Editar([&](E* e) {
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        ui->AnswerOpenFile({fichero});
+        e->cmdLeerMapaClick();
+        EXPECT_EQ(e->cmbCurvasRegimen->count(), 5);
+        EXPECT_EQ(e->sgDatosMapa->Cells(1, 5), "2500");
+        e->cmbCurvasRegimen->setCurrentIndex(4);
+        e->cmbCurvasRegimenChange();
+        EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "50");
+        Escribir(e->sgPtoBombeo, 1, 1, "60");
+        e->sgPtoBombeo->SeleccionarCelda(1, 2);
+        e->cmdAceptarClick();
+    });
+    ASSERT_EQ(compresor->Mapa->ContarCurvas(), 5);
+    EXPECT_EQ(compresor->Mapa->Curvas[4]->GastoBombeo, 0.06f);
+}
+
+TEST_F(EditorMapaCompresorTest, ElMapaDelCompresorPulsadoLoDejaSoloSeleccionado)
+{
+    auto* otro = new TCompresor(desk, 800, 300, nullptr);
+    Seleccionar({otro});
+    Editar([](E* e) { e->cmdCancelarClick(); });
+    EXPECT_FALSE(otro->Seleccionado);
+    EXPECT_TRUE(compresor->Seleccionado);
+}
+
+} // namespace
