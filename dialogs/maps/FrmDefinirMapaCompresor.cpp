@@ -12,6 +12,8 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/FrmGrafMapaCompresor.h"
+#include "viewers/FrmGrafMapaCompresorTabla.h"
 
 using namespace platform;
 
@@ -106,9 +108,7 @@ TfrmDefinirMapaCompresor::TfrmDefinirMapaCompresor(TMapaCompresor* mapa, TMapaCo
     MostrarFilasTabla();
 
     cmdVerGrafMapaCompresor = BotonMapa("cmdVerGrafMapaCompresor", ToQ(LoadStr(13203)));
-    // The plot windows come with the graph windows; until then the button stays off.
     cmdVerGrafMapaCompresor->setObjectName("cmdVerMapa");
-    cmdVerGrafMapaCompresor->setEnabled(false);
     cmdLeerMapa = BotonMapa("cmdLeerMapa", QStyle::SP_DialogOpenButton);
     cmdGrabarMapa = BotonMapa("cmdGrabarMapa", QStyle::SP_DialogSaveButton);
     connect(cmdLeerMapa, &QPushButton::clicked, this, &TfrmDefinirMapaCompresor::cmdLeerMapaClick);
@@ -279,7 +279,12 @@ void TfrmDefinirMapaCompresor::cmdGrabarMapaClick()
 
 void TfrmDefinirMapaCompresor::cmdVerGrafMapaCompresorClick()
 {
-    // The plots of both map forms come with the graph windows.
+    // The working copy of the chosen form, as it stands; each plot shows only a map it can
+    // draw (a table with rows, a valid curve map).
+    if (TipoElegido() != 0)
+        MostrarMapaCompresorTabla(*MapaTablaTrabajo, this);
+    else
+        MostrarMapaCompresor(*MapaTrabajo, this);
 }
 
 // OK and closing ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The compressor map editor opened from the compressor's pop-up entry: the Data page and the
 // header that builds the speed lines, the Curves page with its surge rule and efficiency
 // points, the Rows page, map files, and what OK and Cancel leave in the compressor.
+#include <algorithm>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -69,10 +70,34 @@ TEST_F(EditorMapaCompresorTest, UnaCabeceraNulaAbreEnDatosSinCurvasAlcanzables)
         EXPECT_EQ(e->sgDatosMapa->Nota(1, 3), "Note: " + LoadStr(13205));
         EXPECT_EQ(e->sgDatosMapa->Nota(1, 9), "Note: " + LoadStr(13211));
         EXPECT_EQ(e->findChild<QPushButton*>("cmdVerMapa"), e->cmdVerGrafMapaCompresor);
-        EXPECT_FALSE(e->cmdVerGrafMapaCompresor->isEnabled());
+        // See map shows nothing for a map that is not valid.
+        e->cmdVerGrafMapaCompresor->click();
         e->cmdCancelarClick();
     });
     EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(std::count(ui->dialogs.begin(), ui->dialogs.end(), "TfrmGrafMapaCompresor"), 0);
+}
+
+// See map plots the working copy of the chosen form: the curve map when it is valid, the table
+// when it has rows.
+TEST_F(EditorMapaCompresorTest, VerMapaMuestraLaFormaElegida)
+{
+    MapaValido();
+    compresor->MapaTabla->AnadirFila(1000, 0.1f, 1.5f, 0.7f);
+    std::vector<std::string> vistos;
+    for (const char* clase : {"TfrmGrafMapaCompresor", "TfrmGrafMapaCompresorTabla"})
+        ui->OnDialog(clase, [&vistos, clase](QDialog*) {
+            vistos.push_back(clase);
+            return int(mrCancel);
+        });
+    Editar([](E* e) {
+        ASSERT_TRUE(e->cmdVerGrafMapaCompresor->isEnabled());
+        e->cmdVerGrafMapaCompresor->click();
+        e->sgDatosMapa->ElegirEnLista(1, 1, 1);
+        e->cmdVerGrafMapaCompresor->click();
+        e->cmdCancelarClick();
+    });
+    EXPECT_EQ(vistos, (std::vector<std::string>{"TfrmGrafMapaCompresor", "TfrmGrafMapaCompresorTabla"}));
 }
 
 TEST_F(EditorMapaCompresorTest, LaCabeceraConstruyeLasCurvasAlDejarDatos)
