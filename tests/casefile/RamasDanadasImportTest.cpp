@@ -132,6 +132,43 @@ TEST_F(RamasDanadasImportTest, EveryBlockCutShort)
     }
 }
 
+// A case with pipes of one and two sections, a wall layer and three nodes, whose base import
+// reads cleanly (two pipes name ends that do not exist, which only the building reports):
+// every value its pipe and node blocks read as a number, replaced by a letter, is a damaged
+// file, reported instead.
+TEST_F(RamasDanadasImportTest, EveryValueOfThePipeAndNodeBlocksReplacedByALetter)
+{
+    CasoPrueba base;
+    base.Tubos = "4\n"
+                 "1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
+                 "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
+                 "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01\n"
+                 "2 9 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
+                 "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 \n"
+                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    base.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1.0e+00 2.0e+00\n0\n1.0e+00";
+    base.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n0 0\n600 400\n0 0\n\n50 50\n";
+    ui->ExpectBox(LoadStr(6456) + " 2, 4");
+    ASSERT_EQ(Importar(base.Componer()), 6u);
+    ui->CheckBoxes();
+    for (std::string CasoPrueba::*texto : {&CasoPrueba::Tubos, &CasoPrueba::Nodos}) {
+        const std::vector<std::string> valores = Valores(base.*texto);
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            CasoPrueba caso = base;
+            std::vector<std::string> cambiados = valores;
+            cambiados[i] = "x";
+            caso.*texto = Unir(cambiados);
+            const std::string que = (texto == &CasoPrueba::Tubos ? "pipe value " : "node value ") + std::to_string(i);
+            SCOPED_TRACE(que);
+            ui->boxes.clear();
+            ui->ExpectBox(LoadStr(6454));
+            Importar(caso.Componer());
+            ui->CheckBoxes();
+            EXPECT_EQ(ui->boxes.size(), 1u);
+        }
+    }
+}
+
 TEST_F(RamasDanadasImportTest, AMissingClosingTagChangesNothing)
 {
     for (const Bloque& b : kBloques) {
