@@ -5,12 +5,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QMenu>
 #include <functional>
 #include <gtest/gtest.h>
 
 #include "DialogosFixture.h"
 #include "dialogs/data/FrmDefinirNumId.h"
+#include "shell/FrmBiblioteca.h"
 #include "dialogs/desk/FrmDefinirTipoNuevaUnion.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -216,6 +218,39 @@ TEST_F(EntradasEstructuralesTest, ControllerLinkItemsRemoveTheirLink)
         EXPECT_EQ(Instantaneas(), instantaneas);
         EXPECT_EQ(ui->entriesRun.back(), c.item);
     }
+}
+
+// "Associate to..." on a connection: the data chosen in the dialog go to the clicked connection
+// and the other selected connections of its kind, not to others; one snapshot.
+TEST_F(EntradasEstructuralesTest, AssociateCopiesTheChosenDataToTheSelectedConnectionsOfTheKind)
+{
+    auto* deposito = new TDepositoVolCte(desk, 600, 400);
+    auto una = [&](std::int16_t tipo, std::int32_t idTipo) {
+        TUnionADepositoBase* u = deposito->CrearUnionADeposito(tipo, TUnionADepositoBase::kLadoDerecho, 0);
+        u->IdTipo = idTipo;
+        return u;
+    };
+    auto* pulsada = static_cast<TNodoADeposito*>(una(3, 10));
+    auto* otra = static_cast<TNodoADeposito*>(una(3, 20));
+    auto* fuente = static_cast<TNodoADeposito*>(una(3, 30));
+    TUnionADepositoBase* valvula = una(20, 50);
+    fuente->Datos.CoefDescargaTuboDeposito = 0.7f;
+    ui->OnDialog("TfrmBiblioteca", [](QDialog* d) {
+        auto* dlg = static_cast<TfrmBiblioteca*>(d);
+        dlg->TreeView1->setCurrentItem(dlg->TreeView1->topLevelItem(2));  // the data type 30
+        dlg->cmdAceptar->click();
+        return static_cast<int>(mrOk);
+    });
+    SeleccionarSolo({pulsada, otra, valvula});
+    const std::size_t instantaneas = Instantaneas();
+    Elegir(pulsada, "mnuAsociarAUnionADepositoBase");
+    for (TNodoADeposito* n : {pulsada, otra}) {
+        EXPECT_EQ(n->IdTipo, 30);
+        EXPECT_EQ(n->Datos.CoefDescargaTuboDeposito, 0.7f);
+    }
+    EXPECT_EQ(valvula->IdTipo, 50);
+    EXPECT_EQ(Instantaneas(), instantaneas + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(368));
 }
 
 // The manual number of every kind whose pop-up has its own entry: the number the dialog gives,
