@@ -148,4 +148,26 @@ TEST_F(ReglasArrastreTablaTest, EachDraggedKindOnEveryTargetKind)
     }
 }
 
+// The same pairs across two desks: every one is refused, by either desk, and changes nothing.
+TEST_F(ReglasArrastreTablaTest, AnAcceptedPairOnTwoDesksIsRefused)
+{
+    for (const Origen& o : kOrigenes) {
+        if (o.aceptan.empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << o.codigo << " dropped on " << o.aceptan.front() << " of another desk");
+        TfrmDesk* suyo = NuevoDesk();
+        TfrmDesk* otro = NuevoDesk();
+        TObjeto* s = Nuevo(suyo, o.codigo, 200, 150);
+        TObjeto* t = Nuevo(otro, o.aceptan.front(), 600, 400);
+        ASSERT_TRUE(s && t);
+        for (TfrmDesk* d : {suyo, otro}) {
+            d->ProyectoGuardado = true;
+            EXPECT_FALSE(testsupport::Soltar(d, s, t));
+            EXPECT_TRUE(d->ProyectoGuardado);
+        }
+        delete otro;
+        delete suyo;
+    }
+}
+
 } // namespace
