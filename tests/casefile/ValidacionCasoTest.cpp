@@ -13,6 +13,7 @@
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
+#include "model/CompresorTornillo.h"
 #include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
@@ -181,6 +182,60 @@ struct Caso {
 };
 
 const std::string kUnionSinTubos = "ERROR: The connection3 does not have the required minimum number of ducts.";
+
+const char* const kEscapes =
+    "ERROR: The maximum number of connections to deposits in the exhaust line is 9. The limit has been exceeded.";
+const char* const kExtremosExternos =
+    "ERROR: The maximum number of externally calculated connections is 9. This limit has been exceeded.";
+const char* const kTornillos = "ERROR: The maximum number of screw compressors is 9. This limit has been exceeded.";
+const char* const kRamas = "ERROR: The maximum number of branches is 9. The limit has been exceeded.";
+
+// An engine in the operating condition with its cycles without thermal inertia, and the run's
+// cycles.
+void Inercia(Red& r, std::int32_t condicion, std::int32_t sinInercia, float ciclos)
+{
+    r.Base();
+    TMotor* m = r.Motor(1);
+    m->Datos.CondicionFuncionamiento = condicion;
+    m->Datos.CiclosSinInerciaTermica = sinInercia;
+    r.ejecucion->Datos.Ciclos = ciclos;
+}
+// An intercooler pipe of the given length with a 0.125 m mesh: length / mesh nodes, exactly.
+void Intercooler(Red& r, float longitud)
+{
+    r.Base();
+    r.tubo->DatosGenerales.NumConductosIntercooler = 2;
+    r.tubo->DatosGenerales.MallaEspacial = 0.125f;
+    r.tubo->Tramos = {{longitud, 0.05f}};
+}
+void Escapes(Red& r, int n)
+{
+    r.Base();
+    TMotor* m = r.Motor(2);
+    for (int i = 0; i < n; ++i)
+        r.Cilindro(m, 0)->CrearUnionADeposito(3, U::kLadoDerecho, U::kUbicacionEscape)->NumId = 10 + i;
+    r.Cilindro(m, 1)->CrearUnionADeposito(3, U::kLadoDerecho, U::kUbicacionEscape)->NumId = 30;
+}
+// n pipes, each with an external-calculation end, external calculations allowed.
+void ExtremosExternos(Red& r, int n)
+{
+    r.Base();
+    r.ejecucion->CalcExternos.PermitirCalcExternos = 1;
+    for (int i = 0; i < n; ++i)
+        r.Tubo(r.Nodo(10 + 2 * i, 40), r.Nodo(11 + 2 * i), 2 + i);
+}
+void Tornillos(Red& r, int n)
+{
+    r.Base();
+    for (int i = 0; i < n; ++i)
+        (new TCompresorTornillo(r.desk, 50 + 40 * i, 600))->NumId = 10 + i;
+}
+void Ramas(Red& r, int n)
+{
+    r.Base();
+    for (int i = 0; i < n; ++i)
+        r.Nodo(10 + i, 1);
+}
 
 const std::vector<Caso>& Casos()
 {
@@ -831,6 +886,54 @@ const std::vector<Caso>& Casos()
                  (new TDepositoVolCte(r.desk, 50 + 7 * i, 500))->NumId = i;
          },
          {"ERROR: The maximum number of volume is 9. It has exceeded this limit."}},
+        // The edges of the limits and comparisons: the value at the edge passes, one step
+        // beyond it fails.
+        {"cycles without thermal inertia equal to the run's cycles",
+         [](Red& r) { Inercia(r, 1, 5, 5.0f); }, {}},
+        {"cycles without thermal inertia one above the run's cycles",
+         [](Red& r) { Inercia(r, 2, 6, 5.5f); },
+         {"ERROR: The number of cycles defined without thermal inertia is greater than the total number of execution "
+          "cycles. Check the input data."}},
+        {"cycles without thermal inertia above the run's in steady state",
+         [](Red& r) { Inercia(r, 0, 9, 5.0f); }, {}},
+        {"a negative sampling interval without instantaneous results",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Resultados.IntervaloMuestreo = -1;
+         },
+         {}},
+        {"a negative sampling interval with instantaneous results",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Resultados.IntervaloMuestreo = -1;
+             r.tubo->ResInstant.push_back({});
+         },
+         {"ERROR: Instantaneous results have been requested but the time-step for results calculation is zero."}},
+        {"an intercooler pipe of exactly 10 calculation nodes",
+         [](Red& r) { Intercooler(r, 1.25f); }, {}},
+        {"an intercooler pipe of 9 calculation nodes",
+         [](Red& r) { Intercooler(r, 1.125f); },
+         {"WARNING: The number of calculation nodes in the duct1is less than 10, which may lead to important "
+          "errors in the heat transfer calculation."}},
+        {"nine exhaust connections on one cylinder",
+         [](Red& r) { Escapes(r, 9); }, {}, Modo::Contiene, {kEscapes}},
+        {"ten exhaust connections on one cylinder",
+         [](Red& r) { Escapes(r, 10); }, {kEscapes}, Modo::Contiene},
+        {"nine external-calculation ends", [](Red& r) { ExtremosExternos(r, 9); }, {}, Modo::Contiene,
+         {kExtremosExternos}},
+        {"ten external-calculation ends", [](Red& r) { ExtremosExternos(r, 10); }, {kExtremosExternos},
+         Modo::Contiene},
+        {"nine screw compressors", [](Red& r) { Tornillos(r, 9); }, {}, Modo::Contiene, {kTornillos}},
+        {"ten screw compressors", [](Red& r) { Tornillos(r, 10); }, {kTornillos}, Modo::Contiene},
+        {"99 branches", [](Red& r) { Ramas(r, 99); }, {}, Modo::Contiene, {kRamas}},
+        {"100 branches", [](Red& r) { Ramas(r, 100); }, {kRamas}, Modo::Contiene},
+        {"two engines",
+         [](Red& r) {
+             r.Base();
+             r.Motor(1);
+             r.Motor(0);
+         },
+         {"ERROR: Incorrect number of engines."}, Modo::Contiene},
     };
     return casos;
 }
