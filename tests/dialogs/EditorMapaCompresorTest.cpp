@@ -90,13 +90,14 @@ TEST_F(EditorMapaCompresorTest, VerMapaMuestraLaFormaElegida)
             vistos.push_back(clase);
             return int(mrCancel);
         });
-    Editar([](E* e) {
+    Responder<E>("TfrmDefinirMapaCompresor", [](E* e) {
         ASSERT_TRUE(e->cmdVerGrafMapaCompresor->isEnabled());
         e->cmdVerGrafMapaCompresor->click();
         e->sgDatosMapa->ElegirEnLista(1, 1, 1);
         e->cmdVerGrafMapaCompresor->click();
         e->cmdCancelarClick();
     });
+    Elegir(compresor, "mnuMapaCompresor");
     EXPECT_EQ(vistos, (std::vector<std::string>{"TfrmGrafMapaCompresor", "TfrmGrafMapaCompresorTabla"}));
 }
 
