@@ -24,6 +24,12 @@ int Puntos(const std::uint8_t* datos, std::size_t tamano);
 int TablasValvula(const std::uint8_t* datos, std::size_t tamano);
 // The 1-D table's T1D files, read, then written, read and written again.
 int Tabla1D(const std::uint8_t* datos, std::size_t tamano);
+// A case file imported as the Open command imports it, then the desk saved as a project and
+// opened again: the same elements, the same check and the same case file, or the harness stops.
+int Importar(const std::uint8_t* datos, std::size_t tamano);
+// The compressor, compressor-table and turbine map files, each read into a map holding data,
+// its record written and read back, its file written and read back.
+int Mapas(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -32,6 +38,6 @@ struct stEntrada {
 inline constexpr stEntrada kEntradas[] = {
     {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
-    {"tabla1d", Tabla1D}};
+    {"tabla1d", Tabla1D}, {"importar", Importar}, {"mapas", Mapas}};
 
 } // namespace fuzz
