@@ -1,6 +1,6 @@
 // Importing a case file whose pipes block is one long line of counted pipe entries, cut right
 // after that line (the import reads every entry, then finds the file damaged): the reading
-// time alone, at 1, 4 and 16 MB. Reading is linear, so 4 MB takes about four times 1 MB.
+// time alone, at 1, 4, 16 and 100 MB (the goal: 100 MB in under 2 seconds).
 #include <benchmark/benchmark.h>
 
 #include "BenchPrograma.h"
@@ -68,7 +68,7 @@ void BM_ImportarLineaLarga(benchmark::State& state)
     }
     state.counters["MB"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ImportarLineaLarga)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarLineaLarga)->Arg(1)->Arg(4)->Arg(16)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
