@@ -119,14 +119,26 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
         principal = deposito(propia->Principal);
     TDepositoBase* secundario = entreDepositos ? deposito(entreDepositos->Secundario) : nullptr;
     const std::size_t entrada = static_cast<std::size_t>(propia->Posicion) - 1;
+    // The connection is attached by the rule the project reader follows: a volume that does
+    // not take its kind leaves it detached, as a reopened project would, and the file is
+    // damaged.
+    auto enlazar = [principal](TUnionADepositoBase* u) {
+        if (!principal)
+            return;
+        if (!principal->EsUnionPermitida(u))
+            TLectorCaso::Danado();
+        principal->AgregarUnion(u);
+    };
     if (soportes_[entrada].Soporte) {
-        TObjeto* creada = CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo], propia->Ubicacion,
-                                            ladosNodo_[indiceNodo], secundario, principal);
+        TUnionADepositoBase* creada = CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo],
+                                                        propia->Ubicacion, ladosNodo_[indiceNodo], secundario, nullptr);
         unionesPorEntrada_.emplace_back(propia->Posicion, creada);
+        enlazar(creada);
         return creada;
     }
     auto* u = new TNodoADeposito(desk_, ordenesNodo_[indiceNodo], propia->Ubicacion, ladosNodo_[indiceNodo],
-                                 secundario, principal);
+                                 secundario, nullptr);
+    enlazar(u);
     u->Datos = uniones_[entrada];
     // The connections of one entry share its data-type id, the one the first of them got.
     if (idTipoUnion_[entrada] == 0)

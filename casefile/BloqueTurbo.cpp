@@ -95,6 +95,8 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
         for (const auto& curva : t.Mapa->Curvas) {
             curva->Puntos.resize(static_cast<std::size_t>(lector.Cuenta(4)));
             curva->PosicionRack = lector.Entero();
+            if (!TCurvaRegTurbina::RackGuardable(curva->PosicionRack))
+                TLectorCaso::Danado();
             curva->Angulo = lector.Real();
             for (stPtoLinRendTurbina& p : curva->Puntos)
                 p = {lector.Real(), lector.Real(), lector.Real(), lector.Real()};

@@ -32,6 +32,8 @@ public:
     stMensajesCaso Componer(const std::string& path);
     // 3. Saves what Componer built in one atomic step; raises when it cannot.
     void Guardar() const;
+    // What Componer built; empty before.
+    const std::string& Texto() const { return texto_; }
 
 private:
     TDesk& desk_;

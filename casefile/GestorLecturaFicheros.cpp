@@ -1,6 +1,11 @@
 #include "casefile/GestorLecturaFicheros.h"
 
 
+#include <algorithm>
+#include <map>
+
+#include <QRect>
+
 #include "casefile/LectorCaso.h"
 #include "model/Cilindro.h"
 #include "model/Desk.h"
@@ -103,6 +108,56 @@ void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
     DescartarEnlacesVacios();
     for (TObjeto* o : controladosCreados_)
         o->CompletarLectura();
+    LlevarAlArea();
+}
+
+void TGestorLecturaFicheros::LlevarAlArea()
+{
+    const QRect area(0, 0, desk_->RangoHorizontal(), desk_->RangoVertical());
+    auto caja = [](const TObjeto* o) { return QRect(o->Left(), o->Top(), o->Width(), o->Height()); };
+    // The move that brings a box into the area; a box wider than the area keeps its left side in.
+    auto dentro = [&area](const QRect& r) {
+        const int dx = r.left() < 0 ? -r.left() : std::min(0, area.width() - (r.x() + r.width()));
+        const int dy = r.top() < 0 ? -r.top() : std::min(0, area.height() - (r.y() + r.height()));
+        return QPoint(std::max(dx, -r.x()), std::max(dy, -r.y()));
+    };
+    // Laid out first: a volume's connections hang on its borders and count with it.
+    desk_->ActualizarDibujo();
+    std::map<const TObjeto*, QRect> cajas;
+    std::vector<TObjeto*> propios;
+    for (TObjeto* o : desk_->Objetos()) {
+        auto* u = dynamic_cast<TUnionADepositoBase*>(o);
+        if (u && u->ObtenerDepositoPrincipal())
+            cajas[u->ObtenerDepositoPrincipal()] |= caja(u);
+        else if (!o->Contenedor() && !dynamic_cast<TTubo*>(o))
+            propios.push_back(o);
+    }
+    bool movido = false;
+    for (TObjeto* o : propios) {
+        const QPoint d = dentro(caja(o) | cajas[o]);
+        if (d.isNull())
+            continue;
+        // Laid out again where it is now: a volume takes its connections along.
+        o->SetBounds(o->Left() + d.x(), o->Top() + d.y(), o->Width(), o->Height());
+        o->Recolocar();
+        movido = true;
+    }
+    if (movido)
+        desk_->ActualizarDibujo();
+
+    // What still lies out (a network wider than the area) moves the whole desk, as the
+    // project reader would move it opening the project at the corner (1, 1).
+    QRect total;
+    for (const TObjeto* o : desk_->Objetos())
+        total |= caja(o);
+    if (total.isEmpty())
+        return;
+    const int dx = std::min(std::max(1, 1 - total.left()), area.width() - (total.x() + total.width() - 1)) - 1;
+    const int dy = std::min(std::max(1, 1 - total.top()), area.height() - (total.y() + total.height() - 1)) - 1;
+    if (dx == 0 && dy == 0)
+        return;
+    for (TObjeto* o : desk_->Objetos())
+        o->SetBounds(o->Left() + dx, o->Top() + dy, o->Width(), o->Height());
     desk_->ActualizarDibujo();
 }
 
@@ -219,6 +274,9 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
         std::int32_t lado = 0, orden = 0;
         if (!leerPunto(puntosNodo_[i]) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
             return;
+        // A side is the left or the right border of the volume; anything else is damage.
+        if (lado != TUnionADepositoBase::kLadoDerecho && lado != TUnionADepositoBase::kLadoIzquierdo)
+            TLectorCaso::Danado();
         ladosNodo_[i] = static_cast<std::uint8_t>(lado);
         ordenesNodo_[i] = orden;
     }

@@ -52,6 +52,11 @@ private:
 
     explicit TGestorLecturaFicheros(TDesk* desk);
     void ImportarTexto(const std::string& bytes);
+    // Brings the desk's elements into the drawing area as a saved and reopened project would
+    // find them, so that reopening moves nothing: each element placed by its own point lies
+    // whole within the area, and what is placed from others (pipes, connections on their
+    // volumes) moves the whole desk back in, as the project reader does.
+    void LlevarAlArea();
     bool LeerFichero(const std::string& bytes);
     void LeerEjecucion(TLectorCaso& lector);
     void LeerNodos(TLectorCaso& lector);

@@ -13,11 +13,11 @@ constexpr int kMensajeDanado = 6454;
 
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
-std::size_t ContarValores(std::string_view linea, std::size_t desde = 0)
+std::size_t ContarValores(std::string_view linea)
 {
     std::size_t n = 0;
     bool dentro = false;
-    for (std::size_t i = desde; i < linea.size(); ++i) {
+    for (std::size_t i = 0; i < linea.size(); ++i) {
         const bool blanco = EsBlanco(linea[i]);
         if (!blanco && !dentro)
             ++n;
@@ -46,6 +46,7 @@ void TLectorCaso::Saltar()
             return;
         ++linea_;
         columna_ = 0;
+        leidosEnLinea_ = 0;
     }
 }
 
@@ -60,12 +61,13 @@ bool TLectorCaso::SiguienteValor(std::string_view& valor)
         ++fin;
     valor = l.substr(columna_, fin - columna_);
     columna_ = fin;
+    ++leidosEnLinea_;
     return true;
 }
 
 bool TLectorCaso::ProbarEntero(std::int32_t& valor)
 {
-    const std::size_t linea = linea_, columna = columna_;
+    const std::size_t linea = linea_, columna = columna_, leidos = leidosEnLinea_;
     std::string_view v;
     std::int32_t leido = 0;
     if (SiguienteValor(v)) {
@@ -78,6 +80,7 @@ bool TLectorCaso::ProbarEntero(std::int32_t& valor)
     }
     linea_ = linea;
     columna_ = columna;
+    leidosEnLinea_ = leidos;
     return false;
 }
 
@@ -114,9 +117,11 @@ float TLectorCaso::Real()
 
 std::size_t TLectorCaso::ValoresRestantes() const
 {
+    // Counted from what the lines hold, not by scanning the rest of the line: a file of one
+    // long line is read in linear time.
     if (linea_ >= texto_.Cuantas())
         return 0;
-    return ContarValores(texto_.Linea(linea_), columna_) + valoresDesde_[linea_ + 1];
+    return valoresDesde_[linea_] - leidosEnLinea_;
 }
 
 std::int32_t TLectorCaso::Cuenta(std::size_t valoresPorEntrada)
@@ -145,5 +150,6 @@ bool TLectorCaso::Linea(std::string& linea)
     linea = std::string(l.substr(std::min(columna_, l.size())));
     ++linea_;
     columna_ = 0;
+    leidosEnLinea_ = 0;
     return true;
 }

@@ -41,4 +41,6 @@ private:
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
     std::size_t linea_ = 0;
     std::size_t columna_ = 0;
+    std::size_t leidosEnLinea_ = 0;  // values taken from the current line
+
 };

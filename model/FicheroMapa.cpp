@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/CFormat.h"
@@ -115,6 +116,14 @@ bool EscribirFicheroDatos(const std::string& fichero, const std::string& texto)
         AvisarFicheroNoValido();
         return false;
     }
+}
+
+std::string ValorMapa(float valor, std::string texto)
+{
+    const float leido = strtof_l(texto.c_str(), nullptr, CLocale());
+    if (std::memcmp(&leido, &valor, sizeof valor) == 0 || (std::isnan(leido) && std::isnan(valor)))
+        return texto;
+    return CFormat("%.9g", double(valor));
 }
 
 void ErrorLecturaMapa() { throw EReadError("Stream read error"); }

@@ -63,6 +63,11 @@ bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, in
     return false;
 }
 
+// A value of a map file as its pattern wrote it (texto), when that text reads back to the same
+// float; otherwise the value with the nine digits a float needs, so that whatever a map
+// writes, reading it gives the same map.
+std::string ValorMapa(float valor, std::string texto);
+
 // Writes the text as the whole file through the atomic writer; on failure shows message
 // mensajeError and returns false (the old file stays).
 bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, int mensajeError);

@@ -260,6 +260,9 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
                 c->PuntosRendimiento.push_back(p);
         }
     }
+    // Sorted as the compressor's record sorts them when read back, so that a map read from a
+    // file stays the same map once saved in a project and opened again.
+    mapa.OrdenarCurvas();
     return !lector.Fallo();
 }
 
@@ -272,20 +275,22 @@ bool TMapaCompresor::LeerFichero(const std::string& fichero)
 
 std::string TMapaCompresor::TextoFichero() const
 {
+    const auto f3 = [](float v) { return ValorMapa(v, CFormat("%0.3f", double(v))) + " "; };
+    const auto e = [](float v) { return ValorMapa(v, CFormat("%e", double(v))); };
     const std::int32_t pares = ContarPuntosRendimientoMax();
-    std::string texto = CFormat("%0.5f %0.3f ", double(PresionReferencia), double(TemperaturaReferencia));
-    texto += CFormat("%0.3f %0.3f %0.3f ", double(RegimenMinimo), double(RegimenMaximo), double(SaltoRegimen));
-    texto += CFormat("%e %e %e ", double(GastoMinimo), double(GastoMaximo), double(IntervaloGasto));
+    std::string texto = ValorMapa(PresionReferencia, CFormat("%0.5f", double(PresionReferencia))) + " ";
+    texto += f3(TemperaturaReferencia) + f3(RegimenMinimo) + f3(RegimenMaximo) + f3(SaltoRegimen);
+    texto += e(GastoMinimo) + " " + e(GastoMaximo) + " " + e(IntervaloGasto) + " ";
     texto += CFormat("%d\n", pares);
     for (const auto& c : Curvas) {
-        texto += CFormat("%e\n", double(c->GastoRc1));
-        texto += CFormat("%e %e\n", double(c->GastoBombeo), double(c->RelCompresionBombeo));
+        texto += e(c->GastoRc1) + "\n";
+        texto += e(c->GastoBombeo) + " " + e(c->RelCompresionBombeo) + "\n";
         for (const stPtoMapaCompresor& p : c->Puntos)
-            texto += CFormat("%e\n", double(p.RelCompresion));
+            texto += e(p.RelCompresion) + "\n";
         for (std::int32_t k = 0; k < pares; ++k) {
             const stPtoLinRendCompresor p = k < c->ContarPuntosRend() ? c->PuntosRendimiento[std::size_t(k)]
                                                                       : stPtoLinRendCompresor{};
-            texto += CFormat("%e %e\n", double(p.Gasto), double(p.Rendimiento));
+            texto += e(p.Gasto) + " " + e(p.Rendimiento) + "\n";
         }
         texto += "\n";
     }

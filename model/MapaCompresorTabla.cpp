@@ -200,11 +200,12 @@ bool TMapaCompresorTabla::LeerFichero(const std::string& fichero)
 
 std::string TMapaCompresorTabla::TextoFichero() const
 {
-    std::string texto = CFormat("%0.5f %0.3f ", double(PresionReferencia), double(TemperaturaReferencia));
+    const auto f = [](float v) { return ValorMapa(v, CFormat("%f", double(v))); };
+    std::string texto = ValorMapa(PresionReferencia, CFormat("%0.5f", double(PresionReferencia))) + " ";
+    texto += ValorMapa(TemperaturaReferencia, CFormat("%0.3f", double(TemperaturaReferencia))) + " ";
     texto += CFormat("%d\n", ContarFilas());
-    for (const stFilaMapaCompresorTabla& f : Filas)
-        texto += CFormat("%f %f %f %f\n", double(f.Regimen), double(f.Gasto), double(f.RelCompresion),
-                         double(f.Rendimiento));
+    for (const stFilaMapaCompresorTabla& r : Filas)
+        texto += f(r.Regimen) + " " + f(r.Gasto) + " " + f(r.RelCompresion) + " " + f(r.Rendimiento) + "\n";
     return texto;
 }
 

@@ -29,6 +29,12 @@ std::int32_t RackDeReal(float valor)
 
 } // namespace
 
+bool TCurvaRegTurbina::RackGuardable(std::int32_t posicion)
+{
+    const float guardado = static_cast<float>(posicion);
+    return guardado < 2147483648.0f && static_cast<std::int32_t>(guardado) == posicion;
+}
+
 TMapaTurbina::TMapaTurbina(const TMapaTurbina& otro)
 {
     Curvas.reserve(otro.Curvas.size());
@@ -131,6 +137,13 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa)
             c->Puntos.push_back(p);
         }
     }
+    // A rack position the turbine's record cannot keep makes the file unreadable, whether
+    // its curve was read whole or not.
+    for (const auto& c : mapa.Curvas)
+        if (!TCurvaRegTurbina::RackGuardable(c->PosicionRack))
+            return false;
+    // Sorted as the turbine's record sorts them when read back.
+    mapa.OrdenarCurvas();
     return !lector.Fallo();
 }
 
@@ -143,12 +156,12 @@ bool TMapaTurbina::LeerFichero(const std::string& fichero)
 
 std::string TMapaTurbina::TextoFichero() const
 {
+    const auto e = [](float v) { return ValorMapa(v, CFormat("%e", double(v))); };
     std::string texto = CFormat("%d\n", ContarCurvas());
     for (const auto& c : Curvas) {
-        texto += CFormat("%d %d %e\n", c->ContarPuntos(), c->PosicionRack, double(c->Angulo));
+        texto += CFormat("%d %d ", c->ContarPuntos(), c->PosicionRack) + e(c->Angulo) + "\n";
         for (const stPtoLinRendTurbina& p : c->Puntos)
-            texto += CFormat("%e %e %e %e\n", double(p.Regimen), double(p.RelExpansion), double(p.Gasto),
-                             double(p.Rendimiento));
+            texto += e(p.Regimen) + " " + e(p.RelExpansion) + " " + e(p.Gasto) + " " + e(p.Rendimiento) + "\n";
     }
     return texto;
 }

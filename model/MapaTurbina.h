@@ -20,6 +20,10 @@ struct stPtoLinRendTurbina {
 
 class TCurvaRegTurbina {
 public:
+    // Whether the record, which keeps the rack position as a float and reads it back as an
+    // integer, gives this position back unchanged.
+    static bool RackGuardable(std::int32_t posicion);
+
     std::int32_t Reservado = 0;  // kept by the turbine's record only
     std::int32_t PosicionRack = 0;
     float Angulo = 0;

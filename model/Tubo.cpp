@@ -63,20 +63,35 @@ TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquier
     AsignarComposicionPorDefecto();
     IdTubo = Desk->ObtenerNuevoIdTipo();
 
-    const QPoint c = Centro(this);
-    if (!nodoIzquierdo)
-        nodoIzquierdo = new TNodoSimple(desk, c.x() - 30, c.y() - 30, CodigoTipo::NodoIndefinido);
-    if (!nodoDerecho)
-        nodoDerecho = new TNodoSimple(desk, c.x() + 30, c.y() + 30, CodigoTipo::NodoIndefinido);
-    NodoIzquierdo = nodoIzquierdo;
-    NodoDerecho = nodoDerecho;
-
+    EnlazarExtremos(nodoIzquierdo, nodoDerecho, 0, 0);
     if (dibujar)
         Recolocar();
-    NodoIzquierdo->AgregarTubo(this);
-    NodoDerecho->AgregarTubo(this);
     NodoIzquierdo->AsignarSeleccionado(false);
     NodoDerecho->AsignarSeleccionado(false);
+}
+
+void TTubo::EnlazarExtremos(TNodoBase* izquierdo, TNodoBase* derecho, std::int32_t dx, std::int32_t dy)
+{
+    const QPoint c = Centro(this);
+    auto nodoNuevo = [&](int x, int y) -> TNodoBase* {
+        auto* n = new TNodoSimple(Desk, x, y, CodigoTipo::NodoIndefinido);
+        if (dx != 0 || dy != 0)
+            n->SetBounds(n->Left() + dx, n->Top() + dy, n->Width(), n->Height());
+        return n;
+    };
+    // A pipe runs between two different nodes.
+    if (derecho == izquierdo)
+        derecho = nullptr;
+    NodoIzquierdo = izquierdo ? izquierdo : nodoNuevo(c.x() - 30, c.y() - 30);
+    NodoDerecho = derecho ? derecho : nodoNuevo(c.x() + 30, c.y() + 30);
+    if (!NodoIzquierdo->AgregarTubo(this)) {
+        NodoIzquierdo = nodoNuevo(c.x() - 30, c.y() - 30);
+        NodoIzquierdo->AgregarTubo(this);
+    }
+    if (!NodoDerecho->AgregarTubo(this)) {
+        NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
+        NodoDerecho->AgregarTubo(this);
+    }
 }
 
 TTubo::~TTubo()

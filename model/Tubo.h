@@ -222,6 +222,11 @@ public:
 
 private:
     void VincularVariables();
+    // Takes the given end nodes (none, or one that is the other end too, gives a new
+    // undefined node there) and joins the pipe to them; a node that refuses the pipe (it is
+    // full) is not kept either: the pipe gets a new undefined node at that end, so no pipe
+    // names a node that does not list it. The new nodes are moved by (dx, dy).
+    void EnlazarExtremos(TNodoBase* izquierdo, TNodoBase* derecho, std::int32_t dx, std::int32_t dy);
     // What the symbol's picture was last drawn from: the network redraw draws every pipe's
     // lines again, but its picture only when one of these changed.
     struct stImagenTubo {

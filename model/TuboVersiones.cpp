@@ -374,34 +374,9 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
         RaiseWithTrail(e, kNombreClase);
     }
 
-    NodoIzquierdo = BuscarNodo(leidos, gestor, claveIzquierda);
-    NodoDerecho = BuscarNodo(leidos, gestor, claveDerecha);
     // New undefined nodes are not among the elements that the stream reader moves, so they
     // take the paste offset here.
-    const QPoint c(Left() + Width() / 2, Top() + Height() / 2);
-    auto nodoNuevo = [&](int x, int y) -> TNodoBase* {
-        auto* n = new TNodoSimple(desk, x, y, CodigoTipo::NodoIndefinido);
-        n->SetBounds(n->Left() + dx, n->Top() + dy, n->Width(), n->Height());
-        return n;
-    };
-    // A pipe runs between two different nodes.
-    if (NodoDerecho == NodoIzquierdo)
-        NodoDerecho = nullptr;
-    if (!NodoIzquierdo)
-        NodoIzquierdo = nodoNuevo(c.x() - 30, c.y() - 30);
-    if (!NodoDerecho)
-        NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
-
-    // An end node that refuses the pipe (it is full) is not kept: the pipe takes a new
-    // undefined node there instead, so no pipe names a node that does not list it.
-    if (!NodoIzquierdo->AgregarTubo(this)) {
-        NodoIzquierdo = nodoNuevo(c.x() - 30, c.y() - 30);
-        NodoIzquierdo->AgregarTubo(this);
-    }
-    if (!NodoDerecho->AgregarTubo(this)) {
-        NodoDerecho = nodoNuevo(c.x() + 30, c.y() + 30);
-        NodoDerecho->AgregarTubo(this);
-    }
+    EnlazarExtremos(BuscarNodo(leidos, gestor, claveIzquierda), BuscarNodo(leidos, gestor, claveDerecha), dx, dy);
     // Not drawn here: every read of a project stream ends redrawing the network, which lays
     // out and draws each pipe once with its final number and selection.
 }

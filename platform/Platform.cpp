@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include <csignal>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,10 @@ void InitPlatform(const PlatformOptions& options)
     const QString name = QCoreApplication::applicationName();
     if (name.isEmpty() || name == QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
         QCoreApplication::setApplicationName(QStringLiteral("Quarix"));
+
+    // A write past the file-size limit fails as a full disk does, with an error the writer
+    // reports, instead of ending the program and losing the user's unsaved work.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // The desk's numbers are drawn in Garamond. The build puts beside the program a copy of
     // EB Garamond whose plain digits are its lining figures (old-style figures make "10" read

@@ -109,8 +109,15 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
+        // A rotor belongs on a turbine: on this plain plenum it is read, left detached, and
+        // the file is damaged.
+        const bool rotor = std::string(c.que) == "turbine rotor";
+        if (rotor)
+            ui->ExpectBox(LoadStr(6454));
         TfrmDesk* d = Importar(CasoConUnion(c.entrada).Componer());
-        EXPECT_TRUE(ui->boxes.empty());
+        ui->CheckBoxes();
+        if (rotor)
+            EXPECT_EQ(Buscar<TRotorTurbina>(d).front()->ObtenerDepositoPrincipal(), nullptr);
         c.comprobar(d);
         // The holders read from block V do not stay on the desk: a plenum, its connection
         // and the run settings.

@@ -35,6 +35,12 @@ int Grafica(const std::uint8_t* datos, std::size_t tamano);
 int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
 // A chart picture of the compressor map editor, as each kind of picture file it offers.
 int Imagen(const std::uint8_t* datos, std::size_t tamano);
+// A case file imported as the Open command imports it, then the desk saved as a project and
+// opened again: the same elements, the same check and the same case file, or the harness stops.
+int Importar(const std::uint8_t* datos, std::size_t tamano);
+// The compressor, compressor-table and turbine map files, each read into a map holding data,
+// its record written and read back, its file written and read back.
+int Mapas(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -45,6 +51,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
-    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen}};
+    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
+    {"importar", Importar}, {"mapas", Mapas}};
 
 } // namespace fuzz

@@ -145,11 +145,13 @@ TEST_F(MapaCompresorTablaFicheroTest, SortedTableIsWrittenWithSixDecimalsAndRead
     ASSERT_TRUE(leida.EscribirFichero(otra));
     EXPECT_EQ(Leer(otra), esperado);  // sorted on reading, the old rows gone
 
+    // Values six decimals would round are written with the digits that read back to them.
     leida.AsignarFilas({{1234.5678f, 0.1234567f, 1.23456789f, 0.5f}});
     ASSERT_TRUE(leida.EscribirFichero(otra));
+    EXPECT_EQ(Leer(otra), "1.00000 25.000 1\n1234.567749 0.123456702 1.23456788 0.500000\n");
     ASSERT_TRUE(leida.LeerFichero(otra));
-    EXPECT_EQ(leida.Filas[0].Gasto, 0.123457f);
-    EXPECT_EQ(leida.Filas[0].RelCompresion, 1.234568f);
+    EXPECT_EQ(leida.Filas[0].Gasto, 0.1234567f);
+    EXPECT_EQ(leida.Filas[0].RelCompresion, 1.23456789f);
 }
 
 TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLeaveTheTable)

@@ -157,7 +157,13 @@ TEST_F(MapaTurbinaFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
     EXPECT_EQ(leido.ObtenerCurva(1)->PosicionRack, 7);
     const std::string otra = Ruta("otra.map");
     ASSERT_TRUE(leido.EscribirFichero(otra));
-    EXPECT_EQ(Leer(otra), esperado);  // not sorted on reading
+    // Sorted on reading by speed, then ratio, as the turbine's record sorts them.
+    EXPECT_EQ(Leer(otra), "2\n"
+                          "3 3 1.250000e+01\n"
+                          "3.000000e-01 1.800000e+00 9.000000e-01 5.500000e-01\n"
+                          "5.000000e-01 1.500000e+00 8.000000e-01 6.600000e-01\n"
+                          "5.000000e-01 2.000000e+00 1.100000e+00 6.100000e-01\n"
+                          "0 7 -4.000000e+00\n");
 }
 
 TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap)
@@ -174,7 +180,10 @@ TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap
         EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntos(), c.puntosPrimera) << c.texto;
     }
     const TMapaTurbina original = MapaDePrueba();
-    for (const char* texto : std::initializer_list<const char*>{"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n", nullptr})
+    // A rack position the turbine's record cannot give back (kept as a float), read whole or
+    // in a curve cut short, makes the file unreadable.
+    for (const char* texto : std::initializer_list<const char*>{"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n",
+                                                                "1\n0 2147483647 5\n", "1\n0 16777217 5\n", "1 0\n2147483647", nullptr})
         ComprobarLecturaRechazada(original, texto, 9106);
     ComprobarEscrituraFallida(original, 9107);
 }

@@ -2,6 +2,7 @@
 // variables, default composition, link ids, and the lines and arrow on the desk background.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -108,6 +109,51 @@ TEST_F(TuboTest, DestroyedPipeLeavesBothNodes)
     EXPECT_EQ(a->Tubos(), std::vector<TTubo*>{otro});
     EXPECT_EQ(b->Tubos(), std::vector<TTubo*>{otro});
     EXPECT_EQ(desk->BuscarObjetosPorTipo<TTubo>(), std::vector<TTubo*>{otro});
+}
+
+// An end node that refuses the pipe (it is full, or it is the other end too) is not kept:
+// the pipe gets a new undefined node there, so every end it names lists it, and the full
+// node can go without leaving the pipe a link to it.
+TEST_F(TuboTest, AnEndNodeThatRefusesThePipeIsReplacedByANewUndefinedNode)
+{
+    struct Caso {
+        const char* que;
+        bool izquierdoLleno, derechoLleno, mismoNodo;
+    };
+    for (const Caso c : {Caso{"a full left end", true, false, false}, Caso{"a full right end", false, true, false},
+                         Caso{"both ends on one closed end", false, false, true},
+                         Caso{"both ends on one branch", false, false, true}}) {
+        auto nodo = [this](bool lleno) -> TNodoBase* {
+            if (!lleno)
+                return Nodo(300, 100);
+            TNodoSimple* n = Nodo(100, 100, 16);
+            new TTubo(desk, 0, 0, n, Nodo(200, 200));
+            return n;
+        };
+        TNodoBase* izquierdo = c.mismoNodo ? Nodo(100, 300, std::string(c.que).ends_with("branch") ? 1 : 16)
+                                           : nodo(c.izquierdoLleno);
+        TNodoBase* derecho = c.mismoNodo ? izquierdo : nodo(c.derechoLleno);
+        if (c.izquierdoLleno || c.derechoLleno)
+            ui->ExpectBox(LoadStr(7001));
+        auto* t = new TTubo(desk, 0, 0, izquierdo, derecho);
+        ui->CheckBoxes();
+        EXPECT_NE(t->NodoIzquierdo, t->NodoDerecho) << c.que;
+        EXPECT_EQ(t->NodoIzquierdo == izquierdo, !c.izquierdoLleno) << c.que;
+        EXPECT_EQ(t->NodoDerecho == derecho, !c.derechoLleno && !c.mismoNodo) << c.que;
+        for (TNodoBase* n : {t->NodoIzquierdo, t->NodoDerecho}) {
+            const std::vector<TTubo*> tubos = n->Tubos();
+            EXPECT_EQ(std::count(tubos.begin(), tubos.end(), t), 1) << c.que;
+            if (n != izquierdo && n != derecho) {
+                EXPECT_EQ(n->TipoObjeto, CodigoTipo::NodoIndefinido) << c.que;
+            }
+        }
+        // The full node goes and a snapshot is taken: the pipe's record names no node that went.
+        if (c.izquierdoLleno || c.derechoLleno)
+            delete (c.izquierdoLleno ? izquierdo : derecho);
+        desk->GuardarDeshacer("snapshot");
+        for (std::vector<TObjeto*> o = desk->Objetos(); !o.empty(); o = desk->Objetos())
+            delete o.back();
+    }
 }
 
 TEST_F(TuboTest, CambiarNodoMovesAnEndOrRefuses)

@@ -73,6 +73,29 @@ TEST(SaveFileTest, ShortWriteNamesTheSystemsReasonAndKeepsTheOldFile)
     }
 }
 
+// The program's start-up ignores the file-size signal: a write past the limit fails as an
+// error, as a full disk does, instead of ending the program with the user's work unsaved.
+TEST(SaveFileTest, AWritePastTheSizeLimitIsAnErrorAfterTheStartUp)
+{
+    struct sigaction actual{};
+    ASSERT_EQ(sigaction(SIGXFSZ, nullptr, &actual), 0);
+    EXPECT_EQ(actual.sa_handler, SIG_IGN);
+
+    QTemporaryDir dir;
+    const std::string fichero = FromQ(dir.filePath("proyecto.PCS"));
+    SaveFile(fichero, std::vector<std::uint8_t>(100, 7));
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    rlimit limite = anterior;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    EXPECT_THROW(SaveFile(fichero, std::vector<std::uint8_t>(100000, 9)), Exception);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    QFile f(ToQ(fichero));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(100, 7));
+}
+
 // Either way the new bytes replace the old file whole, and nothing else is left in the folder.
 TEST(SaveFileTest, ReplacesTheOldFileWhole)
 {

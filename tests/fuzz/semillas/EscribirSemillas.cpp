@@ -5,7 +5,8 @@
 // as the point tables write it and the damaged and odd forms the reader must take or refuse,
 // three and nine values a point, and a long one;
 // and the same for the 1-D table's T1D files (t1d-*); and chart pictures (imagen-*): a small
-// PNG and BMP, and a PNG cut short.
+// PNG and BMP, and a PNG cut short; the three map files as the program writes
+// them (mapa-*-escrito).
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
@@ -22,6 +23,9 @@
 #include "model/FicheroPuntos.h"
 #include "model/FicheroTabla1D.h"
 #include "model/FormatoProyecto.h"
+#include "model/MapaCompresor.h"
+#include "model/MapaCompresorTabla.h"
+#include "model/MapaTurbina.h"
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
@@ -120,6 +124,38 @@ bool GuardarImagenes(const QDir& carpeta)
            Guardar(carpeta, "imagen-png-cortado", cortado);
 }
 
+bool GuardarMapas(const QDir& carpeta)
+{
+    TMapaCompresor compresor;
+    compresor.IniciarMapa(1.0f, 25.0f, 1000.0f, 3000.0f, 1000.0f, 0.05f, 0.3f, 0.05f);
+    for (const auto& c : compresor.Curvas) {
+        c->GastoRc1 = 0.31f;
+        c->GastoBombeo = 0.05f;
+        c->RelCompresionBombeo = 1.2f + c->Regimen / 10000.0f;
+        for (stPtoMapaCompresor& p : c->Puntos)
+            p.RelCompresion = 1.0f + p.Gasto;
+        c->PuntosRendimiento = {{0.1f, 0.65f}, {0.2f, 0.72f}};
+    }
+    TMapaCompresorTabla tabla;
+    tabla.AsignarCondicionesReferencia(1.0f, 25.0f);
+    tabla.AnadirFila(1000.0f, 0.1f, 1.5f, 0.7f);
+    tabla.AnadirFila(1000.0f, 0.2f, 1.0f, 0.6f);
+    tabla.AnadirFila(2000.0f, 0.15f, 2.1f, 0.68f);
+    TMapaTurbina turbina;
+    turbina.CrearCurvas(2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+        turbina.Curvas[std::size_t(i)]->PosicionRack = 10 * i;
+        turbina.Curvas[std::size_t(i)]->Angulo = 12.5f * float(i);
+        turbina.Curvas[std::size_t(i)]->Puntos = {{100.0f, 1.5f, 0.2f, 0.6f}, {150.0f, 2.0f, 0.25f, 0.65f}};
+    }
+    const std::pair<const char*, std::string> semillas[] = {
+        {"mapa-compresor-escrito", compresor.TextoFichero()},
+        {"mapa-tabla-escrito", tabla.TextoFichero()},
+        {"mapa-turbina-escrito", turbina.TextoFichero()},
+    };
+    return GuardarTextos(carpeta, semillas);
+}
+
 std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
 {
     MemoryStream s;
@@ -165,5 +201,6 @@ int main(int argc, char** argv)
     bien = GuardarPuntos(carpeta) && bien;
     bien = GuardarTablas1D(carpeta) && bien;
     bien = GuardarImagenes(carpeta) && bien;
+    bien = GuardarMapas(carpeta) && bien;
     return bien ? 0 : 1;
 }

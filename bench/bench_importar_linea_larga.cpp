@@ -1,0 +1,75 @@
+// Importing a case file whose pipes block is one long line of counted pipe entries, cut right
+// after that line (the import reads every entry, then finds the file damaged): the reading
+// time alone, at 1, 4, 16 and 100 MB (the goal: 100 MB in under 2 seconds).
+#include <benchmark/benchmark.h>
+
+#include "BenchPrograma.h"
+
+#include "casefile/GestorLecturaFicheros.h"
+#include "platform/UiDriver.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+namespace {
+
+// Answers the damaged-file box without showing it.
+class DriverSilencioso : public platform::UiDriver {
+public:
+    int MessageBox(const std::string&, const std::string&, int) override { return platform::IDOK; }
+    void ShowMessage(const std::string&) override {}
+    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
+    bool OpenFile(const platform::FileDialogRequest&, std::vector<std::string>&) override { return false; }
+    bool SaveFile(const platform::FileDialogRequest&, std::string&) override { return false; }
+    bool SelectDirectory(const std::string&, std::string&) override { return false; }
+    bool ChooseColor(int&) override { return false; }
+    int ShowModal(QDialog*) override { return platform::mrCancel; }
+    void PopupMenu(QMenu*, const QPoint&) override {}
+};
+
+struct LineaLarga {
+    LineaLarga()
+    {
+        platform::SetUiDriver(&driver);
+        principal = new TfrmPrincipal;
+        desk = new TfrmDesk(principal);
+    }
+    ~LineaLarga() { delete principal; }
+
+    // The version, run-settings and atmosphere blocks of a network without engine, then the
+    // pipes block: its count and n pipes on one line.
+    static std::string Texto(std::size_t megas)
+    {
+        const std::string tubo =
+            "1 4 2 1 1.5e-02 30.5 22.5 1.1 2.5 1 1.1 0.9 0 0.0625 0.9375 0.02 2 0 1 4 0.85 0.05 0.4 0.05 0.35 0.06 ";
+        const std::size_t n = megas * 1024 * 1024 / tubo.size();
+        std::string t = "1102\n0 1.0 2.0 1.013 25.0 0 0\n0\n0\n0.0 1.0\n" + std::to_string(n) + " ";
+        t.reserve(t.size() + n * tubo.size() + 1);
+        for (std::size_t i = 0; i < n; ++i)
+            t += tubo;
+        return t + "\n";
+    }
+
+    DriverSilencioso driver;
+    TfrmPrincipal* principal = nullptr;
+    TfrmDesk* desk = nullptr;
+};
+
+LineaLarga* fixture = nullptr;
+
+void BM_ImportarLineaLarga(benchmark::State& state)
+{
+    const std::string texto = fixture->Texto(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        TGestorLecturaFicheros::Importar(texto, fixture->desk);
+        state.PauseTiming();
+        for (std::vector<TObjeto*> o = fixture->desk->Objetos(); !o.empty(); o = fixture->desk->Objetos())
+            delete o.back();
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ImportarLineaLarga)->Arg(1)->Arg(4)->Arg(16)->Arg(100)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, fixture); }

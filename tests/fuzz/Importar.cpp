@@ -1,0 +1,72 @@
+#include <algorithm>
+#include <tuple>
+
+#include "Entorno.h"
+#include "Entradas.h"
+#include "casefile/GestorEscrituraFicheros.h"
+#include "casefile/GestorLecturaFicheros.h"
+#include "model/FormatoProyecto.h"
+#include "model/Objeto.h"
+#include "platform/Stream.h"
+#include "shell/FrmDesk.h"
+
+using namespace platform;
+
+namespace fuzz {
+
+namespace {
+
+// What a desk shows of itself: its elements (kind, number, centre), what the case check says
+// of it and, when the check lets it, the case file written from it.
+struct stVistaDesk {
+    std::vector<std::tuple<std::int16_t, std::int32_t, int, int>> Elementos;
+    std::vector<std::string> Comprobacion;
+    std::string Caso;
+    bool operator==(const stVistaDesk&) const = default;
+};
+
+stVistaDesk Ver(TfrmDesk& desk)
+{
+    stVistaDesk v;
+    for (const TObjeto* o : desk.Objetos())
+        v.Elementos.emplace_back(o->TipoObjeto, o->NumId, o->Left() + o->Width() / 2, o->Top() + o->Height() / 2);
+    std::sort(v.Elementos.begin(), v.Elementos.end());
+    TGestorEscrituraFicheros escritor(desk);
+    v.Comprobacion = escritor.Comprobar().Lineas;
+    if (!escritor.HayErrores()) {
+        escritor.Componer("caso.VETRA");
+        v.Caso = escritor.Texto();
+    }
+    return v;
+}
+
+} // namespace
+
+int Importar(const std::uint8_t* datos, std::size_t tamano)
+{
+    EntornoDesk entorno;
+    TfrmDesk* desk = entorno.Desk();
+    TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk);
+    // The desk keeps what the import gave it: the undo snapshot the Open command takes, then
+    // the project saved and opened again give the same elements, check and case file.
+    MemoryStream instantanea;
+    TFormatoProyecto(*desk).Escribir(instantanea, true, 1, 1);
+    const stVistaDesk importado = Ver(*desk);
+    MemoryStream proyecto;
+    TFormatoProyecto(*desk).Escribir(proyecto, true, 1, 1);
+    entorno.Vaciar();
+    proyecto.SetPosition(0);
+    if (!desk->LeerDatosPCS(proyecto, 1, 1, false))
+        return 1;
+    if (!(Ver(*desk) == importado))
+        return 1;
+    // The first elements destroyed in turn, with a snapshot after each, as deleting and undoing do.
+    for (int i = 0; i < 4 && !desk->Objetos().empty(); ++i) {
+        delete desk->Objetos().front();
+        MemoryStream siguiente;
+        TFormatoProyecto(*desk).Escribir(siguiente, true, 1, 1);
+    }
+    return 0;
+}
+
+} // namespace fuzz
