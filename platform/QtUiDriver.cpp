@@ -49,7 +49,7 @@ int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, 
 {
     QMessageBox box(ActiveParent());
     box.setWindowTitle(Q(caption));
-    box.setText(Q(text));
+    box.setText(TextForDisplay(text));
     switch (flags & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
@@ -73,15 +73,25 @@ int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, 
 
 void QtUiDriver::ShowMessage(const std::string& text)
 {
-    QMessageBox::information(ActiveParent(), QApplication::applicationDisplayName(), Q(text));
+    QMessageBox::information(ActiveParent(), QApplication::applicationDisplayName(), TextForDisplay(text));
 }
 
 bool QtUiDriver::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
     bool ok = false;
-    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), Q(prompt), QLineEdit::Normal, Q(value), &ok);
+    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), TextForDisplay(prompt), QLineEdit::Normal, Q(value), &ok);
     if (ok)
         value = L(answer);
+    return ok;
+}
+
+bool QtUiDriver::InputName(const std::string& caption, const std::string& prompt, std::string& name)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), TextForDisplay(prompt), QLineEdit::Normal,
+                                                 PathToQ(name), &ok);
+    if (ok)
+        name = PathFromQ(answer);
     return ok;
 }
 

@@ -15,6 +15,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     void ShowMessage(const std::string& text) override;
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    bool InputName(const std::string& caption, const std::string& prompt, std::string& name) override;
     bool OpenFile(const FileDialogRequest& request, std::vector<std::string>& files) override;
     bool SaveFile(const FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;

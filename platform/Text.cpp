@@ -611,7 +611,60 @@ std::string PathFromQ(const QString& path)
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-std::string PathForMessage(const std::string& path) { return FromQ(PathToQ(path)); }
+namespace {
+// How a path sits in a message text: between these two bytes, which no message holds, with
+// any of the three marker bytes inside the path escaped by the third.
+constexpr char kInicioRuta = '\x01', kFinRuta = '\x02', kEscapeRuta = '\x03';
+
+// Calls texto for each run of 8-bit text and ruta for each marked path, in order.
+template <class Texto, class Ruta>
+void PartesMensaje(const std::string& mensaje, Texto texto, Ruta ruta)
+{
+    std::size_t i = 0;
+    while (i < mensaje.size()) {
+        const std::size_t inicio = mensaje.find(kInicioRuta, i);
+        texto(mensaje.substr(i, inicio == std::string::npos ? std::string::npos : inicio - i));
+        if (inicio == std::string::npos)
+            return;
+        std::string bytes;
+        i = inicio + 1;
+        while (i < mensaje.size() && mensaje[i] != kFinRuta) {
+            if (mensaje[i] == kEscapeRuta && i + 1 < mensaje.size())
+                ++i;
+            bytes += mensaje[i++];
+        }
+        ruta(bytes);
+        ++i;  // the end mark
+    }
+}
+} // namespace
+
+std::string PathForMessage(const std::string& path)
+{
+    std::string marcado(1, kInicioRuta);
+    for (char c : path) {
+        if (c == kInicioRuta || c == kFinRuta || c == kEscapeRuta)
+            marcado += kEscapeRuta;
+        marcado += c;
+    }
+    marcado += kFinRuta;
+    return marcado;
+}
+
+QString TextForDisplay(const std::string& text)
+{
+    QString mostrado;
+    PartesMensaje(text, [&](const std::string& t) { mostrado += ToQ(t); },
+                  [&](const std::string& ruta) { mostrado += PathToQ(ruta); });
+    return mostrado;
+}
+
+std::string TextWithPlainPaths(const std::string& text)
+{
+    std::string plano;
+    PartesMensaje(text, [&](const std::string& t) { plano += t; }, [&](const std::string& ruta) { plano += ruta; });
+    return plano;
+}
 
 // ---------------------------------------------------------------------------------------
 // File names

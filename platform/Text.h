@@ -16,10 +16,15 @@ std::string FromQ(const QString& s);
 // encodeName, the file system's own encoding).
 QString PathToQ(const std::string& path);
 std::string PathFromQ(const QString& path);
-// A path written into an 8-bit message text: the characters Latin-1 holds are kept, each other
-// character (a Cyrillic or Chinese letter, say) becomes '?'. For messages only; the path itself
-// is never rebuilt from this text.
+// A path (or a name the user gave a file or folder) written into an 8-bit message text. The
+// message table is 8-bit, so the path goes in marked, as the file system's own bytes: the text
+// is composed for display at the UI seam (TextForDisplay), where the 8-bit parts are Latin-1
+// and the path is decoded from the file system's bytes, so a name in any script shows whole.
 std::string PathForMessage(const std::string& path);
+// A message text as the user reads it: Latin-1, with each marked path decoded.
+QString TextForDisplay(const std::string& text);
+// The message text with each marked path as its plain bytes (what tests and logs compare).
+std::string TextWithPlainPaths(const std::string& text);
 
 // The decimal separator of displayed numbers (FormatFloat, FloatToStr, StrToFloat).
 // It starts as the user's locale's; InitPlatform and the tests pin it to '.'.

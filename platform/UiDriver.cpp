@@ -23,6 +23,16 @@ std::string StartFolder(const std::string& requested)
 
 } // namespace
 
+bool UiDriver::InputName(const std::string& caption, const std::string& prompt, std::string& name)
+{
+    // A driver that asks only for 8-bit texts: the name goes through Latin-1.
+    std::string texto = FromQ(PathToQ(name));
+    if (!InputQuery(caption, prompt, texto))
+        return false;
+    name = PathFromQ(ToQ(texto));
+    return true;
+}
+
 bool UiDriver::OpenDocument(const std::string& path)
 {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(path)));

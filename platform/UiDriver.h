@@ -52,6 +52,9 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
     // Returns false when cancelled; value holds the initial text and receives the answer.
     virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
+    // The same for a name the user gives a file or folder: name holds the file system's bytes
+    // (a name in any script), not an 8-bit text.
+    virtual bool InputName(const std::string& caption, const std::string& prompt, std::string& name);
     // Return false when cancelled.
     virtual bool OpenFile(const FileDialogRequest& request, std::vector<std::string>& files) = 0;
     virtual bool SaveFile(const FileDialogRequest& request, std::string& file) = 0;

@@ -43,16 +43,15 @@ bool NombreValido(const QString& nombre)
     return !nombre.isEmpty() && nombre != "." && nombre != ".." && !nombre.contains('/') && !nombre.contains('\\');
 }
 
-// A name typed in an input query (Latin-1 text) as the file system's bytes, or "" with the
-// error box when it is not a valid name.
-std::string NombreEntrada(const std::string& texto)
+// A name typed for a group or an object (the file system's bytes), or "" with the error box
+// when it is not a valid name.
+std::string NombreEntrada(const std::string& nombre)
 {
-    const QString nombre = ToQ(texto);
-    if (!NombreValido(nombre)) {
+    if (!NombreValido(PathToQ(nombre))) {
         Error(704);
         return {};
     }
-    return PathFromQ(nombre);
+    return nombre;
 }
 
 // Whether the group folder already holds an object of that name, whatever the case of its
@@ -235,7 +234,7 @@ std::string TfrmCustomObjects::SeleccionarDirectorio()
 void TfrmCustomObjects::CrearGrupo(int indice)
 {
     std::string respuesta;
-    if (!Ui().InputQuery(LoadStr(601), LoadStr(602), respuesta) || respuesta.empty())
+    if (!Ui().InputName(LoadStr(601), LoadStr(602), respuesta) || respuesta.empty())
         return;
     const std::string nombre = NombreEntrada(respuesta);
     if (nombre.empty())
@@ -306,7 +305,7 @@ void TfrmCustomObjects::Eliminar(int indice)
     if (!item || arbol->Editing())
         return;
     if (EsObjeto(item)) {
-        const std::string pregunta = LoadStr(609) + FromQ(item->text(0)) + " " + LoadStr(610);
+        const std::string pregunta = LoadStr(609) + PathForMessage(PathFromQ(item->text(0))) + " " + LoadStr(610);
         if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             return;
         if (QFile::remove(PathToQ(DragTree::ItemFile(item))))
@@ -346,7 +345,7 @@ void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidge
         return;
     }
     std::string respuesta = "unnamed";
-    if (!Ui().InputQuery(LoadStr(603), LoadStr(604), respuesta) || respuesta.empty())
+    if (!Ui().InputName(LoadStr(603), LoadStr(604), respuesta) || respuesta.empty())
         return;
     const std::string nombre = NombreEntrada(respuesta);
     if (nombre.empty())

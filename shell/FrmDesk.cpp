@@ -216,7 +216,7 @@ bool TfrmDesk::FormCloseQuery()
     // The question names this desk: it is brought forward first, so the user sees which.
     if (QMdiArea* area = mdiArea())
         area->setActiveSubWindow(this);
-    const std::string nombre = FromQ(NombreMostrado(NombreFicheroPCS));
+    const std::string nombre = PathForMessage(PathFromQ(NombreMostrado(NombreFicheroPCS)));
     switch (MessageBox(LoadStr(310) + nombre + "?", LoadStr(311), MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL)) {
     case IDNO:
         return true;

@@ -17,7 +17,7 @@ TfrmMostrarMensaje::TfrmMostrarMensaje(const std::vector<std::string>& lineas, c
                                        QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(ToQ(titulo));
+    setWindowTitle(TextForDisplay(titulo));
     reMensaje = new QTextEdit(this);
     reMensaje->setObjectName("reMensaje");
     reMensaje->setReadOnly(true);
@@ -27,7 +27,7 @@ TfrmMostrarMensaje::TfrmMostrarMensaje(const std::vector<std::string>& lineas, c
     reMensaje->setPalette(informacion);
     QStringList texto;
     for (const std::string& linea : lineas)
-        texto << ToQ("- " + linea);
+        texto << TextForDisplay("- " + linea);
     reMensaje->setPlainText(texto.join(u'\n'));
 
     cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);

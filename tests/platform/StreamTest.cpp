@@ -14,6 +14,7 @@
 
 #include "platform/Exception.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -312,9 +313,9 @@ TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
 {
     const std::string missing = PathOf("missing.pcs");
     const std::string inMissingFolder = PathOf("no-such-folder/new.pcs");
-    // A name outside Latin-1 shows in the 8-bit message with '?' for each such character.
+    // A name outside Latin-1 shows whole: the message carries the path's own bytes.
     const std::string cyrillic = PathOf("\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80/new.PCS");  // мотор/new.PCS
-    const std::string cyrillicShown = PathOf("?????" "/new.PCS");
+    const std::string cyrillicShown = cyrillic;
     const struct {
         std::string name;
         FileMode mode;
@@ -332,8 +333,9 @@ TEST_F(StreamFile, OpenAndCreateErrorsNameTheFile)
             FileStream stream(c.name, c.mode);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message().rfind(c.prefix, 0), 0u) << e.Message();
-            EXPECT_GT(e.Message().size(), c.prefix.size()) << "no reason given";
+            const std::string mensaje = TextWithPlainPaths(e.Message());
+            EXPECT_EQ(mensaje.rfind(c.prefix, 0), 0u) << mensaje;
+            EXPECT_GT(mensaje.size(), c.prefix.size()) << "no reason given";
             if (c.mode == FileMode::Create)
                 EXPECT_NE(dynamic_cast<const EFCreateError*>(&e), nullptr);
             else

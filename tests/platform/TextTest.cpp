@@ -216,23 +216,25 @@ TEST(TextLatin1, ConvertsToAndFromQString)
     EXPECT_EQ(FromQ(QString::fromUtf8("año €😀")), "a\xF1o ??");
 }
 
-TEST(TextPaths, PathsKeepTheFileSystemsBytesAndShowInMessagesAsLatin1)
+TEST(TextPaths, PathsKeepTheFileSystemsBytesAndShowWholeInMessages)
 {
     for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
         const std::string path = "/home/" + n.carpeta + "/" + n.fichero + ".PCS";
         EXPECT_EQ(PathToQ(path), QString::fromStdString(path)) << path;
         EXPECT_EQ(PathFromQ(QString::fromStdString(path)), path);
     }
-    const struct {
-        std::string path, message;
-    } cases[] = {
-        {"/a b/x.PCS", "/a b/x.PCS"},
-        {"/caf\xC3\xA9/a\xC3\xB1o.PCS", "/caf\xE9/a\xF1o.PCS"},
-        {"/\xD0\xB4\xD0\xB2/\xD0\xBC\xD0\xBE\xD1\x82\xD0\xBE\xD1\x80.PCS", "/??" "/?????.PCS"},  // /дв/мотор.PCS
-        {"/\xE5\x8F\x91\xE5\x8A\xA8\xE6\x9C\xBA/m.PCS", "/???" "/m.PCS"},            // /发动机/m.PCS
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PathForMessage(c.path), c.message) << c.path;
+    // In a message, a path shows whole in any script, beside the message table's Latin-1 text;
+    // the plain text gives the path's own bytes back, marker bytes inside a path included.
+    const std::string latin1 = "Proyecto n\xBA ";  // "nº" in the message table's 8-bit text
+    std::vector<std::string> rutas = {"/a b/x.PCS", std::string("/r\x01ar\x02o\x03.PCS")};
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta())
+        rutas.push_back("/home/" + n.carpeta + "/" + n.fichero + ".PCS");
+    for (const std::string& ruta : rutas) {
+        const std::string mensaje = latin1 + PathForMessage(ruta) + "\n" + latin1;
+        EXPECT_EQ(TextForDisplay(mensaje), ToQ(latin1) + PathToQ(ruta) + "\n" + ToQ(latin1)) << ruta;
+        EXPECT_EQ(TextWithPlainPaths(mensaje), latin1 + ruta + "\n" + latin1) << ruta;
+    }
+    EXPECT_EQ(TextForDisplay(latin1), ToQ(latin1)) << "a text without paths is Latin-1";
 }
 
 TEST(TextFileNames, SplitsPaths)

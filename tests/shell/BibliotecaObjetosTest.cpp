@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "NombresRuta.h"
 #include "model/NodoSimple.h"
 #include "platform/DragTree.h"
 #include "platform/Messages.h"
@@ -338,6 +339,37 @@ TEST_F(BibliotecaTest, ViewCommandShowsTheOneWindow)
     lib->close();
     EXPECT_FALSE(lib->isVisible());
     EXPECT_EQ(principal->frmCustomObjects, lib) << "hidden, not freed";
+}
+
+// Groups and objects named in any script keep their names on disk and in the trees, and the
+// delete question names the object whole.
+TEST_F(BibliotecaTest, GroupsAndObjectsNamedInAnyScriptKeepTheirNames)
+{
+    TObjeto* nodo = Seleccionado();
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
+        // A group name holds no slash: the first folder of the pair.
+        const std::string grupo = n.carpeta.substr(0, n.carpeta.find('/'));
+        SCOPED_TRACE(grupo);
+        ui->AnswerQuery(true, grupo);
+        lib->CrearGrupo(1);
+        ASSERT_TRUE(Existe("lib2/" + grupo)) << "created under its own name";
+        QTreeWidgetItem* carpeta = Item(1, QString::fromStdString(grupo));
+        ASSERT_NE(carpeta, nullptr);
+
+        ui->AnswerQuery(true, n.fichero);
+        lib->ArbolDragDrop(1, nodo, carpeta);
+        EXPECT_TRUE(Existe("lib2/" + grupo + "/" + n.fichero + ".PCS"));
+        QTreeWidgetItem* objeto = Item(1, QString::fromStdString(grupo), QString::fromStdString(n.fichero));
+        ASSERT_NE(objeto, nullptr);
+
+        lib->Arbol(1)->setCurrentItem(objeto);
+        ui->boxes.clear();
+        ui->AnswerBoxes({IDNO});
+        lib->Eliminar(1);
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + n.fichero + " " + LoadStr(610));
+        EXPECT_TRUE(Existe("lib2/" + grupo + "/" + n.fichero + ".PCS")) << "No keeps it";
+    }
 }
 
 } // namespace

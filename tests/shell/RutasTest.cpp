@@ -67,6 +67,39 @@ TEST_F(RutasTest, ProjectsInFoldersOfAnyScriptSaveOpenAndComeBack)
     }
 }
 
+// What the user sees of a name in any script: the close question names the desk whole, and a
+// refused save names the path whole (the boxes record the text as shown, paths as their bytes).
+TEST_F(RutasTest, NamesInAnyScriptShowWholeInTheBoxes)
+{
+    QTemporaryDir tmp;
+    for (const NombreRuta& n : testsupport::NombresRuta()) {
+        SCOPED_TRACE(n.carpeta);
+        const std::string carpeta = tmp.path().toStdString() + "/" + n.carpeta;
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(carpeta)));
+        TfrmDesk* desk = NuevoDesk();
+        new TNodoSimple(desk, 200, 300, 10);
+        ui->AnswerSaveFile(carpeta + "/" + n.fichero + ".PCS");
+        ASSERT_TRUE(desk->GuardarFicheroPCS(""));
+        desk->MarcarCambiado();
+
+        ui->boxes.clear();
+        ui->AnswerBoxes({platform::IDCANCEL});
+        EXPECT_FALSE(desk->FormCloseQuery());
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        const std::string nombre = QString::fromStdString(n.fichero).toUpper().toStdString();
+        EXPECT_EQ(ui->boxes[0].text, platform::LoadStr(310) + nombre + "?");
+
+        // A folder that does not exist: the box names the path the user chose, whole.
+        const std::string fallido = carpeta + "/no/" + n.fichero + ".PCS";
+        ui->boxes.clear();
+        ui->AnswerSaveFile(fallido);
+        ui->ExpectBoxStartingWith("Cannot create file \"" + fallido + "\".");
+        EXPECT_FALSE(desk->GuardarFicheroPCS(""));
+        ui->CheckBoxes();
+        desk->CerrarSinPreguntar();
+    }
+}
+
 TEST_F(RutasTest, FileDialogsStartBesideTheProjectElseInTheLastFolderElseAtHome)
 {
     platform::ForgetLastDialogFolder();

@@ -1,5 +1,7 @@
 #include "ScriptedUiDriver.h"
 
+#include "platform/Text.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
@@ -74,8 +76,10 @@ void ScriptedUiDriver::OnDialog(const std::string& className, std::function<int(
 
 int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
-    boxes.push_back({text, caption, flags});
-    Shown(text, !boxAnswers_.empty());
+    // Recorded as the user reads it, paths as their plain bytes.
+    const std::string leido = platform::TextWithPlainPaths(text);
+    boxes.push_back({leido, caption, flags});
+    Shown(leido, !boxAnswers_.empty());
     if (!boxAnswers_.empty()) {
         const int answer = boxAnswers_.front();
         boxAnswers_.pop_front();
@@ -87,8 +91,9 @@ int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& cap
 
 void ScriptedUiDriver::ShowMessage(const std::string& text)
 {
-    messages.push_back(text);
-    Shown(text, false);
+    const std::string leido = platform::TextWithPlainPaths(text);
+    messages.push_back(leido);
+    Shown(leido, false);
 }
 
 bool ScriptedUiDriver::InputQuery(const std::string&, const std::string&, std::string& value)
@@ -100,6 +105,11 @@ bool ScriptedUiDriver::InputQuery(const std::string&, const std::string&, std::s
     if (accepted)
         value = answer;
     return accepted;
+}
+
+bool ScriptedUiDriver::InputName(const std::string& caption, const std::string& prompt, std::string& name)
+{
+    return InputQuery(caption, prompt, name);
 }
 
 bool ScriptedUiDriver::OpenFile(const platform::FileDialogRequest& request, std::vector<std::string>& files)

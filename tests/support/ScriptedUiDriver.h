@@ -70,6 +70,8 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, int flags) override;
     void ShowMessage(const std::string& text) override;
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
+    // Answered from the same queue as InputQuery; the answer is taken as the name's bytes.
+    bool InputName(const std::string& caption, const std::string& prompt, std::string& name) override;
     bool OpenFile(const platform::FileDialogRequest& request, std::vector<std::string>& files) override;
     bool SaveFile(const platform::FileDialogRequest& request, std::string& file) override;
     bool SelectDirectory(const std::string& caption, std::string& directory) override;
