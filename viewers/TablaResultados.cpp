@@ -178,3 +178,21 @@ ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaRes
     }
     return LeerTablaResultados(bytes.data(), bytes.size(), tabla);
 }
+
+std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
+                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas)
+{
+    std::string texto;
+    for (const std::string& cabecera : cabeceras)
+        texto += cabecera + "  ";
+    texto += "\n*";
+    for (std::size_t m = 0; m < filas; ++m) {
+        texto += '\n';
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            if (k)
+                texto += "  ";
+            texto += platform::CFormat("%f", double((*columnas[k])[m]));
+        }
+    }
+    return texto;
+}

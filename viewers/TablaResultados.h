@@ -27,3 +27,10 @@ ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResu
 ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla);
 // The bytes of a file, whole; false when it cannot be opened or read.
 bool LeerBytesFichero(const std::string& fichero, std::string& bytes);
+
+// The text of a table in the layout the export writes: each heading followed by two blanks,
+// a line break and "*", then for every row a line break and its values written with "%f" in
+// the C locale, two blanks between values; nothing after the last value. columnas holds one
+// column per heading, each with at least filas values.
+std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
+                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas);
