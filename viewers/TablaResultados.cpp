@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -14,46 +16,60 @@
 namespace {
 
 constexpr std::size_t kLargoMaximoNombre = 255;
+// The file is read in blocks of this size: a whole file of a hundred megabytes held at once
+// costs more in fresh memory than the reading itself.
+constexpr std::size_t kBloque = 1u << 20;
 
 bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// A cursor over the bytes, moving as C formatted input moves through a file.
+// A cursor over bytes held whole or read block by block from a file, moving as C formatted
+// input moves through a file. A word or value is always whole in the block when it is read.
 class TCursor {
 public:
     TCursor(const char* datos, std::size_t n) : p_(datos), fin_(datos + n) {}
+    TCursor(FILE* fichero, std::size_t tamano) : fichero_(fichero), porLeer_(tamano), bloque_(kBloque)
+    {
+        p_ = fin_ = bloque_.data();
+    }
 
-    bool Fin() const { return p_ == fin_; }
-    const char* Posicion() const { return p_; }
-    void Volver(const char* p) { p_ = p; }
+    // True when nothing is left, without skipping anything.
+    bool Fin() { return p_ == fin_ && !Rellenar(); }
+    bool ErrorLectura() const { return error_; }
+    // Bytes not yet passed, as far as the file's size tells.
+    std::size_t Resto() const { return std::size_t(fin_ - p_) + porLeer_; }
 
     void SaltarBlancos()
     {
-        while (p_ != fin_ && Blanco(*p_))
-            ++p_;
+        do {
+            while (p_ != fin_ && Blanco(*p_))
+                ++p_;
+        } while (p_ == fin_ && Rellenar());
     }
 
-    // The next word (up to white space); false at the end of the bytes.
-    bool Palabra(std::string_view& palabra)
+    // The next word (up to white space), left unread; empty at the end.
+    std::string_view VerPalabra()
     {
         SaltarBlancos();
-        if (p_ == fin_)
-            return false;
-        const char* inicio = p_;
-        while (p_ != fin_ && !Blanco(*p_))
-            ++p_;
-        palabra = std::string_view(inicio, std::size_t(p_ - inicio));
-        return true;
+        std::size_t largo = 0;
+        for (;;) {
+            while (p_ + largo != fin_ && !Blanco(p_[largo]))
+                ++largo;
+            if (p_ + largo != fin_ || !Rellenar())
+                return std::string_view(p_, largo);
+        }
     }
+    void Pasar(std::size_t n) { p_ += n; }
 
     // The next value as "%f" reads it (optional sign, digits, point, exponent): false when
     // there is none or it is not a finite float.
     bool Real(float& valor)
     {
-        SaltarBlancos();
-        const char* inicio = p_;
-        if (inicio != fin_ && *inicio == '+' && inicio + 1 != fin_ && inicio[1] != '-' && inicio[1] != '+')
+        const std::string_view palabra = VerPalabra();
+        const char* inicio = palabra.data();
+        const char* hasta = inicio + palabra.size();
+        if (inicio != hasta && *inicio == '+' && inicio + 1 != hasta && inicio[1] != '-' && inicio[1] != '+')
             ++inicio;
-        const auto r = std::from_chars(inicio, fin_, valor, std::chars_format::general);
+        const auto r = std::from_chars(inicio, hasta, valor, std::chars_format::general);
         if (r.ptr == inicio)
             return false;
         if (r.ec == std::errc::result_out_of_range && !FueraDeRango(inicio, r.ptr, valor))
@@ -75,28 +91,50 @@ private:
         return std::isfinite(valor);
     }
 
+    // Keeps the unread bytes and reads more behind them (a longer block when they fill it);
+    // false when nothing more came.
+    bool Rellenar()
+    {
+        if (!fichero_ || error_)
+            return false;
+        const std::size_t quedan = std::size_t(fin_ - p_);
+        std::memmove(bloque_.data(), p_, quedan);
+        if (quedan == bloque_.size())
+            bloque_.resize(bloque_.size() * 2);
+        const std::size_t leidos = std::fread(bloque_.data() + quedan, 1, bloque_.size() - quedan, fichero_);
+        error_ = std::ferror(fichero_) != 0;
+        porLeer_ -= std::min(porLeer_, leidos);
+        p_ = bloque_.data();
+        fin_ = p_ + quedan + leidos;
+        return leidos > 0 && !error_;
+    }
+
+    FILE* fichero_ = nullptr;
+    std::size_t porLeer_ = 0;
+    std::vector<char> bloque_;
+    bool error_ = false;
     const char* p_;
     const char* fin_;
 };
 
-// The header: names up to "*" or up to the first value, which is left to be read again.
+// The header: names up to "*" or up to the first value, which is left to be read as one.
 bool LeerCabecera(TCursor& cursor, std::vector<std::string>& nombres)
 {
-    const char* trasUltimoNombre = cursor.Posicion();
-    std::string_view palabra;
-    while (cursor.Palabra(palabra)) {
-        if (palabra == "*")
-            return !nombres.empty();
-        if (EsNumeroReal(std::string(palabra))) {
-            cursor.Volver(trasUltimoNombre);
+    for (;;) {
+        const std::string_view palabra = cursor.VerPalabra();
+        if (palabra.empty())
+            return false;  // the bytes end before the header is closed
+        if (palabra == "*") {
+            cursor.Pasar(1);
             return !nombres.empty();
         }
+        if (EsNumeroReal(std::string(palabra)))
+            return !nombres.empty();
         if (palabra.size() > kLargoMaximoNombre)
             return false;
         nombres.emplace_back(palabra);
-        trasUltimoNombre = cursor.Posicion();
+        cursor.Pasar(palabra.size());
     }
-    return false;  // the bytes end before the header is closed
 }
 
 // Room for the rows the rest of the bytes can hold at the size of the first row, so that the
@@ -108,11 +146,11 @@ void ReservarFilas(std::vector<std::vector<float>>& valores, std::size_t bytesFi
         columna.reserve(filas + filas / 16);
 }
 
-bool LeerFilas(TCursor& cursor, const char* fin, std::vector<std::vector<float>>& valores)
+bool LeerFilas(TCursor& cursor, std::vector<std::vector<float>>& valores)
 {
     bool primera = true;
     while (!cursor.Fin()) {
-        const char* inicioFila = cursor.Posicion();
+        const std::size_t antes = cursor.Resto();
         for (auto& columna : valores) {
             float v;
             if (!cursor.Real(v))
@@ -121,7 +159,7 @@ bool LeerFilas(TCursor& cursor, const char* fin, std::vector<std::vector<float>>
         }
         if (primera) {
             primera = false;
-            ReservarFilas(valores, std::size_t(cursor.Posicion() - inicioFila), std::size_t(fin - cursor.Posicion()));
+            ReservarFilas(valores, antes - cursor.Resto(), cursor.Resto());
         }
     }
     for (auto& columna : valores)
@@ -130,53 +168,41 @@ bool LeerFilas(TCursor& cursor, const char* fin, std::vector<std::vector<float>>
     return true;
 }
 
+ResultadoTabla Leer(TCursor& cursor, stTablaResultados& tabla)
+{
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    if (LeerCabecera(cursor, tabla.Nombres)) {
+        tabla.Valores.resize(tabla.Nombres.size());
+        if (LeerFilas(cursor, tabla.Valores) && !cursor.ErrorLectura())
+            return ResultadoTabla::Leida;
+    }
+    const bool error = cursor.ErrorLectura();
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    return error ? ResultadoTabla::NoAbre : ResultadoTabla::Invalida;
+}
+
 } // namespace
 
 ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla)
 {
-    tabla.Nombres.clear();
-    tabla.Valores.clear();
     TCursor cursor(datos, n);
-    if (LeerCabecera(cursor, tabla.Nombres)) {
-        tabla.Valores.resize(tabla.Nombres.size());
-        if (LeerFilas(cursor, datos + n, tabla.Valores))
-            return ResultadoTabla::Leida;
-    }
-    tabla.Nombres.clear();
-    tabla.Valores.clear();
-    return ResultadoTabla::Invalida;
-}
-
-bool LeerBytesFichero(const std::string& fichero, std::string& bytes)
-{
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fichero.c_str(), "rb"), &std::fclose);
-    if (!f)
-        return false;
-    // A folder opens too, and reports no size that could be trusted.
-    struct stat estado;
-    if (fstat(fileno(f.get()), &estado) != 0 || !S_ISREG(estado.st_mode))
-        return false;
-    bytes.clear();
-    bytes.reserve(std::size_t(estado.st_size));
-    char bloque[1 << 16];
-    for (;;) {
-        const std::size_t leidos = std::fread(bloque, 1, sizeof bloque, f.get());
-        bytes.append(bloque, leidos);
-        if (leidos < sizeof bloque)
-            return !std::ferror(f.get());
-    }
+    return Leer(cursor, tabla);
 }
 
 ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla)
 {
     tabla.Fichero = fichero;
-    std::string bytes;
-    if (!LeerBytesFichero(fichero, bytes)) {
-        tabla.Nombres.clear();
-        tabla.Valores.clear();
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fichero.c_str(), "rb"), &std::fclose);
+    // A folder opens too; only a plain file holds a table.
+    struct stat estado;
+    if (!f || fstat(fileno(f.get()), &estado) != 0 || !S_ISREG(estado.st_mode))
         return ResultadoTabla::NoAbre;
-    }
-    return LeerTablaResultados(bytes.data(), bytes.size(), tabla);
+    TCursor cursor(f.get(), std::size_t(estado.st_size));
+    return Leer(cursor, tabla);
 }
 
 std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,

@@ -23,10 +23,9 @@ enum class ResultadoTabla {
 
 // Reads a table from bytes; on any failure the table is left empty.
 ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla);
-// Reads the whole file at the path (file system bytes) and its table; tabla.Fichero is the path.
+// Reads the table of the file at the path (file system bytes), block by block; tabla.Fichero is
+// the path. NoAbre also when reading fails part way.
 ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla);
-// The bytes of a file, whole; false when it cannot be opened or read.
-bool LeerBytesFichero(const std::string& fichero, std::string& bytes);
 
 // The text of a table in the layout the export writes: each heading followed by two blanks,
 // a line break and "*", then for every row a line break and its values written with "%f" in

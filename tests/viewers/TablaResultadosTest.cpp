@@ -103,26 +103,40 @@ TEST(TablaResultados, TheHeaderNumberTestFollowsTheUserSeparatorAndValuesAlwaysU
     platform::SetDecimalSeparator('.');
 }
 
-TEST(TablaResultados, FilesAreReadWholeAndAMissingOneCannotBeOpened)
+void Escribir(const std::string& ruta, const std::string& texto)
+{
+    FILE* f = std::fopen(ruta.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(texto.data(), 1, texto.size(), f);
+    std::fclose(f);
+}
+
+// Files are read block by block: words and values that cross a block's end, and a value longer
+// than a block, read as from the whole bytes.
+TEST(TablaResultados, AFileReadsAsItsBytesAndAMissingOneCannotBeOpened)
 {
     QTemporaryDir carpeta;
     const std::string ruta = carpeta.filePath("runMED.DAT").toStdString();
-    FILE* f = std::fopen(ruta.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
     std::string texto = "T P *";
-    for (int i = 0; i < 40000; ++i)
+    for (int i = 0; i < 300000; ++i)
         texto += "\n" + std::to_string(i) + " " + std::to_string(i % 7);
-    std::fwrite(texto.data(), 1, texto.size(), f);
-    std::fclose(f);
+    texto += "\n1." + std::string(1500000, '0') + " 2";
+    Escribir(ruta, texto);
 
-    stTablaResultados t;
+    stTablaResultados t, bytes;
     ASSERT_EQ(LeerFicheroTablaResultados(ruta, t), R::Leida);
+    ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), bytes), R::Leida);
     EXPECT_EQ(t.Fichero, ruta);
-    ASSERT_EQ(t.Valores[0].size(), 40000u);
-    EXPECT_EQ(t.Valores[0].back(), 39999.0f);
-    EXPECT_EQ(t.Valores[1].back(), float(39999 % 7));
-    EXPECT_EQ(LeerFicheroTablaResultados(ruta + ".no", t), R::NoAbre);
+    EXPECT_EQ(t.Nombres, bytes.Nombres);
+    EXPECT_EQ(t.Valores, bytes.Valores);
+    ASSERT_EQ(t.Valores[0].size(), 300001u);
+    EXPECT_EQ(t.Valores[0][299999], 299999.0f);
+    EXPECT_EQ(t.Valores[0].back(), 1.0f);
+
+    Escribir(ruta, texto + "\n");
+    EXPECT_EQ(LeerFicheroTablaResultados(ruta, t), R::Invalida);
     EXPECT_TRUE(t.Nombres.empty());
+    EXPECT_EQ(LeerFicheroTablaResultados(ruta + ".no", t), R::NoAbre);
     EXPECT_EQ(LeerFicheroTablaResultados(carpeta.path().toStdString(), t), R::NoAbre);
 }
 
