@@ -58,7 +58,7 @@ QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap ic
 TfrmGestorResInstant::TfrmGestorResInstant(const std::vector<std::string>& ficheros, QMdiArea* area, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      area_(area), owner_(owner)
+      area_(area)
 {
     setObjectName("frmGestorResInstant");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -235,7 +235,9 @@ void TfrmGestorResInstant::cmdDibujarCurvasClick()
     if (ListView1->topLevelItemCount() == 0)
         return;
     TfrmGrafVectorResults* ventana = nullptr;
-    if (!DefinirVentanaGrafica(ventana, area_, owner_) || !ventana)
+    // The chooser and the export belong to this window, which stays on top of the others:
+    // owned by the main window they could open beneath it.
+    if (!DefinirVentanaGrafica(ventana, area_, this) || !ventana)
         return;
     for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
         auto* fila = static_cast<TFilaCurvaGestor*>(ListView1->topLevelItem(k));
@@ -253,7 +255,7 @@ void TfrmGestorResInstant::cmdCrearFicheroResClick()
     std::vector<std::string> entradas;
     for (int i = 0; i < cmbFicheros->count(); ++i)
         entradas.push_back(platform::FromQ(cmbFicheros->itemText(i)));
-    TfrmCrearFicheroRes exportacion(tablas_, entradas, owner_);
+    TfrmCrearFicheroRes exportacion(tablas_, entradas, this);
     Ui().ShowModal(&exportacion);
 }
 

@@ -53,6 +53,5 @@ private:
     std::vector<int> FilasSeleccionadas() const;
 
     QMdiArea* area_;
-    QWidget* owner_;
     std::vector<stTablaResultados> tablas_;
 };
