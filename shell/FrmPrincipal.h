@@ -121,6 +121,8 @@ public:
     void cmdMostrarHintsClick();
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
+    // Result files chosen by the user, opened in a new results viewer.
+    void mnuAbrirArchivoResInstantClick();
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();

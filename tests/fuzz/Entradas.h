@@ -33,6 +33,10 @@ int FicheroCD(const std::uint8_t* datos, std::size_t tamano);
 int Grafica(const std::uint8_t* datos, std::size_t tamano);
 // The points of curves of kinds 1, 2 and 4 read from the bytes as their result file.
 int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
+// A solver result table read from the bytes, then written in the export's layout and read back.
+int TablaResultados(const std::uint8_t* datos, std::size_t tamano);
+// A result-file template read over a listed row, then written and read back.
+int PlantillaResultados(const std::uint8_t* datos, std::size_t tamano);
 // A chart picture of the compressor map editor, as each kind of picture file it offers.
 int Imagen(const std::uint8_t* datos, std::size_t tamano);
 // A case file imported as the Open command imports it, then the desk saved as a project and
@@ -52,6 +56,8 @@ inline constexpr stEntrada kEntradas[] = {
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
     {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
-    {"importar", Importar}, {"mapas", Mapas}};
+    {"importar", Importar}, {"mapas", Mapas},
+
+    {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados}};
 
 } // namespace fuzz

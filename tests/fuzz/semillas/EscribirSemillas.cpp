@@ -103,6 +103,22 @@ bool GuardarTablas1D(const QDir& carpeta)
     return GuardarTextos(carpeta, semillas);
 }
 
+// Result tables and export templates: as the export writes them, and damaged.
+bool GuardarFicherosResultados(const QDir& carpeta)
+{
+    const std::pair<const char*, std::string> semillas[] = {
+        {"resultados-exportados", "TIME  P1  T1  \n*\n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000"},
+        {"resultados-sin-asterisco", "TIME P1\n0.0 1.0\n0.1 1.1"},
+        {"resultados-salto-final", "TIME P1 *\n0.0 1.0\n"},
+        {"resultados-nan", "TIME P1 *\n0.0 nan"},
+        {"resultados-numero-en-cabecera", "A 12 B *\n1 2"},
+        {"plantilla-tres-pares", "3\nTIME t\nP1 p_in\nT1 t_in\n"},
+        {"plantilla-corta", "9\nTIME t\nP1"},
+        {"plantilla-negativa", "-2\nTIME t\n"},
+    };
+    return GuardarTextos(carpeta, semillas);
+}
+
 std::vector<std::uint8_t> Imagen(const char* formato)
 {
     QImage imagen(8, 6, QImage::Format_RGB32);
@@ -202,5 +218,6 @@ int main(int argc, char** argv)
     bien = GuardarTablas1D(carpeta) && bien;
     bien = GuardarImagenes(carpeta) && bien;
     bien = GuardarMapas(carpeta) && bien;
+    bien = GuardarFicherosResultados(carpeta) && bien;
     return bien ? 0 : 1;
 }

@@ -1,0 +1,63 @@
+// The export's result-file text and its templates, written and read back.
+#include <gtest/gtest.h>
+
+#include "viewers/PlantillaResultados.h"
+#include "viewers/TablaResultados.h"
+
+namespace {
+
+TEST(ExportacionResultados, ThreeColumnsTwoRowsInTheExportLayoutReadBack)
+{
+    const std::vector<float> t{0.0f, 0.1f}, p{1.0f, 1.1f}, temp{300.0f, 301.0f};
+    const std::string texto = TextoTablaResultados({"TIME", "P1", "T1"}, {&t, &p, &temp}, 2);
+    EXPECT_EQ(texto, "TIME  P1  T1  \n*\n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000");
+    stTablaResultados tabla;
+    ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), tabla), ResultadoTabla::Leida);
+    EXPECT_EQ(tabla.Nombres, (std::vector<std::string>{"TIME", "P1", "T1"}));
+    EXPECT_EQ(tabla.Valores, (std::vector<std::vector<float>>{t, p, temp}));
+    EXPECT_EQ(TextoTablaResultados({"A"}, {&t}, 0), "A  \n*");
+}
+
+TEST(PlantillaResultados, ThreePairsWrittenAndReadTwiceGiveSixRows)
+{
+    const std::vector<stParCabecera> tres{{"TIME", "t"}, {"P1", "p_in"}, {"P1", "again"}};
+    const std::string texto = TextoPlantillaResultados(tres);
+    EXPECT_EQ(texto, "3\nTIME t\nP1 p_in\nP1 again\n");
+    std::vector<stParCabecera> filas;
+    EXPECT_EQ(LeerPlantillaResultados(texto.data(), texto.size(), filas), ResultadoPlantilla::Leida);
+    EXPECT_EQ(LeerPlantillaResultados(texto.data(), texto.size(), filas), ResultadoPlantilla::Leida);
+    ASSERT_EQ(filas.size(), 6u);
+    EXPECT_EQ(filas[4].Nombre, "P1");
+    EXPECT_EQ(filas[4].Cabecera, "p_in");
+}
+
+TEST(PlantillaResultados, DamagedTemplatesAddWhatTheyHoldOrNothing)
+{
+    using R = ResultadoPlantilla;
+    const std::string largo(400, 'w');
+    struct Caso {
+        std::string texto;
+        R resultado;
+        std::size_t filas;
+    };
+    const Caso casos[] = {
+        {"5\nA a\nB b\n", R::Corta, 2},
+        {"2\nA a\nB", R::Corta, 1},
+        {"99999999999999999999999\nA a", R::Corta, 1},
+        {"-1\nA a\n", R::Danada, 0},
+        {"x\nA a\n", R::Danada, 0},
+        {"", R::Danada, 0},
+        {"2\nA a\nB " + largo + "\n", R::Danada, 0},
+        {"1\n" + largo.substr(1) + " a\n", R::Leida, 1},
+        {"0\n", R::Leida, 0},
+        {"+1 A a", R::Leida, 1},
+    };
+    for (const Caso& c : casos) {
+        std::vector<stParCabecera> filas{{"keep", "k"}};
+        EXPECT_EQ(LeerPlantillaResultados(c.texto.data(), c.texto.size(), filas), c.resultado) << c.texto;
+        EXPECT_EQ(filas.size(), 1 + c.filas) << c.texto;
+        EXPECT_EQ(filas[0].Nombre, "keep");
+    }
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+#include "viewers/FrmGestorResInstant.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "model/Curva.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "viewers/FrmCrearFicheroRes.h"
+#include "viewers/FrmDefinirVentanaGrafica.h"
+#include "viewers/FrmGrafVectorResults.h"
+
+using platform::LoadStr;
+using platform::ToQ;
+using platform::Ui;
+
+namespace {
+
+constexpr int kRolCurva = Qt::UserRole;
+
+// A curve-list row owns its curve until the curve is handed to a graph window.
+class TFilaCurvaGestor : public QTreeWidgetItem {
+public:
+    explicit TFilaCurvaGestor(TCurva* curva) { Curva = curva; }
+    ~TFilaCurvaGestor() override { delete Curva; }
+    TCurva* Curva;
+};
+
+class TCursorEspera {
+public:
+    TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TCursorEspera() { QApplication::restoreOverrideCursor(); }
+};
+
+QToolButton* Boton(QWidget* padre, const char* nombre, QStyle::StandardPixmap icono, int hint)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(nombre);
+    b->setIcon(padre->style()->standardIcon(icono));
+    b->setToolTip(ToQ(LoadStr(hint)));
+    b->setAutoRaise(true);
+    return b;
+}
+
+} // namespace
+
+TfrmGestorResInstant::TfrmGestorResInstant(const std::vector<std::string>& ficheros, QMdiArea* area, QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      area_(area)
+{
+    setObjectName("frmGestorResInstant");
+    setAttribute(Qt::WA_DeleteOnClose);
+    CrearControles();
+    show();
+    repaint();
+    for (const std::string& fichero : ficheros)
+        LeerFicheroResultados(fichero);
+    RellenarFicheros();
+}
+
+TfrmGestorResInstant::~TfrmGestorResInstant() = default;
+
+void TfrmGestorResInstant::CrearControles()
+{
+    setWindowTitle(ToQ(LoadStr(10000)));
+    lblFicheros = new QLabel(ToQ(LoadStr(10007)), this);
+    lblEjeX = new QLabel(ToQ(LoadStr(10001)), this);
+    lblEjeY = new QLabel(ToQ(LoadStr(10002)), this);
+    cmbFicheros = new QComboBox(this);
+    cmbEjeX = new QComboBox(this);
+    cmbEjeY = new QComboBox(this);
+    cmbFicheros->setObjectName("cmbFicheros");
+    cmbEjeX->setObjectName("cmbEjeX");
+    cmbEjeY->setObjectName("cmbEjeY");
+    cmbFicheros->setMinimumWidth(300);
+    // Empty until a file is chosen.
+    cmbEjeX->setEnabled(false);
+    cmbEjeY->setEnabled(false);
+    cmdAbrirNewFich = Boton(this, "cmdAbrirNewFich", QStyle::SP_DialogOpenButton, 10010);
+    cmdAddCurva = Boton(this, "cmdAddCurva", QStyle::SP_ArrowDown, 10011);
+    cmdDibujarCurvas = Boton(this, "cmdDibujarCurvas", QStyle::SP_ComputerIcon, 10012);
+    cmdCrearFicheroRes = Boton(this, "cmdCrearFicheroRes", QStyle::SP_DialogSaveButton, 14200);
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setHeaderLabels({ToQ(LoadStr(10008)), ToQ(LoadStr(10009)), ToQ(LoadStr(10007))});
+    ListView1->setColumnWidth(0, 120);
+    ListView1->setColumnWidth(1, 120);
+    ListView1->setColumnWidth(2, 200);
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    mnuCurvas = new QMenu(this);
+    mnuCurvas->setObjectName("mnuCurvas");
+    mnuDefinirColor = mnuCurvas->addAction(ToQ(LoadStr(10003) + "..."));
+    mnuDefinirColor->setObjectName("mnuDefinirColor");
+    mnuEliminarCurva = mnuCurvas->addAction(ToQ(LoadStr(10202)));
+    mnuEliminarCurva->setObjectName("mnuEliminarCurva");
+    mnuEliminarCurva->setShortcut(QKeySequence(Qt::Key_Delete));
+    mnuEliminarCurva->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    ListView1->addAction(mnuEliminarCurva);
+
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(lblFicheros, 0, 0);
+    rejilla->addWidget(cmbFicheros, 0, 1, 1, 3);
+    rejilla->addWidget(lblEjeX, 1, 0);
+    rejilla->addWidget(cmbEjeX, 1, 1, 1, 3);
+    rejilla->addWidget(lblEjeY, 2, 0);
+    rejilla->addWidget(cmbEjeY, 2, 1, 1, 3);
+    auto* botones = new QHBoxLayout;
+    for (QToolButton* b : {cmdAbrirNewFich, cmdAddCurva, cmdDibujarCurvas, cmdCrearFicheroRes})
+        botones->addWidget(b);
+    botones->addStretch();
+    rejilla->addLayout(botones, 3, 0, 1, 4);
+    rejilla->addWidget(ListView1, 4, 0, 1, 4);
+    resize(520, 380);
+
+    connect(cmdAbrirNewFich, &QToolButton::clicked, this, &TfrmGestorResInstant::cmdAbrirNewFichClick);
+    connect(cmdAddCurva, &QToolButton::clicked, this, &TfrmGestorResInstant::cmdAddCurvaClick);
+    connect(cmdDibujarCurvas, &QToolButton::clicked, this, &TfrmGestorResInstant::cmdDibujarCurvasClick);
+    connect(cmdCrearFicheroRes, &QToolButton::clicked, this, &TfrmGestorResInstant::cmdCrearFicheroResClick);
+    connect(cmbFicheros, &QComboBox::activated, this, &TfrmGestorResInstant::cmbFicherosChange);
+    connect(mnuEliminarCurva, &QAction::triggered, this, &TfrmGestorResInstant::mnuEliminarCurvaClick);
+    connect(mnuDefinirColor, &QAction::triggered, this, &TfrmGestorResInstant::mnuDefinirColorClick);
+    connect(mnuCurvas, &QMenu::aboutToShow, this, &TfrmGestorResInstant::mnuCurvasPopup);
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { Ui().PopupMenu(mnuCurvas, ListView1->viewport()->mapToGlobal(p)); });
+}
+
+void TfrmGestorResInstant::LeerFicheroResultados(const std::string& fichero)
+{
+    stTablaResultados tabla;
+    ResultadoTabla r;
+    {
+        TCursorEspera espera;
+        r = LeerFicheroTablaResultados(fichero, tabla);
+    }
+    switch (r) {
+    case ResultadoTabla::Leida:
+        tablas_.push_back(std::move(tabla));
+        break;
+    case ResultadoTabla::NoAbre:
+        Ui().MessageBox(LoadStr(10013) + platform::PathForMessage(fichero), LoadStr(10113),
+                        platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        break;
+    case ResultadoTabla::Invalida:
+        Ui().MessageBox(LoadStr(10016), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        Ui().MessageBox(LoadStr(10015), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        break;
+    }
+}
+
+void TfrmGestorResInstant::cmdAbrirNewFichClick()
+{
+    platform::FileDialogRequest peticion;
+    peticion.title = LoadStr(132) + "...";
+    peticion.filter = LoadStr(203);
+    peticion.multiSelect = true;
+    std::vector<std::string> ficheros;
+    if (!Ui().OpenFile(peticion, ficheros))
+        return;
+    for (const std::string& fichero : ficheros)
+        LeerFicheroResultados(fichero);
+    RellenarFicheros();
+}
+
+void TfrmGestorResInstant::RellenarFicheros()
+{
+    cmbFicheros->clear();
+    const QFontMetrics metricas(cmbFicheros->font());
+    for (const stTablaResultados& tabla : tablas_)
+        cmbFicheros->addItem(
+            metricas.elidedText(platform::PathToQ(tabla.Fichero), Qt::ElideMiddle, cmbFicheros->width() - 10));
+    cmbFicheros->setEnabled(!tablas_.empty());
+    if (tablas_.empty())
+        return;
+    cmbFicheros->setCurrentIndex(int(tablas_.size()) - 1);
+    cmbFicherosChange();
+}
+
+void TfrmGestorResInstant::cmbFicherosChange()
+{
+    const int x = cmbEjeX->currentIndex(), y = cmbEjeY->currentIndex();
+    cmbEjeX->clear();
+    cmbEjeY->clear();
+    const int i = cmbFicheros->currentIndex();
+    if (i >= 0 && i < int(tablas_.size()))
+        for (const std::string& nombre : tablas_[std::size_t(i)].Nombres) {
+            cmbEjeX->addItem(ToQ(nombre));
+            cmbEjeY->addItem(ToQ(nombre));
+        }
+    for (auto [choice, anterior] : {std::pair{cmbEjeX, x}, std::pair{cmbEjeY, y}}) {
+        choice->setCurrentIndex(anterior >= 0 && anterior < choice->count() ? anterior : 0);
+        choice->setEnabled(choice->count() > 0);
+    }
+}
+
+void TfrmGestorResInstant::cmdAddCurvaClick()
+{
+    const int i = cmbFicheros->currentIndex(), x = cmbEjeX->currentIndex(), y = cmbEjeY->currentIndex();
+    if (i < 0 || i >= int(tablas_.size()) || x < 0 || y < 0)
+        return;
+    const stTablaResultados& tabla = tablas_[std::size_t(i)];
+    auto* curva = new TCurva(tabla.Valores[std::size_t(x)], tabla.Valores[std::size_t(y)]);
+    curva->Fichero = tabla.Fichero;
+    curva->NombreX = tabla.Nombres[std::size_t(x)];
+    curva->NombreY = tabla.Nombres[std::size_t(y)];
+    curva->ColumnaX = x + 1;
+    curva->ColumnaY = y + 1;
+    curva->TipoFichero = 1;
+    cmdDibujarCurvas->setEnabled(true);
+    auto* fila = new TFilaCurvaGestor(curva);
+    fila->setText(0, ToQ(curva->NombreX));
+    fila->setText(1, ToQ(curva->NombreY));
+    fila->setText(2, platform::PathToQ(curva->Fichero));
+    ListView1->addTopLevelItem(fila);
+}
+
+void TfrmGestorResInstant::cmdDibujarCurvasClick()
+{
+    if (ListView1->topLevelItemCount() == 0)
+        return;
+    TfrmGrafVectorResults* ventana = nullptr;
+    // The chooser and the export belong to this window, which stays on top of the others:
+    // owned by the main window they could open beneath it.
+    if (!DefinirVentanaGrafica(ventana, area_, this) || !ventana)
+        return;
+    for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
+        auto* fila = static_cast<TFilaCurvaGestor*>(ListView1->topLevelItem(k));
+        ventana->AddCurva(fila->Curva);
+        fila->Curva = nullptr;
+    }
+    ventana->show();
+    if (area_)
+        area_->setActiveSubWindow(ventana);
+    ListView1->clear();
+}
+
+void TfrmGestorResInstant::cmdCrearFicheroResClick()
+{
+    std::vector<std::string> entradas;
+    for (int i = 0; i < cmbFicheros->count(); ++i)
+        entradas.push_back(platform::FromQ(cmbFicheros->itemText(i)));
+    TfrmCrearFicheroRes exportacion(tablas_, entradas, this);
+    Ui().ShowModal(&exportacion);
+}
+
+std::vector<int> TfrmGestorResInstant::FilasSeleccionadas() const
+{
+    std::vector<int> filas;
+    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
+        if (ListView1->topLevelItem(k)->isSelected())
+            filas.push_back(k);
+    return filas;
+}
+
+TCurva* TfrmGestorResInstant::CurvaDeFila(int fila) const
+{
+    auto* item = static_cast<TFilaCurvaGestor*>(ListView1->topLevelItem(fila));
+    return item ? item->Curva : nullptr;
+}
+
+void TfrmGestorResInstant::mnuEliminarCurvaClick()
+{
+    const std::vector<int> filas = FilasSeleccionadas();
+    for (auto k = filas.rbegin(); k != filas.rend(); ++k)
+        delete ListView1->takeTopLevelItem(*k);
+    cmdDibujarCurvas->setEnabled(ListView1->topLevelItemCount() > 0);
+}
+
+void TfrmGestorResInstant::mnuDefinirColorClick()
+{
+    const std::vector<int> filas = FilasSeleccionadas();
+    if (filas.empty())
+        return;
+    int color = int(CurvaDeFila(filas.front())->Color);
+    if (!Ui().ChooseColor(color))
+        return;
+    for (int k : filas)
+        CurvaDeFila(k)->Color = platform::TColor(color);
+}
+
+void TfrmGestorResInstant::mnuCurvasPopup()
+{
+    const bool seleccion = !FilasSeleccionadas().empty();
+    for (QAction* entrada : mnuCurvas->actions())
+        entrada->setEnabled(seleccion);
+}

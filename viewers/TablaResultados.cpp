@@ -1,0 +1,224 @@
+#include "viewers/TablaResultados.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include <sys/stat.h>
+
+#include "model/CurvaEnImagen.h"
+#include "platform/CFormat.h"
+
+namespace {
+
+constexpr std::size_t kLargoMaximoNombre = 255;
+// The file is read in blocks of this size: a whole file of a hundred megabytes held at once
+// costs more in fresh memory than the reading itself.
+constexpr std::size_t kBloque = 1u << 20;
+
+bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// A cursor over bytes held whole or read block by block from a file, moving as C formatted
+// input moves through a file. A word or value is always whole in the block when it is read.
+class TCursor {
+public:
+    TCursor(const char* datos, std::size_t n) : p_(datos), fin_(datos + n) {}
+    TCursor(FILE* fichero, std::size_t tamano) : fichero_(fichero), porLeer_(tamano), bloque_(kBloque)
+    {
+        p_ = fin_ = bloque_.data();
+    }
+
+    // True when nothing is left, without skipping anything.
+    bool Fin() { return p_ == fin_ && !Rellenar(); }
+    bool ErrorLectura() const { return error_; }
+    // Bytes not yet passed, as far as the file's size tells.
+    std::size_t Resto() const { return std::size_t(fin_ - p_) + porLeer_; }
+
+    void SaltarBlancos()
+    {
+        do {
+            while (p_ != fin_ && Blanco(*p_))
+                ++p_;
+        } while (p_ == fin_ && Rellenar());
+    }
+
+    // The next word (up to white space), left unread; empty at the end.
+    std::string_view VerPalabra()
+    {
+        SaltarBlancos();
+        std::size_t largo = 0;
+        for (;;) {
+            while (p_ + largo != fin_ && !Blanco(p_[largo]))
+                ++largo;
+            if (p_ + largo != fin_ || !Rellenar())
+                return std::string_view(p_, largo);
+        }
+    }
+    void Pasar(std::size_t n) { p_ += n; }
+
+    // The next value as "%f" reads it (optional sign, digits, point, exponent): false when
+    // there is none or it is not a finite float.
+    bool Real(float& valor)
+    {
+        const std::string_view palabra = VerPalabra();
+        const char* inicio = palabra.data();
+        const char* hasta = inicio + palabra.size();
+        if (inicio != hasta && *inicio == '+' && inicio + 1 != hasta && inicio[1] != '-' && inicio[1] != '+')
+            ++inicio;
+        const auto r = std::from_chars(inicio, hasta, valor, std::chars_format::general);
+        if (r.ptr == inicio)
+            return false;
+        if (r.ec == std::errc::result_out_of_range && !FueraDeRango(inicio, r.ptr, valor))
+            return false;
+        if (!std::isfinite(valor))
+            return false;
+        p_ = r.ptr;
+        return true;
+    }
+
+private:
+    // A value beyond float's range: an underflow reads as the C library reads it (zero or a
+    // denormal), an overflow is no finite number.
+    static bool FueraDeRango(const char* inicio, const char* fin, float& valor)
+    {
+        const std::string texto(inicio, fin);
+        char* resto = nullptr;
+        valor = strtof_l(texto.c_str(), &resto, platform::CLocale());
+        return std::isfinite(valor);
+    }
+
+    // Keeps the unread bytes and reads more behind them (a longer block when they fill it);
+    // false when nothing more came.
+    bool Rellenar()
+    {
+        if (!fichero_ || error_)
+            return false;
+        const std::size_t quedan = std::size_t(fin_ - p_);
+        std::memmove(bloque_.data(), p_, quedan);
+        if (quedan == bloque_.size())
+            bloque_.resize(bloque_.size() * 2);
+        const std::size_t leidos = std::fread(bloque_.data() + quedan, 1, bloque_.size() - quedan, fichero_);
+        error_ = std::ferror(fichero_) != 0;
+        porLeer_ -= std::min(porLeer_, leidos);
+        p_ = bloque_.data();
+        fin_ = p_ + quedan + leidos;
+        return leidos > 0 && !error_;
+    }
+
+    FILE* fichero_ = nullptr;
+    std::size_t porLeer_ = 0;
+    std::vector<char> bloque_;
+    bool error_ = false;
+    const char* p_;
+    const char* fin_;
+};
+
+// The header: names up to "*" or up to the first value, which is left to be read as one.
+bool LeerCabecera(TCursor& cursor, std::vector<std::string>& nombres)
+{
+    for (;;) {
+        const std::string_view palabra = cursor.VerPalabra();
+        if (palabra.empty())
+            return false;  // the bytes end before the header is closed
+        if (palabra == "*") {
+            cursor.Pasar(1);
+            return !nombres.empty();
+        }
+        if (EsNumeroReal(std::string(palabra)))
+            return !nombres.empty();
+        if (palabra.size() > kLargoMaximoNombre)
+            return false;
+        nombres.emplace_back(palabra);
+        cursor.Pasar(palabra.size());
+    }
+}
+
+// Room for the rows the rest of the bytes can hold at the size of the first row, so that the
+// columns do not grow by doubling; trimmed at the end when the guess was well off.
+void ReservarFilas(std::vector<std::vector<float>>& valores, std::size_t bytesFila, std::size_t resto)
+{
+    const std::size_t filas = resto / (bytesFila ? bytesFila : 1) + 16;
+    for (auto& columna : valores)
+        columna.reserve(filas + filas / 16);
+}
+
+bool LeerFilas(TCursor& cursor, std::vector<std::vector<float>>& valores)
+{
+    bool primera = true;
+    while (!cursor.Fin()) {
+        const std::size_t antes = cursor.Resto();
+        for (auto& columna : valores) {
+            float v;
+            if (!cursor.Real(v))
+                return false;
+            columna.push_back(v);
+        }
+        if (primera) {
+            primera = false;
+            ReservarFilas(valores, antes - cursor.Resto(), cursor.Resto());
+        }
+    }
+    for (auto& columna : valores)
+        if (columna.capacity() > columna.size() + columna.size() / 4 + 16)
+            columna.shrink_to_fit();
+    return true;
+}
+
+ResultadoTabla Leer(TCursor& cursor, stTablaResultados& tabla)
+{
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    if (LeerCabecera(cursor, tabla.Nombres)) {
+        tabla.Valores.resize(tabla.Nombres.size());
+        if (LeerFilas(cursor, tabla.Valores) && !cursor.ErrorLectura())
+            return ResultadoTabla::Leida;
+    }
+    const bool error = cursor.ErrorLectura();
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    return error ? ResultadoTabla::NoAbre : ResultadoTabla::Invalida;
+}
+
+} // namespace
+
+ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla)
+{
+    TCursor cursor(datos, n);
+    return Leer(cursor, tabla);
+}
+
+ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla)
+{
+    tabla.Fichero = fichero;
+    tabla.Nombres.clear();
+    tabla.Valores.clear();
+    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(fichero.c_str(), "rb"), &std::fclose);
+    // A folder opens too; only a plain file holds a table.
+    struct stat estado;
+    if (!f || fstat(fileno(f.get()), &estado) != 0 || !S_ISREG(estado.st_mode))
+        return ResultadoTabla::NoAbre;
+    TCursor cursor(f.get(), std::size_t(estado.st_size));
+    return Leer(cursor, tabla);
+}
+
+std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
+                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas)
+{
+    std::string texto;
+    for (const std::string& cabecera : cabeceras)
+        texto += cabecera + "  ";
+    texto += "\n*";
+    for (std::size_t m = 0; m < filas; ++m) {
+        texto += '\n';
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            if (k)
+                texto += "  ";
+            texto += platform::CFormat("%f", double((*columnas[k])[m]));
+        }
+    }
+    return texto;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The solver's result tables (mean and instantaneous results, and the files the export
+// writes): a header of column names closed by "*" (or by the first value), then the values row
+// after row, every value a decimal real read as a 32-bit float in the C locale, and nothing
+// after the last value. Plain C++ over a byte buffer, so every viewer of these files can use it.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct stTablaResultados {
+    std::string Fichero;                     // the path as the open dialog gave it (file system bytes)
+    std::vector<std::string> Nombres;        // the column names, in file order
+    std::vector<std::vector<float>> Valores; // one vector per column, all of the same length
+};
+
+enum class ResultadoTabla {
+    Leida,    // the table is complete
+    NoAbre,   // the file could not be opened or read
+    Invalida  // the bytes are no result table: a value that is no finite number, a missing
+              // value, white space after the last value, a header left open, no column names,
+              // or a name longer than 255 characters
+};
+
+// Reads a table from bytes; on any failure the table is left empty.
+ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla);
+// Reads the table of the file at the path (file system bytes), block by block; tabla.Fichero is
+// the path. NoAbre also when reading fails part way.
+ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla);
+
+// The text of a table in the layout the export writes: each heading followed by two blanks,
+// a line break and "*", then for every row a line break and its values written with "%f" in
+// the C locale, two blanks between values; nothing after the last value. columnas holds one
+// column per heading, each with at least filas values.
+std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
+                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas);
