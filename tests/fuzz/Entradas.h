@@ -35,6 +35,11 @@ int Grafica(const std::uint8_t* datos, std::size_t tamano);
 int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
 // A chart picture of the compressor map editor, as each kind of picture file it offers.
 int Imagen(const std::uint8_t* datos, std::size_t tamano);
+// A run group file, read as far as it goes, then written, read and written again.
+int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano);
+// The solver's messages (each a length byte and that many bytes) applied to a run without a
+// process.
+int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -45,6 +50,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
-    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen}};
+    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
+    {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver}};
 
 } // namespace fuzz
