@@ -119,7 +119,7 @@ void TCanalMensajes::Leer()
     // Off while messages are applied, so that a nested event loop cannot read the next one.
     notificadorConexion_->setEnabled(false);
     const int conexion = conexion_;
-    for (int leidos = 0; leidos < 64 && conexion_ == conexion; ++leidos) {
+    for (int leidos = 0; leidos < 256 && conexion_ == conexion; ++leidos) {
         char sonda;
         const ssize_t largo = recv(conexion_, &sonda, 1, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
         if (largo < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
