@@ -473,8 +473,12 @@ void TfrmControlEjecuciones::VaciarConsola(const TGestorCalculo* gestor)
 
 void TfrmControlEjecuciones::AnadirConsola(const TGestorCalculo* gestor, const std::string& texto)
 {
-    if (gestor == Seleccionado())
-        mmSalidaEjec->appendPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+    // The chunk goes on where the last one stopped, so the console reads as the solver wrote it.
+    if (gestor != Seleccionado())
+        return;
+    mmSalidaEjec->moveCursor(QTextCursor::End);
+    mmSalidaEjec->insertPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+    mmSalidaEjec->ensureCursorVisible();
 }
 
 void TfrmControlEjecuciones::MostrarCurvas(const TGestorCalculo* gestor)

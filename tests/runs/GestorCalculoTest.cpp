@@ -90,7 +90,7 @@ TEST_F(EjecucionesFixture, ConsoleChunksAndOutputFile)
     EXPECT_EQ(g->SalidaConsola()[0], std::string(4000, 'x'));
     EXPECT_EQ(g->SalidaConsola()[1], "fin\n");
     EXPECT_EQ(Leer(salida), std::string(4000, 'x') + "fin\n");
-    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), std::string(4000, 'x') + "\nfin\n");
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), std::string(4000, 'x') + "fin\n");
     Escribir(dir.filePath("c.VETRA.script").toStdString(), "hang\n");
     g->Lanzar();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
