@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "EjecucionesFixture.h"
+#include "runs/CanalMensajes.h"
 #include "runs/DecodificadorMensajes.h"
 
 using testsupport::EjecucionesFixture;
@@ -122,4 +123,31 @@ TEST_F(EjecucionesFixture, TerminarAsMessageTextEndsTheRun)
     Esperar([] { return false; }, 300);
     EXPECT_NE(Texto(0, TfrmControlEjecuciones::kColObservaciones), "tarde");
     ventana->cmdPararTodoClick();
+}
+
+// The sockets' folder must be this user's own folder: a link there is refused and the solver is
+// not started; a folder of ours with looser modes is closed to others.
+TEST_F(EjecucionesFixture, SocketFolderMustBeOurOwn)
+{
+    const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = dir.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime + "/elsewhere"));
+    ASSERT_TRUE(QFile::link(runtime + "/elsewhere", runtime + "/quarix"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const std::string caso = Caso("k.VETRA", {"exit 0"});
+    ventana->AddEjecucion(exe, caso, "");
+    Fila(0)->Lanzar();
+    EXPECT_FALSE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(caso + ".argv"))) << "the solver was not started";
+
+    ASSERT_TRUE(QFile::remove(runtime + "/quarix"));
+    ASSERT_TRUE(QDir().mkpath(runtime + "/quarix"));
+    QFile::setPermissions(runtime + "/quarix", QFileDevice::Permissions(0x7777));
+    EXPECT_EQ(TCanalMensajes::CarpetaSockets(), QFile::encodeName(runtime).toStdString() + "/quarix");
+    EXPECT_EQ(QFile::permissions(runtime + "/quarix") & 0x0077, 0);
+    if (antes.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", antes);
 }
