@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -173,10 +174,10 @@ void TfrmControlEjecuciones::CrearMenu()
     mnuAbrirProyectoVETRA = entrada(PopupMenu1, "mnuAbrirProyectoVETRA", Texto(10837), nullptr);
     mnuAbrirProyectoPCS = entrada(PopupMenu1, "mnuAbrirProyectoPCS", Texto(10838), nullptr);
     PopupMenu1->addSeparator();
-    mnuCargarConfigCurvasMonitorizadas =
-        entrada(PopupMenu1, "mnuCargarConfigCurvasMonitorizadas", Texto(10842), nullptr);
-    mnuSalvarConfigCurvasMonitorizadas =
-        entrada(PopupMenu1, "mnuSalvarConfigCurvasMonitorizadas", Texto(10843), nullptr);
+    mnuCargarConfigCurvasMonitorizadas = entrada(PopupMenu1, "mnuCargarConfigCurvasMonitorizadas", Texto(10842),
+                                                 &T::mnuCargarConfigCurvasMonitorizadasClick);
+    mnuSalvarConfigCurvasMonitorizadas = entrada(PopupMenu1, "mnuSalvarConfigCurvasMonitorizadas", Texto(10843),
+                                                 &T::mnuSalvarConfigCurvasMonitorizadasClick);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &T::PopupMenu1Popup);
     // The Del key deletes the selected run, as the menu entry does.
     auto* suprimir = new QShortcut(QKeySequence::Delete, ListView1);
@@ -378,6 +379,42 @@ void TfrmControlEjecuciones::MoverSeleccionado(int destino)
     Seleccionar(destino);
 }
 
+QMdiArea* TfrmControlEjecuciones::AreaVentanas() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QMdiArea*>(w))
+            return area;
+    return nullptr;
+}
+
+void TfrmControlEjecuciones::mnuCargarConfigCurvasMonitorizadasClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10844) + "...";
+    r.filter = platform::LoadStr(10845);
+    std::vector<std::string> f;
+    if (platform::OpenFileDialog(r, f) && !f.empty())
+        g->CargarMonitorizacion(f[0], AreaVentanas());
+}
+
+void TfrmControlEjecuciones::mnuSalvarConfigCurvasMonitorizadasClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10846) + "...";
+    r.filter = platform::LoadStr(10845);
+    r.defaultExtension = "MON";
+    r.overwritePrompt = true;
+    std::string f;
+    if (platform::SaveFileDialog(r, f) && g->TieneCurvasMonitorizadas())
+        g->GuardarMonitorizacion(f);
+}
+
 void TfrmControlEjecuciones::mnuAdelantarPosicionClick()
 {
     TGestorCalculo* g = Seleccionado();
@@ -446,6 +483,8 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
     mnuVisualizarFichSalida->setEnabled(!calculando && !g->FicheroSalida().empty() &&
                                         QFile::exists(platform::PathToQ(g->FicheroSalida())));
     mnuDefinirOrden->setEnabled(!calculando && Filas() > 1);
+    mnuCargarConfigCurvasMonitorizadas->setEnabled(true);
+    mnuSalvarConfigCurvasMonitorizadas->setEnabled(g->TieneCurvasMonitorizadas());
     for (QAction* a : mnuEstablecerPrioridad->actions())
         a->setChecked(a->data().toInt() == g->Prioridad());
 }

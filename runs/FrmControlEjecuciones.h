@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QMdiArea;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
@@ -55,6 +56,10 @@ public:
     void mnuColocarUltimoLugarClick();
     void mnuDefinirOrdenClick();
     void AsignarPrioridadSeleccionado(int clase);
+    void mnuCargarConfigCurvasMonitorizadasClick();
+    void mnuSalvarConfigCurvasMonitorizadasClick();
+    // The frame's area the window sits in, where graph windows of its runs go.
+    QMdiArea* AreaVentanas() const;
     void PopupMenu1Popup();
     void ListView1Click();
     // False (and the refusal shown) while a run is running.

@@ -12,6 +12,7 @@
 #include "model/Curva.h"
 #include "runs/DecodificadorMensajes.h"
 
+class QMdiArea;
 class QProcess;
 class QTimer;
 class QTreeWidgetItem;
@@ -77,6 +78,11 @@ public:
     void MostrarCurvasMonitorizadas();
     void BorrarCurvaMonitorizada(TCurva* curva) override;
 
+    // The monitoring file: the graph windows and curves of both sets. Loading adds to the run's
+    // curves; new graph windows join area.
+    void GuardarMonitorizacion(const std::string& fichero);
+    void CargarMonitorizacion(const std::string& fichero, QMdiArea* area);
+
     const std::string& FicheroExe() const { return ficheroExe_; }
     const std::string& FicheroDatos() const { return ficheroDatos_; }
     const std::string& FicheroSalida() const { return ficheroSalida_; }
@@ -107,6 +113,10 @@ private:
     void AvisarColumnaPerdida(const TCurva* curva, const std::string& nombre, bool formaX, int mensajeFichero);
     void ErrorMonitorizacion(const std::string& texto);
     void ConservarResultados(stResMonitorizados& set, bool tabulado);
+    void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
+                     int eje, int color, int tipo, int numeroVentana,
+                     const std::vector<TfrmGrafVectorResults*>& ventanas, bool instantaneo);
+    void QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& ventanas);
 
     std::string ficheroExe_, ficheroDatos_, ficheroSalida_;
     QWidget* propietario_;

@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
@@ -137,4 +138,78 @@ TEST_F(MonitorizacionFixture, CurvesAndRunsForgetEachOther)
     ventana->mnuEliminarCalculoClick();
     EXPECT_EQ(queda->GestorCalculo(), nullptr);
     delete grafica;
+}
+
+namespace {
+
+int GraficasAbiertas(QMdiArea& area)
+{
+    int n = 0;
+    for (QMdiSubWindow* s : area.subWindowList())
+        n += qobject_cast<TfrmGrafVectorResults*>(s) != nullptr;
+    return n;
+}
+
+} // namespace
+
+TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    grafica->SetCaption(" Monitor");
+    TCurva* c = Curva(grafica, "TIME", "P1");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
+    c->Color = 65535;
+    c->Fichero = medios;
+    g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
+    const std::string fichero = dir.filePath("set.mon").toStdString();
+    g->GuardarMonitorizacion(fichero);
+    const std::string texto = Leer(fichero);
+    std::string registro;
+    grafica->EscribirConfiguracion(registro);
+    EXPECT_EQ(texto, "1\n" + registro + "2\nTIME\nP1\n1\n1 2 " + medios + "\nTIME\nP1\n0 65535 1\n0\n0\n0\n");
+
+    // Into another run beside the window of the same caption: No fills that window.
+    ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
+    TGestorCalculo* otro = Fila(1);
+    ui->AnswerBoxes({platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->CheckBoxes();
+    EXPECT_EQ(GraficasAbiertas(area), 1);
+    ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    TCurva* cargada = otro->ResMediosMonitorizados.Curvas[0];
+    EXPECT_EQ(cargada->Ventana, grafica);
+    EXPECT_EQ(cargada->Fichero, otro->ResMediosMonitorizados.Fichero);
+    EXPECT_EQ(cargada->Color, 65535);
+    EXPECT_EQ(cargada->ColumnaY, 2);
+    EXPECT_EQ(cargada->GestorCalculo(), otro);
+    // Loading again asks whether to add the curve again: No keeps one copy; Yes to a new
+    // window.
+    ui->AnswerBoxes({platform::IDYES, platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->CheckBoxes();
+    EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    EXPECT_EQ(GraficasAbiertas(area), 1) << "the new window left empty is destroyed";
+}
+
+TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    Curva(grafica, "TIME", "P1");
+    const std::string bueno = dir.filePath("b.mon").toStdString();
+    g->GuardarMonitorizacion(bueno);
+    const std::string texto = Leer(bueno);
+    delete grafica;
+    const std::string casos[] = {"2000000000\n", "3\n" + texto.substr(2), texto.substr(0, texto.size() - 12), "x"};
+    for (const std::string& c : casos) {
+        const std::string fichero = dir.filePath("d.mon").toStdString();
+        Escribir(fichero, c);
+        ui->ExpectBoxStartingWith("");
+        g->CargarMonitorizacion(fichero, &area);
+        ui->CheckBoxes();
+        EXPECT_EQ(GraficasAbiertas(area), 0) << c;
+        EXPECT_TRUE(g->ResMediosMonitorizados.Curvas.empty()) << c;
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10847));
+    }
 }
