@@ -1,12 +1,18 @@
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTreeWidgetItem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Entorno.h"
 #include "Entradas.h"
 #include "runs/DecodificadorMensajes.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/GestorCalculo.h"
+#include "viewers/FrmGrafVectorResults.h"
 
 namespace fuzz {
 
@@ -53,6 +59,39 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano)
             break;
     }
     Comprobar(!gestor.EstaCalculando(), "a run without a process runs");
+    return 0;
+}
+
+} // namespace fuzz
+
+namespace fuzz {
+
+int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
+{
+    EntornoDesk entorno;
+    QTemporaryDir carpeta;
+    const std::string fichero = carpeta.filePath("m.mon").toStdString();
+    QFile f(QString::fromStdString(fichero));
+    if (!f.open(QIODevice::WriteOnly))
+        return 0;
+    f.write(reinterpret_cast<const char*>(datos), qint64(tamano));
+    f.close();
+    QMdiArea area;
+    QTreeWidgetItem item;
+    TGestorCalculo gestor("/nonexistent/solver", carpeta.filePath("c.VETRA").toStdString(), nullptr, nullptr, &item,
+                          "");
+    gestor.CargarMonitorizacion(fichero, &area);
+    const std::size_t curvas = gestor.ResMediosMonitorizados.Curvas.size() + gestor.ResInstantMonitorizados.Curvas.size();
+    Comprobar(curvas <= tamano, "more curves than bytes");
+    // Every window left holds a curve of the run.
+    for (QMdiSubWindow* s : area.subWindowList())
+        if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
+            Comprobar(!g->Curvas().empty(), "an empty window stayed");
+    if (curvas > 0) {
+        const std::string otro = carpeta.filePath("n.mon").toStdString();
+        gestor.GuardarMonitorizacion(otro);
+        Comprobar(QFile::exists(QString::fromStdString(otro)), "its curves were not saved");
+    }
     return 0;
 }
 

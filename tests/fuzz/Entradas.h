@@ -40,6 +40,9 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano);
 // The solver's messages (each a length byte and that many bytes) applied to a run without a
 // process.
 int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
+// A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
+// saved again.
+int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -51,6 +54,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
     {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
-    {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver}};
+    {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
+    {"monitorizacion", Monitorizacion}};
 
 } // namespace fuzz
