@@ -111,9 +111,6 @@ void TfrmPrincipal::CrearControles()
     for (const auto& [boton, mensaje] : ayudas)
         boton->setToolTip(ToQ(Trim(LoadStr(mensaje))));
 
-    // Commands whose work is not part of this program yet stay out of reach.
-    for (QToolButton* b : {cmdEjecutar, cmdVerControlEjecuciones})
-        b->setEnabled(false);
     // Enabled by the active desk.
     cmdGuardarArchivoPreproceso->setEnabled(false);
     cmdDeshacer->setEnabled(false);
@@ -121,6 +118,8 @@ void TfrmPrincipal::CrearControles()
     connect(cmdNuevoProyecto, &QToolButton::clicked, this, &TfrmPrincipal::mnuNuevoProyectoClick);
     connect(cmdVerCustomObjects, &QToolButton::clicked, this, &TfrmPrincipal::mnuVerCustomObjectsManagerClick);
     connect(cmdMostrarHints, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarHintsClick);
+    connect(cmdEjecutar, &QToolButton::clicked, this, &TfrmPrincipal::cmdEjecutarClick);
+    connect(cmdVerControlEjecuciones, &QToolButton::clicked, this, &TfrmPrincipal::mnuVerControlEjecucionesClick);
     connect(cmdMostrarVentanaGrafica, &QToolButton::clicked, this, &TfrmPrincipal::cmdMostrarVentanaGraficaClick);
     connect(cmdZoomMas, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMasClick);
     connect(cmdZoomMenos, &QToolButton::clicked, this, &TfrmPrincipal::cmdZoomMenosClick);

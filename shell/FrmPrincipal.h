@@ -24,6 +24,7 @@ class QToolBar;
 class QToolButton;
 class TfrmBibliotecaAplicacion;
 class TfrmCustomObjects;
+class TfrmControlEjecuciones;
 class TfrmDesk;
 
 namespace platform {
@@ -119,6 +120,12 @@ public:
     void mnuCascadaClick();
     void mnuMosaicoClick();
     void cmdMostrarHintsClick();
+    // Solver runs: a new run-control window (View command and its tool button, each use opens
+    // another), and the run command, which writes the active desk's case file when it is
+    // missing or the project changed and runs it in a new run-control window.
+    void mnuVerControlEjecucionesClick();
+    void cmdEjecutarClick();
+    TfrmControlEjecuciones* NuevoControlEjecuciones();
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.

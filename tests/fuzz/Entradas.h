@@ -45,6 +45,14 @@ int Importar(const std::uint8_t* datos, std::size_t tamano);
 // The compressor, compressor-table and turbine map files, each read into a map holding data,
 // its record written and read back, its file written and read back.
 int Mapas(const std::uint8_t* datos, std::size_t tamano);
+// A run group file, read as far as it goes, then written, read and written again.
+int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano);
+// The solver's messages (each a length byte and that many bytes) applied to a run without a
+// process.
+int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
+// A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
+// saved again.
+int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -57,7 +65,8 @@ inline constexpr stEntrada kEntradas[] = {
     {"fichero_cd", FicheroCD},
     {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
     {"importar", Importar}, {"mapas", Mapas},
-
-    {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados}};
+    {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
+    {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
+    {"monitorizacion", Monitorizacion}};
 
 } // namespace fuzz

@@ -1,0 +1,71 @@
+#include "runs/DecodificadorMensajes.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// The text of a message: its bytes up to the first zero byte.
+std::string TextoMensaje(const std::string& mensaje)
+{
+    return mensaje.substr(0, mensaje.find('\0'));
+}
+
+} // namespace
+
+bool TDecodificadorMensajes::Aplicar(const std::string& mensaje)
+{
+    if (terminado_)
+        return false;
+    receptor_.MarcarMensajeRecibido();
+    const TEspera espera = espera_;
+    espera_ = TEspera::Palabra;
+    if (espera == TEspera::Progreso) {
+        // A value shorter than a float, or one that is not a number, shows nothing.
+        if (mensaje.size() >= 4) {
+            std::uint32_t bits = 0;
+            for (int i = 0; i < 4; ++i)
+                bits |= std::uint32_t(std::uint8_t(mensaje[i])) << (8 * i);
+            float p;
+            std::memcpy(&p, &bits, 4);
+            if (std::isfinite(p))
+                receptor_.MostrarProgreso(double(p));
+        }
+    } else if (espera == TEspera::Mensaje) {
+        const std::string texto = TextoMensaje(mensaje);
+        if (texto == "TERMINAR")
+            Terminar();
+        else
+            receptor_.MostrarMensaje(texto);
+    } else {
+        AplicarPalabra(TextoMensaje(mensaje));
+    }
+    if (terminado_)
+        return false;
+    receptor_.LeerSalidaConsola();
+    return true;
+}
+
+void TDecodificadorMensajes::AplicarPalabra(const std::string& texto)
+{
+    if (texto == "PROCESOTRANSCURRIDO")
+        espera_ = TEspera::Progreso;
+    else if (texto == "CABECERARESMEDIOSACTUALIZADA")
+        receptor_.LeerCabeceraResMedios();
+    else if (texto == "CABECERARESINSTANTACTUALIZADA")
+        receptor_.LeerCabeceraResInstant();
+    else if (texto == "FICHRESMEDIOSACTUALIZADO")
+        receptor_.ActualizarResMedios();
+    else if (texto == "NUEVOMENSAJE")
+        espera_ = TEspera::Mensaje;
+    else if (texto == "TERMINAR")
+        Terminar();
+    // "NUEVORESULTADO", "FICHRESINSTANTACTUALIZADO" and anything else only mark the message.
+}
+
+void TDecodificadorMensajes::Terminar()
+{
+    terminado_ = true;
+    receptor_.FinalizarCalculo();
+}

@@ -1,0 +1,554 @@
+#include "runs/FrmControlEjecuciones.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSplitter>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+#include "runs/FicheroGrupo.h"
+#include "runs/FrmDefinirNuevaEjecucion.h"
+#include "runs/GestorCalculo.h"
+
+namespace {
+
+int ventanasCreadas = 0;
+// True while a queued run is being started, program-wide.
+bool lanzandoPendiente = false;
+
+QString Texto(int mensaje) { return platform::ToQ(platform::LoadStr(mensaje)); }
+
+// The group-file filter: the program's own ".GRU" files and ".gro" ones, in any letter case.
+std::string FiltroGrupo()
+{
+    return " Execution file|*.gro;*.GRO;*.Gro;*.gru;*.GRU;*.Gru|All the files|*.*|";
+}
+
+} // namespace
+
+TfrmControlEjecuciones::TfrmControlEjecuciones(QWidget* propietario, std::string* ficheroExe, int intervaloFinMs)
+    : QWidget(nullptr), propietario_(propietario), ficheroExe_(ficheroExe), intervaloFinMs_(intervaloFinMs)
+{
+    setObjectName("TfrmControlEjecuciones");
+    setAttribute(Qt::WA_DeleteOnClose);
+    ++ventanasCreadas;
+    setWindowTitle(Texto(10800) + " " + QString::number(ventanasCreadas));
+    CrearControles();
+    CrearMenu();
+    ActualizarBotones();
+}
+
+TfrmControlEjecuciones::~TfrmControlEjecuciones()
+{
+    // The runs go first: each stops its child and forgets the window.
+    while (Filas() > 0)
+        BorrarFila(Filas() - 1);
+}
+
+int TfrmControlEjecuciones::VentanasCreadas() { return ventanasCreadas; }
+
+void TfrmControlEjecuciones::CrearControles()
+{
+    auto* panel = new QHBoxLayout;
+    auto boton = [&](const char* nombre, const QString& texto, void (TfrmControlEjecuciones::*orden)()) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(nombre);
+        b->setText(texto);
+        b->setToolTip(texto);
+        panel->addWidget(b);
+        connect(b, &QToolButton::clicked, this, orden);
+        return b;
+    };
+    cmdAddNuevaEjecucion = boton("cmdAddNuevaEjecucion", "+", &TfrmControlEjecuciones::cmdAddNuevaEjecucionClick);
+    cmdEjecutar = boton("cmdEjecutar", QString::fromUtf8("\u25B6"), &TfrmControlEjecuciones::cmdEjecutarClick);
+    cmdLeerLote = boton("cmdLeerLote", Texto(10808).trimmed(), &TfrmControlEjecuciones::cmdLeerLoteClick);
+    cmdSalvarLote = boton("cmdSalvarLote", Texto(10810).trimmed(), &TfrmControlEjecuciones::cmdSalvarLoteClick);
+    cmdPararTodo = boton("cmdPararTodo", QString::fromUtf8("\u25A0"), &TfrmControlEjecuciones::cmdPararTodoClick);
+    cmdEjecutar->setToolTip(Texto(10820).trimmed());
+    cmdPararTodo->setToolTip(Texto(10821).trimmed());
+    panel->addStretch();
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName("ListView1");
+    ListView1->setRootIsDecorated(false);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setHeaderLabels({Texto(10801), Texto(10802), Texto(10803), Texto(10804), Texto(10805), Texto(10811)});
+    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TfrmControlEjecuciones::ListView1Click);
+    connect(ListView1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { platform::Ui().PopupMenu(PopupMenu1, ListView1->viewport()->mapToGlobal(p)); });
+
+    lvGrafMonitorizadas = new QTreeWidget(this);
+    lvGrafMonitorizadas->setObjectName("lvGrafMonitorizadas");
+    lvGrafMonitorizadas->setRootIsDecorated(false);
+    lvGrafMonitorizadas->setHeaderLabels({Texto(10206), Texto(10207), Texto(10208)});
+    mmSalidaEjec = new QPlainTextEdit(this);
+    mmSalidaEjec->setObjectName("mmSalidaEjec");
+    mmSalidaEjec->setReadOnly(true);
+    mmSalidaEjec->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* Splitter1 = new QSplitter(Qt::Vertical, this);
+    Splitter1->addWidget(ListView1);
+    auto* Splitter2 = new QSplitter(Qt::Horizontal, Splitter1);
+    Splitter2->addWidget(lvGrafMonitorizadas);
+    Splitter2->addWidget(mmSalidaEjec);
+    Splitter1->addWidget(Splitter2);
+    Splitter1->setStretchFactor(0, 2);
+    Splitter1->setStretchFactor(1, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(panel);
+    todo->addWidget(Splitter1);
+    resize(760, 440);
+    for (int c = 0; c < 3; ++c)
+        ListView1->setColumnWidth(c, width() / 3);
+}
+
+void TfrmControlEjecuciones::CrearMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    auto entrada = [&](QMenu* menu, const char* nombre, const QString& texto, void (TfrmControlEjecuciones::*orden)()) {
+        QAction* a = menu->addAction(texto);
+        a->setObjectName(nombre);
+        if (orden)
+            connect(a, &QAction::triggered, this, orden);
+        return a;
+    };
+    using T = TfrmControlEjecuciones;
+    mnuEliminarCalculo = entrada(PopupMenu1, "mnuEliminarCalculo", Texto(10822), &T::mnuEliminarCalculoClick);
+    PopupMenu1->addSeparator();
+    mnuComenzarCalculo = entrada(PopupMenu1, "mnuComenzarCalculo", Texto(10820), &T::mnuComenzarCalculoClick);
+    mnuDetenerCalculo = entrada(PopupMenu1, "mnuDetenerCalculo", Texto(10821), &T::mnuDetenerCalculoClick);
+    mnuAddToCalculosPendientes =
+        entrada(PopupMenu1, "mnuAddToCalculosPendientes", Texto(10823), &T::mnuAddToCalculosPendientesClick);
+    PopupMenu1->addSeparator();
+    mnuMonitorizarResMedios = entrada(PopupMenu1, "mnuMonitorizarResMedios", Texto(10824) + "...", nullptr);
+    mnuMonitorizarResInstant = entrada(PopupMenu1, "mnuMonitorizarResInstant", Texto(10826) + "...", nullptr);
+    mnuVisualizarFichSalida =
+        entrada(PopupMenu1, "mnuVisualizarFichSalida", Texto(10825), &T::mnuVisualizarFichSalidaClick);
+    mnuDefinirOrden = PopupMenu1->addMenu(Texto(10827));
+    mnuDefinirOrden->setObjectName("mnuDefinirOrden");
+    connect(mnuDefinirOrden, &QMenu::aboutToShow, this, &T::mnuDefinirOrdenClick);
+    mnuColocarPrimerLugar =
+        entrada(mnuDefinirOrden, "mnuColocarPrimerLugar", Texto(10830), &T::mnuColocarPrimerLugarClick);
+    mnuAdelantarPosicion = entrada(mnuDefinirOrden, "mnuAdelantarPosicion", Texto(10828), &T::mnuAdelantarPosicionClick);
+    mnuRetrasarPosicion = entrada(mnuDefinirOrden, "mnuRetrasarPosicion", Texto(10829), &T::mnuRetrasarPosicionClick);
+    mnuColocarUltimoLugar =
+        entrada(mnuDefinirOrden, "mnuColocarUltimoLugar", Texto(10831), &T::mnuColocarUltimoLugarClick);
+    PopupMenu1->addSeparator();
+    mnuEstablecerPrioridad = PopupMenu1->addMenu(Texto(10832));
+    mnuEstablecerPrioridad->setObjectName("mnuEstablecerPrioridad");
+    auto* grupo = new QActionGroup(this);
+    auto prioridad = [&](const char* nombre, int mensaje, int clase) {
+        QAction* a = mnuEstablecerPrioridad->addAction(Texto(mensaje));
+        a->setObjectName(nombre);
+        a->setCheckable(true);
+        a->setData(clase);
+        grupo->addAction(a);
+        connect(a, &QAction::triggered, this, [this, clase] { AsignarPrioridadSeleccionado(clase); });
+        return a;
+    };
+    mnuPrioridadTiempoReal = prioridad("mnuPrioridadTiempoReal", 10833, TGestorCalculo::kTiempoReal);
+    mnuPrioridadAlta = prioridad("mnuPrioridadAlta", 10834, TGestorCalculo::kAlta);
+    mnuPrioridadArribaDeLoNormal = prioridad("mnuPrioridadArribaDeLoNormal", 10859, TGestorCalculo::kSobreNormal);
+    mnuPrioridadNormal = prioridad("mnuPrioridadNormal", 10835, TGestorCalculo::kNormal);
+    mnuPrioridadDebajoDeLoNormal = prioridad("mnuPrioridadDebajoDeLoNormal", 10860, TGestorCalculo::kBajoNormal);
+    mnuPrioridadBaja = prioridad("mnuPrioridadBaja", 10836, TGestorCalculo::kBaja);
+    mnuPrioridadArribaDeLoNormal->setVisible(false);
+    mnuPrioridadDebajoDeLoNormal->setVisible(false);
+    PopupMenu1->addSeparator();
+    mnuAbrirProyectoVETRA = entrada(PopupMenu1, "mnuAbrirProyectoVETRA", Texto(10837), nullptr);
+    mnuAbrirProyectoPCS = entrada(PopupMenu1, "mnuAbrirProyectoPCS", Texto(10838), nullptr);
+    PopupMenu1->addSeparator();
+    mnuCargarConfigCurvasMonitorizadas = entrada(PopupMenu1, "mnuCargarConfigCurvasMonitorizadas", Texto(10842),
+                                                 &T::mnuCargarConfigCurvasMonitorizadasClick);
+    mnuSalvarConfigCurvasMonitorizadas = entrada(PopupMenu1, "mnuSalvarConfigCurvasMonitorizadas", Texto(10843),
+                                                 &T::mnuSalvarConfigCurvasMonitorizadasClick);
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &T::PopupMenu1Popup);
+    // The Del key deletes the selected run, as the menu entry does.
+    auto* suprimir = new QShortcut(QKeySequence::Delete, ListView1);
+    connect(suprimir, &QShortcut::activated, this, &T::mnuEliminarCalculoClick);
+}
+
+int TfrmControlEjecuciones::Filas() const { return ListView1->topLevelItemCount(); }
+
+TGestorCalculo* TfrmControlEjecuciones::Gestor(int fila) const
+{
+    QTreeWidgetItem* item = ListView1->topLevelItem(fila);
+    return item ? static_cast<TGestorCalculo*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+TGestorCalculo* TfrmControlEjecuciones::Seleccionado() const
+{
+    QTreeWidgetItem* item = ListView1->currentItem();
+    if (!item || !item->isSelected())
+        return nullptr;
+    return Gestor(ListView1->indexOfTopLevelItem(item));
+}
+
+void TfrmControlEjecuciones::Seleccionar(int fila)
+{
+    QTreeWidgetItem* item = ListView1->topLevelItem(fila);
+    if (!item) {
+        ListView1->clearSelection();
+        return;
+    }
+    ListView1->setCurrentItem(item);
+    item->setSelected(true);
+}
+
+QTreeWidgetItem* TfrmControlEjecuciones::NuevaFila(int posicion, const std::string& exe, const std::string& datos,
+                                                    const std::string& salida)
+{
+    auto* item = new QTreeWidgetItem;
+    ListView1->insertTopLevelItem(posicion, item);
+    auto* gestor = new TGestorCalculo(exe, datos, propietario_, this, item, salida, intervaloFinMs_);
+    item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(gestor));
+    ActualizarBotones();
+    return item;
+}
+
+void TfrmControlEjecuciones::BorrarFila(int fila)
+{
+    delete Gestor(fila);
+    delete ListView1->takeTopLevelItem(fila);
+    ActualizarBotones();
+}
+
+void TfrmControlEjecuciones::ActualizarBotones() { cmdEjecutar->setEnabled(Filas() > 0); }
+
+bool TfrmControlEjecuciones::AlgunoCalculando() const
+{
+    for (int i = 0; i < Filas(); ++i)
+        if (Gestor(i)->EstaCalculando())
+            return true;
+    return false;
+}
+
+void TfrmControlEjecuciones::AddEjecucion(const std::string& exe, const std::string& datos, const std::string& salida)
+{
+    NuevaFila(Filas(), exe, datos, salida);
+}
+
+void TfrmControlEjecuciones::AddEjecucionYLanzar(const std::string& exe, const std::string& datos,
+                                                 const std::string& salida)
+{
+    AddEjecucion(exe, datos, salida);
+    cmdEjecutarClick();
+}
+
+void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
+{
+    QFile f(platform::PathToQ(fichero));
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    for (const stEjecucion& e : TFicheroGrupo::Leer(f.readAll().toStdString()))
+        AddEjecucion(e.Exe, e.Datos, e.Salida);
+}
+
+void TfrmControlEjecuciones::LanzarSiguientePendiente()
+{
+    if (AlgunoCalculando() || lanzandoPendiente)
+        return;
+    lanzandoPendiente = true;
+    for (int i = 0; i < Filas(); ++i)
+        if (Gestor(i)->Pendiente()) {
+            Gestor(i)->Lanzar();
+            break;
+        }
+    lanzandoPendiente = false;
+}
+
+void TfrmControlEjecuciones::cmdAddNuevaEjecucionClick()
+{
+    std::string exe = ficheroExe_ ? *ficheroExe_ : std::string();
+    std::string salida;
+    std::vector<std::string> casos;
+    if (!DefinirNuevaEjecucion(exe, salida, casos))
+        return;
+    for (const std::string& caso : casos)
+        AddEjecucion(exe, caso, salida);
+}
+
+void TfrmControlEjecuciones::cmdEjecutarClick()
+{
+    const bool alguno = AlgunoCalculando();
+    for (int i = 0; i < Filas(); ++i)
+        if (!Gestor(i)->EstaCalculando())
+            Gestor(i)->AsignarPendiente(true);
+    if (!alguno)
+        LanzarSiguientePendiente();
+}
+
+void TfrmControlEjecuciones::cmdPararTodoClick()
+{
+    for (int i = 0; i < Filas(); ++i)
+        if (Gestor(i)->EstaCalculando() || Gestor(i)->Pendiente())
+            Gestor(i)->Detener();
+}
+
+void TfrmControlEjecuciones::cmdLeerLoteClick()
+{
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10808) + "...";
+    r.filter = FiltroGrupo();
+    std::vector<std::string> f;
+    if (platform::OpenFileDialog(r, f) && !f.empty())
+        CargarFicheroGrupo(f[0]);
+}
+
+void TfrmControlEjecuciones::cmdSalvarLoteClick()
+{
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10810) + "...";
+    r.filter = FiltroGrupo();
+    r.defaultExtension = "GRU";
+    r.overwritePrompt = true;
+    std::string fichero;
+    if (!platform::SaveFileDialog(r, fichero))
+        return;
+    std::vector<stEjecucion> ejecuciones;
+    for (int i = 0; i < Filas(); ++i)
+        ejecuciones.push_back({Gestor(i)->FicheroExe(), Gestor(i)->FicheroDatos(), Gestor(i)->FicheroSalida()});
+    const std::string texto = TFicheroGrupo::Escribir(ejecuciones);
+    try {
+        platform::SaveFile(fichero, texto.data(), texto.size());
+    } catch (const std::exception& e) {
+        platform::MessageBox(e.what(), platform::LoadStr(401), platform::MB_OK | platform::MB_ICONERROR);
+    }
+}
+
+void TfrmControlEjecuciones::mnuComenzarCalculoClick()
+{
+    if (TGestorCalculo* g = Seleccionado(); g && !g->EstaCalculando())
+        g->Lanzar();
+}
+
+void TfrmControlEjecuciones::mnuDetenerCalculoClick()
+{
+    if (TGestorCalculo* g = Seleccionado(); g && (g->EstaCalculando() || g->Pendiente()))
+        g->Detener();
+}
+
+void TfrmControlEjecuciones::mnuEliminarCalculoClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (g && !g->EstaCalculando())
+        BorrarFila(ListView1->indexOfTopLevelItem(g->Item()));
+}
+
+void TfrmControlEjecuciones::mnuAddToCalculosPendientesClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    const bool alguno = AlgunoCalculando();
+    if (!g->EstaCalculando() || !g->Pendiente())
+        g->AsignarPendiente(true);
+    if (!alguno)
+        g->Lanzar();
+}
+
+void TfrmControlEjecuciones::mnuVisualizarFichSalidaClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (g && !g->FicheroSalida().empty() && QFile::exists(platform::PathToQ(g->FicheroSalida())))
+        platform::Ui().OpenDocument(g->FicheroSalida());
+}
+
+void TfrmControlEjecuciones::MoverSeleccionado(int destino)
+{
+    TGestorCalculo* g = Seleccionado();
+    const std::string exe = g->FicheroExe(), datos = g->FicheroDatos(), salida = g->FicheroSalida();
+    BorrarFila(ListView1->indexOfTopLevelItem(g->Item()));
+    NuevaFila(destino, exe, datos, salida);
+    Seleccionar(destino);
+}
+
+QMdiArea* TfrmControlEjecuciones::AreaVentanas() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QMdiArea*>(w))
+            return area;
+    return nullptr;
+}
+
+void TfrmControlEjecuciones::mnuCargarConfigCurvasMonitorizadasClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10844) + "...";
+    r.filter = platform::LoadStr(10845);
+    std::vector<std::string> f;
+    if (platform::OpenFileDialog(r, f) && !f.empty())
+        g->CargarMonitorizacion(f[0], AreaVentanas());
+}
+
+void TfrmControlEjecuciones::mnuSalvarConfigCurvasMonitorizadasClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10846) + "...";
+    r.filter = platform::LoadStr(10845);
+    r.defaultExtension = "MON";
+    r.overwritePrompt = true;
+    std::string f;
+    if (platform::SaveFileDialog(r, f) && g->TieneCurvasMonitorizadas())
+        g->GuardarMonitorizacion(f);
+}
+
+void TfrmControlEjecuciones::mnuAdelantarPosicionClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    const int fila = g ? ListView1->indexOfTopLevelItem(g->Item()) : -1;
+    if (g && fila > 0 && !g->EstaCalculando())
+        MoverSeleccionado(fila - 1);
+}
+
+void TfrmControlEjecuciones::mnuRetrasarPosicionClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    const int fila = g ? ListView1->indexOfTopLevelItem(g->Item()) : -1;
+    if (g && fila >= 0 && fila < Filas() - 1 && !g->EstaCalculando())
+        MoverSeleccionado(fila + 1);
+}
+
+void TfrmControlEjecuciones::mnuColocarPrimerLugarClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    const int fila = g ? ListView1->indexOfTopLevelItem(g->Item()) : -1;
+    if (g && fila > 0 && !g->EstaCalculando())
+        MoverSeleccionado(0);
+}
+
+void TfrmControlEjecuciones::mnuColocarUltimoLugarClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    const int fila = g ? ListView1->indexOfTopLevelItem(g->Item()) : -1;
+    if (g && fila >= 0 && fila < Filas() - 1 && !g->EstaCalculando())
+        MoverSeleccionado(Filas() - 1);
+}
+
+void TfrmControlEjecuciones::mnuDefinirOrdenClick()
+{
+    TGestorCalculo* g = Seleccionado();
+    const int fila = g ? ListView1->indexOfTopLevelItem(g->Item()) : -1;
+    mnuAdelantarPosicion->setEnabled(fila > 0);
+    mnuColocarPrimerLugar->setEnabled(fila > 0);
+    mnuRetrasarPosicion->setEnabled(fila >= 0 && fila < Filas() - 1);
+    mnuColocarUltimoLugar->setEnabled(fila >= 0 && fila < Filas() - 1);
+}
+
+void TfrmControlEjecuciones::AsignarPrioridadSeleccionado(int clase)
+{
+    if (TGestorCalculo* g = Seleccionado())
+        g->AsignarPrioridad(clase);
+}
+
+void TfrmControlEjecuciones::PopupMenu1Popup()
+{
+    mnuComenzarCalculo->setEnabled(Filas() > 0);
+    mnuDefinirOrden->setEnabled(Filas() > 1);
+    mnuEstablecerPrioridad->setEnabled(true);
+    for (QAction* a : {mnuDetenerCalculo, mnuEliminarCalculo, mnuMonitorizarResMedios, mnuMonitorizarResInstant,
+                       mnuAddToCalculosPendientes, mnuVisualizarFichSalida, mnuCargarConfigCurvasMonitorizadas,
+                       mnuSalvarConfigCurvasMonitorizadas, mnuAbrirProyectoVETRA, mnuAbrirProyectoPCS})
+        a->setEnabled(false);
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    const bool calculando = g->EstaCalculando();
+    mnuComenzarCalculo->setEnabled(!calculando);
+    mnuAddToCalculosPendientes->setEnabled(!calculando && !g->Pendiente());
+    mnuDetenerCalculo->setEnabled(calculando || g->Pendiente());
+    mnuEliminarCalculo->setEnabled(!calculando);
+    mnuVisualizarFichSalida->setEnabled(!calculando && !g->FicheroSalida().empty() &&
+                                        QFile::exists(platform::PathToQ(g->FicheroSalida())));
+    mnuDefinirOrden->setEnabled(!calculando && Filas() > 1);
+    mnuCargarConfigCurvasMonitorizadas->setEnabled(true);
+    mnuSalvarConfigCurvasMonitorizadas->setEnabled(g->TieneCurvasMonitorizadas());
+    for (QAction* a : mnuEstablecerPrioridad->actions())
+        a->setChecked(a->data().toInt() == g->Prioridad());
+}
+
+void TfrmControlEjecuciones::ListView1Click()
+{
+    mmSalidaEjec->clear();
+    TGestorCalculo* g = Seleccionado();
+    if (!g)
+        return;
+    MostrarCurvas(g);
+    QString todo;
+    for (const std::string& s : g->SalidaConsola())
+        todo += QString::fromLatin1(s.data(), qsizetype(s.size()));
+    mmSalidaEjec->setPlainText(todo);
+    mmSalidaEjec->moveCursor(QTextCursor::End);
+    mmSalidaEjec->ensureCursorVisible();
+}
+
+void TfrmControlEjecuciones::VaciarConsola(const TGestorCalculo* gestor)
+{
+    if (gestor == Seleccionado())
+        mmSalidaEjec->clear();
+}
+
+void TfrmControlEjecuciones::AnadirConsola(const TGestorCalculo* gestor, const std::string& texto)
+{
+    // The chunk goes on where the last one stopped, so the console reads as the solver wrote it.
+    if (gestor != Seleccionado())
+        return;
+    mmSalidaEjec->moveCursor(QTextCursor::End);
+    mmSalidaEjec->insertPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+    mmSalidaEjec->ensureCursorVisible();
+}
+
+void TfrmControlEjecuciones::MostrarCurvas(const TGestorCalculo* gestor)
+{
+    // The list shows the selected run's curves; another run's change leaves it alone.
+    if (Seleccionado() && gestor != Seleccionado())
+        return;
+    lvGrafMonitorizadas->clear();
+    for (const stResMonitorizados* set : {&gestor->ResMediosMonitorizados, &gestor->ResInstantMonitorizados})
+        for (TCurva* c : set->Curvas) {
+            auto* item = new QTreeWidgetItem(lvGrafMonitorizadas);
+            item->setText(0, platform::ToQ(c->NombreX));
+            item->setText(1, platform::ToQ(c->NombreY));
+            item->setText(2, platform::PathToQ(c->Fichero));
+            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(c));
+        }
+}
+
+bool TfrmControlEjecuciones::FormCloseQuery()
+{
+    if (!AlgunoCalculando())
+        return true;
+    platform::MessageBox(platform::LoadStr(10806), platform::LoadStr(10807),
+                         platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
+    return false;
+}
+
+void TfrmControlEjecuciones::closeEvent(QCloseEvent* event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// TfrmControlEjecuciones: the run-control window. Each row of its run list is one solver run
+// (TGestorCalculo, owned by the row); the user adds, starts, stops, queues, reorders and
+// prioritises runs, reads a run's console and sees the curves it monitors. Several windows can
+// be open, each with its own runs and queue.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TGestorCalculo;
+
+class TfrmControlEjecuciones : public QWidget {
+    Q_OBJECT
+public:
+    // Columns of the run list.
+    enum { kColExe, kColDatos, kColSalida, kColComienzo, kColFin, kColObservaciones };
+
+    TfrmControlEjecuciones(QWidget* propietario, std::string* ficheroExe, int intervaloFinMs = 10000);
+    ~TfrmControlEjecuciones() override;
+
+    // How many run-control windows were created since the program started.
+    static int VentanasCreadas();
+
+    void AddEjecucion(const std::string& exe, const std::string& datos, const std::string& salida);
+    void AddEjecucionYLanzar(const std::string& exe, const std::string& datos, const std::string& salida);
+    void CargarFicheroGrupo(const std::string& fichero);
+    void LanzarSiguientePendiente();
+
+    int Filas() const;
+    TGestorCalculo* Gestor(int fila) const;
+    TGestorCalculo* Seleccionado() const;
+    void Seleccionar(int fila);
+
+    // Commands.
+    void cmdAddNuevaEjecucionClick();
+    void cmdEjecutarClick();
+    void cmdPararTodoClick();
+    void cmdLeerLoteClick();
+    void cmdSalvarLoteClick();
+    void mnuComenzarCalculoClick();
+    void mnuDetenerCalculoClick();
+    void mnuEliminarCalculoClick();
+    void mnuAddToCalculosPendientesClick();
+    void mnuVisualizarFichSalidaClick();
+    void mnuAdelantarPosicionClick();
+    void mnuRetrasarPosicionClick();
+    void mnuColocarPrimerLugarClick();
+    void mnuColocarUltimoLugarClick();
+    void mnuDefinirOrdenClick();
+    void AsignarPrioridadSeleccionado(int clase);
+    void mnuCargarConfigCurvasMonitorizadasClick();
+    void mnuSalvarConfigCurvasMonitorizadasClick();
+    // The frame's area the window sits in, where graph windows of its runs go.
+    QMdiArea* AreaVentanas() const;
+    void PopupMenu1Popup();
+    void ListView1Click();
+    // False (and the refusal shown) while a run is running.
+    bool FormCloseQuery();
+
+    // What the runs show in the window.
+    void VaciarConsola(const TGestorCalculo* gestor);
+    void AnadirConsola(const TGestorCalculo* gestor, const std::string& texto);
+    void MostrarCurvas(const TGestorCalculo* gestor);
+
+    QToolButton *cmdAddNuevaEjecucion, *cmdEjecutar, *cmdLeerLote, *cmdSalvarLote, *cmdPararTodo;
+    QTreeWidget* ListView1;
+    QTreeWidget* lvGrafMonitorizadas;
+    QPlainTextEdit* mmSalidaEjec;
+    QMenu* PopupMenu1;
+    QMenu* mnuDefinirOrden;
+    QMenu* mnuEstablecerPrioridad;
+    QAction *mnuEliminarCalculo, *mnuComenzarCalculo, *mnuDetenerCalculo, *mnuAddToCalculosPendientes,
+        *mnuMonitorizarResMedios, *mnuVisualizarFichSalida, *mnuMonitorizarResInstant, *mnuAdelantarPosicion,
+        *mnuRetrasarPosicion, *mnuColocarPrimerLugar, *mnuColocarUltimoLugar, *mnuPrioridadTiempoReal,
+        *mnuPrioridadAlta, *mnuPrioridadArribaDeLoNormal, *mnuPrioridadNormal, *mnuPrioridadDebajoDeLoNormal,
+        *mnuPrioridadBaja, *mnuAbrirProyectoVETRA, *mnuAbrirProyectoPCS, *mnuSalvarConfigCurvasMonitorizadas,
+        *mnuCargarConfigCurvasMonitorizadas;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CrearControles();
+    void CrearMenu();
+    QTreeWidgetItem* NuevaFila(int posicion, const std::string& exe, const std::string& datos,
+                               const std::string& salida);
+    void BorrarFila(int fila);
+    // Rebuilds the selected run at another place, idle and without monitored curves.
+    void MoverSeleccionado(int destino);
+    bool AlgunoCalculando() const;
+    void ActualizarBotones();
+
+    QWidget* propietario_;
+    std::string* ficheroExe_;
+    int intervaloFinMs_;
+};

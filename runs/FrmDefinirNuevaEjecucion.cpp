@@ -1,0 +1,129 @@
+#include "runs/FrmDefinirNuevaEjecucion.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "platform/UiDriver.h"
+
+namespace {
+
+std::string Carpeta(const QLineEdit* caja)
+{
+    if (caja->text().isEmpty())
+        return {};
+    return QFile::encodeName(QFileInfo(caja->text()).absolutePath()).toStdString();
+}
+
+std::string Ruta(const QLineEdit* caja) { return QFile::encodeName(caja->text()).toStdString(); }
+
+} // namespace
+
+TfrmDefinirNuevaEjecucion::TfrmDefinirNuevaEjecucion(std::string* exe, bool* aceptado, std::string* salida,
+                                                     std::vector<std::string>* casos, QWidget* parent)
+    : QDialog(parent), exe_(exe), aceptado_(aceptado), salida_(salida), casos_(casos)
+{
+    using platform::LoadStr;
+    using platform::ToQ;
+    setObjectName("TfrmDefinirNuevaEjecucion");
+    setWindowTitle(ToQ(LoadStr(10900)));
+    auto* rejilla = new QGridLayout(this);
+    auto fila = [&](int r, int mensaje, QLabel*& etiqueta, QLineEdit*& caja, QPushButton*& boton, const char* nombre) {
+        etiqueta = new QLabel(ToQ(LoadStr(mensaje)), this);
+        caja = new QLineEdit(this);
+        caja->setObjectName(QString("txt") + nombre);
+        caja->setMinimumWidth(360);
+        boton = new QPushButton("...", this);
+        boton->setObjectName(QString("cmd") + nombre);
+        boton->setAutoDefault(false);
+        rejilla->addWidget(etiqueta, r * 2, 0, 1, 2);
+        rejilla->addWidget(caja, r * 2 + 1, 0);
+        rejilla->addWidget(boton, r * 2 + 1, 1);
+    };
+    fila(0, 10801, lblArchivoExe, txtArchivoExe, cmdArchivoExe, "ArchivoExe");
+    fila(1, 10802, lblArchivoDatos, txtArchivoDatos, cmdArchivoDatos, "ArchivoDatos");
+    fila(2, 10803, lblArchivoSalida, txtArchivoSalida, cmdArchivoSalida, "ArchivoSalida");
+    cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);
+    cmdCancelar = new QPushButton(ToQ(LoadStr(502)), this);
+    for (QPushButton* b : {cmdAceptar, cmdCancelar})
+        b->setAutoDefault(false);
+    rejilla->addWidget(cmdAceptar, 6, 0, Qt::AlignRight);
+    rejilla->addWidget(cmdCancelar, 6, 1);
+    txtArchivoExe->setText(platform::PathToQ(*exe_));
+    txtArchivoSalida->setText(platform::PathToQ(*salida_));
+    connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdAceptarClick);
+    connect(cmdCancelar, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdCancelarClick);
+    connect(cmdArchivoExe, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoExeClick);
+    connect(cmdArchivoDatos, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick);
+    connect(cmdArchivoSalida, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick);
+}
+
+void TfrmDefinirNuevaEjecucion::cmdArchivoExeClick()
+{
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10901) + "...";
+    r.filter = platform::LoadStr(10902);
+    // The solver has no extension here: the chooser starts on "All files".
+    r.filterIndex = 1;
+    r.fileName = Ruta(txtArchivoExe);
+    r.initialDir = Carpeta(txtArchivoExe);
+    std::vector<std::string> f;
+    if (platform::Ui().OpenFile(r, f) && !f.empty())
+        txtArchivoExe->setText(platform::PathToQ(f[0]));
+}
+
+void TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick()
+{
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10903) + "...";
+    r.filter = platform::LoadStr(10904);
+    r.fileName = Ruta(txtArchivoDatos);
+    r.initialDir = Carpeta(txtArchivoDatos);
+    r.multiSelect = true;
+    std::vector<std::string> f;
+    if (!platform::Ui().OpenFile(r, f) || f.empty())
+        return;
+    casos_->assign(f.begin(), f.end());
+    QString nombres;
+    for (const std::string& c : f)
+        nombres += QFileInfo(platform::PathToQ(c)).fileName();
+    txtArchivoDatos->setText(nombres);
+}
+
+void TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick()
+{
+    platform::FileDialogRequest r;
+    r.title = platform::LoadStr(10905) + "...";
+    r.filter = platform::LoadStr(10906);
+    r.fileName = Ruta(txtArchivoSalida);
+    // The output file need not exist yet: a save chooser, which asks nothing about replacing.
+    std::string f;
+    if (platform::Ui().SaveFile(r, f) && !f.empty())
+        txtArchivoSalida->setText(platform::PathToQ(f));
+}
+
+void TfrmDefinirNuevaEjecucion::cmdAceptarClick()
+{
+    *exe_ = Ruta(txtArchivoExe);
+    *salida_ = Ruta(txtArchivoSalida);
+    *aceptado_ = true;
+    accept();
+}
+
+void TfrmDefinirNuevaEjecucion::cmdCancelarClick()
+{
+    *aceptado_ = false;
+    reject();
+}
+
+bool DefinirNuevaEjecucion(std::string& exe, std::string& salida, std::vector<std::string>& casos)
+{
+    bool aceptado = false;
+    TfrmDefinirNuevaEjecucion dialogo(&exe, &aceptado, &salida, &casos);
+    platform::Ui().ShowModal(&dialogo);
+    return aceptado;
+}

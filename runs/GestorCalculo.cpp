@@ -1,0 +1,377 @@
+#include "runs/GestorCalculo.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTimer>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <sys/resource.h>
+
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include "platform/UiDriver.h"
+#include "viewers/FrmGrafVectorResults.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
+#include "runs/CanalMensajes.h"
+#include "runs/FrmControlEjecuciones.h"
+#include "runs/ImagenesEstado.h"
+
+namespace {
+
+constexpr int kTamTrozo = 4000;
+
+// The time of day and the date in the user's short formats.
+std::string Ahora()
+{
+    const QDateTime t = QDateTime::currentDateTime();
+    const QLocale l;
+    return (l.toString(t.time(), QLocale::ShortFormat) + " " + l.toString(t.date(), QLocale::ShortFormat))
+        .toLatin1()
+        .toStdString();
+}
+
+std::string DosCifras(long long n)
+{
+    std::string s = std::to_string(n);
+    return s.size() < 2 ? "0" + s : s;
+}
+
+} // namespace
+
+TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
+                               TfrmControlEjecuciones* ventana, QTreeWidgetItem* item,
+                               const std::string& ficheroSalida, int intervaloFinMs)
+    : ficheroExe_(ficheroExe), ficheroDatos_(ficheroDatos), ficheroSalida_(ficheroSalida),
+      propietario_(propietario), ventana_(ventana), item_(item)
+{
+    ResMediosMonitorizados.Fichero = NombreDerivado(ficheroDatos, "MED.DAT");
+    ResInstantMonitorizados.Fichero = NombreDerivado(ficheroDatos, "INS.DAT");
+    temporizador_ = new QTimer(this);
+    temporizador_->setInterval(intervaloFinMs);
+    connect(temporizador_, &QTimer::timeout, this, &TGestorCalculo::ComprobarFinProceso);
+    canal_ = new TCanalMensajes([this](const std::string& m) { return AplicarMensaje(m); }, this);
+    AsignarPrioridad(kBaja);
+    ActualizarVentanasGraficas();
+    if (item_) {
+        PonerImagen(kSinLanzar);
+        item_->setText(0, platform::PathToQ(ficheroExe_));
+        item_->setText(1, platform::PathToQ(ficheroDatos_));
+        item_->setText(2, platform::PathToQ(ficheroSalida_));
+    }
+}
+
+TGestorCalculo::~TGestorCalculo()
+{
+    // A child still running goes with its run: nothing else would ever stop it.
+    temporizador_->stop();
+    CerrarProceso();
+    canal_->Cerrar();
+    for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
+        for (TCurva* c : set->Curvas)
+            c->AsignarGestorCalculo(nullptr);
+        set->Curvas.clear();
+        set->Columnas.clear();
+        set->Ventanas.clear();
+    }
+}
+
+std::string TGestorCalculo::NombreDerivado(const std::string& caso, const std::string& sufijo)
+{
+    const std::size_t barra = caso.find_last_of('/');
+    const std::size_t punto = caso.find_last_of('.');
+    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+        return caso + sufijo;
+    return caso.substr(0, punto) + sufijo;
+}
+
+int TGestorCalculo::NiceDePrioridad(int clase)
+{
+    switch (clase) {
+    case kTiempoReal: return -20;
+    case kAlta: return -10;
+    case kSobreNormal: return -5;
+    case kNormal: return 0;
+    case kBajoNormal: return 5;
+    default: return 19;
+    }
+}
+
+std::string TGestorCalculo::RutaCanal() const { return canal_->Ruta(); }
+
+qint64 TGestorCalculo::PidHijo() const { return proceso_ ? proceso_->processId() : 0; }
+
+void TGestorCalculo::PonerImagen(int imagen)
+{
+    imagen_ = imagen;
+    if (item_)
+        item_->setIcon(0, IconoEstado(imagen));
+}
+
+void TGestorCalculo::PonerTexto(int columna, const std::string& texto)
+{
+    if (item_)
+        item_->setText(columna, QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+}
+
+void TGestorCalculo::Lanzar()
+{
+    if (!Parado)
+        return;
+    Parado = false;
+    pendiente_ = false;
+    leyendoSalida_ = false;
+    ultimoPorcentaje_ = 0;
+    salidaConsola_.clear();
+    if (ventana_)
+        ventana_->VaciarConsola(this);
+    HoraComienzo = std::time(nullptr);
+    ConservarResultados(ResMediosMonitorizados, false);
+    ConservarResultados(ResInstantMonitorizados, true);
+    ActualizarVentanasGraficas();
+    CerrarProceso();
+    if (!ficheroSalida_.empty())
+        QFile::remove(platform::PathToQ(ficheroSalida_));
+    for (int c : {3, 4, 5})
+        PonerTexto(c, "");
+    // The channel listens before the solver starts; without it the solver is not started.
+    if (!canal_->Crear()) {
+        Detener();
+        ActualizarVentanasGraficas();
+        return;
+    }
+    decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
+    PonerTexto(3, Ahora());
+    proceso_ = new QProcess(this);
+    proceso_->setProgram(platform::PathToQ(ficheroExe_));
+    proceso_->setArguments({platform::PathToQ(ficheroDatos_)});
+    proceso_->setStandardInputFile(QProcess::nullDevice());
+    proceso_->setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(TCanalMensajes::kVariableEntorno, QFile::decodeName(QByteArray::fromStdString(canal_->Ruta())));
+    proceso_->setProcessEnvironment(entorno);
+    connect(proceso_, &QProcess::readyReadStandardOutput, this, &TGestorCalculo::LeerSalidaConsola);
+    proceso_->start(QIODevice::ReadOnly);
+    if (!proceso_->waitForStarted(-1)) {
+        canal_->Cerrar();
+        PonerImagen(kIncompleto);
+        PonerTexto(4, "");
+        PonerTexto(5, platform::LoadStr(10818));
+        return;
+    }
+    MensajeRecibido = false;
+    canal_->AsignarProceso(pid_t(proceso_->processId()));
+    PonerTexto(5, platform::LoadStr(10865));
+    const int clase = prioridad_;
+    prioridad_ = kNormal;
+    if (clase != kNormal)
+        AsignarPrioridad(clase);
+    PonerImagen(kCalculando);
+    temporizador_->start();
+}
+
+void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
+{
+    for (TCurva* c : std::vector<TCurva*>(set.Curvas)) {
+        if (c->ContarPuntos() > 0) {
+            const std::string sep = tabulado ? "\n\n\t" : "\n";
+            const std::string texto = platform::LoadStr(10839) + sep + c->NombreX + (tabulado ? "\n\t" : "\n") +
+                                      c->NombreY + (tabulado ? "\n\n" : "\n") + platform::LoadStr(10840);
+            if (platform::MessageBox(texto, platform::LoadStr(10841),
+                                     platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) ==
+                    platform::IDYES &&
+                c->Ventana)
+                static_cast<TfrmGrafVectorResults*>(c->Ventana)->AddCurva(new TCurva(*c));
+        }
+        c->BorrarPuntos();
+        if (c->Ventana)
+            static_cast<TfrmGrafVectorResults*>(c->Ventana)->ActualizarGrafica();
+    }
+}
+
+void TGestorCalculo::CerrarProceso()
+{
+    if (!proceso_)
+        return;
+    proceso_->disconnect(this);
+    if (proceso_->state() != QProcess::NotRunning) {
+        proceso_->kill();
+        proceso_->waitForFinished(5000);
+    }
+    proceso_->deleteLater();
+    proceso_ = nullptr;
+}
+
+void TGestorCalculo::LeerSalidaConsola()
+{
+    if (!proceso_ || proceso_->bytesAvailable() <= 0)
+        return;
+    if (leyendoSalida_)
+        return;
+    leyendoSalida_ = true;
+    const int limite = ficheroSalida_.empty() ? 11 : 1001;
+    bool leido = false;
+    for (int i = 0; i < limite && proceso_->bytesAvailable() > 0; ++i) {
+        const QByteArray trozo = proceso_->read(kTamTrozo);
+        if (trozo.isEmpty())
+            break;
+        const std::string texto(trozo.constData(), std::strlen(std::string(trozo.constData(), trozo.size()).c_str()));
+        salidaConsola_.push_back(texto);
+        leido = true;
+        if (ventana_)
+            ventana_->AnadirConsola(this, texto);
+        if (trozo.size() < kTamTrozo)
+            break;
+    }
+    leyendoSalida_ = false;
+    if (leido && !ficheroSalida_.empty())
+        GuardarSalida();
+}
+
+void TGestorCalculo::GuardarSalida()
+{
+    std::string todo;
+    for (const std::string& s : salidaConsola_)
+        todo += s;
+    try {
+        platform::SaveFile(ficheroSalida_, todo.data(), todo.size());
+    } catch (const std::exception&) {
+        // The console stays in the window; a file that cannot be written is left as it was.
+    }
+}
+
+void TGestorCalculo::ComprobarFinProceso()
+{
+    LeerSalidaConsola();
+    if (proceso_ && proceso_->state() != QProcess::NotRunning)
+        return;
+    if (!Parado)
+        FinalizarCalculo();
+    PonerTexto(5, platform::LoadStr(10867));
+    temporizador_->stop();
+}
+
+void TGestorCalculo::FinalizarCalculo()
+{
+    PonerTexto(4, Ahora());
+    LeerSalidaConsola();
+    PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
+    Parado = true;
+    pendiente_ = false;
+    ActualizarVentanasGraficas();
+    canal_->Cerrar();
+    if (ventana_)
+        ventana_->LanzarSiguientePendiente();
+}
+
+void TGestorCalculo::Detener()
+{
+    if (Parado) {
+        PonerImagen(kSinLanzar);
+        pendiente_ = false;
+        return;
+    }
+    if (proceso_ && proceso_->state() != QProcess::NotRunning) {
+        proceso_->kill();
+        proceso_->waitForFinished(5000);
+    }
+    PonerTexto(4, Ahora());
+    LeerSalidaConsola();
+    Parado = true;
+    pendiente_ = false;
+    ActualizarVentanasGraficas();
+    PonerTexto(5, "");
+    CerrarProceso();
+    canal_->Cerrar();
+    PonerImagen(kIncompleto);
+}
+
+void TGestorCalculo::AsignarPendiente(bool pendiente)
+{
+    pendiente_ = pendiente;
+    PonerImagen(kPendiente);
+    for (int c : {3, 4, 5})
+        PonerTexto(c, "");
+    if (!Parado && pendiente) {
+        Detener();
+        ActualizarVentanasGraficas();
+    }
+}
+
+void TGestorCalculo::AsignarPrioridad(int clase)
+{
+    if (clase == prioridad_)
+        return;
+    // A class the system refuses (an ordinary user cannot raise a priority) is not taken, so
+    // the menu never shows a priority the run does not have.
+    if (proceso_ && proceso_->state() != QProcess::NotRunning && !FijarPrioridadHijo(clase))
+        return;
+    prioridad_ = clase;
+}
+
+bool TGestorCalculo::FijarPrioridadHijo(int clase)
+{
+    ++llamadasPrioridad_;
+    const int nice = NiceDePrioridad(clase);
+    const QString tareas = QString("/proc/%1/task").arg(proceso_->processId());
+    bool bien = true;
+    const QStringList hilos = QDir(tareas).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (hilos.isEmpty())
+        return setpriority(PRIO_PROCESS, id_t(proceso_->processId()), nice) == 0;
+    for (const QString& hilo : hilos)
+        bien = setpriority(PRIO_PROCESS, id_t(hilo.toInt()), nice) == 0 && bien;
+    return bien;
+}
+
+bool TGestorCalculo::TieneCurvasMonitorizadas() const
+{
+    return !ResMediosMonitorizados.Curvas.empty() || !ResInstantMonitorizados.Curvas.empty();
+}
+
+bool TGestorCalculo::AplicarMensaje(const std::string& mensaje)
+{
+    // A message for a run that ended or was stopped is dropped.
+    if (Parado || !decodificador_)
+        return false;
+    try {
+        return decodificador_->Aplicar(mensaje);
+    } catch (const std::exception&) {
+        std::fputs("ERROR: Leyendo de la tuberia\n", stdout);
+        std::fflush(stdout);
+        const std::string titulo = platform::Application::Instance().Title;
+        platform::MessageBox("Error leyendo de la tuberia", titulo.empty() ? "Quarix" : titulo,
+                             platform::MB_OK | platform::MB_ICONERROR);
+        return false;
+    }
+}
+
+void TGestorCalculo::MostrarProgreso(double porcentaje) { MostrarProgreso(porcentaje, std::time(nullptr)); }
+
+void TGestorCalculo::MostrarProgreso(double p, std::time_t ahora)
+{
+    const double transcurrido = double(ahora - HoraComienzo);
+    long long restante = 0;
+    if (p > 0 && p <= 100) {
+        const double r = std::trunc(100.0 / p * transcurrido - transcurrido);
+        if (r >= 0 && r <= double(INT_MAX))
+            restante = (long long)r;
+    }
+    ultimoPorcentaje_ = int(std::trunc(std::clamp(p, -1e9, 1e9)));
+    const std::string texto = platform::LoadStr(10819) + " " + DosCifras(restante / 3600) + ":" +
+                              DosCifras((restante % 3600) / 60) + ":" + DosCifras(restante % 60) + " (" +
+                              platform::FormatFloat("0.#", (long double)p) + "%)";
+    PonerTexto(4, texto);
+    if (ficheroSalida_.empty())
+        LeerSalidaConsola();
+}
+
+void TGestorCalculo::MostrarMensaje(const std::string& texto) { PonerTexto(5, texto); }

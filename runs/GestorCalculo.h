@@ -1,0 +1,139 @@
+#pragma once
+// TGestorCalculo: one solver run (executable, case file, optional output file). It starts the
+// solver as a child process with an argument list, drains its console output, polls its end,
+// listens to its message channel, shows the run's state in its row of the run-control window,
+// and follows the result curves the user chose to monitor.
+#include <QObject>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Curva.h"
+#include "runs/DecodificadorMensajes.h"
+
+class QMdiArea;
+class QProcess;
+class QTimer;
+class QTreeWidgetItem;
+class QWidget;
+class TCanalMensajes;
+class TfrmControlEjecuciones;
+class TfrmGrafVectorResults;
+
+// One set of monitored results: the result file, its column names and the curves that follow
+// two of its columns (each owned by its graph window).
+struct stResMonitorizados {
+    std::string Fichero;
+    std::vector<QWidget*> Ventanas;
+    std::vector<TCurva*> Curvas;
+    std::vector<std::string> Columnas;
+};
+
+class TGestorCalculo : public QObject, public TMonitorCurvas, public TReceptorMensajes {
+    Q_OBJECT
+public:
+    // State pictures of the run's row.
+    enum TImagen { kSinLanzar = 0, kCompleto = 1, kIncompleto = 2, kCalculando = 3, kPendiente = 4, kSinMensajes = 5 };
+    // Priority classes of the priority commands.
+    static constexpr int kTiempoReal = 256, kAlta = 128, kSobreNormal = 32768, kNormal = 32,
+                         kBajoNormal = 16384, kBaja = 64;
+    static constexpr int kIntervaloFin = 10000;
+
+    TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
+                   TfrmControlEjecuciones* ventana, QTreeWidgetItem* item, const std::string& ficheroSalida,
+                   int intervaloFinMs = kIntervaloFin);
+    ~TGestorCalculo() override;
+
+    // The result file next to a case: its final ".VETRA" (any case), else its last extension,
+    // replaced by the suffix ("MED.DAT", "INS.DAT", ".PCS").
+    static std::string NombreDerivado(const std::string& caso, const std::string& sufijo);
+    // The nice value that stands for a priority class.
+    static int NiceDePrioridad(int clase);
+
+    void Lanzar();
+    void Detener();
+    void LeerSalidaConsola() override;
+    void ComprobarFinProceso();
+    void FinalizarCalculo() override;
+    void AsignarPendiente(bool pendiente);
+    void AsignarPrioridad(int clase);
+    bool EstaCalculando() const { return !Parado; }
+    bool TieneCurvasMonitorizadas() const;
+
+    // Messages of the channel.
+    void MarcarMensajeRecibido() override { MensajeRecibido = true; }
+    void MostrarProgreso(double porcentaje) override;
+    void MostrarProgreso(double porcentaje, std::time_t ahora);
+    void MostrarMensaje(const std::string& texto) override;
+    // Applies one message as if it came on the channel (used by the channel and the tests).
+    bool AplicarMensaje(const std::string& mensaje);
+
+    // Live monitoring of the result files.
+    void LeerCabeceraResMedios() override;
+    void LeerCabeceraResInstant() override;
+    void ActualizarResMedios() override;
+    static int BuscarColumna(const std::vector<std::string>& nombres, const std::string& nombre);
+    void ActualizarVentanasGraficas();
+    void MostrarCurvasMonitorizadas();
+    void BorrarCurvaMonitorizada(TCurva* curva) override;
+
+    // The monitoring file: the graph windows and curves of both sets. Loading adds to the run's
+    // curves; new graph windows join area.
+    void GuardarMonitorizacion(const std::string& fichero);
+    void CargarMonitorizacion(const std::string& fichero, QMdiArea* area);
+
+    const std::string& FicheroExe() const { return ficheroExe_; }
+    const std::string& FicheroDatos() const { return ficheroDatos_; }
+    const std::string& FicheroSalida() const { return ficheroSalida_; }
+    bool Pendiente() const { return pendiente_; }
+    int Prioridad() const { return prioridad_; }
+    int UltimoPorcentaje() const { return ultimoPorcentaje_; }
+    bool HaRecibidoMensaje() const { return MensajeRecibido; }
+    const std::vector<std::string>& SalidaConsola() const { return salidaConsola_; }
+    int Imagen() const { return imagen_; }
+    QTreeWidgetItem* Item() const { return item_; }
+    // How many times the system was asked to change the child's priority.
+    int LlamadasPrioridad() const { return llamadasPrioridad_; }
+    // The path of the current start's message socket ("" when none).
+    std::string RutaCanal() const;
+    qint64 PidHijo() const;
+
+    stResMonitorizados ResMediosMonitorizados;
+    stResMonitorizados ResInstantMonitorizados;
+    std::time_t HoraComienzo = 0;
+
+private:
+    void PonerImagen(int imagen);
+    void PonerTexto(int columna, const std::string& texto);
+    bool FijarPrioridadHijo(int clase);
+    void CerrarProceso();
+    void GuardarSalida();
+    void LeerCabecera(stResMonitorizados& set, int mensajeFichero);
+    void AvisarColumnaPerdida(const TCurva* curva, const std::string& nombre, bool formaX, int mensajeFichero);
+    void ErrorMonitorizacion(const std::string& texto);
+    void ConservarResultados(stResMonitorizados& set, bool tabulado);
+    void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
+                     int eje, int color, int tipo, int numeroVentana,
+                     const std::vector<TfrmGrafVectorResults*>& ventanas, bool instantaneo);
+    void QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& ventanas);
+
+    std::string ficheroExe_, ficheroDatos_, ficheroSalida_;
+    QWidget* propietario_;
+    TfrmControlEjecuciones* ventana_;
+    QTreeWidgetItem* item_;
+    std::vector<std::string> salidaConsola_;
+    QProcess* proceso_ = nullptr;
+    QTimer* temporizador_;
+    TCanalMensajes* canal_;
+    std::unique_ptr<TDecodificadorMensajes> decodificador_;
+    int prioridad_ = 0;
+    bool Parado = true;
+    bool pendiente_ = false;
+    bool leyendoSalida_ = false;
+    bool actualizandoVentanas_ = false;
+    bool MensajeRecibido = false;
+    int ultimoPorcentaje_ = 0;
+    int imagen_ = kSinLanzar;
+    int llamadasPrioridad_ = 0;
+};

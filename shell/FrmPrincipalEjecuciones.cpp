@@ -1,0 +1,33 @@
+// The main window's solver-run commands: run-control windows and the run of the active desk.
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "platform/Text.h"
+#include "runs/FrmControlEjecuciones.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+TfrmControlEjecuciones* TfrmPrincipal::NuevoControlEjecuciones()
+{
+    auto* ventana = new TfrmControlEjecuciones(this, &FicheroExeVETRA);
+    QMdiSubWindow* marco = mdiArea->addSubWindow(ventana);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    marco->resize(ventana->size());
+    ventana->show();
+    mdiArea->setActiveSubWindow(marco);
+    return ventana;
+}
+
+void TfrmPrincipal::mnuVerControlEjecucionesClick() { NuevoControlEjecuciones(); }
+
+void TfrmPrincipal::cmdEjecutarClick()
+{
+    TfrmDesk* desk = DeskActivo();
+    if (!desk)
+        return;
+    if (!QFile::exists(platform::PathToQ(desk->NombreFicheroDatos)) || !desk->ProyectoGuardado)
+        if (desk->GuardarFicheroDatos("") != 0)
+            return;
+    NuevoControlEjecuciones()->AddEjecucionYLanzar(FicheroExeVETRA, desk->NombreFicheroDatos, "");
+}

@@ -1,0 +1,98 @@
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTreeWidgetItem>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Entorno.h"
+#include "Entradas.h"
+#include "runs/DecodificadorMensajes.h"
+#include "runs/FicheroGrupo.h"
+#include "runs/GestorCalculo.h"
+#include "viewers/FrmGrafVectorResults.h"
+
+namespace fuzz {
+
+namespace {
+
+void Comprobar(bool cierto, const char* que)
+{
+    if (!cierto) {
+        std::fprintf(stderr, "runs: %s\n", que);
+        std::abort();
+    }
+}
+
+} // namespace
+
+int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
+{
+    const std::vector<stEjecucion> leido =
+        TFicheroGrupo::Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
+    Comprobar(leido.size() <= tamano, "more runs than bytes");
+    const std::string escrito = TFicheroGrupo::Escribir(leido);
+    const std::vector<stEjecucion> otra = TFicheroGrupo::Leer(escrito);
+    // A path read with a line break inside (a lone CR) may read back otherwise once; from then
+    // on the text stays the same.
+    const std::string segundo = TFicheroGrupo::Escribir(otra);
+    Comprobar(TFicheroGrupo::Escribir(TFicheroGrupo::Leer(segundo)) == segundo, "write, read, write differ");
+    Comprobar(otra.size() <= leido.size(), "runs appeared");
+    return 0;
+}
+
+int MensajesSolver(const std::uint8_t* datos, std::size_t tamano)
+{
+    QTreeWidgetItem item;
+    TGestorCalculo gestor("/nonexistent/solver", "/nonexistent/case.VETRA", nullptr, nullptr, &item, "");
+    TDecodificadorMensajes decodificador(gestor);
+    std::size_t i = 0;
+    while (i < tamano) {
+        const std::size_t largo = std::min<std::size_t>(datos[i], tamano - i - 1);
+        const std::string mensaje(reinterpret_cast<const char*>(datos + i + 1), largo);
+        i += 1 + largo;
+        const bool sigue = decodificador.Aplicar(mensaje);
+        Comprobar(sigue != decodificador.Terminado(), "ended but reads on");
+        if (!sigue)
+            break;
+    }
+    Comprobar(!gestor.EstaCalculando(), "a run without a process runs");
+    return 0;
+}
+
+} // namespace fuzz
+
+namespace fuzz {
+
+int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
+{
+    EntornoDesk entorno;
+    QTemporaryDir carpeta;
+    const std::string fichero = carpeta.filePath("m.mon").toStdString();
+    QFile f(QString::fromStdString(fichero));
+    if (!f.open(QIODevice::WriteOnly))
+        return 0;
+    f.write(reinterpret_cast<const char*>(datos), qint64(tamano));
+    f.close();
+    QMdiArea area;
+    QTreeWidgetItem item;
+    TGestorCalculo gestor("/nonexistent/solver", carpeta.filePath("c.VETRA").toStdString(), nullptr, nullptr, &item,
+                          "");
+    gestor.CargarMonitorizacion(fichero, &area);
+    const std::size_t curvas = gestor.ResMediosMonitorizados.Curvas.size() + gestor.ResInstantMonitorizados.Curvas.size();
+    Comprobar(curvas <= tamano, "more curves than bytes");
+    // Every window left holds a curve of the run.
+    for (QMdiSubWindow* s : area.subWindowList())
+        if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
+            Comprobar(!g->Curvas().empty(), "an empty window stayed");
+    if (curvas > 0) {
+        const std::string otro = carpeta.filePath("n.mon").toStdString();
+        gestor.GuardarMonitorizacion(otro);
+        Comprobar(QFile::exists(QString::fromStdString(otro)), "its curves were not saved");
+    }
+    return 0;
+}
+
+} // namespace fuzz

@@ -1,0 +1,188 @@
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+
+#include "EjecucionesFixture.h"
+#include "platform/Text.h"
+#include "runs/FicheroGrupo.h"
+#include "runs/FrmDefinirNuevaEjecucion.h"
+
+using testsupport::EjecucionesFixture;
+
+// Run all queues every row and starts the first; when it ends the next one starts.
+TEST_F(EjecucionesFixture, RunAllQueuesAndRunsOneAfterAnother)
+{
+    ventana->AddEjecucion(exe, Caso("u1.VETRA", {"sleep 300", "exit 0"}), "");
+    ventana->AddEjecucion(exe, Caso("u2.VETRA", {"hang"}), "");
+    ventana->AddEjecucion(exe, Caso("u3.VETRA", {"hang"}), "");
+    ventana->cmdEjecutarClick();
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kCalculando);
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kPendiente);
+    EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kPendiente);
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kCalculando);
+    EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kPendiente);
+    ventana->cmdPararTodoClick();
+    EXPECT_FALSE(Fila(1)->EstaCalculando());
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kSinLanzar);
+    EXPECT_FALSE(Fila(2)->Pendiente());
+}
+
+TEST_F(EjecucionesFixture, QueueStartsAtOnceOnlyWhenNothingRuns)
+{
+    ventana->AddEjecucion(exe, Caso("q1.VETRA", {"sleep 300", "exit 0"}), "");
+    ventana->AddEjecucion(exe, Caso("q2.VETRA", {"hang"}), "");
+    ventana->Seleccionar(0);
+    ventana->mnuAddToCalculosPendientesClick();
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kCalculando);
+    ventana->Seleccionar(1);
+    ventana->mnuAddToCalculosPendientesClick();
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kPendiente);
+    // Del on a running row does nothing.
+    ventana->Seleccionar(0);
+    ventana->mnuEliminarCalculoClick();
+    EXPECT_EQ(ventana->Filas(), 2);
+    ASSERT_TRUE(Esperar([&] { return Fila(1)->EstaCalculando(); })) << "the queued row starts when the first ends";
+    Fila(1)->Detener();
+}
+
+TEST_F(EjecucionesFixture, MovedRowIsRebuiltIdle)
+{
+    const std::string a = Caso("a.VETRA", {"exit 0"}), b = Caso("b.VETRA", {"exit 0"});
+    ventana->AddEjecucion(exe, a, "");
+    ventana->AddEjecucion(exe, b, "/o.txt");
+    Fila(1)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(1); }));
+    ventana->Seleccionar(1);
+    ventana->mnuAdelantarPosicionClick();
+    EXPECT_EQ(Fila(0)->FicheroDatos(), b);
+    EXPECT_EQ(Fila(0)->FicheroSalida(), "/o.txt");
+    EXPECT_EQ(Fila(1)->FicheroDatos(), a);
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kSinLanzar);
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColComienzo), "");
+    EXPECT_EQ(ventana->Seleccionado(), Fila(0));
+    ventana->mnuColocarUltimoLugarClick();
+    EXPECT_EQ(Fila(1)->FicheroDatos(), b);
+}
+
+TEST_F(EjecucionesFixture, CaptionCountsWindowsAndMenuFollowsSelection)
+{
+    const int n = TfrmControlEjecuciones::VentanasCreadas();
+    TfrmControlEjecuciones otra(nullptr, &exe);
+    EXPECT_EQ(otra.windowTitle().toStdString(), platform::LoadStr(10800) + " " + std::to_string(n + 1));
+    ventana->PopupMenu1Popup();
+    EXPECT_FALSE(ventana->mnuComenzarCalculo->isEnabled());
+    EXPECT_FALSE(ventana->cmdEjecutar->isEnabled());
+    ventana->AddEjecucion(exe, Caso("m1.VETRA", {}), "");
+    ventana->AddEjecucion(exe, Caso("m2.VETRA", {}), "");
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->mnuComenzarCalculo->isEnabled());
+    EXPECT_TRUE(ventana->mnuDefinirOrden->isEnabled());
+    EXPECT_FALSE(ventana->mnuDetenerCalculo->isEnabled());
+    EXPECT_FALSE(ventana->mnuEliminarCalculo->isEnabled());
+    ventana->Seleccionar(1);
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->mnuEliminarCalculo->isEnabled());
+    EXPECT_TRUE(ventana->mnuPrioridadBaja->isChecked());
+    EXPECT_FALSE(ventana->mnuPrioridadNormal->isChecked());
+}
+
+TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
+{
+    struct stCaso {
+        std::vector<std::vector<std::string>> elecciones;
+        bool aceptar;
+        int filas;
+    } casos[] = {
+        {{}, true, 0},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}}, true, 2},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}, {"/c/z.VETRA"}}, true, 1},
+        {{{"/c/a.VETRA"}}, false, 0},
+    };
+    for (const stCaso& c : casos) {
+        TfrmControlEjecuciones v(nullptr, &exe);
+        ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
+            auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
+            EXPECT_EQ(f->txtArchivoExe->text().toStdString(), exe);
+            for (const auto& e : c.elecciones) {
+                ui->AnswerOpenFile(e);
+                f->cmdArchivoDatosClick();
+            }
+            if (c.elecciones.size() == 1 && c.filas == 2) {
+                EXPECT_EQ(f->txtArchivoDatos->text().toStdString(), "a.VETRAb.VETRA");
+            }
+            c.aceptar ? f->cmdAceptarClick() : f->cmdCancelarClick();
+            return d->result();
+        });
+        v.cmdAddNuevaEjecucionClick();
+        ASSERT_EQ(v.Filas(), c.filas);
+        for (int i = 0; i < v.Filas(); ++i) {
+            EXPECT_EQ(v.Gestor(i)->FicheroExe(), exe);
+            EXPECT_EQ(v.Gestor(i)->FicheroSalida(), "");
+            EXPECT_EQ(v.Gestor(i)->Imagen(), TGestorCalculo::kSinLanzar);
+        }
+    }
+}
+
+TEST(FicheroGrupoTest, WritesAndReadsBack)
+{
+    EXPECT_EQ(TFicheroGrupo::Escribir({}), "0\n");
+    EXPECT_TRUE(TFicheroGrupo::Leer("0\n").empty());
+    const std::vector<stEjecucion> e = {{"/s/solver", "/c/base.VETRA", ""},
+                                        {"/s/solver", "/c/hot case.VETRA", "/c/hot.txt"},
+                                        {"/s/other solver", "/c/cold.VETRA", ""}};
+    const std::string texto = TFicheroGrupo::Escribir(e);
+    EXPECT_EQ(texto, "3\n0 /s/solver\n/c/base.VETRA\n1 /s/solver\n/c/hot case.VETRA\n/c/hot.txt\n"
+                     "0 /s/other solver\n/c/cold.VETRA\n");
+    const std::vector<stEjecucion> l = TFicheroGrupo::Leer(texto);
+    ASSERT_EQ(l.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(l[i].Exe, e[i].Exe);
+        EXPECT_EQ(l[i].Datos, e[i].Datos);
+        EXPECT_EQ(l[i].Salida, e[i].Salida);
+    }
+}
+
+TEST(FicheroGrupoTest, DamagedFilesKeepWhatWasRead)
+{
+    struct stCaso {
+        const char* texto;
+        std::size_t runs;
+    } casos[] = {
+        {"abc\n0 /s\n/c\n", 0},
+        {"5\n0 /s\n/c\n", 1},
+        {"2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n", 1},
+        {"99999999999999999999\n0 /s\n/c\n", 0},
+        {"", 0},
+    };
+    for (const stCaso& c : casos)
+        EXPECT_EQ(TFicheroGrupo::Leer(c.texto).size(), c.runs) << c.texto;
+    const auto l = TFicheroGrupo::Leer("2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n");
+    EXPECT_EQ(l[0].Exe, "/s x");
+    EXPECT_EQ(l[0].Datos, "/c");
+}
+
+TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)
+{
+    ventana->AddEjecucion(exe, "/c/a.VETRA", "");
+    ventana->AddEjecucion(exe, "/c/b.VETRA", "/c/b.txt");
+    const std::string fichero = dir.filePath("lote.GRU").toStdString();
+    ui->AnswerSaveFile(fichero);
+    ventana->cmdSalvarLoteClick();
+    ASSERT_FALSE(ui->fileRequests.empty());
+    EXPECT_EQ(ui->fileRequests.back().defaultExtension, "GRU");
+    EXPECT_NE(ui->fileRequests.back().filter.find("*.GRU"), std::string::npos);
+    TfrmControlEjecuciones v(nullptr, &exe);
+    ui->AnswerOpenFile({fichero});
+    v.cmdLeerLoteClick();
+    v.CargarFicheroGrupo(fichero);
+    v.CargarFicheroGrupo(dir.filePath("missing.GRU").toStdString());
+    ASSERT_EQ(v.Filas(), 4);
+    EXPECT_EQ(v.Gestor(3)->FicheroSalida(), "/c/b.txt");
+    EXPECT_EQ(v.Gestor(2)->FicheroSalida(), "");
+    // A file that cannot be written is reported.
+    ui->AnswerSaveFile(dir.filePath("no/such/folder/x.GRU").toStdString());
+    ui->ExpectBoxStartingWith("");
+    ventana->cmdSalvarLoteClick();
+}

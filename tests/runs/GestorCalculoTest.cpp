@@ -1,0 +1,161 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "EjecucionesFixture.h"
+#include "platform/Text.h"
+
+using testsupport::EjecucionesFixture;
+
+TEST(NombresResultadosTest, ExtensionGoesBeforeTheSuffix)
+{
+    struct stCaso {
+        const char* caso;
+        const char* sufijo;
+        const char* esperado;
+    } casos[] = {
+        {"/runs/motor.VETRA", "MED.DAT", "/runs/motorMED.DAT"},
+        {"/runs/motor.vetra", "INS.DAT", "/runs/motorINS.DAT"},
+        {"/runs/motor.VeTrA", ".PCS", "/runs/motor.PCS"},
+        {"/runs/motor.dat", "MED.DAT", "/runs/motorMED.DAT"},
+        {"/runs/a.b/motor", "MED.DAT", "/runs/a.b/motorMED.DAT"},
+    };
+    for (const stCaso& c : casos)
+        EXPECT_EQ(TGestorCalculo::NombreDerivado(c.caso, c.sufijo), c.esperado) << c.caso;
+}
+
+// How a run ends decides its picture: no message, progress short of 100, or 100.
+TEST_F(EjecucionesFixture, EndPictureFollowsMessagesAndLastProgress)
+{
+    struct stCaso {
+        std::vector<std::string> guion;
+        int imagen;
+    } casos[] = {
+        {{"out hola", "exit 0"}, TGestorCalculo::kSinMensajes},
+        {{"connect", "progress 99.7", "sleep 100", "exit 0"}, TGestorCalculo::kIncompleto},
+        {{"connect", "progress 100.0", "send TERMINAR"}, TGestorCalculo::kCompleto},
+        {{"connect", "send TERMINAR zero", "hang"}, TGestorCalculo::kIncompleto},
+        {{"crash"}, TGestorCalculo::kSinMensajes},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        ventana->AddEjecucion(exe, Caso("fin" + std::to_string(i) + ".VETRA", casos[i].guion), "");
+        TGestorCalculo* g = Fila(int(i));
+        g->Lanzar();
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCalculando);
+        ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
+        EXPECT_EQ(g->Imagen(), casos[i].imagen) << i;
+    }
+}
+
+// The solver gets the case path as its one argument, untouched by any shell.
+TEST_F(EjecucionesFixture, CasePathIsTheOneArgument)
+{
+    const std::string caso = Caso("a b $(touch x) 'q'.VETRA", {"exit 0"});
+    ventana->AddEjecucion(exe, caso, "");
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(Leer(caso + ".argv"), caso + "\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("x")));
+}
+
+TEST_F(EjecucionesFixture, MissingExecutableCountsAsRunningUntilStopped)
+{
+    ventana->AddEjecucion(dir.filePath("nada").toStdString(), Caso("m.VETRA", {}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10818));
+    EXPECT_TRUE(g->EstaCalculando());
+    ventana->AddEjecucion(exe, Caso("n.VETRA", {"exit 0"}), "");
+    ventana->cmdEjecutarClick();
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kPendiente) << "the failed start blocks the queue";
+    ui->ExpectBox(platform::LoadStr(10806));
+    EXPECT_FALSE(ventana->FormCloseQuery());
+    ui->CheckBoxes();
+    g->Detener();
+    EXPECT_FALSE(g->EstaCalculando());
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
+}
+
+// 4000 bytes come as one chunk; with an output file the file holds the whole console, and a
+// new start deletes it.
+TEST_F(EjecucionesFixture, ConsoleChunksAndOutputFile)
+{
+    const std::string salida = dir.filePath("salida.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("c.VETRA", {"outbytes 4000", "sleep 200", "out fin", "exit 0"}), salida);
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    ASSERT_EQ(g->SalidaConsola().size(), 2u);
+    EXPECT_EQ(g->SalidaConsola()[0], std::string(4000, 'x'));
+    EXPECT_EQ(g->SalidaConsola()[1], "fin\n");
+    EXPECT_EQ(Leer(salida), std::string(4000, 'x') + "fin\n");
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), std::string(4000, 'x') + "fin\n");
+    Escribir(dir.filePath("c.VETRA.script").toStdString(), "hang\n");
+    g->Lanzar();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    EXPECT_TRUE(g->SalidaConsola().empty());
+    g->Detener();
+}
+
+TEST_F(EjecucionesFixture, SamePriorityTwiceAsksTheSystemOnce)
+{
+    ventana->AddEjecucion(exe, Caso("p.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->AsignarPrioridad(TGestorCalculo::kAlta);
+    EXPECT_EQ(g->LlamadasPrioridad(), 0) << "no process yet";
+    g->AsignarPrioridad(TGestorCalculo::kBaja);
+    g->Lanzar();
+    EXPECT_EQ(g->LlamadasPrioridad(), 1);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(g->PidHijo())), 19);
+    g->AsignarPrioridad(TGestorCalculo::kBaja);
+    EXPECT_EQ(g->LlamadasPrioridad(), 1);
+    g->AsignarPrioridad(TGestorCalculo::kBajoNormal);
+    g->AsignarPrioridad(TGestorCalculo::kBajoNormal);
+    if (geteuid() == 0) {
+        EXPECT_EQ(g->LlamadasPrioridad(), 2);
+        EXPECT_EQ(getpriority(PRIO_PROCESS, id_t(g->PidHijo())), 5);
+        EXPECT_EQ(g->Prioridad(), TGestorCalculo::kBajoNormal);
+    } else {
+        EXPECT_EQ(g->Prioridad(), TGestorCalculo::kBaja) << "a refused priority is not shown";
+    }
+    g->Detener();
+}
+
+TEST_F(EjecucionesFixture, ProgressText)
+{
+    ventana->AddEjecucion(exe, Caso("t.VETRA", {}), "");
+    TGestorCalculo* g = Fila(0);
+    g->HoraComienzo = 1000000;
+    struct stCaso {
+        double p;
+        int transcurrido;
+        const char* texto;
+        int porcentaje;
+    } casos[] = {
+        {50.0, 3725, " In 01:02:05 (50%)", 50},
+        {42.5, 600, " In 00:13:31 (42.5%)", 42},
+        {100.0, 60, " In 00:00:00 (100%)", 100},
+        {double(99.99f), 60, " In 00:00:00 (100%)", 99},
+        {1.0, 3600, " In 99:00:00 (1%)", 1},
+        {0.0, 60, " In 00:00:00 (0%)", 0},
+        {150.0, 60, " In 00:00:00 (150%)", 150},
+        {1e-30, 60, " In 00:00:00 (0%)", 0},
+    };
+    for (const stCaso& c : casos) {
+        g->MostrarProgreso(c.p, g->HoraComienzo + c.transcurrido);
+        EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColFin), c.texto) << c.p;
+        EXPECT_EQ(g->UltimoPorcentaje(), c.porcentaje) << c.p;
+    }
+}
+
+TEST_F(EjecucionesFixture, StopAndQueueOnIdleRuns)
+{
+    ventana->AddEjecucion(exe, Caso("s.VETRA", {}), "");
+    TGestorCalculo* g = Fila(0);
+    g->AsignarPendiente(true);
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kPendiente);
+    g->Detener();
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kSinLanzar);
+    EXPECT_FALSE(g->Pendiente());
+}

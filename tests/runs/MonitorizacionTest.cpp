@@ -1,0 +1,215 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "EjecucionesFixture.h"
+#include "platform/Text.h"
+#include "viewers/FrmGrafVectorResults.h"
+
+using testsupport::EjecucionesFixture;
+
+namespace {
+
+class MonitorizacionFixture : public EjecucionesFixture {
+protected:
+    void SetUp() override
+    {
+        EjecucionesFixture::SetUp();
+        ventana->AddEjecucion(exe, dir.filePath("mon.VETRA").toStdString(), "");
+        g = Fila(0);
+        medios = g->ResMediosMonitorizados.Fichero;
+    }
+    // A curve of the mean file shown in the graph window and followed by the run.
+    TCurva* Curva(TfrmGrafVectorResults* grafica, const std::string& x, const std::string& y)
+    {
+        auto* c = new TCurva;
+        c->NombreX = x;
+        c->NombreY = y;
+        c->TipoFichero = 1;
+        c->AsignarGestorCalculo(g);
+        grafica->AddCurva(c);
+        g->ResMediosMonitorizados.Curvas.push_back(c);
+        return c;
+    }
+    std::vector<std::pair<float, float>> Puntos(const TCurva* c) const
+    {
+        std::vector<std::pair<float, float>> p;
+        for (int i = 0; i < c->ContarPuntos(); ++i)
+            p.emplace_back(c->ObtenerX()[std::size_t(i)], c->ObtenerY()[std::size_t(i)]);
+        return p;
+    }
+    TGestorCalculo* g = nullptr;
+    std::string medios;
+    QMdiArea area;
+};
+
+} // namespace
+
+TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
+{
+    EXPECT_EQ(medios, dir.filePath("monMED.DAT").toStdString());
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* t1 = Curva(&grafica, "TIME", "T1");
+    TCurva* p1 = Curva(&grafica, "TIME", "P1");
+    g->ActualizarVentanasGraficas();
+    EXPECT_EQ(g->ResMediosMonitorizados.Ventanas.size(), 1u) << "one window for two curves";
+    Escribir(medios, "TIME P1 T1\n*\n");
+    g->ActualizarResMedios();
+    EXPECT_EQ(g->ResMediosMonitorizados.Columnas, (std::vector<std::string>{"TIME", "P1", "T1"}));
+    EXPECT_EQ(t1->ColumnaX, 1);
+    EXPECT_EQ(t1->ColumnaY, 3);
+    EXPECT_EQ(t1->ContarPuntos(), 0) << "no rows yet is no error";
+    Escribir(medios, "TIME P1 T1\n*\n0.0 1.0 300.0\n0.1 1.1 301.0");
+    // The user's decimal comma does not change how the file is read.
+    platform::SetDecimalSeparator(',');
+    g->ActualizarResMedios();
+    platform::SetDecimalSeparator('.');
+    using P = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}}));
+    Escribir(medios, "TIME P1 T1\n*\n9 9 9\n9 9 9\n0.2 1.2 302.0\n");
+    g->ActualizarResMedios();
+    EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}})) << "only the new row";
+    EXPECT_EQ(Puntos(p1), (P{{0.0f, 1.0f}, {0.1f, 1.1f}, {0.2f, 1.2f}}));
+    ventana->Seleccionar(0);
+    EXPECT_EQ(ventana->lvGrafMonitorizadas->topLevelItemCount(), 2);
+}
+
+TEST_F(MonitorizacionFixture, SecondLineOtherThanStarIsARow)
+{
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "A", "B");
+    Escribir(medios, "A B\r\n1 2\r\n3 4\r\n");
+    g->ActualizarResMedios();
+    EXPECT_EQ(c->ContarPuntos(), 2);
+}
+
+TEST_F(MonitorizacionFixture, HeaderWithoutTheVariableDropsTheCurve)
+{
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "TIME", "T1");
+    Escribir(medios, "TIME P1\n*\n");
+    using platform::LoadStr;
+    ui->ExpectBox(LoadStr(10861) + "T1" + LoadStr(10862) + "\n\t" + LoadStr(10206) + ": TIME\n\t" + LoadStr(10207) +
+                  ": T1\n" + LoadStr(10863));
+    g->LeerCabeceraResMedios();
+    ui->CheckBoxes();
+    EXPECT_TRUE(g->ResMediosMonitorizados.Curvas.empty());
+    EXPECT_EQ(c->GestorCalculo(), nullptr);
+    EXPECT_EQ(grafica.Curvas().size(), 1u) << "the curve stays drawn";
+    // The instantaneous header names its own file.
+    TCurva* i = Curva(&grafica, "X", "Y");
+    g->ResMediosMonitorizados.Curvas.pop_back();
+    g->ResInstantMonitorizados.Curvas.push_back(i);
+    Escribir(g->ResInstantMonitorizados.Fichero, "Y Z\n");
+    ui->ExpectBox(LoadStr(10861) + "X" + LoadStr(10864) + "\n" + LoadStr(10206) + "X\n" + LoadStr(10207) + "Y\n" +
+                  LoadStr(10863));
+    g->LeerCabeceraResInstant();
+}
+
+TEST_F(MonitorizacionFixture, RowLackingTheColumnStopsTheRun)
+{
+    Escribir(dir.filePath("mon.VETRA.script").toStdString(), "hang\n");
+    TfrmGrafVectorResults grafica(&area);
+    Curva(&grafica, "TIME", "T1");
+    g->Lanzar();
+    ASSERT_TRUE(g->EstaCalculando());
+    Escribir(medios, "TIME P1 T1\n*\n0.0 1.0");
+    ui->ExpectBoxStartingWith("");
+    g->ActualizarResMedios();
+    ui->CheckBoxes();
+    ASSERT_FALSE(ui->boxes.empty());
+    EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10850));
+    EXPECT_FALSE(g->EstaCalculando());
+}
+
+// A destroyed curve leaves the run; a destroyed run leaves its curves unlinked.
+TEST_F(MonitorizacionFixture, CurvesAndRunsForgetEachOther)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    Curva(grafica, "A", "B");
+    TCurva* queda = Curva(grafica, "A", "C");
+    auto* otra = new TfrmGrafVectorResults(&area);
+    Curva(otra, "A", "B");
+    g->ActualizarVentanasGraficas();
+    EXPECT_EQ(g->ResMediosMonitorizados.Ventanas.size(), 2u);
+    delete otra;
+    EXPECT_EQ(g->ResMediosMonitorizados.Curvas.size(), 2u);
+    EXPECT_EQ(g->ResMediosMonitorizados.Ventanas.size(), 1u);
+    ventana->Seleccionar(0);
+    ventana->mnuEliminarCalculoClick();
+    EXPECT_EQ(queda->GestorCalculo(), nullptr);
+    delete grafica;
+}
+
+namespace {
+
+int GraficasAbiertas(QMdiArea& area)
+{
+    int n = 0;
+    for (QMdiSubWindow* s : area.subWindowList())
+        n += qobject_cast<TfrmGrafVectorResults*>(s) != nullptr;
+    return n;
+}
+
+} // namespace
+
+TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    grafica->SetCaption(" Monitor");
+    TCurva* c = Curva(grafica, "TIME", "P1");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
+    c->Color = 65535;
+    c->Fichero = medios;
+    g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
+    const std::string fichero = dir.filePath("set.mon").toStdString();
+    g->GuardarMonitorizacion(fichero);
+    const std::string texto = Leer(fichero);
+    std::string registro;
+    grafica->EscribirConfiguracion(registro);
+    EXPECT_EQ(texto, "1\n" + registro + "2\nTIME\nP1\n1\n1 2 " + medios + "\nTIME\nP1\n0 65535 1\n0\n0\n0\n");
+
+    // Into another run beside the window of the same caption: No fills that window.
+    ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
+    TGestorCalculo* otro = Fila(1);
+    ui->AnswerBoxes({platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->CheckBoxes();
+    EXPECT_EQ(GraficasAbiertas(area), 1);
+    ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    TCurva* cargada = otro->ResMediosMonitorizados.Curvas[0];
+    EXPECT_EQ(cargada->Ventana, grafica);
+    EXPECT_EQ(cargada->Fichero, otro->ResMediosMonitorizados.Fichero);
+    EXPECT_EQ(cargada->Color, 65535);
+    EXPECT_EQ(cargada->ColumnaY, 2);
+    EXPECT_EQ(cargada->GestorCalculo(), otro);
+    // Loading again asks whether to add the curve again: No keeps one copy; Yes to a new
+    // window.
+    ui->AnswerBoxes({platform::IDYES, platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->CheckBoxes();
+    EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    EXPECT_EQ(GraficasAbiertas(area), 1) << "the new window left empty is destroyed";
+}
+
+TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    Curva(grafica, "TIME", "P1");
+    const std::string bueno = dir.filePath("b.mon").toStdString();
+    g->GuardarMonitorizacion(bueno);
+    const std::string texto = Leer(bueno);
+    delete grafica;
+    const std::string casos[] = {"2000000000\n", "3\n" + texto.substr(2), texto.substr(0, texto.size() - 12), "x"};
+    for (const std::string& c : casos) {
+        const std::string fichero = dir.filePath("d.mon").toStdString();
+        Escribir(fichero, c);
+        ui->ExpectBoxStartingWith("");
+        g->CargarMonitorizacion(fichero, &area);
+        ui->CheckBoxes();
+        EXPECT_EQ(GraficasAbiertas(area), 0) << c;
+        EXPECT_TRUE(g->ResMediosMonitorizados.Curvas.empty()) << c;
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10847));
+    }
+}

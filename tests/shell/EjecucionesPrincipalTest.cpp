@@ -1,0 +1,64 @@
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "DeskFixture.h"
+#include "platform/Messages.h"
+#include "runs/FrmControlEjecuciones.h"
+#include "runs/GestorCalculo.h"
+#include "shell/FrmDesk.h"
+#include "shell/FrmPrincipal.h"
+
+using testsupport::UnDeskFixture;
+
+namespace {
+
+std::vector<TfrmControlEjecuciones*> VentanasEjecucion(QMdiArea* area)
+{
+    std::vector<TfrmControlEjecuciones*> v;
+    for (QMdiSubWindow* s : area->subWindowList())
+        if (auto* c = qobject_cast<TfrmControlEjecuciones*>(s->widget()))
+            v.push_back(c);
+    return v;
+}
+
+} // namespace
+
+// The run command runs a saved case in a new run-control window; a changed project asks for
+// the case file first, and Cancel there runs nothing.
+TEST_F(UnDeskFixture, RunCommandRunsTheActiveDesksCase)
+{
+    QTemporaryDir dir;
+    const std::string caso = dir.filePath("motor.VETRA").toStdString();
+    QFile f(QString::fromStdString(caso));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    principal->FicheroExeVETRA = dir.filePath("no-solver").toStdString();
+    desk->NombreFicheroDatos = caso;
+    desk->ProyectoGuardado = false;
+    ui->AnswerSaveFile("");
+    principal->cmdEjecutarClick();
+    EXPECT_TRUE(VentanasEjecucion(principal->mdiArea).empty());
+
+    desk->ProyectoGuardado = true;
+    ASSERT_TRUE(principal->cmdEjecutar->isEnabled());
+    principal->cmdEjecutar->click();
+    const auto ventanas = VentanasEjecucion(principal->mdiArea);
+    ASSERT_EQ(ventanas.size(), 1u);
+    TfrmControlEjecuciones* v = ventanas[0];
+    ASSERT_EQ(v->Filas(), 1);
+    EXPECT_EQ(v->Gestor(0)->FicheroExe(), principal->FicheroExeVETRA);
+    EXPECT_EQ(v->Gestor(0)->FicheroDatos(), caso);
+    EXPECT_EQ(v->Gestor(0)->FicheroSalida(), "");
+    // The solver cannot start here: the run shows so and counts as running until stopped.
+    EXPECT_EQ(v->Gestor(0)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_TRUE(v->Gestor(0)->EstaCalculando());
+    v->Gestor(0)->Detener();
+
+    principal->mnuVerControlEjecuciones->trigger();
+    principal->cmdVerControlEjecuciones->click();
+    EXPECT_EQ(VentanasEjecucion(principal->mdiArea).size(), 3u);
+}

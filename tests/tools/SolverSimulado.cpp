@@ -1,0 +1,204 @@
+// A stand-in for the solver, for the tests and the benchmarks. Started as "<program> <case>",
+// it writes its arguments to <case>.argv and then runs <case>.script, one command a line:
+//   out TEXT            writes TEXT and a line break to standard output
+//   outbytes N          writes N bytes 'x' to standard output in one write
+//   connect             connects to the socket named by QUARIX_PIPE (retrying up to 5 s)
+//   connect-child       a forked child connects, sends "NUEVOMENSAJE" and "intruso", and exits
+//   send WORD [zero]    sends WORD as one message, with a final zero byte when asked
+//   progress P          sends PROCESOTRANSCURRIDO and P as a 4-byte little-endian float
+//   message TEXT        sends NUEVOMENSAJE and TEXT
+//   raw HEX             sends the bytes written in hexadecimal as one message
+//   burst N             sends N progress messages going from 0 to 99
+//   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
+//   ins-header NAMES... the same for the instantaneous results file
+//   med-row WORDS...    appends a row to the mean results file (no final line break)
+//   ins-row WORDS...    the same for the instantaneous results file
+//   sleep MS            waits
+//   exit CODE           ends with that exit code
+//   crash               ends by a segmentation fault signal
+//   hang                waits for ever
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int canal = -1;
+
+int Conectar()
+{
+    const char* ruta = std::getenv("QUARIX_PIPE");
+    if (!ruta)
+        return -1;
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta, sizeof(direccion.sun_path) - 1);
+    for (int intento = 0; intento < 100; ++intento) {
+        const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        if (s >= 0 && connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+            return s;
+        if (s >= 0)
+            close(s);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+}
+
+void Enviar(int s, const std::string& bytes)
+{
+    if (s >= 0)
+        send(s, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+std::string Flotante(float p)
+{
+    std::uint32_t u;
+    std::memcpy(&u, &p, 4);
+    std::string b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((u >> (8 * i)) & 0xFF);
+    return b;
+}
+
+void Progreso(float p)
+{
+    Enviar(canal, "PROCESOTRANSCURRIDO");
+    Enviar(canal, Flotante(p));
+}
+
+std::string Hex(const std::string& h)
+{
+    std::string b;
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2)
+        b += char(std::stoi(h.substr(i, 2), nullptr, 16));
+    return b;
+}
+
+// The case path without its final ".VETRA" (any case), else without its last extension.
+std::string Base(const std::string& caso)
+{
+    const std::size_t barra = caso.find_last_of('/');
+    const std::size_t punto = caso.find_last_of('.');
+    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+        return caso;
+    return caso.substr(0, punto);
+}
+
+std::string Resto(std::istringstream& linea)
+{
+    std::string resto;
+    std::getline(linea, resto);
+    if (!resto.empty() && resto[0] == ' ')
+        resto.erase(0, 1);
+    return resto;
+}
+
+void Cabecera(const std::string& fichero, const std::string& nombres)
+{
+    std::ofstream f(fichero, std::ios::binary | std::ios::trunc);
+    f << nombres << "\n*";
+}
+
+void Fila(const std::string& fichero, const std::string& palabras)
+{
+    std::ofstream f(fichero, std::ios::binary | std::ios::app);
+    f << "\n" << palabras;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return 2;
+    const std::string caso = argv[1];
+    {
+        std::ofstream argumentos(caso + ".argv", std::ios::binary);
+        for (int i = 1; i < argc; ++i)
+            argumentos << argv[i] << "\n";
+    }
+    std::ifstream guion(caso + ".script");
+    const std::string base = Base(caso);
+    std::string texto;
+    while (std::getline(guion, texto)) {
+        std::istringstream linea(texto);
+        std::string orden;
+        linea >> orden;
+        if (orden == "out") {
+            const std::string t = Resto(linea) + "\n";
+            (void)!write(1, t.data(), t.size());
+        } else if (orden == "outbytes") {
+            int n = 0;
+            linea >> n;
+            const std::string t(std::size_t(n), 'x');
+            (void)!write(1, t.data(), t.size());
+        } else if (orden == "connect") {
+            canal = Conectar();
+        } else if (orden == "connect-child") {
+            const pid_t hijo = fork();
+            if (hijo == 0) {
+                const int s = Conectar();
+                Enviar(s, "NUEVOMENSAJE");
+                Enviar(s, "intruso");
+                _exit(0);
+            }
+            waitpid(hijo, nullptr, 0);
+        } else if (orden == "send") {
+            std::string palabra, cero;
+            linea >> palabra >> cero;
+            if (cero == "zero")
+                palabra += '\0';
+            Enviar(canal, palabra);
+        } else if (orden == "progress") {
+            float p = 0;
+            linea >> p;
+            Progreso(p);
+        } else if (orden == "message") {
+            Enviar(canal, "NUEVOMENSAJE");
+            Enviar(canal, Resto(linea));
+        } else if (orden == "raw") {
+            std::string h;
+            linea >> h;
+            Enviar(canal, Hex(h));
+        } else if (orden == "burst") {
+            int n = 0;
+            linea >> n;
+            for (int i = 0; i < n; ++i)
+                Progreso(99.0f * float(i) / float(n));
+        } else if (orden == "med-header") {
+            Cabecera(base + "MED.DAT", Resto(linea));
+        } else if (orden == "ins-header") {
+            Cabecera(base + "INS.DAT", Resto(linea));
+        } else if (orden == "med-row") {
+            Fila(base + "MED.DAT", Resto(linea));
+        } else if (orden == "ins-row") {
+            Fila(base + "INS.DAT", Resto(linea));
+        } else if (orden == "sleep") {
+            int ms = 0;
+            linea >> ms;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } else if (orden == "exit") {
+            int codigo = 0;
+            linea >> codigo;
+            return codigo;
+        } else if (orden == "crash") {
+            std::raise(SIGSEGV);
+        } else if (orden == "hang") {
+            for (;;)
+                pause();
+        }
+    }
+    return 0;
+}
