@@ -121,6 +121,8 @@ public:
     void cmdMostrarHintsClick();
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
+    // The space-time results of a file chosen by the user, shown on the active desk.
+    void mnuAbrirArchivoResEspacioTemporalesClick();
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();
