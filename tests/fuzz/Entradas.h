@@ -33,6 +33,8 @@ int FicheroCD(const std::uint8_t* datos, std::size_t tamano);
 int Grafica(const std::uint8_t* datos, std::size_t tamano);
 // The points of curves of kinds 1, 2 and 4 read from the bytes as their result file.
 int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
+// A space-time result file read whole, as the space-time viewer reads it.
+int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano);
 // A chart picture of the compressor map editor, as each kind of picture file it offers.
 int Imagen(const std::uint8_t* datos, std::size_t tamano);
 
@@ -45,6 +47,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
     {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
-    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen}};
+    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
+    {"espacio_tiempo", EspacioTiempo}};
 
 } // namespace fuzz
