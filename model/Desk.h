@@ -54,6 +54,9 @@ public:
     std::int32_t DentroVertical(std::int32_t y) const { return std::clamp(y, 0, RangoVertical()); }
     // Whether the desk shows space-time results instead of the network.
     virtual bool EnModoResultadosET() const = 0;
+    // Switches the space-time display on or off: the elements are hidden (shown again) and
+    // the network is redrawn.
+    virtual void AsignarModoResultadosET(bool modo) = 0;
     // False while the desk is torn down or emptied for an undo: nothing is redrawn then and a
     // node destroyed takes its pipes with it.
     virtual bool EdicionEnCurso() const = 0;

@@ -109,7 +109,9 @@ public:
     void PasoZoom(bool acercar, std::int32_t x, std::int32_t y);
     // The same about the middle of the shown part: Ctrl+plus and Ctrl+minus.
     void PasoZoomCentro(bool acercar);
-    void AsignarModoResultadosET(bool modo);
+    void AsignarModoResultadosET(bool modo) override;
+    // Asks for a space-time result file and opens the space-time viewer on it.
+    void AbrirResultadosET();
     void DeseleccionarTodo();
     // The same, when a network redraw follows before anything else is shown.
     void DeseleccionarAntesDelRedibujo();

@@ -126,6 +126,10 @@ void TfrmDesk::AsignarModoResultadosET(bool modo)
         o->SetVisible(!modo);
     }
     ActualizarDibujo();
+    // The palette follows the mode at once on the active desk, as it does when a desk is
+    // activated.
+    if (principal_ && principal_->DeskActivo() == this)
+        principal_->pcTools->setEnabled(!modo);
 }
 
 void TfrmDesk::EscalarPor(int m, int d)

@@ -176,6 +176,9 @@ void TfrmDesk::VaciarDesk()
 
 void TfrmDesk::mnuDeshacerClick()
 {
+    // While the desk shows space-time results its network stays as the viewer found it.
+    if (ModoResultadosET)
+        return;
     if (PilaDeshacer.size() < 2)
         return;
     const stDatosUndo& anterior = PilaDeshacer[PilaDeshacer.size() - 2];
@@ -205,9 +208,9 @@ void TfrmDesk::mnuEdicionClick()
     for (TObjeto* o : Objetos())
         haySeleccion = haySeleccion || o->Seleccionado;
     mnuCopiar->setEnabled(haySeleccion);
-    mnuBorrar->setEnabled(haySeleccion);
-    mnuPegar->setEnabled(FileExists(principal_->FicheroCopyPaste));
-    mnuDeshacer->setEnabled(PilaDeshacer.size() > 1);
+    mnuBorrar->setEnabled(haySeleccion && !ModoResultadosET);
+    mnuPegar->setEnabled(FileExists(principal_->FicheroCopyPaste) && !ModoResultadosET);
+    mnuDeshacer->setEnabled(PilaDeshacer.size() > 1 && !ModoResultadosET);
     mnuDeshacer->setText(ToQ(LoadStr(375) + " "));
     AssignAccelerators(mnuEdicion);
 }
@@ -225,6 +228,8 @@ void TfrmDesk::mnuCopiarClick()
 
 void TfrmDesk::mnuPegarClick()
 {
+    if (ModoResultadosET)
+        return;
     if (!FileExists(principal_->FicheroCopyPaste))
         return;
     DesplazamientoPegadoX += 10;
@@ -241,6 +246,8 @@ void TfrmDesk::mnuPegarClick()
 
 void TfrmDesk::mnuBorrarClick()
 {
+    if (ModoResultadosET)
+        return;
     // The redraw that destroyed pipes and volumes ask for is made once, when every element of
     // the selection is gone (the background's drawing carries the pen it leaves into the next
     // one, so it is still made).

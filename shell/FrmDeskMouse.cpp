@@ -76,7 +76,7 @@ void TfrmDesk::imgPlantillaDragOver(GraphicControl* sender, DragSource* source, 
     auto* t = dynamic_cast<TObjeto*>(sender);
     auto* s = dynamic_cast<TObjeto*>(source);
     aceptar = false;
-    if (!MismoDesk(s, t))
+    if (!MismoDesk(s, t) || ModoResultadosET)
         return;
     if (s == t) {
         aceptar = s->SeMueveArrastrando();
@@ -93,7 +93,7 @@ void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, 
 {
     auto* t = dynamic_cast<TObjeto*>(sender);
     auto* s = dynamic_cast<TObjeto*>(source);
-    if (!MismoDesk(s, t))
+    if (!MismoDesk(s, t) || ModoResultadosET)
         return;
     if (s == t) {
         if (s->SeMueveArrastrando())
@@ -213,6 +213,9 @@ void TfrmDesk::imgFondoDragOver(DragSource* source, int, int, bool& aceptar)
 
 void TfrmDesk::imgFondoDragDrop(DragSource* source, int x, int y)
 {
+    // Nothing lands on a desk that shows space-time results.
+    if (ModoResultadosET)
+        return;
     const std::string objeto = source->DraggedFile();
     if (!objeto.empty()) {
         // A library object is read as a paste, so only the dropped copy ends selected; the
@@ -283,6 +286,9 @@ bool TfrmDesk::FormKeyDown(int tecla)
     case Qt::Key_Down: dy = 1; break;
     default: return false;
     }
+    // The hidden elements of a desk that shows space-time results do not move.
+    if (ModoResultadosET)
+        return true;
     std::vector<TObjeto*> seleccion;
     BuscarObjetosPorTipo<TObjeto>(seleccion, true, true);
     if (seleccion.empty())

@@ -130,6 +130,8 @@ public:
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.
     void mnuAbrirArchivoResInstantClick();
+    // The space-time results of a file chosen by the user, shown on the active desk.
+    void mnuAbrirArchivoResEspacioTemporalesClick();
     void mnuAyudaOnlineClick();
     void mnuNotificarBugClick();
     void cmdZoomMasClick();

@@ -80,7 +80,8 @@ const std::vector<stFilaMenu>& FilasMenu()
         E(&T::mnuArchivo, "mnuCrearEstudioParametrico", 160, true, &T::mnuCrearEstudioParametrico),
         E(&T::mnuArchivo, "mnuAbrirArchivoResInstant", 312, true, &T::mnuAbrirArchivoResInstant,
           &T::mnuAbrirArchivoResInstantClick),
-        E(&T::mnuArchivo, "mnuAbrirArchivoResEspacioTemporales", 313, true, &T::mnuAbrirArchivoResEspacioTemporales),
+        E(&T::mnuArchivo, "mnuAbrirArchivoResEspacioTemporales", 313, true, &T::mnuAbrirArchivoResEspacioTemporales,
+          &T::mnuAbrirArchivoResEspacioTemporalesClick),
         E(&T::mnuArchivo, "mnuGestionResDominioFrecuencia", 138, true, &T::mnuGestionResDominioFrecuencia),
         Separador(&T::mnuArchivo),
         {TFila::Recientes, &T::mnuArchivo, "", 0, false, nullptr, nullptr, nullptr},
@@ -246,6 +247,7 @@ void TfrmPrincipal::mnuArchivoClick()
     mnuCerrarProyecto->setEnabled(desk != nullptr);
     mnuGuardarProyecto->setEnabled(desk != nullptr);
     mnuExportarVistaActual->setEnabled(desk != nullptr);
+    mnuAbrirArchivoResEspacioTemporales->setEnabled(desk != nullptr && !desk->ModoResultadosET);
     QAction* entradas[] = {mnuProyecto1, mnuProyecto2, mnuProyecto3, mnuProyecto4};
     bool alguna = false;
     for (int i = 0; i < kNumRecientes; ++i) {

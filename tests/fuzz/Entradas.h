@@ -37,6 +37,8 @@ int DatosCurva(const std::uint8_t* datos, std::size_t tamano);
 int TablaResultados(const std::uint8_t* datos, std::size_t tamano);
 // A result-file template read over a listed row, then written and read back.
 int PlantillaResultados(const std::uint8_t* datos, std::size_t tamano);
+// A space-time result file read whole, as the space-time viewer reads it.
+int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano);
 // A chart picture of the compressor map editor, as each kind of picture file it offers.
 int Imagen(const std::uint8_t* datos, std::size_t tamano);
 // A case file imported as the Open command imports it, then the desk saved as a project and
@@ -67,6 +69,6 @@ inline constexpr stEntrada kEntradas[] = {
     {"importar", Importar}, {"mapas", Mapas},
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}};
+    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo}};
 
 } // namespace fuzz

@@ -1,0 +1,100 @@
+#include "viewers/ResultadosEspacioTiempo.h"
+
+#include <algorithm>
+
+#include "viewers/LectorTexto.h"
+
+namespace {
+constexpr float kInicioMaximo = -1e10f;
+constexpr float kInicioMinimo = 1e10f;
+}
+
+std::int32_t TResultadosEspacioTiempo::NumeroDeposito(std::int32_t j) const
+{
+    return cabecera_.Numeros[std::size_t(cabecera_.Cilindros) + std::size_t(j)];
+}
+
+std::int32_t TResultadosEspacioTiempo::NumeroTubo(std::int32_t p) const
+{
+    return cabecera_.Numeros[std::size_t(cabecera_.Cilindros) + std::size_t(cabecera_.Depositos) + std::size_t(p)];
+}
+
+void TResultadosEspacioTiempo::Vaciar()
+{
+    cabecera_ = stCabeceraEspacioTiempo();
+    porInstante_ = 0;
+    inicioTubo_.clear();
+    angulos_.clear();
+    valores_.clear();
+    medias_.clear();
+    MaximoInstantes = MinimoInstantes = MaximoMedias = MinimoMedias = 0;
+}
+
+bool TResultadosEspacioTiempo::Leer(const std::string& texto)
+{
+    Vaciar();
+    TLectorTexto lector(texto);
+    stCabeceraEspacioTiempo c;
+    if (!LeerCabeceraEspacioTiempo(lector, c) || (c.Cilindros == 0 && c.Depositos == 0 && c.Tubos == 0))
+        return false;
+    const std::int64_t porInstante = c.Columnas - 1;
+    // Every value takes at least one byte and a separator. A row count or section counts that
+    // the text cannot hold are a damaged header, not values missing at its end; the sections
+    // are held to the text's length even without instants, since the window lists them.
+    const std::int64_t tamano = std::int64_t(texto.size());
+    if (porInstante > tamano || (c.Instantes > 0 && (c.Instantes > tamano / c.Columnas ||
+                                                     !lector.Caben(2 * std::int64_t(c.Instantes) * c.Columnas - 1))))
+        return false;
+    cabecera_ = std::move(c);
+    porInstante_ = porInstante;
+    std::int64_t inicio = std::int64_t(cabecera_.Cilindros) + cabecera_.Depositos;
+    for (std::int32_t s : cabecera_.Secciones) {
+        inicioTubo_.push_back(inicio);
+        inicio += s;
+    }
+    const std::size_t n = std::size_t(cabecera_.Instantes);
+    angulos_.assign(n, 0.0f);
+    valores_.assign(n * std::size_t(porInstante_), 0.0f);
+    float* valor = valores_.data();
+    bool sigue = true;
+    for (std::size_t t = 0; t < n && sigue; ++t) {
+        sigue = lector.Real(angulos_[t]) == TLectorTexto::Estado::Leido;
+        for (std::int64_t k = 0; k < porInstante_ && sigue; ++k, ++valor)
+            sigue = lector.Real(*valor) == TLectorTexto::Estado::Leido;
+    }
+    CalcularMediasYLimites();
+    return true;
+}
+
+void TResultadosEspacioTiempo::CalcularMediasYLimites()
+{
+    const std::int32_t n = cabecera_.Instantes;
+    medias_.assign(std::size_t(porInstante_), 0.0f);
+    if (n == 0)
+        return;
+    std::vector<double> sumas(std::size_t(porInstante_), 0.0);
+    MaximoInstantes = kInicioMaximo;
+    MinimoInstantes = kInicioMinimo;
+    const float* v = valores_.data();
+    for (std::int32_t t = 0; t < n; ++t)
+        for (std::size_t k = 0; k < sumas.size(); ++k, ++v) {
+            MaximoInstantes = std::max(MaximoInstantes, *v);
+            MinimoInstantes = std::min(MinimoInstantes, *v);
+            sumas[k] += *v;
+        }
+    MaximoMedias = kInicioMaximo;
+    MinimoMedias = kInicioMinimo;
+    for (std::size_t k = 0; k < sumas.size(); ++k) {
+        medias_[k] = float(sumas[k] / n);
+        MaximoMedias = std::max(MaximoMedias, medias_[k]);
+        MinimoMedias = std::min(MinimoMedias, medias_[k]);
+    }
+}
+
+std::vector<float> TResultadosEspacioTiempo::Historia(std::int64_t indice) const
+{
+    std::vector<float> h(std::size_t(cabecera_.Instantes));
+    for (std::int32_t t = 0; t < cabecera_.Instantes; ++t)
+        h[std::size_t(t)] = Valor(t, indice);
+    return h;
+}
