@@ -116,8 +116,9 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
             ui->ExpectBox(LoadStr(6454));
         TfrmDesk* d = Importar(CasoConUnion(c.entrada).Componer());
         ui->CheckBoxes();
-        if (rotor)
+        if (rotor) {
             EXPECT_EQ(Buscar<TRotorTurbina>(d).front()->ObtenerDepositoPrincipal(), nullptr);
+        }
         c.comprobar(d);
         // The holders read from block V do not stay on the desk: a plenum, its connection
         // and the run settings.

@@ -130,8 +130,14 @@ TEST_F(DialogosResultadosPuntosTest, MediosVariosTubos)
 {
     TTubo* a = Tubo(100);
     TTubo* b = Tubo(400);
-    a->ResMedios = {stResMediosTubo{0.1f, true}, stResMediosTubo{0.2f}};
-    b->ResMedios = {stResMediosTubo{0.3f}};
+    auto punto = [](float distancia, bool tempGas) {
+        stResMediosTubo p{};
+        p.Distancia = distancia;
+        p.TempGas = tempGas;
+        return p;
+    };
+    a->ResMedios = {punto(0.1f, true), punto(0.2f, false)};
+    b->ResMedios = {punto(0.3f, false)};
     Manejar<TfrmDefinirResMediosTubo>([](TfrmDefinirResMediosTubo* d) {
         EXPECT_FALSE(d->cmdAddDistancia->isEnabled());
         EXPECT_TRUE(d->Cajas[0]->Grayed());
