@@ -732,6 +732,15 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
                               : bitmap.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = source.pixel(0, int(sh - 1)) & RGB_MASK;
     const bool direct = IsDirect() && !clipped_;
+    // Only the destination columns on the picture are drawn; the source column under the centre
+    // of each is worked out once for all rows.
+    const long long desde = std::max<long long>(0, -static_cast<long long>(x1));
+    const long long hasta = std::min<long long>(dw, static_cast<long long>(image_->width()) - x1);
+    if (desde >= hasta)
+        return;
+    std::vector<int> columnas(static_cast<std::size_t>(hasta - desde));
+    for (long long dx = desde; dx < hasta; ++dx)
+        columnas[std::size_t(dx - desde)] = int((2 * dx + 1) * sw / (2 * dw));
     for (long long dy = 0; dy < dh; ++dy) {
         const long long y = y1 + dy;
         if (y < 0 || y >= image_->height())
@@ -739,12 +748,9 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
         const int sy = int((2 * dy + 1) * sh / (2 * dh));  // the source pixel under the centre
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
         QRgb* to = direct ? reinterpret_cast<QRgb*>(image_->scanLine(int(y))) : nullptr;
-        for (long long dx = 0; dx < dw; ++dx) {
+        for (long long dx = desde; dx < hasta; ++dx) {
             const long long x = x1 + dx;
-            if (x < 0 || x >= image_->width())
-                continue;
-            const int sx = int((2 * dx + 1) * sw / (2 * dw));
-            const QRgb rgb = from[sx] & RGB_MASK;
+            const QRgb rgb = from[columnas[std::size_t(dx - desde)]] & RGB_MASK;
             if (transparent && rgb == key)
                 continue;
             if (direct)
