@@ -247,9 +247,11 @@ void TfrmGrafVectorResults::mnuEjeY2Click() { PasarAEje(1); }
 
 void TfrmGrafVectorResults::mnuEliminarCurvaClick()
 {
+    // Each row is taken out of the list before it is destroyed: the list's signals while a
+    // row goes would otherwise reach a row half destroyed.
     for (int i = ContarFilas() - 1; i >= 0; --i)
         if (Fila(i)->isSelected())
-            delete Fila(i);
+            delete lvListaCurvas->takeTopLevelItem(i);
     RecalcularEjes();
     Redibujar();
 }
