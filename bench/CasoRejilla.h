@@ -1,0 +1,41 @@
+#pragma once
+// The case file of a network of about n elements, as the benchmarks import it: rows of 60
+// nodes, in each row 41 branches chained by 40 pipes, then 19 atmosphere ends.
+#include <algorithm>
+#include <string>
+
+inline std::string TextoCasoRejilla(int n)
+{
+    constexpr int kColumnas = 60, kTubosFila = 40;
+    const int filas = std::max(1, n / (kColumnas + kTubosFila));
+    const int nodos = filas * kColumnas, tubos = filas * kTubosFila;
+    std::string t = "<BLOQUE_0 id='NUMERO VERSION'>\n1102\n</BLOQUE_0>\n";
+    t += "0 1.000000e+00 2.000000e+00 1.000000e+00 2.500000e+01 0 0\n0\n0\n0.000000e+00 1.000000e+00\n";
+    t += "<BLOQUE_IV id='TUBOS'>\n" + std::to_string(tubos) + "\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kTubosFila; ++c) {
+            const int izquierdo = f * kColumnas + c + 1;
+            t += "<TUBO id='x'>\n" + std::to_string(izquierdo) + " " + std::to_string(izquierdo + 1) +
+                 " 0 1 0.000000e+00 2.500000e+01 2.500000e+01 1.000000e+00 0.000000e+00 \n 0 1.000000e+00 "
+                 "1.000000e+00 \n0.000000e+00 1.000000e+00\n1.000000e-02 2\n0 0 1.000000e+00\n"
+                 "3.000000e-02 \n</TUBO>\n\n";
+        }
+    t += "</BLOQUE_IV>\n0\n0\n0\n0\n0\n0\n<BLOQUE_VIII id='NODOS'>\n" + std::to_string(nodos) + "\n" +
+         std::to_string(nodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kColumnas; ++c)
+            t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
+    // No turbo group, sensor or controller; no result requested; no external calculation.
+    t += "</BLOQUE_VIII>\n0\n0\n0\n";
+    for (int i = 0; i < 32; ++i)
+        t += "0\n";
+    t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < kColumnas; ++c)
+            t += std::to_string(100 + 38 * c) + " " + std::to_string(60 + 30 * (f % 60) + 7 * (f / 60)) + " 0 0\n";
+    t += "\n";
+    for (int i = 0; i < tubos; ++i)
+        t += "0 0\n";
+    t += "\n50 50\n\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
+    return t;
+}
