@@ -1,10 +1,11 @@
 #pragma once
 // The case file of a network of about n elements, as the benchmarks import it: rows of 60
-// nodes, in each row 41 branches chained by 40 pipes, then 19 atmosphere ends.
+// nodes, in each row 41 branches chained by 40 pipes, then 19 atmosphere ends. With controles,
+// every tenth pipe has a sensor on it and a PID controller reading that sensor.
 #include <algorithm>
 #include <string>
 
-inline std::string TextoCasoRejilla(int n)
+inline std::string TextoCasoRejilla(int n, bool controles = false)
 {
     constexpr int kColumnas = 60, kTubosFila = 40;
     const int filas = std::max(1, n / (kColumnas + kTubosFila));
@@ -25,8 +26,18 @@ inline std::string TextoCasoRejilla(int n)
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < kColumnas; ++c)
             t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
-    // No turbo group, sensor or controller; no result requested; no external calculation.
-    t += "</BLOQUE_VIII>\n0\n0\n0\n";
+    // No turbo group; no result requested; no external calculation.
+    const int sensores = controles ? tubos / 10 : 0;
+    t += "</BLOQUE_VIII>\n0\n" + std::to_string(sensores) + "\n";
+    for (int i = 0; i < sensores; ++i)
+        t += "1 0 " + std::to_string(10 * i + 1) + " 5.000000e-01 1.000000e-03 1.000000e+00\n";
+    t += std::to_string(sensores) + "\n";
+    for (int i = 0; i < sensores; ++i) {
+        t += "1";
+        for (int v = 0; v < 14; ++v)
+            t += " 1.000000e+00";
+        t += " 0 " + std::to_string(i + 1) + "\n";
+    }
     for (int i = 0; i < 32; ++i)
         t += "0\n";
     t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
@@ -36,6 +47,13 @@ inline std::string TextoCasoRejilla(int n)
     t += "\n";
     for (int i = 0; i < tubos; ++i)
         t += "0 0\n";
-    t += "\n50 50\n\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
+    t += "\n50 50\n";
+    // Each sensor and its controller below the middle of their pipe's row.
+    for (int pasada = 0; pasada < 2; ++pasada)
+        for (int i = 0; i < sensores; ++i) {
+            const int f = i / (kTubosFila / 10), c = 10 * (i % (kTubosFila / 10));
+            t += std::to_string(110 + 38 * c + 60 * pasada) + " " + std::to_string(75 + 30 * (f % 60) + 7 * (f / 60)) + "\n";
+        }
+    t += "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
     return t;
 }

@@ -20,10 +20,12 @@
 #include "CasoRejilla.h"
 
 #include "model/Cilindro.h"
+#include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/Motor.h"
 #include "model/NodoBase.h"
 #include "model/NodoSimple.h"
+#include "model/Sensor.h"
 #include "model/Tubo.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Messages.h"
@@ -134,10 +136,19 @@ struct Redes {
             return it->second;
         const std::string caso = dir.filePath(QString("caso%1.VETRA").arg(n)).toStdString();
         QFile f(QString::fromStdString(caso));
-        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::fromStdString(TextoCasoRejilla(n))) < 0)
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray::fromStdString(TextoCasoRejilla(n, true))) < 0)
             std::abort();
         f.close();
         auto* desk = new TfrmDesk(caso, principal);
+        // Every tenth pipe's sensor and controller made it onto the desk.
+        const auto objetos = desk->Objetos();
+        const auto tubos = std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return dynamic_cast<TTubo*>(o); });
+        const auto sensores = std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return dynamic_cast<TSensor*>(o); });
+        const auto pid = std::count_if(objetos.begin(), objetos.end(), [](TObjeto* o) { return dynamic_cast<TControlador*>(o); });
+        if (sensores != tubos / 10 || pid != sensores) {
+            std::fputs("the case file's sensors and controllers did not all import\n", stderr);
+            std::abort();
+        }
         const std::string proyecto = dir.filePath(QString("caso%1.pcs").arg(n)).toStdString();
         desk->EscribirObjetosPCS(proyecto, true, 1, 1);
         desk->EdicionActiva = false;
@@ -368,8 +379,8 @@ void BM_ClicQueDeselecciona(benchmark::State& state)
 }
 BENCHMARK(BM_ClicQueDeselecciona)->Apply(Tamanos);
 
-// Importing the case file of a network of about n elements (every element numbered), against
-// opening the project of the same network.
+// Importing the case file of a network of about n elements (every element numbered, a sensor
+// and a PID controller on every tenth pipe), against opening the project of the same network.
 template <bool kCaso>
 void AbrirCasoOProyecto(benchmark::State& state)
 {
@@ -387,7 +398,7 @@ void BM_ImportarCaso(benchmark::State& state) { AbrirCasoOProyecto<true>(state);
 void BM_AbrirProyectoDelCaso(benchmark::State& state) { AbrirCasoOProyecto<false>(state); }
 void TamanosCaso(benchmark::internal::Benchmark* b)
 {
-    b->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+    b->Arg(1000)->Arg(5000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 BENCHMARK(BM_ImportarCaso)->Apply(TamanosCaso);
 BENCHMARK(BM_AbrirProyectoDelCaso)->Apply(TamanosCaso);

@@ -111,11 +111,11 @@ void TGestorLecturaFicheros::LeerControles(TLectorCaso& lector)
 // read), which values missing at the end of the file leave in place.
 void TGestorLecturaFicheros::PuntosControlesPorDefecto()
 {
-    puntosTurboGrupo_.assign(turboGrupos_.size(), {100, 300});
-    puntosSensor_.assign(sensores_.size(), {100, 300});
-    puntosControlador_.assign(controladores_.size(), {100, 300});
-    puntosTabla_.assign(tablas_.size(), {100, 300});
-    puntosDecisor_.assign(decisores_.size(), {100, 300});
+    puntosTurboGrupo_.assign(turboGrupos_.size(), kPuntoPorDefecto);
+    puntosSensor_.assign(sensores_.size(), kPuntoPorDefecto);
+    puntosControlador_.assign(controladores_.size(), kPuntoPorDefecto);
+    puntosTabla_.assign(tablas_.size(), kPuntoPorDefecto);
+    puntosDecisor_.assign(decisores_.size(), kPuntoPorDefecto);
 }
 
 void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)

@@ -4,6 +4,7 @@
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
+#include "model/EntradaCompresor.h"
 #include "model/NodoPerdidaPresion.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -26,12 +27,13 @@ enum CodigoNodo : std::int32_t {
     kUnionADeposito = 11,
     kTornillo = 13,
     kInyeccion = 14,
+    kEntradaCompresor = 15,
     kUnionEntreDepositos = 16,
     kCompresor = 17,
     kEntradaEstatica = 18,
 };
 constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
-constexpr int kSinCodigo = 6444;
+constexpr int kSinCodigo = 6444, kCodigoDesconocido = 6403, kSinCompresorDeEntrada = 6436;
 
 // The record of ordinal k, or a spare one when the block announced fewer.
 template <class T>
@@ -159,6 +161,9 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
     case kCompresor:
         numCompresor_.push_back(lector.Entero());
         return;
+    case kEntradaCompresor:
+        numEntradaCompresor_.push_back(lector.Entero());
+        return;
     case kEntradaEstatica:
         Registro(puntosEntrada_, k.Entrada) = LeerPuntos<stPuntoEntradaPresionEstatica>(
             lector, [&lector](stPuntoEntradaPresionEstatica& p) { p = {lector.Real(), lector.Real(), lector.Real()}; });
@@ -262,9 +267,13 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
         return CrearUnion(codigo, id, static_cast<std::size_t>(id) - 1);
     case kCompresor:
         return CrearCompresor(p);
+    case kEntradaCompresor:
+        return CrearEntradaCompresor(p);
     default:
         break;
     }
+    if (kTipoNodoSimple[static_cast<std::size_t>(codigo)] < 0)
+        throw Exception(LoadStr(kCodigoDesconocido));
     auto* n = new TNodoSimple(desk_, p.X, p.Y, kTipoNodoSimple[static_cast<std::size_t>(codigo)], id);
     if (codigo == 0 || codigo == 1 || codigo == 2 || codigo == 6)
         n->Datos = datosNodoSimple_[k.Simple];
@@ -276,4 +285,15 @@ TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id,
     }
     ++k.Simple;
     return n;
+}
+
+// The inlet of the compressor whose own number the line gives, the first such compressor
+// among the nodes built before it; the compressor itself refuses a second inlet.
+TObjeto* TGestorLecturaFicheros::CrearEntradaCompresor(stPunto p)
+{
+    const std::int32_t numero = numEntradaCompresor_.at(ordinalEntradaCompresor_++);
+    const auto compresor = compresoresPorNumero_.find(numero);
+    if (compresor == compresoresPorNumero_.end())
+        throw Exception(LoadStr(kSinCompresorDeEntrada));
+    return new TEntradaCompresor(desk_, p.X, p.Y, compresor->second);
 }

@@ -36,9 +36,14 @@ stCapaTubo LeerCapa(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerTubos(TLectorCaso& lector)
 {
-    tubos_.resize(static_cast<std::size_t>(lector.Cuenta(kValoresMinimosTubo)));
-    for (std::size_t i = 0; i < tubos_.size(); ++i)
+    // Each record is made as its entry is read: the memory of a large block is touched once.
+    const auto n = static_cast<std::size_t>(lector.Cuenta(kValoresMinimosTubo));
+    tubos_.clear();
+    tubos_.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        tubos_.emplace_back();
         LeerTubo(lector, i);
+    }
 }
 
 void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)

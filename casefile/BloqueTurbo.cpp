@@ -177,6 +177,8 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
         g.Enlaces = LeerEnlaces(lector);
         g.DepositoTurbina = lector.Entero();
     }
+    // Built once the block is read, so that an error in a later block keeps them.
+    CrearTurboGrupos();
 }
 
 // What bounds each compressor, again; the plenums were taken from block VII.
@@ -193,12 +195,11 @@ void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
     }
 }
 
+// The turbo groups, at the default place until the coordinates section places them.
 void TGestorLecturaFicheros::CrearTurboGrupos()
 {
-    for (std::size_t i = 0; i < turboGrupos_.size(); ++i) {
-        const stTurboGrupoLeido& l = turboGrupos_[i];
-        const stPunto p = i < puntosTurboGrupo_.size() ? puntosTurboGrupo_[i] : stPunto{100, 300};
-        auto* g = new TTurboGrupo(desk_, p.X, p.Y);
+    for (const stTurboGrupoLeido& l : turboGrupos_) {
+        auto* g = new TTurboGrupo(desk_, kPuntoPorDefecto.X, kPuntoPorDefecto.Y);
         g->RegimenInicial = l.Regimen;
         g->TipoCalculoRegimen = l.TipoCalculo;
         g->MomentoInercia = l.Inercia;
@@ -206,6 +207,14 @@ void TGestorLecturaFicheros::CrearTurboGrupos()
         gruposCreados_.push_back(g);
         controladosCreados_.push_back(g);
         g->Recolocar();
+    }
+}
+
+void TGestorLecturaFicheros::ColocarTurboGrupos()
+{
+    for (std::size_t i = 0; i < gruposCreados_.size() && i < puntosTurboGrupo_.size(); ++i) {
+        gruposCreados_[i]->CentrarEnPunto(puntosTurboGrupo_[i].X, puntosTurboGrupo_[i].Y);
+        gruposCreados_[i]->Recolocar();
     }
 }
 
@@ -282,6 +291,7 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
     };
     auto* k = new TCompresor(desk_, p.X, p.Y, gruposCreados_[static_cast<std::size_t>(grupo - turboGrupos_.begin())]);
     k->NumCompresor = numero;
+    compresoresPorNumero_.emplace(numero, k);
     if (l.Limites == kLimitesSimple && l.Deposito1 != 0) {
         k->AsignarDeposito1(deposito(l.Deposito1));
     } else if (l.Limites == kLimitesDepositos) {

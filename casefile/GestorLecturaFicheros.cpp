@@ -71,11 +71,14 @@ void TGestorLecturaFicheros::Importar(const std::string& bytes, TDesk* desk)
     importador.ImportarTexto(bytes);
 }
 
-void TGestorLecturaFicheros::ImportarTexto(const std::string& bytes)
+void TGestorLecturaFicheros::ImportarTexto(std::string bytes)
 {
-    if (LeerFichero(bytes)) {
+    // Elements are only added while the file is read: each ordinal an element asks for is
+    // counted on from the last one, not by a walk of the desk.
+    const TOrdinalesFijos ordinales(*desk_);
+    if (LeerFichero(std::move(bytes))) {
         try {
-            CrearTurboGrupos();
+            ColocarTurboGrupos();
             CrearDepositos();
         } catch (const std::exception& e) {
             MostrarErrorImportacion(e.what());
@@ -161,10 +164,10 @@ void TGestorLecturaFicheros::LlevarAlArea()
     desk_->ActualizarDibujo();
 }
 
-bool TGestorLecturaFicheros::LeerFichero(const std::string& bytes)
+bool TGestorLecturaFicheros::LeerFichero(std::string bytes)
 {
     try {
-        TLectorCaso lector(LimpiarTexto(bytes));
+        TLectorCaso lector(LimpiarTexto(std::move(bytes)));
         // A first value that is not a number reads as version 0.
         std::int32_t version = 0;
         lector.ProbarEntero(version);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/Composicion.h"
@@ -49,15 +50,18 @@ private:
         std::int32_t X;
         std::int32_t Y;
     };
+    // Where the control elements and turbo groups go when the coordinates section gives no
+    // point for them.
+    static constexpr stPunto kPuntoPorDefecto{100, 300};
 
     explicit TGestorLecturaFicheros(TDesk* desk);
-    void ImportarTexto(const std::string& bytes);
+    void ImportarTexto(std::string bytes);
     // Brings the desk's elements into the drawing area as a saved and reopened project would
     // find them, so that reopening moves nothing: each element placed by its own point lies
     // whole within the area, and what is placed from others (pipes, connections on their
     // volumes) moves the whole desk back in, as the project reader does.
     void LlevarAlArea();
-    bool LeerFichero(const std::string& bytes);
+    bool LeerFichero(std::string bytes);
     void LeerEjecucion(TLectorCaso& lector);
     void LeerNodos(TLectorCaso& lector);
     void LeerUniones(TLectorCaso& lector);
@@ -290,15 +294,24 @@ private:
     std::vector<std::int32_t> numCompresor_;
     std::vector<std::int32_t> numerosCompresorOrdenados_;  // the same, ascending, each once
     std::size_t ordinalCompresor_ = 0;
+    // Block VIII: the compressor's own number on each compressor-inlet line, in node order, and
+    // the compressors built so far by own number (the first of each number).
+    std::vector<std::int32_t> numEntradaCompresor_;
+    std::size_t ordinalEntradaCompresor_ = 0;
+    std::unordered_map<std::int32_t, TCompresor*> compresoresPorNumero_;
     std::vector<std::pair<TCompresor*, const stCompresorLeido*>> compresoresEntreTubos_;
     void LeerTurbina(TLectorCaso& lector, std::int32_t deposito);
     void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo);
     void LeerCompresores(TLectorCaso& lector);
     void LeerTurboGrupos(TLectorCaso& lector);
     void LeerRelacionCompresor(TLectorCaso& lector);
+    // Builds the turbo groups read, at kPuntoPorDefecto; ColocarTurboGrupos then moves each to
+    // its point of the coordinates section.
     void CrearTurboGrupos();
+    void ColocarTurboGrupos();
     TDepositoBase* CrearDepositoTurbo(const stDepositoLeido& leido, std::int32_t n, stPunto p);
     TObjeto* CrearCompresor(stPunto p);
+    TObjeto* CrearEntradaCompresor(stPunto p);
     void AsignarUnionesTresVias();
     void EnlazarTubosCompresor();
 

@@ -1,5 +1,7 @@
 #include "casefile/TextoCaso.h"
 
+#include <cstring>
+
 namespace {
 // Appends the line without its tags, its leading blanks and tabs and a trailing CR.
 void AnadirLimpia(std::string& destino, std::string_view linea)
@@ -37,23 +39,51 @@ std::string LimpiarLinea(std::string_view linea)
     return resultado;
 }
 
-TTextoCaso LimpiarTexto(const std::string& bruto)
+TTextoCaso LimpiarTexto(std::string bruto)
 {
+    // Cleaned in place: a line never grows, so what is written stays behind what is still to
+    // be read, and a large file is not copied.
     TTextoCaso texto;
-    texto.Texto.reserve(bruto.size());
-    std::size_t inicio = 0;
-    while (inicio < bruto.size()) {
-        std::size_t fin = bruto.find('\n', inicio);
+    std::string& t = bruto;
+    const std::size_t total = t.size();
+    std::size_t escrito = 0, inicio = 0;
+    while (inicio < total) {
+        std::size_t fin = t.find('\n', inicio);
         if (fin == std::string::npos)
-            fin = bruto.size();
-        const std::size_t desde = texto.Texto.size();
-        AnadirLimpia(texto.Texto, std::string_view(bruto).substr(inicio, fin - inicio));
+            fin = total;
+        std::size_t hasta = fin;
+        if (hasta > inicio && t[hasta - 1] == '\r')
+            --hasta;
+        while (inicio < hasta && (t[inicio] == ' ' || t[inicio] == '\t'))
+            ++inicio;
+        const std::size_t desde = escrito;
+        const std::string_view resto = std::string_view(t).substr(inicio, hasta - inicio);
+        if (resto.find('<') == std::string_view::npos) {
+            // Most lines hold no tag and are moved whole.
+            std::memmove(t.data() + escrito, resto.data(), resto.size());
+            escrito += resto.size();
+        } else {
+            bool enEtiqueta = false;
+            for (std::size_t i = inicio; i < hasta; ++i) {
+                const char c = t[i];
+                if (enEtiqueta) {
+                    if (c == '>')
+                        enEtiqueta = false;
+                } else if (c == '<') {
+                    enEtiqueta = true;
+                } else {
+                    t[escrito++] = c;
+                }
+            }
+        }
         // A line of blanks only (a lone CR included) counts as empty.
-        if (std::string_view(texto.Texto).substr(desde).find_first_not_of(" \t\r") == std::string_view::npos)
-            texto.Texto.resize(desde);
+        if (std::string_view(t).substr(desde, escrito - desde).find_first_not_of(" \t\r") == std::string_view::npos)
+            escrito = desde;
         else
-            texto.Fines.push_back(texto.Texto.size());
+            texto.Fines.push_back(escrito);
         inicio = fin + 1;
     }
+    t.resize(escrito);
+    texto.Texto = std::move(t);
     return texto;
 }

@@ -23,4 +23,5 @@ struct TTextoCaso {
 
 // The line without its tags, its leading blanks and tabs and a trailing CR.
 std::string LimpiarLinea(std::string_view linea);
-TTextoCaso LimpiarTexto(const std::string& bruto);
+// The text of the whole file, its lines cleaned as LimpiarLinea cleans them.
+TTextoCaso LimpiarTexto(std::string bruto);

@@ -78,9 +78,15 @@ public:
     // The element's 1-based position among the desk's elements of its type code.
     virtual std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const = 0;
     // While fijar holds, the desk counts the ordinals of all its elements once and answers
-    // from that count: for a pass that asks many of them while nothing on the desk changes
-    // (TOrdinalesFijos below). Each ordinal otherwise walks the whole desk.
+    // from that count, counting on from where it stopped for the elements added since (a
+    // removal or a change of panel order counts again from the start): for a pass that asks
+    // many of them while elements are only added, or nothing changes, and no element changes
+    // its type code (TOrdinalesFijos below). Each ordinal otherwise walks the whole desk.
     virtual void FijarOrdinales(bool fijar) const = 0;
+    // The number of the desk's elements of the type code; from the count while the ordinals
+    // are fixed, by a walk of the desk otherwise.
+    virtual std::int32_t ContarObjetosDeTipo(std::int16_t tipo) const = 0;
+    virtual bool OrdinalesFijados() const = 0;
     // Makes the other elements drop their references to an element being destroyed, then
     // redraws the network without it (once at the end, when the desk deletes a selection).
     virtual void BorrarReferenciasObjeto(TObjeto* objeto) = 0;

@@ -13,6 +13,17 @@ constexpr std::int16_t kCodigosNumerados[] = {46, 47, 48};
 
 std::int32_t ObtenerIndiceGlobalControlador(const TDesk& desk, const TObjeto* elemento)
 {
+    // While the desk keeps its ordinals counted, the index is the element's ordinal after the
+    // counts of the codes before its own.
+    if (desk.OrdinalesFijados()) {
+        std::int32_t antes = 0;
+        for (std::int16_t codigo : kCodigosNumerados) {
+            if (elemento->TipoObjeto == codigo)
+                return antes + desk.ObtenerOrdinalObjeto(elemento);
+            antes += desk.ContarObjetosDeTipo(codigo);
+        }
+        return -1;
+    }
     const std::vector<TObjeto*> objetos = desk.Objetos();
     std::int32_t indice = 0;
     for (std::int16_t codigo : kCodigosNumerados)

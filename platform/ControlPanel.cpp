@@ -75,6 +75,7 @@ void ControlPanel::Remove(GraphicControl* control)
     if (auto it = FindFromTop(controls_, control); it != controls_.end()) {
         kinds_.erase(kinds_.begin() + (it - controls_.begin()));
         controls_.erase(it);
+        ++orderChanges_;
     }
     held_.erase(control);
     if (captured_ == control)
@@ -103,6 +104,7 @@ void ControlPanel::MoveAfter(GraphicControl* control, GraphicControl* anchor)
     const auto after = std::find(controls_.begin(), controls_.end(), anchor) + 1;
     kinds_.insert(kinds_.begin() + (after - controls_.begin()), control->kind_);
     controls_.insert(after, control);
+    ++orderChanges_;
     control->Invalidate();
 }
 
@@ -115,6 +117,7 @@ void ControlPanel::MoveToFront(GraphicControl* control)
     kinds_.push_back(control->kind_);
     controls_.erase(it);
     controls_.push_back(control);
+    ++orderChanges_;
     control->Invalidate();
 }
 

@@ -43,13 +43,17 @@ public:
     {
         ForEachOfKind<T>(kind, [&out](T* c) { out.push_back(c); });
     }
+    // From the control at position from on (the controls added since a count of from).
     template <class T, class F>
-    void ForEachOfKind(int kind, F&& f) const
+    void ForEachOfKind(int kind, F&& f, std::size_t from = 0) const
     {
-        for (std::size_t i = 0; i < controls_.size(); ++i)
+        for (std::size_t i = from; i < controls_.size(); ++i)
             if (kinds_[i] == kind)
                 f(static_cast<T*>(controls_[i]));
     }
+    // Counts the changes of panel order other than adding a control at the end (a control
+    // removed or moved): what was counted over the panel in its order holds while this stays.
+    std::uint64_t OrderChanges() const { return orderChanges_; }
     // Whether the control is on the panel (it may have been destroyed meanwhile).
     bool Holds(const GraphicControl* control) const { return held_.contains(control); }
     // The topmost visible control whose bounds hold the point, or nullptr.
@@ -131,6 +135,7 @@ private:
     std::vector<int> kinds_;  // each control's kind, at its place in controls_
     FlatSet<const GraphicControl*> held_;  // the same controls, to look one up
     int repaintAreas_ = 0;  // areas marked since the last paint
+    std::uint64_t orderChanges_ = 0;
     QCursor backgroundCursor_;
 
     GraphicControl* captured_ = nullptr;   // control that got the mouse-down

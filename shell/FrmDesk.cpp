@@ -150,16 +150,43 @@ void TfrmDesk::FijarOrdinales(bool fijar) const
 {
     ordinalesFijos_ = fijar;
     ordinales_.clear();
+    cuentas_.clear();
+    ordinalesContados_ = 0;
+}
+
+void TfrmDesk::ContarOrdinales() const
+{
+    const std::size_t controles = pnlFondo->Controls().size();
+    if (pnlFondo->OrderChanges() != ordenContado_ || controles < ordinalesContados_) {
+        ordinales_.clear();
+        cuentas_.clear();
+        ordinalesContados_ = 0;
+        ordenContado_ = pnlFondo->OrderChanges();
+    }
+    pnlFondo->ForEachOfKind<TObjeto>(
+        TObjeto::kClaseControl, [this](const TObjeto* o) { ordinales_.emplace(o, ++cuentas_[o->TipoObjeto]); },
+        ordinalesContados_);
+    ordinalesContados_ = controles;
+}
+
+std::int32_t TfrmDesk::ContarObjetosDeTipo(std::int16_t tipo) const
+{
+    if (ordinalesFijos_) {
+        ContarOrdinales();
+        const auto it = cuentas_.find(tipo);
+        return it == cuentas_.end() ? 0 : it->second;
+    }
+    std::int32_t cuenta = 0;
+    pnlFondo->ForEachOfKind<TObjeto>(TObjeto::kClaseControl, [&cuenta, tipo](const TObjeto* o) {
+        cuenta += o->TipoObjeto == tipo;
+    });
+    return cuenta;
 }
 
 std::int32_t TfrmDesk::ObtenerOrdinalObjeto(const TObjeto* objeto) const
 {
     if (ordinalesFijos_) {
-        if (ordinales_.empty()) {
-            std::unordered_map<std::int16_t, std::int32_t> cuentas;
-            for (const TObjeto* o : Objetos())
-                ordinales_.emplace(o, ++cuentas[o->TipoObjeto]);
-        }
+        ContarOrdinales();
         if (const auto it = ordinales_.find(objeto); it != ordinales_.end())
             return it->second;
     }

@@ -154,6 +154,8 @@ public:
     // The element's 1-based position among the desk's elements of its type code.
     std::int32_t ObtenerOrdinalObjeto(const TObjeto* objeto) const override;
     void FijarOrdinales(bool fijar) const override;
+    std::int32_t ContarObjetosDeTipo(std::int16_t tipo) const override;
+    bool OrdinalesFijados() const override { return ordinalesFijos_; }
     // A fresh random id that no element of the desk holds as a link or data-type id.
     std::int32_t ObtenerNuevoIdTipo() const override;
     void AnotarIdsEnlace(const TObjeto* objeto) override;
@@ -549,9 +551,16 @@ private:
     mutable platform::FlatSet<std::int32_t> idsEnlace_;
     std::vector<std::int32_t> idsPropios_;  // AnotarIdsEnlace's list, kept for its memory
     mutable bool idsEnlaceReunidos_ = false;
-    // The ordinals counted once while FijarOrdinales holds; empty until first asked.
+    // The ordinals counted while FijarOrdinales holds; empty until first asked. The count
+    // covers the panel's first ordinalesContados_ controls, in the panel order of
+    // ordenContado_ (its OrderChanges()); cuentas_ holds the elements of each type counted.
     mutable bool ordinalesFijos_ = false;
     mutable std::unordered_map<const TObjeto*, std::int32_t> ordinales_;
+    mutable std::unordered_map<std::int16_t, std::int32_t> cuentas_;
+    mutable std::size_t ordinalesContados_ = 0;
+    mutable std::uint64_t ordenContado_ = 0;
+    // Brings the count of ordinals up to the panel as it is now.
+    void ContarOrdinales() const;
     // While a selection is deleted, the redraw that destroyed elements ask for is made once,
     // when the selection is gone, not once per element. The elements that may have to drop
     // their references to one being destroyed are those that held links to it when the
