@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeWidget>
 
 #include "model/Curva.h"
 #include "platform/Messages.h"
@@ -19,22 +18,11 @@
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvasPropias.h"
 
 using platform::LoadStr;
 using platform::ToQ;
 using platform::Ui;
-
-namespace {
-
-// A row owns its curve until the curve is placed in a graph window.
-class TFilaMonitorizada : public QTreeWidgetItem {
-public:
-    explicit TFilaMonitorizada(TCurva* curva) : Curva(curva) {}
-    ~TFilaMonitorizada() override { delete Curva; }
-    TCurva* Curva;
-};
-
-} // namespace
 
 TfrmDefinirResultadoMonitorizado::TfrmDefinirResultadoMonitorizado(QWidget* propietario, const std::string& fichero,
                                                                    TGestorCalculo* gestor,
@@ -70,15 +58,9 @@ void TfrmDefinirResultadoMonitorizado::CrearControles()
     cmbEjeY->setObjectName("cmbEjeY");
     lblEjeX = new QLabel(ToQ(LoadStr(10001)), this);
     lblEjeY = new QLabel(ToQ(LoadStr(10002)), this);
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setHeaderLabels({ToQ(LoadStr(10008)), ToQ(LoadStr(10009)), ToQ(LoadStr(10007))});
+    ListView1 = new TListaCurvasPropias(this);
     ListView1->setColumnWidth(0, 110);
     ListView1->setColumnWidth(1, 110);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     GroupBox1 = new QGroupBox(this);
     auto boton = [this](const char* nombre, QStyle::StandardPixmap icono, int pista) {
         auto* b = new QToolButton(GroupBox1);
@@ -148,11 +130,7 @@ void TfrmDefinirResultadoMonitorizado::cmdAddCurvaClick()
     curva->AsignarGestorCalculo(gestor_);
     curva->TipoFichero = 1;
     cmdMonitorizarCurvas->setEnabled(true);
-    auto* fila = new TFilaMonitorizada(curva);
-    fila->setText(0, ToQ(curva->NombreX));
-    fila->setText(1, ToQ(curva->NombreY));
-    fila->setText(2, platform::PathToQ(curva->Fichero));
-    ListView1->addTopLevelItem(fila);
+    ListView1->Anadir(curva);
 }
 
 void TfrmDefinirResultadoMonitorizado::cmdMonitorizarCurvasClick()
@@ -162,58 +140,25 @@ void TfrmDefinirResultadoMonitorizado::cmdMonitorizarCurvasClick()
     TfrmGrafVectorResults* ventana = nullptr;
     if (!DefinirVentanaGrafica(ventana, area_, propietario_) || !ventana)
         return;
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
-        auto* fila = static_cast<TFilaMonitorizada*>(ListView1->topLevelItem(k));
-        ventana->AddCurva(fila->Curva);
-        curvas_.push_back(fila->Curva);
-        fila->Curva = nullptr;
+    for (TCurva* curva : ListView1->Entregar()) {
+        ventana->AddCurva(curva);
+        curvas_.push_back(curva);
     }
     ventana->show();
-    ListView1->clear();
     cmdMonitorizarCurvas->setEnabled(false);
 }
 
-std::vector<int> TfrmDefinirResultadoMonitorizado::FilasSeleccionadas() const
-{
-    std::vector<int> filas;
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        if (ListView1->topLevelItem(k)->isSelected())
-            filas.push_back(k);
-    return filas;
-}
-
-TCurva* TfrmDefinirResultadoMonitorizado::CurvaDeFila(int fila) const
-{
-    auto* item = static_cast<TFilaMonitorizada*>(ListView1->topLevelItem(fila));
-    return item ? item->Curva : nullptr;
-}
+TCurva* TfrmDefinirResultadoMonitorizado::CurvaDeFila(int fila) const { return ListView1->Curva(fila); }
 
 void TfrmDefinirResultadoMonitorizado::mnuEliminarCurvaClick()
 {
-    const std::vector<int> filas = FilasSeleccionadas();
-    for (auto k = filas.rbegin(); k != filas.rend(); ++k)
-        delete ListView1->takeTopLevelItem(*k);
+    ListView1->EliminarSeleccionadas();
     cmdMonitorizarCurvas->setEnabled(ListView1->topLevelItemCount() > 0);
 }
 
-void TfrmDefinirResultadoMonitorizado::mnuDefinirColorClick()
-{
-    const std::vector<int> filas = FilasSeleccionadas();
-    if (filas.empty())
-        return;
-    int color = int(CurvaDeFila(filas.front())->Color);
-    if (!Ui().ChooseColor(color))
-        return;
-    for (int k : filas)
-        CurvaDeFila(k)->Color = platform::TColor(color);
-}
+void TfrmDefinirResultadoMonitorizado::mnuDefinirColorClick() { ListView1->ColorearSeleccionadas(); }
 
-void TfrmDefinirResultadoMonitorizado::mnuCurvasPopup()
-{
-    const bool seleccion = !FilasSeleccionadas().empty();
-    for (QAction* entrada : mnuCurvas->actions())
-        entrada->setEnabled(seleccion);
-}
+void TfrmDefinirResultadoMonitorizado::mnuCurvasPopup() { ListView1->HabilitarSegunSeleccion(mnuCurvas); }
 
 void TfrmDefinirResultadoMonitorizado::cmdAceptarClick()
 {

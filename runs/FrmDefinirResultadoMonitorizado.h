@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "viewers/ListaCurvasPropias.h"
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -14,7 +16,6 @@ class QMdiArea;
 class QMenu;
 class QPushButton;
 class QToolButton;
-class QTreeWidget;
 class TCurva;
 class TGestorCalculo;
 
@@ -30,7 +31,7 @@ public:
 
     QComboBox *cmbEjeX, *cmbEjeY;
     QLabel *lblEjeX, *lblEjeY;
-    QTreeWidget* ListView1;
+    TListaCurvasPropias* ListView1;
     QGroupBox* GroupBox1;
     QToolButton *cmdMonitorizarCurvas, *cmdAddCurva;
     QMenu* mnuCurvas;
@@ -50,7 +51,6 @@ public:
 
 private:
     void CrearControles();
-    std::vector<int> FilasSeleccionadas() const;
 
     QWidget* propietario_;
     std::string fichero_;
