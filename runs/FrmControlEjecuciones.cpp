@@ -136,8 +136,10 @@ void TfrmControlEjecuciones::CrearMenu()
     mnuAddToCalculosPendientes =
         entrada(PopupMenu1, "mnuAddToCalculosPendientes", Texto(10823), &T::mnuAddToCalculosPendientesClick);
     PopupMenu1->addSeparator();
-    mnuMonitorizarResMedios = entrada(PopupMenu1, "mnuMonitorizarResMedios", Texto(10824) + "...", nullptr);
-    mnuMonitorizarResInstant = entrada(PopupMenu1, "mnuMonitorizarResInstant", Texto(10826) + "...", nullptr);
+    mnuMonitorizarResMedios = entrada(PopupMenu1, "mnuMonitorizarResMedios", Texto(10824) + "...",
+                                      &T::mnuMonitorizarResMediosClick);
+    mnuMonitorizarResInstant = entrada(PopupMenu1, "mnuMonitorizarResInstant", Texto(10826) + "...",
+                                       &T::mnuMonitorizarResInstantClick);
     mnuVisualizarFichSalida =
         entrada(PopupMenu1, "mnuVisualizarFichSalida", Texto(10825), &T::mnuVisualizarFichSalidaClick);
     mnuDefinirOrden = PopupMenu1->addMenu(Texto(10827));
@@ -171,8 +173,8 @@ void TfrmControlEjecuciones::CrearMenu()
     mnuPrioridadArribaDeLoNormal->setVisible(false);
     mnuPrioridadDebajoDeLoNormal->setVisible(false);
     PopupMenu1->addSeparator();
-    mnuAbrirProyectoVETRA = entrada(PopupMenu1, "mnuAbrirProyectoVETRA", Texto(10837), nullptr);
-    mnuAbrirProyectoPCS = entrada(PopupMenu1, "mnuAbrirProyectoPCS", Texto(10838), nullptr);
+    mnuAbrirProyectoVETRA = entrada(PopupMenu1, "mnuAbrirProyectoVETRA", Texto(10837), &T::mnuAbrirProyectoVETRAClick);
+    mnuAbrirProyectoPCS = entrada(PopupMenu1, "mnuAbrirProyectoPCS", Texto(10838), &T::mnuAbrirProyectoPCSClick);
     PopupMenu1->addSeparator();
     mnuCargarConfigCurvasMonitorizadas = entrada(PopupMenu1, "mnuCargarConfigCurvasMonitorizadas", Texto(10842),
                                                  &T::mnuCargarConfigCurvasMonitorizadasClick);
@@ -387,6 +389,39 @@ QMdiArea* TfrmControlEjecuciones::AreaVentanas() const
     return nullptr;
 }
 
+void TfrmControlEjecuciones::mnuMonitorizarResMediosClick()
+{
+    if (TGestorCalculo* g = Seleccionado())
+        g->DefinirResMediosMonitorizados(AreaVentanas());
+}
+
+void TfrmControlEjecuciones::mnuMonitorizarResInstantClick()
+{
+    if (TGestorCalculo* g = Seleccionado())
+        g->DefinirResInstantMonitorizados(AreaVentanas());
+}
+
+std::string TfrmControlEjecuciones::FicheroProyecto(bool pcs) const
+{
+    TGestorCalculo* g = Seleccionado();
+    if (!g || !AbrirProyecto)
+        return {};
+    const std::string fichero = pcs ? TGestorCalculo::NombreDerivado(g->FicheroDatos(), ".PCS") : g->FicheroDatos();
+    return QFile::exists(platform::PathToQ(fichero)) ? fichero : std::string();
+}
+
+void TfrmControlEjecuciones::mnuAbrirProyectoVETRAClick()
+{
+    if (const std::string fichero = FicheroProyecto(false); !fichero.empty())
+        AbrirProyecto(fichero);
+}
+
+void TfrmControlEjecuciones::mnuAbrirProyectoPCSClick()
+{
+    if (const std::string fichero = FicheroProyecto(true); !fichero.empty())
+        AbrirProyecto(fichero);
+}
+
 void TfrmControlEjecuciones::mnuCargarConfigCurvasMonitorizadasClick()
 {
     TGestorCalculo* g = Seleccionado();
@@ -483,6 +518,10 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
     mnuVisualizarFichSalida->setEnabled(!calculando && !g->FicheroSalida().empty() &&
                                         QFile::exists(platform::PathToQ(g->FicheroSalida())));
     mnuDefinirOrden->setEnabled(!calculando && Filas() > 1);
+    // The instantaneous entry keeps its disabled state.
+    mnuMonitorizarResMedios->setEnabled(!g->ResMediosMonitorizados.Columnas.empty());
+    mnuAbrirProyectoVETRA->setEnabled(!FicheroProyecto(false).empty());
+    mnuAbrirProyectoPCS->setEnabled(!FicheroProyecto(true).empty());
     mnuCargarConfigCurvasMonitorizadas->setEnabled(true);
     mnuSalvarConfigCurvasMonitorizadas->setEnabled(g->TieneCurvasMonitorizadas());
     for (QAction* a : mnuEstablecerPrioridad->actions())

@@ -4,6 +4,7 @@
 // prioritises runs, reads a run's console and sees the curves it monitors. Several windows can
 // be open, each with its own runs and queue.
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,10 @@ public:
     void mnuColocarUltimoLugarClick();
     void mnuDefinirOrdenClick();
     void AsignarPrioridadSeleccionado(int clase);
+    void mnuMonitorizarResMediosClick();
+    void mnuMonitorizarResInstantClick();
+    void mnuAbrirProyectoVETRAClick();
+    void mnuAbrirProyectoPCSClick();
     void mnuCargarConfigCurvasMonitorizadasClick();
     void mnuSalvarConfigCurvasMonitorizadasClick();
     // The frame's area the window sits in, where graph windows of its runs go.
@@ -69,6 +74,10 @@ public:
     void VaciarConsola(const TGestorCalculo* gestor);
     void AnadirConsola(const TGestorCalculo* gestor, const std::string& texto);
     void MostrarCurvas(const TGestorCalculo* gestor);
+
+    // Opens a project or a solver case file in a new desk of the main window, which sets it;
+    // without it the open-project entries stay disabled.
+    std::function<void(const std::string& fichero)> AbrirProyecto;
 
     QToolButton *cmdAddNuevaEjecucion, *cmdEjecutar, *cmdLeerLote, *cmdSalvarLote, *cmdPararTodo;
     QTreeWidget* ListView1;
@@ -96,6 +105,8 @@ private:
     // Rebuilds the selected run at another place, idle and without monitored curves.
     void MoverSeleccionado(int destino);
     bool AlgunoCalculando() const;
+    // The selected run's file that an open-project entry opens, when it exists ("" otherwise).
+    std::string FicheroProyecto(bool pcs) const;
     void ActualizarBotones();
 
     QWidget* propietario_;

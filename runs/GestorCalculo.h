@@ -78,6 +78,12 @@ public:
     void MostrarCurvasMonitorizadas();
     void BorrarCurvaMonitorizada(TCurva* curva) override;
 
+    // The dialog in which the user chooses curves of the mean or instantaneous result file to
+    // monitor; does nothing while the file's column names are unknown. New graph windows join
+    // area.
+    void DefinirResMediosMonitorizados(QMdiArea* area);
+    void DefinirResInstantMonitorizados(QMdiArea* area);
+
     // The monitoring file: the graph windows and curves of both sets. Loading adds to the run's
     // curves; new graph windows join area.
     void GuardarMonitorizacion(const std::string& fichero);
@@ -116,6 +122,7 @@ private:
     void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
                      int eje, int color, int tipo, int numeroVentana,
                      const std::vector<TfrmGrafVectorResults*>& ventanas, bool instantaneo);
+    void DefinirResMonitorizados(stResMonitorizados& set, QMdiArea* area);
     void QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& ventanas);
 
     std::string ficheroExe_, ficheroDatos_, ficheroSalida_;

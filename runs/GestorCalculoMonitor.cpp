@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "runs/FrmDefinirResultadoMonitorizado.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
 
@@ -197,4 +198,27 @@ void TGestorCalculo::BorrarCurvaMonitorizada(TCurva* curva)
         }
     }
     ActualizarVentanasGraficas();
+}
+
+void TGestorCalculo::DefinirResMediosMonitorizados(QMdiArea* area) { DefinirResMonitorizados(ResMediosMonitorizados, area); }
+
+void TGestorCalculo::DefinirResInstantMonitorizados(QMdiArea* area)
+{
+    DefinirResMonitorizados(ResInstantMonitorizados, area);
+}
+
+void TGestorCalculo::DefinirResMonitorizados(stResMonitorizados& set, QMdiArea* area)
+{
+    if (set.Columnas.empty())
+        return;
+    try {
+        {
+            TfrmDefinirResultadoMonitorizado dialogo(propietario_, set.Fichero, this, set.Curvas, set.Columnas, area);
+            platform::Ui().ShowModal(&dialogo);
+        }
+        ActualizarVentanasGraficas();
+    } catch (const std::exception& e) {
+        platform::MessageBox(e.what(), platform::LoadStr(10849),
+                             platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
+    }
 }

@@ -126,6 +126,9 @@ public:
     void mnuVerControlEjecucionesClick();
     void cmdEjecutarClick();
     TfrmControlEjecuciones* NuevoControlEjecuciones();
+    // Opens a run's case file (imported) or project in a new desk and puts it first in the
+    // recent projects.
+    void AbrirFicheroDeEjecucion(const std::string& fichero);
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.

@@ -11,12 +11,19 @@
 TfrmControlEjecuciones* TfrmPrincipal::NuevoControlEjecuciones()
 {
     auto* ventana = new TfrmControlEjecuciones(this, &FicheroExeVETRA);
+    ventana->AbrirProyecto = [this](const std::string& fichero) { AbrirFicheroDeEjecucion(fichero); };
     QMdiSubWindow* marco = mdiArea->addSubWindow(ventana);
     marco->setAttribute(Qt::WA_DeleteOnClose);
     marco->resize(ventana->size());
     ventana->show();
     mdiArea->setActiveSubWindow(marco);
     return ventana;
+}
+
+void TfrmPrincipal::AbrirFicheroDeEjecucion(const std::string& fichero)
+{
+    MostrarDesk(new TfrmDesk(fichero, this));
+    ActualizarProyectosRecientes(fichero);
 }
 
 void TfrmPrincipal::mnuVerControlEjecucionesClick() { NuevoControlEjecuciones(); }

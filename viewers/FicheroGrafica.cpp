@@ -10,10 +10,18 @@ stRegistroCurva RegistroDe(const TCurva& curva)
             curva.EjeY,     static_cast<std::int32_t>(curva.Color), curva.TipoFichero};
 }
 
+std::string LineaGuardable(std::string caption)
+{
+    for (char& c : caption)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return caption;
+}
+
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes)
 {
-    std::string s = caption + "\n" + std::to_string(curvas.size()) + "\n";
+    std::string s = LineaGuardable(caption) + "\n" + std::to_string(curvas.size()) + "\n";
     for (const stRegistroCurva& c : curvas) {
         s += std::to_string(c.ColumnaX) + " " + std::to_string(c.ColumnaY) + " " + c.Fichero + "\n";
         s += c.NombreX + "\n" + c.NombreY + "\n";

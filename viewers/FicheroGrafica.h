@@ -25,6 +25,10 @@ struct stRegistroCurva {
 bool TipoGuardable(std::uint8_t tipo);
 stRegistroCurva RegistroDe(const TCurva& curva);
 
+// A window caption as one line of a file: each line break (CR or LF) becomes a blank, so the
+// line reads back as it was written.
+std::string LineaGuardable(std::string caption);
+
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes);
 

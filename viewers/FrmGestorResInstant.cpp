@@ -20,22 +20,13 @@
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvasPropias.h"
 
 using platform::LoadStr;
 using platform::ToQ;
 using platform::Ui;
 
 namespace {
-
-constexpr int kRolCurva = Qt::UserRole;
-
-// A curve-list row owns its curve until the curve is handed to a graph window.
-class TFilaCurvaGestor : public QTreeWidgetItem {
-public:
-    explicit TFilaCurvaGestor(TCurva* curva) { Curva = curva; }
-    ~TFilaCurvaGestor() override { delete Curva; }
-    TCurva* Curva;
-};
 
 class TCursorEspera {
 public:
@@ -93,16 +84,10 @@ void TfrmGestorResInstant::CrearControles()
     cmdDibujarCurvas = Boton(this, "cmdDibujarCurvas", QStyle::SP_ComputerIcon, 10012);
     cmdCrearFicheroRes = Boton(this, "cmdCrearFicheroRes", QStyle::SP_DialogSaveButton, 14200);
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName("ListView1");
-    ListView1->setRootIsDecorated(false);
-    ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setHeaderLabels({ToQ(LoadStr(10008)), ToQ(LoadStr(10009)), ToQ(LoadStr(10007))});
+    ListView1 = new TListaCurvasPropias(this);
     ListView1->setColumnWidth(0, 120);
     ListView1->setColumnWidth(1, 120);
     ListView1->setColumnWidth(2, 200);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     mnuCurvas = new QMenu(this);
     mnuCurvas->setObjectName("mnuCurvas");
@@ -223,11 +208,7 @@ void TfrmGestorResInstant::cmdAddCurvaClick()
     curva->ColumnaY = y + 1;
     curva->TipoFichero = 1;
     cmdDibujarCurvas->setEnabled(true);
-    auto* fila = new TFilaCurvaGestor(curva);
-    fila->setText(0, ToQ(curva->NombreX));
-    fila->setText(1, ToQ(curva->NombreY));
-    fila->setText(2, platform::PathToQ(curva->Fichero));
-    ListView1->addTopLevelItem(fila);
+    ListView1->Anadir(curva);
 }
 
 void TfrmGestorResInstant::cmdDibujarCurvasClick()
@@ -239,15 +220,11 @@ void TfrmGestorResInstant::cmdDibujarCurvasClick()
     // owned by the main window they could open beneath it.
     if (!DefinirVentanaGrafica(ventana, area_, this) || !ventana)
         return;
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k) {
-        auto* fila = static_cast<TFilaCurvaGestor*>(ListView1->topLevelItem(k));
-        ventana->AddCurva(fila->Curva);
-        fila->Curva = nullptr;
-    }
+    for (TCurva* curva : ListView1->Entregar())
+        ventana->AddCurva(curva);
     ventana->show();
     if (area_)
         area_->setActiveSubWindow(ventana);
-    ListView1->clear();
 }
 
 void TfrmGestorResInstant::cmdCrearFicheroResClick()
@@ -259,44 +236,14 @@ void TfrmGestorResInstant::cmdCrearFicheroResClick()
     Ui().ShowModal(&exportacion);
 }
 
-std::vector<int> TfrmGestorResInstant::FilasSeleccionadas() const
-{
-    std::vector<int> filas;
-    for (int k = 0; k < ListView1->topLevelItemCount(); ++k)
-        if (ListView1->topLevelItem(k)->isSelected())
-            filas.push_back(k);
-    return filas;
-}
-
-TCurva* TfrmGestorResInstant::CurvaDeFila(int fila) const
-{
-    auto* item = static_cast<TFilaCurvaGestor*>(ListView1->topLevelItem(fila));
-    return item ? item->Curva : nullptr;
-}
+TCurva* TfrmGestorResInstant::CurvaDeFila(int fila) const { return ListView1->Curva(fila); }
 
 void TfrmGestorResInstant::mnuEliminarCurvaClick()
 {
-    const std::vector<int> filas = FilasSeleccionadas();
-    for (auto k = filas.rbegin(); k != filas.rend(); ++k)
-        delete ListView1->takeTopLevelItem(*k);
+    ListView1->EliminarSeleccionadas();
     cmdDibujarCurvas->setEnabled(ListView1->topLevelItemCount() > 0);
 }
 
-void TfrmGestorResInstant::mnuDefinirColorClick()
-{
-    const std::vector<int> filas = FilasSeleccionadas();
-    if (filas.empty())
-        return;
-    int color = int(CurvaDeFila(filas.front())->Color);
-    if (!Ui().ChooseColor(color))
-        return;
-    for (int k : filas)
-        CurvaDeFila(k)->Color = platform::TColor(color);
-}
+void TfrmGestorResInstant::mnuDefinirColorClick() { ListView1->ColorearSeleccionadas(); }
 
-void TfrmGestorResInstant::mnuCurvasPopup()
-{
-    const bool seleccion = !FilasSeleccionadas().empty();
-    for (QAction* entrada : mnuCurvas->actions())
-        entrada->setEnabled(seleccion);
-}
+void TfrmGestorResInstant::mnuCurvasPopup() { ListView1->HabilitarSegunSeleccion(mnuCurvas); }

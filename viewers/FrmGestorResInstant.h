@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "viewers/ListaCurvasPropias.h"
 #include "viewers/TablaResultados.h"
 
 class QAction;
@@ -13,7 +14,6 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolButton;
-class QTreeWidget;
 class TCurva;
 
 class TfrmGestorResInstant : public QWidget {
@@ -27,7 +27,7 @@ public:
     QLabel *lblFicheros, *lblEjeX, *lblEjeY;
     QComboBox *cmbFicheros, *cmbEjeX, *cmbEjeY;
     QToolButton *cmdAbrirNewFich, *cmdAddCurva, *cmdDibujarCurvas, *cmdCrearFicheroRes;
-    QTreeWidget* ListView1;
+    TListaCurvasPropias* ListView1;
     QMenu* mnuCurvas;
     QAction *mnuDefinirColor, *mnuEliminarCurva;
 
@@ -50,7 +50,6 @@ public:
 private:
     void CrearControles();
     void RellenarFicheros();
-    std::vector<int> FilasSeleccionadas() const;
 
     QMdiArea* area_;
     std::vector<stTablaResultados> tablas_;

@@ -165,7 +165,7 @@ void TfrmGrafVectorResults::cmdLeerConfigEjesClick()
 
 void TfrmGrafVectorResults::EscribirConfiguracion(std::string& salida) const
 {
-    salida += Caption() + "\n" + std::to_string(Tag) + "\n" + TextoBloqueEjes(Ejes);
+    salida += LineaGuardable(Caption()) + "\n" + std::to_string(Tag) + "\n" + TextoBloqueEjes(Ejes);
 }
 
 bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)

@@ -45,6 +45,9 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
 
 int MensajesSolver(const std::uint8_t* datos, std::size_t tamano)
 {
+    // The run's row draws its state pictures and a failed message shows a box: both need the
+    // program's application and a UI driver, which a fuzzing process has only through this.
+    EntornoDesk entorno;
     QTreeWidgetItem item;
     TGestorCalculo gestor("/nonexistent/solver", "/nonexistent/case.VETRA", nullptr, nullptr, &item, "");
     TDecodificadorMensajes decodificador(gestor);

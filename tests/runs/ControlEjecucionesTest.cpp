@@ -186,3 +186,27 @@ TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)
     ui->ExpectBoxStartingWith("");
     ventana->cmdSalvarLoteClick();
 }
+
+// The open-project entries need the main window's hook and the file they open.
+TEST_F(EjecucionesFixture, OpenProjectEntriesNeedTheHookAndTheirFiles)
+{
+    const std::string caso = Caso("p.vetra", {"exit 0"});
+    const std::string proyecto = dir.filePath("p.PCS").toStdString();
+    ventana->AddEjecucion(exe, caso, "");
+    ventana->Seleccionar(0);
+    ventana->PopupMenu1Popup();
+    EXPECT_FALSE(ventana->mnuAbrirProyectoVETRA->isEnabled()) << "no hook";
+    std::vector<std::string> abiertos;
+    ventana->AbrirProyecto = [&](const std::string& f) { abiertos.push_back(f); };
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->mnuAbrirProyectoVETRA->isEnabled());
+    EXPECT_FALSE(ventana->mnuAbrirProyectoPCS->isEnabled());
+    ventana->mnuAbrirProyectoPCSClick();
+    EXPECT_TRUE(abiertos.empty());
+    Escribir(proyecto, "");
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->mnuAbrirProyectoPCS->isEnabled());
+    ventana->mnuAbrirProyectoVETRA->trigger();
+    ventana->mnuAbrirProyectoPCS->trigger();
+    EXPECT_EQ(abiertos, (std::vector<std::string>{caso, proyecto}));
+}

@@ -62,3 +62,25 @@ TEST_F(UnDeskFixture, RunCommandRunsTheActiveDesksCase)
     principal->cmdVerControlEjecuciones->click();
     EXPECT_EQ(VentanasEjecucion(principal->mdiArea).size(), 3u);
 }
+
+// A run's project opens from its run-control window in a new desk of the main window, and
+// goes first in the recent projects.
+TEST_F(UnDeskFixture, RunControlOpensTheRunsProject)
+{
+    QTemporaryDir dir;
+    const std::string proyecto = dir.filePath("motor.PCS").toStdString();
+    ASSERT_TRUE(desk->GuardarFicheroPCS(proyecto));
+    principal->mnuVerControlEjecuciones->trigger();
+    TfrmControlEjecuciones* v = VentanasEjecucion(principal->mdiArea).at(0);
+    v->AddEjecucion("solver", dir.filePath("motor.VETRA").toStdString(), "");
+    v->Seleccionar(0);
+    const std::size_t desks = principal->Desks().size();
+    ui->ChooseMenuEntry("mnuAbrirProyectoVETRA");
+    ui->ChooseMenuEntry("mnuAbrirProyectoPCS");
+    for (int i = 0; i < 2; ++i)
+        emit v->ListView1->customContextMenuRequested(QPoint(1, 1));
+    EXPECT_EQ(ui->entriesRefused, (std::vector<std::string>{"mnuAbrirProyectoVETRA"})) << "no case file yet";
+    ASSERT_EQ(principal->Desks().size(), desks + 1);
+    EXPECT_EQ(principal->Desks().back()->NombreFicheroPCS, proyecto);
+    EXPECT_EQ(principal->ProyectosRecientes.front(), proyecto);
+}

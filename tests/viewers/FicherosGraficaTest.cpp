@@ -262,3 +262,30 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
     EXPECT_EQ(leidos[1].Desde, 2.34568f);
     EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
 }
+
+// A caption holding line breaks is written as one line that reads back as written, in the
+// graph file and in the window record: each CR or LF becomes a blank.
+TEST_F(GraficaTest, CaptionsWithLineBreaksReadBackAsWritten)
+{
+    const std::pair<std::string, std::string> casos[] = {
+        {"G\r", "G "}, {"G\r\r", "G  "}, {"a\nb", "a b"}, {"a\rb", "a b"}, {"\r\n", "  "}};
+    for (const auto& [caption, leida] : casos) {
+        const std::string texto = TextoFicheroGrafica(caption, {}, EjesGrafica());
+        TLectorTexto lector(texto);
+        TLectorGrafica grafica(lector);
+        std::string caption2;
+        std::int32_t cuenta = -1;
+        ASSERT_TRUE(grafica.LeerCabecera(caption2, cuenta));
+        EXPECT_EQ(caption2, leida);
+        EXPECT_EQ(cuenta, 0);
+        EXPECT_EQ(TextoFicheroGrafica(caption2, {}, EjesGrafica()), texto);
+
+        std::string registro = "1\n";
+        Ventana(caption)->EscribirConfiguracion(registro);
+        TLectorTexto otro(registro);
+        otro.Entero(cuenta);
+        auto* b = Ventana("x");
+        EXPECT_TRUE(b->LeerConfiguracion(otro));
+        EXPECT_EQ(b->Caption(), leida);
+    }
+}
