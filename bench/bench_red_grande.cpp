@@ -6,15 +6,22 @@
 // cylinders each numbered from 1, as the engine's numbering numbers them, so that every element
 // writes a number of its own. The import of a case file runs against opening the project of
 // the same network.
+//
+// With --pico-memoria the program instead reports the peak memory of a program that opens one
+// network of 20,000 elements, unnumbered and numbered, and of one with a new empty project: each
+// in a process of its own (the program run again with --abrir-desk), so that nothing made before
+// counts.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sys/resource.h>
 
 #include "BenchPrograma.h"
 #include "CasoRejilla.h"
@@ -403,6 +410,52 @@ void TamanosCaso(benchmark::internal::Benchmark* b)
 BENCHMARK(BM_ImportarCaso)->Apply(TamanosCaso);
 BENCHMARK(BM_AbrirProyectoDelCaso)->Apply(TamanosCaso);
 
+// The process's peak resident memory so far, in MB.
+double PicoMemoriaMB()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
+// Opens the project (a new empty one when fichero is empty) as the program opens it, shows it,
+// and prints the peak memory.
+int AbrirYMedir(const std::string& fichero)
+{
+    auto* desk = fichero.empty() ? new TfrmDesk(redes->principal) : new TfrmDesk(fichero, redes->principal);
+    redes->principal->MostrarDesk(desk);
+    for (int i = 0; i < 10; ++i)
+        Repintar();
+    std::printf("%.1f\n", PicoMemoriaMB());
+    return 0;
+}
+
+int MedirPicosDeMemoria(const char* programa)
+{
+    auto medir = [programa](const std::string& fichero) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(programa), {"--abrir-desk", QString::fromStdString(fichero)});
+        if (!p.waitForFinished(600000) || p.exitCode() != 0)
+            std::abort();
+        return p.readAllStandardOutput().trimmed().toStdString();
+    };
+    std::printf("peak memory, new empty project:          %s MB\n", medir("").c_str());
+    for (const bool numerada : {false, true})
+        std::printf("peak memory, 20,000 elements, numbered %d: %s MB\n", numerada,
+                    medir(redes->Fichero(20000, numerada)).c_str());
+    return 0;
+}
+
 } // namespace
 
-int main(int argc, char** argv) { return EjecutarBenchmarks(argc, argv, redes); }
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string opcion = argv[i];
+        if (opcion == "--pico-memoria")
+            return EjecutarBenchmarks(argc, argv, redes, [&] { return MedirPicosDeMemoria(argv[0]); });
+        if (opcion == "--abrir-desk" && i + 1 < argc)
+            return EjecutarBenchmarks(argc, argv, redes, [&] { return AbrirYMedir(argv[i + 1]); });
+    }
+    return EjecutarBenchmarks(argc, argv, redes);
+}

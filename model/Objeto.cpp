@@ -1,7 +1,6 @@
 #include <array>
 #include "model/Objeto.h"
 
-#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -121,8 +120,10 @@ void TObjeto::ReiniciarImagen()
     // A fresh white picture with a fresh canvas; the memory of a picture of the same size is
     // reused.
     const int w = std::max(Width(), 0), h = std::max(Height(), 0);
-    if (Picture().width() != w || Picture().height() != h || Picture().format() != QImage::Format_RGB32)
-        Picture() = QImage(w, h, QImage::Format_RGB32);
+    marcoCompartido_ = false;
+    if (HasOverlay() || Picture().width() != w || Picture().height() != h ||
+        Picture().format() != QImage::Format_RGB32)
+        SetPicture(QImage(w, h, QImage::Format_RGB32));
     Picture().fill(Qt::white);
     NuevoLienzo();
     Invalidate();
@@ -151,9 +152,39 @@ Canvas& TObjeto::Lienzo()
 {
     if (imagenAplazada_)
         return LienzoDescartado();
+    // Whatever is drawn next goes on a picture of the element's own, the text kept apart
+    // merged into it.
+    marcoCompartido_ = false;
+    Picture();
     if (!lienzo_)
         lienzo_ = std::make_unique<Canvas>(&Picture());
     return *lienzo_;
+}
+
+Canvas& TObjeto::LienzoActual() { return marcoCompartido_ ? *lienzo_ : Lienzo(); }
+
+void TObjeto::Escribir(int x, int y, const std::string& texto)
+{
+    if (marcoCompartido_ && !HasOverlay() && !imagenAplazada_) {
+        Canvas& lienzo = *lienzo_;
+        if (const std::optional<QRect> area = lienzo.TextOutBounds(x, y, texto)) {
+            // The pixels under the text as the frame has them, with the text written over
+            // them as it would be written on the whole picture.
+            const QImage& marco = Picture();
+            const QRect parte = *area & marco.rect();
+            QImage trozo = marco.copy(parte);
+            Canvas sobreTrozo(&trozo);
+            sobreTrozo.Pen = lienzo.Pen;
+            sobreTrozo.Brush = lienzo.Brush;
+            sobreTrozo.Font = lienzo.Font;
+            sobreTrozo.TextOut(x - parte.x(), y - parte.y(), texto);
+            lienzo.MoveTo(sobreTrozo.PenPos().x() + parte.x(), sobreTrozo.PenPos().y() + parte.y());
+            if (!parte.isEmpty())
+                SetPicture(marco, trozo, parte.topLeft());
+            return;
+        }
+    }
+    Lienzo().TextOut(x, y, texto);
 }
 
 namespace {
@@ -186,13 +217,10 @@ void TObjeto::DibujarMarco()
     ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
     auto& marcos = MarcosDibujados();
     if (auto it = marcos.find(clave); it != marcos.end()) {
-        // The frame's pixels are copied into the element's own picture (in place when it has
-        // one of the same size): nearly every element draws its number on it next.
-        const QImage& marco = it->second;
-        if (!(Picture().isDetached() && Picture().size() == marco.size() && Picture().format() == marco.format() &&
-              Picture().bytesPerLine() == marco.bytesPerLine()))
-            Picture() = QImage(marco.size(), marco.format());
-        std::memcpy(Picture().bits(), marco.constBits(), static_cast<std::size_t>(marco.sizeInBytes()));
+        // The element shows the shared frame itself; its number, which nearly every element
+        // writes next, is kept apart over it, and only other drawing copies the frame.
+        SetPicture(it->second);
+        marcoCompartido_ = true;
         // The canvas as drawing the frame leaves it (a fresh canvas in the old one's place).
         NuevoLienzo();
         lienzo_->Font.Color = clBlue;
@@ -287,11 +315,11 @@ void TObjeto::DibujarNumero()
 {
     if (imagenAplazada_)
         return;
-    Canvas& canvas = Lienzo();
+    Canvas& canvas = LienzoActual();
     canvas.Font.Name = "Garamond";
     const std::string texto = IntToStr(NumId);
     if (canvas.TextHeight(texto) < Width()) {
-        canvas.TextOut(3, 2, texto);
+        Escribir(3, 2, texto);
         Invalidate();
     }
 }
@@ -308,10 +336,10 @@ void TObjeto::DibujarRotulo(const std::string& texto)
 {
     if (imagenAplazada_)
         return;
-    Canvas& canvas = Lienzo();
+    Canvas& canvas = LienzoActual();
     canvas.Font.Name = "Garamond";
     const int h = canvas.TextHeight(texto);
     if (h < Width())
-        canvas.TextOut(3, Height() - h - 4, texto);
+        Escribir(3, Height() - h - 4, texto);
     Invalidate();
 }

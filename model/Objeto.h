@@ -168,6 +168,12 @@ private:
     // A canvas with the library's first pen, brush and font on the picture, made in the
     // memory of the one before.
     void NuevoLienzo();
+    // The canvas whose pen, brush and font drawing goes on with, without giving the picture a
+    // buffer of its own.
+    platform::Canvas& LienzoActual();
+    // TextOut on the picture. On a frame still shared with elements alike, only the pixels the
+    // text sets are kept, as the picture's overlay.
+    void Escribir(int x, int y, const std::string& texto);
 
 protected:
     // Sets a number field, or with -9999 asks the desk for the number dialog on it; redraws
@@ -183,5 +189,8 @@ private:
     bool construido_ = false;
     // Its picture waits for the end of a stream's reading; drawing goes nowhere meanwhile.
     bool imagenAplazada_ = false;
+    // Its picture is still the frame it shares with elements alike, with at most one text
+    // over it kept apart; any other drawing gives it a picture of its own first.
+    bool marcoCompartido_ = false;
     std::unique_ptr<platform::Canvas> lienzo_;
 };

@@ -642,6 +642,20 @@ int Canvas::TextWidth(const std::string& latin1) const
     return TextOf(FontFor(Font, *image_), *image_, latin1).width;
 }
 
+std::optional<QRect> Canvas::TextOutBounds(int x, int y, const std::string& latin1) const
+{
+    FontEntry& font = FontFor(Font, *image_);
+    const TextEntry& text = DrawnTextOf(font, *image_, latin1);
+    if (!text.ink.usable || !IsDirect())
+        return std::nullopt;
+    const LineMetrics line = font.line;
+    QRect bounds;
+    if (Brush.Style == BrushStyle::Solid)
+        bounds = QRect(x, y, text.width, line.ascent + line.descent);
+    const TextInk& ink = text.ink;
+    return bounds | QRect(x + ink.left, y + line.ascent + ink.top, ink.width, ink.height);
+}
+
 void Canvas::Draw(int x, int y, const QImage& bitmap)
 {
     StretchDraw(x, y, x + bitmap.width(), y + bitmap.height(), bitmap, false);

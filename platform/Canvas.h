@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,6 +86,9 @@ public:
     // included) and advance width of the text, in pixels.
     int TextHeight(const std::string& latin1) const;
     int TextWidth(const std::string& latin1) const;
+    // Every pixel TextOut(x, y, latin1) may set, before cutting to the picture; none when that
+    // cannot be known before drawing (texts the painter draws).
+    std::optional<QRect> TextOutBounds(int x, int y, const std::string& latin1) const;
 
     // At natural size, every pixel copied.
     void Draw(int x, int y, const QImage& bitmap);

@@ -1,6 +1,7 @@
 #include "platform/GraphicControl.h"
 
 #include <QPainter>
+#include <cstring>
 
 #include "platform/ControlPanel.h"
 
@@ -70,6 +71,33 @@ void GraphicControl::BeginDrag(bool immediately)
 
 bool GraphicControl::Dragging() const { return parent_ && parent_->IsDragging(this); }
 
+void GraphicControl::SetPicture(const QImage& base, const QImage& overlay, QPoint at)
+{
+    picture_ = base;
+    overlay_ = overlay;
+    overlayAt_ = at;
+}
+
+void GraphicControl::MergeOverlay() const
+{
+    if (overlay_.isNull())
+        return;
+    const QRect area = QRect(overlayAt_, overlay_.size()) & picture_.rect();
+    if (!area.isEmpty() && overlay_.format() == picture_.format() && overlay_.depth() == 32) {
+        // Row by row, as the pixels are: scanLine gives the picture a buffer of its own first.
+        const std::size_t bytes = static_cast<std::size_t>(area.width()) * 4;
+        const int dx = area.left() - overlayAt_.x();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(picture_.scanLine(y) + std::size_t(area.left()) * 4,
+                        overlay_.constScanLine(y - overlayAt_.y()) + std::size_t(dx) * 4, bytes);
+    } else if (!area.isEmpty()) {
+        QPainter painter(&picture_);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(overlayAt_, overlay_);
+    }
+    overlay_ = QImage();
+}
+
 void GraphicControl::Paint(QPainter& painter)
 {
     if (picture_.isNull())
@@ -77,6 +105,11 @@ void GraphicControl::Paint(QPainter& painter)
     const int w = std::min(width_, picture_.width());
     const int h = std::min(height_, picture_.height());
     painter.drawImage(QPoint(left_, top_), picture_, QRect(0, 0, w, h));
+    if (overlay_.isNull())
+        return;
+    const QRect area = QRect(overlayAt_, overlay_.size()) & QRect(0, 0, w, h);
+    if (!area.isEmpty())
+        painter.drawImage(QPoint(left_, top_) + area.topLeft(), overlay_, area.translated(-overlayAt_));
 }
 
 } // namespace platform

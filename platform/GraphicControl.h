@@ -63,8 +63,23 @@ public:
     void SetVisible(bool visible);
 
     // The control's picture, drawn at (Left, Top) at its own size and clipped to the bounds.
-    QImage& Picture() { return picture_; }
-    const QImage& Picture() const { return picture_; }
+    // An overlay set with SetPicture is first merged into a picture of the control's own.
+    QImage& Picture()
+    {
+        MergeOverlay();
+        return picture_;
+    }
+    const QImage& Picture() const
+    {
+        MergeOverlay();
+        return picture_;
+    }
+    // Shows base, shared and not copied, with overlay drawn over it from `at` (in the picture's
+    // pixels): controls whose pictures differ from a common one in a small part keep only
+    // that part of their own until their picture is asked for.
+    void SetPicture(const QImage& base, const QImage& overlay = QImage(), QPoint at = QPoint());
+    bool HasOverlay() const { return !overlay_.isNull(); }
+    const QImage& Overlay() const { return overlay_; }
     // Repaints the control's area after its picture or bounds changed.
     void Invalidate();
 
@@ -105,7 +120,11 @@ private:
     int kind_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
-    QImage picture_;
+    void MergeOverlay() const;
+    // Merging the overlay leaves the picture as it looks, so a const control may do it.
+    mutable QImage picture_;
+    mutable QImage overlay_;
+    QPoint overlayAt_;
     std::string hint_;
 };
 

@@ -8,6 +8,7 @@
 #include "DeskFixture.h"
 #include "ObjetoPrueba.h"
 #include "model/Desk.h"
+#include "platform/ControlPanel.h"
 #include "platform/Stream.h"
 
 using namespace platform;
@@ -269,6 +270,38 @@ TEST_F(ObjetoDibujoTest, FrameSharedByElementsAlikeLooksAsDrawnAndStaysTheirOwn)
     segundo.DibujarMarco();
     EXPECT_EQ(segundo.Picture(), marco);
     EXPECT_EQ(tercero.Picture(), marco);
+}
+
+// A numbered element drawn from a frame it shares keeps only the pixels of its number apart,
+// and looks on the panel, and once its picture is asked for, as the first element drawn of the
+// kind, whose frame and number went on a picture of its own; drawing more on it merges first.
+TEST_F(ObjetoDibujoTest, NumberOnASharedFrameIsKeptApartAndLooksAsDrawnWhole)
+{
+    auto dibujar = [](TObjetoPrueba& o) {
+        o.NumId = 90817;
+        o.ColorRelleno = MakeColor(4, 5, 6);  // a fill no other test draws
+        o.DibujarMarco();
+        o.DibujarNumero();
+    };
+    TObjetoPrueba primero(desk, 100, 60, 35, "DEPOSITO_VOL_CTE");
+    dibujar(primero);
+    const QImage entero = primero.Picture().copy();
+    TObjetoPrueba segundo(desk, 200, 60, 35, "DEPOSITO_VOL_CTE");
+    dibujar(segundo);
+    ASSERT_TRUE(segundo.HasOverlay());
+    EXPECT_LE(segundo.Overlay().sizeInBytes() * 2, entero.sizeInBytes()) << "only the number's pixels are its own";
+
+    const QImage enPanel = desk->PanelElementos()->grab(segundo.BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(enPanel, entero);
+    EXPECT_EQ(segundo.Picture(), entero);
+    EXPECT_FALSE(segundo.HasOverlay());
+
+    TObjetoPrueba tercero(desk, 300, 60, 35, "DEPOSITO_VOL_CTE");
+    dibujar(tercero);
+    tercero.DibujarSeleccion();
+    primero.DibujarSeleccion();
+    EXPECT_EQ(tercero.Picture(), primero.Picture());
+    EXPECT_NE(tercero.Picture(), entero);
 }
 
 // An element whose picture may wait for the end of a stream's reading.
