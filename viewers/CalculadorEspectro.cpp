@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -46,8 +47,9 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
     Exigir(std::isfinite(absoluta) && absoluta > 0.0, "the temperature gives no speed of sound");
     velocidadSonido_ = float(std::sqrt(absoluta * 401.8));
 
-    // Times in double, for the frequency step; kept as 32-bit floats for the resampling.
-    std::vector<float> tiempos(n);
+    // Times in double, for the frequency step; kept as 32-bit floats for the resampling, in
+    // place of the angles.
+    std::vector<float>& tiempos = angulo;
     const double divisor = 6.0 * double(regimen);
     const double primero = double(angulo.front()) / divisor;
     const double ultimo = double(angulo.back()) / divisor;
@@ -66,11 +68,6 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
     while (puntos < std::int64_t(n))
         puntos *= 2;
     numPuntos_ = std::int32_t(puntos);
-    tiempos_.assign(std::size_t(numPuntos_), 0.0f);
-    senalRemuestreada_.assign(std::size_t(numPuntos_), 0.0f);
-    parteReal_.assign(std::size_t(numPuntos_ / 2), 0.0f);
-    parteImaginaria_.assign(std::size_t(numPuntos_ / 2), 0.0f);
-
     Remuestrear(tiempos, senal);
     PrepararDatos();
     CalcularFFT(numPuntos_ / 2);
@@ -87,11 +84,6 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
     }
 
     const std::size_t entradas = std::size_t(numFrecuencias_ / 2);
-    frecuencia_.assign(entradas, 0.0f);
-    frecuenciaAdim_.assign(entradas, 0.0f);
-    nivel_.assign(entradas, 0.0f);
-    modulo_.assign(entradas, 0.0f);
-    argumento_.assign(entradas, 0.0f);
     parteReal_.resize(entradas);
     parteImaginaria_.resize(entradas);
     if (entradas > 0) {
@@ -99,16 +91,24 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
         parteReal_[0] = 0.0f;
         parteImaginaria_[0] = 0.0f;
     }
+    // Filled in order rather than zeroed first: on a large transform the zeroing of fresh
+    // memory cost more than the results.
+    for (std::vector<float>* v : {&frecuencia_, &frecuenciaAdim_, &nivel_, &modulo_, &argumento_}) {
+        v->reserve(entradas);
+        if (entradas > 0)
+            v->push_back(0.0f);
+    }
     for (std::size_t j = 1; j < entradas; ++j) {
-        frecuencia_[j] = float(double(j) * pasoFrecuencia_);
-        frecuenciaAdim_[j] = float(double(frecuencia_[j]) / double(velocidadSonido_));
+        const float frecuencia = float(double(j) * pasoFrecuencia_);
+        frecuencia_.push_back(frecuencia);
+        frecuenciaAdim_.push_back(float(double(frecuencia) / double(velocidadSonido_)));
         const double re = parteReal_[j], im = parteImaginaria_[j];
         const double amplitud = std::sqrt(re * re + im * im);
         // A zero amplitude has no logarithm; its level is shown as 0.
-        nivel_[j] = amplitud > 0.0 ? float(20.0 * std::log10(amplitud * 5e9)) : 0.0f;
+        nivel_.push_back(amplitud > 0.0 ? float(20.0 * std::log10(amplitud * 5e9)) : 0.0f);
         const stComplejo z = CrearComplejo(parteReal_[j], parteImaginaria_[j]);
-        modulo_[j] = CalcularModulo(z);
-        argumento_[j] = CalcularArgumento(z);
+        modulo_.push_back(CalcularModulo(z));
+        argumento_.push_back(CalcularArgumento(z));
     }
     Exigir(TodosFinitos(frecuencia_) && TodosFinitos(frecuenciaAdim_) && TodosFinitos(nivel_) &&
                TodosFinitos(modulo_),
@@ -122,12 +122,13 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
 void TCalculadorEspectro::Remuestrear(const std::vector<float>& tiempos, const std::vector<float>& senal)
 {
     const std::size_t n = tiempos.size();
-    const std::size_t puntos = tiempos_.size();
+    const std::size_t puntos = std::size_t(numPuntos_);
     const float paso = float(double(tiempos.back() - tiempos.front()) / double(puntos - 1));
+    tiempos_.reserve(puntos);
     for (std::size_t i = 0; i < puntos; ++i)
-        tiempos_[i] = float(i) * paso + tiempos.front();
-    senalRemuestreada_.front() = senal.front();
-    senalRemuestreada_.back() = senal.back();
+        tiempos_.push_back(float(i) * paso + tiempos.front());
+    senalRemuestreada_.reserve(puntos);
+    senalRemuestreada_.push_back(senal.front());
     std::size_t j = 0;
     for (std::size_t i = 1; i + 1 < puntos; ++i) {
         while (tiempos[j] < tiempos_[i] && j < n - 1)
@@ -135,15 +136,19 @@ void TCalculadorEspectro::Remuestrear(const std::vector<float>& tiempos, const s
         // A grid point that rounds onto the first time interpolates on the first interval.
         const std::size_t k = j == 0 ? 1 : j;
         const float pendiente = (senal[k] - senal[k - 1]) / (tiempos[k] - tiempos[k - 1]);
-        senalRemuestreada_[i] = (tiempos_[i] - tiempos[k]) * pendiente + senal[k];
+        senalRemuestreada_.push_back((tiempos_[i] - tiempos[k]) * pendiente + senal[k]);
     }
+    senalRemuestreada_.push_back(senal.back());
 }
 
 void TCalculadorEspectro::PrepararDatos()
 {
-    for (std::size_t k = 0; k < parteReal_.size(); ++k) {
-        parteReal_[k] = senalRemuestreada_[2 * k];
-        parteImaginaria_[k] = senalRemuestreada_[2 * k + 1];
+    const std::size_t m = senalRemuestreada_.size() / 2;
+    parteReal_.reserve(m);
+    parteImaginaria_.reserve(m);
+    for (std::size_t k = 0; k < m; ++k) {
+        parteReal_.push_back(senalRemuestreada_[2 * k]);
+        parteImaginaria_.push_back(senalRemuestreada_[2 * k + 1]);
     }
 }
 
@@ -170,7 +175,11 @@ void TCalculadorEspectro::CalcularFFT(std::int32_t m)
     }
 
     // Stages of half span 1, 2, 4, ... m/2; the rotation of each comes from the previous
-    // stage's cosine, so no trigonometric function is evaluated per butterfly.
+    // stage's cosine, so no trigonometric function is evaluated per butterfly. Short stages
+    // make their twiddles first, one per offset by the same recurrence, and then walk the values
+    // in order; long stages, whose blocks are few, go offset by offset.
+    constexpr std::int32_t kMitadConTabla = 4096;
+    double giroReal[kMitadConTabla], giroImag[kMitadConTabla];
     double cosenoAnterior = 1.0;
     for (std::int32_t mitad = 1; mitad < m; mitad *= 2) {
         const double seno = std::sqrt((1.0 - cosenoAnterior) / 2.0);
@@ -178,21 +187,36 @@ void TCalculadorEspectro::CalcularFFT(std::int32_t m)
         if (mitad == 1)
             coseno = -coseno;
         cosenoAnterior = coseno;
+        // x[a] +- x[b] * conj(u), in double, stored as 32-bit floats.
+        const auto mariposa = [&re, &im](std::size_t a, std::size_t b, double wr, double wi) {
+            const double tr = double(re[b]) * wr + double(im[b]) * wi;
+            const double ti = double(im[b]) * wr - double(re[b]) * wi;
+            const double ar = re[a], ai = im[a];
+            re[b] = float(ar - tr);
+            im[b] = float(ai - ti);
+            re[a] = float(ar + tr);
+            im[a] = float(ai + ti);
+        };
         double ur = 1.0, ui = 0.0;
-        for (std::int32_t j = 1; j <= mitad; ++j) {
-            for (std::int32_t p = j - 1; p < m; p += 2 * mitad) {
-                const std::size_t a = std::size_t(p), b = std::size_t(p + mitad);
-                // T = x[b] * conj(u)
-                const double tr = double(re[b]) * ur + double(im[b]) * ui;
-                const double ti = double(im[b]) * ur - double(re[b]) * ui;
-                re[b] = float(double(re[a]) - tr);
-                im[b] = float(double(im[a]) - ti);
-                re[a] = float(double(re[a]) + tr);
-                im[a] = float(double(im[a]) + ti);
+        if (mitad <= kMitadConTabla) {
+            for (std::int32_t j = 0; j < mitad; ++j) {
+                giroReal[j] = ur;
+                giroImag[j] = ui;
+                const double nr = ur * coseno - ui * seno;
+                ui = ur * seno + ui * coseno;
+                ur = nr;
             }
-            const double nr = ur * coseno - ui * seno;
-            ui = ur * seno + ui * coseno;
-            ur = nr;
+            for (std::int32_t inicio = 0; inicio < m; inicio += 2 * mitad)
+                for (std::int32_t j = 0; j < mitad; ++j)
+                    mariposa(std::size_t(inicio + j), std::size_t(inicio + j + mitad), giroReal[j], giroImag[j]);
+        } else {
+            for (std::int32_t j = 0; j < mitad; ++j) {
+                for (std::int32_t p = j; p < m; p += 2 * mitad)
+                    mariposa(std::size_t(p), std::size_t(p + mitad), ur, ui);
+                const double nr = ur * coseno - ui * seno;
+                ui = ur * seno + ui * coseno;
+                ur = nr;
+            }
         }
     }
 
