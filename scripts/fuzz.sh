@@ -16,7 +16,7 @@ harnesses=("$@")
 # it by name): mapas (a table map holding "nan" does not read back equal).
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
     grafica datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones mensajessolver
-    monitorizacion espaciotiempo)
+    monitorizacion espaciotiempo espectros)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

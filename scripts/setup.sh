@@ -10,6 +10,7 @@ packages=(
   libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ebgaramond python3-fonttools locales xvfb imagemagick
+  libkissfft-dev
   "$@"
 )
 

@@ -133,6 +133,9 @@ public:
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.
     void mnuAbrirArchivoResInstantClick();
+    // An instantaneous result file chosen by the user (the first, when several were chosen),
+    // opened in a new frequency-domain viewer.
+    void mnuGestionResDominioFrecuenciaClick();
     // The space-time results of a file chosen by the user, shown on the active desk.
     void mnuAbrirArchivoResEspacioTemporalesClick();
     void mnuAyudaOnlineClick();

@@ -55,6 +55,9 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
 // A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
 // saved again.
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
+// Crank angles, an incident and a response wave and the calculation's parameters built from
+// the bytes, through the spectrum and the acoustic-response calculators.
+int Espectros(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -69,6 +72,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"importar", Importar}, {"mapas", Mapas},
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo}};
+    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
+    {"espectros", Espectros}};
 
 } // namespace fuzz

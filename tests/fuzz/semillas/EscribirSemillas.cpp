@@ -6,7 +6,7 @@
 // three and nine values a point, and a long one;
 // and the same for the 1-D table's T1D files (t1d-*); and chart pictures (imagen-*): a small
 // PNG and BMP, and a PNG cut short; the three map files as the program writes
-// them (mapa-*-escrito).
+// them (mapa-*-escrito); and inputs of the spectrum harness (espectros-*).
 // Run it after a kind joins:
 //   build/bin/fuzz_semillas tests/data/corpus
 // The larger network seed and the inputs that once failed are kept in the corpus as they are.
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -112,11 +113,35 @@ bool GuardarFicherosResultados(const QDir& carpeta)
         {"resultados-salto-final", "TIME P1 *\n0.0 1.0\n"},
         {"resultados-nan", "TIME P1 *\n0.0 nan"},
         {"resultados-numero-en-cabecera", "A 12 B *\n1 2"},
+        // A header word one character longer than the frequency-domain viewer takes.
+        {"resultados-cabecera-200", "ANGLE " + std::string(200, 'P') + " *\n0 1\n1 2"},
         {"plantilla-tres-pares", "3\nTIME t\nP1 p_in\nT1 t_in\n"},
         {"plantilla-corta", "9\nTIME t\nP1"},
         {"plantilla-negativa", "-2\nTIME t\n"},
     };
     return GuardarTextos(carpeta, semillas);
+}
+
+// Inputs of the spectrum harness: a mode byte, five parameter bytes (5000 Hz, 25 degC,
+// 3000 rpm, 50 and 100 mm), then per sample an angle step, an incident and a response value;
+// a wave whose maximum frequency keeps no entry; and raw parameters.
+bool GuardarEspectros(const QDir& carpeta)
+{
+    std::vector<std::uint8_t> onda{0, 125, 65, 120, 50, 100};
+    for (int i = 0; i < 96; ++i) {
+        onda.push_back(2);
+        onda.push_back(std::uint8_t(std::int8_t(100.0 * std::cos(i * 0.3))));
+        onda.push_back(std::uint8_t(std::int8_t(50.0 * std::sin(i * 0.7))));
+    }
+    std::vector<std::uint8_t> baja = onda;
+    baja[1] = 0;
+    std::vector<std::uint8_t> cruda{1};
+    for (float v : {1.0e9f, 25.5f, 3000.0f, 0.05f, 0.1f})
+        for (std::size_t k = 0; k < sizeof v; ++k)
+            cruda.push_back(reinterpret_cast<const std::uint8_t*>(&v)[k]);
+    cruda.insert(cruda.end(), onda.begin() + 6, onda.end());
+    return Guardar(carpeta, "espectros-onda", onda) && Guardar(carpeta, "espectros-frecuencia-baja", baja) &&
+           Guardar(carpeta, "espectros-crudos", cruda);
 }
 
 std::vector<std::uint8_t> Imagen(const char* formato)
@@ -219,5 +244,6 @@ int main(int argc, char** argv)
     bien = GuardarImagenes(carpeta) && bien;
     bien = GuardarMapas(carpeta) && bien;
     bien = GuardarFicherosResultados(carpeta) && bien;
+    bien = GuardarEspectros(carpeta) && bien;
     return bien ? 0 : 1;
 }
