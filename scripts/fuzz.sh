@@ -17,7 +17,7 @@ harnesses=("$@")
 # as written), mensajessolver (the harness stops at once on a fatal Qt message), monitorizacion
 # (a loaded monitoring set leaks).
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
-    datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones espaciotiempo mapas)
+    datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones espaciotiempo mapas biblioteca)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

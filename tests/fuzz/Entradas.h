@@ -55,6 +55,9 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
 // A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
 // saved again.
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
+// A folder tree built from the bytes (names taken as raw bytes) listed as the object library:
+// every group and object listed, each reached by its own bytes, none renamed by its caption.
+int Biblioteca(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -69,6 +72,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"importar", Importar}, {"mapas", Mapas},
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo}};
+    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
+    {"biblioteca", Biblioteca}};
 
 } // namespace fuzz
