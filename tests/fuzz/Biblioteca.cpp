@@ -68,6 +68,17 @@ bool EsObjeto(const std::string& nombre)
     return nombre.size() > 4 && nombre.front() != '.' && UpperCase(nombre.substr(nombre.size() - 4)) == ".PCS";
 }
 
+// Removes the tree by its bytes (Qt's own removal cannot reach names that are not UTF-8).
+void Borrar(const std::string& carpeta)
+{
+    for (const DirEntry& e : ListDirectory(carpeta)) {
+        const std::string ruta = carpeta + e.name;
+        if (!DeleteFile(ruta))
+            Borrar(ruta + "/");
+    }
+    RemoveDir(carpeta);
+}
+
 } // namespace
 
 int Biblioteca(const std::uint8_t* datos, std::size_t tamano)
@@ -141,6 +152,7 @@ int Biblioteca(const std::uint8_t* datos, std::size_t tamano)
     }
     Comprobar(gruposVistos == gruposEsperados, "the groups shown are not the folders' names");
     Comprobar(listados == esperados, "the objects listed are not the group's object files");
+    Borrar(raiz);
     return 0;
 }
 
