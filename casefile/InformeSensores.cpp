@@ -11,6 +11,7 @@
 #include "model/UnionADepositoBase.h"
 #include "platform/Messages.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -104,7 +105,7 @@ void GuardarInforme(stContextoEscritura& c)
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(fichero)));
+    QDesktopServices::openUrl(UrlOfPath(fichero));
 }
 
 } // namespace

@@ -49,7 +49,9 @@ TLectorNumeros::Estado TLectorNumeros::Real(float& valor)
     const char* inicio = texto_.c_str() + pos_;
     char* fin = nullptr;
     const float leido = strtof_l(inicio, &fin, CLocale());
-    if (fin == inicio)
+    // "nan", "inf" and numbers beyond a float's range are not values a file can hold: a map
+    // holding one could not be written and read back the same.
+    if (fin == inicio || !std::isfinite(leido))
         return estado_ = Estado::Error;
     pos_ += static_cast<std::size_t>(fin - inicio);
     valor = leido;

@@ -17,7 +17,7 @@ public:
     static TLectorNumeros DeTexto(std::string texto);
 
     // "%f" and "%d": Fin when the text ends before the number, Error when what follows is not
-    // a number (or an integer beyond 32 bits). Once the text has ended or failed, every later
+    // a number (or an integer beyond 32 bits, or a real that is not finite). Once the text has ended or failed, every later
     // read gives the same answer.
     Estado Real(float& valor);
     Estado Entero(std::int32_t& valor);

@@ -1,20 +1,20 @@
 #include "platform/InstanceMark.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <atomic>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace platform {
 
 namespace {
-const QString kPrefix = QStringLiteral("instance-");
-const QString kSuffix = QStringLiteral(".lock");
+const std::string kPrefix = "instance-";
+const std::string kSuffix = ".lock";
 }
 
 InstanceMark::InstanceMark()
@@ -22,8 +22,8 @@ InstanceMark::InstanceMark()
     static std::atomic<int> counter{0};
     // The process id and a counter make the name unique among live runs (and among the main
     // windows of one process, as in the tests).
-    path_ = UserDataDir() + FromQ(kPrefix) + std::to_string(QCoreApplication::applicationPid()) + "-" +
-            std::to_string(++counter) + FromQ(kSuffix);
+    path_ = UserDataDir() + kPrefix + std::to_string(QCoreApplication::applicationPid()) + "-" +
+            std::to_string(++counter) + kSuffix;
     fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd_);
@@ -41,10 +41,14 @@ InstanceMark::~InstanceMark()
 
 bool InstanceMark::OthersRunning() const
 {
-    const QDir dir(PathToQ(UserDataDir()));
+    const std::string dir = UserDataDir();
     bool others = false;
-    for (const QString& name : dir.entryList({kPrefix + "*" + kSuffix}, QDir::Files)) {
-        const std::string path = PathFromQ(dir.filePath(name));
+    for (const DirEntry& entry : ListDirectory(dir)) {
+        const std::string& name = entry.name;
+        if (!entry.isFile || name.size() < kPrefix.size() + kSuffix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0 ||
+            name.compare(name.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+            continue;
+        const std::string path = dir + name;
         if (path == path_)
             continue;
         const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);

@@ -1,6 +1,5 @@
 #include "platform/Messages.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QString>
 
@@ -12,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -52,10 +52,10 @@ std::string ToLatin1(const QString& text)
 bool ReadTable(const std::string& file, std::unordered_map<int, std::string>& texts)
 {
     texts.clear();
-    QFile in(PathToQ(file));
-    if (!in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadWholeFile(file, bytes))
         return false;
-    const QList<QByteArray> lines = in.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     if (lines.isEmpty() || lines.first().trimmed() != kHeader)
         return false;
     for (qsizetype i = 1; i < lines.size(); ++i) {

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <mutex>
 
 #include "platform/Text.h"
@@ -24,18 +25,28 @@ std::string WithSlash(std::string dir)
     return dir;
 }
 
-QString RunningProgram()
+// The running program's file as the file system's bytes: the link /proc/self/exe names it
+// whatever its folders are called.
+std::string RunningProgram()
 {
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    std::string path(4096, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (n < 0)
+            return PathFromQ(QCoreApplication::applicationFilePath());
+        if (static_cast<std::size_t>(n) < path.size()) {
+            path.resize(static_cast<std::size_t>(n));
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
 } // namespace
 
-std::string ProgramPath() { return PathFromQ(RunningProgram()); }
+std::string ProgramPath() { return RunningProgram(); }
 
-std::string ProgramDir() { return WithSlash(PathFromQ(QFileInfo(RunningProgram()).absolutePath())); }
+std::string ProgramDir() { return ExtractFilePath(RunningProgram()); }
 
 std::string UserDataDir()
 {
@@ -46,7 +57,7 @@ std::string UserDataDir()
             dir = QDir::homePath() + QStringLiteral("/.local/share/Quarix");
         userDir = WithSlash(PathFromQ(dir));
     }
-    QDir().mkpath(PathToQ(userDir));
+    ForceDirectories(userDir);
     return userDir;
 }
 
@@ -58,7 +69,9 @@ void SetUserDataDir(const std::string& dir)
 
 std::string HomeDir()
 {
-    return WithSlash(PathFromQ(QDir::homePath()));
+    // The system's own bytes when it names the folder; Qt's decoded path otherwise.
+    const char* home = std::getenv("HOME");
+    return WithSlash(home && *home == '/' ? std::string(home) : PathFromQ(QDir::homePath()));
 }
 
 std::string AbsolutePath(const std::string& path)

@@ -3,11 +3,11 @@
 #include <csignal>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
@@ -29,8 +29,9 @@ void InitPlatform(const PlatformOptions& options)
     // The desk's numbers are drawn in Garamond. The build puts beside the program a copy of
     // EB Garamond whose plain digits are its lining figures (old-style figures make "10" read
     // "IO"); its texts measure as EB Garamond's. Without it, EB Garamond itself is used.
-    const QString lining = PathToQ(ProgramDir() + "fonts/EBGaramondLining-Regular.otf");
-    if (QFile::exists(lining) && QFontDatabase::addApplicationFont(lining) >= 0)
+    QByteArray lining;
+    if (ReadWholeFile(ProgramDir() + "fonts/EBGaramondLining-Regular.otf", lining) &&
+        QFontDatabase::addApplicationFontFromData(lining) >= 0)
         QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond Lining"));
     QFont::insertSubstitution(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"));
     SetDecimalSeparator('.');

@@ -1,5 +1,7 @@
 #include "platform/QtUiDriver.h"
 
+#include "platform/Files.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include "platform/Color.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -115,7 +118,7 @@ std::vector<std::string> ChosenFiles(const QFileDialog& dialog)
 {
     std::vector<std::string> files;
     for (const QString& f : dialog.selectedFiles())
-        files.push_back(PathFromQ(f));
+        files.push_back(PathFromChosen(f));
     return files;
 }
 
@@ -151,7 +154,7 @@ bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& direct
     const QString chosen = QFileDialog::getExistingDirectory(ActiveParent(), Q(caption), PathToQ(directory));
     if (chosen.isEmpty())
         return false;
-    directory = PathFromQ(chosen);
+    directory = PathFromChosen(chosen);
     return true;
 }
 

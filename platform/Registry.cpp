@@ -17,6 +17,9 @@ namespace {
 // Each stored value carries its kind in front of its text.
 const QString kIntegerTag = QStringLiteral("dword:");
 const QString kStringTag = QStringLiteral("sz:");
+// A path whose bytes do not survive decoding (not valid UTF-8) is stored percent-encoded
+// behind this mark, so it reads back as the same bytes; so is a path that starts with it.
+const QString kPathBytesMark = QStringLiteral("%bytes%");
 // Marks a key that was created empty, so it exists before it holds any value. No escaped
 // name can be equal to it ('%' is always followed by two hex digits there).
 const QString kKeyMarker = QStringLiteral("%key");
@@ -167,7 +170,14 @@ QString Registry::ReadStringValue(const std::string& name)
 
 std::string Registry::ReadString(const std::string& name) { return ReadStringValue(name).toLatin1().toStdString(); }
 
-std::string Registry::ReadPath(const std::string& name) { return PathFromQ(ReadStringValue(name)); }
+std::string Registry::ReadPath(const std::string& name)
+{
+    const QString stored = ReadStringValue(name);
+    if (!stored.startsWith(kPathBytesMark))
+        return PathFromQ(stored);
+    const QByteArray bytes = QByteArray::fromPercentEncoding(stored.mid(kPathBytesMark.size()).toLatin1());
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
 
 void Registry::WriteInteger(const std::string& name, std::int32_t value)
 {
@@ -183,7 +193,13 @@ void Registry::WriteString(const std::string& name, const std::string& value)
 
 void Registry::WritePath(const std::string& name, const std::string& path)
 {
-    Store(*settings_, currentKey_, ValueKey(name), kStringTag + PathToQ(path));
+    const QString text = PathToQ(path);
+    if (PathFromQ(text) == path && !text.startsWith(kPathBytesMark)) {
+        Store(*settings_, currentKey_, ValueKey(name), kStringTag + text);
+        return;
+    }
+    const QByteArray bytes(path.data(), qsizetype(path.size()));
+    Store(*settings_, currentKey_, ValueKey(name), kStringTag + kPathBytesMark + QString::fromLatin1(bytes.toPercentEncoding("/")));
 }
 
 bool Registry::DeleteValue(const std::string& name)

@@ -1,11 +1,14 @@
 #include "platform/Stream.h"
 
 #include <QFile>
-#include <QString>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <limits>
 
 #include "platform/Exception.h"
@@ -323,27 +326,29 @@ void MemoryStream::SaveToFile(const std::string& name) const { SaveFile(name, by
 
 // --- FileStream ---
 
-FileStream::FileStream(const std::string& name, FileMode mode)
-    : name_(name), file_(std::make_unique<QFile>(PathToQ(name)))
+FileStream::FileStream(const std::string& name, FileMode mode) : name_(name), file_(std::make_unique<QFile>())
 {
-    bool opened = false;
-    switch (mode) {
-    case FileMode::Create:
-        opened = file_->open(QIODevice::ReadWrite | QIODevice::Truncate);
-        break;
-    case FileMode::OpenRead:
-        opened = file_->open(QIODevice::ReadOnly);
-        break;
-    case FileMode::OpenReadWrite:
-        opened = file_->open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
-        break;
+    // Opened by the path's bytes (a name need not be valid UTF-8); the file then works on the
+    // handle, which it closes.
+    static const int flags[] = {O_RDWR | O_CREAT | O_TRUNC, O_RDONLY, O_RDWR};
+    static const QIODevice::OpenMode modes[] = {QIODevice::ReadWrite, QIODevice::ReadOnly, QIODevice::ReadWrite};
+    const int index = static_cast<int>(mode);
+    errno = ENOENT;
+    int fd = name.empty() ? -1 : ::open(name.c_str(), flags[index] | O_CLOEXEC, 0666);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        fd = -1;
+        errno = EISDIR;
     }
-    if (opened)
+    const int reason = errno;
+    if (fd >= 0 && file_->open(fd, modes[index], QFileDevice::AutoCloseHandle))
         return;
-    const std::string reason = FromQ(file_->errorString());
+    if (fd >= 0)
+        ::close(fd);
     if (mode == FileMode::Create)
-        throw EFCreateError("Cannot create file \"" + PathForMessage(name) + "\". " + reason);
-    throw EFOpenError("Cannot open file \"" + PathForMessage(name) + "\". " + reason);
+        throw EFCreateError("Cannot create file \"" + PathForMessage(name) + "\". " + std::strerror(reason));
+    throw EFOpenError("Cannot open file \"" + PathForMessage(name) + "\". " + std::strerror(reason));
 }
 
 FileStream::~FileStream() = default;

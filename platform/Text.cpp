@@ -2,10 +2,9 @@
 
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -718,23 +718,30 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext)
 
 bool FileExists(const std::string& name)
 {
-    const QFileInfo info(PathToQ(name));
-    return !name.empty() && info.exists() && !info.isDir();
+    const FileStatus status = StatusOf(name);
+    return status.exists && !status.isDir;
 }
 
 bool DeleteFile(const std::string& name)
 {
-    return !name.empty() && QFile::remove(PathToQ(name));
+    return !name.empty() && ::unlink(name.c_str()) == 0;
 }
 
 bool DirectoryExists(const std::string& name)
 {
-    return !name.empty() && QFileInfo(PathToQ(name)).isDir();
+    return StatusOf(name).isDir;
 }
 
 bool ForceDirectories(const std::string& dir)
 {
-    return !dir.empty() && QDir().mkpath(PathToQ(dir));
+    if (dir.empty())
+        return false;
+    // Each folder of the path in turn, from the root down; one made meanwhile by someone else
+    // is as good as one made here.
+    for (std::size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
+        if (!DirectoryExists(dir.substr(0, slash)))
+            CreateDir(dir.substr(0, slash));
+    return DirectoryExists(dir) || CreateDir(dir) || DirectoryExists(dir);
 }
 
 } // namespace platform

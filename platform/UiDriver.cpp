@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QUrl>
 
+#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -35,7 +36,7 @@ bool UiDriver::InputName(const std::string& caption, const std::string& prompt, 
 
 bool UiDriver::OpenDocument(const std::string& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQ(path)));
+    return QDesktopServices::openUrl(UrlOfPath(path));
 }
 
 bool OpenFileDialog(FileDialogRequest request, std::vector<std::string>& files)

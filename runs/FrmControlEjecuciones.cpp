@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -22,6 +21,7 @@
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -255,10 +255,10 @@ void TfrmControlEjecuciones::AddEjecucionYLanzar(const std::string& exe, const s
 
 void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 {
-    QFile f(platform::PathToQ(fichero));
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!platform::ReadWholeFile(fichero, bytes))
         return;
-    for (const stEjecucion& e : TFicheroGrupo::Leer(f.readAll().toStdString()))
+    for (const stEjecucion& e : TFicheroGrupo::Leer(bytes.toStdString()))
         AddEjecucion(e.Exe, e.Datos, e.Salida);
 }
 
@@ -368,7 +368,7 @@ void TfrmControlEjecuciones::mnuAddToCalculosPendientesClick()
 void TfrmControlEjecuciones::mnuVisualizarFichSalidaClick()
 {
     TGestorCalculo* g = Seleccionado();
-    if (g && !g->FicheroSalida().empty() && QFile::exists(platform::PathToQ(g->FicheroSalida())))
+    if (g && !g->FicheroSalida().empty() && platform::StatusOf(g->FicheroSalida()).exists)
         platform::Ui().OpenDocument(g->FicheroSalida());
 }
 
@@ -516,7 +516,7 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
     mnuDetenerCalculo->setEnabled(calculando || g->Pendiente());
     mnuEliminarCalculo->setEnabled(!calculando);
     mnuVisualizarFichSalida->setEnabled(!calculando && !g->FicheroSalida().empty() &&
-                                        QFile::exists(platform::PathToQ(g->FicheroSalida())));
+                                        platform::StatusOf(g->FicheroSalida()).exists);
     mnuDefinirOrden->setEnabled(!calculando && Filas() > 1);
     // The instantaneous entry keeps its disabled state.
     mnuMonitorizarResMedios->setEnabled(!g->ResMediosMonitorizados.Columnas.empty());

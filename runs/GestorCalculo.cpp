@@ -140,7 +140,7 @@ void TGestorCalculo::Lanzar()
     ActualizarVentanasGraficas();
     CerrarProceso();
     if (!ficheroSalida_.empty())
-        QFile::remove(platform::PathToQ(ficheroSalida_));
+        platform::DeleteFile(ficheroSalida_);
     for (int c : {3, 4, 5})
         PonerTexto(c, "");
     // The channel listens before the solver starts; without it the solver is not started.

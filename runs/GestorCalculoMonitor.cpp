@@ -1,6 +1,5 @@
 // Live monitoring of a run's result files: the header reloads, the mean file's new rows, and
 // the bookkeeping of the curves and of the graph windows that show them.
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -14,16 +13,16 @@
 #include "runs/FrmDefinirResultadoMonitorizado.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "platform/Files.h"
 
 namespace {
 
 // The file's lines; a final line break makes no empty line; CR before LF goes.
 std::vector<std::string> LeerLineas(const std::string& fichero)
 {
-    QFile f(platform::PathToQ(fichero));
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray todo;
+    if (!platform::ReadWholeFile(fichero, todo))
         throw platform::Exception("Cannot open file \"" + fichero + "\"");
-    const QByteArray todo = f.readAll();
     std::vector<std::string> lineas;
     qsizetype desde = 0;
     while (desde < todo.size()) {
@@ -91,7 +90,7 @@ void TGestorCalculo::LeerCabeceraResInstant() { LeerCabecera(ResInstantMonitoriz
 
 void TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
 {
-    if (!QFile::exists(platform::PathToQ(set.Fichero)))
+    if (!platform::StatusOf(set.Fichero).exists)
         return;
     try {
         const std::vector<std::string> lineas = LeerLineas(set.Fichero);

@@ -12,11 +12,9 @@ build="${QUARIX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${1:-600}"
 shift || true
 harnesses=("$@")
-# Not in the default run until the fault its first run found is mended (named in its issue; run
-# it by name): mapas (a table map holding "nan" does not read back equal).
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
     grafica datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones mensajessolver
-    monitorizacion espaciotiempo espectros)
+    monitorizacion espaciotiempo espectros mapas biblioteca)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +15,7 @@
 #include "model/Objeto.h"
 #include "platform/DragTree.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -33,6 +31,8 @@ namespace {
 constexpr int kImagenGrupo = 0;
 constexpr int kImagenObjeto = 1;
 const char* const kExtension = ".PCS";
+// The folder of a group, as the file system's bytes: its caption is only the name as shown.
+constexpr int kRolCarpeta = Qt::UserRole + 2;
 
 void Error(int mensaje) { MessageBox(LoadStr(mensaje), LoadStr(401), MB_ICONERROR | MB_TASKMODAL); }
 
@@ -58,15 +58,34 @@ std::string NombreEntrada(const std::string& nombre)
 // extension (the tree lists Bend.pcs and Bend.PCS alike as Bend).
 bool ObjetoExiste(const std::string& grupo, const std::string& nombre)
 {
-    const QString buscado = PathToQ(nombre);
-    for (const QString& f : QDir(PathToQ(grupo)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        if (f.size() == buscado.size() + 4 && f.startsWith(buscado) && f.endsWith(kExtension, Qt::CaseInsensitive))
+    for (const DirEntry& f : ListDirectory(grupo))
+        if (!f.isDir && f.name.size() == nombre.size() + 4 && f.name.compare(0, nombre.size(), nombre) == 0 &&
+            UpperCase(f.name.substr(nombre.size())) == kExtension)
             return true;
     return false;
 }
 
+// The name of an object's file without its extension, as the file system's bytes.
+std::string NombreObjeto(const std::string& fichero)
+{
+    const std::string nombre = ExtractFileName(fichero);
+    return nombre.substr(0, nombre.size() - 4);
+}
+
+void PonerCarpeta(QTreeWidgetItem* grupo, const std::string& carpeta)
+{
+    grupo->setData(0, kRolCarpeta, QByteArray(carpeta.data(), qsizetype(carpeta.size())));
+}
+
 bool EsObjeto(const QTreeWidgetItem* item) { return item && !DragTree::ItemFile(item).empty(); }
 bool EsGrupo(const QTreeWidgetItem* item) { return item && !item->parent(); }
+
+// The folder of a group, ending in '/'.
+std::string CarpetaGrupo(const QTreeWidgetItem* grupo)
+{
+    const QByteArray bytes = grupo->data(0, kRolCarpeta).toByteArray();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
 
 // The pictures of groups and objects: the style's folder and file.
 QIcon Icono(int imagen)
@@ -99,7 +118,7 @@ TfrmCustomObjects::TfrmCustomObjects(TfrmPrincipal* owner) : QWidget(owner, Qt::
     // The default folders are made when missing; any other folder is the user's to make.
     for (int i = 0; i < 2; ++i)
         if (Directorio(i) == DirectorioDefecto(i))
-            QDir().mkpath(PathToQ(Directorio(i)));
+            ForceDirectories(Directorio(i));
     LlenarArboles();
     if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect r = pantalla->geometry();
@@ -194,9 +213,9 @@ void TfrmCustomObjects::LlenarArbol(int indice)
     arbol->clear();
     (indice == 0 ? StatusBar1 : StatusBar2)->setText(PathToQ(carpeta));
     // Without its trailing separator, so that a file named as the folder is seen as a file.
-    const QFileInfo info(PathToQ(carpeta.size() > 1 && carpeta.back() == '/' ? carpeta.substr(0, carpeta.size() - 1) : carpeta));
+    const FileStatus info = StatusOf(carpeta.size() > 1 && carpeta.back() == '/' ? carpeta.substr(0, carpeta.size() - 1) : carpeta);
     // A folder that is not there yet is an empty library; one that cannot be read is an error.
-    const bool error = !carpeta.empty() && info.exists() && (!info.isDir() || !info.isReadable() || !info.isExecutable());
+    const bool error = !carpeta.empty() && info.exists && (!info.isDir || !info.readable || !info.searchable);
     arbol->setEnabled(!error);
     QPalette paleta = arbol->palette();
     paleta.setColor(QPalette::Base, error ? QColor(128, 128, 128) : QColor(Qt::white));
@@ -205,19 +224,24 @@ void TfrmCustomObjects::LlenarArbol(int indice)
         Error(9900);
         return;
     }
-    if (carpeta.empty() || !info.exists())
+    if (carpeta.empty() || !info.exists)
         return;
-    const QDir::SortFlags orden = QDir::Name | QDir::IgnoreCase;
-    const QDir dir(PathToQ(carpeta));
-    for (const QFileInfo& g : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, orden)) {
-        auto* grupo = new QTreeWidgetItem(arbol, QStringList{g.fileName()});
+    // Names are listed as the file system holds them and shown decoded; a byte that is not
+    // valid UTF-8 shows as a replacement character, and the item keeps the bytes.
+    for (const DirEntry& g : ListDirectory(carpeta)) {
+        if (!g.isDir || g.Hidden())
+            continue;
+        auto* grupo = new QTreeWidgetItem(arbol, QStringList{PathToQ(g.name)});
         grupo->setIcon(0, Icono(kImagenGrupo));
-        const QDir sub(g.filePath());
-        for (const QFileInfo& f : sub.entryInfoList({"*.pcs"}, QDir::Files, orden)) {
-            auto* objeto = new QTreeWidgetItem(grupo, QStringList{f.fileName().chopped(4)});
+        const std::string sub = carpeta + g.name + "/";
+        PonerCarpeta(grupo, sub);
+        for (const DirEntry& f : ListDirectory(sub)) {
+            if (!f.isFile || f.Hidden() || f.name.size() < 4 || UpperCase(ExtractFileExt(f.name)) != kExtension)
+                continue;
+            auto* objeto = new QTreeWidgetItem(grupo, QStringList{PathToQ(NombreObjeto(f.name))});
             objeto->setIcon(0, Icono(kImagenObjeto));
             objeto->setFlags(objeto->flags() | Qt::ItemIsEditable);
-            DragTree::SetItemFile(objeto, PathFromQ(f.filePath()));
+            DragTree::SetItemFile(objeto, sub + f.name);
         }
     }
     arbol->expandAll();
@@ -239,7 +263,7 @@ void TfrmCustomObjects::CrearGrupo(int indice)
     const std::string nombre = NombreEntrada(respuesta);
     if (nombre.empty())
         return;
-    if (QDir().mkdir(PathToQ(Directorio(indice) + nombre)))
+    if (CreateDir(Directorio(indice) + nombre))
         LlenarArboles();
     else
         Error(700);
@@ -282,14 +306,15 @@ void TfrmCustomObjects::ObjetoEditado(QTreeWidgetItem* item)
 bool TfrmCustomObjects::RenombrarObjeto(QTreeWidgetItem* item, const QString& nombre)
 {
     const std::string viejo = DragTree::ItemFile(item);
-    const QString captionVieja = PathToQ(ExtractFileName(viejo)).chopped(4);
-    const std::string nuevo = ExtractFilePath(viejo) + PathFromQ(nombre) + kExtension;
+    const QString captionVieja = PathToQ(NombreObjeto(viejo));
+    // The caption as shown is the old name: a name whose bytes do not decode stays as it is.
+    const std::string bytes = nombre == captionVieja ? NombreObjeto(viejo) : PathFromQ(nombre);
+    const std::string nuevo = ExtractFilePath(viejo) + bytes + kExtension;
     bool hecho = false;
     if (!NombreValido(nombre)) {
         Error(704);
-    } else if (nuevo != viejo && !ObjetoExiste(ExtractFilePath(viejo), PathFromQ(nombre))) {
-        // QFile::rename refuses to replace an existing file, unlike a plain rename.
-        hecho = QFile::rename(PathToQ(viejo), PathToQ(nuevo));
+    } else if (nuevo != viejo && !ObjetoExiste(ExtractFilePath(viejo), bytes)) {
+        hecho = RenameFile(viejo, nuevo);
     }
     const QSignalBlocker bloqueo(item->treeWidget());
     if (hecho)
@@ -305,16 +330,16 @@ void TfrmCustomObjects::Eliminar(int indice)
     if (!item || arbol->Editing())
         return;
     if (EsObjeto(item)) {
-        const std::string pregunta = LoadStr(609) + PathForMessage(PathFromQ(item->text(0))) + " " + LoadStr(610);
+        const std::string pregunta = LoadStr(609) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + " " + LoadStr(610);
         if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             return;
-        if (QFile::remove(PathToQ(DragTree::ItemFile(item))))
+        if (DeleteFile(DragTree::ItemFile(item)))
             LlenarArboles();
         else
             Error(703);
         return;
     }
-    if (QDir().rmdir(PathToQ(Directorio(indice) + PathFromQ(item->text(0)))))
+    if (RemoveDir(CarpetaGrupo(item)))
         LlenarArboles();
     else
         Error(702);
@@ -336,7 +361,7 @@ void TfrmCustomObjects::ArbolDragOver(int indice, DragSource* source, QTreeWidge
 void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidgetItem* item)
 {
     if (!dynamic_cast<TObjeto*>(source)) {
-        MoverObjeto(indice, Arbol(indice)->currentItem(), item);
+        MoverObjeto(Arbol(indice)->currentItem(), item);
         return;
     }
     if (EsObjeto(item)) {
@@ -350,7 +375,7 @@ void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidge
     const std::string nombre = NombreEntrada(respuesta);
     if (nombre.empty())
         return;
-    const std::string grupo = Directorio(indice) + PathFromQ(item->text(0)) + "/";
+    const std::string grupo = CarpetaGrupo(item);
     const std::string fichero = grupo + nombre + kExtension;
     if (ObjetoExiste(grupo, nombre)) {
         Error(701);
@@ -373,14 +398,14 @@ void TfrmCustomObjects::GuardarObjeto(DragSource* source, const std::string& fic
     }
 }
 
-void TfrmCustomObjects::MoverObjeto(int indice, QTreeWidgetItem* objeto, QTreeWidgetItem* grupo)
+void TfrmCustomObjects::MoverObjeto(QTreeWidgetItem* objeto, QTreeWidgetItem* grupo)
 {
     const std::string viejo = DragTree::ItemFile(objeto);
-    const std::string carpeta = Directorio(indice) + PathFromQ(grupo->text(0)) + "/";
-    const std::string nuevo = carpeta + PathFromQ(objeto->text(0)) + kExtension;
-    if (nuevo == viejo || ObjetoExiste(carpeta, PathFromQ(objeto->text(0))))
+    const std::string carpeta = CarpetaGrupo(grupo);
+    const std::string nuevo = carpeta + NombreObjeto(viejo) + kExtension;
+    if (nuevo == viejo || ObjetoExiste(carpeta, NombreObjeto(viejo)))
         return;
-    if (QFile::rename(PathToQ(viejo), PathToQ(nuevo)))
+    if (RenameFile(viejo, nuevo))
         LlenarArboles();
 }
 

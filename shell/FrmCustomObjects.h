@@ -72,6 +72,6 @@ private:
     void LlenarArbol(int indice);
     int IndiceDe(const platform::DragTree* arbol) const { return arbol == tvCustomObjects1 ? 0 : 1; }
     void GuardarObjeto(platform::DragSource* source, const std::string& fichero);
-    void MoverObjeto(int indice, QTreeWidgetItem* objeto, QTreeWidgetItem* grupo);
+    void MoverObjeto(QTreeWidgetItem* objeto, QTreeWidgetItem* grupo);
     void ObjetoEditado(QTreeWidgetItem* item);
 };

@@ -1,5 +1,4 @@
 // The main window's solver-run commands: run-control windows and the run of the active desk.
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -7,6 +6,7 @@
 #include "runs/FrmControlEjecuciones.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
+#include "platform/Files.h"
 
 TfrmControlEjecuciones* TfrmPrincipal::NuevoControlEjecuciones()
 {
@@ -33,7 +33,7 @@ void TfrmPrincipal::cmdEjecutarClick()
     TfrmDesk* desk = DeskActivo();
     if (!desk)
         return;
-    if (!QFile::exists(platform::PathToQ(desk->NombreFicheroDatos)) || !desk->ProyectoGuardado)
+    if (!platform::StatusOf(desk->NombreFicheroDatos).exists || !desk->ProyectoGuardado)
         if (desk->GuardarFicheroDatos("") != 0)
             return;
     NuevoControlEjecuciones()->AddEjecucionYLanzar(FicheroExeVETRA, desk->NombreFicheroDatos, "");

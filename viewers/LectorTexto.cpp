@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <limits>
 
-#include <QFile>
 
 #include "platform/CFormat.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -17,11 +17,8 @@ bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 
 bool TLectorTexto::LeerFichero(const std::string& fichero, std::string& texto)
 {
-    QFile archivo(QFile::decodeName(QByteArray::fromStdString(fichero)));
-    if (!archivo.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray datos = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError)
+    QByteArray datos;
+    if (!platform::ReadWholeFile(fichero, datos))
         return false;
     texto = datos.toStdString();
     return true;

@@ -1,6 +1,7 @@
 #include "dialogs/maps/FrmDefinirMapaCompDeImagen.h"
 
 #include <QCloseEvent>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QScrollArea>
@@ -12,6 +13,7 @@
 #include "dialogs/maps/FrmToolsImageMapa.h"
 #include "dialogs/maps/ImagenMapa.h"
 #include "platform/Text.h"
+#include "platform/Files.h"
 
 using namespace platform;
 
@@ -64,7 +66,11 @@ bool TfrmDefinirMapaCompDeImagen::CargarImagen(const std::string& fichero, QImag
     const std::string extension = LowerCase(ExtractFileExt(fichero));
     if (extension == ".emf" || extension == ".wmf")
         return false;
-    QImageReader lector(PathToQ(fichero));
+    QByteArray bytes;
+    if (!ReadWholeFile(fichero, bytes))
+        return false;
+    QBuffer buffer(&bytes);
+    QImageReader lector(&buffer);
     lector.setDecideFormatFromContent(true);
     QImage leida;
     if (!lector.read(&leida) || leida.isNull())

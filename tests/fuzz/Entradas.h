@@ -58,6 +58,9 @@ int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
 // Crank angles, an incident and a response wave and the calculation's parameters built from
 // the bytes, through the spectrum and the acoustic-response calculators.
 int Espectros(const std::uint8_t* datos, std::size_t tamano);
+// A folder tree built from the bytes (names taken as raw bytes) listed as the object library:
+// every group and object listed, each reached by its own bytes, none renamed by its caption.
+int Biblioteca(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -73,6 +76,6 @@ inline constexpr stEntrada kEntradas[] = {
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
     {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
-    {"espectros", Espectros}};
+    {"espectros", Espectros}, {"biblioteca", Biblioteca}};
 
 } // namespace fuzz

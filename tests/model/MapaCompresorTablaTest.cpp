@@ -168,7 +168,11 @@ TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLea
         EXPECT_EQ(t.TemperaturaReferencia, 25.0f);
     }
     const TMapaCompresorTabla original = TablaDePrueba();
-    for (const char* texto : std::initializer_list<const char*>{"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n", nullptr})
+    // A value that is not finite (as written, or beyond a float's range) is no value: a table
+    // holding it could not be saved and read back the same.
+    for (const char* texto : std::initializer_list<const char*>{"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n",
+                                                                "nan 25 1\n1000 0.5 1.2 0.72\n", "1 inf 0\n", "1 25 1\n1000 nan 1.2 0.72\n",
+                                                                "1 25 1\n1000 0.5 1e39 0.72\n", "1 25 1\n-inf 0.5 1.2 0.72\n", nullptr})
         ComprobarLecturaRechazada(original, texto, 7402);
     ComprobarEscrituraFallida(original, 7403);
 }

@@ -298,6 +298,8 @@ TEST_F(MapaCompresorFicheroTest, RefusedFilesShowTheErrorAndLeaveTheMap)
         "1 20 20000 30000 10000 0.02 0.06 1e-30 0\n",              // a billion points
         "1 20 20000 nan 10000 0.02 0.06 0.02 0\n",
         "1 20 20000 30000 10000 0.02 inf 0.02 0\n",
+        "nan 20 20000 30000 10000 0.02 0.06 0.02 0\n",           // reference state not finite
+        "1 20 20000 30000 10000 0.02 0.06 0.02 0\n0.1 0.2 1.5\nnan\n",  // a ratio not finite
         "1 20 20000 30000 10000 0.02 0.06 0.02 99999999999\n",     // count beyond 32 bits
     };
     const TMapaCompresor original = MapaDePrueba();

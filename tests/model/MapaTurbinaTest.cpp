@@ -183,7 +183,7 @@ TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap
     // A rack position the turbine's record cannot give back (kept as a float), read whole or
     // in a curve cut short, makes the file unreadable.
     for (const char* texto : std::initializer_list<const char*>{"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n",
-                                                                "1\n0 2147483647 5\n", "1\n0 16777217 5\n", "1 0\n2147483647", nullptr})
+                                                                "1\n0 2147483647 5\n", "1\n0 16777217 5\n", "1 0\n2147483647", "1\n1 1 nan\n", "1\n1 1 5\n0.3 inf 0.9 0.5\n", nullptr})
         ComprobarLecturaRechazada(original, texto, 9106);
     ComprobarEscrituraFallida(original, 9107);
 }

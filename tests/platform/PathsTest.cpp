@@ -59,6 +59,26 @@ TEST(PathsInAnyScript, SettingsStoreKeepsPathValuesAsTheirBytes)
     Registry::SetStoreFile(anterior);
 }
 
+// Path values whose bytes are not valid UTF-8 (Latin-1 names of an older system) read back as
+// the same bytes, and so does a valid name that looks like the stored form of such a path.
+TEST(PathsInAnyScript, SettingsKeepPathsThatAreNotUtf8)
+{
+    const std::string anterior = Registry::StoreFile();
+    QTemporaryDir tmp;
+    Registry::SetStoreFile(tmp.path().toStdString() + "/settings.ini");
+    for (const std::string ruta : {"/x/caf\xE9/a\xF1o.PCS", "/x/\xFF\xFE%41 b.PCS", "%bytes%/x", "/x/caf\xC3\xA9.PCS"}) {
+        {
+            Registry r;
+            ASSERT_TRUE(r.OpenKey("Software\\Vetra preprocessing", true));
+            r.WritePath("Proyecto1", ruta);
+        }
+        Registry r;
+        ASSERT_TRUE(r.OpenKey("Software\\Vetra preprocessing", false));
+        EXPECT_EQ(r.ReadPath("Proyecto1"), ruta);
+    }
+    Registry::SetStoreFile(anterior);
+}
+
 TEST(PathsInAnyScript, PerUserFolderAndSettingsLiveUnderAHomeInAnyScript)
 {
     const std::string usuario = UserDataDir(), almacen = Registry::StoreFile();

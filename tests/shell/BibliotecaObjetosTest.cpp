@@ -15,6 +15,7 @@
 #include "platform/DragTree.h"
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/SaveFile.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "shell/FrmCustomObjects.h"
@@ -370,6 +371,56 @@ TEST_F(BibliotecaTest, GroupsAndObjectsNamedInAnyScriptKeepTheirNames)
         EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + n.fichero + " " + LoadStr(610));
         EXPECT_TRUE(Existe("lib2/" + grupo + "/" + n.fichero + ".PCS")) << "No keeps it";
     }
+}
+
+// Names that are not valid UTF-8 (here Latin-1 bytes, as an older system wrote them): the
+// trees list them, shown with a replacement character, and every command reaches the file by
+// its own bytes; a caption left as shown never renames anything.
+TEST_F(BibliotecaTest, NamesThatAreNotUtf8AreListedAndReachedByTheirBytes)
+{
+    const std::string grupo = raiz + "lib1/caf\xE9/";
+    ASSERT_TRUE(ForceDirectories(grupo));
+    SaveFile(grupo + "a\xF1o.PCS", std::vector<std::uint8_t>{'x'});
+    lib->LlenarArboles();
+    const QString cafe = QString::fromUtf8("caf\xEF\xBF\xBD");  // caf + U+FFFD
+    const QString ano = QString::fromUtf8("a\xEF\xBF\xBDo");
+    EXPECT_EQ(Arbol(0), (std::vector<std::string>{"caf\xEF\xBF\xBD: a\xEF\xBF\xBDo", "exhaust:", "Intake: Bend Runner"}));
+    QTreeWidgetItem* objeto = Item(0, cafe, ano);
+    ASSERT_NE(objeto, nullptr);
+    EXPECT_EQ(DragTree::ItemFile(objeto), grupo + "a\xF1o.PCS");
+
+    // An edit that leaves the caption as shown renames nothing.
+    EXPECT_FALSE(lib->RenombrarObjeto(objeto, ano));
+    EXPECT_TRUE(FileExists(grupo + "a\xF1o.PCS"));
+    EXPECT_EQ(DragTree::ItemFile(objeto), grupo + "a\xF1o.PCS");
+    EXPECT_EQ(objeto->text(0), ano);
+
+    // The selection stored into the group, and an object placed on the desk from it.
+    TObjeto* nodo = Seleccionado();
+    ui->AnswerQuery(true, "Nuevo");
+    lib->ArbolDragDrop(0, nodo, Item(0, cafe));
+    EXPECT_TRUE(FileExists(grupo + "Nuevo.PCS"));
+    const std::size_t antes = desk->Objetos().size();
+    lib->tvCustomObjects1->setCurrentItem(Item(0, cafe, "Nuevo"));
+    desk->imgFondoDragDrop(lib->tvCustomObjects1, 10, 10);
+    EXPECT_EQ(desk->Objetos().size(), antes + 1);
+
+    // Renamed, moved to another group, deleted; then the empty group goes.
+    ASSERT_TRUE(lib->RenombrarObjeto(Item(0, cafe, ano), "Codo"));
+    EXPECT_TRUE(FileExists(grupo + "Codo.PCS"));
+    EXPECT_FALSE(FileExists(grupo + "a\xF1o.PCS"));
+    lib->tvCustomObjects1->setCurrentItem(Item(0, cafe, "Codo"));
+    lib->ArbolDragDrop(0, lib->tvCustomObjects1, Item(0, "exhaust"));
+    EXPECT_TRUE(FileExists(raiz + "lib1/exhaust/Codo.PCS"));
+    EXPECT_FALSE(FileExists(grupo + "Codo.PCS"));
+    lib->tvCustomObjects1->setCurrentItem(Item(0, cafe, "Nuevo"));
+    ui->AnswerBoxes({IDYES});
+    lib->Eliminar(0);
+    EXPECT_FALSE(FileExists(grupo + "Nuevo.PCS"));
+    lib->tvCustomObjects1->setCurrentItem(Item(0, cafe));
+    lib->Eliminar(0);
+    EXPECT_FALSE(DirectoryExists(grupo));
+    EXPECT_EQ(Arbol(0), (std::vector<std::string>{"exhaust: Codo", "Intake: Bend Runner"}));
 }
 
 } // namespace

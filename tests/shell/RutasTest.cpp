@@ -4,10 +4,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "DeskFixture.h"
 #include "NombresRuta.h"
 #include "model/NodoSimple.h"
+#include "platform/Files.h"
+#include "platform/SaveFile.h"
+#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/Programa.h"
 
@@ -137,6 +141,68 @@ TEST_F(RutasTest, FileDialogsStartBesideTheProjectElseInTheLastFolderElseAtHome)
     EXPECT_EQ(alGuardar(nuevo), otra) << "a new project: the folder last used";
     EXPECT_EQ(alAbrir(), otra);
     EXPECT_TRUE(ui->boxes.empty());
+}
+
+// A folder and files named with bytes that are not valid UTF-8 (Latin-1 names, as an older
+// system wrote them): a case file opens from there, the project and the case file save into it
+// and open again, byte for byte, and a save that fails keeps the old file.
+TEST_F(RutasTest, NamesThatAreNotUtf8OpenAndSaveByTheirBytes)
+{
+    QTemporaryDir tmp;
+    const std::string carpeta = tmp.path().toStdString() + "/caf\xE9/";
+    ASSERT_TRUE(platform::ForceDirectories(carpeta));
+    const std::string caso = carpeta + "a\xF1o.VETRA";
+    const std::string proyecto = carpeta + "a\xF1o.PCS";
+    QByteArray ejemplo;
+    ASSERT_TRUE(platform::ReadWholeFile(QUARIX_TEST_DATA_DIR "/caso-sin-motor.VETRA", ejemplo));
+    platform::SaveFile(caso, ejemplo.constData(), std::size_t(ejemplo.size()));
+
+    std::string linea[] = {"Quarix", caso};
+    char* argv[] = {linea[0].data(), linea[1].data()};
+    principal->Argumentos = ArgumentosPrograma(2, argv);
+    principal->FormShow();
+    ASSERT_EQ(principal->Desks().size(), 1u);
+    TfrmDesk* importado = principal->Desks()[0];
+    const std::size_t elementos = importado->Objetos().size();
+    ASSERT_GT(elementos, 0u) << "the case file was read";
+
+    ui->AnswerSaveFile(proyecto);
+    ASSERT_TRUE(importado->GuardarFicheroPCS(""));
+    const std::string escrito = carpeta + "escrito.VETRA";
+    ASSERT_EQ(importado->GuardarFicheroDatos(escrito), 0);
+    QByteArray antes;
+    ASSERT_TRUE(platform::ReadWholeFile(proyecto, antes));
+
+    ui->AnswerOpenFile({proyecto});
+    principal->mnuAbrirProyectoClick();
+    TfrmDesk* abierto = principal->DeskActivo();
+    ASSERT_NE(abierto, importado);
+    EXPECT_EQ(abierto->NombreFicheroPCS, proyecto);
+    EXPECT_EQ(abierto->Objetos().size(), elementos);
+    const std::string reescrito = carpeta + "reescrito.VETRA";
+    ASSERT_EQ(abierto->GuardarFicheroDatos(reescrito), 0);
+    QByteArray uno, otro;
+    ASSERT_TRUE(platform::ReadWholeFile(escrito, uno));
+    ASSERT_TRUE(platform::ReadWholeFile(reescrito, otro));
+    EXPECT_EQ(uno, otro);
+
+    // A save past the file-size limit fails with the system's reason; the old project stays.
+    new TNodoSimple(abierto, 200, 300, 10);
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    rlimit limite = anterior;
+    limite.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    ui->ExpectBoxStartingWith("Cannot write file \"" + proyecto + "\".");
+    const bool guardado = abierto->GuardarFicheroPCS(proyecto);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    EXPECT_FALSE(guardado);
+    ui->CheckBoxes();
+    QByteArray despues;
+    ASSERT_TRUE(platform::ReadWholeFile(proyecto, despues));
+    EXPECT_EQ(despues, antes);
+    const std::vector<platform::DirEntry> entradas = platform::ListDirectory(carpeta);
+    EXPECT_EQ(entradas.size(), 4u) << "no temporary file left";
 }
 
 } // namespace
