@@ -407,7 +407,7 @@ std::string TfrmControlEjecuciones::FicheroProyecto(bool pcs) const
     if (!g || !AbrirProyecto)
         return {};
     const std::string fichero = pcs ? TGestorCalculo::NombreDerivado(g->FicheroDatos(), ".PCS") : g->FicheroDatos();
-    return QFile::exists(platform::PathToQ(fichero)) ? fichero : std::string();
+    return platform::FileExists(fichero) ? fichero : std::string();
 }
 
 void TfrmControlEjecuciones::mnuAbrirProyectoVETRAClick()
