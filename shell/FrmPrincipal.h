@@ -126,6 +126,8 @@ public:
     void mnuVerControlEjecucionesClick();
     void cmdEjecutarClick();
     TfrmControlEjecuciones* NuevoControlEjecuciones();
+    // File > "Create parametric study": the study window of the active desk.
+    void mnuCrearEstudioParametricoClick();
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.
