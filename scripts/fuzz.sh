@@ -17,7 +17,8 @@ harnesses=("$@")
 # as written), mapas (a table map holding "nan" does not read back equal), mensajessolver (the
 # harness stops at once on a fatal Qt message), monitorizacion (a loaded monitoring set leaks).
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
-    datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones espaciotiempo)
+    datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones espaciotiempo
+    tablainterpolacion)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

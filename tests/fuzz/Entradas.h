@@ -55,6 +55,8 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
 // A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
 // saved again.
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
+// The interpolation table of the parametric study, read, then interpolated in each cell.
+int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -69,6 +71,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"importar", Importar}, {"mapas", Mapas},
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo}};
+    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
+    {"tabla_interpolacion", TablaInterpolacion}};
 
 } // namespace fuzz
