@@ -11,9 +11,9 @@
 
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
-#include "runs/DestinoEstudio.h"
 #include "runs/FrmCrearEstudioParam.h"
 #include "runs/FrmDefinirInfoEstudioParam.h"
+#include "shell/DestinoDesk.h"
 #include "shell/FrmDesk.h"
 
 namespace {
@@ -41,16 +41,6 @@ public:
     void PopupMenu(QMenu*, const QPoint&) override {}
 };
 
-class Destino : public TDestinoEstudio {
-public:
-    explicit Destino(TfrmDesk& d) : desk(d) {}
-    std::int32_t GuardarFicheroDatos(const std::string& f) override { return desk.GuardarFicheroDatos(f); }
-    bool GuardarFicheroPCS(const std::string& f) override { return desk.GuardarFicheroPCS(f); }
-    std::int32_t ObtenerNuevoIdTipo() override { return desk.ObtenerNuevoIdTipo(); }
-    void MarcarCambiado() override {}
-    TfrmDesk& desk;
-};
-
 struct Banco {
     Banco()
     {
@@ -71,7 +61,7 @@ struct Banco {
     benchred::RedValidable red;
     TfrmDesk* desk;
     QTemporaryDir dir;
-    Destino destino{*red.desk};
+    TDestinoDesk destino{*red.desk};
     std::set<std::string> grupos;
     std::vector<TObjeto*> objetos;
     std::unique_ptr<TfrmCrearEstudioParam> ventana;

@@ -24,6 +24,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/DestinoEstudio.h"
+#include "runs/FrmDefinirInfoEstudioParam.h"
 #include "widgets/AdvStringGrid.h"
 
 using namespace platform;
@@ -333,18 +334,12 @@ void TfrmCrearEstudioParam::RellenarCasos()
     cbEjec->setCurrentIndex(elegido >= 0 && elegido < cbEjec->count() ? elegido : 0);
 }
 
-std::string TfrmCrearEstudioParam::TextoNombreVariable(const stVarEstParametricoBase* v) const
-{
-    return LoadStr(v->IdTipoObjeto) + " - " + (v->pNumObjeto ? IntToStr(*v->pNumObjeto) : std::string()) + " - " +
-           LoadStr(v->IdNombre);
-}
-
 void TfrmCrearEstudioParam::RellenarEjes()
 {
     for (QComboBox* eje : {cmbEjeX, cmbEjeY}) {
         eje->clear();
         for (stVarEstParametricoBase* v : VariablesEstudio) {
-            const QString texto = ToQ(TextoNombreVariable(v));
+            const QString texto = ToQ(NombreVariableEstudio(v));
             eje->addItem(texto);
             const int ancho = eje->fontMetrics().horizontalAdvance(texto);
             if (eje->minimumWidth() < ancho)

@@ -120,7 +120,6 @@ private:
     void AsignarIdsTipo();
     void RestaurarVariables();
     void OfrecerFicheroGrupo();
-    std::string TextoNombreVariable(const stVarEstParametricoBase* v) const;
 
     TDestinoEstudio& destino_;
     // The element of each study variable, in the same order.

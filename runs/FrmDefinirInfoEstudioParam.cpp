@@ -104,9 +104,7 @@ TfrmDefinirInfoEstudioParam::TfrmDefinirInfoEstudioParam(
     principal->addLayout(botones);
 
     for (const stVarEstParametricoBase* v : variables_)
-        cmbComponerCon->addItem(ToQ(LoadStr(v->IdTipoObjeto) + " - " +
-                                    (v->pNumObjeto ? IntToStr(*v->pNumObjeto) : std::string()) + " - " +
-                                    LoadStr(v->IdNombre)));
+        cmbComponerCon->addItem(ToQ(NombreVariableEstudio(v)));
     cmbComponerCon->setCurrentIndex(0);
 
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDefinirInfoEstudioParam::cmdAceptarClick);
@@ -198,6 +196,12 @@ void TfrmDefinirInfoEstudioParam::cmdCancelarClick()
 {
     aceptado_ = false;
     reject();
+}
+
+std::string NombreVariableEstudio(const stVarEstParametricoBase* v)
+{
+    return LoadStr(v->IdTipoObjeto) + " - " + (v->pNumObjeto ? IntToStr(*v->pNumObjeto) : std::string()) + " - " +
+           LoadStr(v->IdNombre);
 }
 
 bool DefinirInfoEstudio(QWidget* propietario, const std::vector<stVarEstParametricoBase*>& variables,

@@ -52,6 +52,10 @@ private:
     int casos_;
 };
 
+// A study variable as the study's choosers list it: kind, " - ", element number, " - ",
+// property name.
+std::string NombreVariableEstudio(const stVarEstParametricoBase* v);
+
 // Opens the dialog modally over propietario; true when the user accepted it.
 bool DefinirInfoEstudio(QWidget* propietario, const std::vector<stVarEstParametricoBase*>& variables,
                         bool& crearSubdirectorios, bool& crearArchivosPCS, std::string& dirTrabajo,

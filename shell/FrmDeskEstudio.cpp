@@ -12,27 +12,14 @@
 #include "model/UnionADepositoBase.h"
 #include "model/Venturi.h"
 #include "platform/UiDriver.h"
-#include "runs/DestinoEstudio.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/FrmCrearEstudioParam.h"
 #include "runs/FrmSelVarEstudioParam.h"
+#include "shell/DestinoDesk.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 
 namespace {
-
-// The study writes its cases through the desk under names of its own.
-class TDestinoDesk : public TDestinoEstudio {
-public:
-    explicit TDestinoDesk(TfrmDesk& desk) : desk_(desk) {}
-    std::int32_t GuardarFicheroDatos(const std::string& fichero) override { return desk_.GuardarFicheroDatos(fichero); }
-    bool GuardarFicheroPCS(const std::string& fichero) override { return desk_.GuardarFicheroPCS(fichero); }
-    std::int32_t ObtenerNuevoIdTipo() override { return desk_.ObtenerNuevoIdTipo(); }
-    void MarcarCambiado() override { desk_.MarcarCambiado(); }
-
-private:
-    TfrmDesk& desk_;
-};
 
 constexpr int kDescripcion = 399;
 

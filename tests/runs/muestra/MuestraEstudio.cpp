@@ -12,25 +12,15 @@
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/UiDriver.h"
-#include "runs/DestinoEstudio.h"
 #include "runs/FrmCrearEstudioParam.h"
 #include "runs/FrmDefinirInfoEstudioParam.h"
+#include "shell/DestinoDesk.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 #include "widgets/AdvCheckBox.h"
 #include <QLineEdit>
 
 namespace {
-
-class Destino : public TDestinoEstudio {
-public:
-    explicit Destino(TfrmDesk* d) : desk(d) {}
-    std::int32_t GuardarFicheroDatos(const std::string& f) override { return desk->GuardarFicheroDatos(f); }
-    bool GuardarFicheroPCS(const std::string& f) override { return desk->GuardarFicheroPCS(f); }
-    std::int32_t ObtenerNuevoIdTipo() override { return desk->ObtenerNuevoIdTipo(); }
-    void MarcarCambiado() override { desk->MarcarCambiado(); }
-    TfrmDesk* desk;
-};
 
 // Answers the study's own windows and boxes for the "control" run, then hands back.
 class DriverEstudio : public platform::UiDriver {
@@ -91,7 +81,7 @@ void Poblar(TfrmDesk* desk, const std::vector<std::string>& argumentos)
     }
     desk->ActualizarDibujo();
     desk->NombreFicheroDatos = (carpeta.empty() ? std::string("/home/u/m") : carpeta) + "/engine.VETRA";
-    static Destino destino(desk);
+    static TDestinoDesk destino(*desk);
     static std::set<std::string> grupos;
     static std::vector<TObjeto*> objetos;
     objetos = desk->Objetos();
