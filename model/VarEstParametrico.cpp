@@ -10,6 +10,7 @@
 
 int stVarEstParametricoBase::ContarValores() { return 0; }
 void stVarEstParametricoBase::AgregarValor(float) {}
+void stVarEstParametricoBase::RedimensionarValores(int) {}
 std::string stVarEstParametricoBase::ObtenerTextoValor(int) { return {}; }
 void stVarEstParametricoBase::AsignarTextoValor(int, const std::string&) {}
 std::string stVarEstParametricoBase::ObtenerTextoValorSalvado() { return {}; }
@@ -81,6 +82,12 @@ template <typename T>
 void stVarEstParametrico<T>::AgregarValor(float valor)
 {
     Valores.push_back(valor);
+}
+
+template <typename T>
+void stVarEstParametrico<T>::RedimensionarValores(int n)
+{
+    Valores.resize(static_cast<std::size_t>(std::max(n, 0)), T(0));
 }
 
 template <typename T>

@@ -37,6 +37,8 @@ struct stVarEstParametricoBase {
 
     virtual int ContarValores();
     virtual void AgregarValor(float valor);
+    // Gives the value list n values: new ones are 0, surplus ones are dropped.
+    virtual void RedimensionarValores(int n);
     virtual std::string ObtenerTextoValor(int indice);
     virtual void AsignarTextoValor(int indice, const std::string& texto);
     virtual std::string ObtenerTextoValorSalvado();
@@ -69,6 +71,7 @@ struct stVarEstParametrico : stVarEstParametricoBase {
 
     int ContarValores() override;
     void AgregarValor(float valor) override;
+    void RedimensionarValores(int n) override;
     std::string ObtenerTextoValor(int indice) override;
     void AsignarTextoValor(int indice, const std::string& texto) override;
     std::string ObtenerTextoValorSalvado() override;

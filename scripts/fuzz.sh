@@ -14,7 +14,8 @@ shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
     grafica datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones mensajessolver
-    monitorizacion espaciotiempo espectros mapas biblioteca)
+    monitorizacion espaciotiempo espectros mapas biblioteca
+    tablainterpolacion)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

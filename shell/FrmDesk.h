@@ -376,6 +376,19 @@ public:
     void mnuMapaCompresorClick();
     void mnuDefinirRotorEstatorCompresorClick();
 
+    // Parametric studies (FrmDeskEstudio.cpp): the study-variable entries of the pop-ups, and
+    // the study window, whose run group files then open in run-control windows.
+    void mnuDefinirVariablesEstParametricoNodoBaseClick();
+    void mnuDefinirVariablesEstParametricoTuboClick();
+    void mnuDefinirVariablesEstParametricoDepositoVolCteClick();
+    void mnuDefinirVariablesEstParametricoTurbinaClick();
+    void mnuDefinirVariablesEstParametricoVenturiClick();
+    void mnuDefinirVariablesEstParametricoUnionADepositoBaseClick();
+    void mnuDefinirVariablesEstParametricoTurboGrupoClick();
+    void mnuDefinirVariablesEstParametricoEjecucionClick();
+    void mnuDefinirVariablesEstParametricoMotorClick();
+    void CrearEstudioParametrico(const std::string& ficheroExe);
+
     // Result-request commands.
     void mnuDefinirSensoresTuboClick();
     void mnuResMediosTuboClick();

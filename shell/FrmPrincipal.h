@@ -129,6 +129,8 @@ public:
     // Opens a run's case file (imported) or project in a new desk and puts it first in the
     // recent projects.
     void AbrirFicheroDeEjecucion(const std::string& fichero);
+    // File > "Create parametric study": the study window of the active desk.
+    void mnuCrearEstudioParametricoClick();
     // The graph-window chooser; the window chosen (open or new) is shown.
     void cmdMostrarVentanaGraficaClick();
     // Result files chosen by the user, opened in a new results viewer.

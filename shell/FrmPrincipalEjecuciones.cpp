@@ -38,3 +38,9 @@ void TfrmPrincipal::cmdEjecutarClick()
             return;
     NuevoControlEjecuciones()->AddEjecucionYLanzar(FicheroExeVETRA, desk->NombreFicheroDatos, "");
 }
+
+void TfrmPrincipal::mnuCrearEstudioParametricoClick()
+{
+    if (TfrmDesk* desk = DeskActivo())
+        desk->CrearEstudioParametrico(FicheroExeVETRA);
+}

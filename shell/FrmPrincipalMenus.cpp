@@ -77,7 +77,8 @@ const std::vector<stFilaMenu>& FilasMenu()
         Separador(&T::mnuArchivo),
         E(&T::mnuArchivo, "mnuExportarVistaActual", 302, true, &T::mnuExportarVistaActual,
           &T::mnuExportarVistaActualClick),
-        E(&T::mnuArchivo, "mnuCrearEstudioParametrico", 160, true, &T::mnuCrearEstudioParametrico),
+        E(&T::mnuArchivo, "mnuCrearEstudioParametrico", 160, true, &T::mnuCrearEstudioParametrico,
+          &T::mnuCrearEstudioParametricoClick),
         E(&T::mnuArchivo, "mnuAbrirArchivoResInstant", 312, true, &T::mnuAbrirArchivoResInstant,
           &T::mnuAbrirArchivoResInstantClick),
         E(&T::mnuArchivo, "mnuAbrirArchivoResEspacioTemporales", 313, true, &T::mnuAbrirArchivoResEspacioTemporales,
@@ -248,6 +249,7 @@ void TfrmPrincipal::mnuArchivoClick()
     mnuCerrarProyecto->setEnabled(desk != nullptr);
     mnuGuardarProyecto->setEnabled(desk != nullptr);
     mnuExportarVistaActual->setEnabled(desk != nullptr);
+    mnuCrearEstudioParametrico->setEnabled(desk != nullptr);
     mnuAbrirArchivoResEspacioTemporales->setEnabled(desk != nullptr && !desk->ModoResultadosET);
     QAction* entradas[] = {mnuProyecto1, mnuProyecto2, mnuProyecto3, mnuProyecto4};
     bool alguna = false;

@@ -61,6 +61,8 @@ int Espectros(const std::uint8_t* datos, std::size_t tamano);
 // A folder tree built from the bytes (names taken as raw bytes) listed as the object library:
 // every group and object listed, each reached by its own bytes, none renamed by its caption.
 int Biblioteca(const std::uint8_t* datos, std::size_t tamano);
+// The interpolation table of the parametric study, read, then interpolated in each cell.
+int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -76,6 +78,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
     {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
-    {"espectros", Espectros}, {"biblioteca", Biblioteca}};
+    {"espectros", Espectros}, {"biblioteca", Biblioteca},
+    {"tabla_interpolacion", TablaInterpolacion}};
 
 } // namespace fuzz

@@ -98,6 +98,20 @@ TEST(VarEstParametrico, ValuesAreAddedAndCountedThroughTheBase)
     EXPECT_EQ(v.Valores, (std::vector<float>{1.5f, -2.0f}));
 }
 
+TEST(VarEstParametrico, ResizingPadsWithZerosAndDropsTheSurplus)
+{
+    Variable v;
+    Base(v).AgregarValor(1.5f);
+    Base(v).RedimensionarValores(3);
+    EXPECT_EQ(v.Valores, (std::vector<float>{1.5f, 0.0f, 0.0f}));
+    v.Valores[2] = 7.0f;
+    Base(v).RedimensionarValores(1);
+    EXPECT_EQ(v.Valores, (std::vector<float>{1.5f}));
+    stVarEstParametricoBase base;
+    base.RedimensionarValores(4);
+    EXPECT_EQ(base.ContarValores(), 0);
+}
+
 // ---------------------------------------------------------------------------------------
 // Bound integer and saved copies
 

@@ -104,6 +104,20 @@ bool GuardarTablas1D(const QDir& carpeta)
     return GuardarTextos(carpeta, semillas);
 }
 
+bool GuardarTablasInterpolacion(const QDir& carpeta)
+{
+    const std::string tabla = "3\n0 1 2\n10 100 200\n20 300 400";
+    const std::pair<const char*, std::string> semillas[] = {
+        {"interpolacion-tabla", tabla},
+        {"interpolacion-tabla-salto-final", tabla + "\n"},
+        {"interpolacion-cuenta-enorme", "2147483647\n0 1\n"},
+        {"interpolacion-fila-corta", tabla + "\n30 500"},
+        {"interpolacion-letras", "3\n0 1 2\n10 x 200\n"},
+        {"interpolacion-no-finito", "3\n0 1 2\n10 inf 200\n"},
+    };
+    return GuardarTextos(carpeta, semillas);
+}
+
 // Result tables and export templates: as the export writes them, and damaged.
 bool GuardarFicherosResultados(const QDir& carpeta)
 {
@@ -241,6 +255,7 @@ int main(int argc, char** argv)
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
     bien = GuardarPuntos(carpeta) && bien;
     bien = GuardarTablas1D(carpeta) && bien;
+    bien = GuardarTablasInterpolacion(carpeta) && bien;
     bien = GuardarImagenes(carpeta) && bien;
     bien = GuardarMapas(carpeta) && bien;
     bien = GuardarFicherosResultados(carpeta) && bien;

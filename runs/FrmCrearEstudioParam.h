@@ -1,0 +1,133 @@
+#pragma once
+// TfrmCrearEstudioParam: the parametric study window of one desk. It lists every element
+// property marked for parametric studies, one row each, with one value per case; the number of
+// cases is the same for all of them, and case k gives every included property its k-th value.
+// Two assistants fill many values at once (a constant value, and interpolation in a table
+// read from a file); the generate command writes one solver case per case and, on request,
+// a run group file that the desk opens in a run-control window once the window has closed.
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runs/TablaInterpolacion.h"
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+class TAdvStringGrid;
+class TDestinoEstudio;
+class TObjeto;
+struct stVarEstParametricoBase;
+
+class TfrmCrearEstudioParam : public QDialog {
+    Q_OBJECT
+public:
+    // Columns of the grid.
+    enum { kColTipo, kColNumero, kColPropiedad, kColValorActual, kColIncluir, kColPrimerCaso };
+
+    // ficheroDatos: the desk's case file name (its folder is the working folder); the names of
+    // the run group files written go into ficherosGrupo.
+    TfrmCrearEstudioParam(QWidget* propietario, TDestinoEstudio& destino, const std::string& ficheroDatos,
+                          std::set<std::string>& ficherosGrupo, const std::vector<TObjeto*>& objetos);
+
+    // Controls.
+    QLabel* lblNumEjecs;
+    QLineEdit* txtNumEjecs;
+    QSpinBox* udNumEjecs;
+    QToolButton* cmdCrearArchivoVETRA;
+    QWidget* tbSuperior;
+    TAdvStringGrid* sgSeleccion;
+    QWidget* tbInferior;
+    QLabel *lblTipo, *lblVariable, *lblEtiqueta, *lblEjec, *lblAsistente;
+    QComboBox *cbTipo, *cbVariable, *cbEtiqueta, *cbEjec;
+    QToolButton *cmdAsistenteValorCte, *cmdAsistenteFichInterpolacion;
+    QWidget* tbAsistenteValorCte;
+    QLabel* lblValor;
+    QComboBox* cbValor;
+    QPushButton* cmdAplicarValorCte;
+    QWidget* tbAsistenteFichInterpolacion;
+    QLabel *lblEjeX, *lblEjeY, *lblFichInterpolacion;
+    QComboBox *cmbEjeX, *cmbEjeY;
+    QLineEdit* txtFichInterpolacion;
+    QPushButton *cmdSelecFichInterpolacion, *cmdAplicarFichInterpolado;
+
+    // Handlers.
+    void udNumEjecsClick();
+    void txtNumEjecsExit();
+    void sgSeleccionExitCell();
+    void cbTipoChange();
+    void cbVariableChange();
+    void cbEtiquetaChange();
+    void cmdAsistenteValorCteClick();
+    void cmdAplicarValorCteClick();
+    void cmdCrearArchivoVETRAClick();
+    void cmdSelecFichInterpolacionClick();
+    void cmbEjeXChange();
+    void cmdAplicarFichInterpoladoClick();
+    void FormClose();
+    // Esc and the close box close the window through FormClose.
+    void reject() override;
+
+    // Reads the interpolation table; shows the reader's boxes on failure.
+    void LeerFicheroInterpolacion(const std::string& fichero);
+    // The interpolated value's text; on an error the error box and "0".
+    std::string Interpolar(const std::string& x, const std::string& y);
+
+    // The study's state (the generate command and the output settings work on it).
+    std::vector<stVarEstParametricoBase*> VariablesEstudio;
+    std::string NombreProyecto;
+    std::vector<std::string> NombresCasos;
+    std::vector<std::string> FicherosSalida;
+    std::string FicheroExe;
+    std::string DirTrabajo;
+    bool CrearArchivosPCS = false;
+    bool CrearSubdirectorios = false;
+    TTablaInterpolacion TablaInterpolacion;
+
+    int NumeroCasos() const;
+    // Whether row r's Include cell shows "Yes".
+    bool Incluida(int fila) const;
+
+private:
+    void CrearControles();
+    void PonerTextos();
+    void RellenarRejilla();
+    void AjustarColumnas();
+    void EscribirFilaValores(int fila);
+    void RellenarCasos();
+    void RellenarEtiquetas();
+    void RellenarEjes();
+    // Filters of the assistants.
+    bool PasaTipoYPropiedad(const stVarEstParametricoBase* v) const;
+    bool PasaEtiqueta(const stVarEstParametricoBase* v) const;
+    bool PasaCaso(int indice) const;
+    // Sets the box to its "All" item, enabled or not.
+    static void ATodos(QComboBox* caja, bool habilitada);
+    // Applies valor(variable, index) to every included, filtered value and shows it.
+    void AplicarAsistente(bool conEtiqueta, const std::function<std::string(stVarEstParametricoBase*, int)>& valor);
+    // The texts of the directory the cases go to, and of case k's files.
+    std::string DirectorioCaso(int k) const;
+    // Generation of one case: values, data-type ids, files; false when a file was not written.
+    bool GenerarCaso(int k);
+    void AsignarIdsTipo();
+    void RestaurarVariables();
+    void OfrecerFicheroGrupo();
+
+    TDestinoEstudio& destino_;
+    // The element of each study variable, in the same order.
+    std::vector<TObjeto*> duenos_;
+    std::string ficheroDatos_;
+    std::set<std::string>& ficherosGrupo_;
+    const std::vector<TObjeto*>& objetos_;
+    QButtonGroup* grupoAsistentes_ = nullptr;
+    // Whether a study value or an Include flag changed (both are saved in the project).
+    bool cambiado_ = false;
+};

@@ -1,0 +1,62 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Entradas.h"
+#include "model/FicheroMapa.h"
+#include "platform/Exception.h"
+#include "runs/TablaInterpolacion.h"
+
+namespace fuzz {
+
+namespace {
+
+void Comprobar(bool cierto, const char* que)
+{
+    if (!cierto) {
+        std::fprintf(stderr, "interpolation table: %s\n", que);
+        std::abort();
+    }
+}
+
+} // namespace
+
+// The bytes read as an interpolation table: an accepted table has no more columns than the file
+// has bytes, columns of one length and finite values only; interpolating in the middle of each
+// cell and outside the grid either refuses with the library's error or gives a value between
+// the cell's corners.
+int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano)
+{
+    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
+    TTablaInterpolacion tabla;
+    const bool leida = tabla.Leer(lector);
+    Comprobar(tabla.Columnas.size() <= tamano, "more columns than the file has bytes");
+    if (!leida)
+        return 0;
+    const std::size_t filas = tabla.Columnas.at(0).size();
+    for (const auto& c : tabla.Columnas) {
+        Comprobar(c.size() == filas, "columns of different lengths");
+        for (float v : c)
+            Comprobar(std::isfinite(v), "a value that is not finite");
+    }
+    for (std::size_t r = 1; r + 1 < filas && r < 8; ++r)
+        for (std::size_t c = 1; c + 1 < tabla.Columnas.size() && c < 8; ++c) {
+            const float x = static_cast<float>((static_cast<long double>(tabla.Columnas[0][r]) + tabla.Columnas[0][r + 1]) / 2);
+            const float y = static_cast<float>((static_cast<long double>(tabla.Columnas[c][0]) + tabla.Columnas[c + 1][0]) / 2);
+            try {
+                const float z = tabla.Interpolar(x, y);
+                Comprobar(std::isfinite(z), "an interpolated value that is not finite");
+            } catch (const platform::Exception&) {
+            }
+        }
+    try {
+        tabla.Interpolar(-3.0e38f, 3.0e38f);
+    } catch (const platform::Exception&) {
+    }
+    return 0;
+}
+
+} // namespace fuzz

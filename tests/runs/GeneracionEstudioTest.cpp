@@ -1,0 +1,246 @@
+// The study's generate command: where the case files go, the values and data-type ids each
+// case gives the elements, the run group file, and how failures end the command.
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "EstudioFixture.h"
+#include "model/FicheroMapa.h"
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/UiDriver.h"
+#include "runs/FrmControlEjecuciones.h"
+#include "runs/GestorCalculo.h"
+#include "widgets/AdvCheckBox.h"
+#include "widgets/AdvStringGrid.h"
+
+using namespace platform;
+using testsupport::EstudioFixture;
+
+namespace {
+
+class GeneracionEstudioTest : public EstudioFixture {
+protected:
+    // Two pipes whose initial wall temperature takes the values of three cases; the second pipe's row is left
+    // out of the study.
+    void DosTubos()
+    {
+        t1 = Tubo();
+        t2 = Tubo();
+        t1->DatosGenerales.TempInicialPared = 300;
+        t2->DatosGenerales.TempInicialPared = 300;
+        Marcar(t1->VarTempInicialPared, {310, 320, 330});
+        Marcar(t2->VarTempInicialPared, {1, 2, 3});
+        destino->alEscribir = [this] { densidades.push_back({t1->DatosGenerales.TempInicialPared, t2->DatosGenerales.TempInicialPared}); };
+        Ventana()->sgSeleccion->ElegirEnLista(TfrmCrearEstudioParam::kColIncluir, 2, 0);
+    }
+    TTubo *t1 = nullptr, *t2 = nullptr;
+    std::vector<std::pair<float, float>> densidades;
+};
+
+} // namespace
+
+// Three cases without names: engine_1 to engine_3 in the working folder, or each in a folder
+// of its own; a folder that exists is used as it is. Each case gives the included rows their
+// value, the excluded row none, and afterwards every field is back.
+TEST_F(GeneracionEstudioTest, CasesAreWrittenUnderTheProjectNameWithTheirValues)
+{
+    for (const bool subcarpetas : {true, false}) {
+        Vaciar();
+        DosTubos();
+        if (subcarpetas)
+            ASSERT_TRUE(QDir().mkdir(PathToQ(dir + "engine_1")));
+        Ajustes([subcarpetas](TfrmDefinirInfoEstudioParam* a) { a->chkCrearSubdirectorios->setChecked(subcarpetas); });
+        ui->ExpectBox(LoadStr(16016));
+        ventana->cmdCrearArchivoVETRAClick();
+        for (int k = 1; k <= 3; ++k) {
+            const std::string nombre = "engine_" + std::to_string(k);
+            EXPECT_TRUE(Existe(dir + (subcarpetas ? nombre + "/" : "") + nombre + ".VETRA")) << nombre;
+            EXPECT_NE(Existe(dir + nombre + ".VETRA"), subcarpetas) << nombre;
+        }
+        EXPECT_EQ(densidades, (std::vector<std::pair<float, float>>{{310, 300}, {320, 300}, {330, 300}}));
+        EXPECT_EQ(t1->DatosGenerales.TempInicialPared, 300);
+        EXPECT_EQ(desk->NombreFicheroDatos, dir + "engine.VETRA");
+        EXPECT_TRUE(grupos.empty());
+        for (const std::string& m : mensajesCaso)
+            ADD_FAILURE() << m;
+        ui->CheckBoxes();
+        densidades.clear();
+    }
+}
+
+// The project's name loses a final ".VETRA" in any case, or else its last extension; a project
+// never saved works in the user's home folder.
+TEST_F(GeneracionEstudioTest, ProjectNameAndWorkingFolderComeFromTheCaseFile)
+{
+    Marcar(Tubo()->VarTempInicialPared, {1});
+    const struct {
+        std::string fichero, nombre, carpeta;
+    } casos[] = {
+        {"/home/u/m/engine.VETRA", "engine", "/home/u/m/"},
+        {"/home/u/m/engine.vetra", "engine", "/home/u/m/"},
+        {"/home/u/m/a.b.dat", "a.b", "/home/u/m/"},
+        {"unnamed1.VETRA", "unnamed1", PathFromQ(QDir::homePath()) + "/"},
+    };
+    for (const auto& c : casos) {
+        desk->NombreFicheroDatos = c.fichero;
+        TfrmCrearEstudioParam* v = Ventana();
+        EXPECT_EQ(v->NombreProyecto, c.nombre) << c.fichero;
+        EXPECT_EQ(v->DirTrabajo, c.carpeta) << c.fichero;
+    }
+}
+
+// With an executable, Yes and a name, the run group file lists each case (the output file on a
+// third line when the case has one) and keeps the name the user chose.
+TEST_F(GeneracionEstudioTest, TheRunGroupFileListsEveryCase)
+{
+    Marcar(Tubo()->VarTempInicialPared, {310, 320});
+    Ventana();
+    Ajustes([](TfrmDefinirInfoEstudioParam* a) {
+        a->sgDatos->SetCells(2, 1, "out1.txt");
+        a->txtArchivoExe->setText("/opt/solver/vetra");
+    });
+    ui->AnswerBoxes({IDYES});
+    ui->AnswerSaveFile(dir + "Study.gro");
+    ui->ExpectBox(LoadStr(16016));
+    ventana->cmdCrearArchivoVETRAClick();
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(16009));
+    EXPECT_EQ(ui->fileRequests.back().initialDir, dir);
+    EXPECT_EQ(Texto(dir + "Study.gro"), "2\n1 /opt/solver/vetra\n" + dir + "engine_1.VETRA\n" + dir + "out1.txt\n" +
+                                            "0 /opt/solver/vetra\n" + dir + "engine_2.VETRA\n");
+    EXPECT_EQ(grupos, std::set<std::string>{dir + "Study.gro"});
+}
+
+// A failure in case 2 of 3 (its folder cannot be made) ends the command with one box: case 1's
+// file stays, the elements hold their opening values, no group file is offered.
+TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
+{
+    DosTubos();
+    SaveFile(dir + "engine_2", std::vector<std::uint8_t>{'x'});
+    Ajustes([](TfrmDefinirInfoEstudioParam* a) {
+        a->chkCrearSubdirectorios->setChecked(true);
+        a->txtArchivoExe->setText("/opt/solver/vetra");
+    });
+    const std::string esperado = LoadStr(16011) + "\n\n" + LoadStr(16015) + dir + "engine_2/" +
+                                 "\n\n" + LoadStr(16012);
+    ui->AnswerBoxes({IDOK});
+    ventana->cmdCrearArchivoVETRAClick();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, esperado);
+    EXPECT_EQ(ui->boxes[0].caption, "");
+    EXPECT_TRUE(Existe(dir + "engine_1/engine_1.VETRA"));
+    EXPECT_FALSE(Existe(dir + "engine_3"));
+    EXPECT_EQ(t1->DatosGenerales.TempInicialPared, 300);
+    EXPECT_TRUE(grupos.empty());
+}
+
+// A case the writer did not write is named at the end instead of the success message; the
+// group file still names every case.
+TEST_F(GeneracionEstudioTest, CasesNotWrittenAreListedAtTheEnd)
+{
+    Marcar(Tubo()->VarTempInicialPared, {310, 320, 330});
+    destino->rechazados = {2};
+    Ventana();
+    Ajustes([](TfrmDefinirInfoEstudioParam* a) { a->txtArchivoExe->setText("/opt/solver/vetra"); });
+    ui->AnswerBoxes({IDYES, IDOK});
+    ui->AnswerSaveFile(dir + "g.gro");
+    ventana->cmdCrearArchivoVETRAClick();
+    ASSERT_EQ(ui->boxes.size(), 2u);
+    EXPECT_EQ(ui->boxes[1].text, LoadStr(16035) + "\nengine_2");
+    EXPECT_EQ(ui->boxes[1].caption, LoadStr(16010));
+    EXPECT_EQ(Texto(dir + "g.gro").substr(0, 2), "3\n");
+    EXPECT_FALSE(Existe(dir + "engine_2.VETRA"));
+}
+
+// The output settings cancelled: nothing is written.
+TEST_F(GeneracionEstudioTest, CancelledSettingsWriteNothing)
+{
+    Marcar(Tubo()->VarTempInicialPared, {310});
+    Ventana();
+    ui->OnDialog("TfrmDefinirInfoEstudioParam", [](QDialog* d) {
+        static_cast<TfrmDefinirInfoEstudioParam*>(d)->cmdCancelarClick();
+        return d->result();
+    });
+    ventana->cmdCrearArchivoVETRAClick();
+    EXPECT_EQ(destino->escrituras, 0);
+}
+
+// Two cam valves that share a data-type id: in each case they share one only while their
+// study values agree; a valve whose values are its saved ones keeps the old id. The case file
+// then holds one data block per id, each with its own valve's angle.
+TEST_F(GeneracionEstudioTest, ValvesShareAnIdOnlyWhileTheirValuesAgree)
+{
+    const struct {
+        const char* que;
+        std::vector<float> diametroA, diametroB, anguloA;
+        bool compartido, aGuardaId, bGuardaId;
+        int bloques;
+    } casos[] = {
+        {"same new diameter", {0.05f}, {0.05f}, {}, true, false, false, 1},
+        {"different diameters", {0.05f}, {0.06f}, {}, false, false, false, 2},
+        {"one valve unchanged", {0.04f}, {0.06f}, {}, false, true, false, 2},
+        {"same diameter, new angle for one", {0.05f}, {0.05f}, {15.0f}, false, false, false, 2},
+    };
+    for (const auto& c : casos) {
+        Vaciar();
+        TDepositoVolCte* deposito = Deposito();
+        TValvula* a = Valvula(deposito);
+        TValvula* b = Valvula(deposito);
+        b->IdTipo = a->IdTipo;
+        const std::int32_t guardado = a->IdTipo;
+        Marcar(a->VarDiametro, c.diametroA);
+        Marcar(b->VarDiametro, c.diametroB);
+        if (!c.anguloA.empty())
+            Marcar(a->VarAnguloApertura, c.anguloA);
+        std::vector<std::int32_t> ids;
+        destino->alEscribir = [&] { ids = {a->IdTipo, b->IdTipo}; };
+        Ventana();
+        Ajustes();
+        ui->ExpectBox(LoadStr(16016));
+        ventana->cmdCrearArchivoVETRAClick();
+        ui->CheckBoxes();
+        ASSERT_EQ(ids.size(), 2u) << c.que;
+        EXPECT_EQ(ids[0] == ids[1], c.compartido) << c.que;
+        EXPECT_EQ(ids[0] == guardado, c.aGuardaId) << c.que;
+        EXPECT_EQ(ids[1] == guardado, c.bGuardaId) << c.que;
+        EXPECT_EQ(a->IdTipo, guardado) << c.que;
+        EXPECT_EQ(b->IdTipo, guardado) << c.que;
+        const std::string caso = Texto(dir + "engine_1.VETRA");
+        int bloques = 0;
+        for (std::size_t p = 0; (p = caso.find("type='Valvula leva'", p)) != std::string::npos; ++p)
+            ++bloques;
+        EXPECT_EQ(bloques, c.bloques) << c.que;
+        if (!c.anguloA.empty()) {
+            EXPECT_NE(caso.find(" 1.500000e+01 "), std::string::npos) << c.que;
+            EXPECT_NE(caso.find(" 1.000000e+01 "), std::string::npos) << c.que;
+        }
+        ventana.reset();
+    }
+}
+
+// The study through the desk: after the window closes, one run-control window holds the
+// group file's runs, none started.
+TEST_F(GeneracionEstudioTest, TheGroupFileOpensInARunControlWindowAfterTheWindowCloses)
+{
+    Marcar(Tubo()->VarTempInicialPared, {310, 320});
+    Ajustes([](TfrmDefinirInfoEstudioParam* a) { a->txtArchivoExe->setText("/opt/solver/vetra"); });
+    ui->OnDialog("TfrmCrearEstudioParam", [](QDialog* d) {
+        static_cast<TfrmCrearEstudioParam*>(d)->cmdCrearArchivoVETRAClick();
+        d->reject();
+        return d->result();
+    });
+    ui->AnswerBoxes({IDYES});
+    ui->AnswerSaveFile(dir + "g.gro");
+    ui->ExpectBox(LoadStr(16016));
+    const int antes = TfrmControlEjecuciones::VentanasCreadas();
+    principal->mnuCrearEstudioParametricoClick();
+    ASSERT_EQ(TfrmControlEjecuciones::VentanasCreadas(), antes + 1);
+    auto ventanas = principal->findChildren<TfrmControlEjecuciones*>();
+    ASSERT_FALSE(ventanas.empty());
+    TfrmControlEjecuciones* control = ventanas.back();
+    ASSERT_EQ(control->Filas(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(control->Gestor(i)->EstaCalculando());
+}

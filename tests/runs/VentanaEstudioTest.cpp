@@ -1,0 +1,214 @@
+// The study window: the rows and values it shows, the number of cases, the assistants and
+// their filters, and what closing does.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "EstudioFixture.h"
+#include "platform/Messages.h"
+#include "platform/SaveFile.h"
+#include "platform/UiDriver.h"
+#include "widgets/AdvStringGrid.h"
+
+using namespace platform;
+using testsupport::EstudioFixture;
+
+namespace {
+
+using C = TfrmCrearEstudioParam;
+
+class VentanaEstudioTest : public EstudioFixture {
+protected:
+    // Rows: pipe 1's inlet diameter with one value (shown in mm), its initial wall temperature
+    // (label A) with three, pipe 2's initial wall temperature with one.
+    void TresFilas()
+    {
+        t1 = Tubo();
+        t2 = Tubo();
+        t1->DatosGenerales.TempInicialPared = 0.05f;
+        t2->DatosGenerales.TempInicialPared = 0.05f;
+        Marcar(t1->VarDiametroEntrada, {0.005f});
+        Marcar(t1->VarTempInicialPared, {1, 2, 3}, "A");
+        Marcar(t2->VarTempInicialPared, {9});
+        Ventana();
+    }
+    std::vector<std::string> Fila(int fila) const
+    {
+        std::vector<std::string> celdas;
+        for (int c = C::kColPrimerCaso; c < ventana->sgSeleccion->ColCount(); ++c)
+            celdas.push_back(ventana->sgSeleccion->Cells(c, fila));
+        return celdas;
+    }
+    static void Elegir(QComboBox* caja, const std::string& texto)
+    {
+        caja->setCurrentIndex(caja->findText(ToQ(texto)));
+    }
+    TTubo *t1 = nullptr, *t2 = nullptr;
+};
+
+} // namespace
+
+// No marked property: the message, no grid, "0" cases; closing asks nothing and changes nothing.
+TEST_F(VentanaEstudioTest, ADeskWithoutStudyVariablesOpensEmpty)
+{
+    Tubo();
+    ui->ExpectBox(LoadStr(16001));
+    Ventana();
+    ui->CheckBoxes();
+    EXPECT_TRUE(ventana->sgSeleccion->Contenedor()->isHidden());
+    EXPECT_EQ(ventana->txtNumEjecs->text(), "0");
+    EXPECT_FALSE(ventana->tbSuperior->isEnabled());
+    ventana->reject();
+    EXPECT_EQ(destino->marcados, 0);
+}
+
+// The rows: element cells only on an element's first row, the current value with its label,
+// missing values shown as 0; lowering the number of cases drops the surplus at once, and
+// the number typed is kept within 1 to 300.
+TEST_F(VentanaEstudioTest, RowsShowEveryCaseAndFollowTheNumberOfCases)
+{
+    TresFilas();
+    auto* sg = ventana->sgSeleccion;
+    EXPECT_EQ(ventana->NumeroCasos(), 3);
+    EXPECT_EQ(sg->Cells(C::kColNumero, 1), "1");
+    EXPECT_EQ(sg->Cells(C::kColNumero, 2), "");
+    EXPECT_EQ(sg->Cells(C::kColNumero, 3), "2");
+    EXPECT_EQ(sg->Cells(C::kColValorActual, 2), "0.05 (A)");
+    EXPECT_EQ(sg->Cells(C::kColValorActual, 3), "0.05 ()");
+    EXPECT_EQ(sg->Cells(C::kColPrimerCaso + 1, 0), LoadStr(16004) + "2");
+    EXPECT_EQ(Fila(1), (std::vector<std::string>{"5", "0", "0"}));
+    EXPECT_EQ(t1->VarDiametroEntrada.Valores.size(), 3u);
+
+    ventana->udNumEjecs->setValue(2);
+    EXPECT_EQ(t1->VarTempInicialPared.Valores, (std::vector<float>{1, 2}));
+    EXPECT_EQ(Fila(2), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(ventana->cbEjec->count(), 3);
+    const struct {
+        const char* texto;
+        int casos;
+    } numeros[] = {{"500", 300}, {"0", 1}, {"4", 4}};
+    for (const auto& n : numeros) {
+        ventana->txtNumEjecs->setText(n.texto);
+        ventana->txtNumEjecsExit();
+        EXPECT_EQ(ventana->NumeroCasos(), n.casos) << n.texto;
+        EXPECT_EQ(t2->VarTempInicialPared.ContarValores(), n.casos) << n.texto;
+    }
+    ui->ExpectBox(LoadStr(16007));
+    ventana->txtNumEjecs->setText("x");
+    ventana->txtNumEjecsExit();
+    EXPECT_EQ(ventana->txtNumEjecs->text(), "4");
+    ventana->reject();
+    EXPECT_EQ(destino->marcados, 1) << "the values changed, and the project keeps them";
+}
+
+// A typed value is stored; one that is no number brings the old text back.
+TEST_F(VentanaEstudioTest, TypedValuesAreCheckedAndStored)
+{
+    TresFilas();
+    auto* sg = ventana->sgSeleccion;
+    sg->SeleccionarCelda(C::kColPrimerCaso + 1, 2);
+    sg->TerminarEdicion(C::kColPrimerCaso + 1, 2, "2.5");
+    EXPECT_EQ(t1->VarTempInicialPared.Valores[1], 2.5f);
+    ui->ExpectBox(LoadStr(16007));
+    sg->TerminarEdicion(C::kColPrimerCaso + 1, 2, "abc");
+    EXPECT_EQ(sg->Cells(C::kColPrimerCaso + 1, 2), "2.5");
+    EXPECT_EQ(t1->VarTempInicialPared.Valores[1], 2.5f);
+}
+
+// With the case box on 2 the constant value goes only into Case number2 of the included rows
+// that pass the filters; "Actual value" takes each variable's current value.
+TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
+{
+    TresFilas();
+    auto* sg = ventana->sgSeleccion;
+    sg->ElegirEnLista(C::kColIncluir, 1, 0);
+    ventana->cbEjec->setCurrentIndex(2);
+    ventana->cbValor->setCurrentText("7");
+    ventana->cmdAplicarValorCteClick();
+    EXPECT_EQ(Fila(2), (std::vector<std::string>{"1", "7", "3"}));
+    EXPECT_EQ(Fila(1), (std::vector<std::string>{"5", "0", "0"})) << "a row left out keeps its values";
+    EXPECT_EQ(Fila(3), (std::vector<std::string>{"9", "7", "0"}));
+
+    Elegir(ventana->cbEtiqueta, "A");
+    ventana->cbEtiquetaChange();
+    EXPECT_FALSE(ventana->cbTipo->isEnabled());
+    ventana->cbEjec->setCurrentIndex(0);
+    Elegir(ventana->cbValor, LoadStr(16006));
+    ventana->cmdAplicarValorCteClick();
+    EXPECT_EQ(Fila(2), (std::vector<std::string>{"0.05", "0.05", "0.05"}));
+    EXPECT_EQ(Fila(3), (std::vector<std::string>{"9", "7", "0"})) << "another label";
+
+    ui->ExpectBox(LoadStr(16007));
+    ventana->cbValor->setCurrentText("x");
+    ventana->cmdAplicarValorCteClick();
+    EXPECT_EQ(ventana->cbValor->currentText(), "0");
+}
+
+// Closing with a row left out asks whether to take it out of the studies for good: Yes
+// clears its flag, No keeps it; the project counts as changed when the flags changed.
+TEST_F(VentanaEstudioTest, ClosingAsksAboutRowsLeftOut)
+{
+    for (const int respuesta : {IDNO, IDYES}) {
+        Vaciar();
+        t1 = Tubo();
+        t2 = Tubo();
+        Marcar(t1->VarTempInicialPared, {1});
+        Marcar(t2->VarTempInicialPared, {2});
+        Ventana()->sgSeleccion->ElegirEnLista(C::kColIncluir, 2, 0);
+        ui->AnswerBoxes({respuesta});
+        ventana->reject();
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(16018));
+        EXPECT_EQ(ui->boxes[0].caption, LoadStr(16019));
+        EXPECT_EQ(t2->VarTempInicialPared.Parametrico, respuesta == IDNO);
+        EXPECT_EQ(destino->marcados, respuesta == IDYES ? 1 : 0);
+        ui->boxes.clear();
+    }
+}
+
+// The interpolation assistant: the X and Y rows give the point of each case, the table's
+// value there goes into the selected rows; a point outside the table shows the error and
+// stores 0.
+TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
+{
+    t1 = Tubo();
+    t2 = Tubo();
+    Marcar(t1->VarDiametroEntrada, {0.0015f, 0.001f, 0.0015f});
+    Marcar(t1->VarTempInicialPared, {15, 10, 25});
+    Marcar(t2->VarTempInicialPared, {9, 9, 9});
+    Ventana();
+    // The axis rows are left out, so that only pipe 2's row takes the table's values.
+    ventana->sgSeleccion->ElegirEnLista(C::kColIncluir, 1, 0);
+    ventana->sgSeleccion->ElegirEnLista(C::kColIncluir, 2, 0);
+    const std::string tabla = dir + "tabla.dat";
+    const std::string texto = "3\n0 1 2\n10 100 200\n20 300 400";
+    SaveFile(tabla, texto.data(), texto.size());
+    ventana->LeerFicheroInterpolacion(tabla);
+    EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
+    ventana->cmbEjeX->setCurrentIndex(1);
+    ventana->cmbEjeY->setCurrentIndex(0);
+    ui->ExpectBox(LoadStr(16027) + "\n\n" + LoadStr(16029) + "\n\n" + LoadStr(16028));
+    ventana->cmdAplicarFichInterpoladoClick();
+    EXPECT_EQ(Fila(3), (std::vector<std::string>{"250", "100", "0"}));
+    EXPECT_EQ(Fila(2), (std::vector<std::string>{"15", "10", "25"})) << "the axis rows were not selected";
+}
+
+// A damaged table file: both boxes, and the apply button stays disabled.
+TEST_F(VentanaEstudioTest, ADamagedTableFileIsRefused)
+{
+    Marcar(Tubo()->VarTempInicialPared, {1});
+    Ventana();
+    const std::string tabla = dir + "mala.dat";
+    const std::string texto = "3\n0 1 2\n10 x 200\n";
+    SaveFile(tabla, texto.data(), texto.size());
+    ui->ExpectBox(LoadStr(10016));
+    ui->ExpectBox(LoadStr(10015));
+    ventana->LeerFicheroInterpolacion(tabla);
+    EXPECT_FALSE(ventana->cmdAplicarFichInterpolado->isEnabled());
+    EXPECT_TRUE(ventana->txtFichInterpolacion->text().isEmpty());
+    ui->CheckBoxes();
+    ui->ExpectBoxStartingWith(LoadStr(10013));
+    ventana->LeerFicheroInterpolacion(dir + "missing.dat");
+}
