@@ -114,6 +114,14 @@ void TCanalMensajes::Aceptar()
     }
 }
 
+void TCanalMensajes::LeerPendientes()
+{
+    if (escucha_ >= 0)
+        Aceptar();
+    if (conexion_ >= 0)
+        Leer();
+}
+
 void TCanalMensajes::Leer()
 {
     // Off while messages are applied, so that a nested event loop cannot read the next one.

@@ -32,6 +32,9 @@ public:
     // Closes everything and removes the socket file.
     void Cerrar();
     bool Conectado() const { return conexion_ >= 0; }
+    // Takes what is already waiting: the solver's connection and the messages it queued before
+    // it ended, so that nothing it said is lost when its end is seen first.
+    void LeerPendientes();
 
     // The per-user folder of the sockets: created 0700, refused when it is a link, not a folder,
     // or another user's; "" on failure.

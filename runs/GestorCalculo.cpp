@@ -254,6 +254,9 @@ void TGestorCalculo::ComprobarFinProceso()
     LeerSalidaConsola();
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
+    // The solver may have ended before its last messages were read: they are read first.
+    if (!Parado)
+        canal_->LeerPendientes();
     if (!Parado)
         FinalizarCalculo();
     PonerTexto(5, platform::LoadStr(10867));

@@ -105,7 +105,10 @@ TEST_F(EjecucionesFixture, PeerOtherThanTheChildIsRefused)
     TGestorCalculo* g = Fila(0);
     g->Lanzar();
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), "propio");
+    // The solver's own last message, or the end of its process when that was seen later; never
+    // the forked child's words. Hearing the solver's own "progress 100" makes the run complete.
+    const std::string observaciones = Texto(0, TfrmControlEjecuciones::kColObservaciones);
+    EXPECT_TRUE(observaciones == "propio" || observaciones == platform::LoadStr(10867)) << observaciones;
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
 }
 
