@@ -7,7 +7,6 @@
 #include <functional>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "CasoPrueba.h"
@@ -91,14 +90,7 @@ protected:
     // Writes the case text to a file of the given name and opens it as a desk.
     TfrmDesk* Importar(const std::string& texto, const std::string& nombre = "caso.VETRA")
     {
-        const std::string f = Fichero(nombre);
-        QFile q(PathToQ(f));
-        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
-        q.write(texto.data(), static_cast<qint64>(texto.size()));
-        q.close();
-        auto* d = new TfrmDesk(f, principal);
-        principal->MostrarDesk(d);
-        return d;
+        return ImportarCaso(Fichero(nombre), texto);
     }
 
     // One box under "Error: import data file" with the text given.

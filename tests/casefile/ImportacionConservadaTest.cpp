@@ -39,14 +39,7 @@ protected:
 
     TfrmDesk* Importar(const std::string& texto)
     {
-        const std::string f = Ruta("caso.VETRA");
-        QFile q(PathToQ(f));
-        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
-        q.write(texto.data(), static_cast<qint64>(texto.size()));
-        q.close();
-        auto* d = new TfrmDesk(f, principal);
-        principal->MostrarDesk(d);
-        return d;
+        return ImportarCaso(Ruta("caso.VETRA"), texto);
     }
 
     // The desk saved as a project and the project opened on a new desk.

@@ -3,7 +3,6 @@
 // on the imported desk and on the desk its undo snapshot gives back.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "CasoPrueba.h"
@@ -25,14 +24,7 @@ class ImportacionTurboTest : public testsupport::DeskFixture {
 protected:
     TfrmDesk* Importar(const std::string& texto)
     {
-        const std::string f = PathFromQ(dir.filePath("caso.VETRA"));
-        QFile q(PathToQ(f));
-        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
-        q.write(texto.data(), static_cast<qint64>(texto.size()));
-        q.close();
-        auto* d = new TfrmDesk(f, principal);
-        principal->MostrarDesk(d);
-        return d;
+        return ImportarCaso(PathFromQ(dir.filePath("caso.VETRA")), texto);
     }
 
     // The desk's elements written as the undo snapshot and read back on a new desk.

@@ -30,14 +30,7 @@ class ImportacionUnionesTest : public testsupport::DeskFixture {
 protected:
     TfrmDesk* Importar(const std::string& texto)
     {
-        const std::string f = PathFromQ(dir.filePath(QStringLiteral("uniones.VETRA")));
-        QFile q(PathToQ(f));
-        EXPECT_TRUE(q.open(QIODevice::WriteOnly));
-        q.write(texto.data(), static_cast<qint64>(texto.size()));
-        q.close();
-        auto* d = new TfrmDesk(f, principal);
-        principal->MostrarDesk(d);
-        return d;
+        return ImportarCaso(PathFromQ(dir.filePath(QStringLiteral("uniones.VETRA"))), texto);
     }
 
     // One plenum with one connection (node 1) that takes the single entry of block V.

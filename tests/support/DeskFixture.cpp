@@ -1,9 +1,11 @@
 #include "DeskFixture.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Text.h"
 
 namespace testsupport {
 
@@ -29,6 +31,17 @@ void DeskFixture::TearDown()
 TfrmDesk* DeskFixture::NuevoDesk()
 {
     auto* desk = new TfrmDesk(principal);
+    principal->MostrarDesk(desk);
+    return desk;
+}
+
+TfrmDesk* DeskFixture::ImportarCaso(const std::string& fichero, const std::string& texto)
+{
+    QFile q(platform::PathToQ(fichero));
+    EXPECT_TRUE(q.open(QIODevice::WriteOnly));
+    q.write(texto.data(), static_cast<qint64>(texto.size()));
+    q.close();
+    auto* desk = new TfrmDesk(fichero, principal);
     principal->MostrarDesk(desk);
     return desk;
 }

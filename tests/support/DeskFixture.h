@@ -17,6 +17,8 @@ protected:
 
     // A new-project desk shown in the main window.
     TfrmDesk* NuevoDesk();
+    // Writes the case text to the file and opens that file as a new desk, shown (an import).
+    TfrmDesk* ImportarCaso(const std::string& fichero, const std::string& texto);
     // How many message boxes showed the text of the message.
     int Mostrados(int mensaje) const;
     // Shows the main window on the screen at the given size, as the program does, but without
