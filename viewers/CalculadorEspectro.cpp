@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -20,18 +21,71 @@ void Exigir(bool cierto, const char* que)
         throw std::runtime_error(std::string("spectrum: ") + que);
 }
 
+// Without an early exit and counting in an integer, so the loop vectorises; a NaN fails the
+// comparison.
 bool TodosFinitos(const std::vector<float>& v)
 {
-    for (float x : v)
-        if (!std::isfinite(x))
-            return false;
-    return true;
+    const float* x = v.data();
+    int finitos = 1;
+    for (std::size_t i = 0; i < v.size(); ++i)
+        finitos &= std::fabs(x[i]) <= std::numeric_limits<float>::max();
+    return finitos != 0;
 }
+
+// The times of the samples, 32-bit floats formed in double, a slice at a time into a small buffer
+// (so the divisions vectorise) rather than kept for the whole file. Read in increasing order.
+class TTiempos {
+public:
+    TTiempos(const std::vector<float>& angulo, double divisor) : angulo_(angulo), divisor_(divisor) {}
+
+    float operator[](std::size_t i)
+    {
+        if (i - base_ >= kTrozo)
+            Formar(i);
+        return trozo_[i - base_];
+    }
+
+    // Whether every time is finite and each is above the one before.
+    bool FinitosYCrecientes()
+    {
+        bool finitos = true, crecientes = true;
+        float anterior = -std::numeric_limits<float>::infinity();
+        for (std::size_t desde = 0; desde < angulo_.size(); desde += kTrozo) {
+            Formar(desde);
+            const std::size_t cuantos = std::min(kTrozo, angulo_.size() - desde);
+            crecientes &= desde == 0 || trozo_[0] > anterior;
+            for (std::size_t i = 0; i < cuantos; ++i)
+                finitos &= std::fabs(trozo_[i]) <= std::numeric_limits<float>::max();
+            for (std::size_t i = 1; i < cuantos; ++i)
+                crecientes &= trozo_[i] > trozo_[i - 1];
+            anterior = trozo_[cuantos - 1];
+        }
+        return finitos && crecientes;
+    }
+
+private:
+    static constexpr std::size_t kTrozo = 1024;
+
+    void Formar(std::size_t desde)
+    {
+        base_ = desde;
+        const std::size_t cuantos = std::min(kTrozo, angulo_.size() - desde);
+        const float* angulo = angulo_.data() + desde;
+        for (std::size_t i = 0; i < cuantos; ++i)
+            trozo_[i] = float(double(angulo[i]) / divisor_);
+    }
+
+    const std::vector<float>& angulo_;
+    const double divisor_;
+    std::size_t base_ = std::numeric_limits<std::size_t>::max() / 2;
+    float trozo_[kTrozo];
+};
 
 } // namespace
 
 TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecuenciaMaxima, float temperatura,
-                                         float regimen, std::vector<float> senal, std::vector<float> angulo)
+                                         float regimen, const std::vector<float>& senal,
+                                         const std::vector<float>& angulo)
     : Nombre(nombre), regimen_(regimen)
 {
     const std::size_t n = angulo.size();
@@ -47,19 +101,14 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
     Exigir(std::isfinite(absoluta) && absoluta > 0.0, "the temperature gives no speed of sound");
     velocidadSonido_ = float(std::sqrt(absoluta * 401.8));
 
-    // Times in double, for the frequency step; kept as 32-bit floats for the resampling, in
-    // place of the angles.
-    std::vector<float>& tiempos = angulo;
+    // Times as 32-bit floats, formed again wherever they are needed rather than kept; the first
+    // and the last also in double, for the frequency step.
     const double divisor = 6.0 * double(regimen);
     const double primero = double(angulo.front()) / divisor;
     const double ultimo = double(angulo.back()) / divisor;
-    for (std::size_t i = 0; i < n; ++i) {
-        tiempos[i] = float(double(angulo[i]) / divisor);
-        Exigir(std::isfinite(tiempos[i]), "a time is not finite");
-        // Equal times would divide by zero in the interpolation, and a smaller one would
-        // leave the cursor below the first sample.
-        Exigir(i == 0 || tiempos[i] > tiempos[i - 1], "the angles do not increase");
-    }
+    // Each time must be finite; equal times would divide by zero in the interpolation, and a
+    // smaller one would leave the cursor below the first sample.
+    Exigir(TTiempos(angulo, divisor).FinitosYCrecientes(), "a time is not finite or the angles do not increase");
     Exigir(ultimo > primero, "the last time is not after the first");
     pasoFrecuencia_ = 1.0 / (ultimo - primero);
     Exigir(std::isfinite(pasoFrecuencia_), "the frequency step is not finite");
@@ -68,8 +117,7 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
     while (puntos < std::int64_t(n))
         puntos *= 2;
     numPuntos_ = std::int32_t(puntos);
-    Remuestrear(tiempos, senal);
-    PrepararDatos();
+    Remuestrear(angulo, divisor, senal);
     CalcularFFT(numPuntos_ / 2);
     Exigir(TodosFinitos(parteReal_) && TodosFinitos(parteImaginaria_), "the transform overflowed");
 
@@ -83,32 +131,31 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
         numFrecuencias_ = numPuntos_;
     }
 
+    // Entry 0 of every result is 0: the mean and the Nyquist term carry no result. Each result
+    // is filled by a loop of its own, so the ones without a library call vectorise.
     const std::size_t entradas = std::size_t(numFrecuencias_ / 2);
-    parteReal_.resize(entradas);
-    parteImaginaria_.resize(entradas);
+    for (std::vector<float>* v : {&parteReal_, &parteImaginaria_, &frecuencia_, &frecuenciaAdim_, &nivel_, &modulo_,
+                                  &argumento_})
+        v->resize(entradas);
     if (entradas > 0) {
-        // The mean and the Nyquist term carry no result.
         parteReal_[0] = 0.0f;
         parteImaginaria_[0] = 0.0f;
     }
-    // Filled in order rather than zeroed first: on a large transform the zeroing of fresh
-    // memory cost more than the results.
-    for (std::vector<float>* v : {&frecuencia_, &frecuenciaAdim_, &nivel_, &modulo_, &argumento_}) {
-        v->reserve(entradas);
-        if (entradas > 0)
-            v->push_back(0.0f);
-    }
+    // A 32-bit index converts to double in vectors.
+    for (std::int32_t j = 1; j < std::int32_t(entradas); ++j)
+        frecuencia_[std::size_t(j)] = float(double(j) * pasoFrecuencia_);
+    for (std::size_t j = 1; j < entradas; ++j)
+        frecuenciaAdim_[j] = float(double(frecuencia_[j]) / double(velocidadSonido_));
     for (std::size_t j = 1; j < entradas; ++j) {
-        const float frecuencia = float(double(j) * pasoFrecuencia_);
-        frecuencia_.push_back(frecuencia);
-        frecuenciaAdim_.push_back(float(double(frecuencia) / double(velocidadSonido_)));
         const double re = parteReal_[j], im = parteImaginaria_[j];
         const double amplitud = std::sqrt(re * re + im * im);
         // A zero amplitude has no logarithm; its level is shown as 0.
-        nivel_.push_back(amplitud > 0.0 ? float(20.0 * std::log10(amplitud * 5e9)) : 0.0f);
+        nivel_[j] = amplitud > 0.0 ? float(20.0 * std::log10(amplitud * 5e9)) : 0.0f;
+    }
+    for (std::size_t j = 1; j < entradas; ++j) {
         const stComplejo z = CrearComplejo(parteReal_[j], parteImaginaria_[j]);
-        modulo_.push_back(CalcularModulo(z));
-        argumento_.push_back(CalcularArgumento(z));
+        modulo_[j] = CalcularModulo(z);
+        argumento_[j] = CalcularArgumento(z);
     }
     Exigir(TodosFinitos(frecuencia_) && TodosFinitos(frecuenciaAdim_) && TodosFinitos(nivel_) &&
                TodosFinitos(modulo_),
@@ -119,106 +166,201 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
                   platform::FormatFloat("0.###", temperatura) + "\n";
 }
 
-void TCalculadorEspectro::Remuestrear(const std::vector<float>& tiempos, const std::vector<float>& senal)
+// Resamples the signal onto the N equally spaced times and packs it into the M = N/2 complex
+// values the transform takes: even samples real, odd ones imaginary.
+void TCalculadorEspectro::Remuestrear(const std::vector<float>& angulo, double divisor,
+                                      const std::vector<float>& senal)
 {
-    const std::size_t n = tiempos.size();
+    const std::size_t n = angulo.size();
     const std::size_t puntos = std::size_t(numPuntos_);
-    const float paso = float(double(tiempos.back() - tiempos.front()) / double(puntos - 1));
-    tiempos_.reserve(puntos);
-    for (std::size_t i = 0; i < puntos; ++i)
-        tiempos_.push_back(float(i) * paso + tiempos.front());
-    senalRemuestreada_.reserve(puntos);
-    senalRemuestreada_.push_back(senal.front());
+    parteReal_.resize(puntos / 2);
+    parteImaginaria_.resize(puntos / 2);
+    float* re = parteReal_.data();
+    float* im = parteImaginaria_.data();
+    TTiempos tiempo(angulo, divisor);
+    const float inicio = tiempo[0];
+    const float final = float(double(angulo.back()) / divisor);
+    const float paso = float(double(final - inicio) / double(puntos - 1));
+    re[0] = senal.front();
+    im[puntos / 2 - 1] = senal.back();
+
+    // The sample cursor j with its time and the time before it.
     std::size_t j = 0;
+    float tj = inicio, tAnterior = inicio;
     for (std::size_t i = 1; i + 1 < puntos; ++i) {
-        while (tiempos[j] < tiempos_[i] && j < n - 1)
-            ++j;
+        const float t = float(i) * paso + inicio;
+        while (tj < t && j < n - 1) {
+            tAnterior = tj;
+            tj = tiempo[++j];
+        }
         // A grid point that rounds onto the first time interpolates on the first interval.
         const std::size_t k = j == 0 ? 1 : j;
-        const float pendiente = (senal[k] - senal[k - 1]) / (tiempos[k] - tiempos[k - 1]);
-        senalRemuestreada_.push_back((tiempos_[i] - tiempos[k]) * pendiente + senal[k]);
+        const float tk = j == 0 ? tiempo[1] : tj, tk1 = j == 0 ? tj : tAnterior;
+        const float pendiente = (senal[k] - senal[k - 1]) / (tk - tk1);
+        (i % 2 == 0 ? re : im)[i / 2] = (t - tk) * pendiente + senal[k];
     }
-    senalRemuestreada_.push_back(senal.back());
 }
 
-void TCalculadorEspectro::PrepararDatos()
+namespace {
+
+// For j = 0 ... cuantos - 1, x[a + j] +- x[b + j] * conj(u_j) on complex values held as real and
+// imaginary parts: formed in double and stored as floats.
+inline void Mariposas(float* __restrict re, float* __restrict im, std::size_t a, std::size_t b,
+                      const double* __restrict giroReal, const double* __restrict giroImag, std::int32_t cuantos)
 {
-    const std::size_t m = senalRemuestreada_.size() / 2;
-    parteReal_.reserve(m);
-    parteImaginaria_.reserve(m);
-    for (std::size_t k = 0; k < m; ++k) {
-        parteReal_.push_back(senalRemuestreada_[2 * k]);
-        parteImaginaria_.push_back(senalRemuestreada_[2 * k + 1]);
+    for (std::int32_t j = 0; j < cuantos; ++j) {
+        const double ur = giroReal[j], ui = giroImag[j];
+        const double br = re[b + std::size_t(j)], bi = im[b + std::size_t(j)];
+        const double tr = br * ur + bi * ui;
+        const double ti = bi * ur - br * ui;
+        const double ar = re[a + std::size_t(j)], ai = im[a + std::size_t(j)];
+        re[b + std::size_t(j)] = float(ar - tr);
+        im[b + std::size_t(j)] = float(ai - ti);
+        re[a + std::size_t(j)] = float(ar + tr);
+        im[a + std::size_t(j)] = float(ai + ti);
     }
 }
+
+// The rotations of one stage, u_0 = 1 and u_(j+1) = u_j (c + i s), continued from (ur, ui).
+inline void Giros(double* real, double* imag, std::int32_t cuantos, double& ur, double& ui, double coseno,
+                  double seno)
+{
+    for (std::int32_t j = 0; j < cuantos; ++j) {
+        real[j] = ur;
+        imag[j] = ui;
+        const double nr = ur * coseno - ui * seno;
+        ui = ur * seno + ui * coseno;
+        ur = nr;
+    }
+}
+
+// Moves entry k of the m values (m a power of two) to the place whose index has the bits of k
+// in reverse order. Large arrays go by tiles of 16 x 16 entries, whose 16-entry rows are
+// contiguous both where they are read and where they are written, instead of entry by entry
+// across the whole array.
+void InvertirBits(float* x, std::int32_t m)
+{
+    int bits = 0;
+    while ((std::int32_t(1) << bits) < m)
+        ++bits;
+    constexpr int kBitsLado = 4;
+    constexpr std::size_t kLado = std::size_t(1) << kBitsLado;
+    const auto invertir = [](std::size_t k, int cuantos) {
+        std::size_t r = 0;
+        for (int b = 0; b < cuantos; ++b)
+            r |= ((k >> b) & 1u) << (cuantos - 1 - b);
+        return r;
+    };
+    if (bits < 2 * kBitsLado) {
+        for (std::size_t k = 0; k < std::size_t(m); ++k) {
+            const std::size_t r = invertir(k, bits);
+            if (r > k)
+                std::swap(x[k], x[r]);
+        }
+        return;
+    }
+    // Index k = a 2^(bits-4) + c 2^4 + d goes to rev(d) 2^(bits-4) + rev(c) 2^4 + rev(a): the tile
+    // of middle part c goes whole to the tile of middle part rev(c).
+    const int bitsMedio = bits - 2 * kBitsLado;
+    const std::size_t fila = std::size_t(1) << (bits - kBitsLado);
+    std::size_t invertidoLado[kLado];
+    for (std::size_t a = 0; a < kLado; ++a)
+        invertidoLado[a] = invertir(a, kBitsLado);
+    float uno[kLado][kLado], otro[kLado][kLado];
+    const auto leer = [&](float (&t)[kLado][kLado], std::size_t c) {
+        for (std::size_t a = 0; a < kLado; ++a)
+            for (std::size_t d = 0; d < kLado; ++d)
+                t[a][d] = x[a * fila + c * kLado + d];
+    };
+    const auto escribir = [&](const float (&t)[kLado][kLado], std::size_t destino) {
+        for (std::size_t d = 0; d < kLado; ++d)
+            for (std::size_t a = 0; a < kLado; ++a)
+                x[invertidoLado[d] * fila + destino * kLado + invertidoLado[a]] = t[a][d];
+    };
+    for (std::size_t c = 0; c < (std::size_t(1) << bitsMedio); ++c) {
+        const std::size_t cInvertido = invertir(c, bitsMedio);
+        if (cInvertido < c)
+            continue;
+        leer(uno, c);
+        if (cInvertido != c) {
+            leer(otro, cInvertido);
+            escribir(otro, c);
+        }
+        escribir(uno, cInvertido);
+    }
+}
+
+// Where the compiler can make them, the stages have a second version for processors with AVX2,
+// chosen when the program starts, that forms four butterflies at a time. The results are the
+// same bits: the operations are the same and none is fused into a multiply-add (the file is
+// compiled without contraction).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define QUARIX_TAMBIEN_AVX2 __attribute__((target_clones("avx2", "default")))
+#else
+#define QUARIX_TAMBIEN_AVX2
+#endif
+
+// The butterfly stages of the transform, on values already in bit-reversed order.
+QUARIX_TAMBIEN_AVX2 void Etapas(float* re, float* im, std::int32_t m)
+{
+    // Stages of half span 1, 2, 4, ... m/2. Each stage's rotation comes from the previous
+    // stage's cosine, and its twiddles from that rotation by recurrence, so no trigonometric
+    // function is evaluated per butterfly. Every butterfly is formed exactly so; only the order
+    // of the independent ones changes: the short stages run one block of the values at a time,
+    // all of them while the block sits in the cache, and the long ones walk the values in
+    // order, a slice of twiddles at a time.
+    std::vector<double> cosenos, senos;
+    {
+        double cosenoAnterior = 1.0;
+        for (std::int32_t mitad = 1; mitad < m; mitad *= 2) {
+            const double seno = std::sqrt((1.0 - cosenoAnterior) / 2.0);
+            double coseno = std::sqrt((1.0 + cosenoAnterior) / 2.0);
+            if (mitad == 1)
+                coseno = -coseno;
+            cosenoAnterior = coseno;
+            cosenos.push_back(coseno);
+            senos.push_back(seno);
+        }
+    }
+    constexpr std::int32_t kBloque = 2048;
+    const std::int32_t bloque = std::min(m, kBloque);
+    // The twiddles of every short stage, those of the stage of half span h from entry h - 1.
+    std::vector<double> cortoReal(static_cast<std::size_t>(bloque)), cortoImag(static_cast<std::size_t>(bloque));
+    std::size_t etapa = 0;
+    for (std::int32_t mitad = 1; mitad < bloque; mitad *= 2, ++etapa) {
+        double ur = 1.0, ui = 0.0;
+        Giros(&cortoReal[std::size_t(mitad - 1)], &cortoImag[std::size_t(mitad - 1)], mitad, ur, ui, cosenos[etapa],
+              senos[etapa]);
+    }
+    for (std::int32_t base = 0; base < m; base += bloque)
+        for (std::int32_t mitad = 1; mitad < bloque; mitad *= 2)
+            for (std::int32_t inicio = base; inicio < base + bloque; inicio += 2 * mitad)
+                Mariposas(re, im, std::size_t(inicio), std::size_t(inicio + mitad), &cortoReal[std::size_t(mitad - 1)],
+                          &cortoImag[std::size_t(mitad - 1)], mitad);
+    double giroReal[kBloque], giroImag[kBloque];
+    for (std::int32_t mitad = bloque; mitad < m; mitad *= 2, ++etapa) {
+        double ur = 1.0, ui = 0.0;
+        for (std::int32_t desde = 0; desde < mitad; desde += kBloque) {
+            const std::int32_t cuantos = std::min(kBloque, mitad - desde);
+            Giros(giroReal, giroImag, cuantos, ur, ui, cosenos[etapa], senos[etapa]);
+            for (std::int32_t inicio = desde; inicio < m; inicio += 2 * mitad)
+                Mariposas(re, im, std::size_t(inicio), std::size_t(inicio + mitad), giroReal, giroImag, cuantos);
+        }
+    }
+}
+
+} // namespace
 
 // A radix-2 transform of the m complex values held in the real and imaginary parts, then the
 // split into the one-sided spectrum of the 2m real values, normalised.
 void TCalculadorEspectro::CalcularFFT(std::int32_t m)
 {
-    std::vector<float>& re = parteReal_;
-    std::vector<float>& im = parteImaginaria_;
+    float* re = parteReal_.data();
+    float* im = parteImaginaria_.data();
+    InvertirBits(re, m);
+    InvertirBits(im, m);
 
-    // Bit-reversal permutation.
-    std::int32_t r = 0;
-    for (std::int32_t i = 1; i < m; ++i) {
-        std::int32_t q = m / 2;
-        while (q >= 1 && q <= r) {
-            r -= q;
-            q /= 2;
-        }
-        r += q;
-        if (r > i) {
-            std::swap(re[std::size_t(i)], re[std::size_t(r)]);
-            std::swap(im[std::size_t(i)], im[std::size_t(r)]);
-        }
-    }
-
-    // Stages of half span 1, 2, 4, ... m/2; the rotation of each comes from the previous
-    // stage's cosine, so no trigonometric function is evaluated per butterfly. Short stages
-    // make their twiddles first, one per offset by the same recurrence, and then walk the values
-    // in order; long stages, whose blocks are few, go offset by offset.
-    constexpr std::int32_t kMitadConTabla = 4096;
-    double giroReal[kMitadConTabla], giroImag[kMitadConTabla];
-    double cosenoAnterior = 1.0;
-    for (std::int32_t mitad = 1; mitad < m; mitad *= 2) {
-        const double seno = std::sqrt((1.0 - cosenoAnterior) / 2.0);
-        double coseno = std::sqrt((1.0 + cosenoAnterior) / 2.0);
-        if (mitad == 1)
-            coseno = -coseno;
-        cosenoAnterior = coseno;
-        // x[a] +- x[b] * conj(u), in double, stored as 32-bit floats.
-        const auto mariposa = [&re, &im](std::size_t a, std::size_t b, double wr, double wi) {
-            const double tr = double(re[b]) * wr + double(im[b]) * wi;
-            const double ti = double(im[b]) * wr - double(re[b]) * wi;
-            const double ar = re[a], ai = im[a];
-            re[b] = float(ar - tr);
-            im[b] = float(ai - ti);
-            re[a] = float(ar + tr);
-            im[a] = float(ai + ti);
-        };
-        double ur = 1.0, ui = 0.0;
-        if (mitad <= kMitadConTabla) {
-            for (std::int32_t j = 0; j < mitad; ++j) {
-                giroReal[j] = ur;
-                giroImag[j] = ui;
-                const double nr = ur * coseno - ui * seno;
-                ui = ur * seno + ui * coseno;
-                ur = nr;
-            }
-            for (std::int32_t inicio = 0; inicio < m; inicio += 2 * mitad)
-                for (std::int32_t j = 0; j < mitad; ++j)
-                    mariposa(std::size_t(inicio + j), std::size_t(inicio + j + mitad), giroReal[j], giroImag[j]);
-        } else {
-            for (std::int32_t j = 0; j < mitad; ++j) {
-                for (std::int32_t p = j; p < m; p += 2 * mitad)
-                    mariposa(std::size_t(p), std::size_t(p + mitad), ur, ui);
-                const double nr = ur * coseno - ui * seno;
-                ui = ur * seno + ui * coseno;
-                ur = nr;
-            }
-        }
-    }
+    Etapas(re, im, m);
 
     // Split into the spectrum of the 2m real values.
     const double theta = kPi / double(m);

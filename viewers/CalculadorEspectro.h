@@ -4,7 +4,9 @@
 // N equally spaced times (N the smallest power of two not below the sample count) and
 // transformed; per kept frequency the calculator holds the frequency, the frequency over the
 // speed of sound, the level in dB, the modulus, the argument and the real and imaginary parts.
-// The whole calculation runs in the constructor; afterwards only the colour changes.
+// The whole calculation runs in the constructor; afterwards only the colour changes. The time
+// grid and the resampled signal are not kept: on a large file they would double the memory the
+// results take.
 // Plain C++: no window, apart from the message box telling that a maximum frequency was too
 // low (through the program's UI driver).
 #include <cstdint>
@@ -26,17 +28,17 @@ public:
     // would not be finite. Shows message 11042 when the maximum frequency keeps no entry, and
     // then keeps every entry the transform gives.
     TCalculadorEspectro(const std::string& nombre, float frecuenciaMaxima, float temperatura, float regimen,
-                        std::vector<float> senal, std::vector<float> angulo);
+                        const std::vector<float>& senal, const std::vector<float>& angulo);
     TCalculadorEspectro(const TCalculadorEspectro&) = delete;
     TCalculadorEspectro& operator=(const TCalculadorEspectro&) = delete;
 
-    std::vector<float> ObtenerFrecuencia() const { return frecuencia_; }
-    std::vector<float> ObtenerFrecuenciaAdim() const { return frecuenciaAdim_; }
-    std::vector<float> ObtenerNivel() const { return nivel_; }
-    std::vector<float> ObtenerModulo() const { return modulo_; }
-    std::vector<float> ObtenerArgumento() const { return argumento_; }
-    std::vector<float> ObtenerParteReal() const { return parteReal_; }
-    std::vector<float> ObtenerParteImaginaria() const { return parteImaginaria_; }
+    const std::vector<float>& ObtenerFrecuencia() const { return frecuencia_; }
+    const std::vector<float>& ObtenerFrecuenciaAdim() const { return frecuenciaAdim_; }
+    const std::vector<float>& ObtenerNivel() const { return nivel_; }
+    const std::vector<float>& ObtenerModulo() const { return modulo_; }
+    const std::vector<float>& ObtenerArgumento() const { return argumento_; }
+    const std::vector<float>& ObtenerParteReal() const { return parteReal_; }
+    const std::vector<float>& ObtenerParteImaginaria() const { return parteImaginaria_; }
 
     std::int32_t NumeroPuntos() const { return numPuntos_; }
     std::int32_t NumeroFrecuencias() const { return numFrecuencias_; }
@@ -44,7 +46,6 @@ public:
     float VelocidadSonido() const { return velocidadSonido_; }
     // The frequency step, 1 / (last time - first time), in Hz.
     double PasoFrecuencia() const { return pasoFrecuencia_; }
-    const std::vector<float>& Remuestreada() const { return senalRemuestreada_; }
 
     std::string Nombre;
     std::string Descripcion;
@@ -57,12 +58,9 @@ public:
     static float CalcularArgumento(stComplejo z);
 
 private:
-    void Remuestrear(const std::vector<float>& tiempos, const std::vector<float>& senal);
-    void PrepararDatos();
+    void Remuestrear(const std::vector<float>& angulo, double divisor, const std::vector<float>& senal);
     void CalcularFFT(std::int32_t m);
 
-    std::vector<float> tiempos_;
-    std::vector<float> senalRemuestreada_;
     std::vector<float> frecuencia_;
     std::vector<float> frecuenciaAdim_;
     std::vector<float> nivel_;

@@ -36,9 +36,9 @@ TCalculadorResAcustica::TCalculadorResAcustica(std::vector<float> angulo, std::v
     const float areaEntrada = Area(diametroEntrada);
     const float areaSalida = Area(diametroSalida);
     incidente_ = std::make_unique<TCalculadorEspectro>(nombreIncidente, frecuenciaMaxima, temperatura, regimen,
-                                                       std::move(senalIncidente), angulo);
+                                                       senalIncidente, angulo);
     respuesta_ = std::make_unique<TCalculadorEspectro>(nombreRespuesta, frecuenciaMaxima, temperatura, regimen,
-                                                       std::move(senalRespuesta), std::move(angulo));
+                                                       senalRespuesta, angulo);
     numPuntos_ = incidente_->NumeroPuntos();
     numFrecuencias_ = incidente_->NumeroFrecuencias();
     const std::size_t entradas = std::size_t(numFrecuencias_ / 2);
@@ -48,8 +48,10 @@ TCalculadorResAcustica::TCalculadorResAcustica(std::vector<float> angulo, std::v
     modulo_.assign(entradas, 0.0f);
     argumento_.assign(entradas, 0.0f);
 
-    const std::vector<float> a = incidente_->ObtenerParteReal(), b = incidente_->ObtenerParteImaginaria();
-    const std::vector<float> c = respuesta_->ObtenerParteReal(), d = respuesta_->ObtenerParteImaginaria();
+    const std::vector<float>& a = incidente_->ObtenerParteReal();
+    const std::vector<float>& b = incidente_->ObtenerParteImaginaria();
+    const std::vector<float>& c = respuesta_->ObtenerParteReal();
+    const std::vector<float>& d = respuesta_->ObtenerParteImaginaria();
     Exigir(a.size() == entradas && c.size() == entradas, "the spectra differ in size");
     const double perdidaAreas = 10.0 * std::log10(double(areaEntrada) / double(areaSalida));
     for (std::size_t j = 1; j < entradas; ++j) {

@@ -71,7 +71,7 @@ TEST_F(CalculadoresEspectroTest, ThePointCountIsThePowerOfTwoNotBelowTheSampleCo
         const TCalculadorEspectro e("W", 1e6f, 25.0f, 3000.0f, Senal(muestras, [](int i) { return i % 7; }),
                                     Angulos(muestras, 1.0f));
         EXPECT_EQ(e.NumeroPuntos(), puntos) << muestras;
-        EXPECT_EQ(e.Remuestreada().size(), std::size_t(puntos));
+        EXPECT_EQ(e.ObtenerModulo().size(), std::size_t(puntos / 2));
     }
 }
 
@@ -113,34 +113,67 @@ TEST_F(CalculadoresEspectroTest, TheFrequencyStepIsTheReciprocalOfTheSpanNotOfTh
     EXPECT_NEAR(e.ObtenerFrecuencia()[100], 2500.0f, 1e-3);
 }
 
+// The one-sided amplitude 2 X_k / n of the plain DFT of y, in double.
+std::complex<double> Dft(const std::vector<double>& y, int k)
+{
+    const int n = int(y.size());
+    std::complex<double> x = 0.0;
+    for (int i = 0; i < n; ++i)
+        x += y[std::size_t(i)] * std::polar(1.0, -2.0 * kPi * double(k) * double(i) / n);
+    return x * (2.0 / n);
+}
+
+void ExpectDft(const TCalculadorEspectro& e, const std::vector<double>& y, int k, double tolerancia)
+{
+    const std::complex<double> x = Dft(y, k);
+    const std::size_t j = std::size_t(k);
+    EXPECT_NEAR(e.ObtenerParteReal()[j], x.real(), tolerancia) << k;
+    EXPECT_NEAR(e.ObtenerParteImaginaria()[j], x.imag(), tolerancia) << k;
+    EXPECT_NEAR(e.ObtenerModulo()[j], std::abs(x), tolerancia) << k;
+    if (std::abs(x) > 1e-3) {
+        const double a = std::arg(x) < 0 ? std::arg(x) + 2 * kPi : std::arg(x);
+        EXPECT_NEAR(e.ObtenerArgumento()[j], a, 1e-4) << k;
+    }
+}
+
 TEST_F(CalculadoresEspectroTest, TheTransformMatchesAPlainDoubleDft)
 {
-    const int n = 64;
-    const auto senal = Senal(n, [](int i) {
-        return 1.5 + std::cos(2.0 * kPi * 3 * i / n) - 0.7 * std::sin(2.0 * kPi * 5 * i / n + 0.3) +
-               0.01 * ((i * 37) % 11);
-    });
-    const TCalculadorEspectro e("W", 1e9f, 25.0f, 3000.0f, senal, Angulos(n, 6.0f));
-    ASSERT_EQ(e.NumeroFrecuencias(), n);
-    const std::vector<float>& y = e.Remuestreada();
-    const auto re = e.ObtenerParteReal(), im = e.ObtenerParteImaginaria(), mod = e.ObtenerModulo(),
-               arg = e.ObtenerArgumento();
-    ASSERT_EQ(re.size(), std::size_t(n / 2));
-    for (int k = 1; k < n / 2; ++k) {
-        std::complex<double> x = 0.0;
-        for (int i = 0; i < n; ++i)
-            x += double(y[std::size_t(i)]) * std::polar(1.0, -2.0 * kPi * k * i / n);
-        x *= 2.0 / n;
-        EXPECT_NEAR(re[std::size_t(k)], x.real(), 1e-5) << k;
-        EXPECT_NEAR(im[std::size_t(k)], x.imag(), 1e-5) << k;
-        EXPECT_NEAR(mod[std::size_t(k)], std::abs(x), 1e-5) << k;
-        if (std::abs(x) > 1e-3) {
-            const double a = std::arg(x) < 0 ? std::arg(x) + 2 * kPi : std::arg(x);
-            EXPECT_NEAR(arg[std::size_t(k)], a, 1e-4) << k;
-        }
+    // At 0.25 rpm, angles 1.5 i degrees are the times i s, so the grid is the samples' own times
+    // and the resampled signal is the signal itself. 16384 points take the paths of large
+    // transforms (bit reversal by tiles, stages longer than a cached block).
+    for (const int n : {64, 16384}) {
+        const auto senal = Senal(n, [n](int i) {
+            return 1.5 + std::cos(2.0 * kPi * 3 * i / n) - 0.7 * std::sin(2.0 * kPi * 5 * i / n + 0.3) +
+                   0.01 * ((i * 37) % 11);
+        });
+        const TCalculadorEspectro e("W", 1e9f, 25.0f, 0.25f, senal, Angulos(n, 1.5f));
+        ASSERT_EQ(e.NumeroFrecuencias(), n);
+        ASSERT_EQ(e.ObtenerParteReal().size(), std::size_t(n / 2));
+        const std::vector<double> y(senal.begin(), senal.end());
+        for (int k = 1; k < n / 2; k += n == 64 ? 1 : 397)
+            ExpectDft(e, y, k, 1e-5);
+        EXPECT_NEAR(e.ObtenerModulo()[3], 1.0f, 1e-2) << n;
+        EXPECT_NEAR(e.ObtenerModulo()[5], 0.7f, 1e-2) << n;
     }
-    EXPECT_NEAR(mod[3], 1.0f, 1e-2);
-    EXPECT_NEAR(mod[5], 0.7f, 1e-2);
+}
+
+TEST_F(CalculadoresEspectroTest, UnevenSamplesOfALineAreResampledOntoTheLine)
+{
+    // 1000 samples of a signal linear in the angle, at angles that crowd towards the start,
+    // resampled onto 1024 even times: the spectrum is that of the line at those times.
+    const int n = 1000, puntos = 1024;
+    std::vector<float> angulos, senal;
+    for (int i = 0; i < n; ++i) {
+        angulos.push_back(float(720.0 * std::pow(double(i) / (n - 1), 1.3)));
+        senal.push_back(3.0f + 0.002f * angulos.back());
+    }
+    const TCalculadorEspectro e("W", 1e9f, 25.0f, 3000.0f, senal, angulos);
+    ASSERT_EQ(e.NumeroPuntos(), puntos);
+    std::vector<double> linea;
+    for (int i = 0; i < puntos; ++i)
+        linea.push_back(3.0 + 0.002 * 720.0 * double(i) / (puntos - 1));
+    for (int k = 1; k < puntos / 2; k += 7)
+        ExpectDft(e, linea, k, 2e-5);
 }
 
 TEST_F(CalculadoresEspectroTest, ArgumentsLieFromZeroUpToTwoPi)
