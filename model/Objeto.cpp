@@ -20,6 +20,23 @@ namespace {
 constexpr std::int32_t kVersionObjeto = 1;
 }
 
+struct TObjeto::stImagenSinSeleccion {
+    QImage base, texto;
+    QPoint textoEn;
+    bool marcoCompartido = false;
+    Canvas lienzo;
+    QRect limites;
+    std::vector<QRect> colocadoPor;
+    qint64 claveMarcada = 0;
+};
+
+std::vector<QRect> TObjeto::ColocadoPor() const
+{
+    std::vector<QRect> limites;
+    LimitesQueLoColocan(limites);
+    return limites;
+}
+
 TObjeto::TObjeto(TDesk* desk, std::int32_t x, std::int32_t y, std::int16_t tipo)
     : GraphicControl(desk->PanelElementos(), kClaseControl), TipoObjeto(tipo), Desk(desk), centroX_(x), centroY_(y)
 {
@@ -93,8 +110,24 @@ void TObjeto::AsignarSeleccionado(bool seleccionado)
 {
     if (seleccionado == Seleccionado)
         return;
+    if (!seleccionado && SeleccionSoloEnSuImagen() && QuitarSeleccionSinDibujar())
+        return;
     Seleccionado = seleccionado;
     Recolocar();
+}
+
+bool TObjeto::QuitarSeleccionSinDibujar()
+{
+    std::unique_ptr<stImagenSinSeleccion> antes = std::move(sinSeleccion_);
+    if (!Seleccionado || !antes || imagenAplazada_ || HasOverlay() || BoundsRect() != antes->limites ||
+        PictureUnderOverlay().cacheKey() != antes->claveMarcada || ColocadoPor() != antes->colocadoPor)
+        return false;
+    Seleccionado = false;
+    SetPicture(antes->base, antes->texto, antes->textoEn);
+    marcoCompartido_ = antes->marcoCompartido;
+    *lienzo_ = antes->lienzo;
+    Invalidate();
+    return true;
 }
 
 void TObjeto::CentrarEnPunto(std::int32_t x, std::int32_t y)
@@ -121,6 +154,7 @@ void TObjeto::ReiniciarImagen()
     // reused.
     const int w = std::max(Width(), 0), h = std::max(Height(), 0);
     marcoCompartido_ = false;
+    sinSeleccion_.reset();
     if (HasOverlay() || Picture().width() != w || Picture().height() != h ||
         Picture().format() != QImage::Format_RGB32)
         SetPicture(QImage(w, h, QImage::Format_RGB32));
@@ -214,6 +248,7 @@ void TObjeto::DibujarMarco()
         imagenAplazada_ = true;
         return;
     }
+    sinSeleccion_.reset();
     ClaveMarco clave(ObtenerNombreTipo(), Width(), Height(), Zoom(), ColorRelleno);
     auto& marcos = MarcosDibujados();
     if (auto it = marcos.find(clave); it != marcos.end()) {
@@ -263,6 +298,11 @@ void TObjeto::DibujarSeleccion()
 {
     if (imagenAplazada_)
         return;
+    // The picture as it is now, kept (shared) so that deselecting can show it again.
+    std::unique_ptr<stImagenSinSeleccion> antes;
+    if (lienzo_)
+        antes.reset(new stImagenSinSeleccion{PictureUnderOverlay(), Overlay(), OverlayAt(), marcoCompartido_,
+                                             *lienzo_, BoundsRect(), ColocadoPor(), 0});
     Canvas& canvas = Lienzo();
     canvas.Brush.Color = clBlack;
     const int w = Width(), h = Height();
@@ -277,6 +317,10 @@ void TObjeto::DibujarSeleccion()
                                                     {w - 7, h - 7, w - 3, h - 3}}};
     canvas.Rectangles(marcas);
     Invalidate();
+    if (antes) {
+        antes->claveMarcada = PictureUnderOverlay().cacheKey();
+        sinSeleccion_ = std::move(antes);
+    }
 }
 
 void TObjeto::DibujarIconoResultados()

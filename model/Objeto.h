@@ -116,6 +116,19 @@ public:
     // Draws the picture that waited.
     // Left to the network redraw that follows when the redraw draws it (ImagenRedibujadaPorLaRed).
     void DibujarImagenAplazada(bool redibujoDespues);
+    // Whether its selection shows only on its own picture, so that deselecting it may show again
+    // the picture it had before the marks (QuitarSeleccionSinDibujar): by default the elements
+    // whose pictures may wait (ImagenAplazable), which draw nothing on the background.
+    virtual bool SeleccionSoloEnSuImagen() const { return ImagenAplazable(); }
+    // Deselects it by showing again the picture it had just before its selection marks were
+    // drawn, with the canvas as it was then, when nothing was drawn on it since and its bounds
+    // are the same: what drawing it again would give, without drawing. Draws nothing on the
+    // background, which an element that draws there must then do itself. False, changing
+    // nothing, when it is not selected or its picture cannot be shown again so.
+    bool QuitarSeleccionSinDibujar();
+    // The bounds of the elements its layout follows (a pipe's nodes): a change of them since
+    // the selection marks went on means it must be laid out and drawn again.
+    virtual void LimitesQueLoColocan(std::vector<QRect>&) const {}
     // Whether its picture is drawn on the background in space-time mode.
     virtual bool VisibleEnModoResultadosET() const { return true; }
     // Its part in a zoom step, before the network redraw: it lays itself out again at the new
@@ -193,4 +206,9 @@ private:
     // over it kept apart; any other drawing gives it a picture of its own first.
     bool marcoCompartido_ = false;
     std::unique_ptr<platform::Canvas> lienzo_;
+    // While it is selected: its picture just before the selection marks went on (the pictures
+    // are shared, not copied), the canvas then, and the picture's key once the marks were on.
+    struct stImagenSinSeleccion;
+    std::vector<QRect> ColocadoPor() const;
+    std::unique_ptr<stImagenSinSeleccion> sinSeleccion_;
 };

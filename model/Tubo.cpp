@@ -234,6 +234,13 @@ void TTubo::Recolocar()
     Desk->PanelElementos()->update(Envolvente(tocados, ancho + 2));
 }
 
+void TTubo::LimitesQueLoColocan(std::vector<QRect>& limites) const
+{
+    for (const TNodoBase* nodo : {NodoIzquierdo, NodoDerecho})
+        if (nodo)
+            limites.push_back(nodo->BoundsRect());
+}
+
 void TTubo::ObtenerTextoAyuda()
 {
     auto linea = [](int mensaje, const std::string& valor) { return LoadStr(mensaje) + ": " + valor + "\n"; };

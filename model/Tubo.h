@@ -193,6 +193,7 @@ public:
     void RenovarIdUnico() override { AsignarNuevoId(); }
     void Redibujar(TPasoRedibujo paso) override;
     bool RedibujadoEnteroPorLaRed() const override { return true; }
+    void LimitesQueLoColocan(std::vector<QRect>& limites) const override;
     // Pipes are drawn by the network redraw, not by a relayout of their own.
     void AjustarAlZoom() override {}
     bool SeMueveArrastrando() const override { return false; }

@@ -155,14 +155,11 @@ void ControlPanel::paintEvent(QPaintEvent* event)
     painter.fillRect(area, palette().window());
     if (!background_.isNull())
         painter.drawImage(area.topLeft(), background_, area);
-    for (GraphicControl* c : controls_) {
-        if (c->Visible() && c->BoundsRect().intersects(area)) {
-            painter.save();
-            painter.setClipRect(c->BoundsRect().intersected(area));
+    // A control paints only inside its bounds and leaves the painter as it found it, and the
+    // painter is already held to the area being painted: no clip of its own per control.
+    for (GraphicControl* c : controls_)
+        if (c->Visible() && c->BoundsRect().intersects(area))
             c->Paint(painter);
-            painter.restore();
-        }
-    }
 }
 
 void ControlPanel::RequestDrag(GraphicControl* control, bool immediately)

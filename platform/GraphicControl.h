@@ -80,6 +80,9 @@ public:
     void SetPicture(const QImage& base, const QImage& overlay = QImage(), QPoint at = QPoint());
     bool HasOverlay() const { return !overlay_.isNull(); }
     const QImage& Overlay() const { return overlay_; }
+    QPoint OverlayAt() const { return overlayAt_; }
+    // The picture shown under the overlay, as it is, without merging the overlay into it.
+    const QImage& PictureUnderOverlay() const { return picture_; }
     // Repaints the control's area after its picture or bounds changed.
     void Invalidate();
 
@@ -112,6 +115,8 @@ public:
     std::function<void(GraphicControl* sender, DragSource* target, bool accepted)> OnEndDrag;
     std::function<void(GraphicControl* sender)> OnDblClick;
 
+    // Paints the control inside its bounds only, leaving the painter's state as it found it
+    // (the panel paints all its controls with one painter and no clip of their own).
     virtual void Paint(QPainter& painter);
 
 private:

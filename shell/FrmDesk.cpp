@@ -280,9 +280,29 @@ void TfrmDesk::closeEvent(QCloseEvent* event)
 
 void TfrmDesk::DeseleccionarTodo()
 {
-    for (TObjeto* o : Objetos())
-        if (o->Seleccionado)
-            o->AsignarSeleccionado(false);
+    // Elements whose pictures can show again what they had before the marks are not drawn.
+    // A pipe so deselected does not draw its lines again either (the background has them, in
+    // pens it sets itself); but the background's next drawing starts with the pen the last
+    // drawing left, so of each run of them the last one still draws, before the next element
+    // that may draw on the background and at the end.
+    TObjeto* pendiente = nullptr;
+    for (TObjeto* o : Objetos()) {
+        if (!o->Seleccionado)
+            continue;
+        if (o->SeleccionSoloEnSuImagen() && o->QuitarSeleccionSinDibujar())
+            continue;
+        if (o->RedibujadoEnteroPorLaRed() && o->QuitarSeleccionSinDibujar()) {
+            pendiente = o;
+            continue;
+        }
+        if (pendiente && !o->SeleccionSoloEnSuImagen())
+            pendiente->Recolocar();
+        if (!o->SeleccionSoloEnSuImagen())
+            pendiente = nullptr;
+        o->AsignarSeleccionado(false);
+    }
+    if (pendiente)
+        pendiente->Recolocar();
 }
 
 void TfrmDesk::DeseleccionarAntesDelRedibujo()

@@ -219,6 +219,109 @@ TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
     }
 }
 
+TEST_F(DeskTest, DeselectingAllShowsWhatDrawingEachAgainWouldShow)
+{
+    // Deselecting all shows again the pictures the elements had before their marks, without
+    // drawing them; it must end as drawing every selected element again, in order, would:
+    // pictures, background and the pen the background is left with. Nodes, pipes of several
+    // colours in two runs, plenums with their connections (one drawing its arrow to a secondary
+    // volume on the background), an engine with a cylinder; after the selection, one node is
+    // moved, one pipe renumbered and drawn again, and an engine without cylinders (its badge
+    // drawn after the marks) added.
+    auto red = [](TfrmDesk* d) {
+        std::vector<TNodoSimple*> nodos;
+        for (int i = 0; i < 6; ++i)
+            nodos.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
+        std::vector<TTubo*> tubos;
+        for (int i = 0; i + 1 < 6; ++i) {
+            tubos.push_back(new TTubo(d, 0, 0, nodos[i], nodos[i + 1]));
+            tubos.back()->DatosGenerales.TipoConducto = static_cast<std::uint8_t>(i % 4 + 1);
+            tubos.back()->NumId = 10 + i;
+            if (i == 2)
+                new TNodoSimple(d, 300, 400, 16);  // between two runs of pipes
+        }
+        auto* deposito = new TDepositoVolCte(d, 300, 700);
+        auto* otro = new TDepositoVolCte(d, 700, 700);
+        deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+        auto* motor = new TMotor4T(d, 900, 300);
+        motor->AnadirCilindro(new TCilindro4T(d, motor, 900, 450));
+        otro->AgregarUnionSecundaria(
+            deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0));
+        int numero = 100;
+        for (TObjeto* o : d->Objetos()) {
+            o->NumId = o->NumId ? o->NumId : ++numero;
+            o->Recolocar();
+        }
+        d->ActualizarDibujo();
+        for (TObjeto* o : d->Objetos())
+            o->AsignarSeleccionado(true);
+        nodos[4]->CentrarEnPunto(nodos[4]->Left() + 40, nodos[4]->Top() + 40);
+        tubos[1]->NumId = 99;
+        tubos[1]->Recolocar();
+        auto* sinCilindros = new TMotor4T(d, 1100, 300);
+        sinCilindros->AsignarSeleccionado(true);
+        d->LienzoFondo().Pen.Color = MakeColor(0, 255, 0);
+    };
+    TfrmDesk* todos = NuevoDesk();
+    TfrmDesk* unoAUno = NuevoDesk();
+    red(todos);
+    red(unoAUno);
+    todos->DeseleccionarTodo();
+    for (TObjeto* o : unoAUno->Objetos())
+        if (o->Seleccionado) {
+            o->Seleccionado = false;
+            o->Recolocar();
+        }
+    EXPECT_EQ(todos->imgFondo(), unoAUno->imgFondo());
+    const Canvas &x = todos->LienzoFondo(), &y = unoAUno->LienzoFondo();
+    EXPECT_EQ(x.Pen.Color, y.Pen.Color);
+    EXPECT_EQ(x.Pen.Width, y.Pen.Width);
+    EXPECT_TRUE(x.Pen.Style == y.Pen.Style && x.Brush.Style == y.Brush.Style);
+    EXPECT_EQ(x.Brush.Color, y.Brush.Color);
+    EXPECT_EQ(x.PenPos(), y.PenPos());
+    const std::vector<TObjeto*> a = todos->Objetos(), b = unoAUno->Objetos();
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_FALSE(a[i]->Seleccionado) << i;
+        EXPECT_EQ(a[i]->BoundsRect(), b[i]->BoundsRect()) << i;
+        EXPECT_EQ(a[i]->Picture(), b[i]->Picture()) << i;
+        // Drawing it again afterwards changes nothing: what was shown again is what it draws.
+        const QImage mostrada = a[i]->Picture().copy();
+        a[i]->Recolocar();
+        EXPECT_EQ(a[i]->Picture(), mostrada) << i;
+    }
+}
+
+TEST_F(DeskTest, ADeselectedElementShowsWhatDrawingItAgainWouldShow)
+{
+    // One element deselected by itself: shown again as before its marks when nothing changed,
+    // drawn again when something was drawn on it after the marks or it was moved.
+    TfrmDesk* d = NuevoDesk();
+    auto* nodo = new TNodoSimple(d, 200, 200, 1);
+    nodo->NumId = 7;
+    nodo->Recolocar();
+    const QImage sinMarcas = nodo->Picture().copy();
+    nodo->AsignarSeleccionado(true);
+    const QImage conMarcas = nodo->Picture().copy();
+    ASSERT_NE(conMarcas, sinMarcas);
+    nodo->AsignarSeleccionado(false);
+    EXPECT_EQ(nodo->Picture(), sinMarcas);
+
+    nodo->AsignarSeleccionado(true);
+    nodo->DibujarIconoAviso();  // drawn after the marks: the picture shown before them is stale
+    nodo->AsignarSeleccionado(false);
+    EXPECT_EQ(nodo->Picture(), sinMarcas) << "drawn again, which does not draw the badge";
+
+    nodo->AsignarSeleccionado(true);
+    nodo->CentrarEnPunto(300, 300);
+    nodo->NumId = 8;  // not drawn yet: a move and a drawing must show it
+    nodo->AsignarSeleccionado(false);
+    auto* otro = new TNodoSimple(d, 300, 300, 1);
+    otro->NumId = 8;
+    otro->Recolocar();
+    EXPECT_EQ(nodo->Picture(), otro->Picture());
+}
+
 // Pipes are drawn once, by the redraw that ends a read; the margin still shows the pen of
 // the last pipe read, as when every pipe drew itself as it was read. (A desk opened from a
 // file starts its background afresh, so a paste shows it.)
