@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <bit>
 #include <unordered_map>
 
 #include <QFont>
@@ -486,6 +487,10 @@ struct TextCache {
     std::size_t entryBytes = 0;  // the texts' nodes, keys and masks
     FontEntry* last = nullptr;
     FontKey lastKey;
+    // The last text found, forgotten whenever a text leaves its table.
+    TextEntry* lastText = nullptr;
+    const FontEntry* lastTextFont = nullptr;
+    std::string lastTextKey;
 
     std::size_t Bytes() const
     {
@@ -499,6 +504,7 @@ struct TextCache {
         for (auto& [key, font] : fonts)
             TextTable().swap(font.texts);
         entryBytes = 0;
+        lastText = nullptr;
     }
 };
 
@@ -526,6 +532,8 @@ FontEntry& FontFor(const Font& font, const QImage& image)
         if (cache.fonts.size() >= 256) {
             cache.fonts.clear();
             cache.entryBytes = 0;
+            cache.lastText = nullptr;
+            cache.last = nullptr;
         }
         FontEntry entry;
         entry.font = ToQFont(font);
@@ -560,11 +568,19 @@ TextEntry& Keep(FontEntry& font, const std::string& latin1, TextEntry entry)
 
 QString ToQString(const std::string& latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
 
-// The entry of a text, measured the first time.
+// The entry of a text, measured the first time. The last text found is remembered: an element
+// asks for the place of its number and then writes it, one lookup after the other.
 TextEntry& TextOf(FontEntry& font, const QImage& image, const std::string& latin1)
 {
-    if (auto it = font.texts.find(latin1); it != font.texts.end())
+    TextCache& cache = Texts();
+    if (cache.lastText && cache.lastTextFont == &font && cache.lastTextKey == latin1)
+        return *cache.lastText;
+    if (auto it = font.texts.find(latin1); it != font.texts.end()) {
+        cache.lastText = &it->second;
+        cache.lastTextFont = &font;
+        cache.lastTextKey = latin1;
         return it->second;
+    }
     TextEntry entry;
     entry.width = QFontMetrics(font.font, &image).horizontalAdvance(ToQString(latin1));
     return Keep(font, latin1, std::move(entry));
@@ -581,6 +597,8 @@ const TextEntry& DrawnTextOf(FontEntry& font, const QImage& image, const std::st
     if (auto it = font.texts.find(latin1); it != font.texts.end()) {
         TextCache& cache = Texts();
         cache.entryBytes -= std::min(cache.entryBytes, TextBytes(latin1, it->second));
+        if (cache.lastText == &it->second)
+            cache.lastText = nullptr;
         font.texts.erase(it);
     }
     return Keep(font, latin1, std::move(entry));
@@ -611,12 +629,20 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
         const int toX = int(std::min<long long>(ink.width, drawable.right() + 1 - ox));
         const qsizetype stride = image_->bytesPerLine();
         uchar* bits = image_->bits();
+        // Byte by byte of the mask, and within a byte only its set bits: most of a text's
+        // mask is empty.
         for (int my = fromY; my < toY; ++my) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + (oy + my) * stride) + ox;
             const std::uint8_t* mask = ink.bits.data() + std::size_t(my * ink.RowBytes());
-            for (int mx = fromX; mx < toX; ++mx)
-                if (mask[mx / 8] & (1u << (mx % 8)))
-                    row[mx] = rgb;
+            for (int b = fromX / 8; b * 8 < toX; ++b) {
+                unsigned byte = mask[b];
+                while (byte) {
+                    const int mx = b * 8 + std::countr_zero(byte);
+                    byte &= byte - 1;
+                    if (mx >= fromX && mx < toX)
+                        row[mx] = rgb;
+                }
+            }
         }
     } else {
         QPainter painter(image_);
