@@ -37,7 +37,7 @@ void FormatearCasoV(std::string& texto, const char* fmt, va_list args)
         switch (*++p) {
         case 'd': {
             const auto r = std::to_chars(cifras, cifras + sizeof cifras, va_arg(args, int));
-            texto.append(cifras, r.ptr);
+            texto.append(cifras, std::size_t(r.ptr - cifras));
             break;
         }
         case 'e': {
@@ -48,7 +48,7 @@ void FormatearCasoV(std::string& texto, const char* fmt, va_list args)
                 break;
             }
             const auto r = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::scientific, 6);
-            texto.append(cifras, r.ptr);
+            texto.append(cifras, std::size_t(r.ptr - cifras));
             break;
         }
         case 'f':
