@@ -3,7 +3,6 @@
 // directional unions.
 #include <algorithm>
 #include <functional>
-#include <map>
 
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
@@ -32,12 +31,13 @@ template <class Aviso>
 void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, int ninguno, Aviso error,
                          const std::function<void(std::size_t)>& porCada = {})
 {
-    std::map<std::int32_t, std::size_t> cuenta;
+    // Only the numbers 1 to the list's size are asked about; any other is left uncounted.
+    std::vector<std::size_t> cuenta(claves.size() + 1, 0);
     for (std::int32_t c : claves)
-        ++cuenta[c];
+        if (c >= 1 && static_cast<std::size_t>(c) <= claves.size())
+            ++cuenta[static_cast<std::size_t>(c)];
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(claves.size()); ++k) {
-        const auto it = cuenta.find(k);
-        const std::size_t n = it == cuenta.end() ? 0 : it->second;
+        const std::size_t n = cuenta[static_cast<std::size_t>(k)];
         if (n >= 2)
             error(M(varios) + N(k));
         else if (n == 0)
