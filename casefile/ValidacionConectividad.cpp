@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "casefile/ClasesElemento.h"
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
@@ -93,17 +94,18 @@ void TValidacionCaso::TurboGrupos()
 
 void TValidacionCaso::NodosConPocosTubos()
 {
+    TClasesElemento<TUnionADepositoBase> clases;
     for (const TNodoBase* n : r_.Nodos) {
-        const auto* u = dynamic_cast<const TUnionADepositoBase*>(n);
+        const auto* u = clases.Como<TUnionADepositoBase>(n);
         const auto& dosDepositos = r_.CompresoresDosDepositos;
         const bool entreDepositos = (u && u->ObtenerDepositoSecundario()) ||
                                     std::find(dosDepositos.begin(), dosDepositos.end(), n) != dosDepositos.end();
-        const std::string texto = M(6353) + N(n->NumId) + M(6354);
+        auto texto = [n] { return M(6353) + N(n->NumId) + M(6354); };
         if (n->ContarTubos() == 0 && !entreDepositos)
-            Error(texto);
+            Error(texto());
         const std::int16_t t = n->TipoObjeto;
         if ((t == 0 || t == 1 || t == 17 || t == 18) && n->ContarTubos() < 2)
-            Error(texto);
+            Error(texto());
     }
 }
 
