@@ -1,6 +1,7 @@
 // Case file: the additional text block (XV) and the coordinates. Positions are stored at zoom
 // 100 %, as in the project stream: the element's centre divided by the zoom factor.
 #include "casefile/BloquesCaso.h"
+#include "casefile/ClasesElemento.h"
 #include "model/Cilindro.h"
 #include "model/Controlador.h"
 #include "model/Decisor.h"
@@ -57,9 +58,10 @@ void Coordenadas(stContextoEscritura& c)
     c.Escribir("\n");
     puntos.Puntos(r.Depositos);
     c.Escribir("\n");
+    TClasesElemento<TUnionADepositoBase> clases;
     for (TNodoBase* n : r.Nodos) {
         int lado = 0, orden = 0;
-        if (auto* u = dynamic_cast<TUnionADepositoBase*>(n)) {
+        if (auto* u = clases.Como<TUnionADepositoBase>(n)) {
             u->NumerarEnDeposito();
             lado = u->Lado;
             orden = u->OrdenEnDeposito;

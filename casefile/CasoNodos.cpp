@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "casefile/BloquesCaso.h"
+#include "casefile/ClasesElemento.h"
 #include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
 #include "model/EntradaCompresor.h"
@@ -45,8 +46,9 @@ public:
     {
         const stRecogidaCaso& r = c_.R;
         int simples = 0, entradasPresion = 0;
+        TClasesElemento<TNodoSimple> clases;
         for (TNodoBase* n : r.Nodos) {
-            simples += dynamic_cast<TNodoSimple*>(n) != nullptr;
+            simples += clases.Como<TNodoSimple>(n) != nullptr;
             entradasPresion += n->TipoObjeto == TEntradaPresionEstatica::kTipo;
         }
         const auto n = [](const auto& lista) { return static_cast<int>(lista.size()); };

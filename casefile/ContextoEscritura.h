@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -33,8 +34,8 @@ struct stContextoEscritura {
     std::vector<std::string> InformeSensores;
 
     // Appends text as it is; Printf formats with the C locale whatever the user's locale.
-    void Escribir(const std::string& texto) { Texto += texto; }
-    void Linea(const std::string& texto)
+    void Escribir(std::string_view texto) { Texto += texto; }
+    void Linea(std::string_view texto)
     {
         Texto += texto;
         Texto += '\n';

@@ -2,42 +2,29 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "platform/CFormat.h"
 
-namespace {
-
-// Whether every conversion of fmt is one formatted here.
-bool SoloConversionesPropias(const char* fmt)
-{
-    for (const char* p = fmt; *p; ++p)
-        if (*p == '%' && (*++p == '\0' || !std::strchr("defs%", *p)))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void FormatearCasoV(std::string& texto, const char* fmt, va_list args)
 {
-    if (!SoloConversionesPropias(fmt)) {
-        texto += platform::CFormatV(fmt, args);
-        return;
-    }
+    // One pass over fmt: the text between conversions goes in whole, each conversion as it
+    // comes. A conversion not formatted here puts back what was written and leaves the whole
+    // text to printf.
+    const std::size_t inicio = texto.size();
+    va_list copia;
+    va_copy(copia, args);
     char cifras[64];
-    for (const char* p = fmt; *p; ++p) {
-        if (*p != '%') {
-            const char* fin = std::strchr(p, '%');
-            const std::size_t largo = fin ? std::size_t(fin - p) : std::strlen(p);
-            texto.append(p, largo);
-            p += largo - 1;
+    const char* literal = fmt;
+    for (const char* p = fmt;; ++p) {
+        if (*p != '%' && *p != '\0')
             continue;
-        }
+        texto.append(literal, std::size_t(p - literal));
+        if (*p == '\0')
+            break;
         switch (*++p) {
         case 'd': {
             const auto r = std::to_chars(cifras, cifras + sizeof cifras, va_arg(args, int));
-            texto.append(cifras, r.ptr);
+            texto.append(cifras, std::size_t(r.ptr - cifras));
             break;
         }
         case 'e': {
@@ -48,7 +35,7 @@ void FormatearCasoV(std::string& texto, const char* fmt, va_list args)
                 break;
             }
             const auto r = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::scientific, 6);
-            texto.append(cifras, r.ptr);
+            texto.append(cifras, std::size_t(r.ptr - cifras));
             break;
         }
         case 'f':
@@ -59,10 +46,18 @@ void FormatearCasoV(std::string& texto, const char* fmt, va_list args)
             texto += s ? s : "(null)";
             break;
         }
-        default:  // "%%"
+        case '%':
             texto += '%';
+            break;
+        default:  // a flag, width, precision, length or other conversion, or a lone '%' at the end
+            texto.resize(inicio);
+            texto += platform::CFormatV(fmt, copia);
+            va_end(copia);
+            return;
         }
+        literal = p + 1;
     }
+    va_end(copia);
 }
 
 void FormatearCaso(std::string& texto, const char* fmt, ...)

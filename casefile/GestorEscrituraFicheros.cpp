@@ -16,6 +16,11 @@ using namespace bloquescaso;
 
 namespace {
 
+// What the room for the text allows: an element rarely writes more than this, its coordinates
+// and result requests included (120 bytes on average in a plain network).
+constexpr std::size_t kBytesPorElemento = 256;
+constexpr std::size_t kBytesFijos = 1 << 16;
+
 struct stBloque {
     const char* Apertura;
     const char* Cierre;
@@ -74,7 +79,10 @@ stMensajesCaso TGestorEscrituraFicheros::Componer(const std::string& path)
     if (!comprobado_ || HayErrores())
         throw std::logic_error("the case file is built from a checked network only");
     stContextoEscritura c(desk_, validacion_.Recogida(), path);
-    c.Texto.reserve(1 << 16);
+    // Room for the whole file at once: a network's file grows by a reallocation and a copy
+    // of all written so far each time the text outgrows its room, and every one touches fresh
+    // memory. Room not written to is never touched.
+    c.Texto.reserve(kBytesFijos + kBytesPorElemento * c.R.Objetos.size());
     c.Escribir("<?xml version=\"1.0\" encoding='iso-8859-1' ?>\n");
     c.Escribir("<VETRA>\n");
     for (const stBloque& bloque : kBloques) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "casefile/ClasesElemento.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
 #include "model/CompresorTornillo.h"
@@ -38,6 +39,34 @@ constexpr std::int16_t kCodigoValvulaSwirl = 28;
 constexpr std::int16_t kCodigoValvulaEGR = 32;
 constexpr std::int16_t kCodigoNodoCalcExterno = 38;
 
+// Every class the pass asks an element about.
+using TClases = TClasesElemento<TEjecucion, TMotor, TTubo, TNodoBase, TCilindro, TDepositoBase, TSensor, TControlador,
+                                TTabla1D, TDecisor, TTurboGrupo, TNodoPerdidaPresion, TNodoExtremoInyeccion,
+                                TCompresorTornillo, TNodoPulsoPresion, TNodoHibrido, TUnionADepositoBase, TCompresor,
+                                TNodoADeposito, TValvulaWasteGate, TLamina, TDepositoVolCteBase, TDepositoVolVariable,
+                                TVenturi, TUnionDireccional, TTurbina>;
+
+// What the pass keeps besides what it gathers: the data-type ids of the connections met, the
+// classes of the elements, and how many elements of each type code it has walked, so that an
+// element's ordinal among the desk's elements of its type code is the count when it is met.
+struct stPasada {
+    stRecogidaCaso& r;
+    std::set<std::int32_t> idsTipo;
+    TClases clases;
+    std::vector<std::int32_t> cuentasTipo;
+
+    // Counts the element and returns its ordinal.
+    std::int32_t Contar(const TObjeto& o)
+    {
+        if (o.TipoObjeto < 0)
+            return 0;
+        const auto tipo = static_cast<std::size_t>(o.TipoObjeto);
+        if (tipo >= cuentasTipo.size())
+            cuentasTipo.resize(tipo + 1, 0);
+        return ++cuentasTipo[tipo];
+    }
+};
+
 template <class T>
 void Anadir(std::vector<T*>& lista, T* elemento, bool condicion = true)
 {
@@ -70,10 +99,11 @@ void RecogerTubo(stRecogidaCaso& r, TTubo* t)
     r.HayObjetoSinNumero |= t->NumId == 0;
 }
 
-void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32_t>& idsTipo)
+void RecogerUnion(stPasada& p, TUnionADepositoBase* u)
 {
+    stRecogidaCaso& r = p.r;
     TDepositoBase* principal = u->ObtenerDepositoPrincipal();
-    auto* cilindro = dynamic_cast<TCilindro*>(principal);
+    auto* cilindro = p.clases.Como<TCilindro>(principal);
     if (u->ObtenerDepositoSecundario()) {
         r.UnionesEntreDepositos.push_back(u);
         Anadir(r.UnionesEntreDepositosResMedios, u, u->ResMediosEntreDepositos.Obtener);
@@ -84,17 +114,17 @@ void RecogerUnion(stRecogidaCaso& r, TUnionADepositoBase* u, std::set<std::int32
     } else {
         r.UnionesDeposito.push_back(u);
     }
-    if (idsTipo.insert(u->IdTipo).second) {
+    if (p.idsTipo.insert(u->IdTipo).second) {
         r.UnionesDistintas.push_back(u);
         r.HayNodoCalcExterno |= u->TipoObjeto == kCodigoNodoCalcExterno;
     }
     Anadir(r.UnionesResMedios, u, u->ResMedios.Obtener);
     AnadirResInstant(r, r.UnionesResInstant, u, u->ResInstant.Obtener);
-    if (auto* n = dynamic_cast<TNodoADeposito*>(u))
+    if (auto* n = p.clases.Como<TNodoADeposito>(u))
         Anadir(r.NodosADepositoCalcExterno, u, n->SensoresDefinidos);
-    if (auto* w = dynamic_cast<TValvulaWasteGate*>(u))
+    if (auto* w = p.clases.Como<TValvulaWasteGate>(u))
         AnadirResInstant(r, r.WasteGatesResInstant, w, w->ResInstantWasteGate.Obtener);
-    if (auto* l = dynamic_cast<TLamina*>(u))
+    if (auto* l = p.clases.Como<TLamina>(u))
         AnadirResInstant(r, r.LaminasResInstant, l, l->ResInstantLamina.Obtener);
     r.HayUnionSinDeposito |= principal == nullptr;
 }
@@ -110,45 +140,48 @@ void RecogerCompresor(stRecogidaCaso& r, TCompresor* c)
     r.HayCompresorSinTurboGrupo |= c->ObtenerTurboGrupo() == nullptr;
 }
 
-void RecogerNodo(stRecogidaCaso& r, TNodoBase* n, std::set<std::int32_t>& idsTipo)
+void RecogerNodo(stPasada& pasada, TNodoBase* n, std::int32_t ordinal)
 {
+    stRecogidaCaso& r = pasada.r;
+    TClases& clases = pasada.clases;
     r.Nodos.push_back(n);
     r.HayObjetoSinNumero |= n->NumId == 0;
     r.NumNodosIndefinidos += n->TipoObjeto == CodigoTipo::NodoIndefinido;
     r.NumRamificaciones += n->TipoObjeto == CodigoTipo::Ramificacion;
     r.NumExtremosCalcExterno += n->TipoObjeto == kCodigoExtremoCalcExterno;
     r.NumEntradasCompresor += n->TipoObjeto == kCodigoEntradaCompresor;
-    if (auto* p = dynamic_cast<TNodoPerdidaPresion*>(n)) {
-        r.NodosPerdidaPresion.push_back({p->ObtenerCodigoContorno(), p});
+    if (auto* p = clases.Como<TNodoPerdidaPresion>(n)) {
+        r.NodosPerdidaPresion.push_back({TNodoPerdidaPresion::CodigoContorno(p->TipoObjeto, ordinal), p});
         r.NumPerdidasLaminares += p->TipoObjeto == TNodoPerdidaPresion::kTipoLaminar;
         r.NumPerdidasTurbulentas += p->TipoObjeto == TNodoPerdidaPresion::kTipoTurbulenta;
     }
-    if (auto* e = dynamic_cast<TNodoExtremoInyeccion*>(n))
+    if (auto* e = clases.Como<TNodoExtremoInyeccion>(n))
         r.ExtremosInyeccion.push_back(e);
-    if (auto* c = dynamic_cast<TCompresorTornillo*>(n)) {
+    if (auto* c = clases.Como<TCompresorTornillo>(n)) {
         r.CompresoresTornillo.push_back(c);
         AnadirResInstant(r, r.CompresoresTornilloResInstant, c, c->ResInstantPedidos);
         Anadir(r.CompresoresTornilloResMedios, c, c->ResMediosPedidos);
     }
-    if (auto* p = dynamic_cast<TNodoPulsoPresion*>(n))
+    if (auto* p = clases.Como<TNodoPulsoPresion>(n))
         r.PulsosPresion.push_back(p);
-    if (auto* h = dynamic_cast<TNodoHibrido*>(n))
+    if (auto* h = clases.Como<TNodoHibrido>(n))
         r.NodosHibridos.push_back(h);
-    if (auto* u = dynamic_cast<TUnionADepositoBase*>(n))
-        RecogerUnion(r, u, idsTipo);
+    if (auto* u = clases.Como<TUnionADepositoBase>(n))
+        RecogerUnion(pasada, u);
     r.NumValvulasSwirl += n->TipoObjeto == kCodigoValvulaSwirl;
     r.NumValvulasEGR += n->TipoObjeto == kCodigoValvulaEGR;
-    if (auto* c = dynamic_cast<TCompresor*>(n))
+    if (auto* c = clases.Como<TCompresor>(n))
         RecogerCompresor(r, c);
 }
 
-void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
+void RecogerDeposito(stPasada& p, TDepositoBase* d)
 {
+    stRecogidaCaso& r = p.r;
     bool resInstant = false, resMedios = false;
-    if (auto* c = dynamic_cast<TDepositoVolCteBase*>(d)) {
+    if (auto* c = p.clases.Como<TDepositoVolCteBase>(d)) {
         resInstant = c->ObtenerResInstant;
         resMedios = c->ObtenerResMedios;
-    } else if (auto* v = dynamic_cast<TDepositoVolVariable*>(d)) {
+    } else if (auto* v = p.clases.Como<TDepositoVolVariable>(d)) {
         resInstant = v->ObtenerResInstant;
         resMedios = v->ObtenerResMedios;
     } else {
@@ -160,15 +193,15 @@ void RecogerDeposito(stRecogidaCaso& r, TDepositoBase* d)
     Anadir(r.DepositosCalcExterno, d, d->SensoresDefinidos);
     Anadir(r.DepositosResET, d, d->ObtenerResET);
     r.HayObjetoSinNumero |= d->NumId == 0;
-    if (auto* v = dynamic_cast<TVenturi*>(d)) {
+    if (auto* v = p.clases.Como<TVenturi>(d)) {
         r.Venturis.push_back(v);
         AnadirResInstant(r, r.VenturisResInstant, v, v->ObtenerResInstant);
         Anadir(r.VenturisResMedios, v, v->ObtenerResMedios);
         Anadir(r.VenturisCalcExterno, v, v->SensoresDefinidos);
     }
-    if (auto* u = dynamic_cast<TUnionDireccional*>(d))
+    if (auto* u = p.clases.Como<TUnionDireccional>(d))
         r.UnionesDireccionales.push_back(u);
-    if (auto* t = dynamic_cast<TTurbina*>(d)) {
+    if (auto* t = p.clases.Como<TTurbina>(d)) {
         r.Turbinas.push_back(t);
         Anadir(r.TurbinasResMedios, t, t->ObtenerResMedios);
         AnadirResInstant(r, r.TurbinasResInstant, t, t->ObtenerResInstant);
@@ -200,32 +233,35 @@ void RecogerControl(stRecogidaCaso& r, T* c, std::vector<T*>& todos, std::vector
     Anadir(resMedios, c, c->ResMedios);
 }
 
-void Recoger(stRecogidaCaso& r, TObjeto* o, std::set<std::int32_t>& idsTipo)
+void Recoger(stPasada& p, TObjeto* o)
 {
-    if (auto* e = dynamic_cast<TEjecucion*>(o)) {
+    stRecogidaCaso& r = p.r;
+    TClases& clases = p.clases;
+    const std::int32_t ordinal = p.Contar(*o);
+    if (auto* e = clases.Como<TEjecucion>(o)) {
         r.Ejecucion = e;
         ++r.NumEjecuciones;
-    } else if (auto* m = dynamic_cast<TMotor*>(o)) {
+    } else if (auto* m = clases.Como<TMotor>(o)) {
         r.Motor = m;
         ++r.NumMotores;
-    } else if (auto* t = dynamic_cast<TTubo*>(o)) {
+    } else if (auto* t = clases.Como<TTubo>(o)) {
         RecogerTubo(r, t);
-    } else if (auto* n = dynamic_cast<TNodoBase*>(o)) {
-        RecogerNodo(r, n, idsTipo);
-    } else if (auto* c = dynamic_cast<TCilindro*>(o)) {
+    } else if (auto* n = clases.Como<TNodoBase>(o)) {
+        RecogerNodo(p, n, ordinal);
+    } else if (auto* c = clases.Como<TCilindro>(o)) {
         RecogerCilindro(r, c);
-    } else if (auto* d = dynamic_cast<TDepositoBase*>(o)) {
-        RecogerDeposito(r, d);
-    } else if (auto* s = dynamic_cast<TSensor*>(o)) {
+    } else if (auto* d = clases.Como<TDepositoBase>(o)) {
+        RecogerDeposito(p, d);
+    } else if (auto* s = clases.Como<TSensor>(o)) {
         RecogerControl(r, s, r.Sensores, r.SensoresResInstant, r.SensoresResMedios);
-    } else if (auto* c = dynamic_cast<TControlador*>(o)) {
+    } else if (auto* c = clases.Como<TControlador>(o)) {
         RecogerControl(r, c, r.Controladores, r.ControladoresResInstant, r.ControladoresResMedios);
-    } else if (auto* t = dynamic_cast<TTabla1D*>(o)) {
+    } else if (auto* t = clases.Como<TTabla1D>(o)) {
         RecogerControl(r, t, r.Tablas1D, r.Tablas1DResInstant, r.Tablas1DResMedios);
-    } else if (auto* d = dynamic_cast<TDecisor*>(o)) {
+    } else if (auto* d = clases.Como<TDecisor>(o)) {
         RecogerControl(r, d, r.Decisores, r.DecisoresResInstant, r.DecisoresResMedios);
     }
-    if (auto* g = dynamic_cast<TTurboGrupo*>(o)) {
+    if (auto* g = clases.Como<TTurboGrupo>(o)) {
         r.TurboGrupos.push_back(g);
         Anadir(r.TurboGruposResMedios, g, g->ResMediosPedidos);
         AnadirResInstant(r, r.TurboGruposResInstant, g, g->ResInstantPedidos);
@@ -264,11 +300,11 @@ stRecogidaCaso RecogerRed(const TDesk& desk)
 {
     stRecogidaCaso r;
     r.Objetos = desk.Objetos();
-    std::set<std::int32_t> idsTipo;
-    // The pressure-loss nodes' codes hold their ordinals: counted once for the whole pass.
-    const TOrdinalesFijos ordinales(desk);
+    // The pressure-loss nodes' codes hold their ordinals: the pass walks the desk's elements
+    // in panel order, so it counts them as it goes.
+    stPasada pasada{r, {}, {}, {}};
     for (TObjeto* o : r.Objetos)
-        Recoger(r, o, idsTipo);
+        Recoger(pasada, o);
     return r;
 }
 

@@ -3,8 +3,8 @@
 // directional unions.
 #include <algorithm>
 #include <functional>
-#include <map>
 
+#include "casefile/ClasesElemento.h"
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
@@ -32,12 +32,13 @@ template <class Aviso>
 void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, int ninguno, Aviso error,
                          const std::function<void(std::size_t)>& porCada = {})
 {
-    std::map<std::int32_t, std::size_t> cuenta;
+    // Only the numbers 1 to the list's size are asked about; any other is left uncounted.
+    std::vector<std::size_t> cuenta(claves.size() + 1, 0);
     for (std::int32_t c : claves)
-        ++cuenta[c];
+        if (c >= 1 && static_cast<std::size_t>(c) <= claves.size())
+            ++cuenta[static_cast<std::size_t>(c)];
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(claves.size()); ++k) {
-        const auto it = cuenta.find(k);
-        const std::size_t n = it == cuenta.end() ? 0 : it->second;
+        const std::size_t n = cuenta[static_cast<std::size_t>(k)];
         if (n >= 2)
             error(M(varios) + N(k));
         else if (n == 0)
@@ -93,17 +94,18 @@ void TValidacionCaso::TurboGrupos()
 
 void TValidacionCaso::NodosConPocosTubos()
 {
+    TClasesElemento<TUnionADepositoBase> clases;
     for (const TNodoBase* n : r_.Nodos) {
-        const auto* u = dynamic_cast<const TUnionADepositoBase*>(n);
+        const auto* u = clases.Como<TUnionADepositoBase>(n);
         const auto& dosDepositos = r_.CompresoresDosDepositos;
         const bool entreDepositos = (u && u->ObtenerDepositoSecundario()) ||
                                     std::find(dosDepositos.begin(), dosDepositos.end(), n) != dosDepositos.end();
-        const std::string texto = M(6353) + N(n->NumId) + M(6354);
+        auto texto = [n] { return M(6353) + N(n->NumId) + M(6354); };
         if (n->ContarTubos() == 0 && !entreDepositos)
-            Error(texto);
+            Error(texto());
         const std::int16_t t = n->TipoObjeto;
         if ((t == 0 || t == 1 || t == 17 || t == 18) && n->ContarTubos() < 2)
-            Error(texto);
+            Error(texto());
     }
 }
 

@@ -4,6 +4,7 @@
 // one; every initial composition adds up to 1.
 #include <initializer_list>
 
+#include "casefile/ClasesElemento.h"
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/CompresorTornillo.h"
@@ -57,11 +58,14 @@ bool VariableAdmitida(const TObjeto* elemento, int variable)
     return variable != 0;
 }
 
+using TClasesComposicion = TClasesElemento<TNodoExtremoInyeccion, TNodoPulsoPresion, TNodoSimple, TEntradaPresionEstatica>;
+
 // Tests the node's composition when it is of kind T; a failing one leaves its message in fallo.
 template <class T>
-bool ComposicionDe(const TNodoBase* n, bool detalladas, bool combustible, int mensaje, int& fallo)
+bool ComposicionDe(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible, int mensaje,
+                   int& fallo)
 {
-    const auto* nodo = dynamic_cast<const T*>(n);
+    const auto* nodo = clases.Como<T>(n);
     if (nodo && !nodo->ComprobarFraccionMasica(detalladas, combustible))
         fallo = mensaje;
     return nodo != nullptr;
@@ -69,13 +73,13 @@ bool ComposicionDe(const TNodoBase* n, bool detalladas, bool combustible, int me
 
 // The message of the node's kind when its composition does not add up to 1; 0 when it does or
 // when the kind carries none.
-int FalloComposicionNodo(const TNodoBase* n, bool detalladas, bool combustible)
+int FalloComposicionNodo(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible)
 {
     int fallo = 0;
-    ComposicionDe<TNodoExtremoInyeccion>(n, detalladas, combustible, 13478, fallo) ||
-        ComposicionDe<TNodoPulsoPresion>(n, detalladas, combustible, 13479, fallo) ||
-        ComposicionDe<TNodoSimple>(n, detalladas, combustible, 13481, fallo) ||
-        ComposicionDe<TEntradaPresionEstatica>(n, detalladas, combustible, 13482, fallo);
+    ComposicionDe<TNodoExtremoInyeccion>(clases, n, detalladas, combustible, 13478, fallo) ||
+        ComposicionDe<TNodoPulsoPresion>(clases, n, detalladas, combustible, 13479, fallo) ||
+        ComposicionDe<TNodoSimple>(clases, n, detalladas, combustible, 13481, fallo) ||
+        ComposicionDe<TEntradaPresionEstatica>(clases, n, detalladas, combustible, 13482, fallo);
     return fallo;
 }
 
@@ -125,8 +129,9 @@ void TValidacionCaso::Composiciones()
         if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
             if (!v->ComprobarFraccionMasica(detalladas, combustible))
                 Error(M(13477) + N(v->NumId));
+    TClasesComposicion clases;
     for (const TNodoBase* n : r_.Nodos)
-        if (const int mensaje = FalloComposicionNodo(n, detalladas, combustible))
+        if (const int mensaje = FalloComposicionNodo(clases, n, detalladas, combustible))
             Error(M(mensaje) + N(n->NumId));
     for (const TTubo* t : r_.Tubos)
         if (!t->ComprobarFraccionMasica(detalladas, combustible))

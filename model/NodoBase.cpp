@@ -152,7 +152,12 @@ void TNodoBase::DestruirTubosDesde(std::int32_t desde)
 
 std::int32_t TNodoBase::CodigoConOrdinal(const std::string& prefijo, std::int32_t suma, const char* formato) const
 {
-    return StrToInt(prefijo + FormatFloat(formato, Desk->ObtenerOrdinalObjeto(this) + suma));
+    return CodigoDeOrdinal(prefijo, Desk->ObtenerOrdinalObjeto(this) + suma, formato);
+}
+
+std::int32_t TNodoBase::CodigoDeOrdinal(const std::string& prefijo, std::int32_t ordinal, const char* formato)
+{
+    return StrToInt(prefijo + FormatFloat(formato, ordinal));
 }
 
 void TNodoBase::ObjetosReferidos(std::vector<const TObjeto*>& referidos) const

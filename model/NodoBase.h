@@ -71,6 +71,8 @@ protected:
     // type code, plus suma, in the number format formato; the text read as an integer.
     std::int32_t CodigoConOrdinal(const std::string& prefijo, std::int32_t suma = 0,
                                   const char* formato = "0") const;
+    // The same code for the number given in place of the ordinal plus suma.
+    static std::int32_t CodigoDeOrdinal(const std::string& prefijo, std::int32_t ordinal, const char* formato = "0");
 
 private:
     std::vector<TTubo*> tubos_;

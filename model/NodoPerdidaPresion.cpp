@@ -1,6 +1,7 @@
 #include "model/NodoPerdidaPresion.h"
 
 #include "model/Avisos.h"
+#include "model/Desk.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -89,10 +90,15 @@ void TNodoPerdidaPresion::ObtenerVariablesParametricas(std::vector<stVarEstParam
 
 std::int32_t TNodoPerdidaPresion::ObtenerCodigoContorno()
 {
-    switch (TipoObjeto) {
-    case kTipoLaminar: return CodigoConOrdinal("7");
+    return CodigoContorno(TipoObjeto, Desk->ObtenerOrdinalObjeto(this));
+}
+
+std::int32_t TNodoPerdidaPresion::CodigoContorno(std::int16_t tipo, std::int32_t ordinal)
+{
+    switch (tipo) {
+    case kTipoLaminar: return CodigoDeOrdinal("7", ordinal);
     // The sixth laminar node and the first turbulent one share 76, as the solver's file has it.
-    case kTipoTurbulenta: return CodigoConOrdinal("7", 5);
+    case kTipoTurbulenta: return CodigoDeOrdinal("7", ordinal + 5);
     default:
         // A kind without a code is reported and gives no code, rather than a conversion error.
         MostrarError(7301);

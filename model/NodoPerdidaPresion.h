@@ -27,6 +27,9 @@ public:
     // "7" followed by the ordinal among the laminar nodes, or by the ordinal plus 5 among the
     // turbulent ones. Another type code reports message 7301 and gives 0.
     std::int32_t ObtenerCodigoContorno() override;
+    // The same code for a node of that type code at that ordinal, for a pass that counts the
+    // ordinals itself.
+    static std::int32_t CodigoContorno(std::int16_t tipo, std::int32_t ordinal);
 
 private:
     void VincularVariable();

@@ -72,6 +72,8 @@ TEST(FormatoCaso, EveryConversionIsWhatPrintfWrites)
         caso("no conversion at all\n"),
         // Not formatted here: printf itself.
         caso("%5d|%-8.3e|%ld|%g|%x", 42, 2.5, 123456789012L, 0.0001, 255u),
+        // ... also when own conversions came before.
+        caso("%d %e %s then %5.2f %d\n", 7, 1.5, "x", 2.25, -3),
     };
     for (const Caso& c : casos)
         EXPECT_EQ(c.propio, c.esperado);
