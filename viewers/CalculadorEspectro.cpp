@@ -197,7 +197,11 @@ void TCalculadorEspectro::Remuestrear(const std::vector<float>& angulo, double d
         const std::size_t k = j == 0 ? 1 : j;
         const float tk = j == 0 ? tiempo[1] : tj, tk1 = j == 0 ? tj : tAnterior;
         const float pendiente = (senal[k] - senal[k - 1]) / (tk - tk1);
-        (i % 2 == 0 ? re : im)[i / 2] = (t - tk) * pendiente + senal[k];
+        const float y = (t - tk) * pendiente + senal[k];
+        if (i % 2 == 0)
+            re[i / 2] = y;
+        else
+            im[i / 2] = y;
     }
 }
 
