@@ -295,10 +295,11 @@ void TfrmDesk::DeseleccionarTodo()
             pendiente = o;
             continue;
         }
-        if (pendiente && !o->SeleccionSoloEnSuImagen())
-            pendiente->Recolocar();
-        if (!o->SeleccionSoloEnSuImagen())
+        if (!o->SeleccionSoloEnSuImagen()) {
+            if (pendiente)
+                pendiente->Recolocar();
             pendiente = nullptr;
+        }
         o->AsignarSeleccionado(false);
     }
     if (pendiente)

@@ -78,6 +78,35 @@ TEST_F(DeskTest, FileNamesFollowTheKindOfFile)
 
 TColor Px(TfrmDesk* d, int x, int y) { return FromQColor(d->imgFondo().pixelColor(x, y)); }
 
+// A row of nodes joined by pipes of the four colours in turn, with one more node after the pipe
+// numbered `corte`, between two runs of pipes.
+std::pair<std::vector<TNodoSimple*>, std::vector<TTubo*>> Tuberias(TfrmDesk* d, int nodos, int corte)
+{
+    std::pair<std::vector<TNodoSimple*>, std::vector<TTubo*>> red;
+    for (int i = 0; i < nodos; ++i)
+        red.first.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
+    for (int i = 0; i + 1 < nodos; ++i) {
+        red.second.push_back(new TTubo(d, 0, 0, red.first[std::size_t(i)], red.first[std::size_t(i) + 1]));
+        red.second.back()->DatosGenerales.TipoConducto = static_cast<std::uint8_t>(i % 4 + 1);
+        if (i == corte)
+            new TNodoSimple(d, 300, 400, 16);
+    }
+    return red;
+}
+
+// Two plenums, one with a connection and one whose connection draws its arrow to a secondary
+// volume on the background, and an engine with a cylinder.
+void Volumenes(TfrmDesk* d)
+{
+    auto* deposito = new TDepositoVolCte(d, 300, 700);
+    auto* otro = new TDepositoVolCte(d, 700, 700);
+    deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+    auto* motor = new TMotor4T(d, 900, 300);
+    motor->AnadirCilindro(new TCilindro4T(d, motor, 900, 450));
+    otro->AgregarUnionSecundaria(
+        deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0));
+}
+
 TEST_F(DeskTest, BackgroundShowsGridFrameAndShadow)
 {
     TfrmDesk* d = NuevoDesk();
@@ -173,24 +202,9 @@ TEST_F(DeskTest, DeselectingBeforeARedrawEndsAsDeselectingOneByOne)
     // plenum's connection without a secondary volume, an engine, and last a connection that
     // draws its arrow to a secondary volume on the background.
     auto red = [](TfrmDesk* d, bool volumenes) {
-        std::vector<TNodoSimple*> nodos;
-        for (int i = 0; i < 5; ++i)
-            nodos.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
-        for (int i = 0; i + 1 < 5; ++i) {
-            auto* t = new TTubo(d, 0, 0, nodos[i], nodos[i + 1]);
-            t->DatosGenerales.TipoConducto = static_cast<std::uint8_t>(i + 1);
-            if (i == 1)
-                new TNodoSimple(d, 300, 400, 16);  // between two runs of pipes
-        }
-        if (volumenes) {
-            auto* deposito = new TDepositoVolCte(d, 300, 700);
-            auto* otro = new TDepositoVolCte(d, 700, 700);
-            deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
-            auto* motor = new TMotor4T(d, 900, 300);
-            motor->AnadirCilindro(new TCilindro4T(d, motor, 900, 450));
-            otro->AgregarUnionSecundaria(
-                deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0));
-        }
+        Tuberias(d, 5, 1);
+        if (volumenes)
+            Volumenes(d);
         for (TObjeto* o : d->Objetos())
             o->AsignarSeleccionado(true);
         d->ActualizarDibujo();
@@ -229,24 +243,10 @@ TEST_F(DeskTest, DeselectingAllShowsWhatDrawingEachAgainWouldShow)
     // moved, one pipe renumbered and drawn again, and an engine without cylinders (its badge
     // drawn after the marks) added.
     auto red = [](TfrmDesk* d) {
-        std::vector<TNodoSimple*> nodos;
-        for (int i = 0; i < 6; ++i)
-            nodos.push_back(new TNodoSimple(d, 100 + 120 * i, 200 + 30 * (i % 2), 1));
-        std::vector<TTubo*> tubos;
-        for (int i = 0; i + 1 < 6; ++i) {
-            tubos.push_back(new TTubo(d, 0, 0, nodos[i], nodos[i + 1]));
-            tubos.back()->DatosGenerales.TipoConducto = static_cast<std::uint8_t>(i % 4 + 1);
-            tubos.back()->NumId = 10 + i;
-            if (i == 2)
-                new TNodoSimple(d, 300, 400, 16);  // between two runs of pipes
-        }
-        auto* deposito = new TDepositoVolCte(d, 300, 700);
-        auto* otro = new TDepositoVolCte(d, 700, 700);
-        deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
-        auto* motor = new TMotor4T(d, 900, 300);
-        motor->AnadirCilindro(new TCilindro4T(d, motor, 900, 450));
-        otro->AgregarUnionSecundaria(
-            deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoDerecho, 0));
+        const auto [nodos, tubos] = Tuberias(d, 6, 2);
+        for (std::size_t i = 0; i < tubos.size(); ++i)
+            tubos[i]->NumId = 10 + int(i);
+        Volumenes(d);
         int numero = 100;
         for (TObjeto* o : d->Objetos()) {
             o->NumId = o->NumId ? o->NumId : ++numero;
