@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <QRawFont>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <array>
 #include <cstdint>
@@ -181,7 +182,7 @@ struct TextInk {
     int RowBytes() const { return (width + 7) / 8; }
 };
 
-TextInk InkOf(const QFont& font, const QImage& target, const QString& text)
+TextInk InkOf(const QFont& font, const QImage& target, const QString& text, qreal fraction = 0)
 {
     TextInk result;
     const QFontMetrics metrics(font, &target);
@@ -197,7 +198,7 @@ TextInk InkOf(const QFont& font, const QImage& target, const QString& text)
         PreparePainter(painter);
         painter.setFont(font);
         painter.setPen(QColor(Qt::black));
-        painter.drawText(origin, text);
+        painter.drawText(QPointF(origin) + QPointF(fraction, 0), text);
     }
     QRect box;
     for (int y = 0; y < blank.height(); ++y) {
@@ -467,6 +468,21 @@ struct TextEntry {
 
 using TextTable = std::unordered_map<std::string, TextEntry>;
 
+// A font's digits, when its numbers can be drawn from them. The painter lays a text's glyphs
+// at advances in 64ths of a pixel and draws each glyph at the whole pixel its position falls
+// in, the same pixels wherever in that pixel the position lies; so where digits are never
+// moved apart or together as neighbours, a number's pixels are its digits' pixels, each
+// digit at the sum of the advances before it. Whether the font does all this is worked out
+// once: every digit at fractions of a pixel, every pair of digits' advance, and a long run of
+// digits drawn whole. A network's thousands of numbers then cost nothing to keep and no lookup
+// to find; a font that fails draws its numbers as any other text.
+struct DigitTable {
+    enum State : std::uint8_t { Unknown, Yes, No };
+    State state = Unknown;
+    std::array<TextInk, 10> inks;
+    std::array<int, 10> advances{};  // in 64ths of a pixel
+};
+
 // A font at one picture resolution with its line and the texts already measured or drawn in
 // it. Elements write their numbers in the same few fonts, so a text is found by its bytes
 // without making a QString or a font each time; the colour is not part of the key, since the
@@ -475,6 +491,7 @@ struct FontEntry {
     QFont font;
     LineMetrics line;
     TextTable texts;
+    DigitTable digits;
 };
 
 using FontKey = std::tuple<std::string, int, bool, bool, int, int>;
@@ -506,6 +523,13 @@ struct TextCache {
         entryBytes = 0;
         lastText = nullptr;
     }
+    // Every font forgotten, its digits with it.
+    void ClearFonts()
+    {
+        Clear();
+        fonts.clear();
+        last = nullptr;
+    }
 };
 
 TextCache& Texts()
@@ -529,12 +553,8 @@ FontEntry& FontFor(const Font& font, const QImage& image)
     auto it = cache.fonts.find(key);
     if (it == cache.fonts.end()) {
         // Fonts are few; a program that asks for very many starts the table again.
-        if (cache.fonts.size() >= 256) {
-            cache.fonts.clear();
-            cache.entryBytes = 0;
-            cache.lastText = nullptr;
-            cache.last = nullptr;
-        }
+        if (cache.fonts.size() >= 256)
+            cache.ClearFonts();
         FontEntry entry;
         entry.font = ToQFont(font);
         entry.line = MetricsOf(entry.font, &image);
@@ -604,6 +624,126 @@ const TextEntry& DrawnTextOf(FontEntry& font, const QImage& image, const std::st
     return Keep(font, latin1, std::move(entry));
 }
 
+// Where each digit of latin1 is drawn, from the pen point, in 64ths of a pixel; the last is
+// where the text ends.
+template <class Each>
+long long EachDigit(const DigitTable& table, const std::string& latin1, Each each)
+{
+    long long at = 0;
+    for (char c : latin1) {
+        const std::size_t d = std::size_t(c - '0');
+        each(table.inks[d], at);
+        at += table.advances[d];
+    }
+    return at;
+}
+
+// A text's advance as the painter rounds it.
+int WholePixels(long long sixtyFourths) { return int((sixtyFourths + 32) / 64); }
+
+// Whether whole's pixels are those of parts, each moved right by its offset.
+bool SameInk(const TextInk& whole, const std::vector<std::pair<const TextInk*, int>>& parts)
+{
+    if (!whole.usable)
+        return false;
+    std::vector<std::uint8_t> bits(whole.bits.size(), 0);
+    for (const auto& [part, offset] : parts)
+        for (int y = 0; y < part->height; ++y)
+            for (int x = 0; x < part->width; ++x) {
+                if (!(part->bits[std::size_t(y * part->RowBytes() + x / 8)] & (1u << (x % 8))))
+                    continue;
+                const int wx = offset + part->left + x - whole.left, wy = part->top + y - whole.top;
+                if (wx < 0 || wy < 0 || wx >= whole.width || wy >= whole.height)
+                    return false;
+                bits[std::size_t(wy * whole.RowBytes() + wx / 8)] |= std::uint8_t(1u << (wx % 8));
+            }
+    return bits == whole.bits;
+}
+
+bool DigitsDrawAlone(FontEntry& font, const QImage& image)
+{
+    DigitTable& table = font.digits;
+    const QFontMetrics metrics(font.font, &image);
+    const QFontMetricsF exact(font.font, &image);
+    const auto sixtyFourths = [](qreal v, int& out) {
+        const qreal scaled = v * 64;
+        if (!(scaled >= 0 && scaled < 1e6) || scaled != std::floor(scaled))
+            return false;
+        out = int(scaled);
+        return true;
+    };
+    for (int d = 0; d < 10; ++d) {
+        const QString digit(QChar(char16_t(u'0' + d)));
+        if (!sixtyFourths(exact.horizontalAdvance(digit), table.advances[std::size_t(d)]))
+            return false;
+        TextInk& ink = table.inks[std::size_t(d)];
+        ink = InkOf(font.font, image, digit);
+        if (!ink.usable)
+            return false;
+        for (int k = 1; k < 8; ++k)
+            if (!SameInk(InkOf(font.font, image, digit, k / 8.0), {{&ink, 0}}))
+                return false;
+    }
+    for (int a = 0; a < 10; ++a)
+        for (int b = 0; b < 10; ++b) {
+            const QChar digits[] = {QChar(char16_t(u'0' + a)), QChar(char16_t(u'0' + b))};
+            int pair = 0;
+            if (!sixtyFourths(exact.horizontalAdvance(QString(digits, 2)), pair) ||
+                pair != table.advances[std::size_t(a)] + table.advances[std::size_t(b)])
+                return false;
+        }
+    const std::string run = "0123456789091827364554637281900011223344556677889";
+    std::vector<std::pair<const TextInk*, int>> parts;
+    const long long end = EachDigit(table, run, [&](const TextInk& ink, long long at) { parts.push_back({&ink, int(at / 64)}); });
+    const QString qrun = QString::fromLatin1(run.data(), qsizetype(run.size()));
+    return metrics.horizontalAdvance(qrun) == WholePixels(end) && SameInk(InkOf(font.font, image, qrun), parts);
+}
+
+// Whether latin1 is a number drawn from its digits in font.
+bool FromDigits(FontEntry& font, const QImage& image, const std::string& latin1)
+{
+    if (latin1.empty() || latin1.size() > 64 ||
+        !std::all_of(latin1.begin(), latin1.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    DigitTable& table = font.digits;
+    if (table.state == DigitTable::Unknown)
+        table.state = DigitsDrawAlone(font, image) ? DigitTable::Yes : DigitTable::No;
+    return table.state == DigitTable::Yes;
+}
+
+int DigitsWidth(const FontEntry& font, const std::string& latin1)
+{
+    return WholePixels(EachDigit(font.digits, latin1, [](const TextInk&, long long) {}));
+}
+
+// Sets the pixels of ink whose corner lies at (ox, oy) on image, within drawable.
+void DrawInk(QImage& image, const QRect& drawable, const TextInk& ink, long long ox, long long oy, QRgb rgb)
+{
+    // The part of the mask that lies in the drawable part of the picture (the picture, or its
+    // clip).
+    const int fromY = int(std::max<long long>(0, drawable.top() - oy));
+    const int toY = int(std::min<long long>(ink.height, drawable.bottom() + 1 - oy));
+    const int fromX = int(std::max<long long>(0, drawable.left() - ox));
+    const int toX = int(std::min<long long>(ink.width, drawable.right() + 1 - ox));
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
+    // Byte by byte of the mask, and within a byte only its set bits: most of a text's mask is
+    // empty.
+    for (int my = fromY; my < toY; ++my) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + (oy + my) * stride) + ox;
+        const std::uint8_t* mask = ink.bits.data() + std::size_t(my * ink.RowBytes());
+        for (int b = fromX / 8; b * 8 < toX; ++b) {
+            unsigned byte = mask[b];
+            while (byte) {
+                const int mx = b * 8 + std::countr_zero(byte);
+                byte &= byte - 1;
+                if (mx >= fromX && mx < toX)
+                    row[mx] = rgb;
+            }
+        }
+    }
+}
+
 } // namespace
 
 void Canvas::TextOut(int x, int y, const std::string& latin1)
@@ -611,39 +751,25 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     if (!draws_ || image_->isNull())
         return;
     FontEntry& font = FontFor(Font, *image_);
-    const TextEntry& text = DrawnTextOf(font, *image_, latin1);
     const LineMetrics line = font.line;
+    const bool direct = IsDirect();
+    const bool digits = FromDigits(font, *image_, latin1);
+    // Only a picture whose pixels are written straight needs the text's ink; on others the
+    // painter draws it.
+    const TextEntry* text = digits ? nullptr : direct ? &DrawnTextOf(font, *image_, latin1) : &TextOf(font, *image_, latin1);
+    const int width = digits ? DigitsWidth(font, latin1) : text->width;
     if (Brush.Style == BrushStyle::Solid)
-        FillSpan(x, y, x + text.width, y + line.ascent + line.descent, Brush.Color);
-    const TextInk& ink = text.ink;
-    if (ink.usable && IsDirect()) {
-        const QRgb rgb = ToRgb(Font.Color);
-        // The mask's corner on the picture, and the part of the mask that lies in the drawable
-        // part of it (the picture, or its clip).
-        const long long ox = static_cast<long long>(x) + ink.left;
-        const long long oy = static_cast<long long>(y) + line.ascent + ink.top;
+        FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
+    const QRgb rgb = ToRgb(Font.Color);
+    if (digits && direct) {
         const QRect drawable = Drawable();
-        const int fromY = int(std::max<long long>(0, drawable.top() - oy));
-        const int toY = int(std::min<long long>(ink.height, drawable.bottom() + 1 - oy));
-        const int fromX = int(std::max<long long>(0, drawable.left() - ox));
-        const int toX = int(std::min<long long>(ink.width, drawable.right() + 1 - ox));
-        const qsizetype stride = image_->bytesPerLine();
-        uchar* bits = image_->bits();
-        // Byte by byte of the mask, and within a byte only its set bits: most of a text's
-        // mask is empty.
-        for (int my = fromY; my < toY; ++my) {
-            QRgb* row = reinterpret_cast<QRgb*>(bits + (oy + my) * stride) + ox;
-            const std::uint8_t* mask = ink.bits.data() + std::size_t(my * ink.RowBytes());
-            for (int b = fromX / 8; b * 8 < toX; ++b) {
-                unsigned byte = mask[b];
-                while (byte) {
-                    const int mx = b * 8 + std::countr_zero(byte);
-                    byte &= byte - 1;
-                    if (mx >= fromX && mx < toX)
-                        row[mx] = rgb;
-                }
-            }
-        }
+        EachDigit(font.digits, latin1, [&](const TextInk& ink, long long at) {
+            DrawInk(*image_, drawable, ink, x + at / 64 + ink.left, static_cast<long long>(y) + line.ascent + ink.top, rgb);
+        });
+    } else if (direct && text->ink.usable) {
+        const TextInk& ink = text->ink;
+        DrawInk(*image_, Drawable(), ink, static_cast<long long>(x) + ink.left,
+                static_cast<long long>(y) + line.ascent + ink.top, rgb);
     } else {
         QPainter painter(image_);
         PreparePainter(painter);
@@ -653,7 +779,7 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
         painter.setPen(ToQColor(Font.Color));
         painter.drawText(QPoint(x, y + line.ascent), ToQString(latin1));
     }
-    penPos_ = QPoint(x + text.width, y);
+    penPos_ = QPoint(x + width, y);
 }
 
 // The line height is the font's, whatever the text.
@@ -665,12 +791,25 @@ int Canvas::TextHeight(const std::string&) const
 
 int Canvas::TextWidth(const std::string& latin1) const
 {
-    return TextOf(FontFor(Font, *image_), *image_, latin1).width;
+    FontEntry& font = FontFor(Font, *image_);
+    if (FromDigits(font, *image_, latin1))
+        return DigitsWidth(font, latin1);
+    return TextOf(font, *image_, latin1).width;
 }
 
 std::optional<QRect> Canvas::TextOutBounds(int x, int y, const std::string& latin1) const
 {
     FontEntry& font = FontFor(Font, *image_);
+    if (IsDirect() && FromDigits(font, *image_, latin1)) {
+        const LineMetrics line = font.line;
+        QRect bounds;
+        if (Brush.Style == BrushStyle::Solid)
+            bounds = QRect(x, y, DigitsWidth(font, latin1), line.ascent + line.descent);
+        EachDigit(font.digits, latin1, [&](const TextInk& ink, long long at) {
+            bounds |= QRect(x + int(at / 64) + ink.left, y + line.ascent + ink.top, ink.width, ink.height);
+        });
+        return bounds;
+    }
     const TextEntry& text = DrawnTextOf(font, *image_, latin1);
     if (!text.ink.usable || !IsDirect())
         return std::nullopt;
@@ -1169,7 +1308,7 @@ Canvas::CacheBytes Canvas::CachedBytes()
 void Canvas::ClearCaches()
 {
     KeptShapes().Clear();
-    Texts().Clear();
+    Texts().ClearFonts();
     Icons().Clear();
 }
 

@@ -21,9 +21,10 @@ QImage Blank(int width, int height, QImage::Format format)
     return image;
 }
 
-// Numbers as the elements write them, in the fonts, colours and brushes they use: a picture of another format is always drawn by the
-// painter, so both pictures must be the same pixel for pixel. Each number is drawn twice, the
-// second time from what was kept, the third time after every table was emptied.
+// Numbers as the elements write them, in the fonts, colours and brushes they use: a picture of
+// another format is always drawn by the painter, so both pictures must be the same pixel for
+// pixel. Each number is drawn twice, the second time from what was kept, the third time after
+// every table was emptied. The numbers come from their digits: none of them is kept as a text.
 TEST(CanvasCaches, NumbersDrawnFromTheTablesAreThePaintersPixels)
 {
     QFont::insertSubstitution("Garamond", "EB Garamond");
@@ -63,6 +64,7 @@ TEST(CanvasCaches, NumbersDrawnFromTheTablesAreThePaintersPixels)
             }
         }
         ASSERT_EQ(direct, painted.convertToFormat(QImage::Format_RGB32));
+        EXPECT_LT(Canvas::CachedBytes().texts, 1024u);  // an empty table, not 2,400 texts
     }
 }
 
