@@ -1,8 +1,10 @@
 #include <array>
 #include "model/Objeto.h"
 
+#include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
@@ -206,7 +208,17 @@ void TObjeto::Escribir(int x, int y, const std::string& texto)
             // them as it would be written on the whole picture.
             const QImage& marco = Picture();
             const QRect parte = *area & marco.rect();
-            QImage trozo = marco.copy(parte);
+            // The text before, when nothing else holds it, lends its memory.
+            QImage trozo = std::exchange(textoAnterior_, QImage());
+            if (trozo.size() == parte.size() && trozo.format() == marco.format() && trozo.isDetached() &&
+                trozo.dotsPerMeterX() == marco.dotsPerMeterX() && trozo.dotsPerMeterY() == marco.dotsPerMeterY()) {
+                const std::size_t porPixel = std::size_t(marco.depth() / 8);
+                const std::size_t desde = std::size_t(parte.left()) * porPixel, bytes = std::size_t(parte.width()) * porPixel;
+                for (int fila = 0; fila < parte.height(); ++fila)
+                    std::memcpy(trozo.scanLine(fila), marco.constScanLine(parte.top() + fila) + desde, bytes);
+            } else {
+                trozo = marco.copy(parte);
+            }
             Canvas sobreTrozo(&trozo);
             sobreTrozo.Pen = lienzo.Pen;
             sobreTrozo.Brush = lienzo.Brush;
@@ -254,6 +266,7 @@ void TObjeto::DibujarMarco()
     if (auto it = marcos.find(clave); it != marcos.end()) {
         // The element shows the shared frame itself; its number, which nearly every element
         // writes next, is kept apart over it, and only other drawing copies the frame.
+        textoAnterior_ = Overlay();
         SetPicture(it->second);
         marcoCompartido_ = true;
         // The canvas as drawing the frame leaves it (a fresh canvas in the old one's place).

@@ -100,6 +100,10 @@ public:
     virtual void ObjetosReferidos(std::vector<const TObjeto*>&) const {}
     // Its part in one sweep of the network redraw.
     virtual void Redibujar(TPasoRedibujo) {}
+    // The sweeps in which Redibujar draws, a bit each (PasoRedibujo): the redraw calls an
+    // element only in those.
+    virtual unsigned PasosRedibujo() const { return 0; }
+    static constexpr unsigned PasoRedibujo(TPasoRedibujo paso) { return 1u << static_cast<unsigned>(paso); }
     // Whether the network redraw draws all of it again, its own picture included, and its
     // drawing leaves the background's pen the same whatever its selection: a change of its
     // selection, and its drawing when it is read from a project stream, may then wait for
@@ -205,6 +209,9 @@ private:
     // Its picture is still the frame it shares with elements alike, with at most one text
     // over it kept apart; any other drawing gives it a picture of its own first.
     bool marcoCompartido_ = false;
+    // The text kept apart over the frame before the frame was drawn again: its memory is
+    // written over by the text that comes next, if it is the same size.
+    QImage textoAnterior_;
     std::unique_ptr<platform::Canvas> lienzo_;
     // While it is selected: its picture just before the selection marks went on (the pictures
     // are shared, not copied), the canvas then, and the picture's key once the marks were on.

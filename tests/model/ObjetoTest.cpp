@@ -304,6 +304,40 @@ TEST_F(ObjetoDibujoTest, NumberOnASharedFrameIsKeptApartAndLooksAsDrawnWhole)
     EXPECT_NE(tercero.Picture(), entero);
 }
 
+// A number written again over another frame, in the memory of the number before, looks as
+// drawn whole on that frame. The last "1" reaches right of the number's cell, where the frame
+// shows between its pixels.
+TEST_F(ObjetoDibujoTest, NumberWrittenAgainOverAnotherFrameLooksAsDrawnWhole)
+{
+    QFont::insertSubstitution("Garamond", "EB Garamond");
+    auto dibujar = [](TObjetoPrueba& o, TColor relleno) {
+        o.NumId = 1111;
+        o.ColorRelleno = relleno;  // fills no other test draws
+        o.DibujarMarco();
+        o.DibujarNumero();
+    };
+    const TColor rellenos[] = {MakeColor(7, 8, 9), MakeColor(10, 11, 12)};
+    std::vector<QImage> enteros;
+    for (TColor relleno : rellenos) {
+        TObjetoPrueba primero(desk, 100, 60, 35, "DEPOSITO_VOL_CTE");
+        dibujar(primero, relleno);
+        enteros.push_back(primero.Picture().copy());
+    }
+    ASSERT_NE(enteros[0], enteros[1]);
+
+    TObjetoPrueba o(desk, 200, 60, 35, "DEPOSITO_VOL_CTE");
+    dibujar(o, rellenos[0]);
+    ASSERT_TRUE(o.HasOverlay());
+    QImage medida(1, 1, QImage::Format_RGB32);
+    Canvas lienzo(&medida);
+    lienzo.Font.Name = "Garamond";
+    ASSERT_GT(o.Overlay().width(), lienzo.TextWidth("1111")) << "the number reaches out of its cell";
+    dibujar(o, rellenos[1]);
+    dibujar(o, rellenos[0]);
+    ASSERT_TRUE(o.HasOverlay());
+    EXPECT_EQ(o.Picture(), enteros[0]);
+}
+
 // An element whose picture may wait for the end of a stream's reading.
 class TObjetoAplazable : public TObjetoPrueba {
 public:
