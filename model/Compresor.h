@@ -96,6 +96,7 @@ public:
     void DibujarEnlaceTurboGrupo();
 
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::Compresores) | PasoRedibujo(TPasoRedibujo::EnlacesCompresores); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, std::int32_t nuevo) override;
     void IdsSeguidos(std::vector<stIdUnico>& ids) const override

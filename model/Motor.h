@@ -226,6 +226,7 @@ public:
     void OlvidarObjeto(TObjeto* objeto) override;
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::Motores); }
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 
     // Removes the element's links and clears it from every injection pulse.

@@ -70,6 +70,7 @@ public:
     void OlvidarObjeto(TObjeto* objeto) override { BorrarPuertoSalida(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::PuertosEntrada); }
 
 protected:
     TPuertoEntrada(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion, std::int16_t tipo);

@@ -192,6 +192,7 @@ public:
     stIdUnico IdUnico() const override { return {TClaseIdEnlace::Tubo, IdTubo}; }
     void RenovarIdUnico() override { AsignarNuevoId(); }
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::Tubos); }
     bool RedibujadoEnteroPorLaRed() const override { return true; }
     void LimitesQueLoColocan(std::vector<QRect>& limites) const override;
     // Pipes are drawn by the network redraw, not by a relayout of their own.

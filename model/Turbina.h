@@ -127,6 +127,7 @@ public:
     void OlvidarObjeto(TObjeto* objeto) override { OlvidarControlador(objeto); }
     void ObjetosReferidos(std::vector<const TObjeto*>& referidos) const override;
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::EnlacesTurbinas); }
     bool CompletarLectura() override
     {
         DescartarEnlacesSinPuerto();

@@ -102,6 +102,7 @@ public:
     TDepositoBase* ObtenerDepositoPrincipal() const { return depositoPrincipal_; }
     void IdsEnlacePropios(std::vector<std::int32_t>& ids) const override { ids.push_back(IdTipo); }
     void Redibujar(TPasoRedibujo paso) override;
+    unsigned PasosRedibujo() const override { return PasoRedibujo(TPasoRedibujo::ConexionesSecundarias) | PasoRedibujo(TPasoRedibujo::Uniones); }
     // Without a secondary volume its drawing is its size and its own picture, from the frame
     // up, and the redraw's pass of connections draws it whole; the arrow to a secondary volume
     // is drawn on the background. A connection read from a stream takes its secondary volume

@@ -99,14 +99,22 @@ void TfrmDesk::ActualizarDibujoExcepto(const TObjeto* excepto)
     DibujarFondo();
     const std::vector<TObjeto*> objetos = Objetos();
     const bool conexiones = principal_ && principal_->VerConexiones;
+    // The elements that draw in some sweep, in the desk's order, with their sweeps: each sweep
+    // then walks only those, not the whole desk again.
+    std::vector<std::pair<TObjeto*, unsigned>> dibujan;
+    for (TObjeto* o : objetos)
+        if (o != excepto)
+            if (const unsigned pasos = o->PasosRedibujo())
+                dibujan.emplace_back(o, pasos);
     for (TPasoRedibujo paso : {TPasoRedibujo::Tubos, TPasoRedibujo::ConexionesSecundarias, TPasoRedibujo::Compresores,
                                TPasoRedibujo::Uniones, TPasoRedibujo::PuertosEntrada, TPasoRedibujo::EnlacesCompresores,
                                TPasoRedibujo::EnlacesTurbinas, TPasoRedibujo::Motores}) {
         const bool enlaces = paso == TPasoRedibujo::EnlacesCompresores || paso == TPasoRedibujo::EnlacesTurbinas;
         if (enlaces && !conexiones)
             continue;
-        for (TObjeto* o : objetos)
-            if (o != excepto)
+        const unsigned bit = TObjeto::PasoRedibujo(paso);
+        for (const auto& [o, pasos] : dibujan)
+            if (pasos & bit)
                 o->Redibujar(paso);
     }
     if (ModoResultadosET)

@@ -396,6 +396,37 @@ TEST_F(TiposRegistradosTest, OpenedElementsShowThePictureTheyDrawOfThemselves)
     d->CerrarSinPreguntar();
 }
 
+// The network redraw calls an element only in the sweeps it names: in every other sweep its
+// part draws nothing, on its picture or on the background, and moves nothing.
+TEST_F(TiposRegistradosTest, ElementsDrawOnlyInTheRedrawSweepsTheyName)
+{
+    TfrmDesk* d = NuevoDesk();
+    Red(d);
+    d->ActualizarDibujo();
+    const std::vector<TObjeto*> objetos = d->Objetos();
+    bool algunoDibuja = false;
+    for (TObjeto* o : objetos) {
+        SCOPED_TRACE("element of type " + std::to_string(o->TipoObjeto));
+        algunoDibuja = algunoDibuja || o->PasosRedibujo() != 0;
+        for (int p = 0; p <= static_cast<int>(TPasoRedibujo::Motores); ++p) {
+            const auto paso = static_cast<TPasoRedibujo>(p);
+            if (o->PasosRedibujo() & TObjeto::PasoRedibujo(paso))
+                continue;
+            SCOPED_TRACE("sweep " + std::to_string(p));
+            const QImage fondo = d->imgFondo().copy();
+            std::vector<std::pair<qint64, QRect>> antes;
+            for (TObjeto* otro : objetos)
+                antes.emplace_back(otro->Picture().cacheKey(), otro->BoundsRect());
+            o->Redibujar(paso);
+            EXPECT_EQ(d->imgFondo(), fondo);
+            for (std::size_t i = 0; i < objetos.size(); ++i)
+                EXPECT_EQ(std::make_pair(objetos[i]->Picture().cacheKey(), objetos[i]->BoundsRect()), antes[i]);
+        }
+    }
+    EXPECT_TRUE(algunoDibuja);
+    d->CerrarSinPreguntar();
+}
+
 TEST_F(TiposRegistradosTest, SaveOpenSaveOfTheWholeNetworkGivesTheSameBytes)
 {
     TfrmDesk* d = NuevoDesk();
