@@ -481,6 +481,9 @@ struct DigitTable {
     State state = Unknown;
     std::array<TextInk, 10> inks;
     std::array<int, 10> advances{};  // in 64ths of a pixel
+    // Each ink's set pixels, from the corner of its mask: a number's digits are written pixel
+    // by pixel, with no mask to read.
+    std::array<std::vector<std::pair<std::int16_t, std::int16_t>>, 10> pixels;
 };
 
 // A font at one picture resolution with its line and the texts already measured or drawn in
@@ -632,7 +635,7 @@ long long EachDigit(const DigitTable& table, const std::string& latin1, Each eac
     long long at = 0;
     for (char c : latin1) {
         const std::size_t d = std::size_t(c - '0');
-        each(table.inks[d], at);
+        each(d, at);
         at += table.advances[d];
     }
     return at;
@@ -683,6 +686,12 @@ bool DigitsDrawAlone(FontEntry& font, const QImage& image)
         for (int k = 1; k < 8; ++k)
             if (!SameInk(InkOf(font.font, image, digit, k / 8.0), {{&ink, 0}}))
                 return false;
+        auto& pixels = table.pixels[std::size_t(d)];
+        pixels.clear();
+        for (int y = 0; y < ink.height; ++y)
+            for (int x = 0; x < ink.width; ++x)
+                if (ink.bits[std::size_t(y * ink.RowBytes() + x / 8)] & (1u << (x % 8)))
+                    pixels.emplace_back(std::int16_t(x), std::int16_t(y));
     }
     for (int a = 0; a < 10; ++a)
         for (int b = 0; b < 10; ++b) {
@@ -694,7 +703,7 @@ bool DigitsDrawAlone(FontEntry& font, const QImage& image)
         }
     const std::string run = "0123456789091827364554637281900011223344556677889";
     std::vector<std::pair<const TextInk*, int>> parts;
-    const long long end = EachDigit(table, run, [&](const TextInk& ink, long long at) { parts.push_back({&ink, int(at / 64)}); });
+    const long long end = EachDigit(table, run, [&](std::size_t d, long long at) { parts.push_back({&table.inks[d], int(at / 64)}); });
     const QString qrun = QString::fromLatin1(run.data(), qsizetype(run.size()));
     return metrics.horizontalAdvance(qrun) == WholePixels(end) && SameInk(InkOf(font.font, image, qrun), parts);
 }
@@ -713,7 +722,7 @@ bool FromDigits(FontEntry& font, const QImage& image, const std::string& latin1)
 
 int DigitsWidth(const FontEntry& font, const std::string& latin1)
 {
-    return WholePixels(EachDigit(font.digits, latin1, [](const TextInk&, long long) {}));
+    return WholePixels(EachDigit(font.digits, latin1, [](std::size_t, long long) {}));
 }
 
 // Sets the pixels of ink whose corner lies at (ox, oy) on image, within drawable.
@@ -727,19 +736,14 @@ void DrawInk(QImage& image, const QRect& drawable, const TextInk& ink, long long
     const int toX = int(std::min<long long>(ink.width, drawable.right() + 1 - ox));
     const qsizetype stride = image.bytesPerLine();
     uchar* bits = image.bits();
-    // Byte by byte of the mask, and within a byte only its set bits: most of a text's mask is
-    // empty.
+    // Every pixel of the mask's rows chooses between the ink and what is there, without a
+    // branch: which bits are set follows no pattern a branch could learn.
     for (int my = fromY; my < toY; ++my) {
         QRgb* row = reinterpret_cast<QRgb*>(bits + (oy + my) * stride) + ox;
         const std::uint8_t* mask = ink.bits.data() + std::size_t(my * ink.RowBytes());
-        for (int b = fromX / 8; b * 8 < toX; ++b) {
-            unsigned byte = mask[b];
-            while (byte) {
-                const int mx = b * 8 + std::countr_zero(byte);
-                byte &= byte - 1;
-                if (mx >= fromX && mx < toX)
-                    row[mx] = rgb;
-            }
+        for (int mx = fromX; mx < toX; ++mx) {
+            const bool set = (mask[mx / 8] >> (mx % 8)) & 1u;
+            row[mx] = set ? rgb : row[mx];
         }
     }
 }
@@ -763,8 +767,19 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     const QRgb rgb = ToRgb(Font.Color);
     if (digits && direct) {
         const QRect drawable = Drawable();
-        EachDigit(font.digits, latin1, [&](const TextInk& ink, long long at) {
-            DrawInk(*image_, drawable, ink, x + at / 64 + ink.left, static_cast<long long>(y) + line.ascent + ink.top, rgb);
+        const qsizetype stride = image_->bytesPerLine();
+        uchar* bits = image_->bits();
+        EachDigit(font.digits, latin1, [&](std::size_t d, long long at) {
+            const TextInk& ink = font.digits.inks[d];
+            const long long ox = x + at / 64 + ink.left, oy = static_cast<long long>(y) + line.ascent + ink.top;
+            if (ox >= drawable.left() && oy >= drawable.top() && ox + ink.width <= drawable.right() + 1 &&
+                oy + ink.height <= drawable.bottom() + 1) {
+                uchar* corner = bits + oy * stride + ox * qsizetype(sizeof(QRgb));
+                for (const auto& [px, py] : font.digits.pixels[d])
+                    reinterpret_cast<QRgb*>(corner + py * stride)[px] = rgb;
+            } else {
+                DrawInk(*image_, drawable, ink, ox, oy, rgb);
+            }
         });
     } else if (direct && text->ink.usable) {
         const TextInk& ink = text->ink;
@@ -805,7 +820,8 @@ std::optional<QRect> Canvas::TextOutBounds(int x, int y, const std::string& lati
         QRect bounds;
         if (Brush.Style == BrushStyle::Solid)
             bounds = QRect(x, y, DigitsWidth(font, latin1), line.ascent + line.descent);
-        EachDigit(font.digits, latin1, [&](const TextInk& ink, long long at) {
+        EachDigit(font.digits, latin1, [&](std::size_t d, long long at) {
+            const TextInk& ink = font.digits.inks[d];
             bounds |= QRect(x + int(at / 64) + ink.left, y + line.ascent + ink.top, ink.width, ink.height);
         });
         return bounds;

@@ -61,6 +61,13 @@ TEST(CanvasCaches, NumbersDrawnFromTheTablesAreThePaintersPixels)
                 for (int i = 0; i < kNumbers; ++i)
                     canvas.TextOut((i % kColumns) * kCellWidth + pass, (i / kColumns) * kCellHeight + pass,
                                    std::to_string(i + 1));
+                // Numbers cut by every edge of the picture.
+                for (int k = 0; k < 12; ++k) {
+                    canvas.TextOut(w - 2 - 3 * k, k * kCellHeight + pass, "9081726354");
+                    canvas.TextOut(-30 + 3 * k, k * kCellHeight + 5, "9081726354");
+                    canvas.TextOut(k * kCellWidth * 4, h - 2 - k, "4455667788");
+                    canvas.TextOut(k * kCellWidth * 4 + 9, -9 + k, "4455667788");
+                }
             }
         }
         ASSERT_EQ(direct, painted.convertToFormat(QImage::Format_RGB32));
