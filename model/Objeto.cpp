@@ -205,32 +205,51 @@ void TObjeto::Escribir(int x, int y, const std::string& texto)
         Canvas& lienzo = *lienzo_;
         if (const std::optional<QRect> area = lienzo.TextOutBounds(x, y, texto)) {
             // The pixels under the text as the frame has them, with the text written over
-            // them as it would be written on the whole picture.
+            // them as it would be written on the whole picture, drawn once they are needed.
             const QImage& marco = Picture();
             const QRect parte = *area & marco.rect();
-            // The text before, when nothing else holds it, lends its memory.
-            QImage trozo = std::exchange(textoAnterior_, QImage());
-            if (trozo.size() == parte.size() && trozo.format() == marco.format() && trozo.isDetached() &&
-                trozo.dotsPerMeterX() == marco.dotsPerMeterX() && trozo.dotsPerMeterY() == marco.dotsPerMeterY()) {
-                const std::size_t porPixel = std::size_t(marco.depth() / 8);
-                const std::size_t desde = std::size_t(parte.left()) * porPixel, bytes = std::size_t(parte.width()) * porPixel;
-                for (int fila = 0; fila < parte.height(); ++fila)
-                    std::memcpy(trozo.scanLine(fila), marco.constScanLine(parte.top() + fila) + desde, bytes);
-            } else {
-                trozo = marco.copy(parte);
+            if (parte.isEmpty()) {
+                // Nothing of it shows: the pen goes where writing on nothing leaves it.
+                lienzo.MoveTo(parte.x(), parte.y());
+                return;
             }
-            Canvas sobreTrozo(&trozo);
-            sobreTrozo.Pen = lienzo.Pen;
-            sobreTrozo.Brush = lienzo.Brush;
-            sobreTrozo.Font = lienzo.Font;
-            sobreTrozo.TextOut(x - parte.x(), y - parte.y(), texto);
-            lienzo.MoveTo(sobreTrozo.PenPos().x() + parte.x(), sobreTrozo.PenPos().y() + parte.y());
-            if (!parte.isEmpty())
-                SetPicture(marco, trozo, parte.topLeft());
+            stTextoSobreMarco& t = textoSobreMarco_;
+            t.texto = texto;
+            t.en = QPoint(x - parte.x(), y - parte.y());
+            t.tamano = parte.size();
+            t.pen = lienzo.Pen;
+            t.brush = lienzo.Brush;
+            t.font = lienzo.Font;
+            lienzo.MoveTo(x + lienzo.TextWidth(texto), y);
+            SetPictureWithOverlayToDraw(marco, parte.topLeft());
             return;
         }
     }
     Lienzo().TextOut(x, y, texto);
+}
+
+QImage TObjeto::DrawOverlay() const
+{
+    const stTextoSobreMarco& t = textoSobreMarco_;
+    const QImage& marco = PictureUnderOverlay();
+    const QRect parte(OverlayAt(), t.tamano);
+    // The text before, when nothing else holds it, lends its memory.
+    QImage trozo = std::exchange(textoAnterior_, QImage());
+    if (trozo.size() == parte.size() && trozo.format() == marco.format() && trozo.isDetached() &&
+        trozo.dotsPerMeterX() == marco.dotsPerMeterX() && trozo.dotsPerMeterY() == marco.dotsPerMeterY()) {
+        const std::size_t porPixel = std::size_t(marco.depth() / 8);
+        const std::size_t desde = std::size_t(parte.left()) * porPixel, bytes = std::size_t(parte.width()) * porPixel;
+        for (int fila = 0; fila < parte.height(); ++fila)
+            std::memcpy(trozo.scanLine(fila), marco.constScanLine(parte.top() + fila) + desde, bytes);
+    } else {
+        trozo = marco.copy(parte);
+    }
+    Canvas sobreTrozo(&trozo);
+    sobreTrozo.Pen = t.pen;
+    sobreTrozo.Brush = t.brush;
+    sobreTrozo.Font = t.font;
+    sobreTrozo.TextOut(t.en.x(), t.en.y(), t.texto);
+    return trozo;
 }
 
 namespace {
@@ -266,7 +285,8 @@ void TObjeto::DibujarMarco()
     if (auto it = marcos.find(clave); it != marcos.end()) {
         // The element shows the shared frame itself; its number, which nearly every element
         // writes next, is kept apart over it, and only other drawing copies the frame.
-        textoAnterior_ = Overlay();
+        if (HasOverlay() && !OverlayToDraw())
+            textoAnterior_ = Overlay();
         SetPicture(it->second);
         marcoCompartido_ = true;
         // The canvas as drawing the frame leaves it (a fresh canvas in the old one's place).

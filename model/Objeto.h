@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/GraphicControl.h"
 
@@ -209,9 +210,22 @@ private:
     // Its picture is still the frame it shares with elements alike, with at most one text
     // over it kept apart; any other drawing gives it a picture of its own first.
     bool marcoCompartido_ = false;
-    // The text kept apart over the frame before the frame was drawn again: its memory is
-    // written over by the text that comes next, if it is the same size.
-    QImage textoAnterior_;
+    // The text kept apart over the shared frame, drawn only once its pixels are needed (most
+    // elements of a large desk are not on screen): what TextOut would draw, where, and with
+    // the canvas's pen, brush and font then.
+    struct stTextoSobreMarco {
+        std::string texto;
+        QPoint en;
+        QSize tamano;
+        platform::Pen pen;
+        platform::Brush brush;
+        platform::Font font;
+    };
+    stTextoSobreMarco textoSobreMarco_;
+    QImage DrawOverlay() const override;
+    // The text's pixels before the frame was drawn again: their memory is written over by the
+    // text drawn next, if it is the same size.
+    mutable QImage textoAnterior_;
     std::unique_ptr<platform::Canvas> lienzo_;
     // While it is selected: its picture just before the selection marks went on (the pictures
     // are shared, not copied), the canvas then, and the picture's key once the marks were on.

@@ -76,10 +76,28 @@ void GraphicControl::SetPicture(const QImage& base, const QImage& overlay, QPoin
     picture_ = base;
     overlay_ = overlay;
     overlayAt_ = at;
+    overlayToDraw_ = false;
+}
+
+void GraphicControl::SetPictureWithOverlayToDraw(const QImage& base, QPoint at)
+{
+    picture_ = base;
+    overlay_ = QImage();
+    overlayAt_ = at;
+    overlayToDraw_ = true;
+}
+
+void GraphicControl::DrawOverlayNow() const
+{
+    if (!overlayToDraw_)
+        return;
+    overlayToDraw_ = false;
+    overlay_ = DrawOverlay();
 }
 
 void GraphicControl::MergeOverlay() const
 {
+    DrawOverlayNow();
     if (overlay_.isNull())
         return;
     const QRect area = QRect(overlayAt_, overlay_.size()) & picture_.rect();
@@ -100,6 +118,7 @@ void GraphicControl::MergeOverlay() const
 
 void GraphicControl::Paint(QPainter& painter)
 {
+    DrawOverlayNow();
     if (picture_.isNull())
         return;
     const int w = std::min(width_, picture_.width());

@@ -78,8 +78,18 @@ public:
     // pixels): controls whose pictures differ from a common one in a small part keep only
     // that part of their own until their picture is asked for.
     void SetPicture(const QImage& base, const QImage& overlay = QImage(), QPoint at = QPoint());
-    bool HasOverlay() const { return !overlay_.isNull(); }
-    const QImage& Overlay() const { return overlay_; }
+    // Shows base, shared, with an overlay from `at` that DrawOverlay draws only once it is
+    // needed: when the control is painted, or its picture or overlay is asked for. Of
+    // thousands of controls drawn again, only those on screen then draw their overlays.
+    void SetPictureWithOverlayToDraw(const QImage& base, QPoint at);
+    bool HasOverlay() const { return overlayToDraw_ || !overlay_.isNull(); }
+    // Whether the overlay is still to be drawn.
+    bool OverlayToDraw() const { return overlayToDraw_; }
+    const QImage& Overlay() const
+    {
+        DrawOverlayNow();
+        return overlay_;
+    }
     QPoint OverlayAt() const { return overlayAt_; }
     // The picture shown under the overlay, as it is, without merging the overlay into it.
     const QImage& PictureUnderOverlay() const { return picture_; }
@@ -119,6 +129,11 @@ public:
     // (the panel paints all its controls with one painter and no clip of their own).
     virtual void Paint(QPainter& painter);
 
+protected:
+    // The overlay SetPictureWithOverlayToDraw promised, drawn over PictureUnderOverlay() as it
+    // is; called once, when the overlay is first needed.
+    virtual QImage DrawOverlay() const { return {}; }
+
 private:
     friend class ControlPanel;
     ControlPanel* parent_;
@@ -126,9 +141,12 @@ private:
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     void MergeOverlay() const;
-    // Merging the overlay leaves the picture as it looks, so a const control may do it.
+    void DrawOverlayNow() const;
+    // Merging the overlay, or drawing the one promised, leaves the picture as it looks, so a
+    // const control may do it.
     mutable QImage picture_;
     mutable QImage overlay_;
+    mutable bool overlayToDraw_ = false;
     QPoint overlayAt_;
     std::string hint_;
 };

@@ -273,8 +273,9 @@ TEST_F(ObjetoDibujoTest, FrameSharedByElementsAlikeLooksAsDrawnAndStaysTheirOwn)
 }
 
 // A numbered element drawn from a frame it shares keeps only the pixels of its number apart,
-// and looks on the panel, and once its picture is asked for, as the first element drawn of the
-// kind, whose frame and number went on a picture of its own; drawing more on it merges first.
+// drawn only once they are needed, and looks on the panel, and once its picture is asked for,
+// as the first element drawn of the kind, whose frame and number went on a picture of its
+// own; drawing more on it merges first.
 TEST_F(ObjetoDibujoTest, NumberOnASharedFrameIsKeptApartAndLooksAsDrawnWhole)
 {
     auto dibujar = [](TObjetoPrueba& o) {
@@ -289,10 +290,12 @@ TEST_F(ObjetoDibujoTest, NumberOnASharedFrameIsKeptApartAndLooksAsDrawnWhole)
     TObjetoPrueba segundo(desk, 200, 60, 35, "DEPOSITO_VOL_CTE");
     dibujar(segundo);
     ASSERT_TRUE(segundo.HasOverlay());
-    EXPECT_LE(segundo.Overlay().sizeInBytes() * 2, entero.sizeInBytes()) << "only the number's pixels are its own";
+    EXPECT_TRUE(segundo.OverlayToDraw()) << "the number's pixels wait until they are needed";
 
     const QImage enPanel = desk->PanelElementos()->grab(segundo.BoundsRect()).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(enPanel, entero);
+    EXPECT_FALSE(segundo.OverlayToDraw());
+    EXPECT_LE(segundo.Overlay().sizeInBytes() * 2, entero.sizeInBytes()) << "only the number's pixels are its own";
     EXPECT_EQ(segundo.Picture(), entero);
     EXPECT_FALSE(segundo.HasOverlay());
 
@@ -332,7 +335,11 @@ TEST_F(ObjetoDibujoTest, NumberWrittenAgainOverAnotherFrameLooksAsDrawnWhole)
     Canvas lienzo(&medida);
     lienzo.Font.Name = "Garamond";
     ASSERT_GT(o.Overlay().width(), lienzo.TextWidth("1111")) << "the number reaches out of its cell";
-    dibujar(o, rellenos[1]);
+    for (int i : {1, 0}) {
+        dibujar(o, rellenos[i]);
+        // Drawn, as when it is painted: the frame's pixels and the number.
+        EXPECT_EQ(o.Overlay(), enteros[i].copy(QRect(o.OverlayAt(), o.Overlay().size())));
+    }
     dibujar(o, rellenos[0]);
     ASSERT_TRUE(o.HasOverlay());
     EXPECT_EQ(o.Picture(), enteros[0]);
