@@ -10,6 +10,7 @@
 #include "model/DepositoBase.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/GestorReferencias.h"
 #include "model/Motor.h"
 #include "model/ReglasArrastre.h"
 #include "model/TiposObjeto.h"
@@ -30,11 +31,15 @@ constexpr std::uint8_t kUltimaPosicion = 11;
 constexpr TColor kColorConexion = MakeColor(0, 128, 0);
 
 // The last element read before the port under the key, when it is a control block.
-TControlQuarix* BuscarBloque(const std::vector<TObjeto*>& leidos, std::int32_t clave)
+// The element read last with the key, or nullptr: from the reading's index when there is one
+// (ports come after every other element, far from what they name).
+TObjeto* UltimoLeido(const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor, std::int32_t clave)
 {
+    if (gestor)
+        return gestor->BuscarObjeto(clave);
     for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
         if ((*it)->IdPersistente == clave)
-            return dynamic_cast<TControlQuarix*>(*it);
+            return *it;
     return nullptr;
 }
 
@@ -62,7 +67,8 @@ TPuerto::TPuerto(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion
     Recolocar();
 }
 
-TPuerto::TPuerto(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
+TPuerto::TPuerto(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+                 const TGestorReferenciasPCS* gestor)
     : TObjeto(desk, stream, tipo)
 {
     FinalizarConstruccion();
@@ -70,7 +76,7 @@ TPuerto::TPuerto(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leido
     try {
         if (stream.ReadInt32() == kVersionPuerto) {
             Posicion = stream.ReadUInt8();
-            bloque = BuscarBloque(leidos, stream.ReadInt32());
+            bloque = dynamic_cast<TControlQuarix*>(UltimoLeido(leidos, gestor, stream.ReadInt32()));
             NumPuerto = stream.ReadInt32();
         }
     } catch (const Exception& e) {
@@ -181,8 +187,9 @@ TPuertoEntrada::TPuertoEntrada(TDesk* desk, TControlQuarix* propietario, std::ui
     Recolocar();
 }
 
-TPuertoEntrada::TPuertoEntrada(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
-    : TPuerto(desk, stream, leidos, tipo)
+TPuertoEntrada::TPuertoEntrada(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+                               const TGestorReferenciasPCS* gestor)
+    : TPuerto(desk, stream, leidos, tipo, gestor)
 {
     std::int32_t clave = 0;
     try {
@@ -194,12 +201,8 @@ TPuertoEntrada::TPuertoEntrada(TDesk* desk, Stream& stream, const std::vector<TO
     // Sources are written before input ports, so the source is among the elements read; an
     // element that may not feed this input leaves it unlinked.
     if (clave != 0)
-        for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
-            if ((*it)->IdPersistente == clave) {
-                if (AdmiteFuente(*it))
-                    PuertoSalida = *it;
-                break;
-            }
+        if (TObjeto* fuente = UltimoLeido(leidos, gestor, clave); fuente && AdmiteFuente(fuente))
+            PuertoSalida = fuente;
 }
 
 void TPuertoEntrada::Recolocar()
@@ -269,8 +272,9 @@ TPuertoSalida::TPuertoSalida(TDesk* desk, TControlQuarix* propietario, std::uint
     Recolocar();
 }
 
-TPuertoSalida::TPuertoSalida(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo)
-    : TPuerto(desk, stream, leidos, tipo)
+TPuertoSalida::TPuertoSalida(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+                             const TGestorReferenciasPCS* gestor)
+    : TPuerto(desk, stream, leidos, tipo, gestor)
 {
     LeerSeccionPuerto(stream, kNombreClase);
 }
@@ -352,10 +356,10 @@ stResultadoSoltar SoltarEnEntrada(TObjeto* s, TObjeto* t, int, int)
 }
 
 template <class T>
-TObjeto* LeerPuerto(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*, const std::vector<TObjeto*>& leidos,
-                    std::int32_t, std::int32_t)
+TObjeto* LeerPuerto(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
+                    const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
-    return new T(desk, stream, leidos);
+    return new T(desk, stream, leidos, gestor);
 }
 
 } // namespace

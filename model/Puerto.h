@@ -11,6 +11,7 @@
 #include "model/Objeto.h"
 
 class TControlQuarix;
+class TGestorReferenciasPCS;
 
 class TPuerto : public TObjeto {
 public:
@@ -41,8 +42,10 @@ public:
 
 protected:
     TPuerto(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion, std::int16_t tipo);
-    // Attaches itself to its block when that one was read before it.
-    TPuerto(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
+    // Attaches itself to its block when that one was read before it (found through the
+    // reading's index of keys when there is one).
+    TPuerto(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+            const TGestorReferenciasPCS* gestor);
 };
 
 class TPuertoEntrada : public TPuerto {
@@ -76,7 +79,8 @@ protected:
     TPuertoEntrada(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion, std::int16_t tipo);
     // Its source is among the elements read before it; a key naming an element that may not
     // feed it leaves it unlinked.
-    TPuertoEntrada(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
+    TPuertoEntrada(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+                   const TGestorReferenciasPCS* gestor);
 };
 
 class TPuertoSalida : public TPuerto {
@@ -93,7 +97,8 @@ public:
 
 protected:
     TPuertoSalida(TDesk* desk, TControlQuarix* propietario, std::uint8_t posicion, std::int16_t tipo);
-    TPuertoSalida(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo);
+    TPuertoSalida(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos, std::int16_t tipo,
+                  const TGestorReferenciasPCS* gestor);
 };
 
 // Reads the int32 version of a concrete port's own section (not checked); errors carry the
@@ -111,8 +116,9 @@ public:
     {
         this->Recolocar();
     }
-    TPuertoDe(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos)
-        : Direccion(desk, stream, leidos, Codigo)
+    TPuertoDe(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+              const TGestorReferenciasPCS* gestor = nullptr)
+        : Direccion(desk, stream, leidos, Codigo, gestor)
     {
         LeerSeccionPuerto(stream, NombreClase);
         this->Recolocar();
