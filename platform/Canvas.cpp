@@ -2,7 +2,6 @@
 
 #include <map>
 #include <tuple>
-#include <bit>
 #include <unordered_map>
 
 #include <QFont>
@@ -703,7 +702,8 @@ bool DigitsDrawAlone(FontEntry& font, const QImage& image)
         }
     const std::string run = "0123456789091827364554637281900011223344556677889";
     std::vector<std::pair<const TextInk*, int>> parts;
-    const long long end = EachDigit(table, run, [&](std::size_t d, long long at) { parts.push_back({&table.inks[d], int(at / 64)}); });
+    const long long end =
+        EachDigit(table, run, [&](std::size_t d, long long at) { parts.push_back({&table.inks[d], int(at / 64)}); });
     const QString qrun = QString::fromLatin1(run.data(), qsizetype(run.size()));
     return metrics.horizontalAdvance(qrun) == WholePixels(end) && SameInk(InkOf(font.font, image, qrun), parts);
 }
@@ -760,7 +760,9 @@ void Canvas::TextOut(int x, int y, const std::string& latin1)
     const bool digits = FromDigits(font, *image_, latin1);
     // Only a picture whose pixels are written straight needs the text's ink; on others the
     // painter draws it.
-    const TextEntry* text = digits ? nullptr : direct ? &DrawnTextOf(font, *image_, latin1) : &TextOf(font, *image_, latin1);
+    const TextEntry* text = digits   ? nullptr
+                            : direct ? &DrawnTextOf(font, *image_, latin1)
+                                     : &TextOf(font, *image_, latin1);
     const int width = digits ? DigitsWidth(font, latin1) : text->width;
     if (Brush.Style == BrushStyle::Solid)
         FillSpan(x, y, x + width, y + line.ascent + line.descent, Brush.Color);
