@@ -30,7 +30,6 @@ constexpr std::int32_t kVersionPuerto = 1;
 constexpr std::uint8_t kUltimaPosicion = 11;
 constexpr TColor kColorConexion = MakeColor(0, 128, 0);
 
-// The last element read before the port under the key, when it is a control block.
 // The element read last with the key, or nullptr: from the reading's index when there is one
 // (ports come after every other element, far from what they name).
 TObjeto* UltimoLeido(const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor, std::int32_t clave)
