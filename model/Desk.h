@@ -152,14 +152,24 @@ private:
     TDesk* desk_;
 };
 
-// Keeps the desk's ordinals counted once for the lifetime of the object.
+// Keeps the desk's ordinals counted once for the lifetime of the object. Passes may nest: an
+// inner one leaves the count to the outer one, which keeps it until it ends.
 class TOrdinalesFijos {
 public:
-    explicit TOrdinalesFijos(const TDesk& desk) : desk_(desk) { desk_.FijarOrdinales(true); }
-    ~TOrdinalesFijos() { desk_.FijarOrdinales(false); }
+    explicit TOrdinalesFijos(const TDesk& desk) : desk_(desk), fija_(!desk.OrdinalesFijados())
+    {
+        if (fija_)
+            desk_.FijarOrdinales(true);
+    }
+    ~TOrdinalesFijos()
+    {
+        if (fija_)
+            desk_.FijarOrdinales(false);
+    }
     TOrdinalesFijos(const TOrdinalesFijos&) = delete;
     TOrdinalesFijos& operator=(const TOrdinalesFijos&) = delete;
 
 private:
     const TDesk& desk_;
+    const bool fija_;
 };

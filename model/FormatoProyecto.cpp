@@ -136,6 +136,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
 {
     TGestorCambios& cambios = desk_.Cambios();
     cambios.Reiniciar();
+    // Elements are only added while a project is read: the ordinals the elements ask for as
+    // they are drawn (a controller's index among all controllers, for each port it takes) are
+    // counted on from the last one, not by a walk of the desk each.
+    const TOrdinalesFijos ordinales(desk_);
     TGestorReferenciasPCS gestor;
     std::vector<TObjeto*> leidos;
     // The elements read that name other elements' unique ids, under each id they name: a

@@ -75,7 +75,7 @@ void ControlPanel::Remove(GraphicControl* control)
     if (auto it = FindFromTop(controls_, control); it != controls_.end()) {
         kinds_.erase(kinds_.begin() + (it - controls_.begin()));
         controls_.erase(it);
-        ++orderChanges_;
+        ++removals_;
     }
     held_.erase(control);
     if (captured_ == control)
@@ -92,19 +92,46 @@ void ControlPanel::Remove(GraphicControl* control)
     }
 }
 
+void ControlPanel::NoteMove(const GraphicControl* control)
+{
+    if (moved_.size() == kMovesRemembered)
+        moved_.clear();
+    moved_.push_back(control);
+    ++moves_;
+}
+
+std::optional<std::span<const GraphicControl* const>> ControlPanel::MovedSince(std::uint64_t since) const
+{
+    if (since > moves_ || moves_ - since > moved_.size())
+        return std::nullopt;
+    return std::span<const GraphicControl* const>(moved_).last(moves_ - since);
+}
+
+// Moves the control at `from` to stand at `to`, the others keeping their order.
+template <class V>
+static void MoveElement(V& v, std::ptrdiff_t from, std::ptrdiff_t to)
+{
+    if (from < to)
+        std::rotate(v.begin() + from, v.begin() + from + 1, v.begin() + to + 1);
+    else
+        std::rotate(v.begin() + to, v.begin() + from, v.begin() + from + 1);
+}
+
 void ControlPanel::MoveAfter(GraphicControl* control, GraphicControl* anchor)
 {
     if (control == anchor)
         return;
-    auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it == controls_.end() || std::find(controls_.begin(), controls_.end(), anchor) == controls_.end())
+    // Both are looked for from the top, where a control just made and the element it joins
+    // usually are.
+    const auto it = FindFromTop(controls_, control), at = FindFromTop(controls_, anchor);
+    if (it == controls_.end() || at == controls_.end())
         return;
-    kinds_.erase(kinds_.begin() + (it - controls_.begin()));
-    controls_.erase(it);
-    const auto after = std::find(controls_.begin(), controls_.end(), anchor) + 1;
-    kinds_.insert(kinds_.begin() + (after - controls_.begin()), control->kind_);
-    controls_.insert(after, control);
-    ++orderChanges_;
+    const std::ptrdiff_t from = it - controls_.begin(), to = (at - controls_.begin()) + (it > at ? 1 : 0);
+    if (from != to) {
+        MoveElement(controls_, from, to);
+        MoveElement(kinds_, from, to);
+        NoteMove(control);
+    }
     control->Invalidate();
 }
 
@@ -113,11 +140,10 @@ void ControlPanel::MoveToFront(GraphicControl* control)
     auto it = FindFromTop(controls_, control);
     if (it == controls_.end() || it + 1 == controls_.end())
         return;
-    kinds_.erase(kinds_.begin() + (it - controls_.begin()));
-    kinds_.push_back(control->kind_);
-    controls_.erase(it);
-    controls_.push_back(control);
-    ++orderChanges_;
+    const std::ptrdiff_t from = it - controls_.begin(), to = std::ptrdiff_t(controls_.size()) - 1;
+    MoveElement(controls_, from, to);
+    MoveElement(kinds_, from, to);
+    NoteMove(control);
     control->Invalidate();
 }
 

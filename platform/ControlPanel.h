@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/FlatSet.h"
@@ -51,9 +53,17 @@ public:
             if (kinds_[i] == kind)
                 f(static_cast<T*>(controls_[i]));
     }
-    // Counts the changes of panel order other than adding a control at the end (a control
-    // removed or moved): what was counted over the panel in its order holds while this stays.
-    std::uint64_t OrderChanges() const { return orderChanges_; }
+    // What changed the panel order other than adding a control at the end: controls removed,
+    // and controls moved (MoveAfter, MoveToFront). While no control is removed, what was
+    // counted over the panel in its order holds for every control but those moved since, and
+    // a move shifts any other control's place by at most one.
+    std::uint64_t Removals() const { return removals_; }
+    std::uint64_t Moves() const { return moves_; }
+    // The controls moved since Moves() was `since`, oldest first (a control moved twice is
+    // named twice), or nullopt when the panel no longer remembers them all: it remembers the
+    // last kMovesRemembered.
+    static constexpr std::size_t kMovesRemembered = 1024;
+    std::optional<std::span<const GraphicControl* const>> MovedSince(std::uint64_t since) const;
     // Whether the control is on the panel (it may have been destroyed meanwhile).
     bool Holds(const GraphicControl* control) const { return held_.contains(control); }
     // The topmost visible control whose bounds hold the point, or nullptr.
@@ -135,7 +145,11 @@ private:
     std::vector<int> kinds_;  // each control's kind, at its place in controls_
     FlatSet<const GraphicControl*> held_;  // the same controls, to look one up
     int repaintAreas_ = 0;  // areas marked since the last paint
-    std::uint64_t orderChanges_ = 0;
+    std::uint64_t removals_ = 0;
+    std::uint64_t moves_ = 0;
+    // The last moves, oldest first: moves_ - moved_.size() up to moves_.
+    std::vector<const GraphicControl*> moved_;
+    void NoteMove(const GraphicControl* control);
     QCursor backgroundCursor_;
 
     GraphicControl* captured_ = nullptr;   // control that got the mouse-down

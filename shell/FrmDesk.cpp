@@ -151,22 +151,59 @@ void TfrmDesk::FijarOrdinales(bool fijar) const
     ordinalesFijos_ = fijar;
     ordinales_.clear();
     cuentas_.clear();
+    desordenados_.clear();
     ordinalesContados_ = 0;
+    bajasContadas_ = pnlFondo->Removals();
+    movimientosContados_ = pnlFondo->Moves();
 }
 
 void TfrmDesk::ContarOrdinales() const
 {
     const std::size_t controles = pnlFondo->Controls().size();
-    if (pnlFondo->OrderChanges() != ordenContado_ || controles < ordinalesContados_) {
+    const auto movidos = pnlFondo->MovedSince(movimientosContados_);
+    std::size_t desde = 0;
+    const bool deNuevo = pnlFondo->Removals() != bajasContadas_ || !movidos || controles < ordinalesContados_;
+    if (deNuevo) {
         ordinales_.clear();
         cuentas_.clear();
-        ordinalesContados_ = 0;
-        ordenContado_ = pnlFondo->OrderChanges();
+        desordenados_.clear();
+        bajasContadas_ = pnlFondo->Removals();
+    } else {
+        // Each move shifts the controls not moved by at most one place: those added since the
+        // count stand no earlier than this. The controls counted already that stand there
+        // keep their ordinals.
+        desde = ordinalesContados_ - std::min(ordinalesContados_, movidos->size());
     }
-    pnlFondo->ForEachOfKind<TObjeto>(
-        TObjeto::kClaseControl, [this](const TObjeto* o) { ordinales_.emplace(o, ++cuentas_[o->TipoObjeto]); },
-        ordinalesContados_);
+    auto contar = [this](const TObjeto* o) {
+        if (auto [it, nuevo] = ordinales_.try_emplace(o, 0); nuevo)
+            it->second = ++cuentas_[o->TipoObjeto];
+    };
+    pnlFondo->ForEachOfKind<TObjeto>(TObjeto::kClaseControl, contar, desde);
+    if (!deNuevo)
+        // A moved element may have been added since and moved into the part counted; its
+        // ordinal and those of its type are counted again when asked.
+        for (const platform::GraphicControl* c : *movidos)
+            if (c->Kind() == TObjeto::kClaseControl) {
+                const auto* o = static_cast<const TObjeto*>(c);
+                contar(o);
+                if (std::find(desordenados_.begin(), desordenados_.end(), o->TipoObjeto) == desordenados_.end())
+                    desordenados_.push_back(o->TipoObjeto);
+            }
     ordinalesContados_ = controles;
+    movimientosContados_ = pnlFondo->Moves();
+}
+
+void TfrmDesk::OrdenarTipo(std::int16_t tipo) const
+{
+    const auto it = std::find(desordenados_.begin(), desordenados_.end(), tipo);
+    if (it == desordenados_.end())
+        return;
+    desordenados_.erase(it);
+    std::int32_t ordinal = 0;
+    pnlFondo->ForEachOfKind<TObjeto>(TObjeto::kClaseControl, [this, tipo, &ordinal](const TObjeto* o) {
+        if (o->TipoObjeto == tipo)
+            ordinales_[o] = ++ordinal;
+    });
 }
 
 std::int32_t TfrmDesk::ContarObjetosDeTipo(std::int16_t tipo) const
@@ -187,6 +224,7 @@ std::int32_t TfrmDesk::ObtenerOrdinalObjeto(const TObjeto* objeto) const
 {
     if (ordinalesFijos_) {
         ContarOrdinales();
+        OrdenarTipo(objeto->TipoObjeto);
         if (const auto it = ordinales_.find(objeto); it != ordinales_.end())
             return it->second;
     }

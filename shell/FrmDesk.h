@@ -565,15 +565,21 @@ private:
     std::vector<std::int32_t> idsPropios_;  // AnotarIdsEnlace's list, kept for its memory
     mutable bool idsEnlaceReunidos_ = false;
     // The ordinals counted while FijarOrdinales holds; empty until first asked. The count
-    // covers the panel's first ordinalesContados_ controls, in the panel order of
-    // ordenContado_ (its OrderChanges()); cuentas_ holds the elements of each type counted.
+    // covers the panel's first ordinalesContados_ controls as they stood when it was made,
+    // with the panel's removals and moves then (bajasContadas_, movimientosContados_);
+    // cuentas_ holds the elements of each type counted. The ordinals of the types in
+    // desordenados_ (an element of theirs was moved since) are counted again when asked.
     mutable bool ordinalesFijos_ = false;
     mutable std::unordered_map<const TObjeto*, std::int32_t> ordinales_;
     mutable std::unordered_map<std::int16_t, std::int32_t> cuentas_;
+    mutable std::vector<std::int16_t> desordenados_;
     mutable std::size_t ordinalesContados_ = 0;
-    mutable std::uint64_t ordenContado_ = 0;
+    mutable std::uint64_t bajasContadas_ = 0;
+    mutable std::uint64_t movimientosContados_ = 0;
     // Brings the count of ordinals up to the panel as it is now.
     void ContarOrdinales() const;
+    // Counts again the ordinals of the type, when an element of it was moved.
+    void OrdenarTipo(std::int16_t tipo) const;
     // While a selection is deleted, the redraw that destroyed elements ask for is made once,
     // when the selection is gone, not once per element. The elements that may have to drop
     // their references to one being destroyed are those that held links to it when the

@@ -1,7 +1,10 @@
-// The desk's ordinals counted once for a pass (the case writer's gathering, an import) answer
-// as the walk over the desk does, also for the elements added, removed and brought to the
-// front during the pass, and count again once the pass is over.
+// The desk's ordinals counted once for a pass (the case writer's gathering, an import, a project
+// read) answer as the walk over the desk does, also for the elements added, removed, placed
+// after others and brought to the front during the pass, and count again once the pass is over.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <random>
 
 #include "DeskFixture.h"
 #include "model/Controlador.h"
@@ -10,6 +13,7 @@
 #include "model/NodoSimple.h"
 #include "model/ServiciosControl.h"
 #include "model/Tabla1D.h"
+#include "platform/ControlPanel.h"
 
 namespace {
 
@@ -93,6 +97,100 @@ TEST_F(OrdinalesFijosTest, ElementsAddedRemovedOrBroughtToFrontDuringThePassAreC
     hechos[0]->BringToFront();
     comparar("one brought to the front");
     EXPECT_EQ(ObtenerIndiceGlobalControlador(*desk, hechos[0]), 9) << "the last decisor after 3 controllers and 3 tables";
+}
+
+// A long pass that adds, moves (after another element, to the front) and removes elements at
+// random, asking between a few steps (or over a thousand moves) for some ordinals, counts and
+// control indices: each answer from the count kept since the pass began is the one the desk's
+// order gives, counted here by hand.
+TEST_F(OrdinalesFijosTest, ACountKeptOverManyChangesAnswersAsTheDesksOrder)
+{
+    std::mt19937 azar(20261214);
+    auto entre = [&azar](int n) { return static_cast<int>(azar() % static_cast<unsigned>(n)); };
+    const TOrdinalesFijos fijos(*desk);
+    std::vector<TObjeto*> hechos;
+    auto anadir = [&] {
+        const int x = 40 + entre(700), y = 100 + entre(500);
+        switch (entre(5)) {
+        case 0: hechos.push_back(new TDecisor(desk, x, y)); break;
+        case 1: hechos.push_back(new TTabla1D(desk, x, y)); break;
+        case 2: hechos.push_back(new TControlador(desk, x, y)); break;
+        default: hechos.push_back(new TNodoPerdidaPresion(desk, x, y, entre(2) ? 17 : 18)); break;
+        }
+    };
+    for (int i = 0; i < 20; ++i)
+        anadir();
+    auto preguntar = [&](int paso) {
+        const std::vector<TObjeto*> orden = desk->Objetos();
+        std::map<std::int16_t, std::int32_t> cuentas;
+        std::map<const TObjeto*, std::int32_t> ordinales;
+        for (const TObjeto* o : orden)
+            ordinales[o] = ++cuentas[o->TipoObjeto];
+        // The common index: controllers, then tables, then decisors.
+        std::map<const TObjeto*, std::int32_t> indices;
+        std::int32_t indice = 0;
+        for (std::int16_t t : {TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo})
+            for (const TObjeto* o : orden)
+                if (o->TipoObjeto == t)
+                    indices[o] = ++indice;
+        for (int k = 0; k < 4; ++k) {
+            const TObjeto* o = hechos[std::size_t(entre(int(hechos.size())))];
+            ASSERT_EQ(desk->ObtenerOrdinalObjeto(o), ordinales[o]) << "step " << paso;
+            ASSERT_EQ(ObtenerIndiceGlobalControlador(*desk, o), indices.contains(o) ? indices[o] : -1) << "step " << paso;
+        }
+        for (std::int16_t t : {TControlador::kTipo, TTabla1D::kTipo, TDecisor::kTipo, std::int16_t{17}, std::int16_t{18}})
+            ASSERT_EQ(desk->ContarObjetosDeTipo(t), cuentas[t]) << "step " << paso << ", type " << t;
+    };
+    preguntar(0);
+    for (int paso = 1; paso <= 600; ++paso) {
+        TObjeto* o = hechos[std::size_t(entre(int(hechos.size())))];
+        switch (entre(10)) {
+        case 0:
+        case 1:
+        case 2: anadir(); break;
+        case 3:
+        case 4:
+        case 5: o->PlaceAfter(hechos[std::size_t(entre(int(hechos.size())))]); break;
+        case 6: o->BringToFront(); break;
+        case 7:
+            // A new element placed straight after another, as a port read joins its block.
+            anadir();
+            hechos.back()->PlaceAfter(o);
+            break;
+        case 8:
+            if (hechos.size() > 10) {
+                std::erase(hechos, o);
+                delete o;
+            }
+            break;
+        default: break;
+        }
+        if (paso % 3 == 0)
+            preguntar(paso);
+        if (paso == 300) {
+            // Every element asked for, then a node placed after the first element and more
+            // moves of two other elements than the panel remembers, before the next answer.
+            auto* a = new TControlador(desk, 100, 500);
+            auto* b = new TControlador(desk, 200, 500);
+            hechos.push_back(a);
+            hechos.push_back(b);
+            for (const TObjeto* h : hechos)
+                desk->ObtenerOrdinalObjeto(h);
+            auto* nodo = new TNodoPerdidaPresion(desk, 300, 300, 17);
+            hechos.push_back(nodo);
+            nodo->PlaceAfter(desk->Objetos().front());
+            for (std::size_t i = 0; i < platform::ControlPanel::kMovesRemembered; ++i) {
+                a->PlaceAfter(b);
+                b->PlaceAfter(a);
+            }
+            const std::vector<TObjeto*> orden = desk->Objetos();
+            std::int32_t antes = 0;
+            for (std::size_t i = 0; orden[i] != nodo; ++i)
+                antes += orden[i]->TipoObjeto == 17;
+            ASSERT_EQ(desk->ObtenerOrdinalObjeto(nodo), antes + 1);
+            preguntar(paso);
+        }
+    }
 }
 
 } // namespace
