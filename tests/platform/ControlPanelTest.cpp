@@ -94,6 +94,55 @@ TEST(ControlPanelTest, ControlsOfOneKindFollowThePanelOrder)
     EXPECT_EQ(kind7().size(), 4u);
 }
 
+// Placing a control after another and bringing one to the front move it alone; the panel
+// counts and remembers the moves that changed its order, and no more than it can keep.
+TEST(ControlPanelTest, MovesChangeTheOrderAsAskedAndAreRemembered)
+{
+    ControlPanel panel;
+    std::vector<std::unique_ptr<GraphicControl>> c;
+    for (int i = 0; i < 6; ++i)
+        c.push_back(std::make_unique<GraphicControl>(&panel, 0));
+    auto orden = [&] {
+        std::vector<int> o;
+        for (GraphicControl* g : panel.Controls())
+            o.push_back(int(std::find_if(c.begin(), c.end(), [g](auto& p) { return p.get() == g; }) - c.begin()));
+        return o;
+    };
+    struct Paso {
+        int control, ancla;  // ancla -1: to the front
+        std::vector<int> orden;
+    };
+    const Paso pasos[] = {
+        {1, 4, {0, 2, 3, 4, 1, 5}}, {5, 0, {0, 5, 2, 3, 4, 1}}, {3, 2, {0, 5, 2, 3, 4, 1}},
+        {0, -1, {5, 2, 3, 4, 1, 0}}, {2, 1, {5, 3, 4, 1, 2, 0}}, {0, -1, {5, 3, 4, 1, 2, 0}},
+    };
+    for (const Paso& p : pasos) {
+        if (p.ancla < 0)
+            c[p.control]->BringToFront();
+        else
+            c[p.control]->PlaceAfter(c[p.ancla].get());
+        EXPECT_EQ(orden(), p.orden) << "control " << p.control << " after " << p.ancla;
+    }
+    // The moves that left the order as it was are not counted.
+    ASSERT_EQ(panel.Moves(), 4u);
+    const auto movidos = panel.MovedSince(0);
+    ASSERT_TRUE(movidos);
+    EXPECT_EQ(std::vector<const GraphicControl*>(movidos->begin(), movidos->end()),
+              (std::vector<const GraphicControl*>{c[1].get(), c[5].get(), c[0].get(), c[2].get()}));
+    EXPECT_EQ(panel.MovedSince(2)->size(), 2u);
+    EXPECT_FALSE(panel.MovedSince(5)) << "a count of moves the panel never reached";
+    for (std::size_t i = 0; i < ControlPanel::kMovesRemembered; ++i)
+        c[i % 2]->BringToFront();
+    EXPECT_FALSE(panel.MovedSince(0)) << "the first moves are forgotten";
+    const auto ultimos = panel.MovedSince(panel.Moves() - 2);
+    ASSERT_TRUE(ultimos);
+    EXPECT_EQ(std::vector<const GraphicControl*>(ultimos->begin(), ultimos->end()),
+              (std::vector<const GraphicControl*>{c[0].get(), c[1].get()}));
+    EXPECT_EQ(panel.Removals(), 0u);
+    c[3].reset();
+    EXPECT_EQ(panel.Removals(), 1u);
+}
+
 struct DragLog {
     std::vector<std::string> events;
     QPoint dropAt;
