@@ -458,7 +458,9 @@ void ControlPanel::keyPressEvent(QKeyEvent* event)
 
 void ControlPanel::UpdateHoverCursor(const QPoint& p)
 {
-    GraphicControl* c = ControlAt(p);
+    // A pointer off the panel is over none of its controls (the walk would visit them all);
+    // the move that brings it back sets the cursor again.
+    GraphicControl* c = rect().contains(p) ? ControlAt(p) : nullptr;
     setCursor(c ? c->Cursor : backgroundCursor_);
 }
 

@@ -1,6 +1,7 @@
 // Graphic controls on a panel: order, hit test, painting, and the drag rules driven through
 // real mouse events.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -141,6 +142,29 @@ TEST(ControlPanelTest, MovesChangeTheOrderAsAskedAndAreRemembered)
     EXPECT_EQ(panel.Removals(), 0u);
     c[3].reset();
     EXPECT_EQ(panel.Removals(), 1u);
+}
+
+// The pointer takes the cursor of the topmost control under it, or the background's; off the
+// panel it is over no control, even one that reaches past the panel's edge.
+TEST(ControlPanelTest, HoverCursorIsTheControlsUnderThePointerOnly)
+{
+    ControlPanel panel;
+    panel.resize(200, 200);
+    panel.SetBackgroundCursor(QCursor(Qt::IBeamCursor));
+    GraphicControl dentro(&panel, 0), borde(&panel, 0);
+    dentro.SetBounds(10, 10, 50, 50);
+    dentro.Cursor = QCursor(Qt::CrossCursor);
+    borde.SetBounds(-20, 100, 50, 50);
+    borde.Cursor = QCursor(Qt::SizeAllCursor);
+    const std::pair<QPoint, Qt::CursorShape> casos[] = {
+        {{20, 20}, Qt::CrossCursor}, {{100, 20}, Qt::IBeamCursor}, {{10, 120}, Qt::SizeAllCursor},
+        {{-5, 120}, Qt::IBeamCursor}, {{20, 230}, Qt::IBeamCursor},
+    };
+    for (const auto& [punto, forma] : casos) {
+        QMouseEvent mover(QEvent::MouseMove, QPointF(punto), QPointF(punto), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &mover);
+        EXPECT_EQ(panel.cursor().shape(), forma) << punto.x() << "," << punto.y();
+    }
 }
 
 struct DragLog {
