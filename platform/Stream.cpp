@@ -90,40 +90,40 @@ void Stream::CheckUnbackedCount(std::int64_t count, std::int64_t elementSize)
 }
 
 // The host is little-endian (asserted above): a value's first bytes in memory are its low ones.
-std::uint64_t Stream::ReadLittleEndian(int bytes)
+template <std::size_t N>
+std::uint64_t Stream::ReadLittleEndian()
 {
-    const auto n = static_cast<std::size_t>(bytes);
     std::uint64_t value = 0;
-    if (static_cast<std::size_t>(end_ - cursor_) >= n) {
-        std::memcpy(&value, cursor_, n);
-        cursor_ += n;
+    if (static_cast<std::size_t>(end_ - cursor_) >= N) {
+        std::memcpy(&value, cursor_, N);
+        cursor_ += N;
         return value;
     }
-    ReadBuffer(&value, n);
+    ReadBuffer(&value, N);
     return value;
 }
 
-void Stream::WriteLittleEndian(std::uint64_t value, int bytes)
+template <std::size_t N>
+void Stream::WriteLittleEndian(std::uint64_t value)
 {
-    const auto n = static_cast<std::size_t>(bytes);
-    if (static_cast<std::size_t>(end_ - cursor_) >= n) {
-        std::memcpy(cursor_, &value, n);
-        cursor_ += n;
+    if (static_cast<std::size_t>(end_ - cursor_) >= N) {
+        std::memcpy(cursor_, &value, N);
+        cursor_ += N;
         return;
     }
-    WriteBuffer(&value, n);
+    WriteBuffer(&value, N);
 }
 
-std::int8_t Stream::ReadInt8() { return static_cast<std::int8_t>(ReadLittleEndian(1)); }
-std::uint8_t Stream::ReadUInt8() { return static_cast<std::uint8_t>(ReadLittleEndian(1)); }
+std::int8_t Stream::ReadInt8() { return static_cast<std::int8_t>(ReadLittleEndian<1>()); }
+std::uint8_t Stream::ReadUInt8() { return static_cast<std::uint8_t>(ReadLittleEndian<1>()); }
 bool Stream::ReadBool() { return ReadUInt8() != 0; }
-std::int16_t Stream::ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian(2)); }
-std::uint16_t Stream::ReadUInt16() { return static_cast<std::uint16_t>(ReadLittleEndian(2)); }
-std::int32_t Stream::ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian(4)); }
-std::uint32_t Stream::ReadUInt32() { return static_cast<std::uint32_t>(ReadLittleEndian(4)); }
-std::int64_t Stream::ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian(8)); }
-float Stream::ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittleEndian(4))); }
-double Stream::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian(8)); }
+std::int16_t Stream::ReadInt16() { return static_cast<std::int16_t>(ReadLittleEndian<2>()); }
+std::uint16_t Stream::ReadUInt16() { return static_cast<std::uint16_t>(ReadLittleEndian<2>()); }
+std::int32_t Stream::ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian<4>()); }
+std::uint32_t Stream::ReadUInt32() { return static_cast<std::uint32_t>(ReadLittleEndian<4>()); }
+std::int64_t Stream::ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian<8>()); }
+float Stream::ReadFloat() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadLittleEndian<4>())); }
+double Stream::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian<8>()); }
 
 long double Stream::ReadExtended()
 {
@@ -143,16 +143,16 @@ std::string Stream::ReadString()
     return text;
 }
 
-void Stream::WriteInt8(std::int8_t value) { WriteLittleEndian(static_cast<std::uint8_t>(value), 1); }
-void Stream::WriteUInt8(std::uint8_t value) { WriteLittleEndian(value, 1); }
+void Stream::WriteInt8(std::int8_t value) { WriteLittleEndian<1>(static_cast<std::uint8_t>(value)); }
+void Stream::WriteUInt8(std::uint8_t value) { WriteLittleEndian<1>(value); }
 void Stream::WriteBool(bool value) { WriteUInt8(value ? 1 : 0); }
-void Stream::WriteInt16(std::int16_t value) { WriteLittleEndian(static_cast<std::uint16_t>(value), 2); }
-void Stream::WriteUInt16(std::uint16_t value) { WriteLittleEndian(value, 2); }
-void Stream::WriteInt32(std::int32_t value) { WriteLittleEndian(static_cast<std::uint32_t>(value), 4); }
-void Stream::WriteUInt32(std::uint32_t value) { WriteLittleEndian(value, 4); }
-void Stream::WriteInt64(std::int64_t value) { WriteLittleEndian(static_cast<std::uint64_t>(value), 8); }
-void Stream::WriteFloat(float value) { WriteLittleEndian(std::bit_cast<std::uint32_t>(value), 4); }
-void Stream::WriteDouble(double value) { WriteLittleEndian(std::bit_cast<std::uint64_t>(value), 8); }
+void Stream::WriteInt16(std::int16_t value) { WriteLittleEndian<2>(static_cast<std::uint16_t>(value)); }
+void Stream::WriteUInt16(std::uint16_t value) { WriteLittleEndian<2>(value); }
+void Stream::WriteInt32(std::int32_t value) { WriteLittleEndian<4>(static_cast<std::uint32_t>(value)); }
+void Stream::WriteUInt32(std::uint32_t value) { WriteLittleEndian<4>(value); }
+void Stream::WriteInt64(std::int64_t value) { WriteLittleEndian<8>(static_cast<std::uint64_t>(value)); }
+void Stream::WriteFloat(float value) { WriteLittleEndian<4>(std::bit_cast<std::uint32_t>(value)); }
+void Stream::WriteDouble(double value) { WriteLittleEndian<8>(std::bit_cast<std::uint64_t>(value)); }
 
 void Stream::WriteExtended(long double value)
 {

@@ -81,8 +81,11 @@ protected:
     std::uint8_t* end_ = nullptr;
 
 private:
-    std::uint64_t ReadLittleEndian(int bytes);
-    void WriteLittleEndian(std::uint64_t value, int bytes);
+    // A field of N bytes (a size known where it is used, so that the copy is a single move).
+    template <std::size_t N>
+    std::uint64_t ReadLittleEndian();
+    template <std::size_t N>
+    void WriteLittleEndian(std::uint64_t value);
 
     std::int64_t unbacked_ = 0;  // bytes claimed by unbacked counts so far
 };
