@@ -222,10 +222,15 @@ void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_
             AsignarPosicionScroll(lx * 0.2L, ly * 0.2L);
         }
     }
-    const std::vector<TObjeto*> objetos = Objetos();
-    for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
-        (*it)->AjustarAlZoom();
-    ActualizarDibujo();
+    {
+        // No element changes its type while the elements are laid out again: the index each
+        // control block's label shows comes from one count of the desk, not a walk per block.
+        const TOrdinalesFijos ordinales(*this);
+        const std::vector<TObjeto*> objetos = Objetos();
+        for (auto it = objetos.rbegin(); it != objetos.rend(); ++it)
+            (*it)->AjustarAlZoom();
+        ActualizarDibujo();
+    }
     principal_->SeleccionarHerramienta(CodigoTipo::Seleccion);
     principal_->cmdZoomMas->setEnabled(PorcentajeZoom < 100);
     principal_->cmdZoomMenos->setEnabled(PorcentajeZoom > 20);
