@@ -24,10 +24,11 @@ constexpr std::int32_t kOrigenCentro = -9999;
 
 // The elements of a large desk lie all over memory, and a walk over them would wait for each
 // one's memory in turn: the walks ask for the memory of the element a few steps ahead, its
-// first lines and the line of its type code (the first walk reads little more; a record reads
-// most of an element, and most elements take 1 KB or less).
+// first lines and the line of its type code. The first walk reads little more; a record reads
+// most of an element, so the second asks for as much as a pipe takes, the most common element
+// and one of the largest (about 2 KB; for a smaller element the lines past it cost little).
 constexpr std::size_t kAdelanto = 6;
-constexpr int kLineasRecorrido = 1, kLineasRegistro = 16;
+constexpr int kLineasRecorrido = 1, kLineasRegistro = 34;
 void PedirMemoria(const TObjeto* o, int lineas)
 {
     __builtin_prefetch(&o->TipoObjeto);

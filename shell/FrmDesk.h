@@ -591,8 +591,6 @@ private:
     bool cerrarSinPreguntar_ = false;
     // Whether the user was told that undo snapshots are kept in memory.
     bool avisoDeshacerEnMemoria_ = false;
-    // The size of the last undo snapshot, the likely size of the next one.
-    std::int64_t tamanoUltimaInstantanea_ = 0;
     // The memory the last undo snapshot was written into, kept for the next one: a fresh
     // buffer of a large network's size costs page faults at every edit.
     std::vector<std::uint8_t> memoriaInstantanea_;

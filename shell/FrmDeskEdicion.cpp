@@ -84,13 +84,12 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
     // Whatever happens to the snapshot, the project has changed.
     ProyectoGuardado = false;
     stDatosUndo instantanea{NuevoFicheroDeshacer(), descripcion, {}};
-    // Written into the last snapshot's memory, emptied so that it reads as a fresh stream.
-    memoriaInstantanea_.clear();
+    // Written over the last snapshot, from its start: the buffer already has about the size
+    // the records need, so they are copied into place instead of growing it a field at a time,
+    // and its bytes are not cleared first (a pass over megabytes of a large network's memory);
+    // what the new snapshot does not reach is cut.
     MemoryStream datos(std::move(memoriaInstantanea_));
     try {
-        // Sized like the last snapshot, so that the records are copied into place instead of
-        // growing the buffer a field at a time; cut to what was written.
-        datos.SetSize(tamanoUltimaInstantanea_);
         TFormatoProyecto(*this).Escribir(datos, true, 1, 1);
         datos.SetSize(datos.Position());
     } catch (const Exception& e) {
@@ -109,7 +108,6 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
         instantanea.Fichero.clear();
         instantanea.Datos = datos.Bytes();
     }
-    tamanoUltimaInstantanea_ = datos.Size();
     memoriaInstantanea_ = datos.TakeBytes();
     if (PilaDeshacer.size() >= kMaxInstantaneas) {
         if (FileExists(PilaDeshacer.front().Fichero))
