@@ -17,6 +17,9 @@ void BorrarConfiguracion()
 
 void DeskFixture::SetUp()
 {
+    // Every desk starts from the settings of a first start: a setting another test left behind
+    // (the small version's smaller desk) must not change what this one sees.
+    BorrarConfiguracion();
     ui = std::make_unique<ScriptedUiDriver>();
     principal = new TfrmPrincipal;
 }
