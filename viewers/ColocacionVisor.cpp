@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -22,13 +23,17 @@ QPoint PosicionJunto(const QRect& pantalla, const QRect& activa, const QRect& tr
 
 namespace {
 
-// The part of a window left to its documents: the main window's central area, under its menus
-// and tool bars; any other window's client area.
+// The part of a window left to its documents: the main window's document area, under its menus
+// and tool bars (its central part when it has none); any other window's client area.
 QRect AreaDeTrabajo(const QWidget* ventana)
 {
-    if (const auto* principal = qobject_cast<const QMainWindow*>(ventana))
-        if (const QWidget* centro = principal->centralWidget())
-            return QRect(centro->mapToGlobal(QPoint(0, 0)), centro->size());
+    if (const auto* principal = qobject_cast<const QMainWindow*>(ventana)) {
+        const QWidget* area = principal->findChild<QMdiArea*>();
+        if (!area)
+            area = principal->centralWidget();
+        if (area)
+            return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    }
     return ventana->geometry();
 }
 

@@ -1,6 +1,7 @@
 // The main window's entries that open result files in the results viewers, and where those
 // viewers open.
 #include <QComboBox>
+#include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -48,7 +49,7 @@ class VisoresTest : public testsupport::UnDeskFixture {};
 
 // With the main window filling the screen there is no room beside it: the viewers open inside
 // the screen and under the main window's menus and tool bars, the first one in the top right
-// corner of its work area.
+// corner of its document area.
 TEST_F(VisoresTest, TheViewersOpenUnderTheMainWindowsMenusAndToolBars)
 {
     const QRect pantalla = principal->screen()->availableGeometry();
@@ -68,8 +69,7 @@ TEST_F(VisoresTest, TheViewersOpenUnderTheMainWindowsMenusAndToolBars)
     const std::vector<QWidget*> visores{principal->findChild<TfrmGestorResInstant*>(),
                                         principal->findChild<TfrmGestorResFrecuencia*>(),
                                         desk->findChild<TfrmGestorResET*>()};
-    const QWidget* centro = principal->centralWidget();
-    const QRect trabajo(centro->mapToGlobal(QPoint(0, 0)), centro->size());
+    const QRect trabajo(principal->mdiArea->mapToGlobal(QPoint(0, 0)), principal->mdiArea->size());
     for (QWidget* v : visores) {
         ASSERT_NE(v, nullptr);
         SCOPED_TRACE(v->objectName().toStdString());
