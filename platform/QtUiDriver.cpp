@@ -1,10 +1,5 @@
 #include "platform/QtUiDriver.h"
 
-#include "platform/Files.h"
-
-#include <QPrintDialog>
-#include <QPrinter>
-
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
@@ -12,6 +7,8 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 
 #include "platform/Color.h"
@@ -30,6 +27,20 @@ std::string L(const QString& s)
 }
 
 QWidget* ActiveParent() { return QApplication::activeWindow(); }
+
+// A modal window opens above every window of the program: the results viewers stay on top of
+// the others, and a dialog opened under one of them would hide its buttons there.
+void OnTop(QWidget* window)
+{
+    if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+int Exec(QDialog& dialog)
+{
+    OnTop(&dialog);
+    return dialog.exec();
+}
 
 } // namespace
 
@@ -66,7 +77,7 @@ int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, 
     case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
-    switch (box.exec()) {
+    switch (Exec(box)) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
@@ -76,26 +87,44 @@ int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, 
 
 void QtUiDriver::ShowMessage(const std::string& text)
 {
-    QMessageBox::information(ActiveParent(), QApplication::applicationDisplayName(), TextForDisplay(text));
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), TextForDisplay(text),
+                    QMessageBox::Ok, ActiveParent());
+    Exec(box);
 }
+
+namespace {
+
+// The text the user gives in a one-line query; false when cancelled.
+bool AskText(const QString& caption, const QString& prompt, QString& value)
+{
+    QInputDialog dialog(ActiveParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    if (Exec(dialog) != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
+} // namespace
 
 bool QtUiDriver::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), TextForDisplay(prompt), QLineEdit::Normal, Q(value), &ok);
-    if (ok)
-        value = L(answer);
-    return ok;
+    QString answer = Q(value);
+    if (!AskText(Q(caption), TextForDisplay(prompt), answer))
+        return false;
+    value = L(answer);
+    return true;
 }
 
 bool QtUiDriver::InputName(const std::string& caption, const std::string& prompt, std::string& name)
 {
-    bool ok = false;
-    const QString answer = QInputDialog::getText(ActiveParent(), Q(caption), TextForDisplay(prompt), QLineEdit::Normal,
-                                                 PathToQ(name), &ok);
-    if (ok)
-        name = PathFromQ(answer);
-    return ok;
+    QString answer = PathToQ(name);
+    if (!AskText(Q(caption), TextForDisplay(prompt), answer))
+        return false;
+    name = PathFromQ(answer);
+    return true;
 }
 
 void PrepareFileDialog(QFileDialog& dialog, const FileDialogRequest& request)
@@ -128,7 +157,7 @@ bool QtUiDriver::OpenFile(const FileDialogRequest& request, std::vector<std::str
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     PrepareFileDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Exec(dialog) != QDialog::Accepted)
         return false;
     files = ChosenFiles(dialog);
     return !files.empty();
@@ -140,7 +169,7 @@ bool QtUiDriver::SaveFile(const FileDialogRequest& request, std::string& file)
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
     PrepareFileDialog(dialog, request);
-    if (dialog.exec() != QDialog::Accepted)
+    if (Exec(dialog) != QDialog::Accepted)
         return false;
     const std::vector<std::string> chosen = ChosenFiles(dialog);
     if (chosen.empty())
@@ -151,7 +180,12 @@ bool QtUiDriver::SaveFile(const FileDialogRequest& request, std::string& file)
 
 bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& directory)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(ActiveParent(), Q(caption), PathToQ(directory));
+    QFileDialog dialog(ActiveParent(), Q(caption), PathToQ(directory));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const QString chosen = dialog.selectedFiles().constFirst();
     if (chosen.isEmpty())
         return false;
     directory = PathFromChosen(chosen);
@@ -160,7 +194,10 @@ bool QtUiDriver::SelectDirectory(const std::string& caption, std::string& direct
 
 bool QtUiDriver::ChooseColor(int& color)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(color), ActiveParent());
+    QColorDialog dialog(ToQColor(color), ActiveParent());
+    if (Exec(dialog) != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid())
         return false;
     color = FromQColor(chosen);
@@ -169,7 +206,7 @@ bool QtUiDriver::ChooseColor(int& color)
 
 int QtUiDriver::ShowModal(QDialog* dialog)
 {
-    const int result = dialog->exec();
+    const int result = Exec(*dialog);
     if (result == QDialog::Accepted)
         return mrOk;
     if (result == QDialog::Rejected)
@@ -193,8 +230,8 @@ void SetUiDriver(UiDriver* driver) { g_driver = driver; }
 
 bool QtUiDriver::PrinterSetup(QPrinter* printer)
 {
-    QPrintDialog dialog(printer);
-    return dialog.exec() == QDialog::Accepted;
+    QPrintDialog dialog(printer, ActiveParent());
+    return Exec(dialog) == QDialog::Accepted;
 }
 
 } // namespace platform

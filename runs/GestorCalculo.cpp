@@ -120,7 +120,7 @@ void TGestorCalculo::PonerImagen(int imagen)
 void TGestorCalculo::PonerTexto(int columna, const std::string& texto)
 {
     if (item_)
-        item_->setText(columna, QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+        item_->setText(columna, platform::TextForDisplay(texto));
 }
 
 void TGestorCalculo::Lanzar()

@@ -22,7 +22,7 @@ std::vector<std::string> LeerLineas(const std::string& fichero)
 {
     QByteArray todo;
     if (!platform::ReadWholeFile(fichero, todo))
-        throw platform::Exception("Cannot open file \"" + fichero + "\"");
+        throw platform::Exception("Cannot open file \"" + platform::PathForMessage(fichero) + "\"");
     std::vector<std::string> lineas;
     qsizetype desde = 0;
     while (desde < todo.size()) {

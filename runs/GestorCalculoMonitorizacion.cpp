@@ -7,6 +7,7 @@
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
+#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -105,9 +106,9 @@ void TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     try {
         std::string texto;
         if (!TLectorTexto::LeerFichero(fichero, texto))
-            throw platform::EReadError("Cannot open file \"" + fichero + "\"");
+            throw platform::EReadError("Cannot open file \"" + platform::PathForMessage(fichero) + "\"");
         TLectorTexto l(texto);
-        const platform::EReadError danado("The monitoring file \"" + fichero + "\" is damaged");
+        const platform::EReadError danado("The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged");
         std::int32_t w = 0;
         if (l.Entero(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
             throw danado;

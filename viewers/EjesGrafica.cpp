@@ -74,9 +74,11 @@ bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes)
     for (auto& eje : ejes)
         if (!real(eje.Paso))
             return false;
-    for (auto& eje : ejes)
-        if (lector.Palabra(eje.Formato) != E::Leido)
+    for (std::size_t i = 0; i < ejes.size(); ++i) {
+        if (lector.Palabra(ejes[i].Formato) != E::Leido)
             return false;
+        ejes[i].DecimalesAutomaticos = ejes[i].Formato == kFormatoInicial[i];
+    }
     for (auto& eje : ejes)
         if (lector.Entero(eje.Exponente) != E::Leido)
             return false;

@@ -18,6 +18,9 @@ struct stEjeGrafica {
     std::string Formato = "0.###";
     std::int32_t Exponente = 0;
     bool Automatico = true;
+    // The decimals of the labels are the program's, not the user's: with an automatic range
+    // the labels then take as many more decimals as neighbouring ticks need to differ.
+    bool DecimalesAutomaticos = true;
 
     // The shown range becomes the tick range (drops a zoom).
     void MostrarRangoMarcas()
@@ -29,6 +32,9 @@ struct stEjeGrafica {
 
 enum EjeGrafica { kEjeX = 0, kEjeY1 = 1, kEjeY2 = 2 };
 using EjesGrafica = std::array<stEjeGrafica, 3>;
+
+// The number format each axis of a new window starts with (X, left Y, right Y).
+inline const char* const kFormatoInicial[3] = {"0.#", "0.###", "0.###"};
 
 // The extremes of values for an automatic range: they start from the seeds 100000 and
 // -100000 and widen with each value given, non-finite values left out.
@@ -58,7 +64,8 @@ void EnsancharRangoNulo(float& desde, float& hasta);
 // The six lines of the axis block.
 std::string TextoBloqueEjes(const EjesGrafica& ejes);
 // Reads the axis block into ejes, each value as it is read; false when the text ends or holds
-// something unreadable before the block is complete (the values read so far stay).
+// something unreadable before the block is complete (the values read so far stay). A format
+// read other than the axis's starting one counts as the user's own decimals.
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes);
 // "%g" of a float, as the standard stream writes it, with the C locale.
 std::string TextoReal(float v);

@@ -127,11 +127,16 @@ void TfrmDefinirEjesGrafica::cmdCancelarClick()
     done(mrCancel);
 }
 
-bool DefinirEjeGrafica(stEjeGrafica& eje)
+bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado)
 {
     bool aceptado = false;
-    TfrmDefinirEjesGrafica dialogo(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
+    std::string formato = formatoMostrado;
+    TfrmDefinirEjesGrafica dialogo(&eje.Automatico, &aceptado, &formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
                                    &eje.Desde);
     Ui().ShowModal(&dialogo);
+    if (aceptado && formato != formatoMostrado) {
+        eje.Formato = formato;
+        eje.DecimalesAutomaticos = false;
+    }
     return aceptado;
 }

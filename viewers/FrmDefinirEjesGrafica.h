@@ -46,5 +46,6 @@ private:
 };
 
 // Opens the dialog on one axis (automatic flag, format, exponent, step, tick-to, tick-from);
-// true when the user accepted, and then the axis holds the new values.
-bool DefinirEjeGrafica(stEjeGrafica& eje);
+// true when the user accepted, and then the axis holds the new values. The dialog starts on the
+// decimals the labels show (formatoMostrado); decimals the user changes become the axis's own.
+bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado);

@@ -16,7 +16,9 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/ColocacionVisor.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
 
 using namespace platform;
 
@@ -60,11 +62,13 @@ TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
     setObjectName("frmGestorResET");
     setAttribute(Qt::WA_DeleteOnClose);
     CrearControles();
-    const std::string nombre = PathForMessage(ExtractFileName(fichero));
-    setWindowTitle(ToQ(LoadStr(10100) + nombre));
-    lblNomFichero->setText(ToQ(nombre));
+    // The file's name is the file system's bytes: it shows decoded, whatever its script.
+    const std::string nombre = ExtractFileName(fichero);
+    setWindowTitle(TextForDisplay(LoadStr(10100) + PathForMessage(nombre)));
+    lblNomFichero->setText(PathToQ(nombre));
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    ColocarJuntoAActiva(this);
     show();
     DibujarEscala();
     // The file is read whole before anything else happens; no event is processed meanwhile,
@@ -168,7 +172,7 @@ void TfrmGestorResET::LeerFichero()
         return;
     }
     if (!resultados_.Leer(texto))
-        MessageBox(LoadStr(10112), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(MensajeFichero(fichero_, LoadStr(10112)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
     maximoInstantes_ = resultados_.MaximoInstantes;
     minimoInstantes_ = resultados_.MinimoInstantes;
     maximoMedias_ = resultados_.MaximoMedias;

@@ -22,9 +22,11 @@
 #include "platform/UiDriver.h"
 #include "viewers/CalculadorEspectro.h"
 #include "viewers/CalculadorResAcustica.h"
+#include "viewers/ColocacionVisor.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/FrmRuidoModeloMonopolar.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/RejillaParametros.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -146,6 +148,7 @@ TfrmGestorResFrecuencia::TfrmGestorResFrecuencia(const std::string& fichero, QMd
     setAttribute(Qt::WA_DeleteOnClose);
     CrearControles();
     CrearMenus();
+    ColocarJuntoAActiva(this);
     show();
     repaint();
     LeerFicheroResultados(fichero);
@@ -333,10 +336,10 @@ void TfrmGestorResFrecuencia::LeerFicheroResultados(const std::string& fichero)
     if (r != ResultadoTabla::Leida) {
         tabla_ = stTablaResultados();
         if (r == ResultadoTabla::NoAbre) {
-            Ui().ShowMessage("Fichero incorrecto");
+            Ui().ShowMessage(MensajeFichero(fichero, "Fichero incorrecto"));
         } else {
-            Ui().MessageBox(LoadStr(10016), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
-            Ui().MessageBox(LoadStr(10015), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+            Ui().MessageBox(MensajeFichero(fichero, LoadStr(10016)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+            Ui().MessageBox(MensajeFichero(fichero, LoadStr(10015)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
         }
         return;
     }

@@ -17,10 +17,12 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/ColocacionVisor.h"
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvasPropias.h"
+#include "viewers/MensajeFichero.h"
 
 using platform::LoadStr;
 using platform::ToQ;
@@ -54,6 +56,7 @@ TfrmGestorResInstant::TfrmGestorResInstant(const std::vector<std::string>& fiche
     setObjectName("frmGestorResInstant");
     setAttribute(Qt::WA_DeleteOnClose);
     CrearControles();
+    ColocarJuntoAActiva(this);
     show();
     repaint();
     for (const std::string& fichero : ficheros)
@@ -143,8 +146,8 @@ void TfrmGestorResInstant::LeerFicheroResultados(const std::string& fichero)
                         platform::MB_ICONERROR | platform::MB_TASKMODAL);
         break;
     case ResultadoTabla::Invalida:
-        Ui().MessageBox(LoadStr(10016), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
-        Ui().MessageBox(LoadStr(10015), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        Ui().MessageBox(MensajeFichero(fichero, LoadStr(10016)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        Ui().MessageBox(MensajeFichero(fichero, LoadStr(10015)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
         break;
     }
 }

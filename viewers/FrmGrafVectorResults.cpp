@@ -51,7 +51,8 @@ TfrmGrafVectorResults::TfrmGrafVectorResults(QMdiArea* area) : serie_(siguienteS
 {
     setAttribute(Qt::WA_DeleteOnClose);
     Vivas().push_back(this);
-    Ejes[kEjeX].Formato = "0.#";
+    for (std::size_t i = 0; i < Ejes.size(); ++i)
+        Ejes[i].Formato = kFormatoInicial[i];
     SetCaption("Gr\xe1" "fica vector resultados");
     CrearControles();
     CrearMenus();

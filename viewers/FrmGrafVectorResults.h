@@ -22,6 +22,7 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class TCurva;
+struct stMarca;
 class TFilaCurva;
 class TImagenGrafica;
 class TListaCurvas;
@@ -150,11 +151,13 @@ private:
     void PulsarZoom(QToolButton* boton, std::uint8_t tipo);
     void PasarAEje(std::uint8_t eje);
     void AbrirDialogoEje(int eje);
-    bool LeerFicheroGrafica(const std::string& fichero);
+    // Reads the text of a graph file into the window; false when it is no graph file or ends
+    // early (the curves read so far stay).
+    bool LeerFicheroGrafica(std::string texto);
     bool BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo);
     void GuardarFichero(const std::string& fichero, const std::string& texto, int mensajeError);
-    void DibujarEjeY(platform::Canvas& canvas, int eje, platform::TColor colorEjes, platform::TColor colorTexto,
-                     int f);
+    void DibujarEjeY(platform::Canvas& canvas, int eje, const std::vector<stMarca>& marcas,
+                     platform::TColor colorEjes, platform::TColor colorTexto, int f);
     void DibujarCurvas(platform::Canvas& canvas, platform::TColor fondo, bool imprimiendo, int anchoPluma);
 
     // The windows alive, which a drag may name.

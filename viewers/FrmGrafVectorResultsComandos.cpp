@@ -28,6 +28,7 @@
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ImagenGrafica.h"
 #include "viewers/ListaCurvas.h"
+#include "viewers/MarcasEje.h"
 #include "viewers/PixelGrafica.h"
 
 using namespace platform;
@@ -105,7 +106,10 @@ void TfrmGrafVectorResults::AbrirDialogoEje(int indice)
         DibujarEjeY2(canvas, clSilver, 5, true);
     Image1->MostrarImagen(Bitmap);
     stEjeGrafica& eje = Ejes[std::size_t(indice)];
-    if (DefinirEjeGrafica(eje)) {
+    std::vector<float> mostrados;
+    for (const stMarca& m : indice == kEjeX ? MarcasEje(eje, L, R, false) : MarcasEje(eje, T, B, true))
+        mostrados.push_back(m.Valor);
+    if (DefinirEjeGrafica(eje, FormatoMarcas(eje, mostrados))) {
         if (eje.Automatico) {
             if (indice == kEjeX)
                 CalcularRangoX();

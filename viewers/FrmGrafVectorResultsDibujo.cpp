@@ -7,48 +7,72 @@
 #include "model/Curva.h"
 #include "platform/Canvas.h"
 #include "platform/Text.h"
+#include "viewers/ColorPapel.h"
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ImagenGrafica.h"
+#include "viewers/MarcasEje.h"
 #include "viewers/PixelGrafica.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr int kMaxMarcas = 1000;
-
-// The ticks of an axis: from its tick-from while v ≤ tick-to + half a step, v growing by the
-// step (a float, accumulated). None when the step is not a positive finite number or the shown
-// range cannot be drawn; at most kMaxMarcas, and none once adding the step no longer moves v.
-template <class Dibujar>
-void RecorrerMarcas(const stEjeGrafica& eje, Dibujar dibujar)
-{
-    if (!RangoDibujable(eje.Minimo, eje.Maximo) || !(eje.Paso > 0) || !std::isfinite(eje.Paso) ||
-        !std::isfinite(eje.Desde) || !std::isfinite(eje.Hasta))
-        return;
-    const long double limite = static_cast<long double>(eje.Hasta) + 0.5L * eje.Paso;
-    float v = eje.Desde;
-    for (int n = 0; n < kMaxMarcas && v <= limite; ++n) {
-        dibujar(v);
-        const float siguiente = v + eje.Paso;
-        if (!(siguiente > v))
-            break;
-        v = siguiente;
-    }
-}
-
-// The tick label: the format applied to v × 10^n; none when that is not finite.
-bool TextoMarca(const stEjeGrafica& eje, float v, std::string& texto)
-{
-    const long double valor = static_cast<long double>(v) * std::pow(10.0L, static_cast<long double>(eje.Exponente));
-    if (!std::isfinite(valor))
-        return false;
-    texto = FormatFloat(eje.Formato, valor);
-    return true;
-}
-
 std::string TextoExponente(const stEjeGrafica& eje) { return "x 10^" + std::to_string(eje.Exponente); }
+
+int AnchoMaximo(Canvas& canvas, const std::vector<stMarca>& marcas)
+{
+    int ancho = 0;
+    for (const stMarca& m : marcas)
+        ancho = std::max(ancho, canvas.TextWidth(m.Texto));
+    return ancho;
+}
+
+// A margin never takes more than this share of the drawing's width, so that the plot keeps
+// room whatever the labels.
+constexpr int kMargenMaximoPorCiento = 40;
+
+// The plot's left and right ends and the ticks of the three axes.
+struct stMaqueta {
+    float L = 0, R = 0;
+    std::vector<stMarca> x, y1, y2;
+};
+
+// The left margin is 13 units with a left axis and 8 without, the right one likewise with a
+// right axis. A margin with an axis grows so that the widest label of that axis fits whole
+// between the drawing's edge and the axis (2.5 units from the axis, half a unit from the edge);
+// both grow so that the X labels, centred on their ticks, fit at the plot's ends. The Y ticks
+// depend only on T and B, so they are laid out first.
+stMaqueta Maquetar(const EjesGrafica& ejes, Canvas& canvas, int a, int w, int f, float T, float B, bool ejeX,
+                   bool izquierda, bool derecha)
+{
+    stMaqueta m;
+    if (izquierda)
+        m.y1 = MarcasEje(ejes[kEjeY1], T, B, true);
+    if (derecha)
+        m.y2 = MarcasEje(ejes[kEjeY2], T, B, true);
+    const int tope = std::max(13 * f, w * kMargenMaximoPorCiento / 100);
+    auto margen = [&](bool conEje, const std::vector<stMarca>& marcas, int mitadX) {
+        int ancho = std::max((conEje ? 13 : 8) * f, mitadX);
+        if (conEje)
+            ancho = std::max(ancho, AnchoMaximo(canvas, marcas) + 3 * f);
+        return std::min(ancho, tope);
+    };
+    int izq = margen(izquierda, m.y1, 0), der = margen(derecha, m.y2, 0);
+    if (ejeX) {
+        m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false);
+        const int mitad = AnchoMaximo(canvas, m.x) / 2 + f;
+        const int izqX = margen(izquierda, m.y1, mitad), derX = margen(derecha, m.y2, mitad);
+        if (izqX != izq || derX != der) {
+            izq = izqX;
+            der = derX;
+            m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false);
+        }
+    }
+    m.L = float(a + izq);
+    m.R = float(a + w - der);
+    return m;
+}
 
 } // namespace
 
@@ -144,6 +168,9 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
     B = float(b + h - 8 * f);
     T = float(b + 5 * f);
     try {
+        const stMaqueta maqueta = Maquetar(Ejes, canvas, a, w, f, T, B, ContarFilas() > 0, izquierda, derecha);
+        L = maqueta.L;
+        R = maqueta.R;
         canvas.Brush.Color = fondo;
         canvas.Brush.Style = BrushStyle::Solid;
         canvas.Pen.Color = colorEjes;
@@ -167,22 +194,18 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
                 canvas.TextOut(int(R - canvas.TextWidth(e)), int(B + 2 * f + canvas.TextHeight(e)), e);
             }
             canvas.Pen.Color = colorEjes;
-            RecorrerMarcas(x, [&](float v) {
-                int px;
-                if (!TruncarPixel(PosicionX(v, x.Minimo, x.Maximo, L, R), 0.5L, px) || px < L || px > R)
-                    return;
-                canvas.Rectangle(px - f / 5, int(B + f), px + f / 5, int(B + 2 * f));
-                std::string texto;
-                if (TextoMarca(x, v, texto))
-                    canvas.TextOut(px - canvas.TextWidth(texto) / 2, int(B + 2 * f), texto);
-                canvas.MoveTo(px, int(T));
-                canvas.LineTo(px, int(B));
-            });
+            for (const stMarca& m : maqueta.x) {
+                canvas.Rectangle(m.Pixel - f / 5, int(B + f), m.Pixel + f / 5, int(B + 2 * f));
+                if (!m.Texto.empty())
+                    canvas.TextOut(m.Pixel - canvas.TextWidth(m.Texto) / 2, int(B + 2 * f), m.Texto);
+                canvas.MoveTo(m.Pixel, int(T));
+                canvas.LineTo(m.Pixel, int(B));
+            }
         }
         if (izquierda)
-            DibujarEjeY(canvas, kEjeY1, colorEjes, colorTexto, f);
+            DibujarEjeY(canvas, kEjeY1, maqueta.y1, colorEjes, colorTexto, f);
         if (derecha)
-            DibujarEjeY(canvas, kEjeY2, colorEjes, colorTexto, f);
+            DibujarEjeY(canvas, kEjeY2, maqueta.y2, colorEjes, colorTexto, f);
         DibujarCurvas(canvas, fondo, imprimiendo, anchoPluma);
     } catch (...) {
         // A failed drawing ends here; the picture keeps what was drawn.
@@ -190,7 +213,8 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
     canvas.ClearClip();
 }
 
-void TfrmGrafVectorResults::DibujarEjeY(Canvas& canvas, int indice, TColor colorEjes, TColor colorTexto, int f)
+void TfrmGrafVectorResults::DibujarEjeY(Canvas& canvas, int indice, const std::vector<stMarca>& marcas,
+                                        TColor colorEjes, TColor colorTexto, int f)
 {
     const stEjeGrafica& eje = Ejes[std::size_t(indice)];
     const bool izquierdo = indice == kEjeY1;
@@ -205,23 +229,20 @@ void TfrmGrafVectorResults::DibujarEjeY(Canvas& canvas, int indice, TColor color
         canvas.TextOut(x, int(T - canvas.TextHeight(e) - 2 * f), e);
     }
     canvas.Pen.Color = colorEjes;
-    RecorrerMarcas(eje, [&](float v) {
-        int py;
-        if (!TruncarPixel(PosicionY(v, eje.Minimo, eje.Maximo, T, B), 0.5L, py) || py < T || py > B)
-            return;
+    for (const stMarca& m : marcas) {
+        const int py = m.Pixel;
         if (izquierdo)
             canvas.Rectangle(int(L - f), py - f / 5, int(L - 2 * f), py + f / 5);
         else
             canvas.Rectangle(int(R + f), py - f / 5, int(R + 2 * f), py + f / 5);
-        std::string texto;
-        if (TextoMarca(eje, v, texto)) {
-            const int th = canvas.TextHeight(texto);
-            const int x = izquierdo ? int(L - canvas.TextWidth(texto) - 2.5 * f) : int(R + 2.5 * f);
-            canvas.TextOut(x, py - th / 2, texto);
+        if (!m.Texto.empty()) {
+            const int th = canvas.TextHeight(m.Texto);
+            const int x = izquierdo ? int(L - canvas.TextWidth(m.Texto) - 2.5 * f) : int(R + 2.5 * f);
+            canvas.TextOut(x, py - th / 2, m.Texto);
         }
         canvas.MoveTo(int(L), py);
         canvas.LineTo(int(R), py);
-    });
+    }
 }
 
 void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imprimiendo, int anchoPluma)
@@ -242,7 +263,7 @@ void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imp
             continue;
         const int ancho = imprimiendo ? anchoPluma : 1;
         canvas.Pen.Width = fila->isSelected() ? 2 * ancho : ancho;
-        canvas.Pen.Color = imprimiendo && curva->Color == fondo ? clBlack : curva->Color;
+        canvas.Pen.Color = imprimiendo ? ColorEnPapel(curva->Color, fondo) : curva->Color;
         const std::vector<float> xs = curva->ObtenerX(), ys = curva->ObtenerY();
         const std::size_t n = std::min(xs.size(), ys.size());
         tramo.reserve(n);

@@ -9,6 +9,7 @@
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/MensajeFichero.h"
 
 using namespace platform;
 
@@ -63,8 +64,12 @@ void TfrmGrafVectorResults::cmdAbrirGraficaClick()
     std::vector<std::string> ficheros;
     if (!OpenFileDialog(Peticion(10220, 10219, "GRQ", false), ficheros))
         return;
-    if (!LeerFicheroGrafica(ficheros.front()))
-        AvisarError(10228);
+    const std::string& fichero = ficheros.front();
+    std::string texto;
+    if (!TLectorTexto::LeerFichero(fichero, texto))
+        MessageBox(LoadStr(10013) + PathForMessage(fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+    else if (!LeerFicheroGrafica(std::move(texto)))
+        MessageBox(MensajeFichero(fichero, LoadStr(10015)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
     RecalcularEjes();
     Redibujar();
 }
@@ -83,11 +88,8 @@ bool TfrmGrafVectorResults::BuscarFicheroResultados(std::string& fichero, std::u
     return true;
 }
 
-bool TfrmGrafVectorResults::LeerFicheroGrafica(const std::string& fichero)
+bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
 {
-    std::string texto;
-    if (!TLectorTexto::LeerFichero(fichero, texto))
-        return false;
     TLectorTexto lector(std::move(texto));
     TLectorGrafica grafica(lector);
     std::string caption;
@@ -127,10 +129,10 @@ bool TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
     case ResultadoDatosCurva::Leidos:
         return true;
     case ResultadoDatosCurva::SinColumna:
-        MessageBox(LoadStr(10014), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(MensajeFichero(curva->Fichero, LoadStr(10014)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         break;
     case ResultadoDatosCurva::Danado:
-        MessageBox(LoadStr(10015), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(MensajeFichero(curva->Fichero, LoadStr(10015)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         break;
     case ResultadoDatosCurva::TipoDesconocido:
         MessageBox(DescribirCurva(*curva) + LoadStr(10223), LoadStr(10220), MB_ICONERROR | MB_TASKMODAL);

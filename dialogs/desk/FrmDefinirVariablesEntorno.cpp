@@ -21,6 +21,11 @@ TfrmDefinirVariablesEntorno::TfrmDefinirVariablesEntorno(std::string* ficheroExe
     txtArchivoExe = new QLineEdit(PathToQ(fichero_), this);
     txtArchivoExe->setObjectName("txtArchivoExe");
     txtArchivoExe->setReadOnly(true);
+    // The path is chosen with "...", not typed: the box wears the window's colour, as read-only
+    // boxes do, so that it does not look like a place to type.
+    QPalette soloLectura = txtArchivoExe->palette();
+    soloLectura.setColor(QPalette::Base, soloLectura.color(QPalette::Window));
+    txtArchivoExe->setPalette(soloLectura);
     cmdArchivoExe = new QPushButton("...", this);
     cmdArchivoExe->setObjectName("cmdArchivoExe");
     cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);

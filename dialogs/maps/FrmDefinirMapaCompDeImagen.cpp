@@ -39,7 +39,7 @@ TfrmDefinirMapaCompDeImagen::TfrmDefinirMapaCompDeImagen(TfrmDefinirMapaCompreso
       frmMapa(editor), FicheroImagen(fichero)
 {
     setObjectName("frmDefinirMapaCompDeImagen");
-    setWindowTitle(ToQ(ExtractFileName(fichero)));
+    setWindowTitle(PathToQ(ExtractFileName(fichero)));
     CargarImagen(fichero, imagen_);
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);

@@ -276,6 +276,45 @@ TEST_F(EditorMapaCompresorTest, PuntosDeRendimientoSeInsertanDentroDeLaLista)
     EXPECT_EQ(compresor->Mapa->Curvas[1]->PuntosRendimiento[0].Gasto, 0.0f);  // sorted by mass flow
 }
 
+TEST_F(EditorMapaCompresorTest, InsertarAntesYDespuesDelPuntoElegido)
+{
+    struct Caso {
+        const char* entrada;
+        int indice;  // where the new point lands
+        int fila;    // the current row afterwards
+    };
+    const std::vector<float> gastos{0.02f, 0.04f, 0.06f, 0.08f};
+    for (const Caso& caso : {Caso{"mnuAddRendAnterior", 2, 3}, Caso{"mnuAddRendSiguiente", 3, 4},
+                             Caso{"mnuAddRendAlPrincipio", 0, 1}, Caso{"mnuAddRendAlFinal", 4, 5}}) {
+        SCOPED_TRACE(caso.entrada);
+        MapaValido();
+        compresor->Mapa->Curvas[0]->PuntosRendimiento = {
+            {gastos[0], 0.6f}, {gastos[1], 0.7f}, {gastos[2], 0.65f}, {gastos[3], 0.5f}};
+        Editar([&](E* e) {
+            ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+            e->cmbCurvasRegimen->setCurrentIndex(0);
+            e->cmbCurvasRegimenChange();
+            e->sgPtosRendimiento->SeleccionarCelda(1, 3);
+            ui->ChooseMenuEntry(caso.entrada);
+            e->cmdAddRendClick();
+            const auto& puntos = e->MapaTrabajo->Curvas[0]->PuntosRendimiento;
+            ASSERT_EQ(puntos.size(), 5u);
+            EXPECT_EQ(puntos[std::size_t(caso.indice)].Gasto, 0.0f);
+            EXPECT_EQ(puntos[std::size_t(caso.indice)].Rendimiento, 0.0f);
+            // The chosen point and the others keep their order around the new one.
+            std::vector<float> otros;
+            for (std::size_t i = 0; i < puntos.size(); ++i)
+                if (int(i) != caso.indice)
+                    otros.push_back(puntos[i].Gasto);
+            EXPECT_EQ(otros, gastos);
+            EXPECT_EQ(e->sgPtosRendimiento->Row(), caso.fila);
+            EXPECT_EQ(e->sgPtosRendimiento->RowCount(), 6);
+            e->cmdCancelarClick();
+        });
+    }
+    EXPECT_EQ(compresor->Mapa->Curvas[0]->PuntosRendimiento.size(), 4u) << "Cancel keeps the compressor's map";
+}
+
 TEST_F(EditorMapaCompresorTest, LaTablaVaciaYElOrdenAlDejarLaRejilla)
 {
     Editar([](E* e) {

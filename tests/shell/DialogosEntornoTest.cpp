@@ -92,6 +92,9 @@ TEST_F(EntornoTest, ExecutableDialogKeepsThePathOnCancelAndTakesTheChoiceOnOk)
         ui->OnDialog("TfrmDefinirVariablesEntorno", [&](QDialog* d) {
             auto* v = static_cast<TfrmDefinirVariablesEntorno*>(d);
             EXPECT_TRUE(v->txtArchivoExe->isReadOnly());
+            // It looks read-only too: the window's colour, not that of a box to type in.
+            EXPECT_EQ(v->txtArchivoExe->palette().color(QPalette::Base), v->palette().color(QPalette::Window));
+            EXPECT_NE(v->txtArchivoExe->palette().color(QPalette::Base), QLineEdit().palette().color(QPalette::Base));
             EXPECT_EQ(v->txtArchivoExe->text(), QString::fromUtf8("/opt/v\u00E9tra/solver"));
             v->cmdArchivoExe->click();
             EXPECT_EQ(v->txtArchivoExe->text(), "/opt/other/solver2");

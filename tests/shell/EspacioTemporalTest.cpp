@@ -9,18 +9,21 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "NombresRuta.h"
 #include "model/Cilindro.h"
 #include "model/Curva.h"
 #include "model/DepositoVolCte.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
+#include "platform/Text.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -174,7 +177,7 @@ TEST_F(EspacioTemporalTest, AnimationStepsLoopAndStop)
 
 TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
 {
-    ui->ExpectBox(LoadStr(10112));
+    ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + LoadStr(10112));
     TfrmGestorResET* v = Abrir("0 0 0\n");
     ASSERT_NE(v, nullptr);
     ASSERT_FALSE(ui->boxes.empty());
@@ -189,6 +192,27 @@ TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
     desk->AbrirResultadosET();
     EXPECT_EQ(ui->boxes.back().text, LoadStr(10013) + carpeta.filePath("no-existe.PRE").toStdString());
     EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
+}
+
+TEST_F(EspacioTemporalTest, TheCaptionAndTheFileLabelShowTheFileNamePlainly)
+{
+    for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {
+        SCOPED_TRACE(n.fichero);
+        const std::string ruta = carpeta.filePath(QString::fromStdString(n.fichero + ".PRE")).toStdString();
+        QFile f(QString::fromStdString(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kDosInstantes);
+        f.close();
+        ui->AnswerOpenFile({ruta});
+        principal->mnuAbrirArchivoResEspacioTemporales->trigger();
+        auto* v = desk->findChild<TfrmGestorResET*>();
+        ASSERT_NE(v, nullptr);
+        const QString nombre = QString::fromUtf8(n.fichero + ".PRE");
+        EXPECT_EQ(v->windowTitle(), ToQ(LoadStr(10100)) + nombre);
+        EXPECT_EQ(v->lblNomFichero->text(), nombre);
+        v->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(EspacioTemporalTest, ABoundThatIsNoNumberIsRefused)

@@ -2,10 +2,15 @@
 #include "GraficaFixture.h"
 
 #include <QImage>
+#include <QSpinBox>
 #include <cmath>
 #include <limits>
 
 #include "platform/Canvas.h"
+#include "platform/Text.h"
+#include "viewers/ColorPapel.h"
+#include "viewers/FrmDefinirEjesGrafica.h"
+#include "viewers/MarcasEje.h"
 
 using platform::Canvas;
 
@@ -22,6 +27,53 @@ QImage Dibujar(TfrmGrafVectorResults* v, int w = 550, int h = 400)
 
 bool Plata(const QImage& i, int x, int y) { return i.pixel(x, y) == qRgb(192, 192, 192); }
 bool Negro(const QImage& i, int x, int y) { return i.pixel(x, y) == qRgb(0, 0, 0); }
+
+int Pixeles(const QImage& imagen, platform::TColor color)
+{
+    const QRgb buscado = platform::ToQColor(color).rgb();
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x)
+            n += imagen.pixel(x, y) == buscado;
+    return n;
+}
+
+// Whether the text lies whole in the image at (x, y): inside it, and its pixels those of the text
+// written alone there in the given colours.
+bool TextoEntero(const QImage& imagen, const std::string& texto, int x, int y, platform::TColor fondo,
+                 platform::TColor color)
+{
+    QImage solo(imagen.size(), QImage::Format_RGB32);
+    solo.fill(platform::ToQColor(fondo));
+    Canvas c(&solo);
+    c.Brush.Color = fondo;
+    c.Font.Color = color;
+    const int w = c.TextWidth(texto), h = c.TextHeight(texto);
+    if (x < 1 || y < 1 || x + w > imagen.width() - 1 || y + h > imagen.height() - 1)
+        return false;
+    c.TextOut(x, y, texto);
+    for (int j = y; j < y + h; ++j)
+        for (int i = x; i < x + w; ++i)
+            if (imagen.pixel(i, j) != solo.pixel(i, j))
+                return false;
+    return true;
+}
+
+std::vector<std::string> Etiquetas(const std::vector<stMarca>& marcas)
+{
+    std::vector<std::string> textos;
+    for (const stMarca& m : marcas)
+        textos.push_back(m.Texto);
+    return textos;
+}
+
+bool VecinasDistintas(const std::vector<std::string>& textos)
+{
+    for (std::size_t i = 1; i < textos.size(); ++i)
+        if (textos[i] == textos[i - 1])
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -193,4 +245,168 @@ TEST_F(GraficaTest, CurvesStayInsideThePlotRectangleWhenZoomed)
             ++dentro;
         }
     EXPECT_GT(dentro, 0);
+}
+
+// Labels of nine characters on the left and right axes: each margin grows until its labels fit
+// whole between the drawing's edge and the axis, on screen and on paper.
+TEST_F(GraficaTest, NineCharacterLabelsOnBothAxesReadWholeOnScreenAndOnPaper)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 720}, {10000.123f, 19999.987f}, 0));
+    v->AddCurva(Curva({0, 720}, {10000.123f, 19999.987f}, 1));
+    struct Caso {
+        const char* donde;
+        bool papel;
+        int f;
+    };
+    for (const Caso& caso : {Caso{"screen", false, 5}, Caso{"paper", true, 550 / 110}}) {
+        SCOPED_TRACE(caso.donde);
+        const QImage imagen = caso.papel ? v->ImagenImpresion(550, 800, false, 1) : Dibujar(v);
+        const platform::TColor fondo = caso.papel ? platform::clWhite : platform::clBlack;
+        const platform::TColor texto = caso.papel ? platform::clBlack : platform::clWhite;
+        QImage medida(1, 1, QImage::Format_RGB32);
+        Canvas m(&medida);
+        std::size_t mayor = 0;
+        for (int eje : {kEjeY1, kEjeY2}) {
+            const auto marcas = MarcasEje(v->Ejes[std::size_t(eje)], v->T, v->B, true);
+            ASSERT_EQ(marcas.size(), 11u);
+            for (const stMarca& marca : marcas) {
+                SCOPED_TRACE(marca.Texto);
+                mayor = std::max(mayor, marca.Texto.size());
+                const int ancho = m.TextWidth(marca.Texto);
+                const int x = eje == kEjeY1 ? int(v->L - ancho - 2.5 * caso.f) : int(v->R + 2.5 * caso.f);
+                EXPECT_TRUE(TextoEntero(imagen, marca.Texto, x, marca.Pixel - m.TextHeight(marca.Texto) / 2, fondo,
+                                        texto));
+            }
+        }
+        EXPECT_EQ(mayor, 9u);
+        EXPECT_GT(v->L, 13 * caso.f) << "the left margin grew";
+        EXPECT_LT(v->R, 550 - 13 * caso.f) << "the right margin grew";
+    }
+}
+
+// A tick that the accumulated step puts a hair past the range's end (0.1 added ten times is
+// above 1 as a float) is still drawn, labelled and ruled.
+TEST_F(GraficaTest, ATickOnTheRangesEndIsDrawn)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1}, {0, 1}));
+    const QImage imagen = Dibujar(v);
+    for (int eje : {kEjeX, kEjeY1}) {
+        SCOPED_TRACE(eje);
+        const stEjeGrafica& e = v->Ejes[std::size_t(eje)];
+        ASSERT_EQ(e.Paso, 0.1f);
+        const auto marcas = eje == kEjeX ? MarcasEje(e, v->L, v->R, false) : MarcasEje(e, v->T, v->B, true);
+        ASSERT_EQ(marcas.size(), 11u);
+        EXPECT_GT(marcas.back().Valor, 1.0f);
+        EXPECT_EQ(marcas.back().Texto, "1");
+        EXPECT_EQ(marcas.back().Pixel, eje == kEjeX ? int(v->R) : int(v->T));
+    }
+    EXPECT_TRUE(Plata(imagen, int(v->R), int(v->B) + 7)) << "the X tick box at R";
+    EXPECT_TRUE(Plata(imagen, int(v->L) - 8, int(v->T))) << "the Y tick box at T";
+    EXPECT_TRUE(Plata(imagen, 300, int(v->T))) << "the grid line at T";
+}
+
+// An automatic axis with the program's decimals takes as many more as its neighbouring labels
+// need to differ; the user's own decimals, or a range set by hand, keep the format as it is.
+TEST_F(GraficaTest, AutomaticTickLabelsNeverRepeatButTheUsersDecimalsAreKept)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 0.41f}, {0, 720}));
+    const stEjeGrafica& x = v->Ejes[kEjeX];
+    auto etiquetasX = [&] { return Etiquetas(MarcasEje(x, v->L, v->R, false)); };
+    ASSERT_EQ(x.Formato, "0.#");
+    std::vector<std::string> etiquetas = etiquetasX();
+    ASSERT_EQ(etiquetas.size(), 11u);
+    EXPECT_EQ(etiquetas[1], "0.04");
+    EXPECT_TRUE(VecinasDistintas(etiquetas));
+
+    // The axis dialog starts on the decimals shown; accepting them leaves the decimals automatic.
+    int decimales = 1;
+    ui.OnDialog("TfrmDefinirEjesGrafica", [&decimales](QDialog* d) {
+        auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
+        EXPECT_EQ(e->udDecimalesEje->value(), 2);
+        e->udDecimalesEje->setValue(decimales);
+        e->cmdAceptarClick();
+        return int(platform::mrOk);
+    });
+    const int medio = int(v->L + v->R) / 2;
+    decimales = 2;
+    v->Image1MouseDown(Qt::LeftButton, true, medio, int(v->B) + 5);
+    EXPECT_TRUE(x.DecimalesAutomaticos);
+    EXPECT_EQ(etiquetasX(), etiquetas);
+    // One decimal chosen by the user is kept, repeats and all.
+    decimales = 1;
+    v->Image1MouseDown(Qt::LeftButton, true, medio, int(v->B) + 5);
+    EXPECT_FALSE(x.DecimalesAutomaticos);
+    EXPECT_EQ(x.Formato, "0.#");
+    etiquetas = etiquetasX();
+    EXPECT_EQ(std::vector<std::string>(etiquetas.begin(), etiquetas.begin() + 4),
+              (std::vector<std::string>{"0", "0", "0.1", "0.1"}));
+
+    // A range set by hand keeps the program's format too.
+    auto* otra = Ventana();
+    otra->AddCurva(Curva({0, 0.41f}, {0, 1}));
+    stEjeGrafica& mano = otra->Ejes[kEjeX];
+    mano.Automatico = false;
+    etiquetas = Etiquetas(MarcasEje(mano, otra->L, otra->R, false));
+    EXPECT_EQ(etiquetas[1], "0");
+}
+
+// Zooming keeps the ticks' values and spacing; a zoom that leaves fewer than two of them in view
+// cuts the shown range into ten steps instead, labelled so that neighbours differ.
+TEST_F(GraficaTest, AZoomedAxisShowsAtLeastTwoLabelledTicks)
+{
+    struct Caso {
+        float minimo, maximo;
+        std::vector<float> valores;  // the ticks in view; empty: ten steps of the shown range
+    };
+    for (const Caso& c : {Caso{100, 300, {144, 216, 288}}, Caso{100, 150, {144}}, Caso{100, 130, {}}}) {
+        SCOPED_TRACE(c.maximo);
+        auto* v = Ventana();
+        v->AddCurva(Curva({0, 720}, {0, 100}));
+        v->Ejes[kEjeX].Minimo = c.minimo;
+        v->Ejes[kEjeX].Maximo = c.maximo;
+        Dibujar(v);
+        const auto marcas = MarcasEje(v->Ejes[kEjeX], v->L, v->R, false);
+        std::vector<float> valores;
+        for (const stMarca& m : marcas)
+            valores.push_back(m.Valor);
+        if (c.valores.size() >= 2) {
+            EXPECT_EQ(valores, c.valores);
+        } else {
+            ASSERT_EQ(marcas.size(), 11u);
+            EXPECT_EQ(marcas.front().Valor, c.minimo);
+            EXPECT_EQ(marcas.front().Pixel, int(v->L));
+            EXPECT_EQ(marcas.back().Pixel, int(v->R));
+            EXPECT_TRUE(VecinasDistintas(Etiquetas(marcas)));
+        }
+    }
+}
+
+// On paper a curve too light for white paper prints in a dark version of its colour; the screen
+// keeps the colour.
+TEST_F(GraficaTest, LightCurvesPrintDarkAndKeepTheirColourOnScreen)
+{
+    struct Caso {
+        platform::TColor color, papel;
+    };
+    using platform::MakeColor;
+    for (const Caso& c : {Caso{MakeColor(255, 255, 0), MakeColor(113, 113, 0)},  // the default yellow
+                          Caso{MakeColor(0, 255, 255), MakeColor(0, 143, 143)},
+                          Caso{MakeColor(192, 192, 192), MakeColor(100, 100, 100)},
+                          Caso{platform::clRed, platform::clRed}, Caso{platform::clBlue, platform::clBlue}}) {
+        SCOPED_TRACE(c.color);
+        auto* v = Ventana();
+        auto* curva = Curva({0, 720}, {0, 100});
+        curva->Color = c.color;
+        v->AddCurva(curva);
+        const QImage papel = v->ImagenImpresion(800, 1000, true, 1);
+        EXPECT_GT(Pixeles(papel, c.papel), 100);
+        if (c.papel != c.color) {
+            EXPECT_EQ(Pixeles(papel, c.color), 0);
+            EXPECT_LE(Brillo(c.papel), kBrilloPapel);
+        }
+        EXPECT_GT(Pixeles(Dibujar(v), c.color), 100) << "the screen keeps the colour";
+    }
 }

@@ -110,6 +110,10 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_EQ(w->Ejes[kEjeY1].Desde, 2.34568f);
     EXPECT_EQ(w->Ejes[kEjeY1].Minimo, 2.34568f);
     EXPECT_EQ(w->Ejes[kEjeY1].Formato, "0.####");
+    // A format other than the axis's starting one is the user's; the starting one stays automatic.
+    EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
+    EXPECT_TRUE(w->Ejes[kEjeX].DecimalesAutomaticos);
+    EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
 }
 
 TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
@@ -123,7 +127,7 @@ TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
     ui.AnswerBoxes({platform::IDYES, platform::IDNO});
     ui.AnswerOpenFile({grafica});
     ui.AnswerOpenFile({tabla});
-    ui.ExpectBox(LoadStr(10228));  // the file ends before its axis block
+    ui.ExpectBox(grafica + "\n" + LoadStr(10015));  // the file ends before its axis block
     v->cmdAbrirGraficaClick();
     ui.CheckBoxes();
     ASSERT_EQ(v->ContarFilas(), 1);
@@ -140,13 +144,41 @@ TEST_F(GraficaTest, AGraphFileThatEndsEarlyKeepsTheCurvesAddedSoFar)
     Escribir(grafica, " Corta\n1000000000\n1 12 " + tabla + "\nA\nL\n0 255 1\n3 4 " + tabla + "\nA\n");
     auto* v = Ventana();
     ui.AnswerOpenFile({grafica});
-    ui.ExpectBox(LoadStr(10014));  // column 12 of a 10-column table
-    ui.ExpectBox(LoadStr(10228));
+    ui.ExpectBox(tabla + "\n" + LoadStr(10014));  // column 12 of a 10-column table
+    ui.ExpectBox(grafica + "\n" + LoadStr(10015));
     v->cmdAbrirGraficaClick();
     ui.CheckBoxes();
     ASSERT_EQ(v->ContarFilas(), 1);
     EXPECT_EQ(v->Curvas()[0]->ContarPuntos(), 0) << "added without points";
     EXPECT_EQ(v->Caption(), " Corta");
+}
+
+// A graph file that cannot be read is named in the box that says so, under "Error reading file";
+// an empty or foreign one is a file that cannot be read, not a printing error.
+TEST_F(GraficaTest, AnEmptyForeignOrMissingGraphFileIsReportedNamingIt)
+{
+    struct Caso {
+        const char* nombre;
+        const char* texto;  // nullptr: no such file
+        std::string aviso;
+    };
+    const Caso casos[] = {{"vacia.GRQ", "", "\n" + LoadStr(10015)},
+                          {"ajena.GRQ", "Quarix project\nnot a graph\n", "\n" + LoadStr(10015)},
+                          {"no-hay.GRQ", nullptr, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string fichero = Ruta(c.nombre);
+        if (c.texto)
+            Escribir(fichero, c.texto);
+        auto* v = Ventana(" G");
+        ui.AnswerOpenFile({fichero});
+        ui.ExpectBox(c.texto ? fichero + c.aviso : LoadStr(10013) + fichero);
+        v->cmdAbrirGraficaClick();
+        ui.CheckBoxes();
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().caption, LoadStr(10113));
+        EXPECT_EQ(v->ContarFilas(), 0);
+    }
 }
 
 TEST_F(GraficaTest, AxisFilesCarryAxesBetweenWindowsAndKeepWhatWasReadOfADamagedOne)

@@ -103,7 +103,7 @@ protected:
 
 TEST_F(GestorResFrecuenciaTest, AFileThatCannotBeOpenedLeavesEverythingEmptyAndDisabled)
 {
-    ui.ExpectBox("Fichero incorrecto");
+    ui.ExpectBox(Ruta("no/hay.DAT") + "\nFichero incorrecto");
     auto* g = new TfrmGestorResFrecuencia(Ruta("no/hay.DAT"), &area);
     ui.CheckBoxes();
     EXPECT_EQ(ui.messages.size(), 1u) << "the plain message dialog";
@@ -122,8 +122,8 @@ TEST_F(GestorResFrecuenciaTest, HeaderWordsOfMoreThan199CharactersRefuseTheFile)
     auto* g = Gestor("ANGLE " + std::string(199, 'P') + " *\n0 1\n1 2");
     EXPECT_EQ(g->cmbAngulo->count(), 3);
     delete g;
-    ui.ExpectBox(LoadStr(10016));
-    ui.ExpectBox(LoadStr(10015));
+    ui.ExpectBox(ruta + "\n" + LoadStr(10016));
+    ui.ExpectBox(ruta + "\n" + LoadStr(10015));
     g = Gestor("ANGLE " + std::string(200, 'P') + " *\n0 1\n1 2");
     ui.CheckBoxes();
     ASSERT_EQ(ui.boxes.size(), 2u);

@@ -47,12 +47,13 @@ protected:
     }
 };
 
-TEST_F(GestorResInstantTest, DamagedFilesShowTwoBoxesWithoutCaptionAndTheOthersAreKept)
+TEST_F(GestorResInstantTest, DamagedFilesShowTwoBoxesNamingTheFileWithoutCaptionAndTheOthersAreKept)
 {
-    for (const std::string& danado : {std::string("A B *\n1 2\n"), std::string("A B *\n1 nan")}) {
+    for (const std::string& danado :
+         {std::string("A B *\n1 2\n"), std::string("A B *\n1 nan"), std::string("A B *\n1 2\n3")}) {
         const std::string a = Fichero("a.DAT", Tabla(3)), b = Fichero("b.DAT", danado), c = Fichero("c.DAT", Tabla(5));
-        ui.ExpectBox(LoadStr(10016));
-        ui.ExpectBox(LoadStr(10015));
+        ui.ExpectBox(b + "\n" + LoadStr(10016));
+        ui.ExpectBox(b + "\n" + LoadStr(10015));
         auto* g = Gestor({a, b, c});
         ui.CheckBoxes();
         ASSERT_EQ(ui.boxes.size(), 2u);

@@ -1,5 +1,6 @@
 // The results viewer on a real screen: two result files of a run read, three curves listed;
-// with the argument "grafica" the curves then go to a new graph window (the chooser opens).
+// with the argument "grafica" the curves then go to a new graph window (the chooser opens);
+// with "imprimir" a graph window of the area is printed while the viewer stays open.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -13,7 +14,9 @@
 
 #include "platform/CFormat.h"
 #include "platform/Platform.h"
+#include "model/Curva.h"
 #include "viewers/FrmGestorResInstant.h"
+#include "viewers/FrmGrafVectorResults.h"
 
 namespace {
 
@@ -43,17 +46,31 @@ int main(int argc, char** argv)
     const std::string ins = sandbox.filePath("motorINS.DAT").toStdString();
     Escribir(med, "CYCLE  P_PLENUM  T_PLENUM  ", 40, 1);
     Escribir(ins, "ANGLE  P1  T1  ", 720, 1);
-    auto* visor = new TfrmGestorResInstant({med, ins}, area, &principal);
-    visor->move(650, 80);
-    visor->cmbEjeY->setCurrentIndex(1);
-    visor->cmdAddCurva->click();
-    visor->cmbEjeY->setCurrentIndex(2);
-    visor->cmdAddCurva->click();
-    visor->cmbFicheros->setCurrentIndex(0);
-    visor->cmbFicherosChange();
-    visor->cmbEjeY->setCurrentIndex(1);
-    visor->cmdAddCurva->click();
-    if (argc > 1 && std::string(argv[1]) == "grafica")
-        QTimer::singleShot(500, visor, [visor] { visor->cmdDibujarCurvas->click(); });
+    const std::string que = argc > 1 ? argv[1] : "";
+    if (que == "imprimir") {
+        auto* grafica = new TfrmGrafVectorResults(area);
+        grafica->SetCaption(" Graphic1");
+        grafica->resize(700, 500);
+        grafica->AddCurva(new TCurva({0, 1, 2, 3}, {1, 3, 2, 4}));
+        // Print is pressed in the graph window, the main window active, as the user does.
+        QTimer::singleShot(1500, grafica, [&principal, grafica] {
+            principal.activateWindow();
+            QTimer::singleShot(300, grafica, [grafica] { grafica->cmdImprimir->click(); });
+        });
+    }
+    // The viewer opens once the window manager has placed the main window, as from its menu.
+    QTimer::singleShot(500, &principal, [&principal, area, med, ins, que] {
+        auto* visor = new TfrmGestorResInstant({med, ins}, area, &principal);
+        visor->cmbEjeY->setCurrentIndex(1);
+        visor->cmdAddCurva->click();
+        visor->cmbEjeY->setCurrentIndex(2);
+        visor->cmdAddCurva->click();
+        visor->cmbFicheros->setCurrentIndex(0);
+        visor->cmbFicherosChange();
+        visor->cmbEjeY->setCurrentIndex(1);
+        visor->cmdAddCurva->click();
+        if (que == "grafica")
+            QTimer::singleShot(500, visor, [visor] { visor->cmdDibujarCurvas->click(); });
+    });
     return app.exec();
 }

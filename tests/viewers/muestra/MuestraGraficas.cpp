@@ -3,6 +3,8 @@
 //            axis dialog opened by a double click under the plot
 //   mapa     the plot of a table compressor map, maximised
 //   leyes    the plot of two burn laws
+//   presion  a graph window of a pressure in Pa over 0.41 s on the left axis and of a value of
+//            nine-character labels on the right
 #include <QApplication>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -66,6 +68,25 @@ int main(int argc, char** argv)
     auto* v = new TfrmGrafVectorResults(&area);
     v->SetCaption(" Graphic1");
     v->resize(900, 700);
+    if (que == "presion") {
+        std::vector<float> t, p, q;
+        for (int i = 0; i <= 410; ++i) {
+            t.push_back(float(i) * 0.001f);
+            p.push_back(99000 + 2990.766f * float(i) / 410 + 300 * std::sin(float(i) * 0.05f));
+            q.push_back(10000.123f + 9999.864f * float(i) / 410);
+        }
+        auto* presion = new TCurva(t, p);
+        presion->NombreX = "TIME";
+        presion->NombreY = "P_PLENUM";
+        auto* otra = new TCurva(t, q);
+        otra->EjeY = 1;
+        otra->NombreX = "TIME";
+        otra->NombreY = "Q";
+        otra->Color = 0x00FF00;
+        v->AddCurva(presion);
+        v->AddCurva(otra);
+        return app.exec();
+    }
     v->AddCurva(Curva(0, 0, "P1", 0x00FFFF));
     v->AddCurva(Curva(0, 1, "T1", 0x00FF00));
     v->Ejes[kEjeX].Minimo = 100;

@@ -1,0 +1,73 @@
+// The Qt driver's modal windows: every one opens above the windows that stay on top (the
+// results viewers), so none hides its buttons under them.
+#include <QApplication>
+#include <QDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "platform/QtUiDriver.h"
+
+using namespace platform;
+
+namespace {
+
+// Closes each modal window as soon as it shows, noting whether it stays on top.
+class Cerrador {
+public:
+    Cerrador()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* ventana = QApplication::activeModalWidget();
+            if (!ventana)
+                return;
+            encima.push_back(ventana->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            if (auto* dialogo = qobject_cast<QDialog*>(ventana))
+                dialogo->reject();
+            else
+                ventana->close();
+        });
+        timer_.start(5);
+    }
+    std::vector<bool> encima;
+
+private:
+    QTimer timer_;
+};
+
+TEST(QtUiDriverTest, EveryModalWindowOpensAboveTheWindowsThatStayOnTop)
+{
+    QWidget visor(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+    visor.show();
+    visor.activateWindow();
+    QtUiDriver ui;
+    std::string texto = "a", ruta = "/tmp";
+    std::vector<std::string> ficheros;
+    int color = 0;
+    QPrinter printer;
+    const std::vector<std::pair<const char*, std::function<void()>>> llamadas = {
+        {"MessageBox", [&] { ui.MessageBox("text", "caption", MB_ICONERROR); }},
+        {"ShowMessage", [&] { ui.ShowMessage("text"); }},
+        {"InputQuery", [&] { ui.InputQuery("caption", "prompt", texto); }},
+        {"InputName", [&] { ui.InputName("caption", "prompt", texto); }},
+        {"OpenFile", [&] { ui.OpenFile(FileDialogRequest(), ficheros); }},
+        {"SaveFile", [&] { ui.SaveFile(FileDialogRequest(), ruta); }},
+        {"SelectDirectory", [&] { ui.SelectDirectory("caption", ruta); }},
+        {"ChooseColor", [&] { ui.ChooseColor(color); }},
+        {"ShowModal", [&] {
+             QDialog dialogo;
+             ui.ShowModal(&dialogo);
+         }},
+        {"PrinterSetup", [&] { ui.PrinterSetup(&printer); }},
+    };
+    Cerrador cerrador;
+    for (const auto& [nombre, llamada] : llamadas) {
+        SCOPED_TRACE(nombre);
+        cerrador.encima.clear();
+        llamada();
+        EXPECT_EQ(cerrador.encima, std::vector<bool>{true});
+    }
+}
+
+} // namespace
