@@ -166,7 +166,6 @@ protected:
     virtual bool SelectCell(int col, int fila);
 
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers teclas) override;
-    bool focusNextPrevChild(bool siguiente) override;
     // All rows, and the columns at the widths the dialog gave them (not as wide as a larger
     // window stretched them), so that a layout asking the grid for its size gets a stable one.
     QSize viewportSizeHint() const override;
@@ -203,8 +202,6 @@ private:
     // The next cell the user can reach from the current one in reading order (the one before
     // with siguiente false), or an invalid index when there is none.
     QModelIndex CeldaVecina(bool siguiente) const;
-    // Leaves the grid for the dialog's next or previous control.
-    bool SalirConTabulador(bool siguiente);
     // Columns wider than their design when the grid is, in proportion; rows fitted again.
     void Estirar();
     std::vector<int> anchosDiseno_;  // per column, as the dialog set them (0: never set)

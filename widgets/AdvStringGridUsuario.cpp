@@ -266,21 +266,6 @@ QModelIndex TAdvStringGrid::CeldaVecina(bool siguiente) const
     }
 }
 
-bool TAdvStringGrid::SalirConTabulador(bool siguiente)
-{
-    // The view's own step would wrap round to the grid's first (or last) cell.
-    return QWidget::focusNextPrevChild(siguiente);
-}
-
-// Tab moves between the cells while the grid has a next one; past the last (Shift+Tab past the
-// first) it leaves the grid, as it leaves any other control.
-bool TAdvStringGrid::focusNextPrevChild(bool siguiente)
-{
-    if (tabKeyNavigation() && !CeldaVecina(siguiente).isValid())
-        return SalirConTabulador(siguiente);
-    return QTableView::focusNextPrevChild(siguiente);
-}
-
 void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex i = indexAt(event->position().toPoint());
@@ -330,9 +315,10 @@ void TAdvStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     const bool tabulador = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
     if (tabulador && !CeldaVecina(siguiente).isValid()) {
-        // Tab in the editor of the last cell: the edit ends there and the focus leaves the grid.
+        // Tab in the editor of the last cell (Shift+Tab in the first): the edit ends there and
+        // the focus leaves the grid, as Tab does from the grid itself, instead of staying.
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
-        SalirConTabulador(siguiente);
+        QWidget::focusNextPrevChild(siguiente);
         return;
     }
     QTableView::closeEditor(editor, hint);

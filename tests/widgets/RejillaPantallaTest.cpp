@@ -132,12 +132,20 @@ TEST_F(RejillaPantallaTest, UnaCeldaDeshabilitadaNoSeAlcanzaConTeclasNiConDobleC
 // first), leaves the grid instead of going round to its other end.
 TEST_F(RejillaPantallaTest, ElTabuladorPasadaLaUltimaCeldaSaleDeLaRejilla)
 {
-    Clic(1, F::fCoeficiente);  // the last row is disabled
-    ASSERT_EQ(sg->Row(), F::fCoeficiente);
+    sg->SetCellEnabled(1, F::fTemperatura, true);
+    Clic(1, F::fTemperatura);
+    ASSERT_EQ(sg->Row(), F::fTemperatura);
+    QTest::keyClick(sg, Qt::Key_Tab);
+    EXPECT_FALSE(sg->hasFocus());
+    EXPECT_EQ(sg->Row(), F::fTemperatura);
+    EXPECT_EQ(dejadas, 1);
+
+    // A disabled last row: the cell before it is the last one.
+    sg->SetCellEnabled(1, F::fTemperatura, false);
+    Clic(1, F::fCoeficiente);
     QTest::keyClick(sg, Qt::Key_Tab);
     EXPECT_FALSE(sg->hasFocus());
     EXPECT_EQ(sg->Row(), F::fCoeficiente);
-    EXPECT_EQ(dejadas, 1);
 
     Clic(1, F::fNumero);
     QTest::keyClick(sg, Qt::Key_Backtab, Qt::ShiftModifier);
