@@ -10,11 +10,13 @@
 #include "DialogosFixture.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/FrmDefinirDatosMotor4T.h"
+#include "dialogs/data/FrmDefinirDatosTubo.h"
 #include "dialogs/data/FrmDefinirPerdidaPresion.h"
 #include "dialogs/results/FrmDefinirResMedios.h"
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/NodoPerdidaPresion.h"
+#include "model/Tubo.h"
 #include "model/Turbina.h"
 #include "platform/Text.h"
 
@@ -133,6 +135,14 @@ TEST_F(MarcoDialogoTest, LosDialogosSePuedenRedimensionarYAbrenAlTamanoQueNecesi
         SCOPED_TRACE("run settings");
         TfrmDefinirDatosEjecucion d(desk->BuscarObjetosPorTipo<TEjecucion>().front(), {}, &aceptado);
         d.PageControl1->setCurrentWidget(d.tsCompAtmosferica);
+        ComprobarTamano(&d);
+    }
+    {
+        SCOPED_TRACE("pipe with wall layers");
+        auto* t = new TTubo(desk, 300, 300, nullptr, nullptr);
+        t->Capas = {stCapaTubo{1, 0, 0.002f, 7800, 460, 50, 0, 0}};
+        TfrmDefinirDatosTubo d(t, &aceptado, {}, &t->ModeloCalculo, &t->CompInicial);
+        d.PageControl1->setCurrentWidget(d.tsCapas);
         ComprobarTamano(&d);
     }
     {
