@@ -303,6 +303,7 @@ void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, i
             return;  // not edited
         }
         EscribirEnTodas(principal, SubDatos, valor);
+        TextoMostrado = texto;
         if (*principal != antes)
             *modificado = true;
         return;
@@ -327,6 +328,8 @@ void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, i
             return;  // not edited: every element keeps its own value
         }
         EscribirEnTodas(principal, SubDatos, nuevo);
+        // The text now stands for what is stored: committed again, it writes nothing more.
+        TextoMostrado = texto;
         if (*principal != antes)
             *modificado = true;
         return;

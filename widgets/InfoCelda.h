@@ -61,9 +61,10 @@ public:
     bool Habilitada = true;
     // What a number cell refuses (by default nothing).
     stRangoValido Rango;
-    // The text the cell showed for the stored value, when it was bound or last shown again;
-    // a real cell whose text is still this one was not edited and writes nothing, so that
-    // each element keeps its own value, digits beyond the pattern included.
+    // The text that stands for the stored value: the one the cell showed when it was bound or
+    // shown again, or the one last committed. A number cell whose text is still this one was
+    // not edited and writes nothing, so that each element keeps its own value, digits beyond
+    // the pattern included.
     std::string TextoMostrado;
     // A differing cell the user selected: its value goes to every element, edited or not.
     bool Forzada = false;

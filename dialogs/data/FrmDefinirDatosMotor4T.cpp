@@ -227,7 +227,7 @@ bool DefinirDatos(TMotor* motor, QWidget* padre)
 
 void FijarAltoConDesplazamiento(TAdvStringGrid& sg, int alto)
 {
-    sg.setFixedHeight(alto);
+    sg.setMinimumHeight(alto);
     sg.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sg.SetColWidth(0, sg.ColWidth(0) - sg.verticalScrollBar()->sizeHint().width());
 }

@@ -74,6 +74,26 @@ TEST_F(RejillaEnlaceTest, UnRealSeMuestraPorFactorYFormatoYOkEscribeLoTecleadoEn
     }
 }
 
+// A grid committed while the dialog is open (on leaving a cell): typing the first text back
+// is an edit like any other.
+TEST_F(RejillaEnlaceTest, VolverAlTextoDelPrincipioTrasEscribirEsUnaEdicion)
+{
+    float x = 0;
+    std::int32_t n = 0;
+    sg->AddData(1, 1, &x, "0.###", "", 1.0L);
+    sg->AddData(1, 2, &n, "");
+    sg->TerminarEdicion(1, 1, "5000");
+    sg->TerminarEdicion(1, 2, "7");
+    sg->RecoverData();
+    ASSERT_EQ(x, 5000.0f);
+    ASSERT_EQ(n, 7);
+    sg->TerminarEdicion(1, 1, "0");
+    sg->TerminarEdicion(1, 2, "0");
+    sg->RecoverData();
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(n, 0);
+}
+
 // Elements whose values show alike share a common cell; left untouched, each keeps its own.
 TEST_F(RejillaEnlaceTest, UnaCeldaComunSinTocarDejaACadaElementoSuValor)
 {
