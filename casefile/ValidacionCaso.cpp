@@ -57,6 +57,7 @@ stResultadoValidacion TValidacionCaso::Validar()
     InerciaTurbo();
     DiametrosReferencia();
     SensoresControlesYFracciones();
+    ValoresImposibles();
     RechazosIncondicionales();
     return resultado_;  // step 28, joining and showing, is the caller's
 }

@@ -128,4 +128,9 @@ std::string ValorMapa(float valor, std::string texto)
     return CFormat("%.9g", double(valor));
 }
 
+std::string ValorExacto(const char* formato, float valor)
+{
+    return ValorMapa(valor, CFormat(formato, double(valor)));
+}
+
 void ErrorLecturaMapa() { throw EReadError("Stream read error"); }

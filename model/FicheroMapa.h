@@ -67,6 +67,9 @@ bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, in
 // float; otherwise the value with the nine digits a float needs, so that whatever a map
 // writes, reading it gives the same map.
 std::string ValorMapa(float valor, std::string texto);
+// The same for the small data files of the dialogs: the value in the file's own C format
+// ("%f", "%e") when that reads back exactly, with more digits when it would not.
+std::string ValorExacto(const char* formato, float valor);
 
 // Writes the text as the whole file through the atomic writer; on failure shows message
 // mensajeError and returns false (the old file stays).

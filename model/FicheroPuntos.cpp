@@ -15,8 +15,7 @@ std::string TFicheroPuntos::Texto(const std::vector<float>& valores) const
     std::string texto;
     const std::size_t completos = valores.size() - valores.size() % porPunto_;
     for (std::size_t i = 0; i < completos; ++i) {
-        const char* forma = i % porPunto_ == 0 ? "\n%e" : " %e";
-        texto += CFormat(forma, double(valores[i]));
+        texto += (i % porPunto_ == 0 ? "\n" : " ") + ValorExacto("%e", valores[i]);
     }
     return texto;
 }

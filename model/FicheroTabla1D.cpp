@@ -10,8 +10,8 @@ std::string TFicheroTabla1D::Texto(const std::vector<stFilaTabla1D>& filas)
 {
     std::string texto = CFormat("%d\n", static_cast<int>(filas.size()));
     for (const stFilaTabla1D& f : filas) {
-        texto += CFormat("%f ", double(f.x));
-        texto += CFormat("%f\n ", double(f.y));
+        texto += ValorExacto("%f", f.x) + " ";
+        texto += ValorExacto("%f", f.y) + "\n ";
     }
     return texto;
 }

@@ -23,7 +23,8 @@ std::string TextoTres(const std::vector<R>& puntos, float R::*primero)
 {
     std::string texto = CFormat("%d\n", int(puntos.size()));
     for (const R& p : puntos)
-        texto += CFormat("%f %f %f\n", double(p.*primero), double(p.CdEntrada), double(p.CdSalida));
+        texto += ValorExacto("%f", p.*primero) + " " + ValorExacto("%f", p.CdEntrada) + " " +
+                 ValorExacto("%f", p.CdSalida) + "\n";
     return texto;
 }
 
@@ -51,7 +52,7 @@ std::string TextoCL(const std::vector<float>& cds)
 {
     std::string texto = CFormat("%d\n", int(cds.size()));
     for (float cd : cds)
-        texto += CFormat("%f\n", double(cd));
+        texto += ValorExacto("%f", cd) + "\n";
     return texto;
 }
 

@@ -24,8 +24,8 @@ std::string TextoCoefFlujo(const std::vector<stCoefFlujoValvula>& filas)
 {
     std::string texto = CFormat("%d\n", int(filas.size()));
     for (const stCoefFlujoValvula& f : filas)
-        texto += CFormat("%f, %f, %f \n", double(f.CoefFlujoSalida), double(f.CoefFlujoEntrada),
-                         double(f.CoefTorbellino));
+        texto += ValorExacto("%f", f.CoefFlujoSalida) + ", " + ValorExacto("%f", f.CoefFlujoEntrada) + ", " +
+                 ValorExacto("%f", f.CoefTorbellino) + " \n";
     return texto;
 }
 
@@ -33,7 +33,7 @@ std::string TextoLevantamientos(const std::vector<float>& levantamientos)
 {
     std::string texto = CFormat("%d\n", int(levantamientos.size()));
     for (float l : levantamientos)
-        texto += CFormat("%f\n", double(l));
+        texto += ValorExacto("%f", l) + "\n";
     return texto;
 }
 

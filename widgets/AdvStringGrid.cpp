@@ -104,10 +104,34 @@ int TAdvStringGrid::ColWidth(int col) const { return columnWidth(col); }
 
 void TAdvStringGrid::SetColWidth(int col, int ancho)
 {
+    if (col >= 0) {
+        if (static_cast<std::size_t>(col) >= anchosDiseno_.size())
+            anchosDiseno_.resize(static_cast<std::size_t>(col) + 1, 0);
+        anchosDiseno_[static_cast<std::size_t>(col)] = ancho;
+    }
     setColumnWidth(col, ancho);
-    if (col >= 0 && col < ColCount())
+    if (col >= 0 && col < ColCount()) {
+        for (int f = 0; f < RowCount(); ++f)
+            if (modelo_->EsFija(col, f))
+                AsegurarPalabras(col, modelo_->Mostrar(col, f));
         for (int f = 0; f < RowCount(); ++f)
             AjustarAlto(col, f);
+    }
+}
+
+// A header or label wraps between its words but never inside one: its column is made as wide
+// as its widest word.
+void TAdvStringGrid::AsegurarPalabras(int col, const QString& texto)
+{
+    int palabra = 0;
+    for (const QString& p : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        palabra = std::max(palabra, fontMetrics().horizontalAdvance(p));
+    const int minimo = palabra > 0 ? palabra + 4 : 0;  // the text's inset and the grid line
+    if (columnWidth(col) >= minimo)
+        return;
+    setColumnWidth(col, minimo);
+    if (static_cast<std::size_t>(col) < anchosDiseno_.size() && anchosDiseno_[static_cast<std::size_t>(col)] > 0)
+        anchosDiseno_[static_cast<std::size_t>(col)] = minimo;
 }
 
 int TAdvStringGrid::RowHeight(int fila) const { return rowHeight(fila); }
@@ -125,6 +149,7 @@ void TAdvStringGrid::SetCells(int col, int fila, const std::string& texto)
     TInfoCelda& info = InfoEn(col, fila);
     if (info.Enlazada() && !info.ValorComun) {
         info.ValorComun = true;
+        info.Forzada = true;
         viewport()->update();
     }
     PonerTexto(col, fila, texto);
@@ -133,6 +158,8 @@ void TAdvStringGrid::SetCells(int col, int fila, const std::string& texto)
 void TAdvStringGrid::PonerTexto(int col, int fila, const std::string& texto)
 {
     modelo_->PonerTexto(col, fila, texto);
+    if (modelo_->EsFija(col, fila))
+        AsegurarPalabras(col, modelo_->Mostrar(col, fila));
     AjustarAlto(col, fila);
 }
 
@@ -182,7 +209,7 @@ void TAdvStringGrid::AddData(int col, int fila, std::int32_t* dato, const std::s
     if (!ComprobarCelda(col, fila))
         return;
     InfoEn(col, fila).AsignarDatoEntero(dato, nota, true);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 void TAdvStringGrid::AddData(int col, int fila, float* dato, const std::string& formato, const std::string& nota,
@@ -191,7 +218,7 @@ void TAdvStringGrid::AddData(int col, int fila, float* dato, const std::string& 
     if (!ComprobarCelda(col, fila))
         return;
     InfoEn(col, fila).AsignarDatoReal(dato, formato, true, factor, nota);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 void TAdvStringGrid::AddData(int col, int fila, std::string* dato, const std::string& nota)
@@ -199,7 +226,7 @@ void TAdvStringGrid::AddData(int col, int fila, std::string* dato, const std::st
     if (!ComprobarCelda(col, fila))
         return;
     InfoEn(col, fila).AsignarDatoTexto(dato, nota, true);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 void TAdvStringGrid::AddData(int col, int fila, std::string* dato, const std::string& nota,
@@ -218,7 +245,7 @@ void TAdvStringGrid::AddData(int col, int fila, std::string* dato, const std::st
     if (!carpeta)
         abrir = dialogo;
     InfoEn(col, fila).AsignarDatoFichero(dato, nota, soloNombre, boton, abrir, true);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 void TAdvStringGrid::AddData(int col, int fila, bool* dato, const std::string& nota, const std::string& textoFalso,
@@ -230,7 +257,7 @@ void TAdvStringGrid::AddData(int col, int fila, bool* dato, const std::string& n
     std::memcpy(&byte, dato, 1);
     QComboBox* lista = NuevaLista(col, fila, {textoFalso, textoCierto}, byte != 0 ? 1 : 0);
     InfoEn(col, fila).AsignarDatoBool(lista, dato, true, nota);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 QComboBox* TAdvStringGrid::NuevaLista(int col, int fila, const std::vector<std::string>& items, int elegido)
@@ -267,7 +294,7 @@ void TAdvStringGrid::EnlazarLista(int col, int fila, TPunteroDato dato, int defe
     }
     QComboBox* lista = NuevaLista(col, fila, items, defecto);
     InfoEn(col, fila).AsignarDatoCombo(lista, dato, true, nota);
-    PonerTexto(col, fila, InfoEn(col, fila).ObtenerTexto());
+    PonerTexto(col, fila, InfoEn(col, fila).MostrarDato());
 }
 
 void TAdvStringGrid::AddCombo(int col, int fila, std::int32_t* dato, int defecto, const std::string& nota,
@@ -378,6 +405,14 @@ void TAdvStringGrid::AsignarLimites(int col, int fila, float minimo, float maxim
     if (!Dentro(col, fila))
         return;
     InfoEn(col, fila).AsignarLimites(minimo, maximo);
+    viewport()->update();
+}
+
+void TAdvStringGrid::AsignarRango(int col, int fila, const stRangoValido& rango)
+{
+    if (!Dentro(col, fila))
+        return;
+    InfoEn(col, fila).AsignarRango(rango);
     viewport()->update();
 }
 

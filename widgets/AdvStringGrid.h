@@ -116,6 +116,9 @@ public:
 
     // An inclusive range in shown units; out of range only colours the cell red.
     void AsignarLimites(int col, int fila, float minimo, float maximo);
+    // The values a number cell accepts, in shown units: anything else typed is refused with
+    // a message and the cell keeps what it showed; a stored value outside is coloured red.
+    void AsignarRango(int col, int fila, const stRangoValido& rango);
     // A disabled cell keeps its value and is still committed, but cannot be selected.
     void SetCellEnabled(int col, int fila, bool habilitada);
     // The list of a list or yes/no cell, null for any other cell (the grid keeps it).
@@ -163,6 +166,10 @@ protected:
     virtual bool SelectCell(int col, int fila);
 
     QModelIndex moveCursor(CursorAction accion, Qt::KeyboardModifiers teclas) override;
+    // All rows, and the columns at the widths the dialog gave them (not as wide as a larger
+    // window stretched them), so that a layout asking the grid for its size gets a stable one.
+    QSize viewportSizeHint() const override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
@@ -192,10 +199,17 @@ private:
     int filaEditor_ = -1;
 
     bool Dentro(int col, int fila) const;
+    // The next cell the user can reach from the current one in reading order (the one before
+    // with siguiente false), or an invalid index when there is none.
+    QModelIndex CeldaVecina(bool siguiente) const;
+    // Columns wider than their design when the grid is, in proportion; rows fitted again.
+    void Estirar();
+    std::vector<int> anchosDiseno_;  // per column, as the dialog set them (0: never set)
     bool ComprobarCelda(int col, int fila) const;  // with the not-found message
     TInfoCelda& InfoEn(int col, int fila);
     void PonerTexto(int col, int fila, const std::string& texto);  // the grid's own writes
     void AjustarAlto(int col, int fila);
+    void AsegurarPalabras(int col, const QString& texto);
     void MoverActual(int col, int fila);
     void SizeChanged(int columnas, int filas);
     QComboBox* NuevaLista(int col, int fila, const std::vector<std::string>& items, int elegido);

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Text.h"
@@ -52,7 +53,8 @@ bool TAdvStringGrid::SelectCell(int col, int fila)
     // Selected once, a cell whose elements differ stands for all of them from now on.
     if (permitir && !info.ValorComun) {
         info.ValorComun = true;
-        PonerTexto(col, fila, info.ObtenerTexto());
+        info.Forzada = true;
+        PonerTexto(col, fila, info.MostrarDato());
         viewport()->update();
     }
     if (Memo && permitir) {
@@ -125,8 +127,9 @@ void TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto
         bool& bandera;
         ~Fin() { bandera = false; }
     } fin{terminando_};
+    const std::string anterior = Cells(col, fila);
     PonerTexto(col, fila, texto);
-    PonerTexto(col, fila, InfoEn(col, fila).Validar(texto));
+    PonerTexto(col, fila, InfoEn(col, fila).Validar(texto, anterior));
     ExitCell();
 }
 
@@ -180,13 +183,19 @@ void TAdvStringGrid::EditorAbierto(QWidget* editor, int col, int fila)
     filaEditor_ = fila;
 }
 
-// What the user has typed so far is the cell's text, as it would be once the editor closes;
-// it is checked only then.
+// What the user has typed so far is taken as when the editor closes: checked, and refused
+// with its message when the cell cannot hold it.
 void TAdvStringGrid::TomarTextoDelEditor()
 {
     auto* linea = qobject_cast<QLineEdit*>(editor_.data());
-    if (linea && Dentro(colEditor_, filaEditor_))
-        PonerTexto(colEditor_, filaEditor_, modelo_->Leer(colEditor_, filaEditor_, linea->text()));
+    if (!linea || !Dentro(colEditor_, filaEditor_))
+        return;
+    const std::string texto = modelo_->Leer(colEditor_, filaEditor_, linea->text());
+    if (texto == Cells(colEditor_, filaEditor_))
+        return;
+    TerminarEdicion(colEditor_, filaEditor_, texto);
+    // The editor then closes on what the cell kept, without a second message.
+    linea->setText(modelo_->Mostrar(colEditor_, filaEditor_));
 }
 
 void TAdvStringGrid::Entrar()
@@ -241,6 +250,22 @@ QModelIndex TAdvStringGrid::moveCursor(CursorAction accion, Qt::KeyboardModifier
     return destino;
 }
 
+QModelIndex TAdvStringGrid::CeldaVecina(bool siguiente) const
+{
+    const int columnas = ColCount();
+    const int total = columnas * RowCount();
+    int i = fila_ * columnas + col_;
+    for (;;) {
+        i += siguiente ? 1 : -1;
+        if (i < 0 || i >= total)
+            return {};
+        const int col = i % columnas, fila = i / columnas;
+        if (!modelo_->EsFija(col, fila) && modelo_->Celda(col, fila).Info.Habilitada && !isColumnHidden(col) &&
+            !isRowHidden(fila))
+            return modelo_->index(fila, col);
+    }
+}
+
 void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex i = indexAt(event->position().toPoint());
@@ -287,5 +312,78 @@ void TAdvStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
 {
     if (editor == editor_)
         editor_ = nullptr;
+    const bool tabulador = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
+    if (tabulador && !CeldaVecina(siguiente).isValid()) {
+        // Tab in the editor of the last cell (Shift+Tab in the first): the edit ends there and
+        // the focus leaves the grid, as Tab does from the grid itself, instead of staying.
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QWidget::focusNextPrevChild(siguiente);
+        return;
+    }
     QTableView::closeEditor(editor, hint);
+}
+
+QSize TAdvStringGrid::viewportSizeHint() const
+{
+    int ancho = 0, alto = 0;
+    for (int c = 0; c < ColCount(); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        if (!isColumnHidden(c))
+            ancho += i < anchosDiseno_.size() && anchosDiseno_[i] > 0 ? anchosDiseno_[i] : columnWidth(c);
+    }
+    for (int f = 0; f < RowCount(); ++f)
+        if (!isRowHidden(f))
+            alto += rowHeight(f);
+    return {ancho, alto};
+}
+
+void TAdvStringGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    Estirar();
+}
+
+void TAdvStringGrid::Estirar()
+{
+    const int columnas = ColCount();
+    if (columnas == 0 || anchosDiseno_.empty())
+        return;
+    std::vector<int> diseno(static_cast<std::size_t>(columnas));
+    int total = 0;
+    for (int c = 0; c < columnas; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        diseno[i] = i < anchosDiseno_.size() && anchosDiseno_[i] > 0 ? anchosDiseno_[i] : columnWidth(c);
+        total += diseno[i];
+    }
+    int libre = viewport()->width() - total;
+    if (total <= 0)
+        return;
+    // A grid that never scrolls sideways (a property grid that shows its vertical bar) gives
+    // up the bar's room from its columns, rather than hide the start of its first one.
+    if (libre < 0 && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        libre = 0;
+    bool cambio = false;
+    int repartido = 0;
+    for (int c = 0; c < columnas; ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        int ancho = diseno[i];
+        if (libre != 0) {
+            const int extra = c == columnas - 1 ? libre - repartido : libre * diseno[i] / total;
+            repartido += extra;
+            ancho = std::max(ancho + extra, 1);
+        }
+        if (columnWidth(c) != ancho) {
+            setColumnWidth(c, ancho);
+            cambio = true;
+        }
+    }
+    if (!cambio)
+        return;
+    // Rows fit their wrapped texts in the new widths: back to the default height, then grown.
+    for (int f = 0; f < RowCount(); ++f) {
+        setRowHeight(f, altoFila_);
+        for (int c = 0; c < columnas; ++c)
+            AjustarAlto(c, f);
+    }
 }

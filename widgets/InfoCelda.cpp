@@ -53,6 +53,24 @@ std::string MensajeRecuperar(int col, int fila, const char* tipo)
 
 } // namespace
 
+std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto)
+{
+    const auto numero = [](long double v) { return FormatFloat("0.##", v); };
+    const bool conMinimo = rango.Minimo > -std::numeric_limits<long double>::infinity();
+    const bool conMaximo = rango.Maximo < std::numeric_limits<long double>::infinity();
+    std::string regla;
+    if (conMinimo && conMaximo)
+        regla = "between " + numero(rango.Minimo) + " and " + numero(rango.Maximo);
+    else if (conMinimo)
+        regla = (rango.MinimoAbierto ? "greater than " : "at least ") + numero(rango.Minimo);
+    else
+        regla = (rango.MaximoAbierto ? "less than " : "at most ") + numero(rango.Maximo);
+    std::string mensaje = texto + " is out of range: the value must be " + regla;
+    if (rango.Marca)
+        mensaje += " or " + numero(*rango.Marca);
+    return mensaje + ".";
+}
+
 void TInfoCelda::LiberarEditores()
 {
     // Later, not now: the list being released may be the one whose signal is running.
@@ -74,6 +92,8 @@ void TInfoCelda::Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string
     Formato.clear();
     Factor = 1.0L;
     ValorComun = comun;
+    Forzada = false;
+    TextoMostrado.clear();
     SubDatos.clear();
     Selector = TSelector::Ninguno;
     DialogoAbrir = {};
@@ -82,7 +102,7 @@ void TInfoCelda::Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string
 void TInfoCelda::AsignarDatoEntero(std::int32_t* dato, const std::string& nota, bool comun)
 {
     Enlazar(tcEntero, dato, nota, comun);
-    Validar(ObtenerTexto());
+    ComprobarDato();
 }
 
 void TInfoCelda::AsignarDatoReal(float* dato, const std::string& formato, bool comun, long double factor,
@@ -91,13 +111,12 @@ void TInfoCelda::AsignarDatoReal(float* dato, const std::string& formato, bool c
     Enlazar(tcReal, dato, nota, comun);
     Formato = formato;
     Factor = factor;
-    Validar(ObtenerTexto());
+    ComprobarDato();
 }
 
 void TInfoCelda::AsignarDatoTexto(std::string* dato, const std::string& nota, bool comun)
 {
     Enlazar(tcTexto, dato, nota, comun);
-    Validar(ObtenerTexto());
 }
 
 void TInfoCelda::AsignarDatoFichero(std::string* dato, const std::string& nota, bool soloNombre,
@@ -168,33 +187,68 @@ std::string TInfoCelda::ObtenerTexto() const
     }
 }
 
-void TInfoCelda::ComprobarLimites(float valor)
+// The range state of the stored value as the cell shows it; a stored value outside what the
+// cell accepts (from a file) is only coloured.
+void TInfoCelda::ComprobarDato()
 {
-    FueraDeLimites = ConLimites && (valor < Minimo || valor > Maximo);
+    const std::string texto = ObtenerTexto();
+    long double valor = 0;
+    std::int32_t entero = 0;
+    if (Tipo == tcEntero && TryStrToInt(texto, entero))
+        ComprobarLimites(entero);
+    else if (Tipo == tcReal && TryStrToFloat(texto, valor))
+        ComprobarLimites(valor);
 }
 
-std::string TInfoCelda::Validar(const std::string& texto)
+void TInfoCelda::ComprobarLimites(long double valor)
+{
+    const float mostrado = static_cast<float>(valor);
+    FueraDeLimites = (ConLimites && (mostrado < Minimo || mostrado > Maximo)) || !Rango.Admite(valor);
+}
+
+bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const std::string& mensajeInvalido)
+{
+    bool convierte;
+    if (Tipo == tcEntero) {
+        std::int32_t entero;
+        convierte = TryStrToInt(texto, entero);
+        valor = entero;
+    } else {
+        convierte = ConvertirReal(texto, Factor, valor);
+    }
+    if (!convierte) {
+        ShowMessage(mensajeInvalido);
+        return false;
+    }
+    if (!Rango.Admite(valor)) {
+        ShowMessage(MensajeFueraDeRango(Rango, texto));
+        return false;
+    }
+    return true;
+}
+
+std::string TInfoCelda::Validar(const std::string& texto, const std::string& anterior)
 {
     switch (Tipo) {
-    case tcEntero: {
-        std::int32_t valor;
-        if (TryStrToInt(texto, valor)) {
-            ComprobarLimites(static_cast<float>(valor));
-            return texto;
-        }
-        ShowMessage(texto + " is not a valid integer value.");
-        ComprobarLimites(0);
-        return "0";
-    }
+    case tcEntero:
     case tcReal: {
+        const char* tipo = Tipo == tcEntero ? " is not a valid integer value." : " is not a valid float value.";
         long double valor;
-        if (ConvertirReal(texto, Factor, valor)) {
-            ComprobarLimites(static_cast<float>(valor));
+        if (Convertir(texto, valor, texto + tipo)) {
+            ComprobarLimites(valor);
             return texto;
         }
-        ShowMessage(texto + " is not a valid float value.");
-        ComprobarLimites(0);
-        return "0";
+        // The cell shows what it held before; that text was checked when it came.
+        long double antes = 0;
+        if (Tipo == tcEntero) {
+            std::int32_t entero = 0;
+            TryStrToInt(anterior, entero);
+            antes = entero;
+        } else {
+            TryStrToFloat(anterior, antes);
+        }
+        ComprobarLimites(antes);
+        return anterior;
     }
     case tcTexto:
     case tcLista:
@@ -204,6 +258,12 @@ std::string TInfoCelda::Validar(const std::string& texto)
         ShowMessage(kTipoNoReconocido);
         return {};
     }
+}
+
+std::string TInfoCelda::MostrarDato()
+{
+    TextoMostrado = ObtenerTexto();
+    return TextoMostrado;
 }
 
 void TInfoCelda::RecuperarDato(const std::string& texto, bool* modificado, int col, int fila)
@@ -227,27 +287,49 @@ void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, i
 {
     switch (Tipo) {
     case tcEntero: {
-        std::int32_t valor;
-        if (!TryStrToInt(texto, valor)) {
-            ShowMessage(MensajeRecuperar(col, fila, "integer"));
-            return;
-        }
         std::int32_t* principal = std::get<std::int32_t*>(Dato);
         const std::int32_t antes = *principal;
+        std::int32_t valor = antes;
+        if (texto != TextoMostrado) {
+            if (!TryStrToInt(texto, valor)) {
+                ShowMessage(MensajeRecuperar(col, fila, "integer"));
+                return;
+            }
+            if (!Rango.Admite(valor)) {
+                ShowMessage(MensajeFueraDeRango(Rango, texto));
+                return;
+            }
+        } else if (!Forzada) {
+            return;  // not edited
+        }
         EscribirEnTodas(principal, SubDatos, valor);
+        TextoMostrado = texto;
         if (*principal != antes)
             *modificado = true;
         return;
     }
     case tcReal: {
-        long double valor;
-        if (!ConvertirReal(texto, Factor, valor)) {
-            ShowMessage(MensajeRecuperar(col, fila, "float"));
-            return;
-        }
         float* principal = std::get<float*>(Dato);
         const float antes = *principal;
-        EscribirEnTodas(principal, SubDatos, static_cast<float>(valor / Factor));
+        float nuevo = antes;
+        if (texto != TextoMostrado) {
+            // What was typed, through the factor in extended precision; the pattern only shows it.
+            long double valor;
+            if (!ConvertirReal(texto, Factor, valor)) {
+                ShowMessage(MensajeRecuperar(col, fila, "float"));
+                return;
+            }
+            if (!Rango.Admite(valor)) {
+                ShowMessage(MensajeFueraDeRango(Rango, texto));
+                return;
+            }
+            nuevo = static_cast<float>(valor / Factor);
+        } else if (!Forzada) {
+            return;  // not edited: every element keeps its own value
+        }
+        EscribirEnTodas(principal, SubDatos, nuevo);
+        // The text now stands for what is stored: committed again, it writes nothing more.
+        TextoMostrado = texto;
         if (*principal != antes)
             *modificado = true;
         return;
@@ -335,5 +417,11 @@ void TInfoCelda::AsignarLimites(float minimo, float maximo)
     ConLimites = true;
     Minimo = minimo;
     Maximo = maximo;
-    Validar(ObtenerTexto());
+    ComprobarDato();
+}
+
+void TInfoCelda::AsignarRango(const stRangoValido& rango)
+{
+    Rango = rango;
+    ComprobarDato();
 }

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "model/RangoValido.h"
 #include "platform/UiDriver.h"
 
 // A bound variable. Integers and reals are 32-bit; a list choice is an item index held in a
@@ -28,6 +29,9 @@ enum TTipoCelda : std::int32_t {
     tcLista = 3,
     tcSiNo = 4,
 };
+
+// "t is out of range: the value must be ..." naming what the cell accepts.
+std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto);
 
 // The chooser behind a text cell's "..." button.
 enum class TSelector { Ninguno, Fichero, Carpeta };
@@ -55,6 +59,15 @@ public:
     QPointer<QPushButton> Boton;
     bool ValorComun = true;
     bool Habilitada = true;
+    // What a number cell refuses (by default nothing).
+    stRangoValido Rango;
+    // The text that stands for the stored value: the one the cell showed when it was bound or
+    // shown again, or the one last committed. A number cell whose text is still this one was
+    // not edited and writes nothing, so that each element keeps its own value, digits beyond
+    // the pattern included.
+    std::string TextoMostrado;
+    // A differing cell the user selected: its value goes to every element, edited or not.
+    bool Forzada = false;
 
     void AsignarDatoEntero(std::int32_t* dato, const std::string& nota, bool comun);
     void AsignarDatoReal(float* dato, const std::string& formato, bool comun, long double factor,
@@ -74,8 +87,11 @@ public:
     bool Enlazada() const { return !std::holds_alternative<std::monostate>(Dato); }
     // The text that shows the main variable.
     std::string ObtenerTexto() const;
-    // Checks an edited text; returns the text the cell is to keep.
-    std::string Validar(const std::string& texto);
+    // Checks an edited text; returns the text the cell is to keep: anterior when the text is
+    // not a number the cell can hold (after the message).
+    std::string Validar(const std::string& texto, const std::string& anterior);
+    // The text of the stored value, remembered as the one the cell shows for it.
+    std::string MostrarDato();
     // Writes the cell's text to the main variable and every sub-variable; sets *modificado
     // when the main variable changed (never clears it). col and fila name the cell in the
     // error message.
@@ -83,11 +99,15 @@ public:
     // Adds a variable of another element; true when the cell now shows differing values.
     bool AgregarSubDato(TPunteroDato dato, std::int32_t tipo);
     void AsignarLimites(float minimo, float maximo);
+    void AsignarRango(const stRangoValido& rango);
 
 private:
     void Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string& nota, bool comun);
     void LiberarEditores();
-    void ComprobarLimites(float valor);
+    void ComprobarDato();
+    void ComprobarLimites(long double valor);
+    // Whether the text converts to a value the cell can hold; shows the message when not.
+    bool Convertir(const std::string& texto, long double& valor, const std::string& mensajeInvalido);
     std::string TextoDe(const TPunteroDato& dato) const;
     void Escribir(const std::string& texto, bool* modificado, int col, int fila);
 };

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <algorithm>
 #include <utility>
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
@@ -61,4 +62,11 @@ bool TPageControl::SeleccionarPagina(int indice)
         return false;
     setCurrentIndex(indice);
     return currentIndex() == indice;
+}
+
+QSize TPageControl::sizeHint() const
+{
+    QSize tamano = QTabWidget::sizeHint();
+    tamano.setWidth(std::max(tamano.width(), tabBar()->sizeHint().width() + 4));
+    return tamano;
 }

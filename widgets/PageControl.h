@@ -23,6 +23,9 @@ public:
     // The user's choice of a tab; true when the page is shown afterwards.
     bool SeleccionarPagina(int indice);
 
+    // Wide enough for every tab's caption, not only for the pages.
+    QSize sizeHint() const override;
+
 private:
     int anterior_ = -1;
     bool porCodigo_ = false;

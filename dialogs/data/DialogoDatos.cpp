@@ -1,8 +1,15 @@
 #include "dialogs/data/DialogoDatos.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/Objeto.h"
 #include "platform/Messages.h"
@@ -10,12 +17,36 @@
 
 using namespace platform;
 
+// A caption with its first letter underlined, so that Alt and that letter press the button; an
+// ampersand of the text itself stays one.
+QString ConAcelerador(const std::string& texto)
+{
+    QString q = ToQ(texto);
+    q.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < q.size(); ++i)
+        if (q[i].isLetter()) {
+            q.insert(i, QLatin1Char('&'));
+            break;
+        }
+    return q;
+}
+
 TfrmDatosBase::TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidget* parent)
-    : QDialog(parent), cmdAceptar(new QPushButton(ToQ(LoadStr(501)), this)),
-      cmdCancelar(new QPushButton(ToQ(LoadStr(502)), this)), aceptado_(aceptado), variante_(variante)
+    : QDialog(parent), cmdAceptar(new QPushButton(ConAcelerador(LoadStr(501)), this)),
+      cmdCancelar(new QPushButton(ConAcelerador(LoadStr(502)), this)), aceptado_(aceptado), variante_(variante)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    // Ctrl+Return presses OK from anywhere in the dialog, the grids' editors included; Return
+    // alone stays with the grid, which edits its cell.
+    for (const QKeySequence& tecla : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* atajo = new QShortcut(tecla, this);
+        atajo->setContext(Qt::WindowShortcut);
+        connect(atajo, &QShortcut::activated, this, [this] {
+            if (cmdAceptar->isEnabled() && cmdAceptar->isVisible())
+                cmdAceptarClick();
+        });
+    }
     // No default button: Enter in a grid never presses OK.
     for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
         b->setAutoDefault(false);
@@ -51,10 +82,85 @@ void TfrmDatosBase::Disponer(QWidget* contenido)
     botones->addStretch();
     botones->addWidget(cmdAceptar);
     botones->addWidget(cmdCancelar);
+    // The pages scroll when the dialog is smaller than they need (a small screen, or the user's
+    // choice); otherwise the contents stretch with the dialog.
+    desplazable_ = new QScrollArea;
+    desplazable_->setObjectName("sbContenido");
+    desplazable_->setFrameShape(QFrame::NoFrame);
+    desplazable_->setWidgetResizable(true);
+    desplazable_->setWidget(contenido);
+    // The grids ask for the room of all their rows and columns, so that the dialog opens with
+    // every row in view and no column cut by a scroll bar of their own.
+    for (TAdvStringGrid* sg : contenido->findChildren<TAdvStringGrid*>())
+        sg->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     auto* capas = new QVBoxLayout(this);
-    capas->addWidget(contenido);
+    capas->addWidget(desplazable_, 1);
     capas->addLayout(botones);
-    capas->setSizeConstraint(QLayout::SetFixedSize);
+    setSizeGripEnabled(true);
+}
+
+QSize TfrmDatosBase::TamanoNecesario() const
+{
+    if (!desplazable_ || !desplazable_->widget())
+        return sizeHint();
+    QWidget* contenido = desplazable_->widget();
+    const QSize paginas = contenido->sizeHint().expandedTo(contenido->minimumSizeHint());
+    const QMargins m = layout()->contentsMargins();
+    const int botones = std::max(cmdAceptar->sizeHint().height(), cmdCancelar->sizeHint().height());
+    return {paginas.width() + m.left() + m.right(),
+            paginas.height() + layout()->spacing() + botones + m.top() + m.bottom()};
+}
+
+// The size the pages need, within the screen's available area less the window's frame; the
+// pages scroll when they need more.
+void TfrmDatosBase::AjustarTamano()
+{
+    if (!desplazable_)
+        return;
+    // Sizes as they will be shown: the style's fonts and margins, the layouts set up.
+    ensurePolished();
+    layout()->activate();
+    QSize tamano = TamanoNecesario();
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QSize disponible = pantalla->availableGeometry().size() - QSize(16, titulo + 16);
+        // Scrolling one way takes room for its bar the other way.
+        if (tamano.height() > disponible.height())
+            tamano.rwidth() += barra;
+        if (tamano.width() > disponible.width())
+            tamano.rheight() += barra;
+        tamano = tamano.boundedTo(disponible);
+    }
+    resize(tamano);
+}
+
+void TfrmDatosBase::setVisible(bool visible)
+{
+    if (visible && !ajustado_)
+        AjustarTamano();
+    QDialog::setVisible(visible);
+}
+
+// Once shown, the style and the layouts are in place: the size is taken again from what the
+// pages now ask for, and the dialog centred on its owner again.
+void TfrmDatosBase::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (ajustado_)
+        return;
+    ajustado_ = true;
+    const QPoint centro = geometry().center();
+    AjustarTamano();
+    QRect lugar(QPoint(), size());
+    lugar.moveCenter(parentWidget() ? parentWidget()->window()->geometry().center() : centro);
+    if (const QScreen* pantalla = screen()) {
+        const QRect disponible = pantalla->availableGeometry();
+        lugar.moveLeft(std::clamp(lugar.left(), disponible.left(), std::max(disponible.left(), disponible.right() - lugar.width())));
+        lugar.moveTop(std::clamp(lugar.top(), disponible.top(), std::max(disponible.top(), disponible.bottom() - lugar.height())));
+    }
+    move(lugar.topLeft());
 }
 
 void TfrmDatosBase::VigilarElementos(std::vector<TObjeto*> elementos)

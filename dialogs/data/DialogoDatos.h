@@ -22,6 +22,7 @@
 
 class QBoxLayout;
 class QPushButton;
+class QScrollArea;
 class TObjeto;
 
 enum class TVarianteAceptacion { A, B };
@@ -36,6 +37,12 @@ public:
     void cmdCancelarClick();
     // Esc and the close box act as Cancel.
     void reject() override;
+    // The first time it is shown, the dialog takes the size its pages need, within the
+    // screen's available area.
+    void setVisible(bool visible) override;
+    void showEvent(QShowEvent* event) override;
+    // What the pages and the buttons need, whatever the screen.
+    QSize TamanoNecesario() const;
 
 protected:
     TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidget* parent);
@@ -47,7 +54,8 @@ protected:
     // differ would take its value for all of them.
     static void FilaInicial(TAdvStringGrid* sg, bool hayOtros);
 
-    // The dialog's page or grid above, and OK and Cancel on the right below it.
+    // The dialog's page or grid above, in an area that scrolls when the dialog is smaller than
+    // the page, and OK and Cancel on the right below it. The dialog can be resized.
     void Disponer(QWidget* contenido);
     // The grids and check boxes OK commits, in this order.
     void ComprometerAlAceptar(TAdvStringGrid* sg) { rejillas_.push_back(sg); }
@@ -63,6 +71,10 @@ protected:
     bool* Aceptado() const { return aceptado_; }
 
 private:
+    void AjustarTamano();
+
+    QScrollArea* desplazable_ = nullptr;
+    bool ajustado_ = false;
     bool* aceptado_;
     TVarianteAceptacion variante_;
     std::vector<TAdvStringGrid*> rejillas_;
@@ -76,7 +88,9 @@ private:
 // One row of a property grid: its label and note messages, where the row's field lives in an
 // element of class T (a typed pointer: int32_t*, float*, std::string*, bool* or uint8_t*), and
 // for reals the pattern and display factor. A row with items is a list: its field holds the
-// chosen item's index (a bool field with two items is a yes/no list: false, then true).
+// chosen item's index (a bool field with two items is a yes/no list: false, then true). A
+// number row may say which values its quantity can hold (in shown units): others are refused
+// where they are typed.
 template <class T>
 struct stFilaDatos {
     stFilaDatos(int etiqueta, int nota, std::function<TPunteroDato(T&)> campo, const char* formato = "0.###",
@@ -85,12 +99,18 @@ struct stFilaDatos {
           Items(std::move(items))
     {
     }
+    stFilaDatos(int etiqueta, int nota, std::function<TPunteroDato(T&)> campo, const stRangoValido& rango,
+                const char* formato = "0.###", long double factor = 1.0L)
+        : Etiqueta(etiqueta), Nota(nota), Campo(std::move(campo)), Formato(formato), Factor(factor), Rango(rango)
+    {
+    }
     int Etiqueta;
     int Nota;
     std::function<TPunteroDato(T&)> Campo;
     const char* Formato;
     long double Factor;
     std::vector<int> Items;
+    stRangoValido Rango;
 };
 
 // Binds one cell to a variable, or adds the variable of another element to it, by the kind
@@ -123,6 +143,8 @@ void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, 
         EtiquetarFila(sg, fila, f.Etiqueta);
         EnlazarCelda(sg, 1, fila, f.Campo(primero), f.Nota ? TextoMensaje(f.Nota) : std::string(), f.Formato,
                      f.Factor, f.Items);
+        if (f.Rango.Activo())
+            sg->AsignarRango(1, fila, f.Rango);
     }
     for (T* otro : otros)
         for (std::size_t i = 0; i < filas.size(); ++i) {

@@ -32,13 +32,13 @@ const std::vector<stFilaDatos<M>>& FilasCondFunc()
         {1555, 1556, [](M& d) -> TPunteroDato { return &d.CalculoEGR; }, "", 1.0L, {3209, 3210}},
         {1633, 1634, [](M& d) -> TPunteroDato { return &d.CiclosSinInerciaTermica; }},
         {1625, 1629, [](M& d) -> TPunteroDato { return &d.CalculoTempPared; }, "", 1.0L, {1626, 1627, 1628}},
-        {1509, 1521, [](M& d) -> TPunteroDato { return &d.RegimenInicial; }},
-        {1510, 1522, [](M& d) -> TPunteroDato { return &d.PresionCierreAdmision; }},
-        {1511, 1523, [](M& d) -> TPunteroDato { return &d.MasaCierreAdmision; }, "0.###", 1000.0L},
+        {1509, 1521, [](M& d) -> TPunteroDato { return &d.RegimenInicial; }, magnitud::kRegimenMotor},
+        {1510, 1522, [](M& d) -> TPunteroDato { return &d.PresionCierreAdmision; }, magnitud::kPresionAbsoluta},
+        {1511, 1523, [](M& d) -> TPunteroDato { return &d.MasaCierreAdmision; }, magnitud::kMasa, "0.###", 1000.0L},
         // No message of the table is this row's note.
         {19100, 0, [](M& d) -> TPunteroDato { return &d.PresionCierreEscapeImpuesta; }, "", 1.0L, {19101, 19102}},
-        {1512, 1524, [](M& d) -> TPunteroDato { return &d.PresionCierreEscape; }},
-        {1513, 1525, [](M& d) -> TPunteroDato { return &d.MasaCombustible; }, "0.###", 1000000.0L},
+        {1512, 1524, [](M& d) -> TPunteroDato { return &d.PresionCierreEscape; }, magnitud::kPresionAbsoluta},
+        {1513, 1525, [](M& d) -> TPunteroDato { return &d.MasaCombustible; }, magnitud::kMasa, "0.###", 1000000.0L},
         {1514, 1526, [](M& d) -> TPunteroDato { return &d.DosadoRelativo; }},
         {1515, 1527, [](M& d) -> TPunteroDato { return &d.RendimientoCombustion; }},
         {1516, 1528, [](M& d) -> TPunteroDato { return &d.PoderCalorifico; }, "0.###", 0.001L},
@@ -227,7 +227,7 @@ bool DefinirDatos(TMotor* motor, QWidget* padre)
 
 void FijarAltoConDesplazamiento(TAdvStringGrid& sg, int alto)
 {
-    sg.setFixedHeight(alto);
+    sg.setMinimumHeight(alto);
     sg.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sg.SetColWidth(0, sg.ColWidth(0) - sg.verticalScrollBar()->sizeHint().width());
 }

@@ -127,8 +127,8 @@ private:
     void ReglaTipoMotor();
 };
 
-// A grid of more rows than its height shows: its label column leaves room for the scroll bar,
-// so that both columns stay in sight.
+// A grid at least alto high that scrolls its rows when the dialog is made smaller than they
+// need: its label column leaves room for the scroll bar, so that both columns stay in sight.
 void FijarAltoConDesplazamiento(TAdvStringGrid& sg, int alto);
 
 // Opens the engine's data dialog; true when accepted.

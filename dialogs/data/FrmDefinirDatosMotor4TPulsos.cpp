@@ -53,7 +53,7 @@ void TfrmDefinirDatosMotor4T::PrepararPulsos()
     gbPulsos = new QGroupBox(tsPulsosInyeccion);
     sgPulsos = new TAdvStringGrid(gbPulsos);
     sgPulsos->SetDefaultRowHeight(21);
-    sgPulsos->setFixedSize(kAnchoRejillaPulsos, kAltoRejillaPulsos);
+    sgPulsos->setMinimumSize(kAnchoRejillaPulsos, kAltoRejillaPulsos);
     sgPulsos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cmdAddPulso = BotonGlifo(gbPulsos, QStyle::SP_FileDialogNewFolder, "cmdAddPulso");
     cmdEliminarPulso = BotonGlifo(gbPulsos, QStyle::SP_TrashIcon, "cmdEliminarPulso");

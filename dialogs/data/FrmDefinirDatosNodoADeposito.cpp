@@ -18,7 +18,7 @@ const std::vector<stFilaDatos<N>>& Filas()
         {3201, 3205, [](N& n) -> TPunteroDato { return &n.Datos.CoefDescargaTuboDeposito; }, "0.######"},
         {3202, 3206, [](N& n) -> TPunteroDato { return &n.Datos.CoefDescargaDepositoTubo; }, "0.######"},
         {3203, 3207, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferenciaActivo; }, "", 1.0L, {3209, 3210}},
-        {3204, 3208, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferencia; }, "0.###", 1000.0L},
+        {3204, 3208, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferencia; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
     };
     return filas;
 }

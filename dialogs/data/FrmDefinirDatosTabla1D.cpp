@@ -103,7 +103,7 @@ QWidget* TfrmDefinirDatosTabla1D::PaginaTabla()
     auto* pagina = new QWidget;
     gbTabla = new QGroupBox(pagina);
     sgTabla = new TAdvStringGrid(gbTabla);
-    sgTabla->setFixedWidth(kAnchoRejillaPropiedades);
+    sgTabla->setMinimumWidth(kAnchoRejillaPropiedades);
     // Reading and saving show the program's own open and save glyphs.
     cmdAddCoefDescarga = Boton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), gbTabla);
     cmdEliminar = Boton(style()->standardIcon(QStyle::SP_TrashIcon), gbTabla);

@@ -38,18 +38,18 @@ TPunteroDato TipoConducto(T& t)
 const std::vector<stFilaDatos<T>>& FilasDatos()
 {
     static const std::vector<stFilaDatos<T>> filas = {
-        {2801, 2811, [](T& t) -> TPunteroDato { return &t.DatosGenerales.MallaEspacial; }, "0.######"},
+        {2801, 2811, [](T& t) -> TPunteroDato { return &t.DatosGenerales.MallaEspacial; }, magnitud::kLongitud, "0.######"},
         {2802, 2812, TipoConducto, "", 1.0L, {2821, 2822, 2823, 2824, 2853}},
         {1625, 1629, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CalculoTempPared; }, "", 1.0L,
          {1626, 1627, 1628}},
-        {2803, 2813, [](T& t) -> TPunteroDato { return &t.DatosGenerales.Rugosidad; }, "0.#####"},
-        {2804, 2814, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialPared; }},
-        {2805, 2815, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialGas; }},
-        {2841, 2842, [](T& t) -> TPunteroDato { return &t.DatosGenerales.PresionInicial; }},
+        {2803, 2813, [](T& t) -> TPunteroDato { return &t.DatosGenerales.Rugosidad; }, magnitud::kDistancia, "0.#####"},
+        {2804, 2814, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialPared; }, magnitud::kTemperaturaC},
+        {2805, 2815, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialGas; }, magnitud::kTemperaturaC},
+        {2841, 2842, [](T& t) -> TPunteroDato { return &t.DatosGenerales.PresionInicial; }, magnitud::kPresionAbsoluta},
         {2843, 2844, [](T& t) -> TPunteroDato { return &t.DatosGenerales.VelocidadInicial; }},
         {2806, 2816, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefTransmisionCalor; }, "0.#####"},
         {2807, 2817, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefFriccion; }, "0.#####"},
-        {2810, 2820, [](T& t) -> TPunteroDato { return &t.DatosGenerales.NumConductosIntercooler; }},
+        {2810, 2820, [](T& t) -> TPunteroDato { return &t.DatosGenerales.NumConductosIntercooler; }, magnitud::kCuenta},
     };
     return filas;
 }
@@ -57,7 +57,7 @@ const std::vector<stFilaDatos<T>>& FilasDatos()
 const std::vector<stFilaDatos<T>>& FilasDiametro()
 {
     static const std::vector<stFilaDatos<T>> filas = {
-        {2825, 0, [](T& t) -> TPunteroDato { return &t.DatosGenerales.DiametroEntrada; }, "0.#####", 1000.0L},
+        {2825, 0, [](T& t) -> TPunteroDato { return &t.DatosGenerales.DiametroEntrada; }, magnitud::kDiametro, "0.#####", 1000.0L},
     };
     return filas;
 }
@@ -67,7 +67,7 @@ const std::vector<stFilaDatos<T>>& FilasTransmisionCalor()
     static const std::vector<stFilaDatos<T>> filas = {
         {2847, 2848, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TipoRefrigerante; }, "", 1.0L,
          {2849, 2850}},
-        {2851, 2852, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempAguaRefrigeracion; }},
+        {2851, 2852, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempAguaRefrigeracion; }, magnitud::kTemperaturaC},
         {2854, 2855, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefConveccionExterna; }},
         {2859, 2862, [](T& t) -> TPunteroDato { return &t.DatosGenerales.EmisividadExterna; }},
     };
@@ -202,7 +202,7 @@ TfrmDefinirDatosTubo::~TfrmDefinirDatosTubo() = default;
 void TfrmDefinirDatosTubo::CrearPaginas()
 {
     PageControl1 = new TPageControl;
-    PageControl1->setFixedSize(609, 418);
+    PageControl1->setMinimumSize(609, 418);
     QVBoxLayout* capas;
     tsDatos = NuevaPagina(capas);
     sgDatos = NuevaRejilla(tsDatos, capas);
@@ -211,7 +211,7 @@ void TfrmDefinirDatosTubo::CrearPaginas()
     tsTramos = NuevaPagina(capas);
     sgDiametroInicial = NuevaRejilla(tsTramos, capas);
     gbTramos = GrupoTabla(2834, sgTramos, cmdAddTramo, cmdEliminar);
-    sgTramos->setFixedSize(320, 250);
+    sgTramos->setMinimumSize(320, 250);
     capas->addWidget(gbTramos);
     capas->addStretch(1);
 
@@ -274,8 +274,9 @@ void TfrmDefinirDatosTubo::PrepararGeometria()
     RejillaDeFilas(*sgDiametroInicial, kAnchoValorCorto, 4, *tubo_, otros_, FilasDiametro());
     tablaTramos_ = std::make_unique<TTablaPuntos>(
         sgTramos, tramos_, 2827,
-        std::vector<stColumnaPunto<stTramoTubo>>{{2828, &stTramoTubo::Longitud, "0.###", 1000.0L, "", 90},
-                                                  {2829, &stTramoTubo::DiametroSalida, "0.###", 1000.0L, "", 90}});
+        std::vector<stColumnaPunto<stTramoTubo>>{{2828, &stTramoTubo::Longitud, "0.###", 1000.0L, "", 90, magnitud::kLongitud},
+                                                  {2829, &stTramoTubo::DiametroSalida, "0.###", 1000.0L, "", 90,
+                                                   magnitud::kDiametro}});
     tablaTramos_->Vincular(sgTramos, cmdEliminar);
     tablaTramos_->AjustarNumero(3);
     tablaTramos_->Construir();

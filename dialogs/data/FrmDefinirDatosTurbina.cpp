@@ -28,11 +28,11 @@ const std::vector<stFilaDatos<T>>& Filas()
 {
     static const std::vector<stFilaDatos<T>> filas = {
         {3101, 3106, [](T& t) -> TPunteroDato { return &t.Tipo; }, "", 1.0L, {3111, 3120, 3121}},
-        {3103, 3108, [](T& t) -> TPunteroDato { return &t.Datos.DiametroRodete; }, "0.###", 1000.0L},
+        {3103, 3108, [](T& t) -> TPunteroDato { return &t.Datos.DiametroRodete; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
         {3105, 3110, [](T& t) -> TPunteroDato { return &t.Datos.ModoRendimiento; }, "", 1.0L, {3118, 3119, 3117}},
-        {3122, 3126, [](T& t) -> TPunteroDato { return &t.Datos.DiametroSalida; }, "0.###", 1000.0L},
-        {3123, 3127, [](T& t) -> TPunteroDato { return &t.Datos.DiametroTuerca; }, "0.###", 1000.0L},
-        {3124, 3128, [](T& t) -> TPunteroDato { return &t.Datos.DiametroEntrada; }, "0.###", 1000.0L},
+        {3122, 3126, [](T& t) -> TPunteroDato { return &t.Datos.DiametroSalida; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3123, 3127, [](T& t) -> TPunteroDato { return &t.Datos.DiametroTuerca; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3124, 3128, [](T& t) -> TPunteroDato { return &t.Datos.DiametroEntrada; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
         {3125, 3129, [](T& t) -> TPunteroDato { return &t.Datos.AnguloCritico; }},
         {3139, 3140, [](T& t) -> TPunteroDato { return &t.Datos.NumPuntosRack; }},
         {3150, 3151, [](T& t) -> TPunteroDato { return &t.Datos.PosicionRackInicial; }},
@@ -121,7 +121,7 @@ void TfrmDefinirDatosTurbina::CrearPaginaMapa()
         sgPtosPosicionRack->SetCells(c, 0, LoadStr(3134 + c));
     }
     sgPtosPosicionRack->SetOptions(TAdvStringGrid::goEditing);
-    sgPtosPosicionRack->setFixedWidth(kAnchoRejilla);
+    sgPtosPosicionRack->setMinimumWidth(kAnchoRejilla);
     sgPtosPosicionRack->OnExitCell = [this](TAdvStringGrid* sg) { sgPtosPosicionRackExitCell(sg); };
 
     cmdAddRend = BotonMapa("cmdAddRend", "+");

@@ -68,7 +68,7 @@ void TGrupoPuntos::Montar(int anchoRejilla, int margenNumero, int titulo)
     capas->addLayout(botones);
 
     // The widths are set before the rows are built: a row grows to its wrapped texts.
-    Rejilla->setFixedWidth(anchoRejilla);
+    Rejilla->setMinimumWidth(anchoRejilla);
     tabla_.Vincular(Rejilla, cmdEliminar);
     tabla_.Construir();
     if (margenNumero >= 0) {

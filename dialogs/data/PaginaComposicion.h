@@ -6,8 +6,8 @@
 //
 // Which rows can be edited follows the species settings of the run: the eight detailed
 // species with the extended model, burnt gas and fresh air with the simplified one, and the
-// fuel when it is a species of its own. A disabled row keeps its value and is still committed
-// by RecoverData, as shown.
+// fuel when it is a species of its own. A disabled row keeps its value; RecoverData writes it
+// only when a preset put another value in it.
 #include <cstdint>
 #include <vector>
 

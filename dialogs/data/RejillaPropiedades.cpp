@@ -12,7 +12,7 @@ void PrepararRejillaPropiedades(TAdvStringGrid& sg, int filasDatos, int anchoVal
 {
     sg.SetColCount(2);
     sg.SetRowCount(filasDatos + 1);
-    sg.setFixedWidth(anchoRejilla);
+    sg.setMinimumWidth(anchoRejilla);
     sg.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int cliente = anchoRejilla - 2 * sg.frameWidth();
     sg.SetColWidth(1, anchoValor);

@@ -67,6 +67,7 @@ void TTablaCapasTubo::EnlazarFila(int fila, stCapaTubo& capa)
     rejilla_->AddCombo(kFluida, fila, &capa.Fluida, capa.Fluida, LoadStr(2857), NoSi());
     for (int col = kEspesor; col < kColumnas; ++col)
         rejilla_->AddData(col, fila, &(capa.*kValores[col - kEspesor]), "0.###", "", 1.0L);
+    rejilla_->AsignarRango(kEspesor, fila, magnitud::kEspesor);
 }
 
 void TTablaCapasTubo::AplicarReglas()

@@ -58,6 +58,8 @@ void TTablaPuntos::Enlazar()
             const stColumna& columna = columnas_[c];
             rejilla_->AddData(int(c) + 1, fila, valor_(std::size_t(fila - 1), c), columna.Formato, columna.Nota,
                               columna.Factor);
+            if (columna.Rango.Activo())
+                rejilla_->AsignarRango(int(c) + 1, fila, columna.Rango);
         }
     }
     Visibilidad();

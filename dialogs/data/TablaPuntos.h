@@ -15,13 +15,15 @@
 #include <vector>
 
 #include "model/FicheroPuntos.h"
+#include "model/RangoValido.h"
 #include "platform/UiDriver.h"
 
 class QWidget;
 class TAdvStringGrid;
 
 // One value column: header message, the field of the point it shows, pattern, display
-// factor (shown = stored x factor), note, and width in pixels (0 keeps the grid's width).
+// factor (shown = stored x factor), note, width in pixels (0 keeps the grid's width) and the
+// values its quantity can hold.
 template <class R>
 struct stColumnaPunto {
     int Cabecera;
@@ -30,6 +32,7 @@ struct stColumnaPunto {
     long double Factor = 1.0L;
     std::string Nota;
     int Ancho = 0;
+    stRangoValido Rango = {};
 };
 
 class TTablaPuntos {
@@ -88,6 +91,7 @@ private:
         long double Factor;
         std::string Nota;
         int Ancho;
+        stRangoValido Rango;
     };
 
     TAdvStringGrid* rejilla_;
@@ -119,7 +123,7 @@ TTablaPuntos::TTablaPuntos(TAdvStringGrid* rejilla, std::vector<R>& puntos, int 
 {
     std::vector<float R::*> campos;
     for (const stColumnaPunto<R>& c : columnas) {
-        columnas_.push_back({c.Cabecera, c.Formato, c.Factor, c.Nota, c.Ancho});
+        columnas_.push_back({c.Cabecera, c.Formato, c.Factor, c.Nota, c.Ancho, c.Rango});
         campos.push_back(c.Campo);
     }
     cuantos_ = [&puntos] { return puntos.size(); };

@@ -29,7 +29,7 @@ TAdvStringGrid* RejillaCurvas(const char* nombre, int columnas, int filas)
     sg->setObjectName(nombre);
     sg->SetColCount(columnas);
     sg->SetRowCount(filas);
-    sg->setFixedWidth(kAnchoRejilla);
+    sg->setMinimumWidth(kAnchoRejilla);
     sg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int cliente = kAnchoRejilla - 2 * sg->frameWidth();
     for (int c = 1; c < columnas; ++c)

@@ -29,7 +29,7 @@ void TfrmDefinirMapaCompresor::CrearCalibracion(QWidget* pagina)
     sgCoordsGrafica->setObjectName("sgCoordsGrafica");
     sgCoordsGrafica->SetColCount(3);
     sgCoordsGrafica->SetRowCount(4);
-    sgCoordsGrafica->setFixedWidth(kAnchoCalibracion);
+    sgCoordsGrafica->setMinimumWidth(kAnchoCalibracion);
     sgCoordsGrafica->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sgCoordsGrafica->SetColWidth(1, 100);
     sgCoordsGrafica->SetColWidth(2, 100);

@@ -25,7 +25,7 @@ void TfrmDefinirMapaCompresor::CrearPaginaTabla()
     sgFilasTabla->setObjectName("sgFilasTabla");
     sgFilasTabla->SetColCount(5);
     sgFilasTabla->SetRowCount(2);
-    sgFilasTabla->setFixedWidth(kAnchoTabla);
+    sgFilasTabla->setMinimumWidth(kAnchoTabla);
     sgFilasTabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int anchos[] = {85, 85, 75, 50};
     int resto = kAnchoTabla - 2 * sgFilasTabla->frameWidth() - 3;

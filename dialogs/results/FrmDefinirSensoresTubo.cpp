@@ -64,7 +64,7 @@ TfrmDefinirSensoresTubo::TfrmDefinirSensoresTubo(TTubo* tubo, const std::vector<
     sgDistancias->SetRowCount(2);
     sgDistancias->SetFixedCols(1);
     sgDistancias->SetOptions(TAdvStringGrid::goEditing);
-    sgDistancias->setFixedWidth(kAnchoRejilla);
+    sgDistancias->setMinimumWidth(kAnchoRejilla);
     distancias->addWidget(sgDistancias->Contenedor());
     distancias->addStretch();
     capas->addWidget(gbDistancia, 0, Qt::AlignTop);

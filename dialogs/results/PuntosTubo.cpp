@@ -52,7 +52,7 @@ TfrmPuntosTubo::TfrmPuntosTubo(const stTablaPuntos& tabla, std::unique_ptr<TList
     sgDistancias->SetFixedCols(0);
     sgDistancias->SetDefaultRowHeight(kAltoFila);
     sgDistancias->SetOptions(TAdvStringGrid::goEditing);
-    sgDistancias->setFixedWidth(kAnchoRejilla);
+    sgDistancias->setMinimumWidth(kAnchoRejilla);
     distancias->addWidget(sgDistancias->Contenedor());
     capas->addWidget(gbDistancias);
 

@@ -23,7 +23,7 @@ void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& 
     sg->SetRowCount(static_cast<int>(filas.size()) + 1);
     sg->SetFixedRows(1);
     sg->SetFixedCols(1);
-    sg->setFixedWidth(kAnchoRejilla);
+    sg->setMinimumWidth(kAnchoRejilla);
     sg->SetColWidth(1, kAnchoActivado);
     sg->SetColWidth(2, kAnchoNumero);
     sg->SetColWidth(3, kAnchoNumero);

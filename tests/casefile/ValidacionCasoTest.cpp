@@ -10,6 +10,7 @@
 #include "MapaCompresorPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
+#include "casefile/ValidacionValores.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -29,6 +30,7 @@
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
+#include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
@@ -562,8 +564,8 @@ const std::vector<Caso>& Casos()
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
-             r.tubo->DatosGenerales.DiametroEntrada = 0;
-             float d = static_cast<float>(2 * std::tan(10.0L * 3.14159265358979323846L / 180));
+             r.tubo->DatosGenerales.DiametroEntrada = 0.01f;
+             float d = 0.01f + static_cast<float>(2 * std::tan(10.0L * 3.14159265358979323846L / 180));
              for (int i = 0; i < 64 && r.tubo->ObtenerAnguloMaximoCono() != 10.0f; ++i) {
                  r.tubo->Tramos = {{1.0f, d}};
                  d = std::nextafter(d, r.tubo->ObtenerAnguloMaximoCono() < 10.0f ? 1.0f : 0.0f);
@@ -571,6 +573,30 @@ const std::vector<Caso>& Casos()
              ASSERT_EQ(r.tubo->ObtenerAnguloMaximoCono(), 10.0f);
          },
          {}},
+        {"a pipe of negative diameter and length",
+         [](Red& r) {
+             r.Base();
+             r.tubo->DatosGenerales.DiametroEntrada = -0.04f;
+             r.tubo->Tramos = {{-0.5f, 0.04f}};
+         },
+         {"ERROR: Duct number 1 holds values it cannot have: Inlet diameter (mm); Length (mm)"},
+         Modo::Contiene},
+        {"a plenum of negative volume, a run below absolute zero and an engine of negative bore",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.TemperaturaAmbiente = -274;
+             auto* d = new TDepositoVolCte(r.desk, 300, 250);
+             d->NumId = 4;
+             d->Datos.Volumen = -1e-3f;
+             d->Datos.PresionInicial = 0;  // not filled in yet: passes
+             TMotor* m = r.Motor(1);
+             m->NumId = 1;
+             m->Datos.Diametro = -0.08f;
+         },
+         {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0)",
+          "ERROR: Plenum number 4 holds values it cannot have: Plenum volume (cm3)",
+          "ERROR: Engine number 1 holds values it cannot have: Cylinder diameter (mm)"},
+         Modo::Contiene},
         {"a sensor numbered 0 sensing a pipe's pressure", [](Red& r) {
              r.Base();
              r.Sensor(r.tubo, 2);
@@ -1050,6 +1076,28 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);
+}
+
+// A new element of every kind passes the value check, so that the check refuses only what a
+// user or a file put there.
+TEST_F(ValidacionCasoTest, NewElementsOfEveryKindPassTheValueCheck)
+{
+    TfrmDesk* desk = NuevoDesk();
+    for (std::int16_t codigo = 0; codigo <= 58; ++codigo) {
+        const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
+        if (!fila || fila->Genero != TGeneroCodigo::Elemento || fila->Colocacion == TColocacion::Ninguna ||
+            !ClaseDisponible(codigo))
+            continue;
+        SCOPED_TRACE(codigo);
+        if (codigo == TTurboGrupo::kTipo)
+            ui->AnswerBoxes({platform::IDNO});  // no compressor and turbine made with it
+        TObjeto* o = CrearObjetoPorTipo(desk, codigo, 300, 300);
+        ASSERT_NE(o, nullptr);
+        int nombre = 0;
+        const std::vector<int> etiquetas = EtiquetasFueraDeRango(*o, &nombre);
+        EXPECT_TRUE(etiquetas.empty()) << platform::LoadStr(etiquetas.empty() ? 0 : etiquetas.front());
+    }
+    delete desk;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosTubo.h"
 #include "model/Ejecucion.h"
+#include "platform/Stream.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -524,6 +525,39 @@ TEST_F(DialogoTuboTest, TramosSeAnadenBorranYGuardanEnMetros)
     e->cmdAddTramoClick();
     EXPECT_EQ(e->sgTramos->FixedRows(), 1);
     EXPECT_FALSE(e->sgTramos->isHidden());
+}
+
+// What is typed is stored with all its digits and shown again by the cell's pattern; a value no
+// pipe can have is refused where it is typed; a dialog accepted untouched changes nothing.
+TEST_F(DialogoTuboTest, LoTecleadoSeGuardaEnteroYUnDiametroOLongitudNegativosSeRechazan)
+{
+    TTubo* t = Tubo();
+    t->Tramos = {{0.5f, 0.04f}};
+    {
+        Dialogo d(t);
+        d->sgDiametroInicial->TerminarEdicion(1, 1, "40.1234567");
+        ui->ExpectBox("-40 is out of range: the value must be greater than 0.");
+        d->sgDiametroInicial->TerminarEdicion(1, 1, "-40");
+        EXPECT_EQ(d->sgDiametroInicial->Cells(1, 1), "40.1234567");
+        ui->ExpectBox("-500 is out of range: the value must be greater than 0.");
+        d->sgTramos->TerminarEdicion(1, 1, "-500");
+        EXPECT_EQ(d->sgTramos->Cells(1, 1), "500");
+        ui->CheckBoxes();
+        d->cmdAceptarClick();
+    }
+    EXPECT_EQ(t->DatosGenerales.DiametroEntrada, static_cast<float>(40.1234567L / 1000));
+    EXPECT_EQ(t->Tramos[0].Longitud, 0.5f);
+
+    platform::MemoryStream antes;
+    t->Guardar(antes);
+    {
+        Dialogo d(t);
+        EXPECT_EQ(d->sgDiametroInicial->Cells(1, 1), "40.12346");
+        d->cmdAceptarClick();
+    }
+    platform::MemoryStream despues;
+    t->Guardar(despues);
+    EXPECT_EQ(despues.TakeBytes(), antes.TakeBytes());
 }
 
 TEST_F(DialogoTuboTest, CapasFluidaYSolidaHabilitanSusCeldas)

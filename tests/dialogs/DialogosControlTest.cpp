@@ -167,7 +167,7 @@ TEST_F(DialogosControlTest, LaCantidadSeCompruebaEnCadaSensorEditado)
 TEST_F(DialogosControlTest, SensorSinCambiosNoSeAceptaYUnaGananciaNuevaSi)
 {
     auto* sensor = Sensor(100, Tubo(300), 1);
-    sensor->Ganancia = 2;
+    sensor->Ganancia = 2.1234567f;  // more digits than its cell shows
     for (const char* ganancia : {"", "3.5"}) {
         bool aceptado = false;
         TfrmDefinirDatosSensor d(sensor, &aceptado, {});
@@ -175,6 +175,8 @@ TEST_F(DialogosControlTest, SensorSinCambiosNoSeAceptaYUnaGananciaNuevaSi)
             d.sgDatos->TerminarEdicion(1, 3, ganancia);
         d.cmdAceptarClick();
         EXPECT_EQ(aceptado, *ganancia != 0) << ganancia;
+        if (!*ganancia)
+            EXPECT_EQ(sensor->Ganancia, 2.1234567f);
     }
     EXPECT_EQ(sensor->Ganancia, 3.5f);
 }

@@ -54,7 +54,7 @@ TEST_F(DialogosDatosTest, UnNodoDePerdidaMuestraSuFilaYSuNotaYOkEsUnPasoDeshacib
     desk->ProyectoGuardado = true;
     Elegir(nodo, "mnuNodoConPerdidaPresion");
     ASSERT_EQ(ui->dialogs.size(), 1u);
-    EXPECT_EQ(nodo->CoefPerdida, 0.12346f);  // stored as shown
+    EXPECT_EQ(nodo->CoefPerdida, 0.123456f);  // untouched: kept whole, not as shown
     EXPECT_EQ(Instantaneas(), antes + 1);
     EXPECT_EQ(UltimaInstantanea(), LoadStr(327));
     EXPECT_FALSE(desk->ProyectoGuardado);
@@ -215,7 +215,7 @@ TEST_F(DialogosDatosTest, DosTurbinasDeAlabesFijosRecibenElValorTecleado)
     });
     Elegir(t1, "mnuRendTurbina");
     for (TTurbina* t : {t1, t2}) {
-        EXPECT_EQ(t->RendFijo.RelacionCinematicaRendMax, 0.725f);
+        EXPECT_EQ(t->RendFijo.RelacionCinematicaRendMax, 0.7254f);  // untouched: kept whole
         EXPECT_EQ(t->RendFijo.RendimientoMax, 0.75f);
     }
     EXPECT_EQ(UltimaInstantanea(), LoadStr(345));
@@ -325,10 +325,11 @@ TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
         EXPECT_EQ(d.sgDatos->Cells(1, 1), "12");
         ui->ExpectBox("abc is not a valid integer value.");
         d.sgDatos->TerminarEdicion(1, 1, "abc");
+        EXPECT_EQ(d.sgDatos->Cells(1, 1), "12");
         d.cmdAceptarClick();
     }
     EXPECT_TRUE(aceptado);
-    EXPECT_EQ(numero, 0);
+    EXPECT_EQ(numero, 12);  // the refused text stored nothing
 
     numero = 12;
     TfrmDefinirNumId d(&numero, &aceptado);

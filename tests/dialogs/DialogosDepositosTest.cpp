@@ -72,7 +72,7 @@ private:
 
 // Venturi -----------------------------------------------------------------------------------
 
-TEST_F(DialogosDepositosTest, VenturiRoundsToItsPatternAndEveryOkIsAnUndoStep)
+TEST_F(DialogosDepositosTest, VenturiShowsItsPatternKeepsTheValueWholeAndEveryOkIsAnUndoStep)
 {
     auto* v = new TVenturi(desk, 400, 400);
     v->NumId = 3;
@@ -86,7 +86,7 @@ TEST_F(DialogosDepositosTest, VenturiRoundsToItsPatternAndEveryOkIsAnUndoStep)
     });
     const std::size_t antes = Instantaneas();
     Elegir(v, "mnuDatosVenturi");
-    EXPECT_EQ(v->Datos.RelacionSecciones, 1.235f);
+    EXPECT_EQ(v->Datos.RelacionSecciones, 1.23456f);
     EXPECT_EQ(Instantaneas(), antes + 1) << "OK without edits is accepted";
     EXPECT_EQ(UltimaInstantanea(), LoadStr(336));
 }

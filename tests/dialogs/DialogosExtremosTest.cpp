@@ -240,7 +240,7 @@ TEST_F(DialogosExtremosTest, LaConexionExternaSoloTomaEnteros)
     EXPECT_EQ(d.sgDatos->Cells(1, 1), "6");
     ui->ExpectBox("3.5 is not a valid integer value.");
     d.sgDatos->TerminarEdicion(1, 1, "3.5");
-    EXPECT_EQ(d.sgDatos->Cells(1, 1), "0");
+    EXPECT_EQ(d.sgDatos->Cells(1, 1), "6");
     d.sgDatos->TerminarEdicion(1, 1, "9");
     d.cmdAceptarClick();
     EXPECT_EQ(nodo->NumConexionExterna, 9);

@@ -107,8 +107,8 @@ TEST_F(DialogosResultadosPuntosTest, InstantTuboEdicionDePuntos)
     EsperarCaja(aviso);
     EXPECT_TRUE(DefinirResInstant(t, {}));
     ASSERT_EQ(t->ResInstant.size(), 1u);
-    // OK commits the cell as it shows.
-    EXPECT_FLOAT_EQ(t->ResInstant[0].Distancia, 0.012346f);
+    // OK stores what was typed, not what the cell shows.
+    EXPECT_EQ(t->ResInstant[0].Distancia, static_cast<float>(12.3456L / 1000));
     EXPECT_TRUE(t->ResInstant[0].Presion);
     EXPECT_FALSE(t->ResInstant[0].TempGas);
 

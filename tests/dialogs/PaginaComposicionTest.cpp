@@ -98,11 +98,11 @@ TEST_F(PaginaComposicionTest, EachRowShowsItsFractionWithItsLabelNoteAndPatternA
     sg->RecoverData();
     for (const CasoFila& c : kCasosFila) {
         SCOPED_TRACE(c.mostrado);
-        const float esperado = c.fila == F::GasQuemado ? 0.3f : static_cast<float>(StrToFloat(c.mostrado));
+        const float esperado = c.fila == F::GasQuemado ? 0.3f : c.guardado;
         EXPECT_EQ(primero->CompInicial.*c.campo, esperado);
         EXPECT_EQ(segundo->CompInicial.*c.campo, esperado);
     }
-    EXPECT_EQ(primero->CompInicial.Combustible, 0.123f) << "the fuel keeps the three decimals shown";
+    EXPECT_EQ(primero->CompInicial.Combustible, 0.1234567f) << "the fuel shows three decimals, keeps all";
 }
 
 struct CasoEspecies {
@@ -146,18 +146,19 @@ TEST_F(PaginaComposicionTest, TheFirstRunSettingsRuleAndADeskWithoutAnyTakesANew
     EXPECT_EQ(FilasHabilitadas(*Pagina()), (std::vector<int>{F::GasQuemado, F::AireFresco}));
 }
 
-TEST_F(PaginaComposicionTest, ADisabledRowCannotBeSelectedButKeepsAndCommitsItsValue)
+TEST_F(PaginaComposicionTest, ADisabledRowCannotBeSelectedAndKeepsItsValue)
 {
     Ejecucion()->Datos.CalculoEspecies = 1;
-    primero->CompInicial.Combustible = segundo->CompInicial.Combustible = 0.00049f;
+    primero->CompInicial.Combustible = 0.00049f;
+    segundo->CompInicial.Combustible = 0.00051f;  // both show 0
     primero->CompInicial.GasQuemado = segundo->CompInicial.GasQuemado = 0.12345678f;
     TAdvStringGrid* sg = Pagina();
     EXPECT_FALSE(sg->SeleccionarCelda(1, F::Combustible));
     EXPECT_TRUE(sg->SeleccionarCelda(1, F::O2));
     sg->RecoverData();
-    EXPECT_EQ(primero->CompInicial.Combustible, 0.0f) << "stored back as shown, three decimals";
-    EXPECT_EQ(segundo->CompInicial.Combustible, 0.0f);
-    EXPECT_EQ(primero->CompInicial.GasQuemado, 0.1234568f) << "seven decimals";
+    EXPECT_EQ(primero->CompInicial.Combustible, 0.00049f) << "shown with three decimals, kept whole";
+    EXPECT_EQ(segundo->CompInicial.Combustible, 0.00051f);
+    EXPECT_EQ(primero->CompInicial.GasQuemado, 0.12345678f);
 }
 
 TEST_F(PaginaComposicionTest, APresetWritesEveryRowAsShownAndOkGivesItToEveryPlenum)

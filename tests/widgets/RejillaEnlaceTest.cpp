@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedUiDriver.h"
+#include "platform/Text.h"
 #include "widgets/AdvStringGrid.h"
 
 namespace {
@@ -33,20 +34,24 @@ struct CasoReal {
     const char* formato;
     long double factor;
     const char* mostrado;
-    const char* tecleado;  // nullptr: OK commits the text as shown
+    const char* tecleado;  // nullptr: the cell is left as shown
     float resultado;
 };
 
+// The pattern governs what the cell shows; OK stores what was typed, digits beyond the pattern
+// included, and leaves an untouched value whole.
 const CasoReal kCasosReales[] = {
-    {2.71828f, "0.###", 1.0L, "2.718", nullptr, 2.718f},
+    {2.71828f, "0.###", 1.0L, "2.718", nullptr, 2.71828f},
     {0.1f, "0.###", 1000.0L, "100", "250", 0.25f},
     {42500000.0f, "0.###", 0.001L, "42500", "42500", 42500000.0f},
-    {0.123456f, "0.###", 1.0L, "0.123", nullptr, 0.123f},
+    {0.123456f, "0.###", 1.0L, "0.123", nullptr, 0.123456f},
+    {0.5f, "0.###", 1.0L, "0.5", "0.00324", 0.00324f},
+    {0.05f, "0.###", 1000.0L, "50", "40.1234567", static_cast<float>(40.1234567L / 1000)},
     {1.5e-5f, "0.###E+00", 1.0L, "1.5E-05", "2.25E-05", 2.25e-5f},
     {0.0125f, "0.#", 1000.0L, "12.5", "-3", -0.003f},
 };
 
-TEST_F(RejillaEnlaceTest, UnRealSeMuestraPorFactorYFormatoYOkLoEscribeEnTodasLasVariables)
+TEST_F(RejillaEnlaceTest, UnRealSeMuestraPorFactorYFormatoYOkEscribeLoTecleadoEnTodasLasVariables)
 {
     for (const CasoReal& caso : kCasosReales) {
         SCOPED_TRACE(caso.mostrado);
@@ -61,7 +66,50 @@ TEST_F(RejillaEnlaceTest, UnRealSeMuestraPorFactorYFormatoYOkLoEscribeEnTodasLas
         EXPECT_EQ(principal, caso.resultado);
         EXPECT_EQ(otra, caso.resultado);
         EXPECT_EQ(sg->Modificado, caso.resultado != caso.guardado);
+        // Bound again, the cell shows the stored value by its pattern.
+        if (caso.tecleado) {
+            sg->AddData(1, 1, &principal, caso.formato, "", caso.factor);
+            EXPECT_EQ(sg->Cells(1, 1), platform::FormatFloat(caso.formato, caso.resultado * caso.factor));
+        }
     }
+}
+
+// A grid committed while the dialog is open (on leaving a cell): typing the first text back
+// is an edit like any other.
+TEST_F(RejillaEnlaceTest, VolverAlTextoDelPrincipioTrasEscribirEsUnaEdicion)
+{
+    float x = 0;
+    std::int32_t n = 0;
+    sg->AddData(1, 1, &x, "0.###", "", 1.0L);
+    sg->AddData(1, 2, &n, "");
+    sg->TerminarEdicion(1, 1, "5000");
+    sg->TerminarEdicion(1, 2, "7");
+    sg->RecoverData();
+    ASSERT_EQ(x, 5000.0f);
+    ASSERT_EQ(n, 7);
+    sg->TerminarEdicion(1, 1, "0");
+    sg->TerminarEdicion(1, 2, "0");
+    sg->RecoverData();
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(n, 0);
+}
+
+// Elements whose values show alike share a common cell; left untouched, each keeps its own.
+TEST_F(RejillaEnlaceTest, UnaCeldaComunSinTocarDejaACadaElementoSuValor)
+{
+    float a = 0.00324f, b = 0.00310f, c = 0.003f;
+    sg->AddData(1, 1, &a, "0.###", "", 1.0L);
+    sg->AddSubData(1, 1, &b, "0.###", "", 1.0L);
+    sg->AddSubData(1, 1, &c, "0.###", "", 1.0L);
+    ASSERT_TRUE(sg->EsComun(1, 1));
+    ASSERT_EQ(sg->Cells(1, 1), "0.003");
+    ASSERT_TRUE(sg->SeleccionarCelda(1, 1));
+    sg->TerminarEdicion(1, 1, "0.003");  // the editor opened and closed on the same text
+    sg->RecoverData();
+    EXPECT_EQ(a, 0.00324f);
+    EXPECT_EQ(b, 0.00310f);
+    EXPECT_EQ(c, 0.003f);
+    EXPECT_FALSE(sg->Modificado);
 }
 
 TEST_F(RejillaEnlaceTest, EnterosTextosYListasSeMuestranYSeEscribenEnTodas)
@@ -236,26 +284,101 @@ TEST_F(RejillaEnlaceTest, UnaListaRechazadaDesenlazaLaCeldaQueTeniaOtra)
     EXPECT_EQ(v, 0);
 }
 
-TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYQuedaCero)
+TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYLaCeldaVuelveASuValor)
 {
     std::int32_t n = 4;
-    float x = 2;
+    float x = 2.5f;
     sg->AddData(1, 1, &n, "");
     sg->AddData(1, 2, &x, "0.###", "", 1.0L);
     sg->AsignarLimites(1, 1, 1, 10);
 
     ui.ExpectBox("abc is not a valid integer value.");
     sg->TerminarEdicion(1, 1, "abc");
-    EXPECT_EQ(sg->Cells(1, 1), "0");
+    EXPECT_EQ(sg->Cells(1, 1), "4");
     EXPECT_EQ(salidas, 1);
-    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1));  // as the text "0" would be
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));  // as the text "4" is
 
+    sg->TerminarEdicion(1, 2, "3");
     ui.ExpectBox("1,5 is not a valid float value.");
     sg->TerminarEdicion(1, 2, "1,5");
-    EXPECT_EQ(sg->Cells(1, 2), "0");
+    EXPECT_EQ(sg->Cells(1, 2), "3");  // what it showed before this edit
     ui.ExpectBox("1e40 is not a valid float value.");
     sg->TerminarEdicion(1, 2, "1e40");
-    EXPECT_EQ(salidas, 3);
+    ui.ExpectBox(" is not a valid float value.");
+    sg->TerminarEdicion(1, 2, "");
+    EXPECT_EQ(sg->Cells(1, 2), "3");
+    EXPECT_EQ(salidas, 5);
+    ui.CheckBoxes();
+    sg->RecoverData();
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(x, 3.0f);
+}
+
+struct CasoRango {
+    const char* nombre;
+    stRangoValido rango;
+    const char* tecleado;
+    const char* mensaje;  // nullptr: taken
+};
+
+const CasoRango kCasosRango[] = {
+    {"positivo negativo", magnitud::kDiametro, "-40", "-40 is out of range: the value must be greater than 0."},
+    {"positivo cero", magnitud::kDiametro, "0", "0 is out of range: the value must be greater than 0."},
+    {"positivo", magnitud::kDiametro, "40", nullptr},
+    {"no negativo cero", magnitud::kMasa, "0", nullptr},
+    {"no negativo", magnitud::kMasa, "-0.5", "-0.5 is out of range: the value must be at least 0."},
+    {"cero absoluto", magnitud::kTemperaturaC, "-273.15", nullptr},
+    {"bajo cero absoluto", magnitud::kTemperaturaC, "-300",
+     "-300 is out of range: the value must be at least -273.15."},
+    {"marca", ConMarca(magnitud::kPositiva, -1), "-1", nullptr},
+    {"no marca", ConMarca(magnitud::kPositiva, -1), "-2", "-2 is out of range: the value must be greater than 0 or -1."},
+    {"entre", RangoEntre(0, 100), "150", "150 is out of range: the value must be between 0 and 100."},
+};
+
+// A value the quantity cannot hold is refused where it is typed, and the cell shows what it
+// held; OK then writes nothing for it.
+TEST_F(RejillaEnlaceTest, UnValorFueraDelRangoDeSuMagnitudSeRechazaAlTeclearlo)
+{
+    for (const CasoRango& caso : kCasosRango) {
+        SCOPED_TRACE(caso.nombre);
+        float x = 0.025f, otra = 0.025f;
+        sg->AddData(1, 1, &x, "0.###", "", 1000.0L);
+        sg->AddSubData(1, 1, &otra, "0.###", "", 1000.0L);
+        sg->AsignarRango(1, 1, caso.rango);
+        if (caso.mensaje)
+            ui.ExpectBox(caso.mensaje);
+        sg->TerminarEdicion(1, 1, caso.tecleado);
+        ui.CheckBoxes();
+        EXPECT_EQ(sg->Cells(1, 1), caso.mensaje ? "25" : caso.tecleado);
+        EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));
+        sg->RecoverData();
+        const float esperado = caso.mensaje ? 0.025f : static_cast<float>(platform::StrToFloat(caso.tecleado) / 1000);
+        EXPECT_EQ(x, esperado);
+        EXPECT_EQ(otra, esperado);
+    }
+}
+
+// A value that came from a file is shown red and kept unless the user edits it; a preset the
+// dialog writes is checked when OK commits it.
+TEST_F(RejillaEnlaceTest, UnValorImposibleGuardadoSeMarcaYNoSeEscribeSinEditarlo)
+{
+    float d = -0.04f;
+    std::int32_t cilindros = 0;
+    sg->AddData(1, 1, &d, "0.###", "", 1000.0L);
+    sg->AsignarRango(1, 1, magnitud::kDiametro);
+    sg->AddData(1, 2, &cilindros, "");
+    sg->AsignarRango(1, 2, magnitud::kCuenta);
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1));
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 2));
+    sg->RecoverData();
+    EXPECT_EQ(d, -0.04f);
+
+    sg->SetCells(1, 1, "-7");
+    sg->SetCells(1, 2, "2");
+    ui.ExpectBox("-7 is out of range: the value must be greater than 0.");
+    sg->RecoverData();
+    EXPECT_EQ(d, -0.04f);
+    EXPECT_EQ(cilindros, 2);
 }
 
 TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlAceptarSeAvisaYLasDemasCeldasSeEscriben)

@@ -83,7 +83,7 @@ TEST_F(RejillaPantallaTest, LaEdicionAbiertaSeCierraCuandoElFocoSaleDeLaRejilla)
     Teclear("abc");
     ui.ExpectBox("abc is not a valid integer value.");
     fuera->setFocus();
-    EXPECT_EQ(sg->Cells(1, F::fNumero), "0");
+    EXPECT_EQ(sg->Cells(1, F::fNumero), "3");  // what the cell held
     EXPECT_EQ(salidas, 1);
     EXPECT_EQ(dejadas, 1);
 }
@@ -108,6 +108,60 @@ TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeshabilitadaDejaLaCeldaActual)
     sg->SetCellEnabled(1, F::fTemperatura, true);
     Clic(1, F::fTemperatura);
     EXPECT_EQ(sg->Row(), F::fTemperatura);
+}
+
+// A disabled cell is never current by the user's doing: the arrow keys pass over it, and a
+// double click on it neither selects it nor opens an editor.
+TEST_F(RejillaPantallaTest, UnaCeldaDeshabilitadaNoSeAlcanzaConTeclasNiConDobleClic)
+{
+    sg->SetCellEnabled(1, F::fNombre, false);
+    Clic(1, F::fDiametro);
+    ASSERT_EQ(sg->Row(), F::fDiametro);
+    QTest::keyClick(sg, Qt::Key_Down);
+    EXPECT_EQ(sg->Row(), F::fTipo);
+    QTest::keyClick(sg, Qt::Key_Up);
+    EXPECT_EQ(sg->Row(), F::fDiametro);
+
+    QTest::mouseDClick(sg->viewport(), Qt::LeftButton, {}, Centro(1, F::fNombre));
+    EXPECT_EQ(sg->Row(), F::fDiametro);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_EQ(sg->findChild<QLineEdit*>(), nullptr);
+}
+
+// Tab goes from cell to cell and, past the last cell the user can reach (Shift+Tab past the
+// first), leaves the grid instead of going round to its other end.
+TEST_F(RejillaPantallaTest, ElTabuladorPasadaLaUltimaCeldaSaleDeLaRejilla)
+{
+    sg->SetCellEnabled(1, F::fTemperatura, true);
+    Clic(1, F::fTemperatura);
+    ASSERT_EQ(sg->Row(), F::fTemperatura);
+    QTest::keyClick(sg, Qt::Key_Tab);
+    EXPECT_FALSE(sg->hasFocus());
+    EXPECT_EQ(sg->Row(), F::fTemperatura);
+    EXPECT_EQ(dejadas, 1);
+
+    // A disabled last row: the cell before it is the last one.
+    sg->SetCellEnabled(1, F::fTemperatura, false);
+    Clic(1, F::fCoeficiente);
+    QTest::keyClick(sg, Qt::Key_Tab);
+    EXPECT_FALSE(sg->hasFocus());
+    EXPECT_EQ(sg->Row(), F::fCoeficiente);
+
+    Clic(1, F::fNumero);
+    QTest::keyClick(sg, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(sg->hasFocus());
+    EXPECT_EQ(sg->Row(), F::fNumero);
+
+    // From the line editor of the last cell: the typed text stays and the focus leaves.
+    Clic(1, F::fCoeficiente);
+    Clic(1, F::fCoeficiente);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    Teclear("0.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(sg->Cells(1, F::fCoeficiente), "0.5");
+    EXPECT_EQ(sg->Row(), F::fCoeficiente);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    EXPECT_FALSE(sg->hasFocus());
 }
 
 TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeListaMuestraSuListaYEnUnaDeFicheroSuBoton)

@@ -1,0 +1,71 @@
+#pragma once
+// The values a quantity of an element's data can hold, in the units a dialog shows it: a grid
+// refuses others where they are typed, and the case check refuses an element that holds one
+// (from a file or an older project). An open end excludes its limit (a diameter is never 0);
+// a marker is a value kept outside the range on purpose (-1 for "none" or "automatic").
+#include <limits>
+#include <optional>
+
+struct stRangoValido {
+    long double Minimo = -std::numeric_limits<long double>::infinity();
+    bool MinimoAbierto = false;
+    long double Maximo = std::numeric_limits<long double>::infinity();
+    bool MaximoAbierto = false;
+    std::optional<long double> Marca;
+
+    bool Activo() const
+    {
+        return Minimo > -std::numeric_limits<long double>::infinity() ||
+               Maximo < std::numeric_limits<long double>::infinity();
+    }
+    bool Admite(long double valor) const
+    {
+        if (Marca && valor == *Marca)
+            return true;
+        const bool sobreMinimo = MinimoAbierto ? valor > Minimo : valor >= Minimo;
+        const bool bajoMaximo = MaximoAbierto ? valor < Maximo : valor <= Maximo;
+        return sobreMinimo && bajoMaximo;
+    }
+};
+
+inline stRangoValido RangoEntre(long double minimo, long double maximo)
+{
+    stRangoValido rango;
+    rango.Minimo = minimo;
+    rango.Maximo = maximo;
+    return rango;
+}
+inline stRangoValido MayorQue(long double minimo)
+{
+    stRangoValido rango = RangoEntre(minimo, std::numeric_limits<long double>::infinity());
+    rango.MinimoAbierto = true;
+    return rango;
+}
+inline stRangoValido ConMarca(stRangoValido rango, long double marca)
+{
+    rango.Marca = marca;
+    return rango;
+}
+
+// The quantities of the elements' data, each with what it can hold.
+namespace magnitud {
+inline const stRangoValido kNoNegativa = RangoEntre(0.0L, std::numeric_limits<long double>::infinity());
+inline const stRangoValido kPositiva = MayorQue(0.0L);
+// Lengths of something that must be there (a pipe section, a stroke, a mesh step, a wall).
+inline const stRangoValido kLongitud = kPositiva;
+// Distances and sizes that may be 0 (a roughness, a bowl that is not there).
+inline const stRangoValido kDistancia = kNoNegativa;
+inline const stRangoValido kDiametro = kPositiva;
+// A size an element keeps at 0 while it is not given (a reference diameter, the sizes of a
+// model the element does not use): never negative.
+inline const stRangoValido kMedidaOpcional = kNoNegativa;
+inline const stRangoValido kArea = kPositiva;
+inline const stRangoValido kVolumen = kPositiva;
+inline const stRangoValido kEspesor = kPositiva;
+inline const stRangoValido kMasa = kNoNegativa;
+inline const stRangoValido kPresionAbsoluta = kPositiva;
+inline const stRangoValido kRegimenMotor = kPositiva;
+inline const stRangoValido kCuenta = RangoEntre(1.0L, std::numeric_limits<long double>::infinity());
+// In degrees Celsius: not below absolute zero.
+inline const stRangoValido kTemperaturaC = RangoEntre(-273.15L, std::numeric_limits<long double>::infinity());
+} // namespace magnitud
