@@ -40,7 +40,7 @@ TEST(TablaResultados, AcceptedLayoutsGiveTheirColumns)
         {"A B C *\n1 2\n3 4\n5 6", {"A", "B", "C"}, {{1, 4}, {2, 5}, {3, 6}}},
         {"A\tB\t*\n\n1\t2\r\n\n\t3 4", {"A", "B"}, {{1, 3}, {2, 4}}},
         // Sign, exponent and the forms "%e" writes; an underflow reads as zero.
-        {"A B *\n+1.5 -2.5e+02\n1e-50 3.25E1", {"A", "B"}, {{1.5f, 1e-50f}, {-250.0f, 32.5f}}},
+        {"A B *\n+1.5 -2.5e+02\n1e-50 3.25E1", {"A", "B"}, {{1.5f, 0.0f}, {-250.0f, 32.5f}}},
         // Ending right after the "*": every column empty.
         {"A B C *", {"A", "B", "C"}, {{}, {}, {}}},
         // Names may hold any byte but white space.
