@@ -352,6 +352,12 @@ public:
 
     // Data commands of connections to volumes.
     void mnuDefinirDatosUnionADepositoBaseClick();
+    // The data of one connection edited from the object inspector or the data-copy dialog:
+    // its data dialog for it alone, above the window given; when accepted, each connection of
+    // mismoTipo takes its new data and data-type id, and the edit is an undo step. Connections
+    // no longer on the desk are left out. Returns whether the dialog was accepted.
+    bool DefinirDatosTipoUnion(TUnionADepositoBase* unionDeposito, const std::vector<TUnionADepositoBase*>& mismoTipo,
+                               QWidget* ventana);
 
     // Data commands of engines and cylinders.
     void mnuDatosMotorClick();
