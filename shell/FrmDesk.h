@@ -103,11 +103,14 @@ public:
 
     void ActualizarDibujo() override;
     void DibujarFondo();
+    // A zoom tool's click at (x, y), in the desk's pixels at the current zoom: one step, and
+    // that point shown in the middle of the view.
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
-    // One zoom step in or out (the zoom tools' steps) about a point of the desk, in its pixels
-    // at the current zoom, keeping the current tool and the selection: Ctrl+wheel over the desk.
-    void PasoZoom(bool acercar, std::int32_t x, std::int32_t y);
-    // The same about the middle of the shown part: Ctrl+plus and Ctrl+minus.
+    // One zoom step in or out (the zoom tools' steps) that keeps the desk point shown at
+    // enVista (a place of the view) where it is, keeping the current tool and the selection:
+    // Ctrl+wheel over the desk.
+    void PasoZoom(bool acercar, QPoint enVista);
+    // The same about the middle of the view: Ctrl+plus and Ctrl+minus.
     void PasoZoomCentro(bool acercar);
     void AsignarModoResultadosET(bool modo) override;
     // Asks for a space-time result file and opens the space-time viewer on it.
@@ -500,7 +503,16 @@ private:
     void ActualizarDibujoExcepto(const TObjeto* excepto);
     // The class library's scaling of the window by m/d: every element's bounds and the scroll range.
     void EscalarPor(int m, int d);
-    void AsignarPosicionScroll(long double x, long double y);
+    // One zoom step that shows the desk point (x, y), in pixels at the zoom before the step, at
+    // enVista (the middle of the view when not given).
+    void ZoomAlrededor(std::int16_t herramienta, long double x, long double y, std::optional<QPoint> enVista);
+    // Scrolls so that the desk point (x, y), in pixels at the current zoom, shows at enVista,
+    // and remembers which point was meant for the middle of the view.
+    void MostrarPuntoEn(long double x, long double y, QPoint enVista);
+    // The desk point in the middle of the view, in pixels at the current zoom: the one the last
+    // zoom step meant to put there while the view has not been scrolled since (the scroll
+    // range may not have let it show there), else the one shown.
+    std::pair<long double, long double> CentroVista() const;
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
@@ -631,4 +643,12 @@ private:
     platform::Pen plumaFondoVacio_;
     platform::Brush brochaFondoVacio_;
     std::optional<QPoint> posicionFondoVacio_;
+    // What the last zoom step left: the desk point meant for the middle of the view, in pixels
+    // at zoom 100, and the zoom and scroll position it gave.
+    struct stCentroZoom {
+        long double X, Y;
+        std::int32_t Zoom;
+        int ScrollX, ScrollY;
+    };
+    std::optional<stCentroZoom> centroZoom_;
 };

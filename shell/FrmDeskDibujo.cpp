@@ -152,19 +152,39 @@ void TfrmDesk::EscalarPor(int m, int d)
     pnlFondo->resize(MulDiv(RangoHorizontal(), m, d), MulDiv(RangoVertical(), m, d));
 }
 
-void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
+void TfrmDesk::MostrarPuntoEn(long double x, long double y, QPoint enVista)
 {
-    scrFondo->verticalScrollBar()->setValue(TruncL(y - height() / 2));
-    scrFondo->horizontalScrollBar()->setValue(TruncL(x - width() / 2));
+    QScrollBar* h = scrFondo->horizontalScrollBar();
+    QScrollBar* v = scrFondo->verticalScrollBar();
+    h->setValue(TruncL(x - enVista.x()));
+    v->setValue(TruncL(y - enVista.y()));
+    const QWidget* vista = scrFondo->viewport();
+    const long double f = ZoomFactor(PorcentajeZoom);
+    centroZoom_ = stCentroZoom{(x - enVista.x() + vista->width() / 2) / f, (y - enVista.y() + vista->height() / 2) / f,
+                               PorcentajeZoom, h->value(), v->value()};
 }
 
-void TfrmDesk::PasoZoom(bool acercar, std::int32_t x, std::int32_t y)
+std::pair<long double, long double> TfrmDesk::CentroVista() const
+{
+    const int x = scrFondo->horizontalScrollBar()->value(), y = scrFondo->verticalScrollBar()->value();
+    if (centroZoom_ && centroZoom_->Zoom == PorcentajeZoom && centroZoom_->ScrollX == x && centroZoom_->ScrollY == y) {
+        const long double f = ZoomFactor(PorcentajeZoom);
+        return {centroZoom_->X * f, centroZoom_->Y * f};
+    }
+    const QWidget* vista = scrFondo->viewport();
+    return {x + vista->width() / 2, y + vista->height() / 2};
+}
+
+void TfrmDesk::PasoZoom(bool acercar, QPoint enVista)
 {
     // At the first or last step there is nothing to do.
     if (acercar ? PorcentajeZoom >= 100 : PorcentajeZoom <= 20)
         return;
     const std::int16_t herramienta = HerramientaActual;
-    CambiarZoom(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, x, y);
+    const QWidget* vista = scrFondo->viewport();
+    const auto [cx, cy] = CentroVista();
+    ZoomAlrededor(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, cx + enVista.x() - vista->width() / 2,
+                  cy + enVista.y() - vista->height() / 2, enVista);
     // The zoom tools leave the selection tool chosen; a key or the wheel keeps the user's tool.
     if (herramienta != CodigoTipo::Seleccion)
         principal_->SeleccionarHerramienta(herramienta);
@@ -173,8 +193,7 @@ void TfrmDesk::PasoZoom(bool acercar, std::int32_t x, std::int32_t y)
 void TfrmDesk::PasoZoomCentro(bool acercar)
 {
     const QWidget* vista = scrFondo->viewport();
-    PasoZoom(acercar, scrFondo->horizontalScrollBar()->value() + vista->width() / 2,
-             scrFondo->verticalScrollBar()->value() + vista->height() / 2);
+    PasoZoom(acercar, QPoint(vista->width() / 2, vista->height() / 2));
 }
 
 bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
@@ -184,8 +203,7 @@ bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
         if (rueda->modifiers() & Qt::ControlModifier) {
             const int giro = rueda->angleDelta().y();
             if (giro != 0) {
-                const QPoint p = pnlFondo->mapFrom(scrFondo->viewport(), rueda->position().toPoint());
-                PasoZoom(giro > 0, p.x(), p.y());
+                PasoZoom(giro > 0, rueda->position().toPoint());
             }
             return true;
         }
@@ -195,32 +213,35 @@ bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
 
 void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)
 {
-    const long double lx = x, ly = y;
+    ZoomAlrededor(herramienta, x, y, std::nullopt);
+}
+
+void TfrmDesk::ZoomAlrededor(std::int16_t herramienta, long double x, long double y, std::optional<QPoint> enVista)
+{
+    const std::int32_t antes = PorcentajeZoom;
     if (herramienta == CodigoTipo::ZoomMas && PorcentajeZoom < 100) {
         if (PorcentajeZoom == 80) {
             EscalarPor(125, 100);
             PorcentajeZoom = 100;
-            AsignarPosicionScroll(lx * 1.25L, ly * 1.25L);
         } else {
             EscalarPor(200, 100);
             PorcentajeZoom *= 2;
-            AsignarPosicionScroll(2 * lx, 2 * ly);
         }
     } else if (herramienta == CodigoTipo::ZoomMenos && PorcentajeZoom > 20) {
-        // The positions use the new zoom fraction, not the scale ratio.
         if (PorcentajeZoom == 100) {
             EscalarPor(80, 100);
             PorcentajeZoom = 80;
-            AsignarPosicionScroll(lx * 0.8L, ly * 0.8L);
-        } else if (PorcentajeZoom == 80) {
-            EscalarPor(50, 100);
-            PorcentajeZoom = 40;
-            AsignarPosicionScroll(lx * 0.4L, ly * 0.4L);
         } else {
             EscalarPor(50, 100);
-            PorcentajeZoom = 20;
-            AsignarPosicionScroll(lx * 0.2L, ly * 0.2L);
+            PorcentajeZoom /= 2;
         }
+    }
+    if (PorcentajeZoom != antes) {
+        // The point moves with the scale of the step, as the elements do; the view's middle
+        // is taken once the scroll bars have followed the new size.
+        const long double escala = static_cast<long double>(PorcentajeZoom) / antes;
+        const QWidget* vista = scrFondo->viewport();
+        MostrarPuntoEn(x * escala, y * escala, enVista.value_or(QPoint(vista->width() / 2, vista->height() / 2)));
     }
     {
         // No element changes its type while the elements are laid out again: the index each
