@@ -489,6 +489,9 @@ private:
     void FormCreate();
     void AsignarTitulo();
     void CrearMenuEdicion();
+    // Hands the Edit group's keys to the main window while this desk is the active one, or
+    // takes them back: two desks holding them would make each key ambiguous.
+    void HabilitarAtajos(bool habilitar);
     std::string NuevoFicheroDeshacer() const;
     // Puts the desk back in the state of a snapshot; false when it cannot be read.
     bool LeerInstantanea(const stDatosUndo& instantanea);

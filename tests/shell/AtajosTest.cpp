@@ -2,6 +2,8 @@
 // question that brings its desk forward.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -123,6 +126,30 @@ TEST_F(AtajosTest, ZoomingOutAndBackInKeepsTheSamePointInView)
         EXPECT_NEAR(despues.x(), antes.x(), 2);
         EXPECT_NEAR(despues.y(), antes.y(), 2);
     }
+}
+
+// A menu closed with Esc leaves the keyboard in the menu bar: the desk's keys still reach the
+// active desk, and no other.
+TEST_F(AtajosTest, DeskKeysReachTheActiveDeskAfterAMenuIsClosedWithEsc)
+{
+    TfrmDesk* primero = desk;
+    TfrmDesk* segundo = NuevoDesk();
+    for (TfrmDesk* d : {primero, segundo}) {
+        CrearObjetoPorTipo(d, CodigoTipo::Ramificacion, 300, 300);
+        d->GuardarDeshacer("x");
+    }
+    ASSERT_EQ(principal->DeskActivo(), segundo);
+    QApplication::setActiveWindow(principal);
+    QMenuBar* barra = principal->menuBar();
+    barra->setActiveAction(segundo->mnuEdicion->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segundo->mnuEdicion->isVisible(); }));
+    QTest::keyClick(segundo->mnuEdicion, Qt::Key_Escape);
+    ASSERT_FALSE(segundo->mnuEdicion->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), barra);
+
+    QTest::keyClick(barra, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(segundo->PilaDeshacer.size(), 1u) << "undone";
+    EXPECT_EQ(primero->PilaDeshacer.size(), 2u) << "another desk's keys do not answer";
 }
 
 TEST_F(AtajosTest, ToolBarButtonsNameTheirCommands)
