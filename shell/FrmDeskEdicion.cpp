@@ -66,10 +66,11 @@ void TfrmDesk::CrearMenuEdicion()
 
 std::string TfrmDesk::NuevoFicheroDeshacer() const
 {
-    // Names come from the same random numbers as the link ids; a name already on disk (another
-    // desk's or another copy of the program's) or held by this stack is drawn again.
+    // Names come from the same random numbers as the link ids, after this run's mark, so that a
+    // later start clears them if this run is killed; a name already on disk (another desk's)
+    // or held by this stack is drawn again.
     for (;;) {
-        const std::string fichero = UserDataDir() + IntToStr(ObtenerNuevoIdTipo()) + ".tmp";
+        const std::string fichero = principal_->FicheroPropio(IntToStr(ObtenerNuevoIdTipo()) + ".tmp");
         if (FileExists(fichero))
             continue;
         bool usado = false;
