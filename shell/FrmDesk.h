@@ -509,13 +509,15 @@ private:
     // One zoom step that shows the desk point (x, y), in pixels at the zoom before the step, at
     // enVista (the middle of the view when not given).
     void ZoomAlrededor(std::int16_t herramienta, long double x, long double y, std::optional<QPoint> enVista);
-    // Scrolls so that the desk point (x, y), in pixels at the current zoom, shows at enVista,
-    // and remembers which point was meant for the middle of the view.
-    void MostrarPuntoEn(long double x, long double y, QPoint enVista);
-    // The desk point in the middle of the view, in pixels at the current zoom: the one the last
-    // zoom step meant to put there while the view has not been scrolled since (the scroll
-    // range may not have let it show there), else the one shown.
-    std::pair<long double, long double> CentroVista() const;
+    // Scrolls so that the desk point (x, y), in pixels at the current zoom, shows at enVista
+    // (the middle of the view when not given), and remembers both.
+    void MostrarPuntoEn(long double x, long double y, std::optional<QPoint> enVista);
+    // The desk point at enVista (the middle of the view when not given), in pixels at the
+    // current zoom. While the view has not been scrolled since the last zoom step, it is taken
+    // from the point that step meant to show, not from what the scroll range let it show.
+    std::pair<long double, long double> PuntoEn(std::optional<QPoint> enVista) const;
+    // One zoom step about the point at enVista (the middle of the view when not given).
+    void PasoZoomEn(bool acercar, std::optional<QPoint> enVista);
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
@@ -646,12 +648,13 @@ private:
     platform::Pen plumaFondoVacio_;
     platform::Brush brochaFondoVacio_;
     std::optional<QPoint> posicionFondoVacio_;
-    // What the last zoom step left: the desk point meant for the middle of the view, in pixels
-    // at zoom 100, and the zoom and scroll position it gave.
-    struct stCentroZoom {
+    // What the last zoom step left: the desk point it meant to show, in pixels at zoom 100, and
+    // where in the view (none: the middle); the zoom and scroll position it gave.
+    struct stPuntoZoom {
         long double X, Y;
+        std::optional<QPoint> EnVista;
         std::int32_t Zoom;
         int ScrollX, ScrollY;
     };
-    std::optional<stCentroZoom> centroZoom_;
+    std::optional<stPuntoZoom> puntoZoom_;
 };

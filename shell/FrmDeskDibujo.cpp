@@ -152,48 +152,51 @@ void TfrmDesk::EscalarPor(int m, int d)
     pnlFondo->resize(MulDiv(RangoHorizontal(), m, d), MulDiv(RangoVertical(), m, d));
 }
 
-void TfrmDesk::MostrarPuntoEn(long double x, long double y, QPoint enVista)
+namespace {
+QPoint Centro(const QWidget* vista) { return {vista->width() / 2, vista->height() / 2}; }
+} // namespace
+
+void TfrmDesk::MostrarPuntoEn(long double x, long double y, std::optional<QPoint> enVista)
 {
+    const QPoint v = enVista.value_or(Centro(scrFondo->viewport()));
     QScrollBar* h = scrFondo->horizontalScrollBar();
-    QScrollBar* v = scrFondo->verticalScrollBar();
-    h->setValue(TruncL(x - enVista.x()));
-    v->setValue(TruncL(y - enVista.y()));
-    const QWidget* vista = scrFondo->viewport();
+    QScrollBar* vertical = scrFondo->verticalScrollBar();
+    h->setValue(TruncL(x - v.x()));
+    vertical->setValue(TruncL(y - v.y()));
     const long double f = ZoomFactor(PorcentajeZoom);
-    centroZoom_ = stCentroZoom{(x - enVista.x() + vista->width() / 2) / f, (y - enVista.y() + vista->height() / 2) / f,
-                               PorcentajeZoom, h->value(), v->value()};
+    puntoZoom_ = stPuntoZoom{x / f, y / f, enVista, PorcentajeZoom, h->value(), vertical->value()};
 }
 
-std::pair<long double, long double> TfrmDesk::CentroVista() const
+std::pair<long double, long double> TfrmDesk::PuntoEn(std::optional<QPoint> enVista) const
 {
     const int x = scrFondo->horizontalScrollBar()->value(), y = scrFondo->verticalScrollBar()->value();
-    if (centroZoom_ && centroZoom_->Zoom == PorcentajeZoom && centroZoom_->ScrollX == x && centroZoom_->ScrollY == y) {
-        const long double f = ZoomFactor(PorcentajeZoom);
-        return {centroZoom_->X * f, centroZoom_->Y * f};
-    }
-    const QWidget* vista = scrFondo->viewport();
-    return {x + vista->width() / 2, y + vista->height() / 2};
+    const QPoint v = enVista.value_or(Centro(scrFondo->viewport()));
+    if (!puntoZoom_ || puntoZoom_->Zoom != PorcentajeZoom || puntoZoom_->ScrollX != x || puntoZoom_->ScrollY != y)
+        return {x + v.x(), y + v.y()};
+    // The same place of the view (both the middle, which moves when the scroll bars come and
+    // go, or the same pointer position) gives the same point; another place is measured from it.
+    const long double f = ZoomFactor(PorcentajeZoom);
+    const QPoint antes = puntoZoom_->EnVista.value_or(Centro(scrFondo->viewport()));
+    if (puntoZoom_->EnVista == enVista)
+        return {puntoZoom_->X * f, puntoZoom_->Y * f};
+    return {puntoZoom_->X * f + v.x() - antes.x(), puntoZoom_->Y * f + v.y() - antes.y()};
 }
 
-void TfrmDesk::PasoZoom(bool acercar, QPoint enVista)
+void TfrmDesk::PasoZoom(bool acercar, QPoint enVista) { PasoZoomEn(acercar, enVista); }
+
+void TfrmDesk::PasoZoomCentro(bool acercar) { PasoZoomEn(acercar, std::nullopt); }
+
+void TfrmDesk::PasoZoomEn(bool acercar, std::optional<QPoint> enVista)
 {
     // At the first or last step there is nothing to do.
     if (acercar ? PorcentajeZoom >= 100 : PorcentajeZoom <= 20)
         return;
     const std::int16_t herramienta = HerramientaActual;
-    const QWidget* vista = scrFondo->viewport();
-    const auto [cx, cy] = CentroVista();
-    ZoomAlrededor(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, cx + enVista.x() - vista->width() / 2,
-                  cy + enVista.y() - vista->height() / 2, enVista);
+    const auto [x, y] = PuntoEn(enVista);
+    ZoomAlrededor(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, x, y, enVista);
     // The zoom tools leave the selection tool chosen; a key or the wheel keeps the user's tool.
     if (herramienta != CodigoTipo::Seleccion)
         principal_->SeleccionarHerramienta(herramienta);
-}
-
-void TfrmDesk::PasoZoomCentro(bool acercar)
-{
-    const QWidget* vista = scrFondo->viewport();
-    PasoZoom(acercar, QPoint(vista->width() / 2, vista->height() / 2));
 }
 
 bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
@@ -240,8 +243,7 @@ void TfrmDesk::ZoomAlrededor(std::int16_t herramienta, long double x, long doubl
         // The point moves with the scale of the step, as the elements do; the view's middle
         // is taken once the scroll bars have followed the new size.
         const long double escala = static_cast<long double>(PorcentajeZoom) / antes;
-        const QWidget* vista = scrFondo->viewport();
-        MostrarPuntoEn(x * escala, y * escala, enVista.value_or(QPoint(vista->width() / 2, vista->height() / 2)));
+        MostrarPuntoEn(x * escala, y * escala, enVista);
     }
     {
         // No element changes its type while the elements are laid out again: the index each
