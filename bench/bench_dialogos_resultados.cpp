@@ -32,7 +32,12 @@ struct Escritorio {
         posicion.Sensores[0].Activado = true;
         for (int i = 0; i < kTubos; ++i) {
             auto* t = new TTubo(desk, 60 + 100 * (i % 60), 60 + 100 * (i / 60), nullptr, nullptr);
-            t->ResMedios = {stResMediosTubo{0.1f, true}, stResMediosTubo{0.2f, i % 2 == 0}};
+            stResMediosTubo cerca{}, lejos{};
+            cerca.Distancia = 0.1f;
+            cerca.TempGas = true;
+            lejos.Distancia = 0.2f;
+            lejos.TempGas = i % 2 == 0;
+            t->ResMedios = {cerca, lejos};
             t->Sensores = {posicion, posicion};
             tubos.push_back(t);
         }

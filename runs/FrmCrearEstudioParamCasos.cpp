@@ -101,7 +101,7 @@ void TfrmCrearEstudioParam::AsignarIdsTipo()
     struct stUnion {
         stVarEstParametricoBase* Primera;  // one study variable of it that binds the id
         bool Cambiada = false;
-        std::map<std::int32_t, std::string> Valores;  // the current text of each property by name
+        std::map<std::int32_t, std::string> Valores = {};  // the current text of each property by name
     };
     std::vector<TObjeto*> orden;
     std::map<TObjeto*, stUnion> uniones;

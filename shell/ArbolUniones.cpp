@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "shell/FrmDesk.h"
 
 using namespace platform;
 
@@ -82,4 +83,17 @@ void TArbolUniones::Vaciar(QTreeWidget* arbol)
     arbol->clear();
     uniones_.clear();
     tipos_.clear();
+}
+
+bool TArbolUniones::Editar(TfrmDesk& desk, QTreeWidgetItem* item, QWidget* ventana) const
+{
+    TUnionADepositoBase* u = Union(item);
+    if (!u)
+        return false;
+    std::vector<TUnionADepositoBase*> mismoTipo;
+    if (EsTipo(item))
+        for (int i = 0; i < item->childCount(); ++i)
+            if (TUnionADepositoBase* otra = Union(item->child(i)))
+                mismoTipo.push_back(otra);
+    return desk.DefinirDatosTipoUnion(u, mismoTipo, ventana);
 }

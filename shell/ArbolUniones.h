@@ -9,6 +9,8 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
+class TfrmDesk;
 class TUnionADepositoBase;
 
 // The inspector's caption of a connection kind ("VALVULA"), by type code; "" for none.
@@ -31,6 +33,11 @@ public:
     bool EsTipo(QTreeWidgetItem* item) const;
     bool EsUnion(QTreeWidgetItem* item) const;
     void Vaciar(QTreeWidget* arbol);
+    // The editing of an item through the desk: a type item's connection in its data dialog,
+    // and when that is accepted every connection of the type takes its data; a connection
+    // item's connection alone. Returns whether the dialog was accepted. The desk's undo step
+    // may rebuild the tree: the item is not used afterwards.
+    bool Editar(TfrmDesk& desk, QTreeWidgetItem* item, QWidget* ventana) const;
 
 private:
     std::map<const QTreeWidgetItem*, TUnionADepositoBase*> uniones_;

@@ -23,6 +23,7 @@ TfrmBiblioteca::TfrmBiblioteca(TfrmDesk* desk, bool* aceptado, TUnionADepositoBa
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setExpandsOnDoubleClick(false);
     auto boton = [this](int mensaje, const char* nombre) {
         auto* b = new QPushButton(ToQ(LoadStr(mensaje)), this);
         b->setObjectName(nombre);
@@ -34,6 +35,8 @@ TfrmBiblioteca::TfrmBiblioteca(TfrmDesk* desk, bool* aceptado, TUnionADepositoBa
     cmdCancelar = boton(502, "cmdCancelar");
     cmdCancelar->setEnabled(true);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TfrmBiblioteca::TreeView1Click);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &TfrmBiblioteca::TreeView1DblClick);
+    connect(cmdCambiarDatos, &QPushButton::clicked, this, &TfrmBiblioteca::cmdCambiarDatosClick);
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmBiblioteca::cmdAceptarClick);
     connect(cmdCancelar, &QPushButton::clicked, this, &TfrmBiblioteca::cmdCancelarClick);
 
@@ -48,7 +51,8 @@ TfrmBiblioteca::TfrmBiblioteca(TfrmDesk* desk, bool* aceptado, TUnionADepositoBa
 
     LlenarArbol();
     TreeView1Click();
-    // The dialog opens with nothing chosen (OK stays enabled when the list is not empty).
+    // The dialog opens with nothing chosen (OK and Data... stay enabled when the list is not
+    // empty).
     {
         const QSignalBlocker bloqueo(TreeView1);
         TreeView1->setCurrentItem(nullptr);
@@ -71,7 +75,22 @@ void TfrmBiblioteca::LlenarArbol()
     TreeView1->expandAll();
 }
 
-void TfrmBiblioteca::TreeView1Click() { cmdAceptar->setEnabled(TreeView1->currentItem() != nullptr); }
+void TfrmBiblioteca::TreeView1Click()
+{
+    const bool elegido = TreeView1->currentItem() != nullptr;
+    cmdAceptar->setEnabled(elegido);
+    cmdCambiarDatos->setEnabled(elegido);
+}
+
+void TfrmBiblioteca::cmdCambiarDatosClick() { TreeView1DblClick(); }
+
+void TfrmBiblioteca::TreeView1DblClick()
+{
+    if (!uniones_.Union(TreeView1->currentItem()))
+        return;
+    uniones_.Editar(*desk_, TreeView1->currentItem(), this);
+    LlenarArbol();
+}
 
 void TfrmBiblioteca::cmdAceptarClick()
 {

@@ -20,9 +20,12 @@ public:
     QPushButton *cmdCambiarDatos, *cmdAceptar, *cmdCancelar;
 
     void LlenarArbol();
-    // OK and Data... are enabled exactly when an item is selected; Data... waits for the
-    // connections' data dialogs and stays disabled.
+    // OK and Data... are enabled exactly when an item is selected.
     void TreeView1Click();
+    // Data... and the double click: the selected type's or connection's data dialog, then the
+    // tree rebuilt.
+    void TreeView1DblClick();
+    void cmdCambiarDatosClick();
     void cmdAceptarClick();
     void cmdCancelarClick();
     const TArbolUniones& Uniones() const { return uniones_; }

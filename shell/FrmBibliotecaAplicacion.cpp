@@ -22,11 +22,15 @@ TfrmBibliotecaAplicacion::TfrmBibliotecaAplicacion(QWidget* owner, TfrmDesk* des
     TreeView1->setHeaderHidden(true);
     TreeView1->setIndentation(35);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setExpandsOnDoubleClick(false);
     lblRecalculando = new QLabel(ToQ(LoadStr(23005)), this);
     lblRecalculando->setAlignment(Qt::AlignCenter);
     cmdCambiarDatos = new QPushButton(ToQ(LoadStr(23003)), this);
     cmdCambiarDatos->setObjectName("cmdCambiarDatos");
     cmdCambiarDatos->setEnabled(false);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &TfrmBibliotecaAplicacion::TreeView1Click);
+    connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, &TfrmBibliotecaAplicacion::TreeView1DblClick);
+    connect(cmdCambiarDatos, &QPushButton::clicked, this, &TfrmBibliotecaAplicacion::cmdCambiarDatosClick);
 
     auto* pila = new QStackedLayout;
     pila->setStackingMode(QStackedLayout::StackAll);
@@ -104,3 +108,39 @@ void TfrmBibliotecaAplicacion::LlenarArbol()
 }
 
 TfrmDesk* TfrmBibliotecaAplicacion::Desk() const { return desk_; }
+
+void TfrmBibliotecaAplicacion::TreeView1Click()
+{
+    QTreeWidgetItem* item = TreeView1->currentItem();
+    if (item)
+        cmdCambiarDatos->setEnabled(uniones_.EsTipo(item) || uniones_.EsUnion(item));
+}
+
+void TfrmBibliotecaAplicacion::cmdCambiarDatosClick() { TreeView1DblClick(); }
+
+void TfrmBibliotecaAplicacion::TreeView1DblClick()
+{
+    QTreeWidgetItem* item = TreeView1->currentItem();
+    if (!desk_ || !uniones_.Union(item))
+        return;
+    // The captions to find the item again: kind, type and, for a connection, its number.
+    QStringList ruta;
+    for (QTreeWidgetItem* i = item; i; i = i->parent())
+        ruta.prepend(i->text(0));
+    uniones_.Editar(*desk_, item, this);
+    LlenarArbol();
+    QTreeWidgetItem* encontrado = nullptr;
+    for (const QString& caption : ruta) {
+        QTreeWidgetItem* siguiente = nullptr;
+        const int n = encontrado ? encontrado->childCount() : TreeView1->topLevelItemCount();
+        for (int i = 0; i < n && !siguiente; ++i) {
+            QTreeWidgetItem* c = encontrado ? encontrado->child(i) : TreeView1->topLevelItem(i);
+            if (c->text(0) == caption)
+                siguiente = c;
+        }
+        if (!siguiente)
+            return;
+        encontrado = siguiente;
+    }
+    TreeView1->setCurrentItem(encontrado);
+}

@@ -18,14 +18,19 @@ public:
     TfrmBibliotecaAplicacion(QWidget* owner, TfrmDesk* desk);
 
     QTreeWidget* TreeView1;
-    // Edits the data of a type or of one connection. The connections' data dialogs are not
-    // part of the program yet: the button stays disabled.
+    // Edits the data of the selected type (all its connections) or of one connection.
     QPushButton* cmdCambiarDatos;
     QLabel* lblRecalculando;
 
     // The window now lists that desk (nullptr: nothing); forgets a desk once it is destroyed.
     void AsignarDesk(TfrmDesk* desk);
     void LlenarArbol();
+    // Data... is enabled on a type or a connection item, disabled on a kind item.
+    void TreeView1Click();
+    // Data... and the double click: the selected type's or connection's data dialog, then the
+    // tree rebuilt with the same item selected where it still exists.
+    void TreeView1DblClick();
+    void cmdCambiarDatosClick();
     TfrmDesk* Desk() const;
     const TArbolUniones& Uniones() const { return uniones_; }
     // Whether the list waits for the window to be shown to be rebuilt.

@@ -1,5 +1,6 @@
 #include "shell/FrmDesk.h"
 
+#include <QAction>
 #include <QMdiArea>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -266,12 +267,25 @@ void TfrmDesk::FormActivate()
     // The desk's Edit group joins the main window's menu bar, before the Window group.
     principal_->menuBar()->insertMenu(principal_->mnuVentana->menuAction(), mnuEdicion);
     AssignAccelerators(principal_->menuBar());
+    HabilitarAtajos(true);
 }
 
 void TfrmDesk::FormDeactivate()
 {
     principal_->cmdGuardarArchivoPreproceso->setEnabled(false);
     principal_->menuBar()->removeAction(mnuEdicion->menuAction());
+    HabilitarAtajos(false);
+}
+
+void TfrmDesk::HabilitarAtajos(bool habilitar)
+{
+    // A key of a desk's own window would answer only while the keyboard is inside the desk.
+    for (QAction* a : {mnuDeshacerOculto, mnuCopiarOculto, mnuPegarOculto, mnuBorrarOculto}) {
+        if (habilitar)
+            principal_->addAction(a);
+        else
+            principal_->removeAction(a);
+    }
 }
 
 bool TfrmDesk::FormCloseQuery()

@@ -103,11 +103,14 @@ public:
 
     void ActualizarDibujo() override;
     void DibujarFondo();
+    // A zoom tool's click at (x, y), in the desk's pixels at the current zoom: one step, and
+    // that point shown in the middle of the view.
     void CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y);
-    // One zoom step in or out (the zoom tools' steps) about a point of the desk, in its pixels
-    // at the current zoom, keeping the current tool and the selection: Ctrl+wheel over the desk.
-    void PasoZoom(bool acercar, std::int32_t x, std::int32_t y);
-    // The same about the middle of the shown part: Ctrl+plus and Ctrl+minus.
+    // One zoom step in or out (the zoom tools' steps) that keeps the desk point shown at
+    // enVista (a place of the view) where it is, keeping the current tool and the selection:
+    // Ctrl+wheel over the desk.
+    void PasoZoom(bool acercar, QPoint enVista);
+    // The same about the middle of the view: Ctrl+plus and Ctrl+minus.
     void PasoZoomCentro(bool acercar);
     void AsignarModoResultadosET(bool modo) override;
     // Asks for a space-time result file and opens the space-time viewer on it.
@@ -352,6 +355,12 @@ public:
 
     // Data commands of connections to volumes.
     void mnuDefinirDatosUnionADepositoBaseClick();
+    // The data of one connection edited from the object inspector or the data-copy dialog:
+    // its data dialog for it alone, above the window given; when accepted, each connection of
+    // mismoTipo takes its new data and data-type id, and the edit is an undo step. Connections
+    // no longer on the desk are left out. Returns whether the dialog was accepted.
+    bool DefinirDatosTipoUnion(TUnionADepositoBase* unionDeposito, const std::vector<TUnionADepositoBase*>& mismoTipo,
+                               QWidget* ventana);
 
     // Data commands of engines and cylinders.
     void mnuDatosMotorClick();
@@ -480,6 +489,9 @@ private:
     void FormCreate();
     void AsignarTitulo();
     void CrearMenuEdicion();
+    // Hands the Edit group's keys to the main window while this desk is the active one, or
+    // takes them back: two desks holding them would make each key ambiguous.
+    void HabilitarAtajos(bool habilitar);
     std::string NuevoFicheroDeshacer() const;
     // Puts the desk back in the state of a snapshot; false when it cannot be read.
     bool LeerInstantanea(const stDatosUndo& instantanea);
@@ -494,7 +506,18 @@ private:
     void ActualizarDibujoExcepto(const TObjeto* excepto);
     // The class library's scaling of the window by m/d: every element's bounds and the scroll range.
     void EscalarPor(int m, int d);
-    void AsignarPosicionScroll(long double x, long double y);
+    // One zoom step that shows the desk point (x, y), in pixels at the zoom before the step, at
+    // enVista (the middle of the view when not given).
+    void ZoomAlrededor(std::int16_t herramienta, long double x, long double y, std::optional<QPoint> enVista);
+    // Scrolls so that the desk point (x, y), in pixels at the current zoom, shows at enVista
+    // (the middle of the view when not given), and remembers both.
+    void MostrarPuntoEn(long double x, long double y, std::optional<QPoint> enVista);
+    // The desk point at enVista (the middle of the view when not given), in pixels at the
+    // current zoom. While the view has not been scrolled since the last zoom step, it is taken
+    // from the point that step meant to show, not from what the scroll range let it show.
+    std::pair<long double, long double> PuntoEn(std::optional<QPoint> enVista) const;
+    // One zoom step about the point at enVista (the middle of the view when not given).
+    void PasoZoomEn(bool acercar, std::optional<QPoint> enVista);
     // Moves the selected elements by (dx, dy), clamped to the drawing area. A drop on the
     // background also carries along the control element of a selected port.
     void MoverSeleccion(int dx, int dy, bool desdeFondo);
@@ -625,4 +648,13 @@ private:
     platform::Pen plumaFondoVacio_;
     platform::Brush brochaFondoVacio_;
     std::optional<QPoint> posicionFondoVacio_;
+    // What the last zoom step left: the desk point it meant to show, in pixels at zoom 100, and
+    // where in the view (none: the middle); the zoom and scroll position it gave.
+    struct stPuntoZoom {
+        long double X, Y;
+        std::optional<QPoint> EnVista;
+        std::int32_t Zoom;
+        int ScrollX, ScrollY;
+    };
+    std::optional<stPuntoZoom> puntoZoom_;
 };

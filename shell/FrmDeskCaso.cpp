@@ -22,13 +22,14 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
     std::string fichero;
     if (!PedirFicheroGuardar(300, "VETRA", 206, NombreFicheroDatos, fichero))
         return 1;
-    NombreFicheroDatos = fichero;
-    NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
-    AsignarTitulo();
     const std::int32_t resultado = EscribirFicheroDatos(fichero);
-    // Writing the case file does not save the project: ProyectoGuardado stays as it is. Only a
-    // file that was written enters the recent list.
+    // Writing the case file does not save the project: ProyectoGuardado stays as it is. The
+    // desk takes the file's names, and the file enters the recent list, only once it is
+    // written: a refused or failed write leaves the desk as it was.
     if (resultado == 0) {
+        NombreFicheroDatos = fichero;
+        NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
+        AsignarTitulo();
         principal_->ActualizarProyectosRecientes(fichero);
         principal_->MostrarEstado(ToQ(LoadStr(30000)) + PathToQ(fichero));
     }

@@ -152,29 +152,51 @@ void TfrmDesk::EscalarPor(int m, int d)
     pnlFondo->resize(MulDiv(RangoHorizontal(), m, d), MulDiv(RangoVertical(), m, d));
 }
 
-void TfrmDesk::AsignarPosicionScroll(long double x, long double y)
+namespace {
+QPoint Centro(const QWidget* vista) { return {vista->width() / 2, vista->height() / 2}; }
+} // namespace
+
+void TfrmDesk::MostrarPuntoEn(long double x, long double y, std::optional<QPoint> enVista)
 {
-    scrFondo->verticalScrollBar()->setValue(TruncL(y - height() / 2));
-    scrFondo->horizontalScrollBar()->setValue(TruncL(x - width() / 2));
+    const QPoint v = enVista.value_or(Centro(scrFondo->viewport()));
+    QScrollBar* h = scrFondo->horizontalScrollBar();
+    QScrollBar* vertical = scrFondo->verticalScrollBar();
+    h->setValue(TruncL(x - v.x()));
+    vertical->setValue(TruncL(y - v.y()));
+    const long double f = ZoomFactor(PorcentajeZoom);
+    puntoZoom_ = stPuntoZoom{x / f, y / f, enVista, PorcentajeZoom, h->value(), vertical->value()};
 }
 
-void TfrmDesk::PasoZoom(bool acercar, std::int32_t x, std::int32_t y)
+std::pair<long double, long double> TfrmDesk::PuntoEn(std::optional<QPoint> enVista) const
+{
+    const int x = scrFondo->horizontalScrollBar()->value(), y = scrFondo->verticalScrollBar()->value();
+    const QPoint v = enVista.value_or(Centro(scrFondo->viewport()));
+    if (!puntoZoom_ || puntoZoom_->Zoom != PorcentajeZoom || puntoZoom_->ScrollX != x || puntoZoom_->ScrollY != y)
+        return {x + v.x(), y + v.y()};
+    // The same place of the view (both the middle, which moves when the scroll bars come and
+    // go, or the same pointer position) gives the same point; another place is measured from it.
+    const long double f = ZoomFactor(PorcentajeZoom);
+    const QPoint antes = puntoZoom_->EnVista.value_or(Centro(scrFondo->viewport()));
+    if (puntoZoom_->EnVista == enVista)
+        return {puntoZoom_->X * f, puntoZoom_->Y * f};
+    return {puntoZoom_->X * f + v.x() - antes.x(), puntoZoom_->Y * f + v.y() - antes.y()};
+}
+
+void TfrmDesk::PasoZoom(bool acercar, QPoint enVista) { PasoZoomEn(acercar, enVista); }
+
+void TfrmDesk::PasoZoomCentro(bool acercar) { PasoZoomEn(acercar, std::nullopt); }
+
+void TfrmDesk::PasoZoomEn(bool acercar, std::optional<QPoint> enVista)
 {
     // At the first or last step there is nothing to do.
     if (acercar ? PorcentajeZoom >= 100 : PorcentajeZoom <= 20)
         return;
     const std::int16_t herramienta = HerramientaActual;
-    CambiarZoom(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, x, y);
+    const auto [x, y] = PuntoEn(enVista);
+    ZoomAlrededor(acercar ? CodigoTipo::ZoomMas : CodigoTipo::ZoomMenos, x, y, enVista);
     // The zoom tools leave the selection tool chosen; a key or the wheel keeps the user's tool.
     if (herramienta != CodigoTipo::Seleccion)
         principal_->SeleccionarHerramienta(herramienta);
-}
-
-void TfrmDesk::PasoZoomCentro(bool acercar)
-{
-    const QWidget* vista = scrFondo->viewport();
-    PasoZoom(acercar, scrFondo->horizontalScrollBar()->value() + vista->width() / 2,
-             scrFondo->verticalScrollBar()->value() + vista->height() / 2);
 }
 
 bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
@@ -184,8 +206,7 @@ bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
         if (rueda->modifiers() & Qt::ControlModifier) {
             const int giro = rueda->angleDelta().y();
             if (giro != 0) {
-                const QPoint p = pnlFondo->mapFrom(scrFondo->viewport(), rueda->position().toPoint());
-                PasoZoom(giro > 0, p.x(), p.y());
+                PasoZoom(giro > 0, rueda->position().toPoint());
             }
             return true;
         }
@@ -195,32 +216,34 @@ bool TfrmDesk::eventFilter(QObject* objeto, QEvent* evento)
 
 void TfrmDesk::CambiarZoom(std::int16_t herramienta, std::int32_t x, std::int32_t y)
 {
-    const long double lx = x, ly = y;
+    ZoomAlrededor(herramienta, x, y, std::nullopt);
+}
+
+void TfrmDesk::ZoomAlrededor(std::int16_t herramienta, long double x, long double y, std::optional<QPoint> enVista)
+{
+    const std::int32_t antes = PorcentajeZoom;
     if (herramienta == CodigoTipo::ZoomMas && PorcentajeZoom < 100) {
         if (PorcentajeZoom == 80) {
             EscalarPor(125, 100);
             PorcentajeZoom = 100;
-            AsignarPosicionScroll(lx * 1.25L, ly * 1.25L);
         } else {
             EscalarPor(200, 100);
             PorcentajeZoom *= 2;
-            AsignarPosicionScroll(2 * lx, 2 * ly);
         }
     } else if (herramienta == CodigoTipo::ZoomMenos && PorcentajeZoom > 20) {
-        // The positions use the new zoom fraction, not the scale ratio.
         if (PorcentajeZoom == 100) {
             EscalarPor(80, 100);
             PorcentajeZoom = 80;
-            AsignarPosicionScroll(lx * 0.8L, ly * 0.8L);
-        } else if (PorcentajeZoom == 80) {
-            EscalarPor(50, 100);
-            PorcentajeZoom = 40;
-            AsignarPosicionScroll(lx * 0.4L, ly * 0.4L);
         } else {
             EscalarPor(50, 100);
-            PorcentajeZoom = 20;
-            AsignarPosicionScroll(lx * 0.2L, ly * 0.2L);
+            PorcentajeZoom /= 2;
         }
+    }
+    if (PorcentajeZoom != antes) {
+        // The point moves with the scale of the step, as the elements do; the view's middle
+        // is taken once the scroll bars have followed the new size.
+        const long double escala = static_cast<long double>(PorcentajeZoom) / antes;
+        MostrarPuntoEn(x * escala, y * escala, enVista);
     }
     {
         // No element changes its type while the elements are laid out again: the index each

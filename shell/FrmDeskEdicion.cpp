@@ -47,14 +47,15 @@ void TfrmDesk::CrearMenuEdicion()
     connect(mnuBorrar, &QAction::triggered, this, &TfrmDesk::mnuBorrarClick);
     connect(mnuNumerarObjetos, &QAction::triggered, this, &TfrmDesk::mnuNumerarObjetosClick);
 
-    // Hidden twins that carry the shortcuts whatever the state of the visible entries.
+    // Hidden twins that carry the shortcuts whatever the state of the visible entries. The
+    // main window holds those of its active desk (HabilitarAtajos), so that they answer
+    // wherever the keyboard is in it: the menu bar keeps it after a menu is closed with Esc.
     auto oculta = [this](const char* nombre, const QKeySequence& tecla, void (TfrmDesk::*orden)()) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
         a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
         connect(a, &QAction::triggered, this, orden);
-        addAction(a);
         return a;
     };
     mnuDeshacerOculto = oculta("mnuDeshacerOculto", QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmDesk::mnuDeshacerClick);
@@ -65,10 +66,11 @@ void TfrmDesk::CrearMenuEdicion()
 
 std::string TfrmDesk::NuevoFicheroDeshacer() const
 {
-    // Names come from the same random numbers as the link ids; a name already on disk (another
-    // desk's or another copy of the program's) or held by this stack is drawn again.
+    // Names come from the same random numbers as the link ids, after this run's mark, so that a
+    // later start clears them if this run is killed; a name already on disk (another desk's)
+    // or held by this stack is drawn again.
     for (;;) {
-        const std::string fichero = UserDataDir() + IntToStr(ObtenerNuevoIdTipo()) + ".tmp";
+        const std::string fichero = principal_->FicheroPropio(IntToStr(ObtenerNuevoIdTipo()) + ".tmp");
         if (FileExists(fichero))
             continue;
         bool usado = false;

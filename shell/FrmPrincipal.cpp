@@ -12,9 +12,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/Objeto.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -52,13 +54,31 @@ TfrmPrincipal::TfrmPrincipal(QWidget* owner) : QMainWindow(owner)
 
     CrearPaleta();
 
-    // The copy file of an earlier run is cleared, but not while another run may still paste it.
+    // The files of runs that are gone are cleared (the mark does that); the copy file of an
+    // earlier run too, but not while another run may still paste it.
     FicheroCopyPaste = UserDataDir() + "copypaste";
     marcaInstancia_ = std::make_unique<InstanceMark>();
-    if (!marcaInstancia_->OthersRunning() && FileExists(FicheroCopyPaste))
-        DeleteFile(FicheroCopyPaste);
+    if (!marcaInstancia_->OthersRunning()) {
+        if (FileExists(FicheroCopyPaste))
+            DeleteFile(FicheroCopyPaste);
+        BorrarInstantaneasAntiguas();
+    }
 
     cmdMostrarHintsClick();
+}
+
+std::string TfrmPrincipal::FicheroPropio(const std::string& nombre) const { return marcaInstancia_->OwnFile(nombre); }
+
+void TfrmPrincipal::BorrarInstantaneasAntiguas()
+{
+    // Earlier versions named undo snapshots by a number alone, with no run to tell whose.
+    const std::string carpeta = UserDataDir();
+    for (const DirEntry& e : ListDirectory(carpeta)) {
+        const std::string& n = e.name;
+        if (e.isFile && n.size() > 4 && n.compare(n.size() - 4, 4, ".tmp") == 0 &&
+            std::all_of(n.begin(), n.end() - 4, [](char c) { return c >= '0' && c <= '9'; }))
+            DeleteFile(carpeta + n);
+    }
 }
 
 TfrmPrincipal::~TfrmPrincipal()

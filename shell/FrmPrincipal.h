@@ -69,6 +69,9 @@ public:
     TfrmCustomObjects* frmCustomObjects = nullptr;
     TfrmBibliotecaAplicacion* frmBibliotecaAplicacion = nullptr;
     std::string FicheroCopyPaste;
+    // The path of a file of this run alone in the per-user folder (an undo snapshot): a later
+    // start removes it once this run is gone, however it ended.
+    std::string FicheroPropio(const std::string& nombre) const;
     std::deque<std::string> ProyectosRecientes;
     bool GridActivo = true;
     platform::TColor ColorFondo = 16777215;
@@ -183,6 +186,8 @@ private:
     void DeskActivado(QMdiSubWindow* ventana);
     TfrmCustomObjects* BibliotecaObjetos();
     TfrmBibliotecaAplicacion* BibliotecaAplicacion(TfrmDesk* desk);
+    // Removes the undo snapshots of earlier versions, named by a number alone.
+    static void BorrarInstantaneasAntiguas();
 
     bool mostrado_ = false;
     TfrmDesk* deskActivo_ = nullptr;

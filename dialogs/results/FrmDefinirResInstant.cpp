@@ -25,7 +25,7 @@ const stTablaCajas<TCompresorTornillo> kTornillo{11500, NumeroElemento<TCompreso
     {{"pnlVariables", {"chkObtenerResInstant", 11501, Campo(&TCompresorTornillo::ResInstantPedidos)},
       {{"chkPotencia", 11502, [](TCompresorTornillo& c) { return &c.ResInstant.PotenciaConsumida; }},
        {"chkGasto", 11503, [](TCompresorTornillo& c) { return &c.ResInstant.GastoSuministrado; }},
-       {"chkPresionSalida", 11504, [](TCompresorTornillo& c) { return &c.ResInstant.PresionSalida; }}}}}};
+       {"chkPresionSalida", 11504, [](TCompresorTornillo& c) { return &c.ResInstant.PresionSalida; }}}, {}}}};
 
 // The record keeps efficiency, power and compression ratio first; the form shows the ratio
 // first.
@@ -37,7 +37,7 @@ const stTablaCajas<TCompresor> kCompresor{5700, NumeroPropio(&TCompresor::NumCom
        {"chkGasto", 5705, Posicion(&TCompresor::ResInstant, 3)},
        {"chkGastoCorregido", 5706, Posicion(&TCompresor::ResInstant, 4)},
        {"chkRegimenCorregido", 5707, Posicion(&TCompresor::ResInstant, 5)},
-       {"chkGamma", 5708, Posicion(&TCompresor::ResInstant, 6)}}}}};
+       {"chkGamma", 5708, Posicion(&TCompresor::ResInstant, 6)}}, {}}}};
 
 template <class D>
 stTablaCajas<D> TablaDeposito()
@@ -49,7 +49,7 @@ stTablaCajas<D> TablaDeposito()
                {"chkVolumen", 5406, [](D& d) { return &d.ResInstant.Volumen; }},
                {"chkMasa", 5407, [](D& d) { return &d.ResInstant.Masa; }},
                {"chkFraccionMasica", 5409, [](D& d) { return &d.ResInstant.FraccionMasicaEspecies; }},
-               {"chkGamma", 5410, [](D& d) { return &d.ResInstant.RelacionCalores; }}}}}};
+               {"chkGamma", 5410, [](D& d) { return &d.ResInstant.RelacionCalores; }}}, {}}}};
 }
 // Bound through the family base: a turbine or venturi edits its plenum request here.
 const stTablaCajas<TDepositoVolCteBase> kDepositoVolCteBase = TablaDeposito<TDepositoVolCteBase>();
@@ -63,7 +63,7 @@ const stTablaCajas<TTurbina> kTurbina{5500, NumeroElemento<TTurbina>(),
        {"chkRelacionCinematica", 5511, [](TTurbina& t) { return &t.ResInstant.RelacionCinematica; }},
        {"chkGastoCorregido", 5512, [](TTurbina& t) { return &t.ResInstant.GastoCorregido; }},
        {"chkRegimenCorregido", 5513, [](TTurbina& t) { return &t.ResInstant.RegimenCorregido; }},
-       {"chkRelacionExpansion", 5514, [](TTurbina& t) { return &t.ResInstant.RelacionExpansion; }}}}}};
+       {"chkRelacionExpansion", 5514, [](TTurbina& t) { return &t.ResInstant.RelacionExpansion; }}}, {}}}};
 
 const stTablaCajas<TVenturi> kVenturi{5600, NumeroElemento<TVenturi>(),
     {{"pnlVariables", {"chkObtenerResInstant", 5601, Campo(&TVenturi::ObtenerResInstant)},
@@ -83,7 +83,7 @@ stGrupoCajas<U> GrupoUnion(const char* panel, const char* caja, int entrada, int
 {
     return {panel, {caja, 5801, [](U& u) { return &u.ResInstant.Obtener; }},
             {{"chkCoefDescargaEntrada", entrada, [](U& u) { return &u.ResInstant.CoefDescargaEntrada; }},
-             {"chkCoefDescargaSalida", salida, [](U& u) { return &u.ResInstant.CoefDescargaSalida; }}}};
+             {"chkCoefDescargaSalida", salida, [](U& u) { return &u.ResInstant.CoefDescargaSalida; }}}, {}};
 }
 
 const stTablaCajas<TUnionADepositoBase> kUnion{5800, NumeroElemento<TUnionADepositoBase>(),
@@ -92,7 +92,7 @@ const stTablaCajas<TUnionADepositoBase> kUnion{5800, NumeroElemento<TUnionADepos
 const stTablaCajas<TUnionADepositoBase> kUnionEntreDepositos{22600, NumeroElemento<TUnionADepositoBase>(),
     {{"pnlVariables",
       {"chkObtenerResInstant", 22601, [](TUnionADepositoBase& u) { return &u.ResInstantEntreDepositos.Obtener; }},
-      {{"chkGastoMasico", 22602, [](TUnionADepositoBase& u) { return &u.ResInstantEntreDepositos.GastoMasico; }}}}}};
+      {{"chkGastoMasico", 22602, [](TUnionADepositoBase& u) { return &u.ResInstantEntreDepositos.GastoMasico; }}}, {}}}};
 
 // The valve's own request above, its request as a connection below.
 const stTablaCajas<TValvulaWasteGate> kWasteGate{5900, NumeroElemento<TValvulaWasteGate>(),
@@ -111,7 +111,7 @@ const stTablaCajas<TLamina> kLamina{10300, NumeroElemento<TLamina>(),
 
 const stTablaCajas<TTurboGrupo> kTurboGrupo{13800, {},
     {{"pnlVariables", {"chkObtenerResInstant", 13801, Campo(&TTurboGrupo::ResInstantPedidos)},
-      {{"chkRegimenTurbo", 13802, Campo(&TTurboGrupo::ResInstant)}}}}};
+      {{"chkRegimenTurbo", 13802, Campo(&TTurboGrupo::ResInstant)}}, {}}}};
 
 const stTablaCajas<TControlador> kControlador{23800, NumeroPropio(&TControlador::NumControlador),
     {{"pnlVariables", {"chkObtenerResInstant", 23801, Campo(&TControlador::ResInstant)},
@@ -120,20 +120,20 @@ const stTablaCajas<TControlador> kControlador{23800, NumeroPropio(&TControlador:
        {"chkSalidaProporcional", 23804, Posicion(&TControlador::SelResInstant, 2)},
        {"chkSalidaIntegral", 23805, Posicion(&TControlador::SelResInstant, 3)},
        {"chkSalidaDerivada", 23806, Posicion(&TControlador::SelResInstant, 4)},
-       {"chkSalidaFiltrada", 23807, Posicion(&TControlador::SelResInstant, 5)}}}}};
+       {"chkSalidaFiltrada", 23807, Posicion(&TControlador::SelResInstant, 5)}}, {}}}};
 
 const stTablaCajas<TTabla1D> kTabla1D{23900, NumeroPropio(&TTabla1D::NumTabla),
     {{"pnlVariables", {"chkObtenerResInstant", 23901, Campo(&TTabla1D::ResInstant)},
-      {{"chkSalida", 23902, Campo(&TTabla1D::ResInstantSalida)}}}}};
+      {{"chkSalida", 23902, Campo(&TTabla1D::ResInstantSalida)}}, {}}}};
 
 const stTablaCajas<TDecisor> kDecisor{24000, NumeroPropio(&TDecisor::NumDecisor),
     {{"pnlVariables", {"chkObtenerResInstant", 24001, Campo(&TDecisor::ResInstant)},
-      {{"chkSalida", 24002, Campo(&TDecisor::ResInstantSalida)}}}}};
+      {{"chkSalida", 24002, Campo(&TDecisor::ResInstantSalida)}}, {}}}};
 
 const stTablaCajas<TSensor> kSensor{24100, NumeroPropio(&TSensor::NumSensor),
     {{"pnlVariables", {"chkObtenerResInstant", 24101, Campo(&TSensor::ResInstant)},
       {{"chkSalida", 24102, Campo(&TSensor::ResInstantSalida)},
-       {"chkEntrada", 24103, Campo(&TSensor::ResInstantEntrada)}}}}};
+       {"chkEntrada", 24103, Campo(&TSensor::ResInstantEntrada)}}, {}}}};
 
 // Thirty boxes in two columns: the left fifteen, then the right fifteen, in record order.
 const stTablaCajas<TCilindro> kCilindro{5200, NumeroElemento<TCilindro>(),
@@ -151,7 +151,7 @@ const stTablaCajas<TCilindro> kCilindro{5200, NumeroElemento<TCilindro>(),
                           {"chkTemperaturaInternaParedCUL", 4227}, {"chkTemperaturaIntermediaParedCUL", 4228},
                           {"chkTemperaturaExternaParedCUL", 4229}, {"chkNIT", 5220},
                           {"chkParInstantaneo", 5224}, {"chkGastoCortocircuito", 5223},
-                          {"chkGastoBlowBy", 5225}, {"chkFraccionMasica", 5226}, {"chkGamma", 5227}})}}};
+                          {"chkGastoBlowBy", 5225}, {"chkFraccionMasica", 5226}, {"chkGamma", 5227}}), {}}}};
 
 // The other selected connections of the valve's own class; the rest of the list is left alone.
 template <class V>

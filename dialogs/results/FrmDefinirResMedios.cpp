@@ -21,21 +21,21 @@ namespace {
 
 const stTablaCajas<TTabla1D> kTabla1D{24400, NumeroPropio(&TTabla1D::NumTabla),
     {{"pnlVariables", {"chkObtenerResMedios", 24401, Campo(&TTabla1D::ResMedios)},
-      {{"chkSalida", 24402, Campo(&TTabla1D::ResMediosSalida)}}}}};
+      {{"chkSalida", 24402, Campo(&TTabla1D::ResMediosSalida)}}, {}}}};
 
 const stTablaCajas<TSensor> kSensor{24200, NumeroPropio(&TSensor::NumSensor),
     {{"pnlVariables", {"chkObtenerResMedios", 24201, Campo(&TSensor::ResMedios)},
       {{"chkSalida", 24202, Campo(&TSensor::ResMediosSalida)},
-       {"chkEntrada", 24203, Campo(&TSensor::ResMediosEntrada)}}}}};
+       {"chkEntrada", 24203, Campo(&TSensor::ResMediosEntrada)}}, {}}}};
 
 const stTablaCajas<TUnionADepositoBase> kUnion{4500, NumeroElemento<TUnionADepositoBase>(),
     {{"pnlVariables", {"chkObtenerResMedios", 4501, [](TUnionADepositoBase& u) { return &u.ResMedios.Obtener; }},
       {{"chkCoefDescargaEntrada", 4502, [](TUnionADepositoBase& u) { return &u.ResMedios.CoefDescargaEntrada; }},
-       {"chkCoefDescargaSalida", 4503, [](TUnionADepositoBase& u) { return &u.ResMedios.CoefDescargaSalida; }}}}}};
+       {"chkCoefDescargaSalida", 4503, [](TUnionADepositoBase& u) { return &u.ResMedios.CoefDescargaSalida; }}}, {}}}};
 
 const stTablaCajas<TTurboGrupo> kTurboGrupo{4400, {},
     {{"pnlVariables", {"chkObtenerResMedios", 4401, Campo(&TTurboGrupo::ResMediosPedidos)},
-      {{"chkRegimenTurbo", 4402, Campo(&TTurboGrupo::ResMedios)}}}}};
+      {{"chkRegimenTurbo", 4402, Campo(&TTurboGrupo::ResMedios)}}, {}}}};
 
 // The turbine's own request, not the plenum one it inherits.
 const stTablaCajas<TTurbina> kTurbina{13600, NumeroElemento<TTurbina>(),
@@ -45,11 +45,11 @@ const stTablaCajas<TTurbina> kTurbina{13600, NumeroElemento<TTurbina>(),
        {"chkRelacionCinematica", 13608, [](TTurbina& t) { return &t.ResMedios.RelacionCinematica; }},
        {"chkGastoCorregido", 13609, [](TTurbina& t) { return &t.ResMedios.GastoCorregido; }},
        {"chkRegimenCorregido", 13610, [](TTurbina& t) { return &t.ResMedios.RegimenCorregido; }},
-       {"chkRelacionExpansion", 13611, [](TTurbina& t) { return &t.ResMedios.RelacionExpansion; }}}}}};
+       {"chkRelacionExpansion", 13611, [](TTurbina& t) { return &t.ResMedios.RelacionExpansion; }}}, {}}}};
 
 const stTablaCajas<TDecisor> kDecisor{24500, NumeroPropio(&TDecisor::NumDecisor),
     {{"pnlVariables", {"chkObtenerResMedios", 24501, Campo(&TDecisor::ResMedios)},
-      {{"chkSalida", 24502, Campo(&TDecisor::ResMediosSalida)}}}}};
+      {{"chkSalida", 24502, Campo(&TDecisor::ResMediosSalida)}}, {}}}};
 
 const stTablaCajas<TControlador> kControlador{24300, NumeroPropio(&TControlador::NumControlador),
     {{"pnlVariables", {"chkObtenerResMedios", 24301, Campo(&TControlador::ResMedios)},
@@ -58,13 +58,13 @@ const stTablaCajas<TControlador> kControlador{24300, NumeroPropio(&TControlador:
        {"chkSalidaProporcional", 24304, Posicion(&TControlador::SelResMedios, 2)},
        {"chkSalidaIntegral", 24305, Posicion(&TControlador::SelResMedios, 3)},
        {"chkSalidaDerivada", 24306, Posicion(&TControlador::SelResMedios, 4)},
-       {"chkSalidaFiltrada", 24307, Posicion(&TControlador::SelResMedios, 5)}}}}};
+       {"chkSalidaFiltrada", 24307, Posicion(&TControlador::SelResMedios, 5)}}, {}}}};
 
 const stTablaCajas<TCompresorTornillo> kTornillo{11400, NumeroElemento<TCompresorTornillo>(),
     {{"pnlVariables", {"chkObtenerResMedios", 11401, Campo(&TCompresorTornillo::ResMediosPedidos)},
       {{"chkPotencia", 11402, [](TCompresorTornillo& c) { return &c.ResMedios.PotenciaConsumida; }},
        {"chkGasto", 11403, [](TCompresorTornillo& c) { return &c.ResMedios.GastoSuministrado; }},
-       {"chkPresionSalida", 11404, [](TCompresorTornillo& c) { return &c.ResMedios.PresionSalida; }}}}}};
+       {"chkPresionSalida", 11404, [](TCompresorTornillo& c) { return &c.ResMedios.PresionSalida; }}}, {}}}};
 
 // Pressure first on the form, although it is the record's second flag.
 template <class D>
@@ -74,7 +74,7 @@ stTablaCajas<D> TablaDeposito()
             {{"pnlVariables", {"chkObtenerResMedios", 13901, [](D& d) { return &d.ObtenerResMedios; }},
               {{"chkPresion", 13902, [](D& d) { return &d.ResMedios.Presion; }},
                {"chkTemperatura", 13903, [](D& d) { return &d.ResMedios.Temperatura; }},
-               {"chkFraccionMasica", 13906, [](D& d) { return &d.ResMedios.FraccionMasicaEspecies; }}}}}};
+               {"chkFraccionMasica", 13906, [](D& d) { return &d.ResMedios.FraccionMasicaEspecies; }}}, {}}}};
 }
 const stTablaCajas<TDepositoVolVariable> kDepositoVolVariable = TablaDeposito<TDepositoVolVariable>();
 // Bound through the family base: a turbine or venturi edits its plenum request here.
@@ -96,7 +96,7 @@ const stTablaCajas<TVenturi> kVenturi{22100, NumeroElemento<TVenturi>(),
 const stTablaCajas<TUnionADepositoBase> kUnionEntreDepositos{22500, NumeroElemento<TUnionADepositoBase>(),
     {{"pnlVariables",
       {"chkObtenerResMedios", 22501, [](TUnionADepositoBase& u) { return &u.ResMediosEntreDepositos.Obtener; }},
-      {{"chkGastoMasico", 22502, [](TUnionADepositoBase& u) { return &u.ResMediosEntreDepositos.GastoMasico; }}}}}};
+      {{"chkGastoMasico", 22502, [](TUnionADepositoBase& u) { return &u.ResMediosEntreDepositos.GastoMasico; }}}, {}}}};
 
 const stTablaCajas<TCompresor> kCompresor{13700, NumeroPropio(&TCompresor::NumCompresor),
     {{"pnlVariables", {"chkObtenerResMedios", 13701, Campo(&TCompresor::ResMediosPedidos)},
@@ -105,7 +105,7 @@ const stTablaCajas<TCompresor> kCompresor{13700, NumeroPropio(&TCompresor::NumCo
        {"chkRelCompresion", 13704, Posicion(&TCompresor::ResMedios, 2)},
        {"chkGasto", 13705, Posicion(&TCompresor::ResMedios, 3)},
        {"chkGastoCorregido", 13706, Posicion(&TCompresor::ResMedios, 4)},
-       {"chkRegimenCorregido", 13707, Posicion(&TCompresor::ResMedios, 5)}}}}};
+       {"chkRegimenCorregido", 13707, Posicion(&TCompresor::ResMedios, 5)}}, {}}}};
 
 // Flags 16 to 18 are the cylinder head's wall temperatures (their messages read as the
 // piston's).
@@ -123,7 +123,7 @@ const stTablaCajas<TCilindro> kCilindro{4200, NumeroElemento<TCilindro>(),
                           {"chkAFRcalculado", 4230}, {"chkMasaBlowBy", 4231}, {"chkMasaAdmision", 4232},
                           {"chkMasaEscape", 4233}, {"chkMasaCortocircuito", 4234},
                           {"chkTemperaturaMedia", 4235}, {"chkSwirl", 4236},
-                          {"chkRendimientoVolumetrico", 4237}})}}};
+                          {"chkRendimientoVolumetrico", 4237}}), {}}}};
 
 } // namespace
 

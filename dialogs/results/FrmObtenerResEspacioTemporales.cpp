@@ -10,7 +10,7 @@ namespace {
 template <class T>
 stTablaCajas<T> Tabla()
 {
-    return {4600, {}, {{nullptr, {"chkObtenerResEspacioTemporales", 4601, Campo(&T::ObtenerResET)}, {}}}, false};
+    return {4600, {}, {{nullptr, {"chkObtenerResEspacioTemporales", 4601, Campo(&T::ObtenerResET)}, {}, {}}}, false};
 }
 const stTablaCajas<TTubo> kTubo = Tabla<TTubo>();
 const stTablaCajas<TDepositoBase> kDeposito = Tabla<TDepositoBase>();

@@ -443,19 +443,33 @@ TEST_F(EscrituraCasoTest, TheDeskAsksForTheCaseFileAndTakesItsName)
     EXPECT_EQ(ui->fileRequests.size(), 3u);
 }
 
-// Only a case file that was written enters the recent list and is named in the status bar:
-// a save the check refuses leaves both as they were.
-TEST_F(EscrituraCasoTest, OnlyAWrittenCaseFileEntersTheRecentList)
+// Only a case file that was written names the desk, enters the recent list and is named in
+// the status bar: a save the check refuses, or one that fails, leaves them as they were.
+TEST_F(EscrituraCasoTest, OnlyAWrittenCaseFileNamesTheDeskAndEntersTheRecentList)
 {
     Red red{desk};
     TDepositoVolCte* deposito = red.Deposito(1);
     auto* wasteGate = red.Rama<TValvulaWasteGate>(deposito, 1, 1);
     const std::string antes = principal->ProyectosRecientes.front();
+    const std::string datos = desk->NombreFicheroDatos, proyecto = desk->NombreFicheroPCS;
+    const QString titulo = desk->windowTitle();
+    auto sinCambios = [&] {
+        EXPECT_EQ(principal->ProyectosRecientes.front(), antes);
+        EXPECT_TRUE(principal->statusBar()->currentMessage().isEmpty());
+        EXPECT_EQ(desk->NombreFicheroDatos, datos);
+        EXPECT_EQ(desk->NombreFicheroPCS, proyecto);
+        EXPECT_EQ(desk->windowTitle(), titulo);
+    };
     ui->AnswerSaveFile(Ruta("r.VETRA"));
     EXPECT_EQ(desk->GuardarFicheroDatos(""), 1) << "the waste-gate has no control pipe";
     EXPECT_FALSE(platform::FileExists(Ruta("r.VETRA")));
-    EXPECT_EQ(principal->ProyectosRecientes.front(), antes);
-    EXPECT_TRUE(principal->statusBar()->currentMessage().isEmpty());
+    sinCambios();
+
+    wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(0)->IdTubo;
+    ui->AnswerBoxes({platform::IDOK});  // the error of the write
+    ui->AnswerSaveFile(Ruta("falta/r.VETRA"));
+    EXPECT_EQ(desk->GuardarFicheroDatos(""), 1) << "the folder is missing";
+    sinCambios();
 
     wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(0)->IdTubo;
     ui->AnswerBoxes({platform::IDNO});  // the sensors-order report is not saved

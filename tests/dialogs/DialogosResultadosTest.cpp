@@ -542,8 +542,9 @@ TEST_F(DialogosResultadosTest, OrdenesDelDesk)
             ASSERT_FALSE(ui->dialogs.empty());
             EXPECT_EQ(ui->dialogs.back(), o.Clase);
             EXPECT_EQ(Instantaneas(), antes + (aceptar ? 1 : 0));
-            if (aceptar)
+            if (aceptar) {
                 EXPECT_EQ(UltimaInstantanea(), LoadStr(o.Descripcion));
+            }
         }
     }
     for (const char* apagada : {"mnuDefinirSensoresUnionDirec", "mnuResultadosInstantaneosUnionDirec"})

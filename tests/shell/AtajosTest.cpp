@@ -2,6 +2,8 @@
 // question that brings its desk forward.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -30,10 +33,9 @@ protected:
         QApplication::setActiveWindow(principal);
     }
     void Tecla(int tecla) { QTest::keyClick(principal, Qt::Key(tecla), Qt::ControlModifier); }
-    void Rueda(int giro, Qt::KeyboardModifiers teclas)
+    void Rueda(int giro, Qt::KeyboardModifiers teclas, QPointF punto = QPointF(100, 80))
     {
         QWidget* vista = desk->scrFondo->viewport();
-        const QPointF punto(100, 80);
         QWheelEvent evento(punto, vista->mapToGlobal(punto), QPoint(), QPoint(0, giro), Qt::NoButton, teclas,
                            Qt::NoScrollPhase, false);
         QApplication::sendEvent(vista, &evento);
@@ -87,6 +89,67 @@ TEST_F(AtajosTest, ZoomKeysAndTheWheelStepTheDeskZoom)
     Rueda(-120, Qt::NoModifier);
     EXPECT_EQ(desk->PorcentajeZoom, 80) << "the plain wheel scrolls";
     EXPECT_GE(desk->scrFondo->verticalScrollBar()->value(), scroll);
+}
+
+// Zooming out and back in keeps the network point under the view's middle (the keys) or under
+// the mouse (Ctrl+wheel), also after steps where the zoomed-out desk fits the view whole.
+TEST_F(AtajosTest, ZoomingOutAndBackInKeepsTheSamePointInView)
+{
+    QScrollBar* h = desk->scrFondo->horizontalScrollBar();
+    QScrollBar* v = desk->scrFondo->verticalScrollBar();
+    // The desk point shown at a place of the view, in pixels at zoom 100.
+    auto punto = [&](QPoint enVista) {
+        const double f = desk->PorcentajeZoom / 100.0;
+        return QPointF((h->value() + enVista.x()) / f, (v->value() + enVista.y()) / f);
+    };
+    struct Caso {
+        int Pasos;
+        bool ConRueda;
+    };
+    for (const Caso c : {Caso{1, false}, Caso{3, false}, Caso{1, true}, Caso{3, true}}) {
+        SCOPED_TRACE(testing::Message() << c.Pasos << (c.ConRueda ? " wheel" : " keys"));
+        h->setValue(700);
+        v->setValue(500);
+        const QWidget* vista = desk->scrFondo->viewport();
+        const QPoint lugar = c.ConRueda ? QPoint(300, 200) : QPoint(vista->width() / 2, vista->height() / 2);
+        const QPointF antes = punto(lugar);
+        for (int giro : {-120, 120}) {
+            for (int i = 0; i < c.Pasos; ++i) {
+                if (c.ConRueda)
+                    Rueda(giro, Qt::ControlModifier, lugar);
+                else
+                    Tecla(giro < 0 ? Qt::Key_Minus : Qt::Key_Plus);
+            }
+        }
+        ASSERT_EQ(desk->PorcentajeZoom, 100);
+        const QPointF despues = punto(c.ConRueda ? lugar : QPoint(vista->width() / 2, vista->height() / 2));
+        EXPECT_NEAR(despues.x(), antes.x(), 2);
+        EXPECT_NEAR(despues.y(), antes.y(), 2);
+    }
+}
+
+// A menu closed with Esc leaves the keyboard in the menu bar: the desk's keys still reach the
+// active desk, and no other.
+TEST_F(AtajosTest, DeskKeysReachTheActiveDeskAfterAMenuIsClosedWithEsc)
+{
+    TfrmDesk* primero = desk;
+    TfrmDesk* segundo = NuevoDesk();
+    for (TfrmDesk* d : {primero, segundo}) {
+        CrearObjetoPorTipo(d, CodigoTipo::Ramificacion, 300, 300);
+        d->GuardarDeshacer("x");
+    }
+    ASSERT_EQ(principal->DeskActivo(), segundo);
+    QApplication::setActiveWindow(principal);
+    QMenuBar* barra = principal->menuBar();
+    barra->setActiveAction(segundo->mnuEdicion->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return segundo->mnuEdicion->isVisible(); }));
+    QTest::keyClick(segundo->mnuEdicion, Qt::Key_Escape);
+    ASSERT_FALSE(segundo->mnuEdicion->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), barra);
+
+    QTest::keyClick(barra, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(segundo->PilaDeshacer.size(), 1u) << "undone";
+    EXPECT_EQ(primero->PilaDeshacer.size(), 2u) << "another desk's keys do not answer";
 }
 
 TEST_F(AtajosTest, ToolBarButtonsNameTheirCommands)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "dialogs/data/FrmDefinirDatosValvula.h"
 #include "model/DepositoVolCte.h"
 #include "model/NodoADeposito.h"
 #include "model/Valvula.h"
@@ -48,7 +49,48 @@ protected:
         deposito = new TDepositoVolCte(desk, 400, 300);
     }
     TDepositoVolCte* deposito = nullptr;
+
+    // The cam valve's data dialog answered: OK with the diameter typed in mm, or Cancel.
+    void ResponderValvula(const char* diametro)
+    {
+        ui->OnDialog("TfrmDefinirDatosValvula", [diametro](QDialog* d) {
+            auto* dv = static_cast<TfrmDefinirDatosValvula*>(d);
+            if (!diametro)
+                return int(mrCancel);
+            dv->sgDatos->SeleccionarCelda(1, 1);
+            dv->sgDatos->TerminarEdicion(1, 1, diametro);
+            dv->cmdAceptarClick();
+            return dv->result();
+        });
+    }
+    // The desk's cam valves by number (undo makes them anew).
+    std::map<std::int32_t, TValvula*> Valvulas() const
+    {
+        std::map<std::int32_t, TValvula*> valvulas;
+        for (TValvula* v : desk->BuscarObjetosPorTipo<TValvula>())
+            valvulas[v->NumId] = v;
+        return valvulas;
+    }
 };
+
+// The item of a tree by its path of captions.
+QTreeWidgetItem* Item(QTreeWidget* t, const std::vector<const char*>& ruta)
+{
+    QTreeWidgetItem* item = nullptr;
+    for (const char* caption : ruta) {
+        QTreeWidgetItem* siguiente = nullptr;
+        const int n = item ? item->childCount() : t->topLevelItemCount();
+        for (int i = 0; i < n && !siguiente; ++i) {
+            QTreeWidgetItem* c = item ? item->child(i) : t->topLevelItem(i);
+            if (c->text(0) == caption)
+                siguiente = c;
+        }
+        if (!siguiente)
+            return nullptr;
+        item = siguiente;
+    }
+    return item;
+}
 
 TEST_F(InspectorTest, ListsConnectionsByKindAndDataTypeAndFollowsTheDesk)
 {
@@ -70,7 +112,7 @@ TEST_F(InspectorTest, ListsConnectionsByKindAndDataTypeAndFollowsTheDesk)
                                                "NODO A DEPOSITO", "  Type1", "    7"};
     EXPECT_EQ(Lineas(inspector->TreeView1), esperado);
     EXPECT_EQ(inspector->TreeView1->currentItem(), inspector->TreeView1->topLevelItem(0));
-    EXPECT_FALSE(inspector->cmdCambiarDatos->isEnabled());
+    EXPECT_FALSE(inspector->cmdCambiarDatos->isEnabled()) << "a kind item has no data";
 
     // While shown it follows the desk's snapshots.
     Union<TValvula>(4, 222);
@@ -90,6 +132,108 @@ TEST_F(InspectorTest, ListsConnectionsByKindAndDataTypeAndFollowsTheDesk)
     EXPECT_EQ(inspector->Desk(), nullptr);
     EXPECT_TRUE(Lineas(inspector->TreeView1).empty());
     delete otro;
+}
+
+// Two cam valves of one data type, one of another and a plain connection; the inspector shown.
+class InspectorDatosTest : public InspectorTest {
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        const std::pair<std::int32_t, std::int32_t> valvulas[] = {{1, 111}, {2, 222}, {3, 111}};
+        for (auto [numero, id] : valvulas)
+            Union<TValvula>(numero, id)->Datos.Diametro = 0.03f;
+        Union<TNodoADeposito>(7, 333);
+        desk->GuardarDeshacer("x");
+        desk->ProyectoGuardado = true;
+        principal->mnuBibliotecaAplicacion->trigger();
+        inspector = principal->frmBibliotecaAplicacion;
+        arbol = inspector->TreeView1;
+    }
+    TfrmBibliotecaAplicacion* inspector = nullptr;
+    QTreeWidget* arbol = nullptr;
+};
+
+struct CasoClic {
+    std::vector<const char*> Ruta;
+    bool Habilitado;
+};
+
+TEST_F(InspectorDatosTest, DataIsEnabledOnTypesAndConnectionsOnly)
+{
+    const CasoClic casos[] = {
+        {{"VALVULA", "Type1"}, true},  {{"VALVULA"}, false},      {{"VALVULA", "Type2", "2"}, true},
+        {{"NODO A DEPOSITO"}, false},  {{"NODO A DEPOSITO", "Type1", "7"}, true},
+    };
+    for (const CasoClic& c : casos) {
+        SCOPED_TRACE(c.Ruta.back());
+        QTreeWidgetItem* item = Item(arbol, c.Ruta);
+        ASSERT_NE(item, nullptr);
+        arbol->setCurrentItem(item);
+        EXPECT_EQ(inspector->cmdCambiarDatos->isEnabled(), c.Habilitado);
+    }
+}
+
+// Data... on a type: its first valve's dialog; OK gives the whole type the new data and one new
+// id, the tree is rebuilt with the type selected again, and the edit is an undo step.
+TEST_F(InspectorDatosTest, DataOnATypeEditsEveryConnectionOfItAsOneUndoStep)
+{
+    const std::size_t pasos = desk->PilaDeshacer.size();
+    const std::vector<std::string> antes = Lineas(arbol);
+    arbol->setCurrentItem(Item(arbol, {"VALVULA", "Type1"}));
+    ResponderValvula("40");
+    inspector->cmdCambiarDatos->click();
+
+    EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirDatosValvula"});
+    std::map<std::int32_t, TValvula*> v = Valvulas();
+    EXPECT_EQ(v[1]->Datos.Diametro, 0.04f);
+    EXPECT_EQ(v[3]->Datos.Diametro, 0.04f);
+    EXPECT_EQ(v[2]->Datos.Diametro, 0.03f) << "the other type is left alone";
+    EXPECT_EQ(v[1]->IdTipo, v[3]->IdTipo);
+    EXPECT_NE(v[1]->IdTipo, 111);
+    EXPECT_EQ(Lineas(arbol), antes) << "still one type";
+    EXPECT_EQ(arbol->currentItem(), Item(arbol, {"VALVULA", "Type1"}));
+    EXPECT_TRUE(inspector->cmdCambiarDatos->isEnabled());
+    ASSERT_EQ(desk->PilaDeshacer.size(), pasos + 1);
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(367));
+    EXPECT_FALSE(desk->ProyectoGuardado);
+
+    desk->mnuDeshacerClick();
+    v = Valvulas();
+    for (std::int32_t n : {1, 3}) {
+        EXPECT_EQ(v[n]->Datos.Diametro, 0.03f) << n;
+        EXPECT_EQ(v[n]->IdTipo, 111) << n;
+    }
+    EXPECT_EQ(Lineas(arbol), antes);
+}
+
+// A connection alone: a double click, and OK makes it a type of its own; the path it had is
+// gone, so the selection is the rebuilt tree's first item. Cancel changes nothing.
+TEST_F(InspectorDatosTest, DataOnAConnectionEditsItAloneAndCancelChangesNothing)
+{
+    const std::size_t pasos = desk->PilaDeshacer.size();
+    const std::vector<std::string> antes = Lineas(arbol);
+    arbol->setCurrentItem(Item(arbol, {"VALVULA", "Type1", "3"}));
+    ResponderValvula(nullptr);
+    inspector->TreeView1DblClick();
+    EXPECT_EQ(ui->dialogs.size(), 1u);
+    EXPECT_EQ(Lineas(arbol), antes);
+    EXPECT_EQ(arbol->currentItem(), Item(arbol, {"VALVULA", "Type1", "3"})) << "found again";
+    EXPECT_EQ(desk->PilaDeshacer.size(), pasos);
+    EXPECT_TRUE(desk->ProyectoGuardado);
+
+    ResponderValvula("45");
+    emit arbol->itemDoubleClicked(arbol->currentItem(), 0);
+    std::map<std::int32_t, TValvula*> v = Valvulas();
+    EXPECT_EQ(v[3]->Datos.Diametro, 0.045f);
+    EXPECT_EQ(v[1]->Datos.Diametro, 0.03f);
+    EXPECT_EQ(v[1]->IdTipo, 111);
+    const std::vector<std::string> despues = {"VALVULA", "  Type1", "    1", "  Type2", "    2", "  Type3", "    3",
+                                              "NODO A DEPOSITO", "  Type1", "    7"};
+    EXPECT_EQ(Lineas(arbol), despues);
+    EXPECT_EQ(arbol->currentItem(), arbol->topLevelItem(0));
+    EXPECT_EQ(desk->PilaDeshacer.size(), pasos + 1);
+    EXPECT_FALSE(desk->ProyectoGuardado);
 }
 
 class AsociarTest : public InspectorTest {
@@ -122,7 +266,7 @@ TEST_F(AsociarTest, ClickedAndSelectedConnectionsOfItsKindTakeTheChosenData)
         const std::vector<std::string> esperado = {"Type1", "  1", "  3", "Type2", "  2", "Type3", "  4"};
         EXPECT_EQ(Lineas(d->TreeView1), esperado);
         EXPECT_EQ(d->TreeView1->currentItem(), nullptr);
-        EXPECT_FALSE(d->cmdCambiarDatos->isEnabled());
+        EXPECT_TRUE(d->cmdCambiarDatos->isEnabled()) << "enabled as OK is, by the list it opened with";
         d->TreeView1->setCurrentItem(d->TreeView1->topLevelItem(2));
         EXPECT_TRUE(d->cmdAceptar->isEnabled());
         d->cmdAceptar->click();
@@ -157,6 +301,39 @@ TEST_F(AsociarTest, OkWithNothingChosenAndCancelChangeNothing)
     EXPECT_EQ(v1->IdTipo, 10);
     EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
     EXPECT_EQ(ui->dialogs.size(), 2u);
+}
+
+// Data... in the copy dialog edits the chosen type there and then, as an undo step of its own
+// that stays when the dialog is cancelled; the list is rebuilt, still of the clicked class.
+TEST_F(AsociarTest, DataEditsTheChosenTypeAndTheListFollows)
+{
+    auto* v1 = Union<TValvula>(1, 10);
+    auto* v2 = Union<TValvula>(2, 20);
+    auto* v3 = Union<TValvula>(3, 20);
+    Union<TNodoADeposito>(4, 20);
+    const std::size_t instantaneas = desk->PilaDeshacer.size();
+    ResponderValvula("50");
+    Asociar(v1, [&](TfrmBiblioteca* d) {
+        d->TreeView1->setCurrentItem(d->TreeView1->topLevelItem(1));
+        EXPECT_TRUE(d->cmdCambiarDatos->isEnabled());
+        d->cmdCambiarDatos->click();
+        EXPECT_EQ(Lineas(d->TreeView1), (std::vector<std::string>{"Type1", "  1", "Type2", "  2", "  3"}));
+        EXPECT_EQ(d->TreeView1->currentItem(), d->TreeView1->topLevelItem(0));
+        // A double click on a connection edits it alone.
+        ResponderValvula("55");
+        d->TreeView1->setCurrentItem(Item(d->TreeView1, {"Type2", "3"}));
+        d->TreeView1DblClick();
+        EXPECT_EQ(Lineas(d->TreeView1), (std::vector<std::string>{"Type1", "  1", "Type2", "  2", "Type3", "  3"}));
+        d->cmdCancelar->click();
+        return int(mrCancel);
+    });
+    EXPECT_EQ(ui->dialogs, (std::vector<std::string>{"TfrmBiblioteca", "TfrmDefinirDatosValvula",
+                                                     "TfrmDefinirDatosValvula"}));
+    EXPECT_EQ(v2->Datos.Diametro, 0.05f);
+    EXPECT_EQ(v3->Datos.Diametro, 0.055f);
+    EXPECT_NE(v2->IdTipo, v3->IdTipo);
+    EXPECT_EQ(v1->IdTipo, 10) << "Cancel associates nothing";
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <optional>
 #include <set>
 #include <QGuiApplication>
 #include <QProgressBar>
@@ -98,6 +99,54 @@ TEST_F(PrincipalTest, StartClearsTheCopyFileOnlyWhenNoOtherRunIsAlive)
     arrancar();
     EXPECT_FALSE(FileExists(copia));
     EXPECT_FALSE(QFile::exists(muerta)) << "the dead run's mark is cleared";
+}
+
+// A run's own files (its undo snapshots) carry its mark's name. At start, those of runs that
+// are gone (a mark no process holds, or none at all) are cleared; a live run keeps its mark and
+// its snapshots; the numbered snapshots of earlier versions, whose run cannot be told, only
+// go when no other run is alive. A run that ends clears its own.
+TEST_F(PrincipalTest, StartClearsTheFilesOfRunsThatAreGone)
+{
+    const std::string dir = UserDataDir();
+    auto escribir = [](const std::string& f) {
+        QFile q(PathToQ(f));
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    };
+    auto arrancar = [&] {
+        delete principal;
+        Crear();
+    };
+    auto marcas = [&] { return QDir(PathToQ(dir)).entryList({"instance-*.lock"}, QDir::Files).size(); };
+    const std::string muerta = dir + "instance-999999999-1.lock", suyas[] = {dir + "instance-999999999-1.12.tmp",
+                                                                             dir + "instance-999999999-7.34.tmp"};
+    const std::string antigua = dir + "5678.tmp";
+    for (const std::string& f : {muerta, suyas[0], suyas[1], antigua})
+        escribir(f);
+    std::optional<InstanceMark> otra(std::in_place);
+    const std::string viva = otra->OwnFile("90.tmp");
+    escribir(viva);
+    arrancar();
+    EXPECT_TRUE(FileExists(viva)) << "a live run's snapshot stays";
+    EXPECT_EQ(marcas(), 2) << "its mark and this run's";
+    for (const std::string& f : {muerta, suyas[0], suyas[1]})
+        EXPECT_FALSE(FileExists(f)) << f;
+    EXPECT_TRUE(FileExists(antigua)) << "whose it is cannot be told while another run lives";
+
+    // This run's snapshots are its own.
+    principal->mnuNuevoProyectoClick();
+    ASSERT_EQ(principal->Desks().size(), 1u);
+    const std::string instantanea = principal->Desks()[0]->PilaDeshacer.back().Fichero;
+    EXPECT_EQ(instantanea.rfind(principal->FicheroPropio(""), 0), 0u) << instantanea;
+    EXPECT_TRUE(FileExists(instantanea));
+    // The other run ends and leaves nothing.
+    otra.reset();
+    EXPECT_FALSE(FileExists(viva));
+
+    arrancar();
+    EXPECT_FALSE(FileExists(antigua));
+    EXPECT_EQ(marcas(), 1);
+    EXPECT_EQ(QDir(PathToQ(dir)).entryList({"*.tmp"}, QDir::Files), QStringList{})
+        << "the desk that was not closed took its snapshots with its run";
 }
 
 TEST_F(PrincipalTest, SettingsWrittenAtCloseAreReadAtTheNextStart)
