@@ -49,8 +49,9 @@ TEST_F(GeneracionEstudioTest, CasesAreWrittenUnderTheProjectNameWithTheirValues)
     for (const bool subcarpetas : {true, false}) {
         Vaciar();
         DosTubos();
-        if (subcarpetas)
+        if (subcarpetas) {
             ASSERT_TRUE(QDir().mkdir(PathToQ(dir + "engine_1")));
+        }
         Ajustes([subcarpetas](TfrmDefinirInfoEstudioParam* a) { a->chkCrearSubdirectorios->setChecked(subcarpetas); });
         ui->ExpectBox(LoadStr(16016));
         ventana->cmdCrearArchivoVETRAClick();
