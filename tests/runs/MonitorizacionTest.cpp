@@ -89,11 +89,12 @@ TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
     g->ActualizarResMedios();
     EXPECT_EQ(Puntos(tarde), (P{{1.0f, 300.0f}, {1.1f, 301.0f}, {1.2f, 302.0f}}));
     EXPECT_EQ(Puntos(t1).size(), 3u);
-    Escribir(medios, "TIME P1 T1\n*\n0.0 2.0 400.0\n0.1 2.1 401.0\n0.2 2.2 402.0\n0.3 2.3 403.0");
+    // Written again, longer, with lines of other lengths.
+    Escribir(medios, "TIME P1 T1\n*\n0 2 400\n1 2 401\n2 2 402\n3 2 403\n4 2 404\n5 2 405");
     g->LeerCabeceraResMedios();
     g->ActualizarResMedios();
-    EXPECT_EQ(Puntos(t1).back(), std::make_pair(0.3f, 403.0f)) << "rows go on from each curve's count";
-    EXPECT_EQ(Puntos(t1).size(), 4u);
+    EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}, {3, 403}, {4, 404}, {5, 405}}))
+        << "rows go on from each curve's count";
 }
 
 // A value a float cannot hold, or no number at all, stops the run with the error; the points
