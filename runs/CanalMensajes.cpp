@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -188,9 +189,13 @@ void TCanalMensajes::AsignarProceso(pid_t pid)
 void TCanalMensajes::Aceptar()
 {
     // A new connection first lets the current one say what it queued, which may not happen
-    // while a batch is being applied.
-    if (leyendo_)
+    // while a batch is being applied (a box shown meanwhile runs the event loop): it waits for
+    // the batch's end.
+    if (leyendo_) {
+        if (notificadorEscucha_)
+            notificadorEscucha_->setEnabled(false);
         return;
+    }
     while (escucha_ >= 0) {
         const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (s < 0)
@@ -277,34 +282,43 @@ void TCanalMensajes::LeerPendientes()
 
 void TCanalMensajes::Leer()
 {
-    if (!leyendo_)
-        LeerConexion(kTiempoLoteMs * 1000000LL);
+    if (leyendo_) {
+        // Read again from within a batch's nested event loop: the reading waits for its end.
+        notificadorConexion_->setEnabled(false);
+        return;
+    }
+    LeerConexion(kTiempoLoteMs * 1000000LL);
+}
+
+void TCanalMensajes::ReanudarLectura()
+{
+    if (notificadorConexion_)
+        notificadorConexion_->setEnabled(true);
 }
 
 bool TCanalMensajes::LeerConexion(long long limiteNs)
 {
     QPointer<TCanalMensajes> vivo(this);
     const int conexion = conexion_;
-    // Off while messages are applied, so that a nested event loop cannot read the next one.
     leyendo_ = true;
-    if (notificadorConexion_)
-        notificadorConexion_->setEnabled(false);
-    if (notificadorEscucha_)
-        notificadorEscucha_->setEnabled(false);
     if (avisoLote_)
         avisoLote_(true);
     const long long hasta = limiteNs < 0 ? 0 : AhoraNs() + limiteNs;
-    bool sigue = true;
+    bool sigue = true, vacio = false;
+    int leidos = 0;
     std::string registro;
     while (sigue && conexion_ == conexion && conexion >= 0) {
         const TLectura lectura = LeerRegistro(conexion, registro);
-        if (lectura == TLectura::Nada)
+        if (lectura == TLectura::Nada) {
+            vacio = true;
             break;
+        }
         if (lectura == TLectura::Fin) {
             CerrarConexion();
             sigue = false;
             break;
         }
+        ++leidos;
         // A record longer than the largest message arrives as consecutive messages of that size.
         for (std::size_t desde = 0; sigue && (desde < registro.size() || desde == 0); desde += kTamMensaje) {
             if (!manejador_(registro.substr(desde, kTamMensaje))) {
@@ -321,8 +335,17 @@ bool TCanalMensajes::LeerConexion(long long limiteNs)
     if (!vivo)
         return false;
     leyendo_ = false;
-    if (notificadorConexion_ && conexion_ == conexion)
-        notificadorConexion_->setEnabled(true);
+    if (notificadorConexion_ && conexion_ == conexion) {
+        // A solver that talks fast finds the socket empty after each message read: waking for
+        // every one would cost more than the messages. Once a batch has emptied the socket, the
+        // next waits a moment, so that what the solver sends meanwhile comes in one batch.
+        if (vacio && leidos > 1 && limiteNs >= 0) {
+            notificadorConexion_->setEnabled(false);
+            QTimer::singleShot(kPausaMs, Qt::PreciseTimer, notificadorConexion_, [this] { ReanudarLectura(); });
+        } else {
+            notificadorConexion_->setEnabled(true);
+        }
+    }
     if (notificadorEscucha_ && pid_ > 0)
         notificadorEscucha_->setEnabled(true);
     if (avisoLote_)

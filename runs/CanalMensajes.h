@@ -21,6 +21,8 @@ public:
     static constexpr int kTamMensaje = 4096;
     // How long one batch of messages may hold the event loop.
     static constexpr int kTiempoLoteMs = 8;
+    // How long the reading rests after a batch that emptied the socket.
+    static constexpr int kPausaMs = 1;
     // How many parents are walked from a peer looking for the started solver.
     static constexpr int kGeneraciones = 64;
 
@@ -69,6 +71,7 @@ public:
 private:
     void Aceptar();
     void Leer();
+    void ReanudarLectura();
     // Reads what waits on the connection, for at most the given time (negative: no limit);
     // false once the reading ended.
     bool LeerConexion(long long limiteNs);
