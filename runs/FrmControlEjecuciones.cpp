@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLocale>
@@ -138,9 +139,9 @@ void TfrmControlEjecuciones::AjustarColumnas()
     const int anchoHora = medidas.horizontalAdvance(hora) + margen;
     ListView1->setColumnWidth(kColComienzo, anchoHora);
     ListView1->setColumnWidth(kColFin, std::max(anchoHora, medidas.horizontalAdvance(progreso) + margen));
-    // The paths share what is left, a third each.
-    const int resto = width() - ListView1->columnWidth(kColComienzo) - ListView1->columnWidth(kColFin) -
-                      medidas.horizontalAdvance(Texto(10811)) - margen;
+    // The paths share what is left beside the observations, a third each.
+    const int resto = width() - ListView1->columnWidth(kColComienzo) -
+                      ListView1->columnWidth(kColFin) - 2 * medidas.horizontalAdvance(Texto(10811)) - margen;
     for (int c = 0; c < 3; ++c)
         ListView1->setColumnWidth(c, std::max(resto / 3, 8 * medidas.horizontalAdvance('M')));
 }
@@ -643,6 +644,15 @@ bool TfrmControlEjecuciones::FormCloseQuery()
     platform::MessageBox(platform::LoadStr(10806), platform::LoadStr(10807),
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
     return false;
+}
+
+void TfrmControlEjecuciones::showEvent(QShowEvent* event)
+{
+    // The columns share the width the window is first shown with.
+    if (!mostrada_)
+        AjustarColumnas();
+    mostrada_ = true;
+    QWidget::showEvent(event);
 }
 
 void TfrmControlEjecuciones::closeEvent(QCloseEvent* event)

@@ -98,6 +98,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CrearControles();
@@ -118,5 +119,6 @@ private:
 
     QWidget* propietario_;
     std::string* ficheroExe_;
+    bool mostrada_ = false;
     int intervaloFinMs_;
 };

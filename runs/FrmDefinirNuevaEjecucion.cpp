@@ -95,6 +95,7 @@ TfrmDefinirNuevaEjecucion::TfrmDefinirNuevaEjecucion(std::string* exe, bool* ace
     connect(cmdArchivoExe, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoExeClick);
     connect(cmdArchivoDatos, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick);
     connect(cmdArchivoSalida, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick);
+    MostrarNombresSalida();
 }
 
 void TfrmDefinirNuevaEjecucion::cmdArchivoExeClick()
