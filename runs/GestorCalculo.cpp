@@ -423,7 +423,6 @@ void TGestorCalculo::FinalizarCalculo()
     pendiente_ = false;
     ActualizarVentanasGraficas();
     canal_->Cerrar();
-    emit CalculoTerminado();
     if (ventana_)
         ventana_->LanzarSiguientePendiente();
 }
@@ -448,7 +447,6 @@ void TGestorCalculo::Detener()
     CerrarProceso();
     canal_->Cerrar();
     PonerImagen(kIncompleto);
-    emit CalculoTerminado();
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)

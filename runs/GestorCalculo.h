@@ -143,10 +143,6 @@ public:
     stResMonitorizados ResInstantMonitorizados;
     std::time_t HoraComienzo = 0;
 
-signals:
-    // The run ended, was stopped or could not start.
-    void CalculoTerminado();
-
 private:
     void PonerImagen(int imagen);
     void PonerTexto(int columna, const std::string& texto);
