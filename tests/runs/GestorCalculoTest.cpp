@@ -35,13 +35,15 @@ TEST_F(EjecucionesFixture, EndPictureAndObservationsSayHowTheRunEnded)
     struct stCaso {
         std::vector<std::string> guion;
         int imagen;
-        std::string observaciones;  // "" when the run ends by its TERMINAR, before its process
+        std::string observaciones;  // "" when not looked at: the run ends by its TERMINAR, before
+                                    // its process, or by a crash a sanitizer may turn into another
     } casos[] = {
         {{"out hola", "exit 0"}, TGestorCalculo::kSinMensajes, completado},
         {{"connect", "progress 99.7", "sleep 100", "exit 0"}, TGestorCalculo::kIncompleto, completado},
         {{"connect", "progress 100.0", "send TERMINAR"}, TGestorCalculo::kCompleto, ""},
         {{"connect", "send TERMINAR zero", "hang"}, TGestorCalculo::kIncompleto, ""},
-        {{"crash"}, TGestorCalculo::kSinMensajes, completado + " (signal 11)"},
+        {{"crash"}, TGestorCalculo::kSinMensajes, ""},
+        {{"kill 15"}, TGestorCalculo::kSinMensajes, completado + " (signal 15)"},
         {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
         {{"connect", "progress 50", "sleep 100", "kill 9"}, TGestorCalculo::kIncompleto, completado + " (signal 9)"},
     };
@@ -84,6 +86,10 @@ TEST_F(EjecucionesFixture, CasePathGoesAsItsBytes)
     EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kCompleto);
     std::ifstream argumentos(caso + ".argv", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(argumentos), {}), caso + "\n");
+    // The temporary folder cannot remove what its name does not reach.
+    for (const char* resto : {"", ".script", ".argv"})
+        unlink((caso + resto).c_str());
+    rmdir(carpeta.c_str());
 }
 
 // A case file that is not there is not handed to the solver: the row names it, the run stops and
