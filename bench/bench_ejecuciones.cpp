@@ -1,15 +1,31 @@
-// Solver runs with the stand-in solver and real sockets: a run that connects and ends, alone
-// and with a burst of 10,000 progress messages between, from the start to the end applied
-// (goal: the burst applied within 1 s of its end); one update of 20 monitored curves on a
-// 10,000-row mean file with one new row, with the graph window's redraw (goal 10 ms); the
-// start command up to a running child (goal 50 ms).
+// Solver runs with the stand-in solver and real sockets, waited for with a blocking event loop
+// as the program waits.
+// - A burst of progress messages followed by TERMINAR through a run-control window, against
+//   the same solver's messages through a bare SOCK_SEQPACKET socket read by a plain loop:
+//   messages a second from the first one sent to the end applied (goals: at least 10,000 for
+//   10,000 messages; at least 50,000 for 200,000 messages and within 5 times the bare socket),
+//   the delay from the burst's last message to the end applied (goal 50 ms), and the longest
+//   the event loop went without a turn (goal 50 ms).
+// - One update of 20 monitored curves after one new row of the mean file, on files of 100 and
+//   of 100,000 rows (goal 10 ms, the same on both), and the graph window's redraw of those
+//   curves apart.
+// - The start command up to a running child (goal 50 ms).
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMdiArea>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "BenchPrograma.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -23,6 +39,12 @@ void Escribir(const std::string& ruta, const std::string& texto, bool anadir = f
     QFile f(QString::fromStdString(ruta));
     f.open(anadir ? QIODevice::Append : (QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(texto.data(), qint64(texto.size()));
+}
+
+long long AhoraNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 struct Ejecuciones {
@@ -42,71 +64,200 @@ struct Ejecuciones {
 
 Ejecuciones* ejecuciones = nullptr;
 
-void Esperar(TGestorCalculo* g)
+// The steady clock's nanoseconds when the solver sent its burst's first and last message.
+std::pair<long long, long long> TiemposEnvio(const std::string& caso)
 {
-    while (g->EstaCalculando())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QFile f(QString::fromStdString(caso + ".times"));
+    long long primero = 0, ultimo = 0;
+    if (f.open(QIODevice::ReadOnly))
+        std::sscanf(f.readAll().constData(), "%lld %lld", &primero, &ultimo);
+    return {primero, ultimo};
 }
 
-void BM_RafagaProgreso(benchmark::State& state)
+// Runs a blocking event loop until the condition holds, looking every millisecond; gives the
+// moment it held and the longest time between two turns of the loop.
+struct Espera {
+    long long fin = 0;
+    long long hueco = 0;
+};
+Espera EsperarBloqueando(const std::function<bool()>& condicion)
 {
-    const std::string guion = "connect\nburst " + std::to_string(state.range(0)) + "\nsend TERMINAR\n";
-    ejecuciones->ventana.AddEjecucion(ejecuciones->exe, ejecuciones->Caso("rafaga.VETRA", guion), "");
-    TGestorCalculo* g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
-    for (auto _ : state) {
-        const auto inicio = std::chrono::steady_clock::now();
-        g->Lanzar();
-        Esperar(g);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
-    }
+    Espera e;
+    QEventLoop bucle;
+    QTimer reloj;
+    reloj.setTimerType(Qt::PreciseTimer);
+    long long anterior = AhoraNs();
+    QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {
+        const long long ahora = AhoraNs();
+        e.hueco = std::max(e.hueco, ahora - anterior);
+        anterior = ahora;
+        if (condicion()) {
+            e.fin = ahora;
+            bucle.quit();
+        }
+    });
+    reloj.start(1);
+    bucle.exec();
+    return e;
 }
-BENCHMARK(BM_RafagaProgreso)
-    ->Arg(0)
-    ->Arg(10000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
 
-void BM_ActualizarMedios20Curvas(benchmark::State& state)
+void Informar(benchmark::State& state, double mensajes, double porSegundo, double retraso, double hueco)
 {
-    const std::string caso = ejecuciones->Caso("medios.VETRA", "hang\n");
+    state.counters["mensajes"] = mensajes;
+    state.counters["mensajes_s"] = porSegundo;
+    state.counters["retraso_ms"] = retraso;
+    state.counters["hueco_ms"] = hueco;
+}
+
+// The burst through a run of the run-control window; the argument counts messages (a progress
+// report is two of them).
+void BM_RafagaVentana(benchmark::State& state)
+{
+    const long long mensajes = state.range(0);
+    const std::string caso = ejecuciones->Caso("rafaga" + std::to_string(mensajes) + ".VETRA",
+                                               "connect\nburst " + std::to_string(mensajes / 2) + "\nsend TERMINAR\n");
     ejecuciones->ventana.AddEjecucion(ejecuciones->exe, caso, "");
     TGestorCalculo* g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
-    std::string texto = "TIME";
-    for (int c = 1; c <= 20; ++c)
-        texto += " V" + std::to_string(c);
-    texto += "\n*";
-    for (int f = 0; f < 10000; ++f) {
-        texto += "\n" + std::to_string(f * 0.001);
-        for (int c = 1; c <= 20; ++c)
-            texto += " " + std::to_string(c + f * 0.01);
-    }
-    Escribir(g->ResMediosMonitorizados.Fichero, texto);
-    auto* grafica = new TfrmGrafVectorResults(&ejecuciones->area);
-    for (int c = 1; c <= 20; ++c) {
-        auto* curva = new TCurva;
-        curva->NombreX = "TIME";
-        curva->NombreY = "V" + std::to_string(c);
-        curva->AsignarGestorCalculo(g);
-        grafica->AddCurva(curva);
-        g->ResMediosMonitorizados.Curvas.push_back(curva);
-    }
-    g->LeerCabeceraResMedios();
-    g->ActualizarResMedios();
-    int fila = 10000;
+    double porSegundo = 0, retraso = 0, hueco = 0;
     for (auto _ : state) {
-        state.PauseTiming();
+        const long long inicio = AhoraNs();
+        g->Lanzar();
+        const Espera e = EsperarBloqueando([g] { return !g->EstaCalculando(); });
+        const auto [primero, ultimo] = TiemposEnvio(caso);
+        state.SetIterationTime(double(e.fin - inicio) * 1e-9);
+        porSegundo = std::max(porSegundo, double(mensajes + 1) / (double(e.fin - primero) * 1e-9));
+        retraso = std::max(retraso, double(e.fin - ultimo) * 1e-6);
+        hueco = std::max(hueco, double(e.hueco) * 1e-6);
+    }
+    Informar(state, double(mensajes + 1), porSegundo, retraso, hueco);
+}
+BENCHMARK(BM_RafagaVentana)
+    ->Arg(0)
+    ->Arg(10000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// The same solver's burst through a bare socket read by a plain loop.
+void BM_RafagaSocketDesnudo(benchmark::State& state)
+{
+    const long long mensajes = state.range(0);
+    const std::string caso = ejecuciones->Caso("desnudo" + std::to_string(mensajes) + ".VETRA",
+                                               "connect\nburst " + std::to_string(mensajes / 2) + "\nsend TERMINAR\n");
+    const std::string ruta = ejecuciones->dir.filePath("desnudo.sock").toStdString();
+    double porSegundo = 0;
+    for (auto _ : state) {
+        const int escucha = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+        unlink(ruta.c_str());
+        bind(escucha, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion));
+        listen(escucha, 1);
+        QProcess solver;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert("QUARIX_PIPE", QString::fromStdString(ruta));
+        solver.setProcessEnvironment(entorno);
+        const long long inicio = AhoraNs();
+        solver.start(QString::fromStdString(ejecuciones->exe), {QString::fromStdString(caso)});
+        const int conexion = accept(escucha, nullptr, nullptr);
+        static char buffer[65536];
+        long long recibidos = 0;
+        for (;;) {
+            const ssize_t n = recv(conexion, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            ++recibidos;
+            if (n >= 8 && std::memcmp(buffer, "TERMINAR", 8) == 0)
+                break;
+        }
+        const long long fin = AhoraNs();
+        close(conexion);
+        close(escucha);
+        solver.waitForFinished(-1);
+        const auto [primero, ultimo] = TiemposEnvio(caso);
+        (void)ultimo;
+        state.SetIterationTime(double(fin - inicio) * 1e-9);
+        porSegundo = std::max(porSegundo, double(recibidos) / (double(fin - primero) * 1e-9));
+    }
+    Informar(state, double(mensajes + 1), porSegundo, 0, 0);
+}
+BENCHMARK(BM_RafagaSocketDesnudo)
+    ->Arg(10000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A run following 20 curves of a mean file of the given rows.
+struct Medios {
+    TGestorCalculo* g = nullptr;
+    TfrmGrafVectorResults* grafica = nullptr;
+    int fila = 0;
+
+    explicit Medios(int filas)
+    {
+        const std::string caso = ejecuciones->Caso("medios" + std::to_string(filas) + ".VETRA", "hang\n");
+        ejecuciones->ventana.AddEjecucion(ejecuciones->exe, caso, "");
+        g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
+        std::string texto = "TIME";
+        for (int c = 1; c <= 20; ++c)
+            texto += " V" + std::to_string(c);
+        texto += "\n*";
+        for (fila = 0; fila < filas; ++fila)
+            texto += Fila();
+        Escribir(g->ResMediosMonitorizados.Fichero, texto);
+        grafica = new TfrmGrafVectorResults(&ejecuciones->area);
+        for (int c = 1; c <= 20; ++c) {
+            auto* curva = new TCurva;
+            curva->NombreX = "TIME";
+            curva->NombreY = "V" + std::to_string(c);
+            curva->AsignarGestorCalculo(g);
+            grafica->AddCurva(curva);
+            g->ResMediosMonitorizados.Curvas.push_back(curva);
+        }
+        g->ActualizarVentanasGraficas();
+        g->LeerCabeceraResMedios();
+        g->ActualizarResMedios();
+    }
+    ~Medios() { delete grafica; }
+    std::string Fila() const
+    {
         std::string nueva = "\n" + std::to_string(fila * 0.001);
         for (int c = 1; c <= 20; ++c)
             nueva += " " + std::to_string(c + fila * 0.01);
-        Escribir(g->ResMediosMonitorizados.Fichero, nueva, true);
-        ++fila;
-        state.ResumeTiming();
-        g->ActualizarResMedios();
+        return nueva;
     }
-    delete grafica;
+    void NuevaFila()
+    {
+        Escribir(g->ResMediosMonitorizados.Fichero, Fila(), true);
+        ++fila;
+    }
+};
+
+void BM_ActualizarMedios20Curvas(benchmark::State& state)
+{
+    Medios m(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        m.NuevaFila();
+        state.ResumeTiming();
+        m.g->ActualizarResMedios();
+    }
+    state.counters["puntos"] = double(m.g->ResMediosMonitorizados.Curvas.front()->ContarPuntos());
 }
-BENCHMARK(BM_ActualizarMedios20Curvas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ActualizarMedios20Curvas)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The graph window's full redraw of those curves, which the program makes at most at the
+// screen's rate while they grow.
+void BM_RedibujoGrafica20Curvas(benchmark::State& state)
+{
+    Medios m(int(state.range(0)));
+    for (auto _ : state)
+        m.grafica->ActualizarGrafica();
+}
+BENCHMARK(BM_RedibujoGrafica20Curvas)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_ArranqueHastaHijo(benchmark::State& state)
 {

@@ -1,32 +1,90 @@
 #include "runs/CanalMensajes.h"
 
-#include <QDir>
-#include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 // Distinguishes the sockets of one program.
 std::atomic<unsigned> contadorSockets{0};
 
-// The folder at the path is ours and closed to others, or is made so; false when it cannot be.
-bool CarpetaPropia(const std::string& carpeta)
+// The longest name a socket gets inside its folder: "/pipe", a process id, "-", a counter.
+constexpr std::size_t kLargoNombre = 5 + 10 + 1 + 10;
+
+bool CabeSocket(const std::string& carpeta)
 {
-    if (mkdir(carpeta.c_str(), 0700) != 0 && errno != EEXIST)
+    return carpeta.size() + kLargoNombre < sizeof(sockaddr_un::sun_path);
+}
+
+// The folder at the path is ours and closed to others, or is made so; false when it cannot be.
+bool CarpetaPropia(const std::string& carpeta, std::string& error)
+{
+    if (mkdir(carpeta.c_str(), 0700) != 0 && errno != EEXIST) {
+        error = carpeta + ": " + std::strerror(errno);
         return false;
+    }
     struct stat st{};
-    if (lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid())
+    if (lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+        error = carpeta + ": not a folder of this user's own";
         return false;
-    if ((st.st_mode & 0777) != 0700 && chmod(carpeta.c_str(), 0700) != 0)
+    }
+    if ((st.st_mode & 0777) != 0700 && chmod(carpeta.c_str(), 0700) != 0) {
+        error = carpeta + ": " + std::strerror(errno);
         return false;
+    }
     return true;
+}
+
+// The temporary folder as the environment names it, as bytes.
+std::string CarpetaTemporal()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    std::string carpeta = tmp && *tmp ? tmp : "/tmp";
+    while (carpeta.size() > 1 && carpeta.back() == '/')
+        carpeta.pop_back();
+    return carpeta;
+}
+
+// The parent of a process, from /proc; 0 when it cannot be read.
+pid_t Padre(pid_t proceso)
+{
+    char ruta[32];
+    std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
+    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return 0;
+    char texto[512];
+    const ssize_t n = read(f, texto, sizeof texto - 1);
+    close(f);
+    if (n <= 0)
+        return 0;
+    texto[n] = '\0';
+    // "pid (name) state ppid ...": the name may hold blanks and parentheses of its own.
+    const char* cierre = std::strrchr(texto, ')');
+    char estado = 0;
+    int padre = 0;
+    if (!cierre || std::sscanf(cierre + 1, " %c %d", &estado, &padre) != 2)
+        return 0;
+    return pid_t(padre);
+}
+
+long long AhoraNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -38,39 +96,80 @@ TCanalMensajes::TCanalMensajes(TManejador manejador, QObject* parent)
 
 TCanalMensajes::~TCanalMensajes() { Cerrar(); }
 
-std::string TCanalMensajes::CarpetaSockets()
+std::string TCanalMensajes::CarpetaSockets(std::string* error, bool* creada)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    std::string carpeta;
-    if (!runtime.isEmpty())
-        carpeta = runtime.toStdString() + "/quarix";
-    else
-        carpeta = QFile::encodeName(QDir::tempPath()).toStdString() + "/quarix-" + std::to_string(getuid());
-    return CarpetaPropia(carpeta) ? carpeta : std::string();
+    std::string motivo;
+    if (creada)
+        *creada = false;
+    std::vector<std::string> candidatas;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        candidatas.push_back(std::string(runtime) + "/quarix");
+    const std::string temporal = CarpetaTemporal();
+    candidatas.push_back(temporal + "/quarix-" + std::to_string(getuid()));
+    for (const std::string& c : candidatas) {
+        if (!CabeSocket(c)) {
+            motivo = c + ": the socket's path would be too long";
+            continue;
+        }
+        if (CarpetaPropia(c, motivo))
+            return c;
+    }
+    // A fresh folder of our own, where nobody else can have made it first.
+    std::string plantilla = (CabeSocket(temporal + "/quarix-XXXXXX") ? temporal : std::string("/tmp")) + "/quarix-XXXXXX";
+    if (mkdtemp(plantilla.data())) {
+        if (creada)
+            *creada = true;
+        return plantilla;
+    }
+    motivo = plantilla + ": " + std::strerror(errno);
+    if (error)
+        *error = motivo;
+    return {};
+}
+
+bool TCanalMensajes::EsDescendiente(pid_t proceso, pid_t raiz)
+{
+    if (raiz <= 0)
+        return false;
+    for (int i = 0; i <= kGeneraciones && proceso > 0; ++i) {
+        if (proceso == raiz)
+            return true;
+        if (proceso == 1)
+            return false;
+        proceso = Padre(proceso);
+    }
+    return false;
 }
 
 bool TCanalMensajes::Crear()
 {
     Cerrar();
-    const std::string carpeta = CarpetaSockets();
+    error_.clear();
+    bool creada = false;
+    const std::string carpeta = CarpetaSockets(&error_, &creada);
     if (carpeta.empty())
         return false;
+    if (creada)
+        carpetaCreada_ = carpeta;
     const std::string ruta = carpeta + "/pipe" + std::to_string(getpid()) + "-" + std::to_string(++contadorSockets);
     sockaddr_un direccion{};
-    if (ruta.size() >= sizeof(direccion.sun_path))
-        return false;
     direccion.sun_family = AF_UNIX;
     std::memcpy(direccion.sun_path, ruta.c_str(), ruta.size() + 1);
     escucha_ = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (escucha_ < 0)
+    if (escucha_ < 0) {
+        error_ = std::strerror(errno);
+        Cerrar();
         return false;
+    }
     unlink(ruta.c_str());
     if (bind(escucha_, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) != 0) {
+        error_ = ruta + ": " + std::strerror(errno);
         Cerrar();
         return false;
     }
     ruta_ = ruta;
-    if (listen(escucha_, 4) != 0) {
+    if (listen(escucha_, 16) != 0) {
+        error_ = ruta + ": " + std::strerror(errno);
         Cerrar();
         return false;
     }
@@ -89,73 +188,182 @@ void TCanalMensajes::AsignarProceso(pid_t pid)
 
 void TCanalMensajes::Aceptar()
 {
-    for (;;) {
+    // A new connection first lets the current one say what it queued, which may not happen
+    // while a batch is being applied (a box shown meanwhile runs the event loop): it waits for
+    // the batch's end.
+    if (leyendo_) {
+        if (notificadorEscucha_)
+            notificadorEscucha_->setEnabled(false);
+        return;
+    }
+    while (escucha_ >= 0) {
         const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (s < 0)
             return;
         ucred credenciales{};
         socklen_t tam = sizeof(credenciales);
         const bool propio = getsockopt(s, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) == 0 &&
-                            credenciales.uid == getuid() && pid_ > 0 && credenciales.pid == pid_;
+                            credenciales.uid == getuid() && EsDescendiente(credenciales.pid, pid_);
         if (!propio) {
             close(s);
             continue;
         }
-        // One peer only: listening ends and the name goes.
-        delete notificadorEscucha_;
-        notificadorEscucha_ = nullptr;
-        close(escucha_);
-        escucha_ = -1;
-        QuitarFichero();
-        conexion_ = s;
-        notificadorConexion_ = new QSocketNotifier(conexion_, QSocketNotifier::Read, this);
-        connect(notificadorConexion_, &QSocketNotifier::activated, this, &TCanalMensajes::Leer);
-        return;
+        UsarConexion(s);
+    }
+}
+
+void TCanalMensajes::UsarConexion(int socket)
+{
+    if (conexion_ >= 0) {
+        QPointer<TCanalMensajes> vivo(this);
+        LeerConexion(kTiempoLoteMs * 1000000LL);
+        if (!vivo || escucha_ < 0) {
+            // The earlier connection ended the run: the new one has nothing to say to it.
+            close(socket);
+            return;
+        }
+        CerrarConexion();
+    }
+    AdoptarConexion(socket);
+}
+
+void TCanalMensajes::AdoptarConexion(int socket)
+{
+    CerrarConexion();
+    // With credentials passed, every record comes with them, an empty one too, while the
+    // peer's hang-up comes with none: that is how the two are told apart.
+    const int si = 1;
+    setsockopt(socket, SOL_SOCKET, SO_PASSCRED, &si, sizeof si);
+    conexion_ = socket;
+    notificadorConexion_ = new QSocketNotifier(conexion_, QSocketNotifier::Read, this);
+    connect(notificadorConexion_, &QSocketNotifier::activated, this, &TCanalMensajes::Leer);
+}
+
+TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& registro)
+{
+    for (;;) {
+        char sonda = 0;
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        iovec v{&sonda, 1};
+        msghdr m{};
+        m.msg_iov = &v;
+        m.msg_iovlen = 1;
+        m.msg_control = control;
+        m.msg_controllen = sizeof control;
+        const ssize_t largo = recvmsg(socket, &m, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (largo < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK ? TLectura::Nada : TLectura::Fin;
+        }
+        if (largo == 0 && m.msg_controllen == 0)
+            return TLectura::Fin;
+        registro.resize(std::size_t(largo));
+        const ssize_t n = recv(socket, largo > 0 ? registro.data() : &sonda, largo > 0 ? registro.size() : 1,
+                               MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return TLectura::Fin;
+        }
+        registro.resize(std::size_t(n));
+        return TLectura::Mensaje;
     }
 }
 
 void TCanalMensajes::LeerPendientes()
 {
-    if (escucha_ >= 0)
-        Aceptar();
+    if (leyendo_)
+        return;
+    Aceptar();
     if (conexion_ >= 0)
-        Leer();
+        LeerConexion(-1);
 }
 
 void TCanalMensajes::Leer()
 {
-    // Off while messages are applied, so that a nested event loop cannot read the next one.
-    notificadorConexion_->setEnabled(false);
-    const int conexion = conexion_;
-    for (int leidos = 0; leidos < 256 && conexion_ == conexion; ++leidos) {
-        char sonda;
-        const ssize_t largo = recv(conexion_, &sonda, 1, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT);
-        if (largo < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            break;
-        if (largo <= 0) {
-            // End of stream or an error: the reading ends without a word.
-            Cerrar();
-            return;
-        }
-        std::string mensaje(std::size_t(largo), '\0');
-        const ssize_t n = recv(conexion_, mensaje.data(), mensaje.size(), MSG_DONTWAIT);
-        if (n < 0) {
-            Cerrar();
-            return;
-        }
-        mensaje.resize(std::size_t(n));
-        // A message longer than the largest arrives as consecutive messages of that size.
-        for (std::size_t desde = 0; desde < mensaje.size() || desde == 0; desde += kTamMensaje) {
-            if (!manejador_(mensaje.substr(desde, kTamMensaje))) {
-                Cerrar();
-                return;
-            }
-            if (conexion_ != conexion)
-                return;
-        }
+    if (leyendo_) {
+        // Read again from within a batch's nested event loop: the reading waits for its end.
+        notificadorConexion_->setEnabled(false);
+        return;
     }
+    LeerConexion(kTiempoLoteMs * 1000000LL);
+}
+
+void TCanalMensajes::ReanudarLectura()
+{
     if (notificadorConexion_)
         notificadorConexion_->setEnabled(true);
+}
+
+bool TCanalMensajes::LeerConexion(long long limiteNs)
+{
+    QPointer<TCanalMensajes> vivo(this);
+    const int conexion = conexion_;
+    leyendo_ = true;
+    if (avisoLote_)
+        avisoLote_(true);
+    const long long hasta = limiteNs < 0 ? 0 : AhoraNs() + limiteNs;
+    bool sigue = true, vacio = false;
+    int leidos = 0;
+    std::string registro;
+    while (sigue && conexion_ == conexion && conexion >= 0) {
+        const TLectura lectura = LeerRegistro(conexion, registro);
+        if (lectura == TLectura::Nada) {
+            vacio = true;
+            break;
+        }
+        if (lectura == TLectura::Fin) {
+            CerrarConexion();
+            sigue = false;
+            break;
+        }
+        ++leidos;
+        // A record longer than the largest message arrives as consecutive messages of that size.
+        for (std::size_t desde = 0; sigue && (desde < registro.size() || desde == 0); desde += kTamMensaje) {
+            if (!manejador_(registro.substr(desde, kTamMensaje))) {
+                if (vivo)
+                    Cerrar();
+                sigue = false;
+            } else if (!vivo || conexion_ != conexion) {
+                sigue = false;
+            }
+        }
+        if (limiteNs >= 0 && AhoraNs() >= hasta)
+            break;
+    }
+    if (!vivo)
+        return false;
+    leyendo_ = false;
+    if (notificadorConexion_ && conexion_ == conexion) {
+        // A solver that talks fast finds the socket empty after each message read: waking for
+        // every one would cost more than the messages. Once a batch has emptied the socket, the
+        // next waits a moment, so that what the solver sends meanwhile comes in one batch.
+        if (vacio && leidos > 1 && limiteNs >= 0) {
+            notificadorConexion_->setEnabled(false);
+            QTimer::singleShot(kPausaMs, Qt::PreciseTimer, notificadorConexion_, [this] { ReanudarLectura(); });
+        } else {
+            notificadorConexion_->setEnabled(true);
+        }
+    }
+    if (notificadorEscucha_ && pid_ > 0)
+        notificadorEscucha_->setEnabled(true);
+    if (avisoLote_)
+        avisoLote_(false);
+    return sigue;
+}
+
+void TCanalMensajes::CerrarConexion()
+{
+    if (notificadorConexion_) {
+        // It may be the notifier whose signal is being handled: it goes once that is over.
+        notificadorConexion_->setEnabled(false);
+        notificadorConexion_->deleteLater();
+        notificadorConexion_ = nullptr;
+    }
+    if (conexion_ >= 0)
+        close(conexion_);
+    conexion_ = -1;
 }
 
 void TCanalMensajes::QuitarFichero()
@@ -163,21 +371,22 @@ void TCanalMensajes::QuitarFichero()
     if (!ruta_.empty())
         unlink(ruta_.c_str());
     ruta_.clear();
+    if (!carpetaCreada_.empty())
+        rmdir(carpetaCreada_.c_str());
+    carpetaCreada_.clear();
 }
 
 void TCanalMensajes::Cerrar()
 {
-    delete notificadorEscucha_;
-    notificadorEscucha_ = nullptr;
-    if (notificadorConexion_) {
-        notificadorConexion_->setEnabled(false);
-        notificadorConexion_->deleteLater();
-        notificadorConexion_ = nullptr;
+    if (notificadorEscucha_) {
+        notificadorEscucha_->setEnabled(false);
+        notificadorEscucha_->deleteLater();
+        notificadorEscucha_ = nullptr;
     }
+    CerrarConexion();
     if (escucha_ >= 0)
         close(escucha_);
-    if (conexion_ >= 0)
-        close(conexion_);
-    escucha_ = conexion_ = -1;
+    escucha_ = -1;
+    pid_ = 0;
     QuitarFichero();
 }

@@ -2,6 +2,10 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QShowEvent>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMdiArea>
@@ -22,6 +26,9 @@
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
 #include "platform/Files.h"
+#include "viewers/FilaCurva.h"
+#include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvas.h"
 
 namespace {
 
@@ -96,6 +103,8 @@ void TfrmControlEjecuciones::CrearControles()
     lvGrafMonitorizadas->setObjectName("lvGrafMonitorizadas");
     lvGrafMonitorizadas->setRootIsDecorated(false);
     lvGrafMonitorizadas->setHeaderLabels({Texto(10206), Texto(10207), Texto(10208)});
+    connect(lvGrafMonitorizadas, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { lvGrafMonitorizadasClick(item); });
     mmSalidaEjec = new QPlainTextEdit(this);
     mmSalidaEjec->setObjectName("mmSalidaEjec");
     mmSalidaEjec->setReadOnly(true);
@@ -113,8 +122,28 @@ void TfrmControlEjecuciones::CrearControles()
     todo->addLayout(panel);
     todo->addWidget(Splitter1);
     resize(760, 440);
+    AjustarColumnas();
+}
+
+void TfrmControlEjecuciones::AjustarColumnas()
+{
+    // The widest texts the time and progress columns hold: a date and time in the user's short
+    // format, and the progress of a run with more than a hundred hours to go.
+    const QFontMetrics medidas(ListView1->font());
+    const QDateTime muestra(QDate(2088, 12, 28), QTime(23, 58, 58));
+    const QLocale l;
+    const QString hora = l.toString(muestra.time(), QLocale::ShortFormat) + " " +
+                         l.toString(muestra.date(), QLocale::ShortFormat);
+    const QString progreso = Texto(10819) + " 888:88:88 (88.8%)";
+    const int margen = 3 * medidas.horizontalAdvance('M');
+    const int anchoHora = medidas.horizontalAdvance(hora) + margen;
+    ListView1->setColumnWidth(kColComienzo, anchoHora);
+    ListView1->setColumnWidth(kColFin, std::max(anchoHora, medidas.horizontalAdvance(progreso) + margen));
+    // The paths share what is left beside the observations, a third each.
+    const int resto = width() - ListView1->columnWidth(kColComienzo) -
+                      ListView1->columnWidth(kColFin) - 2 * medidas.horizontalAdvance(Texto(10811)) - margen;
     for (int c = 0; c < 3; ++c)
-        ListView1->setColumnWidth(c, width() / 3);
+        ListView1->setColumnWidth(c, std::max(resto / 3, 8 * medidas.horizontalAdvance('M')));
 }
 
 void TfrmControlEjecuciones::CrearMenu()
@@ -267,11 +296,10 @@ void TfrmControlEjecuciones::LanzarSiguientePendiente()
     if (AlgunoCalculando() || lanzandoPendiente)
         return;
     lanzandoPendiente = true;
-    for (int i = 0; i < Filas(); ++i)
-        if (Gestor(i)->Pendiente()) {
+    // A run that could not even start (its case file gone) stops at once: the next one goes.
+    for (int i = 0; i < Filas() && !AlgunoCalculando(); ++i)
+        if (Gestor(i)->Pendiente())
             Gestor(i)->Lanzar();
-            break;
-        }
     lanzandoPendiente = false;
 }
 
@@ -282,8 +310,10 @@ void TfrmControlEjecuciones::cmdAddNuevaEjecucionClick()
     std::vector<std::string> casos;
     if (!DefinirNuevaEjecucion(exe, salida, casos))
         return;
-    for (const std::string& caso : casos)
-        AddEjecucion(exe, caso, salida);
+    // Runs that would share an output file each write their own.
+    const std::vector<std::string> salidas = NombresSalida(salida, casos);
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        AddEjecucion(exe, casos[i], salidas[i]);
 }
 
 void TfrmControlEjecuciones::cmdEjecutarClick()
@@ -496,6 +526,15 @@ void TfrmControlEjecuciones::AsignarPrioridadSeleccionado(int clase)
 {
     if (TGestorCalculo* g = Seleccionado())
         g->AsignarPrioridad(clase);
+    // The entry chosen took the mark; a priority the system refused gives it back.
+    MarcarPrioridad();
+}
+
+void TfrmControlEjecuciones::MarcarPrioridad()
+{
+    const TGestorCalculo* g = Seleccionado();
+    for (QAction* a : mnuEstablecerPrioridad->actions())
+        a->setChecked(g && a->data().toInt() == g->Prioridad());
 }
 
 void TfrmControlEjecuciones::PopupMenu1Popup()
@@ -524,8 +563,7 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
     mnuAbrirProyectoPCS->setEnabled(!FicheroProyecto(true).empty());
     mnuCargarConfigCurvasMonitorizadas->setEnabled(true);
     mnuSalvarConfigCurvasMonitorizadas->setEnabled(g->TieneCurvasMonitorizadas());
-    for (QAction* a : mnuEstablecerPrioridad->actions())
-        a->setChecked(a->data().toInt() == g->Prioridad());
+    MarcarPrioridad();
 }
 
 void TfrmControlEjecuciones::ListView1Click()
@@ -541,6 +579,30 @@ void TfrmControlEjecuciones::ListView1Click()
     mmSalidaEjec->setPlainText(todo);
     mmSalidaEjec->moveCursor(QTextCursor::End);
     mmSalidaEjec->ensureCursorVisible();
+}
+
+void TfrmControlEjecuciones::lvGrafMonitorizadasClick(QTreeWidgetItem* item)
+{
+    if (!item)
+        return;
+    const auto* curva = static_cast<const TCurva*>(item->data(0, Qt::UserRole).value<void*>());
+    auto* grafica = curva ? static_cast<TfrmGrafVectorResults*>(curva->Ventana) : nullptr;
+    if (!grafica)
+        return;
+    for (int i = 0; i < grafica->ContarFilas(); ++i) {
+        TFilaCurva* fila = grafica->Fila(i);
+        if (fila->Curva() != curva)
+            continue;
+        grafica->lvListaCurvas->clearSelection();
+        grafica->lvListaCurvas->setCurrentItem(fila);
+        fila->setSelected(true);
+        grafica->lvListaCurvas->scrollToItem(fila);
+        break;
+    }
+    if (QMdiArea* area = grafica->mdiArea())
+        area->setActiveSubWindow(grafica);
+    grafica->show();
+    grafica->raise();
 }
 
 void TfrmControlEjecuciones::VaciarConsola(const TGestorCalculo* gestor)
@@ -582,6 +644,15 @@ bool TfrmControlEjecuciones::FormCloseQuery()
     platform::MessageBox(platform::LoadStr(10806), platform::LoadStr(10807),
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
     return false;
+}
+
+void TfrmControlEjecuciones::showEvent(QShowEvent* event)
+{
+    // The columns share the width the window is first shown with.
+    if (!mostrada_)
+        AjustarColumnas();
+    mostrada_ = true;
+    QWidget::showEvent(event);
 }
 
 void TfrmControlEjecuciones::closeEvent(QCloseEvent* event)

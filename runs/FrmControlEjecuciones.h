@@ -67,6 +67,9 @@ public:
     QMdiArea* AreaVentanas() const;
     void PopupMenu1Popup();
     void ListView1Click();
+    // The clicked monitored curve's row becomes the selected one in its graph window's curve
+    // list, and that window comes forward.
+    void lvGrafMonitorizadasClick(QTreeWidgetItem* item);
     // False (and the refusal shown) while a run is running.
     bool FormCloseQuery();
 
@@ -95,6 +98,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CrearControles();
@@ -105,11 +109,16 @@ private:
     // Rebuilds the selected run at another place, idle and without monitored curves.
     void MoverSeleccionado(int destino);
     bool AlgunoCalculando() const;
+    // Widths of the run list's columns: the times and the progress text whole.
+    void AjustarColumnas();
+    // Puts the radio mark of the priority menu on the selected run's priority.
+    void MarcarPrioridad();
     // The selected run's file that an open-project entry opens, when it exists ("" otherwise).
     std::string FicheroProyecto(bool pcs) const;
     void ActualizarBotones();
 
     QWidget* propietario_;
     std::string* ficheroExe_;
+    bool mostrada_ = false;
     int intervaloFinMs_;
 };

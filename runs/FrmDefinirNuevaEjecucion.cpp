@@ -4,7 +4,9 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <set>
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -21,7 +23,33 @@ std::string Carpeta(const QLineEdit* caja)
 
 std::string Ruta(const QLineEdit* caja) { return QFile::encodeName(caja->text()).toStdString(); }
 
+// A file name without its extension.
+std::string SinExtension(const std::string& nombre)
+{
+    return nombre.substr(0, nombre.size() - platform::ExtractFileExt(nombre).size());
+}
+
 } // namespace
+
+std::vector<std::string> NombresSalida(const std::string& salida, const std::vector<std::string>& casos)
+{
+    if (salida.empty() || casos.size() <= 1)
+        return std::vector<std::string>(casos.size(), salida);
+    const std::string carpeta = platform::ExtractFilePath(salida);
+    const std::string nombre = platform::ExtractFileName(salida);
+    const std::string extension = platform::ExtractFileExt(nombre);
+    const std::string base = carpeta + SinExtension(nombre) + "_";
+    std::vector<std::string> nombres;
+    std::set<std::string> usados;
+    for (const std::string& caso : casos) {
+        const std::string propio = base + SinExtension(platform::ExtractFileName(caso));
+        std::string candidato = propio + extension;
+        for (int n = 2; !usados.insert(candidato).second; ++n)
+            candidato = propio + "_" + std::to_string(n) + extension;
+        nombres.push_back(candidato);
+    }
+    return nombres;
+}
 
 TfrmDefinirNuevaEjecucion::TfrmDefinirNuevaEjecucion(std::string* exe, bool* aceptado, std::string* salida,
                                                      std::vector<std::string>* casos, QWidget* parent)
@@ -47,19 +75,27 @@ TfrmDefinirNuevaEjecucion::TfrmDefinirNuevaEjecucion(std::string* exe, bool* ace
     fila(0, 10801, lblArchivoExe, txtArchivoExe, cmdArchivoExe, "ArchivoExe");
     fila(1, 10802, lblArchivoDatos, txtArchivoDatos, cmdArchivoDatos, "ArchivoDatos");
     fila(2, 10803, lblArchivoSalida, txtArchivoSalida, cmdArchivoSalida, "ArchivoSalida");
+    txtNombresSalida = new QPlainTextEdit(this);
+    txtNombresSalida->setObjectName("txtNombresSalida");
+    txtNombresSalida->setReadOnly(true);
+    txtNombresSalida->setMaximumHeight(5 * fontMetrics().lineSpacing());
+    txtNombresSalida->setVisible(false);
+    rejilla->addWidget(txtNombresSalida, 6, 0, 1, 2);
     cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);
     cmdCancelar = new QPushButton(ToQ(LoadStr(502)), this);
     for (QPushButton* b : {cmdAceptar, cmdCancelar})
         b->setAutoDefault(false);
-    rejilla->addWidget(cmdAceptar, 6, 0, Qt::AlignRight);
-    rejilla->addWidget(cmdCancelar, 6, 1);
+    rejilla->addWidget(cmdAceptar, 7, 0, Qt::AlignRight);
+    rejilla->addWidget(cmdCancelar, 7, 1);
     txtArchivoExe->setText(platform::PathToQ(*exe_));
     txtArchivoSalida->setText(platform::PathToQ(*salida_));
+    connect(txtArchivoSalida, &QLineEdit::textChanged, this, &TfrmDefinirNuevaEjecucion::MostrarNombresSalida);
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdAceptarClick);
     connect(cmdCancelar, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdCancelarClick);
     connect(cmdArchivoExe, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoExeClick);
     connect(cmdArchivoDatos, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick);
     connect(cmdArchivoSalida, &QPushButton::clicked, this, &TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick);
+    MostrarNombresSalida();
 }
 
 void TfrmDefinirNuevaEjecucion::cmdArchivoExeClick()
@@ -92,6 +128,19 @@ void TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick()
     for (const std::string& c : f)
         nombres += QFileInfo(platform::PathToQ(c)).fileName();
     txtArchivoDatos->setText(nombres);
+    MostrarNombresSalida();
+}
+
+void TfrmDefinirNuevaEjecucion::MostrarNombresSalida()
+{
+    const std::string salida = Ruta(txtArchivoSalida);
+    const bool varias = !salida.empty() && casos_->size() > 1;
+    txtNombresSalida->setVisible(varias);
+    QString texto;
+    if (varias)
+        for (const std::string& nombre : NombresSalida(salida, *casos_))
+            texto += (texto.isEmpty() ? "" : "\n") + platform::PathToQ(nombre);
+    txtNombresSalida->setPlainText(texto);
 }
 
 void TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick()

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 
 class TfrmDefinirNuevaEjecucion : public QDialog {
@@ -25,13 +26,22 @@ public:
     QLineEdit *txtArchivoExe, *txtArchivoDatos, *txtArchivoSalida;
     QPushButton *cmdArchivoExe, *cmdArchivoDatos, *cmdArchivoSalida;
     QLabel *lblArchivoExe, *lblArchivoDatos, *lblArchivoSalida;
+    // The output file each run will write, when several runs would share the one chosen.
+    QPlainTextEdit* txtNombresSalida;
 
 private:
+    void MostrarNombresSalida();
+
     std::string* exe_;
     bool* aceptado_;
     std::string* salida_;
     std::vector<std::string>* casos_;
 };
+
+// The output file of each case: the chosen file itself for one case (or none), else the file's
+// name with the case's name added before its extension ("out.txt" with "/c/a.VETRA" gives
+// "out_a.txt"), a number added where two cases have the same name.
+std::vector<std::string> NombresSalida(const std::string& salida, const std::vector<std::string>& casos);
 
 // Opens the dialog; true when OK was pressed.
 bool DefinirNuevaEjecucion(std::string& exe, std::string& salida, std::vector<std::string>& casos);

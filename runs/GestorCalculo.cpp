@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QProcess>
-#include <QProcessEnvironment>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -15,11 +17,14 @@
 #include <cmath>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "platform/Files.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "runs/CanalMensajes.h"
@@ -46,7 +51,33 @@ std::string DosCifras(long long n)
     return s.size() < 2 ? "0" + s : s;
 }
 
+// The program a path names: a bare name is looked up on the PATH, as a shell would.
+std::string Programa(const std::string& exe)
+{
+    if (exe.find('/') != std::string::npos)
+        return exe;
+    const QString hallado = QStandardPaths::findExecutable(QFile::decodeName(QByteArray::fromStdString(exe)));
+    return hallado.isEmpty() ? exe : QFile::encodeName(hallado).toStdString();
+}
+
+bool EsEjecutable(const std::string& programa)
+{
+    struct stat st{};
+    return stat(programa.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(programa.c_str(), X_OK) == 0;
+}
+
+std::vector<char*> Punteros(std::vector<std::string>& textos)
+{
+    std::vector<char*> p;
+    for (std::string& t : textos)
+        p.push_back(t.data());
+    p.push_back(nullptr);
+    return p;
+}
+
 } // namespace
+
+TGestorCalculo::TFijarPrioridad TGestorCalculo::FijarPrioridadSistema = &TGestorCalculo::FijarPrioridadProceso;
 
 TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
                                TfrmControlEjecuciones* ventana, QTreeWidgetItem* item,
@@ -60,6 +91,13 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     temporizador_->setInterval(intervaloFinMs);
     connect(temporizador_, &QTimer::timeout, this, &TGestorCalculo::ComprobarFinProceso);
     canal_ = new TCanalMensajes([this](const std::string& m) { return AplicarMensaje(m); }, this);
+    canal_->AsignarAvisoLote([this](bool comienza) { comienza ? ComenzarLote() : TerminarLote(); });
+    refrescoFila_ = new QTimer(this);
+    refrescoFila_->setSingleShot(true);
+    connect(refrescoFila_, &QTimer::timeout, this, &TGestorCalculo::MostrarTextosPendientes);
+    refrescoGraficas_ = new QTimer(this);
+    refrescoGraficas_->setSingleShot(true);
+    connect(refrescoGraficas_, &QTimer::timeout, this, &TGestorCalculo::RedibujarGraficas);
     AsignarPrioridad(kBaja);
     ActualizarVentanasGraficas();
     if (item_) {
@@ -106,6 +144,36 @@ int TGestorCalculo::NiceDePrioridad(int clase)
     }
 }
 
+bool TGestorCalculo::FijarPrioridadProceso(pid_t proceso, int nice)
+{
+    // A nice value belongs to one thread: each thread of the solver gets it.
+    const QStringList hilos =
+        QDir(QString("/proc/%1/task").arg(proceso)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (hilos.isEmpty())
+        return setpriority(PRIO_PROCESS, id_t(proceso), nice) == 0;
+    bool bien = true;
+    for (const QString& hilo : hilos)
+        bien = setpriority(PRIO_PROCESS, id_t(hilo.toInt()), nice) == 0 && bien;
+    return bien;
+}
+
+int TGestorCalculo::IntervaloPantallaMs()
+{
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    const qreal hz = pantalla ? pantalla->refreshRate() : 0;
+    return hz >= 1 ? std::max(1, int(1000.0 / hz)) : 16;
+}
+
+std::string TGestorCalculo::TextoFinProceso(bool senal, int codigo)
+{
+    const std::string texto = platform::LoadStr(10867);
+    if (senal)
+        return texto + " (signal " + std::to_string(codigo) + ")";
+    if (codigo != 0)
+        return texto + " (exit code " + std::to_string(codigo) + ")";
+    return texto;
+}
+
 std::string TGestorCalculo::RutaCanal() const { return canal_->Ruta(); }
 
 qint64 TGestorCalculo::PidHijo() const { return proceso_ ? proceso_->processId() : 0; }
@@ -119,8 +187,47 @@ void TGestorCalculo::PonerImagen(int imagen)
 
 void TGestorCalculo::PonerTexto(int columna, const std::string& texto)
 {
-    if (item_)
-        item_->setText(columna, platform::TextForDisplay(texto));
+    PonerTextoQ(columna, platform::TextForDisplay(texto));
+}
+
+void TGestorCalculo::PonerTextoQ(int columna, const QString& texto)
+{
+    if (!item_)
+        return;
+    auto& pendiente = textosPendientes_[std::size_t(columna)];
+    if (enLote_) {
+        pendiente = texto;
+        return;
+    }
+    pendiente.reset();
+    item_->setText(columna, texto);
+}
+
+void TGestorCalculo::ComenzarLote() { enLote_ = true; }
+
+void TGestorCalculo::TerminarLote()
+{
+    enLote_ = false;
+    if (std::none_of(textosPendientes_.begin(), textosPendientes_.end(), [](const auto& t) { return t.has_value(); }))
+        return;
+    const qint64 intervalo = IntervaloPantallaMs();
+    const qint64 pasado = ultimoRefrescoFila_.isValid() ? ultimoRefrescoFila_.elapsed() : intervalo;
+    if (pasado >= intervalo)
+        MostrarTextosPendientes();
+    else if (!refrescoFila_->isActive())
+        refrescoFila_->start(int(intervalo - pasado));
+}
+
+void TGestorCalculo::MostrarTextosPendientes()
+{
+    refrescoFila_->stop();
+    ultimoRefrescoFila_.start();
+    for (std::size_t c = 0; c < textosPendientes_.size(); ++c)
+        if (textosPendientes_[c]) {
+            if (item_)
+                item_->setText(int(c), *textosPendientes_[c]);
+            textosPendientes_[c].reset();
+        }
 }
 
 void TGestorCalculo::Lanzar()
@@ -138,30 +245,27 @@ void TGestorCalculo::Lanzar()
     ConservarResultados(ResMediosMonitorizados, false);
     ConservarResultados(ResInstantMonitorizados, true);
     ActualizarVentanasGraficas();
+    lectorMedios_.Reiniciar();
     CerrarProceso();
     if (!ficheroSalida_.empty())
         platform::DeleteFile(ficheroSalida_);
     for (int c : {3, 4, 5})
         PonerTexto(c, "");
+    // A case file that is not there is not handed to the solver.
+    if (!platform::StatusOf(ficheroDatos_).isFile) {
+        ArranqueImposible(platform::ToQ(platform::LoadStr(10818) + ":" + platform::LoadStr(10013) + " ") +
+                          platform::PathToQ(ficheroDatos_));
+        return;
+    }
     // The channel listens before the solver starts; without it the solver is not started.
     if (!canal_->Crear()) {
-        Detener();
-        ActualizarVentanasGraficas();
+        ArranqueImposible("The solver's message channel could not be created: " +
+                          QFile::decodeName(QByteArray::fromStdString(canal_->Error())));
         return;
     }
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
-    proceso_ = new QProcess(this);
-    proceso_->setProgram(platform::PathToQ(ficheroExe_));
-    proceso_->setArguments({platform::PathToQ(ficheroDatos_)});
-    proceso_->setStandardInputFile(QProcess::nullDevice());
-    proceso_->setStandardErrorFile(QProcess::nullDevice());
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(TCanalMensajes::kVariableEntorno, QFile::decodeName(QByteArray::fromStdString(canal_->Ruta())));
-    proceso_->setProcessEnvironment(entorno);
-    connect(proceso_, &QProcess::readyReadStandardOutput, this, &TGestorCalculo::LeerSalidaConsola);
-    proceso_->start(QIODevice::ReadOnly);
-    if (!proceso_->waitForStarted(-1)) {
+    if (!ArrancarProceso()) {
         canal_->Cerrar();
         PonerImagen(kIncompleto);
         PonerTexto(4, "");
@@ -177,6 +281,45 @@ void TGestorCalculo::Lanzar()
         AsignarPrioridad(clase);
     PonerImagen(kCalculando);
     temporizador_->start();
+}
+
+bool TGestorCalculo::ArrancarProceso()
+{
+    const std::string programa = Programa(ficheroExe_);
+    if (!EsEjecutable(programa))
+        return false;
+    // The case path goes to the solver as the file system's bytes: a Qt argument list would
+    // pass through text and lose a name that is not valid UTF-8. So the child runs the solver
+    // itself from lists made here, with the channel's path added to the environment.
+    argumentosHijo_ = {programa, ficheroDatos_};
+    entornoHijo_.clear();
+    const std::string variable = std::string(TCanalMensajes::kVariableEntorno) + "=";
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, variable.c_str(), variable.size()) != 0)
+            entornoHijo_.emplace_back(*e);
+    entornoHijo_.push_back(variable + canal_->Ruta());
+    argvHijo_ = Punteros(argumentosHijo_);
+    envpHijo_ = Punteros(entornoHijo_);
+    char** argv = argvHijo_.data();
+    char** envp = envpHijo_.data();
+    proceso_ = new QProcess(this);
+    proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(programa)));
+    proceso_->setStandardInputFile(QProcess::nullDevice());
+    proceso_->setStandardErrorFile(QProcess::nullDevice());
+    proceso_->setChildProcessModifier([argv, envp] {
+        execve(argv[0], argv, envp);
+        _exit(127);
+    });
+    connect(proceso_, &QProcess::readyReadStandardOutput, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
+    proceso_->start(QIODevice::ReadOnly);
+    return proceso_->waitForStarted(-1);
+}
+
+void TGestorCalculo::ArranqueImposible(const QString& motivo)
+{
+    Detener();
+    ActualizarVentanasGraficas();
+    PonerTextoQ(5, motivo);
 }
 
 void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
@@ -213,18 +356,23 @@ void TGestorCalculo::CerrarProceso()
 
 void TGestorCalculo::LeerSalidaConsola()
 {
-    if (!proceso_ || proceso_->bytesAvailable() <= 0)
-        return;
-    if (leyendoSalida_)
+    if (proceso_)
+        LeerSalidaConsola(*proceso_);
+}
+
+void TGestorCalculo::LeerSalidaConsola(QIODevice& origen)
+{
+    if (origen.bytesAvailable() <= 0 || leyendoSalida_)
         return;
     leyendoSalida_ = true;
     const int limite = ficheroSalida_.empty() ? 11 : 1001;
     bool leido = false;
-    for (int i = 0; i < limite && proceso_->bytesAvailable() > 0; ++i) {
-        const QByteArray trozo = proceso_->read(kTamTrozo);
+    for (int i = 0; i < limite && origen.bytesAvailable() > 0; ++i) {
+        const QByteArray trozo = origen.read(kTamTrozo);
         if (trozo.isEmpty())
             break;
-        const std::string texto(trozo.constData(), std::strlen(std::string(trozo.constData(), trozo.size()).c_str()));
+        // A chunk's text ends at its first zero byte.
+        const std::string texto(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size())));
         salidaConsola_.push_back(texto);
         leido = true;
         if (ventana_)
@@ -257,9 +405,12 @@ void TGestorCalculo::ComprobarFinProceso()
     // The solver may have ended before its last messages were read: they are read first.
     if (!Parado)
         canal_->LeerPendientes();
+    const std::string texto = proceso_ ? TextoFinProceso(proceso_->exitStatus() == QProcess::CrashExit,
+                                                         proceso_->exitCode())
+                                       : platform::LoadStr(10867);
     if (!Parado)
         FinalizarCalculo();
-    PonerTexto(5, platform::LoadStr(10867));
+    PonerTexto(5, texto);
     temporizador_->stop();
 }
 
@@ -324,15 +475,7 @@ void TGestorCalculo::AsignarPrioridad(int clase)
 bool TGestorCalculo::FijarPrioridadHijo(int clase)
 {
     ++llamadasPrioridad_;
-    const int nice = NiceDePrioridad(clase);
-    const QString tareas = QString("/proc/%1/task").arg(proceso_->processId());
-    bool bien = true;
-    const QStringList hilos = QDir(tareas).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (hilos.isEmpty())
-        return setpriority(PRIO_PROCESS, id_t(proceso_->processId()), nice) == 0;
-    for (const QString& hilo : hilos)
-        bien = setpriority(PRIO_PROCESS, id_t(hilo.toInt()), nice) == 0 && bien;
-    return bien;
+    return FijarPrioridadSistema(pid_t(proceso_->processId()), NiceDePrioridad(clase));
 }
 
 bool TGestorCalculo::TieneCurvasMonitorizadas() const

@@ -3,15 +3,23 @@
 // solver as a child process with an argument list, drains its console output, polls its end,
 // listens to its message channel, shows the run's state in its row of the run-control window,
 // and follows the result curves the user chose to monitor.
+#include <QElapsedTimer>
 #include <QObject>
+#include <QString>
+#include <array>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "model/Curva.h"
 #include "runs/DecodificadorMensajes.h"
+#include "runs/LectorResMonitorizados.h"
 
+class QIODevice;
 class QMdiArea;
 class QProcess;
 class QTimer;
@@ -50,6 +58,16 @@ public:
     static std::string NombreDerivado(const std::string& caso, const std::string& sufijo);
     // The nice value that stands for a priority class.
     static int NiceDePrioridad(int clase);
+    // Gives every thread of a process a nice value; false when the system refuses. The tests
+    // put a refusing one in its place.
+    using TFijarPrioridad = std::function<bool(pid_t proceso, int nice)>;
+    static TFijarPrioridad FijarPrioridadSistema;
+    static bool FijarPrioridadProceso(pid_t proceso, int nice);
+    // The observations of a run whose process ended: "Process completed", with the signal that
+    // ended it or its exit status when that was not 0.
+    static std::string TextoFinProceso(bool senal, int codigo);
+    // How long one picture of the screen lasts, in milliseconds.
+    static int IntervaloPantallaMs();
 
     void Lanzar();
     void Detener();
@@ -67,7 +85,17 @@ public:
     void MostrarProgreso(double porcentaje, std::time_t ahora);
     void MostrarMensaje(const std::string& texto) override;
     // Applies one message as if it came on the channel (used by the channel and the tests).
+    // A message for a run that ended or was stopped is dropped.
     bool AplicarMensaje(const std::string& mensaje);
+    // While a batch of messages is applied, the row's texts wait and are shown once it ends,
+    // at most at the screen's rate.
+    void ComenzarLote();
+    void TerminarLote();
+    // Shows the row's waiting texts now.
+    void MostrarTextosPendientes();
+    // The console drain over any source of the solver's output (the process, or the bytes of
+    // the fuzzing harness).
+    void LeerSalidaConsola(QIODevice& origen);
 
     // Live monitoring of the result files.
     void LeerCabeceraResMedios() override;
@@ -75,6 +103,10 @@ public:
     void ActualizarResMedios() override;
     static int BuscarColumna(const std::vector<std::string>& nombres, const std::string& nombre);
     void ActualizarVentanasGraficas();
+    // Redraws the mean set's graph windows, at most at the screen's rate and leaving the event
+    // loop at least as long as the last redraw took; RedibujarGraficas does it now.
+    void PedirRedibujoGraficas();
+    void RedibujarGraficas();
     void MostrarCurvasMonitorizadas();
     void BorrarCurvaMonitorizada(TCurva* curva) override;
 
@@ -101,6 +133,8 @@ public:
     QTreeWidgetItem* Item() const { return item_; }
     // How many times the system was asked to change the child's priority.
     int LlamadasPrioridad() const { return llamadasPrioridad_; }
+    // How many bytes of the mean file the last update read.
+    std::size_t BytesLeidosMedios() const { return lectorMedios_.BytesLeidos(); }
     // The path of the current start's message socket ("" when none).
     std::string RutaCanal() const;
     qint64 PidHijo() const;
@@ -112,7 +146,12 @@ public:
 private:
     void PonerImagen(int imagen);
     void PonerTexto(int columna, const std::string& texto);
+    void PonerTextoQ(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
+    // Starts the child with the case path as its one argument, both as the file system's bytes.
+    bool ArrancarProceso();
+    // Ends a start that could not be made: the run stops and its row says why.
+    void ArranqueImposible(const QString& motivo);
     void CerrarProceso();
     void GuardarSalida();
     void LeerCabecera(stResMonitorizados& set, int mensajeFichero);
@@ -143,4 +182,16 @@ private:
     int ultimoPorcentaje_ = 0;
     int imagen_ = kSinLanzar;
     int llamadasPrioridad_ = 0;
+    TLectorResMonitorizados lectorMedios_;
+    // The row's texts that wait for the end of a batch or for the next screen refresh.
+    bool enLote_ = false;
+    std::array<std::optional<QString>, 6> textosPendientes_;
+    QTimer* refrescoFila_;
+    QElapsedTimer ultimoRefrescoFila_;
+    QTimer* refrescoGraficas_;
+    QElapsedTimer ultimoRedibujo_;
+    qint64 duracionRedibujo_ = 0;
+    // The child's argument list and environment as bytes, made before it starts.
+    std::vector<std::string> argumentosHijo_, entornoHijo_;
+    std::vector<char*> argvHijo_, envpHijo_;
 };

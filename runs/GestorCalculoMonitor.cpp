@@ -1,9 +1,8 @@
 // Live monitoring of a run's result files: the header reloads, the mean file's new rows, and
 // the bookkeeping of the curves and of the graph windows that show them.
+#include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -15,68 +14,6 @@
 #include "viewers/FrmGrafVectorResults.h"
 #include "platform/Files.h"
 
-namespace {
-
-// The file's lines; a final line break makes no empty line; CR before LF goes.
-std::vector<std::string> LeerLineas(const std::string& fichero)
-{
-    QByteArray todo;
-    if (!platform::ReadWholeFile(fichero, todo))
-        throw platform::Exception("Cannot open file \"" + platform::PathForMessage(fichero) + "\"");
-    std::vector<std::string> lineas;
-    qsizetype desde = 0;
-    while (desde < todo.size()) {
-        qsizetype fin = todo.indexOf('\n', desde);
-        if (fin < 0)
-            fin = todo.size();
-        qsizetype largo = fin - desde;
-        if (largo > 0 && todo[desde + largo - 1] == '\r')
-            --largo;
-        lineas.emplace_back(todo.constData() + desde, std::size_t(largo));
-        desde = fin + 1;
-    }
-    return lineas;
-}
-
-// Words separated by runs of white space; a part in double quotes may hold blanks.
-std::vector<std::string> Palabras(const std::string& linea)
-{
-    std::vector<std::string> palabras;
-    std::size_t i = 0;
-    while (i < linea.size()) {
-        while (i < linea.size() && std::uint8_t(linea[i]) <= ' ')
-            ++i;
-        if (i >= linea.size())
-            break;
-        std::string palabra;
-        while (i < linea.size() && std::uint8_t(linea[i]) > ' ') {
-            if (linea[i] == '"') {
-                const std::size_t cierre = linea.find('"', i + 1);
-                const std::size_t fin = cierre == std::string::npos ? linea.size() : cierre;
-                palabra += linea.substr(i + 1, fin - i - 1);
-                i = fin == linea.size() ? fin : fin + 1;
-            } else {
-                palabra += linea[i++];
-            }
-        }
-        palabras.push_back(palabra);
-    }
-    return palabras;
-}
-
-// A number of the result file, read in the C locale whatever the user's separator.
-float Numero(const std::string& palabra)
-{
-    const char* inicio = palabra.c_str();
-    char* fin = nullptr;
-    errno = 0;
-    const double v = std::strtod(inicio, &fin);
-    if (palabra.empty() || fin != inicio + palabra.size() || !std::isfinite(v))
-        throw platform::EConvertError("'" + palabra + "' is not a valid floating point value");
-    return float(v);
-}
-
-} // namespace
 
 int TGestorCalculo::BuscarColumna(const std::vector<std::string>& nombres, const std::string& nombre)
 {
@@ -93,8 +30,10 @@ void TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
     if (!platform::StatusOf(set.Fichero).exists)
         return;
     try {
-        const std::vector<std::string> lineas = LeerLineas(set.Fichero);
-        set.Columnas = lineas.empty() ? std::vector<std::string>() : Palabras(lineas[0]);
+        set.Columnas = TLectorResMonitorizados::LeerCabecera(set.Fichero);
+        // The solver writes the file again under a new header.
+        if (&set == &ResMediosMonitorizados)
+            lectorMedios_.Reiniciar();
         for (std::size_t i = set.Curvas.size(); i-- > 0;) {
             TCurva* c = set.Curvas[i];
             const int x = BuscarColumna(set.Columnas, c->NombreX);
@@ -142,30 +81,36 @@ void TGestorCalculo::ActualizarResMedios()
     if (set.Curvas.empty())
         return;
     try {
-        std::vector<std::string> filas = LeerLineas(set.Fichero);
-        std::size_t primera = filas.empty() ? 0 : 1;
-        if (filas.size() > 1 && filas[1] == "*")
-            primera = 2;
-        // A file without rows yet is no error: the curves simply wait.
-        for (TCurva* c : set.Curvas) {
-            for (std::size_t f = primera + std::size_t(c->ContarPuntos()); f < filas.size(); ++f) {
-                const std::vector<std::string> palabras = Palabras(filas[f]);
-                if (c->ColumnaX < 1 || c->ColumnaY < 1 || std::size_t(c->ColumnaX) > palabras.size() ||
-                    std::size_t(c->ColumnaY) > palabras.size())
-                    throw platform::Exception("List index out of bounds (" +
-                                              std::to_string(std::max(c->ColumnaX, c->ColumnaY) - 1) + ")");
-                const float y = Numero(palabras[std::size_t(c->ColumnaY) - 1]);
-                const float x = Numero(palabras[std::size_t(c->ColumnaX) - 1]);
-                c->AnadirPunto(x, y);
-            }
-        }
+        // Only what the file gained is read; a file without rows yet is no error.
+        lectorMedios_.Actualizar(set.Fichero, set.Curvas);
         if (!actualizandoVentanas_)
-            for (QWidget* v : set.Ventanas)
-                static_cast<TfrmGrafVectorResults*>(v)->ActualizarGrafica();
+            PedirRedibujoGraficas();
     } catch (const std::exception& e) {
         Detener();
         ErrorMonitorizacion(e.what());
     }
+}
+
+void TGestorCalculo::PedirRedibujoGraficas()
+{
+    if (refrescoGraficas_->isActive())
+        return;
+    // A redraw of many long curves may take longer than a picture of the screen: the event loop
+    // gets at least as long as the last one took before the next.
+    const qint64 espera = std::max<qint64>(IntervaloPantallaMs(), duracionRedibujo_);
+    const qint64 pasado = ultimoRedibujo_.isValid() ? ultimoRedibujo_.elapsed() : espera;
+    refrescoGraficas_->start(int(std::max<qint64>(0, espera - pasado)));
+}
+
+void TGestorCalculo::RedibujarGraficas()
+{
+    refrescoGraficas_->stop();
+    QElapsedTimer reloj;
+    reloj.start();
+    for (QWidget* v : ResMediosMonitorizados.Ventanas)
+        static_cast<TfrmGrafVectorResults*>(v)->ActualizarGrafica();
+    duracionRedibujo_ = reloj.elapsed();
+    ultimoRedibujo_.start();
 }
 
 void TGestorCalculo::ActualizarVentanasGraficas()

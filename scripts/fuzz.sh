@@ -14,7 +14,7 @@ shift || true
 harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
     grafica datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones mensajessolver
-    monitorizacion espaciotiempo espectros mapas biblioteca
+    monitorizacion resmonitorizados canalmensajes consolasolver espaciotiempo espectros mapas biblioteca
     tablainterpolacion)
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev

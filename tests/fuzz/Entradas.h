@@ -55,6 +55,15 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
 // A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
 // saved again.
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
+// A monitored mean result file as the solver grows it, piece by piece (cut rows among them),
+// read by the run's incremental reader, whose curves must match a whole reading's.
+int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano);
+// Records of any length, empty ones included, sent on a message socket and read by the run's
+// channel into the message decoder: every record arrives, cut into messages of the largest
+// size, and the peer's hang-up is seen.
+int CanalMensajes(const std::uint8_t* datos, std::size_t tamano);
+// The solver's console output drained into a run with and without an output file.
+int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano);
 // Crank angles, an incident and a response wave and the calculation's parameters built from
 // the bytes, through the spectrum and the acoustic-response calculators.
 int Espectros(const std::uint8_t* datos, std::size_t tamano);
@@ -77,7 +86,8 @@ inline constexpr stEntrada kEntradas[] = {
     {"importar", Importar}, {"mapas", Mapas},
     {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}, {"espacio_tiempo", EspacioTiempo},
+    {"monitorizacion", Monitorizacion}, {"res_monitorizados", ResMonitorizados},
+    {"canal_mensajes", CanalMensajes}, {"consola_solver", ConsolaSolver}, {"espacio_tiempo", EspacioTiempo},
     {"espectros", Espectros}, {"biblioteca", Biblioteca},
     {"tabla_interpolacion", TablaInterpolacion}};
 

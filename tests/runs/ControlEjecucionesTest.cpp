@@ -1,5 +1,9 @@
+#include <QDateTime>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include "EjecucionesFixture.h"
@@ -123,6 +127,68 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
             EXPECT_EQ(v.Gestor(i)->Imagen(), TGestorCalculo::kSinLanzar);
         }
     }
+}
+
+// Several runs that would share one output file each get their own, named after their case; the
+// dialog shows the names before OK.
+TEST(NombresSalidaTest, EachRunOfSeveralGetsItsOwnFile)
+{
+    using V = std::vector<std::string>;
+    struct stCaso {
+        std::string salida;
+        V casos;
+        V nombres;
+    } casos[] = {
+        {"", {"/c/a.VETRA", "/c/b.VETRA"}, {"", ""}},
+        {"/o/out.txt", {"/c/a.VETRA"}, {"/o/out.txt"}},
+        {"/o/out.txt", {"/c/a.VETRA", "/d/b.vetra"}, {"/o/out_a.txt", "/o/out_b.txt"}},
+        {"/o/out", {"/c/a.VETRA", "/c/b"}, {"/o/out_a", "/o/out_b"}},
+        {"/o/out.txt", {"/c/a.VETRA", "/d/a.VETRA", "/e/a.VETRA"}, {"/o/out_a.txt", "/o/out_a_2.txt", "/o/out_a_3.txt"}},
+    };
+    for (const stCaso& c : casos)
+        EXPECT_EQ(NombresSalida(c.salida, c.casos), c.nombres) << c.salida << " " << c.casos.size();
+}
+
+TEST_F(EjecucionesFixture, NewRunsWithOneOutputFileEachWriteTheirOwn)
+{
+    const std::string salida = dir.filePath("consola.txt").toStdString();
+    const std::vector<std::string> elegidos = {Caso("a.VETRA", {"out de a", "exit 0"}), Caso("b.VETRA", {"out de b", "exit 0"})};
+    ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
+        auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
+        f->txtArchivoSalida->setText(QString::fromStdString(salida));
+        EXPECT_TRUE(f->txtNombresSalida->isHidden()) << "no cases yet";
+        ui->AnswerOpenFile(elegidos);
+        f->cmdArchivoDatosClick();
+        EXPECT_FALSE(f->txtNombresSalida->isHidden());
+        EXPECT_EQ(f->txtNombresSalida->toPlainText().toStdString(),
+                  dir.filePath("consola_a.txt").toStdString() + "\n" + dir.filePath("consola_b.txt").toStdString());
+        f->cmdAceptarClick();
+        return d->result();
+    });
+    ventana->cmdAddNuevaEjecucionClick();
+    ASSERT_EQ(ventana->Filas(), 2);
+    ventana->cmdEjecutarClick();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0) && Terminada(1); }));
+    EXPECT_EQ(Leer(dir.filePath("consola_a.txt").toStdString()), "de a\n");
+    EXPECT_EQ(Leer(dir.filePath("consola_b.txt").toStdString()), "de b\n");
+}
+
+// The time and progress columns hold their texts whole.
+TEST_F(EjecucionesFixture, TimeAndProgressColumnsAreWideEnough)
+{
+    ventana->AddEjecucion(exe, Caso("w.VETRA", {}), "");
+    TGestorCalculo* g = Fila(0);
+    g->HoraComienzo = 0;
+    g->MostrarProgreso(0.01, 360000);
+    const QFontMetrics medidas(ventana->ListView1->font());
+    const QString progreso = ventana->ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColFin);
+    EXPECT_GT(ventana->ListView1->columnWidth(TfrmControlEjecuciones::kColFin), medidas.horizontalAdvance(progreso))
+        << progreso.toStdString();
+    const QLocale l;
+    const QDateTime t = QDateTime::currentDateTime();
+    const QString hora = l.toString(t.time(), QLocale::ShortFormat) + " " + l.toString(t.date(), QLocale::ShortFormat);
+    for (int c : {TfrmControlEjecuciones::kColComienzo, TfrmControlEjecuciones::kColFin})
+        EXPECT_GT(ventana->ListView1->columnWidth(c), medidas.horizontalAdvance(hora)) << c;
 }
 
 TEST(FicheroGrupoTest, WritesAndReadsBack)

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <iterator>
+#include <utility>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
@@ -23,18 +27,25 @@ TEST(NombresResultadosTest, ExtensionGoesBeforeTheSuffix)
         EXPECT_EQ(TGestorCalculo::NombreDerivado(c.caso, c.sufijo), c.esperado) << c.caso;
 }
 
-// How a run ends decides its picture: no message, progress short of 100, or 100.
-TEST_F(EjecucionesFixture, EndPictureFollowsMessagesAndLastProgress)
+// How a run ends decides its picture (no message, progress short of 100, or 100) and, when its
+// process ended, its observations say how: a signal or an exit status other than 0.
+TEST_F(EjecucionesFixture, EndPictureAndObservationsSayHowTheRunEnded)
 {
+    const std::string completado = platform::LoadStr(10867);
     struct stCaso {
         std::vector<std::string> guion;
         int imagen;
+        std::string observaciones;  // "" when not looked at: the run ends by its TERMINAR, before
+                                    // its process, or by a crash a sanitizer may turn into another
     } casos[] = {
-        {{"out hola", "exit 0"}, TGestorCalculo::kSinMensajes},
-        {{"connect", "progress 99.7", "sleep 100", "exit 0"}, TGestorCalculo::kIncompleto},
-        {{"connect", "progress 100.0", "send TERMINAR"}, TGestorCalculo::kCompleto},
-        {{"connect", "send TERMINAR zero", "hang"}, TGestorCalculo::kIncompleto},
-        {{"crash"}, TGestorCalculo::kSinMensajes},
+        {{"out hola", "exit 0"}, TGestorCalculo::kSinMensajes, completado},
+        {{"connect", "progress 99.7", "sleep 100", "exit 0"}, TGestorCalculo::kIncompleto, completado},
+        {{"connect", "progress 100.0", "send TERMINAR"}, TGestorCalculo::kCompleto, ""},
+        {{"connect", "send TERMINAR zero", "hang"}, TGestorCalculo::kIncompleto, ""},
+        {{"crash"}, TGestorCalculo::kSinMensajes, ""},
+        {{"kill 15"}, TGestorCalculo::kSinMensajes, completado + " (signal 15)"},
+        {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
+        {{"connect", "progress 50", "sleep 100", "kill 9"}, TGestorCalculo::kIncompleto, completado + " (signal 9)"},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         ventana->AddEjecucion(exe, Caso("fin" + std::to_string(i) + ".VETRA", casos[i].guion), "");
@@ -43,6 +54,9 @@ TEST_F(EjecucionesFixture, EndPictureFollowsMessagesAndLastProgress)
         EXPECT_EQ(g->Imagen(), TGestorCalculo::kCalculando);
         ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
         EXPECT_EQ(g->Imagen(), casos[i].imagen) << i;
+        if (!casos[i].observaciones.empty()) {
+            EXPECT_EQ(Texto(int(i), TfrmControlEjecuciones::kColObservaciones), casos[i].observaciones) << i;
+        }
     }
 }
 
@@ -55,6 +69,44 @@ TEST_F(EjecucionesFixture, CasePathIsTheOneArgument)
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
     EXPECT_EQ(Leer(caso + ".argv"), caso + "\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("x")));
+}
+
+// The case path reaches the solver as the file system's bytes: a folder whose name is not valid
+// UTF-8 holds a case that runs.
+TEST_F(EjecucionesFixture, CasePathGoesAsItsBytes)
+{
+    const std::string carpeta = QFile::encodeName(dir.path()).toStdString() + "/caf\xE9 \xFF";
+    ASSERT_EQ(mkdir(carpeta.c_str(), 0700), 0);
+    const std::string caso = carpeta + "/motor.VETRA";
+    std::ofstream(caso, std::ios::binary) << "caso\n";
+    std::ofstream(caso + ".script", std::ios::binary) << "connect\nprogress 100\nsend TERMINAR\n";
+    ventana->AddEjecucion(exe, caso, "");
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kCompleto);
+    std::ifstream argumentos(caso + ".argv", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(argumentos), {}), caso + "\n");
+    // The temporary folder cannot remove what its name does not reach.
+    for (const char* resto : {"", ".script", ".argv"})
+        unlink((caso + resto).c_str());
+    rmdir(carpeta.c_str());
+}
+
+// A case file that is not there is not handed to the solver: the row names it, the run stops and
+// the queue goes on to the next run.
+TEST_F(EjecucionesFixture, MissingCaseFileIsNotStarted)
+{
+    const std::string falta = dir.filePath("falta.VETRA").toStdString();
+    ventana->AddEjecucion(exe, falta, "");
+    ventana->AddEjecucion(exe, Caso("sigue.VETRA", {"hang"}), "");
+    ventana->cmdEjecutarClick();
+    EXPECT_FALSE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones),
+              platform::LoadStr(10818) + ":" + platform::LoadStr(10013) + " " + falta);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(falta + ".argv")));
+    EXPECT_TRUE(Fila(1)->EstaCalculando()) << "the queue went on";
+    Fila(1)->Detener();
 }
 
 TEST_F(EjecucionesFixture, MissingExecutableCountsAsRunningUntilStopped)
@@ -119,6 +171,70 @@ TEST_F(EjecucionesFixture, SamePriorityTwiceAsksTheSystemOnce)
     } else {
         EXPECT_EQ(g->Prioridad(), TGestorCalculo::kBaja) << "a refused priority is not shown";
     }
+    g->Detener();
+}
+
+namespace {
+
+// The system's priority call replaced for one test.
+class PrioridadSimulada {
+public:
+    explicit PrioridadSimulada(TGestorCalculo::TFijarPrioridad f)
+        : anterior_(std::exchange(TGestorCalculo::FijarPrioridadSistema, std::move(f)))
+    {
+    }
+    ~PrioridadSimulada() { TGestorCalculo::FijarPrioridadSistema = anterior_; }
+
+private:
+    TGestorCalculo::TFijarPrioridad anterior_;
+};
+
+} // namespace
+
+// Each priority class of the menu gives the solver's process its nice value.
+TEST_F(EjecucionesFixture, PriorityClassesAndTheirNiceValues)
+{
+    std::vector<std::pair<pid_t, int>> llamadas;
+    PrioridadSimulada sistema([&](pid_t p, int nice) {
+        llamadas.emplace_back(p, nice);
+        return true;
+    });
+    ventana->AddEjecucion(exe, Caso("n.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    ASSERT_EQ(llamadas.size(), 1u) << "the start applies the run's class, low";
+    EXPECT_EQ(llamadas[0], std::make_pair(pid_t(g->PidHijo()), 19));
+    const std::pair<int, int> clases[] = {
+        {TGestorCalculo::kTiempoReal, -20}, {TGestorCalculo::kAlta, -10}, {TGestorCalculo::kSobreNormal, -5},
+        {TGestorCalculo::kNormal, 0},       {TGestorCalculo::kBajoNormal, 5}, {TGestorCalculo::kBaja, 19},
+    };
+    for (const auto& [clase, nice] : clases) {
+        EXPECT_EQ(TGestorCalculo::NiceDePrioridad(clase), nice) << clase;
+        g->AsignarPrioridad(clase);
+        EXPECT_EQ(llamadas.back(), std::make_pair(pid_t(g->PidHijo()), nice)) << clase;
+        EXPECT_EQ(g->Prioridad(), clase);
+    }
+    g->Detener();
+}
+
+// A priority the system refuses (an ordinary user raising it) is not taken: the menu shows the
+// run's actual priority, right after the choice and when it opens again.
+TEST_F(EjecucionesFixture, RefusedPriorityLeavesTheMenuOnTheActualOne)
+{
+    PrioridadSimulada sistema([](pid_t, int nice) { return nice >= 0; });
+    ventana->AddEjecucion(exe, Caso("r.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    ventana->Seleccionar(0);
+    ventana->PopupMenu1Popup();
+    EXPECT_TRUE(ventana->mnuPrioridadBaja->isChecked());
+    ventana->mnuPrioridadAlta->trigger();
+    EXPECT_EQ(g->Prioridad(), TGestorCalculo::kBaja);
+    EXPECT_TRUE(ventana->mnuPrioridadBaja->isChecked());
+    EXPECT_FALSE(ventana->mnuPrioridadAlta->isChecked());
+    ventana->mnuPrioridadNormal->trigger();
+    EXPECT_EQ(g->Prioridad(), TGestorCalculo::kNormal);
+    EXPECT_TRUE(ventana->mnuPrioridadNormal->isChecked());
     g->Detener();
 }
 

@@ -1,10 +1,15 @@
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "EjecucionesFixture.h"
 #include "runs/CanalMensajes.h"
 #include "runs/DecodificadorMensajes.h"
 
 using testsupport::EjecucionesFixture;
+using testsupport::kSolver;
 
 namespace {
 
@@ -90,67 +95,203 @@ TEST_F(EjecucionesFixture, SolverReportsOnTheChannel)
     EXPECT_EQ(g->UltimoPorcentaje(), 50);
     EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColFin).substr(0, 4), " In ");
     EXPECT_TRUE(g->HaRecibidoMensaje());
-    EXPECT_TRUE(g->RutaCanal().empty()) << "the socket's name goes once the solver connected";
     g->Detener();
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_TRUE(g->RutaCanal().empty()) << "the socket goes with the run";
 }
 
-// Only the started solver itself is heard: a process it forked is refused.
-TEST_F(EjecucionesFixture, PeerOtherThanTheChildIsRefused)
+// An empty message is a message: an empty observation, and the channel goes on to the progress
+// and the end that follow it.
+TEST_F(EjecucionesFixture, EmptyMessageDoesNotEndTheChannel)
 {
     ventana->AddEjecucion(exe,
-                          Caso("i.VETRA", {"connect-child", "connect", "message propio", "progress 100",
-                                           "send TERMINAR"}),
+                          Caso("v.VETRA", {"connect", "message", "sleep 300", "raw", "progress 100", "send TERMINAR",
+                                           "hang"}),
                           "");
     TGestorCalculo* g = Fila(0);
     g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones).empty(); }));
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    // The solver's own last message, or the end of its process when that was seen later; never
-    // the forked child's words. Hearing the solver's own "progress 100" makes the run complete.
-    const std::string observaciones = Texto(0, TfrmControlEjecuciones::kColObservaciones);
-    EXPECT_TRUE(observaciones == "propio" || observaciones == platform::LoadStr(10867)) << observaciones;
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    EXPECT_EQ(g->UltimoPorcentaje(), 100);
 }
 
-// Messages of a run that ended are dropped; TERMINAR after "NUEVOMENSAJE" ends the run and
-// starts the next queued one.
-TEST_F(EjecucionesFixture, TerminarAsMessageTextEndsTheRun)
+// Who is heard: the started solver and its descendants (a wrapper that does not exec it), and
+// a later connection of theirs in place of the earlier one.
+TEST_F(EjecucionesFixture, SolverAndItsDescendantsAreHeard)
 {
-    ventana->AddEjecucion(exe, Caso("e1.VETRA", {"connect", "message TERMINAR", "message tarde", "hang"}), "");
-    ventana->AddEjecucion(exe, Caso("e2.VETRA", {"hang"}), "");
-    ventana->cmdEjecutarClick();
-    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_TRUE(Fila(1)->EstaCalculando());
-    EXPECT_FALSE(Fila(0)->AplicarMensaje("NUEVOMENSAJE"));
+    const std::string envoltorio = dir.filePath("envoltorio.sh").toStdString();
+    Escribir(envoltorio, "#!/bin/sh\n\"" + kSolver + "\" \"$1\"\necho fin\n");
+    QFile::setPermissions(QString::fromStdString(envoltorio), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    struct stCaso {
+        std::string exe;
+        std::vector<std::string> guion;
+    } casos[] = {
+        {envoltorio, {"connect", "progress 100", "send TERMINAR"}},
+        {kSolver, {"connect-child", "connect", "message propio", "progress 100", "send TERMINAR"}},
+        {kSolver, {"connect", "message uno", "connect", "progress 100", "send TERMINAR", "hang"}},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        ventana->AddEjecucion(casos[i].exe, Caso("d" + std::to_string(i) + ".VETRA", casos[i].guion), "");
+        Fila(int(i))->Lanzar();
+        ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
+        EXPECT_EQ(Fila(int(i))->Imagen(), TGestorCalculo::kCompleto) << i;
+    }
+}
+
+// A process of this user that is not the solver's descendant (this one, its parent) is refused.
+TEST_F(EjecucionesFixture, PeerOutsideTheSolverIsRefused)
+{
+    ventana->AddEjecucion(exe, Caso("i.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, g->RutaCanal().c_str(), sizeof(direccion.sun_path) - 1);
+    ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)), 0);
+    send(s, "NUEVOMENSAJE", 12, MSG_NOSIGNAL);
+    send(s, "intruso", 7, MSG_NOSIGNAL);
     Esperar([] { return false; }, 300);
-    EXPECT_NE(Texto(0, TfrmControlEjecuciones::kColObservaciones), "tarde");
-    ventana->cmdPararTodoClick();
+    EXPECT_FALSE(g->HaRecibidoMensaje());
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10865));
+    close(s);
+    g->Detener();
 }
 
-// The sockets' folder must be this user's own folder: a link there is refused and the solver is
-// not started; a folder of ours with looser modes is closed to others.
-TEST_F(EjecucionesFixture, SocketFolderMustBeOurOwn)
+// Messages handed to a run that ended or was stopped are dropped: nothing of the row changes.
+TEST_F(EjecucionesFixture, MessagesAfterTheEndAreDropped)
 {
-    const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
-    const QString runtime = dir.filePath("runtime");
-    ASSERT_TRUE(QDir().mkpath(runtime + "/elsewhere"));
-    ASSERT_TRUE(QFile::link(runtime + "/elsewhere", runtime + "/quarix"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    ventana->AddEjecucion(exe, Caso("e1.VETRA", {"connect", "progress 20", "message TERMINAR", "hang"}), "");
+    ventana->AddEjecucion(exe, Caso("e2.VETRA", {"connect", "progress 20", "message parada", "hang"}), "");
+    ventana->cmdEjecutarClick();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); })) << "TERMINAR after NUEVOMENSAJE ends the run";
+    ASSERT_TRUE(Esperar([&] { return Texto(1, TfrmControlEjecuciones::kColObservaciones) == "parada"; }))
+        << "and starts the next queued one";
+    Fila(1)->Detener();
+    for (int i = 0; i < 2; ++i) {
+        TGestorCalculo* g = Fila(i);
+        const int imagen = g->Imagen();
+        const std::string fin = Texto(i, TfrmControlEjecuciones::kColFin);
+        const std::string observaciones = Texto(i, TfrmControlEjecuciones::kColObservaciones);
+        for (const std::string& m : {std::string("NUEVOMENSAJE"), std::string("tarde"),
+                                     std::string("PROCESOTRANSCURRIDO"), Flotante(100.0f), std::string("TERMINAR")})
+            EXPECT_FALSE(g->AplicarMensaje(m)) << i << " " << m;
+        EXPECT_EQ(g->Imagen(), imagen) << i;
+        EXPECT_EQ(g->UltimoPorcentaje(), 20) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColFin), fin) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones), observaciones) << i;
+    }
+}
+
+// The texts a batch of messages gives the row are shown when the batch ends, and at most once
+// a picture of the screen; a text set outside a batch shows at once and wins.
+TEST_F(EjecucionesFixture, BatchTextsShowAtTheScreensRate)
+{
+    ventana->AddEjecucion(exe, Caso("b.VETRA", {}), "");
+    TGestorCalculo* g = Fila(0);
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    g->ComenzarLote();
+    g->MostrarMensaje("uno");
+    g->MostrarMensaje("dos");
+    EXPECT_EQ(Texto(0, obs), "") << "nothing shows during the batch";
+    g->TerminarLote();
+    EXPECT_EQ(Texto(0, obs), "dos") << "the first batch shows at once";
+    g->ComenzarLote();
+    g->MostrarMensaje("tres");
+    g->TerminarLote();
+    EXPECT_EQ(Texto(0, obs), "dos") << "the next waits for the screen";
+    ASSERT_TRUE(Esperar([&] { return Texto(0, obs) == "tres"; }));
+    g->ComenzarLote();
+    g->MostrarMensaje("cuatro");
+    g->TerminarLote();
+    g->MostrarMensaje("cinco");
+    EXPECT_EQ(Texto(0, obs), "cinco");
+    Esperar([] { return false; }, 2 * TGestorCalculo::IntervaloPantallaMs() + 20);
+    EXPECT_EQ(Texto(0, obs), "cinco") << "a waiting text does not come back over a later one";
+}
+
+namespace {
+
+// An environment variable set (or unset, with nullptr) for one test.
+class Variable {
+public:
+    Variable(const char* nombre, const char* valor) : nombre_(nombre), habia_(qEnvironmentVariableIsSet(nombre))
+    {
+        antes_ = qgetenv(nombre);
+        valor ? qputenv(nombre, valor) : qunsetenv(nombre);
+    }
+    ~Variable() { habia_ ? qputenv(nombre_, antes_) : qunsetenv(nombre_); }
+
+private:
+    const char* nombre_;
+    bool habia_;
+    QByteArray antes_;
+};
+
+bool Privada(const std::string& carpeta)
+{
+    struct stat st{};
+    return lstat(carpeta.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 0777) == 0700;
+}
+
+} // namespace
+
+// Where the sockets go: the user's runtime folder or a folder of the user's in the temporary
+// folder, each closed to others; a link there, another's folder or a path too long for a socket
+// is not used, and a fresh private folder takes its place.
+TEST_F(EjecucionesFixture, SocketFolderIsAlwaysPrivate)
+{
+    const std::string base = QFile::encodeName(dir.path()).toStdString();
+    const std::string uid = std::to_string(getuid());
+    ASSERT_EQ(mkdir((base + "/elsewhere").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((base + "/runtime").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((base + "/loose").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((base + "/loose/quarix").c_str(), 0777), 0);
+    ASSERT_EQ(symlink((base + "/elsewhere").c_str(), (base + "/runtime/quarix").c_str()), 0);
+    ASSERT_EQ(symlink((base + "/elsewhere").c_str(), (base + "/elsewhere/quarix-" + uid).c_str()), 0);
+    const std::string largo = base + "/" + std::string(90, 'l');
+    ASSERT_EQ(mkdir(largo.c_str(), 0700), 0);
+    struct stCaso {
+        std::string runtime;  // "": unset
+        std::string tmp;
+        std::string carpeta;  // the folder given, or the start of a fresh one's name
+        bool fresca;
+    } casos[] = {
+        {base + "/loose", base, base + "/loose/quarix", false},
+        {"", base, base + "/quarix-" + uid, false},
+        {base + "/runtime", base, base + "/quarix-" + uid, false},
+        {"", base + "/elsewhere", base + "/elsewhere/quarix-", true},
+        {"", largo, "/tmp/quarix-", true},
+    };
+    for (const stCaso& c : casos) {
+        Variable xdg("XDG_RUNTIME_DIR", c.runtime.empty() ? nullptr : c.runtime.c_str());
+        Variable tmp("TMPDIR", c.tmp.c_str());
+        bool fresca = false;
+        const std::string carpeta = TCanalMensajes::CarpetaSockets(nullptr, &fresca);
+        EXPECT_EQ(carpeta.substr(0, c.carpeta.size()), c.carpeta) << c.runtime << " " << c.tmp;
+        EXPECT_EQ(fresca, c.fresca) << c.runtime << " " << c.tmp;
+        EXPECT_TRUE(Privada(carpeta)) << carpeta;
+        if (fresca)
+            rmdir(carpeta.c_str());
+    }
+}
+
+// When no channel can be made, the run's row says so and the solver is not started.
+TEST_F(EjecucionesFixture, ChannelThatCannotBeMadeIsSaid)
+{
+    const std::string fichero = dir.filePath("no-folder").toStdString();
+    Escribir(fichero, "");
+    Variable xdg("XDG_RUNTIME_DIR", nullptr);
+    Variable tmp("TMPDIR", fichero.c_str());
     const std::string caso = Caso("k.VETRA", {"exit 0"});
     ventana->AddEjecucion(exe, caso, "");
     Fila(0)->Lanzar();
     EXPECT_FALSE(Fila(0)->EstaCalculando());
     EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
+    const std::string texto = Texto(0, TfrmControlEjecuciones::kColObservaciones);
+    EXPECT_EQ(texto.rfind("The solver's message channel could not be created: ", 0), 0u) << texto;
+    EXPECT_NE(texto.find("Not a directory"), std::string::npos) << texto;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(caso + ".argv"))) << "the solver was not started";
-
-    ASSERT_TRUE(QFile::remove(runtime + "/quarix"));
-    ASSERT_TRUE(QDir().mkpath(runtime + "/quarix"));
-    QFile::setPermissions(runtime + "/quarix", QFileDevice::Permissions(0x7777));
-    EXPECT_EQ(TCanalMensajes::CarpetaSockets(), QFile::encodeName(runtime).toStdString() + "/quarix");
-    EXPECT_EQ(QFile::permissions(runtime + "/quarix") & 0x0077, 0);
-    if (antes.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", antes);
 }

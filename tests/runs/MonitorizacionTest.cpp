@@ -2,8 +2,11 @@
 #include <QMdiSubWindow>
 
 #include "EjecucionesFixture.h"
+#include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
+#include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvas.h"
 
 using testsupport::EjecucionesFixture;
 
@@ -14,7 +17,7 @@ protected:
     void SetUp() override
     {
         EjecucionesFixture::SetUp();
-        ventana->AddEjecucion(exe, dir.filePath("mon.VETRA").toStdString(), "");
+        ventana->AddEjecucion(exe, Caso("mon.VETRA", {"hang"}), "");
         g = Fila(0);
         medios = g->ResMediosMonitorizados.Fichero;
     }
@@ -29,6 +32,12 @@ protected:
         grafica->AddCurva(c);
         g->ResMediosMonitorizados.Curvas.push_back(c);
         return c;
+    }
+    void Anadir(const std::string& texto)
+    {
+        QFile f(QString::fromStdString(medios));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(texto.data(), qint64(texto.size()));
     }
     std::vector<std::pair<float, float>> Puntos(const TCurva* c) const
     {
@@ -58,19 +67,78 @@ TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
     EXPECT_EQ(t1->ColumnaX, 1);
     EXPECT_EQ(t1->ColumnaY, 3);
     EXPECT_EQ(t1->ContarPuntos(), 0) << "no rows yet is no error";
-    Escribir(medios, "TIME P1 T1\n*\n0.0 1.0 300.0\n0.1 1.1 301.0");
+    Anadir("0.0 1.0 300.0\n0.1 1.1 301.0");
     // The user's decimal comma does not change how the file is read.
     platform::SetDecimalSeparator(',');
     g->ActualizarResMedios();
     platform::SetDecimalSeparator('.');
     using P = std::vector<std::pair<float, float>>;
     EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}}));
-    Escribir(medios, "TIME P1 T1\n*\n9 9 9\n9 9 9\n0.2 1.2 302.0\n");
+    Anadir("\n0.2 1.2 302.0");
     g->ActualizarResMedios();
     EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}})) << "only the new row";
     EXPECT_EQ(Puntos(p1), (P{{0.0f, 1.0f}, {0.1f, 1.1f}, {0.2f, 1.2f}}));
+    EXPECT_EQ(g->BytesLeidosMedios(), std::string("0.1 1.1 301.0\n0.2 1.2 302.0").size())
+        << "the update reads the last row again and what was added, not the whole file";
     ventana->Seleccionar(0);
     EXPECT_EQ(ventana->lvGrafMonitorizadas->topLevelItemCount(), 2);
+
+    // A curve added late gets every row; a new header makes the next update start over.
+    TCurva* tarde = Curva(&grafica, "P1", "T1");
+    g->LeerCabeceraResMedios();
+    g->ActualizarResMedios();
+    EXPECT_EQ(Puntos(tarde), (P{{1.0f, 300.0f}, {1.1f, 301.0f}, {1.2f, 302.0f}}));
+    EXPECT_EQ(Puntos(t1).size(), 3u);
+    // Written again, longer, with lines of other lengths.
+    Escribir(medios, "TIME P1 T1\n*\n0 2 400\n1 2 401\n2 2 402\n3 2 403\n4 2 404\n5 2 405");
+    g->LeerCabeceraResMedios();
+    g->ActualizarResMedios();
+    EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}, {3, 403}, {4, 404}, {5, 405}}))
+        << "rows go on from each curve's count";
+}
+
+// A value a float cannot hold, or no number at all, stops the run with the error; the points
+// read before it stay.
+TEST_F(MonitorizacionFixture, ValueThatIsNoFloatStopsTheRun)
+{
+    for (const char* valor : {"1e39", "-3.5e38", "nan", "inf", "1.0.0", "0x"}) {
+        g->ResMediosMonitorizados.Columnas.clear();
+        TfrmGrafVectorResults grafica(&area);
+        TCurva* c = Curva(&grafica, "TIME", "T1");
+        g->Lanzar();
+        ASSERT_TRUE(g->EstaCalculando());
+        Escribir(medios, std::string("TIME T1\n*\n0 1\n1 ") + valor);
+        ui->ExpectBoxStartingWith("");
+        g->ActualizarResMedios();
+        ui->CheckBoxes();
+        EXPECT_FALSE(g->EstaCalculando()) << valor;
+        EXPECT_EQ(c->ContarPuntos(), 1) << valor;
+        g->ResMediosMonitorizados.Curvas.clear();
+        c->AsignarGestorCalculo(nullptr);
+    }
+    EXPECT_EQ(TLectorResMonitorizados::Numero("1e-50"), 0.0f) << "an underflow reads as C reads it";
+    EXPECT_EQ(TLectorResMonitorizados::Numero("-3.4e38"), -3.4e38f);
+}
+
+// Clicking a monitored curve selects its row, alone, in its graph window's curve list and brings
+// that window forward.
+TEST_F(MonitorizacionFixture, ClickedCurveIsShownInItsWindow)
+{
+    auto* a = new TfrmGrafVectorResults(&area);
+    auto* b = new TfrmGrafVectorResults(&area);
+    Curva(a, "TIME", "P1");
+    Curva(b, "TIME", "P1");
+    TCurva* elegida = Curva(b, "TIME", "T1");
+    area.setActiveSubWindow(a);
+    b->lvListaCurvas->setCurrentItem(b->Fila(0));
+    ventana->Seleccionar(0);
+    ASSERT_EQ(ventana->lvGrafMonitorizadas->topLevelItemCount(), 3);
+    ventana->lvGrafMonitorizadasClick(ventana->lvGrafMonitorizadas->topLevelItem(2));
+    EXPECT_EQ(area.currentSubWindow(), b);
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).back(), b);
+    EXPECT_EQ(b->CurvasSeleccionadas(), std::vector<TCurva*>{elegida});
+    EXPECT_EQ(b->lvListaCurvas->currentItem(), b->Fila(1));
+    EXPECT_TRUE(a->CurvasSeleccionadas().empty());
 }
 
 TEST_F(MonitorizacionFixture, SecondLineOtherThanStarIsARow)

@@ -2,13 +2,16 @@
 // it writes its arguments to <case>.argv and then runs <case>.script, one command a line:
 //   out TEXT            writes TEXT and a line break to standard output
 //   outbytes N          writes N bytes 'x' to standard output in one write
-//   connect             connects to the socket named by QUARIX_PIPE (retrying up to 5 s)
+//   connect             connects to the socket named by QUARIX_PIPE (retrying up to 5 s); an
+//                       earlier connection stays open
 //   connect-child       a forked child connects, sends "NUEVOMENSAJE" and "intruso", and exits
+//   disconnect          closes the connection
 //   send WORD [zero]    sends WORD as one message, with a final zero byte when asked
 //   progress P          sends PROCESOTRANSCURRIDO and P as a 4-byte little-endian float
-//   message TEXT        sends NUEVOMENSAJE and TEXT
-//   raw HEX             sends the bytes written in hexadecimal as one message
-//   burst N             sends N progress messages going from 0 to 99
+//   message [TEXT]      sends NUEVOMENSAJE and TEXT (an empty message when there is none)
+//   raw [HEX]           sends the bytes written in hexadecimal as one message (none: empty)
+//   burst N             sends N progress messages going from 0 to 99, and writes to <case>.times
+//                       the steady clock's nanoseconds when the first and the last were sent
 //   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
 //   ins-header NAMES... the same for the instantaneous results file
 //   med-row WORDS...    appends a row to the mean results file (no final line break)
@@ -16,6 +19,7 @@
 //   sleep MS            waits
 //   exit CODE           ends with that exit code
 //   crash               ends by a segmentation fault signal
+//   kill SIGNAL         ends by that signal
 //   hang                waits for ever
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -54,6 +58,12 @@ int Conectar()
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return -1;
+}
+
+long long Ahora()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void Enviar(int s, const std::string& bytes)
@@ -172,11 +182,18 @@ int main(int argc, char** argv)
             std::string h;
             linea >> h;
             Enviar(canal, Hex(h));
+        } else if (orden == "disconnect") {
+            if (canal >= 0)
+                close(canal);
+            canal = -1;
         } else if (orden == "burst") {
             int n = 0;
             linea >> n;
+            const long long primero = Ahora();
             for (int i = 0; i < n; ++i)
                 Progreso(99.0f * float(i) / float(n));
+            const long long ultimo = Ahora();
+            std::ofstream(caso + ".times", std::ios::binary) << primero << " " << ultimo << "\n";
         } else if (orden == "med-header") {
             Cabecera(base + "MED.DAT", Resto(linea));
         } else if (orden == "ins-header") {
@@ -195,6 +212,11 @@ int main(int argc, char** argv)
             return codigo;
         } else if (orden == "crash") {
             std::raise(SIGSEGV);
+        } else if (orden == "kill") {
+            int senal = 0;
+            linea >> senal;
+            kill(getpid(), senal);
+            pause();
         } else if (orden == "hang") {
             for (;;)
                 pause();

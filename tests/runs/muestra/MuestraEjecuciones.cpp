@@ -1,18 +1,24 @@
-// A run-control window on a real screen with three runs of the stand-in solver: one ended, one
+// A run-control window on a real screen with runs of the stand-in solver: one ended, one
 // running that feeds a monitored curve in a graph window, one queued; the running one's console
-// is shown.
+// is shown. Three more start a little later: one through a wrapper script that does not exec the
+// solver (an empty observation, then its progress to 100 %), one that sends 200,000 messages,
+// and one that waits to be killed from outside (its process id is printed). With the argument
+// "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTimer>
+#include <cstdio>
 #include <string>
 
 #include "model/Curva.h"
 #include "platform/Platform.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
 
@@ -37,6 +43,16 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox;
     platform::InitPlatform({sandbox.path().toStdString()});
     std::string exe = QUARIX_SOLVER_SIMULADO;
+    if (argc > 1 && std::string(argv[1]) == "dialogo") {
+        std::string salida = "/runs/out/console.txt";
+        bool aceptado = false;
+        std::vector<std::string> casos = {"/runs/cases/engine_1.VETRA", "/runs/cases/engine_2.VETRA",
+                                          "/runs/other/engine_1.VETRA"};
+        TfrmDefinirNuevaEjecucion dialogo(&exe, &aceptado, &salida, &casos);
+        dialogo.txtArchivoDatos->setText("engine_1.VETRAengine_2.VETRAengine_1.VETRA");
+        dialogo.show();
+        return app.exec();
+    }
     QMdiArea area;
     area.resize(1260, 880);
     area.show();
@@ -68,11 +84,31 @@ int main(int argc, char** argv)
     grafica->AddCurva(curva);
     corriendo->ResMediosMonitorizados.Curvas.push_back(curva);
 
+    // A wrapper that runs the solver as its child, without exec.
+    const std::string envoltorio = sandbox.filePath("run-solver.sh").toStdString();
+    {
+        QFile f(QString::fromStdString(envoltorio));
+        f.open(QIODevice::WriteOnly);
+        f.write(("#!/bin/sh\n\"" + exe + "\" \"$1\"\necho wrapper done\n").c_str());
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    std::string progreso = "connect\nmessage\nsleep 3000\n";
+    for (int p = 10; p <= 100; p += 10)
+        progreso += "progress " + std::to_string(p) + "\nsleep 500\n";
+    progreso += "send TERMINAR\nsleep 500\n";
+    ventana->AddEjecucion(envoltorio, Caso(sandbox, "wrapped.VETRA", progreso), "");
+    ventana->AddEjecucion(exe, Caso(sandbox, "flood.VETRA", "connect\nsleep 9000\nburst 100000\nprogress 100\nsend TERMINAR\n"), "");
+    ventana->AddEjecucion(exe, Caso(sandbox, "victim.VETRA", "connect\nprogress 30\nhang\n"), "");
+
     ventana->Gestor(0)->Lanzar();
     QTimer::singleShot(1500, [ventana, corriendo] {
         ventana->Seleccionar(1);
         corriendo->Lanzar();
         ventana->Gestor(2)->AsignarPendiente(true);
+        for (int i = 3; i < 6; ++i)
+            ventana->Gestor(i)->Lanzar();
+        std::printf("victim %lld\n", (long long)ventana->Gestor(5)->PidHijo());
+        std::fflush(stdout);
     });
     return app.exec();
 }

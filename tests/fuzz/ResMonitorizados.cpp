@@ -1,0 +1,145 @@
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "Entradas.h"
+#include "model/Curva.h"
+#include "platform/Exception.h"
+#include "runs/LectorResMonitorizados.h"
+
+namespace fuzz {
+
+namespace {
+
+void Comprobar(bool cierto, const char* que)
+{
+    if (!cierto) {
+        std::fprintf(stderr, "monitored results: %s\n", que);
+        std::abort();
+    }
+}
+
+// The file read whole on every update, each curve taking the rows it lacks: what the
+// incremental reader must give.
+void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas)
+{
+    std::vector<std::string> lineas;
+    std::size_t desde = 0;
+    while (desde < bytes.size()) {
+        std::size_t fin = bytes.find('\n', desde);
+        if (fin == std::string::npos)
+            fin = bytes.size();
+        std::size_t largo = fin - desde;
+        if (largo > 0 && bytes[desde + largo - 1] == '\r')
+            --largo;
+        lineas.push_back(bytes.substr(desde, largo));
+        desde = fin + 1;
+    }
+    const std::size_t primera = lineas.size() > 1 && lineas[1] == "*" ? 2 : 1;
+    for (TCurva* c : curvas)
+        for (std::size_t f = primera + std::size_t(c->ContarPuntos()); f < lineas.size(); ++f) {
+            const std::vector<std::string> p = TLectorResMonitorizados::Palabras(lineas[f]);
+            if (std::size_t(c->ColumnaX) > p.size() || std::size_t(c->ColumnaY) > p.size())
+                throw platform::Exception("List index out of bounds");
+            const float y = TLectorResMonitorizados::Numero(p[std::size_t(c->ColumnaY) - 1]);
+            const float x = TLectorResMonitorizados::Numero(p[std::size_t(c->ColumnaX) - 1]);
+            c->AnadirPunto(x, y);
+        }
+}
+
+bool Iguales(const TCurva& a, const TCurva& b)
+{
+    const std::vector<float> ax = a.ObtenerX(), ay = a.ObtenerY(), bx = b.ObtenerX(), by = b.ObtenerY();
+    if (ax.size() != bx.size() || ay.size() != by.size())
+        return false;
+    for (std::size_t i = 0; i < ax.size(); ++i)
+        if (std::memcmp(&ax[i], &bx[i], sizeof(float)) != 0 || std::memcmp(&ay[i], &by[i], sizeof(float)) != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
+{
+    if (tamano < 3)
+        return 0;
+    // Three control bytes: the curves' columns, the update at which a curve joins late and the
+    // update at which the solver writes the file again from its start; then the file's bytes,
+    // which the solver appends in pieces whose sizes the bytes themselves give.
+    const unsigned columnas = datos[0], tarde = datos[1] % 8, reescribe = datos[2] % 16;
+    const std::string contenido(reinterpret_cast<const char*>(datos + 3), tamano - 3);
+    QTemporaryDir carpeta;
+    const std::string fichero = carpeta.filePath("casoMED.DAT").toStdString();
+    const int f = open(fichero.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (f < 0)
+        return 0;
+
+    std::vector<std::unique_ptr<TCurva>> leidas, enteras;
+    auto nueva = [&](unsigned x, unsigned y) {
+        for (auto* lista : {&leidas, &enteras}) {
+            lista->push_back(std::make_unique<TCurva>());
+            lista->back()->ColumnaX = int(x % 4) + 1;
+            lista->back()->ColumnaY = int(y % 4) + 1;
+        }
+    };
+    auto punteros = [](const std::vector<std::unique_ptr<TCurva>>& l) {
+        std::vector<TCurva*> p;
+        for (const auto& c : l)
+            p.push_back(c.get());
+        return p;
+    };
+    nueva(columnas, columnas >> 2);
+    nueva(columnas >> 4, columnas >> 6);
+
+    TLectorResMonitorizados lector;
+    std::string escrito;
+    std::size_t desde = 0;
+    for (unsigned paso = 0; desde < contenido.size() && paso < 64; ++paso) {
+        // A piece ends after a byte of value 1 (kept in the file): the solver's writes.
+        std::size_t hasta = contenido.find('\x01', desde);
+        hasta = hasta == std::string::npos ? contenido.size() : hasta + 1;
+        std::string pieza = contenido.substr(desde, hasta - desde);
+        desde = hasta;
+        if (paso == reescribe) {
+            // The file written again under a new header: the reader is told to start over.
+            escrito.clear();
+            if (ftruncate(f, 0) != 0)
+                break;
+            lector.Reiniciar();
+        }
+        if (paso == tarde)
+            nueva(columnas >> 1, columnas >> 3);
+        if (pwrite(f, pieza.data(), pieza.size(), off_t(escrito.size())) != ssize_t(pieza.size()))
+            break;
+        escrito += pieza;
+        bool fallaLeido = false, fallaEntero = false;
+        try {
+            lector.Actualizar(fichero, punteros(leidas));
+        } catch (const platform::Exception&) {
+            fallaLeido = true;
+        }
+        try {
+            ActualizarEntero(escrito, punteros(enteras));
+        } catch (const platform::Exception&) {
+            fallaEntero = true;
+        }
+        Comprobar(fallaLeido == fallaEntero, "a fault seen by one reading only");
+        Comprobar(lector.BytesLeidos() <= escrito.size(), "more bytes read than written");
+        for (std::size_t i = 0; i < leidas.size(); ++i)
+            Comprobar(Iguales(*leidas[i], *enteras[i]), "the curves differ from a whole reading");
+        // A run stops at the first fault.
+        if (fallaLeido)
+            break;
+    }
+    close(f);
+    return 0;
+}
+
+} // namespace fuzz
