@@ -49,7 +49,8 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
             throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
         if (ubicacion != kSinUbicacion) {
             s.Elemento = ubicacion + 1;
-            s.Variable = static_cast<std::uint8_t>(lector.Entero() + 1);
+            // The file carries the variable's byte as a signed value less one.
+            s.Variable = static_cast<std::uint8_t>(static_cast<std::int8_t>(lector.Entero() + 1));
         }
         if (ubicacion == kEnTubo) {
             s.Numero = lector.Entero();

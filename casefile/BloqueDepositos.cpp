@@ -23,7 +23,7 @@ void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDeposit
     v.TempInicial = lector.Real();
     for (float* campo : {&v.LongitudBiela, &v.Carrera, &v.Diametro, &v.RelacionCompresion, &v.Desfase, &v.Descentramiento})
         *campo = lector.Real();
-    v.ControlRegimen = static_cast<std::uint8_t>(lector.Entero());
+    v.ControlRegimen = lector.Entero();
     if (v.ControlRegimen == 0)
         v.Regimen = lector.Real();
     if (v.ControlRegimen == 1 && motorPresente_)
