@@ -122,12 +122,9 @@ void TGestorLecturaFicheros::PuntosControlesPorDefecto()
 void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
 {
     for (auto* puntos : {&puntosTurboGrupo_, &puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
-        for (stPunto& p : *puntos) {
-            std::int32_t x = 0, y = 0;
-            if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
+        for (stPunto& p : *puntos)
+            if (!LeerPunto(lector, p))
                 return;
-            p = {x, y};
-        }
 }
 
 void TGestorLecturaFicheros::CrearControles()

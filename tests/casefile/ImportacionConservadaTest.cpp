@@ -336,4 +336,30 @@ TEST_F(ImportacionConservadaTest, PlacesAreBroughtIntoTheAreaSoReopeningMovesNot
     EXPECT_TRUE(quieto) << "the node at (300, 200) moved";
 }
 
+// A point at either end of the integers lies far outside the drawing area: the element comes
+// to the nearest edges, as from any other point outside the area, its box worked out from the
+// point without overflowing.
+TEST_F(ImportacionConservadaTest, PointsAtTheEndsOfTheIntegersComeToTheNearestEdges)
+{
+    struct Caso {
+        const char* x;
+        const char* y;
+        bool izquierda, arriba;
+    } casos[] = {{"-2147483648", "-2147483648", true, true},
+                 {"2147483647", "2147483647", false, false},
+                 {"-2147483647", "2147483646", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        CasoPrueba caso;
+        caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3";
+        caso.Coordenadas = std::string("\n") + c.x + " " + c.y + " 1 1\n50 50\n";
+        TfrmDesk* d = IdaYVuelta(caso.Componer());
+        const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+        ASSERT_EQ(nodos.size(), 1u);
+        const TObjeto* n = nodos[0];
+        EXPECT_EQ(c.izquierda ? n->Left() : n->Left() + n->Width(), c.izquierda ? 0 : d->RangoHorizontal());
+        EXPECT_EQ(c.arriba ? n->Top() : n->Top() + n->Height(), c.arriba ? 0 : d->RangoVertical());
+    }
+}
+
 } // namespace
