@@ -105,13 +105,21 @@ void EntornoDesk::Vaciar()
     d->PilaDeshacer.clear();
 }
 
-void CrearRedDeCadaTipo(TfrmDesk& desk)
+std::vector<std::int16_t> TiposDePaleta()
 {
-    int x = 60, y = 60;
+    std::vector<std::int16_t> tipos;
     for (std::int16_t codigo = 0; codigo <= 58; ++codigo) {
         const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
-        if (!fila || fila->Genero != TGeneroCodigo::Elemento || !fila->FabricaNuevo)
-            continue;
+        if (fila && fila->Genero == TGeneroCodigo::Elemento && fila->FabricaNuevo)
+            tipos.push_back(codigo);
+    }
+    return tipos;
+}
+
+void CrearRed(TfrmDesk& desk, const std::vector<std::int16_t>& tipos)
+{
+    int x = 60, y = 60;
+    for (std::int16_t codigo : tipos) {
         CrearObjetoPorTipo(&desk, codigo, x, y);
         x += 120;
         if (x > 1000) {

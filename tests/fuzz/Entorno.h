@@ -30,9 +30,11 @@ private:
     platform::UiDriver* anterior_ = nullptr;
 };
 
-// Places on the desk one element of every kind the palette places, in rows from the top left,
-// and a pipe between two nodes below them.
-void CrearRedDeCadaTipo(TfrmDesk& desk);
+// Every kind of element the palette places, by type code.
+std::vector<std::int16_t> TiposDePaleta();
+// Places on the desk one element of each of those kinds, in rows from the top left, and a pipe
+// between two nodes below them.
+void CrearRed(TfrmDesk& desk, const std::vector<std::int16_t>& tipos);
 
 // The desk's project stream, every element written, as a snapshot writes it.
 std::vector<std::uint8_t> Instantanea(TfrmDesk& desk);

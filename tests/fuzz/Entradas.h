@@ -63,10 +63,10 @@ int Espectros(const std::uint8_t* datos, std::size_t tamano);
 int Biblioteca(const std::uint8_t* datos, std::size_t tamano);
 // The interpolation table of the parametric study, read, then interpolated in each cell.
 int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano);
-// A library object (a project stream) pasted and dropped onto a desk that holds a network of
-// every kind and a copy of the object: what was there stays as it was, undoing or deleting
-// the copies gives the desk back, and no pasted element keeps a link to an element destroyed
-// after.
+// A library object (a project stream) pasted and dropped onto a desk that holds a small network
+// and a copy of the object: what was there stays as it was, no pasted element keeps a link to
+// an element of the desk destroyed after, and undoing or deleting the copies gives the desk
+// back.
 int PegarObjeto(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {

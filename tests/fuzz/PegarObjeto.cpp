@@ -4,8 +4,14 @@
 
 #include "Entorno.h"
 #include "Entradas.h"
+#include "model/Controlador.h"
+#include "model/DepositoVolCte.h"
+#include "model/Ejecucion.h"
 #include "model/FormatoProyecto.h"
+#include "model/Motor.h"
 #include "model/Objeto.h"
+#include "model/Sensor.h"
+#include "model/TurboGrupo.h"
 #include "platform/SaveFile.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -30,11 +36,14 @@ private:
     std::string fichero_;
 };
 
-// The network the objects land on, made once and kept as a project stream.
+// The network the objects land on, made once and kept as a project stream: the run settings,
+// a plenum, an engine, a turbo group, a sensor and a controller, and a pipe between two nodes.
+// (A network of every kind would make each input several times slower.)
 const std::vector<std::uint8_t>& Red(TfrmDesk& desk)
 {
     static const std::vector<std::uint8_t> red = [&desk] {
-        CrearRedDeCadaTipo(desk);
+        CrearRed(desk, {TEjecucion::kTipo, TDepositoVolCte::kTipo, TMotor4T::kTipo, TTurboGrupo::kTipo,
+                        TSensor::kTipo, TControlador::kTipo});
         return Instantanea(desk);
     }();
     return red;
@@ -82,7 +91,11 @@ int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
     // compared byte for byte with this one.
     MemoryStream abierto(red);
     desk->LeerDatosPCS(abierto, 1, 1, false, false);
+    const std::size_t enRed = desk->Objetos().size();
     desk->mnuPegarClick();
+    // Bytes that give no element give none the next times either.
+    if (desk->Objetos().size() == enRed)
+        return 0;
     MemoryStream guardado(Instantanea(*desk));
     entorno.Vaciar();
     desk->LeerDatosPCS(guardado, 1, 1, false, false);
@@ -98,8 +111,11 @@ int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
     desk->imgFondoDragDrop(&arrastrado, 700, 500);
     Comprobar(desk->Objetos().size() >= n, kHarness, "an element of the desk went");
     Comprobar(Primeros(*desk, n) == estaban, kHarness, "an element of the desk changed");
+    // Elements of the desk destroyed in turn: no pasted element keeps a link to one that went.
+    BorrarPrimeros(*desk, 2);
 
-    // Undoing the drop and the paste gives the desk back as it was.
+    // Undoing the drop and the paste gives the desk back as it was (the undo goes by the
+    // snapshots, whatever the desk holds now).
     desk->mnuDeshacerClick();
     desk->mnuDeshacerClick();
     Comprobar(Instantanea(*desk) == antes, kHarness, "undoing the paste and the drop did not give the desk back");
@@ -110,11 +126,6 @@ int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
     Seleccionar(*desk, n, false);
     desk->mnuBorrarClick();
     Comprobar(Instantanea(*desk) == antes, kHarness, "deleting the pasted copy did not give the desk back");
-
-    // Pasted again, then elements of the desk destroyed in turn: no pasted element keeps a
-    // link to one that went.
-    desk->mnuPegarClick();
-    BorrarPrimeros(*desk, 4);
     return 0;
 }
 

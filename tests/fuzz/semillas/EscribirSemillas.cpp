@@ -270,7 +270,7 @@ int main(int argc, char** argv)
     // A library object of one element of every kind, stored about its middle as the desk
     // stores its selection in the library.
     entorno.Vaciar();
-    fuzz::CrearRedDeCadaTipo(*desk);
+    fuzz::CrearRed(*desk, fuzz::TiposDePaleta());
     bien = Guardar(carpeta, "objeto-biblioteca-red.PCS", ObjetoBiblioteca(desk)) && bien;
     // The same of the turbocharged engine of the case-file tests, whose elements name one
     // another's pipes, cylinders and ports.
