@@ -49,7 +49,8 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
             throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
         if (ubicacion != kSinUbicacion) {
             s.Elemento = ubicacion + 1;
-            s.Variable = static_cast<std::uint8_t>(lector.Entero() + 1);
+            // The file carries the variable's byte as a signed value less one.
+            s.Variable = static_cast<std::uint8_t>(static_cast<std::int8_t>(lector.Entero() + 1));
         }
         if (ubicacion == kEnTubo) {
             s.Numero = lector.Entero();
@@ -121,12 +122,9 @@ void TGestorLecturaFicheros::PuntosControlesPorDefecto()
 void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
 {
     for (auto* puntos : {&puntosTurboGrupo_, &puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
-        for (stPunto& p : *puntos) {
-            std::int32_t x = 0, y = 0;
-            if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
+        for (stPunto& p : *puntos)
+            if (!LeerPunto(lector, p))
                 return;
-            p = {x, y};
-        }
 }
 
 void TGestorLecturaFicheros::CrearControles()

@@ -10,7 +10,8 @@ using platform::Exception;
 using platform::LoadStr;
 
 namespace {
-constexpr std::int32_t kVolumenConstante = 0, kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
+// Plenum codes: 0 constant volume, 1 variable volume, and the three-way and turbine codes below.
+constexpr std::int32_t kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
 constexpr std::int32_t kTurbina = 2, kTurbinaDoble = 3, kVenturi = 4, kUnionDireccional = 5;
 constexpr std::int32_t kUnionEntreDepositos = 16;
 } // namespace
@@ -23,7 +24,7 @@ void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDeposit
     v.TempInicial = lector.Real();
     for (float* campo : {&v.LongitudBiela, &v.Carrera, &v.Diametro, &v.RelacionCompresion, &v.Desfase, &v.Descentramiento})
         *campo = lector.Real();
-    v.ControlRegimen = static_cast<std::uint8_t>(lector.Entero());
+    v.ControlRegimen = lector.Entero();
     if (v.ControlRegimen == 0)
         v.Regimen = lector.Real();
     if (v.ControlRegimen == 1 && motorPresente_)

@@ -45,7 +45,7 @@ std::vector<TGestorLecturaFicheros::stEnlaceLeido> TGestorLecturaFicheros::LeerE
 {
     std::vector<stEnlaceLeido> enlaces(static_cast<std::size_t>(lector.Cuenta(2)));
     for (stEnlaceLeido& e : enlaces) {
-        e.Variable = static_cast<std::uint8_t>(lector.Entero());
+        e.Variable = lector.Entero();
         e.Numero = lector.Entero();
     }
     return enlaces;
@@ -102,7 +102,7 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
         LeerLeyesLiberacion(lector);
     CrearCilindros(cilindros);
     if (cilindros >= 2) {
-        m.DesfaseConstante = static_cast<std::uint8_t>(lector.Entero()) != 0;
+        m.DesfaseConstante = lector.Entero();
         if (m.DesfaseConstante) {
             std::vector<std::int32_t> numeros(static_cast<std::size_t>(cilindros));
             for (std::int32_t& n : numeros)
@@ -121,7 +121,7 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
 void TGestorLecturaFicheros::LeerSistemaInyeccion(TLectorCaso& lector)
 {
     stSistemaInyeccionMotor& s = motor_->SistemaInyeccion;
-    s.NumOrificios = static_cast<float>(lector.Entero());
+    s.NumOrificios = lector.Entero();
     for (float* v : {&s.DiametroTobera, &s.CoefDescargaTobera, &s.PresionInyeccion, &s.A1, &s.A2, &s.B1, &s.B2,
                      &s.C1, &s.C2, &s.D1, &s.D2})
         *v = lector.Real();

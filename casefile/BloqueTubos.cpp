@@ -56,8 +56,8 @@ void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)
     d.NumConductosIntercooler = lector.Entero();
     for (float* v : {&d.Rugosidad, &d.TempInicialPared, &d.TempInicialGas, &d.PresionInicial, &d.VelocidadInicial})
         *v = lector.Real();
-    const std::int32_t tipo = lector.Entero();
-    d.TipoConducto = static_cast<std::int8_t>(tipo);
+    d.TipoConducto = lector.Entero();
+    const std::int32_t tipo = d.TipoConducto;
     d.CoefTransmisionCalor = lector.Real();
     d.CoefFriccion = lector.Real();
     LeerComposicion(lector, t.Composicion);
@@ -84,10 +84,9 @@ void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)
         s.DiametroSalida = lector.Real();
     }
 
-    bool culata = false;
     if (EsPuerto(tipo))
-        culata = lector.Entero() != 0;
-    d.DatosDeCulata = culata;
+        d.DatosDeCulata = lector.Entero();
+    const bool culata = d.DatosDeCulata;
     if (d.CalculoTempPared == 2)
         return;
     if (EsConducto(tipo)) {

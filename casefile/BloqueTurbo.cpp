@@ -78,11 +78,11 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
 {
     stTurbinaLeida& t = turbinas_.emplace_back();
     t.Deposito = deposito;
-    t.Tipo = static_cast<std::uint8_t>(lector.Entero());
+    t.Tipo = lector.Entero();
     t.Datos.DiametroRodete = lector.Real();
     t.Mapa = std::make_unique<TMapaTurbina>();
     if (t.Tipo == kTurbinaFija) {
-        t.Datos.ModoRendimiento = static_cast<std::uint8_t>(lector.Entero());
+        t.Datos.ModoRendimiento = lector.Entero();
         if (t.Datos.ModoRendimiento == 1)
             t.Rend = {lector.Real(), lector.Real(), lector.Real()};
     } else {
@@ -94,9 +94,8 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
         t.Datos.NumPuntosRack = t.Mapa->CrearCurvas(lector.Cuenta(3));
         for (const auto& curva : t.Mapa->Curvas) {
             curva->Puntos.resize(static_cast<std::size_t>(lector.Cuenta(4)));
-            curva->PosicionRack = lector.Entero();
-            if (!TCurvaRegTurbina::RackGuardable(curva->PosicionRack))
-                TLectorCaso::Danado();
+            // The turbine's record keeps the rack position as a float.
+            curva->PosicionRack = static_cast<std::int32_t>(static_cast<float>(lector.Entero()));
             curva->Angulo = lector.Real();
             for (stPtoLinRendTurbina& p : curva->Puntos)
                 p = {lector.Real(), lector.Real(), lector.Real(), lector.Real()};
@@ -107,7 +106,7 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
             t.Datos.PosicionRackInicial = lector.Real();
         t.Enlaces.resize(static_cast<std::size_t>(enlaces));
         for (stEnlaceLeido& e : t.Enlaces) {
-            e.Variable = static_cast<std::uint8_t>(lector.Entero());
+            e.Variable = lector.Entero();
             e.Numero = lector.Entero();
         }
     }

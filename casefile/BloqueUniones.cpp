@@ -108,7 +108,7 @@ void LeerTablaDescarga(TLectorCaso& lector, std::vector<Fila>& filas, std::int32
 template <class Datos>
 void LeerVelocidad(TLectorCaso& lector, Datos& d, bool motor)
 {
-    d.ControlVelocidad = static_cast<std::uint8_t>(lector.Entero());
+    d.ControlVelocidad = lector.Entero();
     if (d.ControlVelocidad == 0)
         d.Velocidad = lector.Real();
     else if (d.ControlVelocidad == 1 && motor)
@@ -136,7 +136,7 @@ void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
         if (d.RecuperacionEnergiaCinetica)
             d.CoefDescargaTuboDeposito -= 1.0f;
         d.CoefDescargaDepositoTubo = lector.Real();
-        d.DiametroReferenciaActivo = lector.Entero() == 1;
+        d.DiametroReferenciaActivo = lector.Entero();
         if (d.DiametroReferenciaActivo)
             d.DiametroReferencia = lector.Real();
     }
@@ -244,7 +244,7 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
                          &d.MasaPartesMoviles, &d.AmortiguamientoMuelle, &d.ConstanteMuelle, &d.PrecargaMuelle,
                          &d.AreaDiafragma, &d.AreaPlato, &d.Diametro})
             *v = lector.Real();
-        d.TipoActuacion = static_cast<std::uint8_t>(lector.Entero());
+        d.TipoActuacion = lector.Entero();
         return;
     }
     case kCalcExterno: {

@@ -235,6 +235,19 @@ void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
     LeerComposicion(lector, ejecucion_->CompInicial);
 }
 
+bool TGestorLecturaFicheros::LeerPunto(TLectorCaso& lector, stPunto& p)
+{
+    std::int32_t x = 0, y = 0;
+    if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
+        return false;
+    // A point far outside the drawing area brings its element to the nearest edges all the
+    // same (LlevarAlArea); kept within this distance, the element's box around it is worked
+    // out without overflowing.
+    constexpr std::int32_t kLejos = 1 << 24;
+    p = {std::clamp(x, -kLejos, kLejos), std::clamp(y, -kLejos, kLejos)};
+    return true;
+}
+
 void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
 {
     // The first line read is the rest of the last line of the block before.
@@ -256,13 +269,7 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     puntosTubo_.assign(tubos_.size(), {0, 0});
     PuntosControlesPorDefecto();
     // Values missing at the end of the file leave the defaults.
-    auto leerPunto = [&lector](stPunto& p) {
-        std::int32_t x = 0, y = 0;
-        if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
-            return false;
-        p = {x, y};
-        return true;
-    };
+    auto leerPunto = [&lector](stPunto& p) { return LeerPunto(lector, p); };
     for (TCilindro* c : cilindros_) {
         stPunto p{};
         if (!leerPunto(p))

@@ -77,6 +77,8 @@ private:
     void LeerCalculosExternos(TLectorCaso& lector);
     void AsignarResultadosTubo(TTubo* tubo) const;
     void LeerTextoYCoordenadas(TLectorCaso& lector);
+    // The next point of the coordinates section; false, leaving p, when the file ends first.
+    static bool LeerPunto(TLectorCaso& lector, stPunto& p);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
     void LeerNodo(TLectorCaso& lector, std::int32_t codigo);
     void CrearNodos();

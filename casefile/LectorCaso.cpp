@@ -84,12 +84,12 @@ bool TLectorCaso::ProbarEntero(std::int32_t& valor)
     return false;
 }
 
-std::int32_t TLectorCaso::Entero()
+TEnteroCaso TLectorCaso::Entero()
 {
     std::int32_t valor = 0;
     if (!ProbarEntero(valor))
         Danado();
-    return valor;
+    return TEnteroCaso(valor);
 }
 
 float TLectorCaso::Real()

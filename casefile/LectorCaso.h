@@ -2,20 +2,70 @@
 // Reads the values of a tag-free case text in file order, as C formatted input would: blanks
 // and line ends separate values. Integers are 32-bit. Whatever is read to size or index
 // something is checked first: a count must fit in what is left of the text, a position must
-// lie within the list it names. A value that is missing or is not a number, and a count or
-// position out of range, raise the import error of a damaged file.
+// lie within the list it names. An integer goes only into a field that holds it exactly (see
+// TEnteroCaso). A value that is missing or is not a number, a count or position out of range,
+// and an integer its field would change, raise the import error of a damaged file.
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "casefile/TextoCaso.h"
+
+// An integer of the case file on its way into a field. It converts to any arithmetic or
+// enumeration type, but only when that type holds the value exactly: an integer stored in a
+// narrower integer, a float or a yes/no field that would come out as another number is a
+// damaged file, never a changed value that the next case file written would carry. It compares
+// with plain integers as the value it holds.
+class TEnteroCaso {
+public:
+    explicit constexpr TEnteroCaso(std::int64_t valor) : valor_(valor) {}
+
+    template <class T>
+        requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+    operator T() const
+    {
+        return EnCampo<T>(valor_);
+    }
+    // The value with d added, on its way into a field as well.
+    constexpr TEnteroCaso operator+(std::int32_t d) const { return TEnteroCaso(valor_ + d); }
+    friend constexpr bool operator==(TEnteroCaso a, std::int32_t b) { return a.valor_ == b; }
+    friend constexpr std::strong_ordering operator<=>(TEnteroCaso a, std::int32_t b) { return a.valor_ <=> b; }
+
+    // Whether a field of type T holds v exactly.
+    template <class T>
+    static constexpr bool Cabe(std::int64_t v)
+    {
+        if constexpr (std::is_enum_v<T>)
+            return Cabe<std::underlying_type_t<T>>(v);
+        else if constexpr (std::is_same_v<T, bool>)
+            return v == 0 || v == 1;
+        else if constexpr (std::is_integral_v<T>)
+            return std::in_range<T>(v);
+        else {
+            // Within the range of a 64-bit integer, a float equals v exactly when it converts
+            // back to it.
+            const T f = static_cast<T>(v);
+            return f >= T(-0x1p63) && f < T(0x1p63) && static_cast<std::int64_t>(f) == v;
+        }
+    }
+
+private:
+    template <class T>
+    static T EnCampo(std::int64_t v);
+
+    std::int64_t valor_;
+};
 
 class TLectorCaso {
 public:
     explicit TLectorCaso(TTextoCaso texto);
 
-    std::int32_t Entero();
+    // The next integer (32-bit, as "%d" reads it), for the field it is stored in.
+    TEnteroCaso Entero();
     float Real();
     // The next integer when there is one and it is a number; otherwise nothing is consumed.
     bool ProbarEntero(std::int32_t& valor);
@@ -42,5 +92,12 @@ private:
     std::size_t linea_ = 0;
     std::size_t columna_ = 0;
     std::size_t leidosEnLinea_ = 0;  // values taken from the current line
-
 };
+
+template <class T>
+T TEnteroCaso::EnCampo(std::int64_t v)
+{
+    if (!Cabe<T>(v))
+        TLectorCaso::Danado();
+    return static_cast<T>(v);
+}

@@ -12,10 +12,38 @@ build="${QUARIX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${1:-600}"
 shift || true
 harnesses=("$@")
-[ ${#harnesses[@]} -eq 0 ] && harnesses=(proyecto registro texto mensajes puntos tablasvalvula tabla1d ficherocl ficherolum ficherocd
-    grafica datoscurva imagen importar tablaresultados plantillaresultados grupoejecuciones mensajessolver
-    monitorizacion resmonitorizados canalmensajes consolasolver espaciotiempo espectros mapas biblioteca
-    tablainterpolacion)
+# Every harness, one a line (the names are those of tests/CMakeLists.txt, in lower case).
+todos=(
+    proyecto
+    registro
+    texto
+    mensajes
+    puntos
+    tablasvalvula
+    tabla1d
+    ficherocl
+    ficherolum
+    ficherocd
+    grafica
+    datoscurva
+    imagen
+    importar
+    tablaresultados
+    plantillaresultados
+    grupoejecuciones
+    mensajessolver
+    monitorizacion
+    resmonitorizados
+    canalmensajes
+    consolasolver
+    espaciotiempo
+    espectros
+    mapas
+    biblioteca
+    tablainterpolacion
+    pegarobjeto
+)
+[ ${#harnesses[@]} -eq 0 ] && harnesses=("${todos[@]}")
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null

@@ -83,6 +83,45 @@ TEST(LectorCasoTest, RealsReadAsTheCLibraryReadsThem)
     }
 }
 
+// An integer read goes into a field only when the field's type holds it exactly; otherwise
+// the file is damaged.
+TEST(LectorCasoTest, IntegersGoOnlyIntoFieldsThatHoldThemExactly)
+{
+    enum class Byte : std::uint8_t {};
+    struct Caso {
+        const char* valor;
+        std::function<void(TLectorCaso&)> leer;
+        bool cabe;
+    } casos[] = {
+        {"-2147483648", [](TLectorCaso& l) { EXPECT_EQ(std::int32_t(l.Entero()), INT32_MIN); }, true},
+        {"255", [](TLectorCaso& l) { EXPECT_EQ(std::uint8_t(l.Entero()), 255); }, true},
+        {"256", [](TLectorCaso& l) { (void)std::uint8_t(l.Entero()); }, false},
+        {"-1", [](TLectorCaso& l) { (void)std::uint8_t(l.Entero()); }, false},
+        {"-128", [](TLectorCaso& l) { EXPECT_EQ(std::int8_t(l.Entero()), -128); }, true},
+        {"128", [](TLectorCaso& l) { (void)std::int8_t(l.Entero()); }, false},
+        {"-32769", [](TLectorCaso& l) { (void)std::int16_t(l.Entero()); }, false},
+        {"1", [](TLectorCaso& l) { EXPECT_TRUE(bool(l.Entero())); }, true},
+        {"2", [](TLectorCaso& l) { (void)bool(l.Entero()); }, false},
+        {"255", [](TLectorCaso& l) { EXPECT_EQ(Byte(l.Entero()), Byte{255}); }, true},
+        {"256", [](TLectorCaso& l) { (void)Byte(l.Entero()); }, false},
+        {"-16777216", [](TLectorCaso& l) { EXPECT_EQ(float(l.Entero()), -16777216.0f); }, true},
+        {"16777217", [](TLectorCaso& l) { (void)float(l.Entero()); }, false},
+        {"2147483647", [](TLectorCaso& l) { (void)float(l.Entero()); }, false},
+        {"2147483647", [](TLectorCaso& l) { EXPECT_EQ(double(l.Entero()), 2147483647.0); }, true},
+        // One added on the way: the sum must fit.
+        {"127", [](TLectorCaso& l) { (void)std::int8_t(l.Entero() + 1); }, false},
+        {"2147483647", [](TLectorCaso& l) { EXPECT_EQ(std::int64_t(l.Entero() + 1), 2147483648); }, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        TLectorCaso lector(LimpiarTexto(std::string(c.valor) + "\n"));
+        if (c.cabe)
+            c.leer(lector);
+        else
+            EXPECT_THROW(c.leer(lector), Exception);
+    }
+}
+
 class ImportacionCasoTest : public testsupport::DeskFixture {
 protected:
     std::string Fichero(const std::string& nombre) const { return PathFromQ(dir.filePath(QString::fromUtf8(nombre))); }

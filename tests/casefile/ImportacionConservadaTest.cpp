@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include <QFile>
@@ -14,11 +15,18 @@
 #include "DeskFixture.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
 #include "model/Lumbrera.h"
+#include "model/Motor.h"
+#include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
+#include "model/Sensor.h"
 #include "model/Tubo.h"
 #include "model/Turbina.h"
+#include "model/TurboGrupo.h"
 #include "model/UnionTurbina.h"
+#include "model/Valvula.h"
+#include "model/ValvulaWasteGate.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -167,6 +175,145 @@ TEST_F(ImportacionConservadaTest, ARackPositionTheRecordCannotKeepIsADamagedFile
     }
 }
 
+// n values of 1, each followed by a blank.
+std::string Unos(int n)
+{
+    std::string t;
+    for (int i = 0; i < n; ++i)
+        t += "1 ";
+    return t;
+}
+
+// A run with a four-stroke engine of n cylinders and the ACT combustion model, whose
+// injection system has the given number of nozzle orifices; with two cylinders, the phasing
+// value, then two numbers (a firing order when the phasing is constant, phase angles when it
+// is not).
+CasoPrueba CasoMotor(int cilindros, const std::string& orificios, const std::string& desfase = "1")
+{
+    CasoPrueba c;
+    c.Ejecucion = "0 1.0 2.0 1.013 25.0 0 0\n1 0 0 0\n0";
+    c.Motor = "1 0.5\n" + std::to_string(cilindros) + "\n1000 1 0.0001 0\n0 1\n0\n0 0.001\n" + Unos(3) + "0\n" +
+              Unos(21) + "\n0\n" + Unos(19) + Unos(4) + "\n" + orificios + " " + Unos(11) + "0\n" +
+              (cilindros >= 2 ? desfase + " 1 2\n" : "") + "0\n" + (cilindros >= 2 ? "0\n0\n" : "");
+    return c;
+}
+
+// Two closed ends joined by a pipe of the duct type, with its cylinder-head flag when the
+// type is a port, and a wall at constant temperature: nothing more is read for it.
+CasoPrueba CasoTubo(const std::string& tipo, const std::string& culata = "")
+{
+    CasoPrueba c;
+    c.Tubos = "1\n1 2 0 1 0 0 0 1 0 \n " + tipo + " 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 " + culata;
+    c.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n3\n3";
+    return c;
+}
+
+// A PID controller, control number 1, that drives the links of the other cases.
+const char* const kControlador = "1\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0";
+
+// A turbo group with a turbine on plenum 1 (turbine own number 1), whose data follow the
+// turbine type and wheel diameter; the group has the given controller links.
+CasoPrueba CasoTurbina(const std::string& datos, const std::string& enlacesGrupo = "0")
+{
+    CasoPrueba c;
+    c.Depositos = "1\n1\n0\n0\n2\n1\n0 1\n1e-3 1 20\n" + datos + "\n1.0";
+    c.Turbogrupos = "1\n1.0e+05 1 0 0 1 1 " + enlacesGrupo + "\n1";
+    c.Controladores = kControlador;
+    return c;
+}
+
+// A link's driven variable as the file carries it.
+std::int64_t PrimerEnlace(const std::vector<std::unique_ptr<stEnlaceControlador>>& enlaces)
+{
+    return enlaces.empty() ? -1000 : enlaces.front()->Variable;
+}
+
+// Every integer the importer reads into a field narrower than the file's 32-bit integers (a
+// byte, a small integer, a yes/no or a float) is kept only when the field holds it exactly:
+// the values at the edges of the field are kept and written back, the values just past them
+// are a damaged file, not a changed value with another sign in the next case file written.
+TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFile)
+{
+    using Leer = std::function<std::int64_t(TfrmDesk*)>;
+    struct Caso {
+        const char* campo;
+        std::function<CasoPrueba(const std::string&)> caso;
+        std::vector<const char*> dentro, fuera;
+        Leer leer;  // the value the desk keeps, as the file writes it
+    };
+    auto primero = [](auto lista) { return lista.empty() ? nullptr : lista.front(); };
+    const Caso casos[] = {
+        {"nozzle orifices (float)", [](const std::string& v) { return CasoMotor(0, v); },
+         {"16777216", "-16777216", "3"}, {"16777217", "-16777217", "2147483647"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TMotor>())->SistemaInyeccion.NumOrificios); }},
+        {"cylinder phasing (yes/no)", [](const std::string& v) { return CasoMotor(2, "3", v); },
+         {"0", "1"}, {"2", "256", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TMotor>())->DesfaseConstante); }},
+        {"duct type (signed byte)", [](const std::string& v) { return CasoTubo(v); },
+         {"127", "-128"}, {"128", "255", "-129"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TTubo>())->DatosGenerales.TipoConducto); }},
+        {"cylinder-head flag (yes/no)", [](const std::string& v) { return CasoTubo("3", v); },
+         {"0", "1"}, {"2", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TTubo>())->DatosGenerales.DatosDeCulata); }},
+        {"reference diameter active (yes/no)", [](const std::string& v) { return CasoConUnion("0 1.0 1.0 " + v, ""); },
+         {"0"}, {"2", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TNodoADeposito>())->Datos.DiametroReferenciaActivo); }},
+        {"cam valve speed control (byte)",
+         [](const std::string& v) { return CasoConUnion("1 0.03 0 2.0 10.0 0.031 0.25 0 1.0 " + v + " 0", ""); },
+         {"2", "255"}, {"257", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TValvula>())->Datos.ControlVelocidad); }},
+        {"waste-gate actuation (byte)",
+         [](const std::string& v) { return CasoConUnion("6 0 " + Unos(11) + v, ""); },
+         {"0", "255"}, {"256", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TValvulaWasteGate>())->Datos.TipoActuacion); }},
+        {"variable-volume speed control (byte)",
+         [](const std::string& v) {
+             CasoPrueba c;
+             c.Depositos = "1\n0\n0\n0\n1\n0 1\n1.0 20.0 " + Unos(6) + v;
+             return c;
+         },
+         {"2", "255"}, {"257", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TDepositoVolVariable>())->Datos.ControlRegimen); }},
+        {"turbine type (byte)", [](const std::string& v) { return CasoTurbina(v + " 0.04"); },
+         {"1", "255"}, {"257", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TTurbina>())->Tipo); }},
+        {"turbine efficiency method (byte)", [](const std::string& v) { return CasoTurbina("0 0.04 " + v); },
+         {"0", "255"}, {"256", "-1"},
+         [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TTurbina>())->Datos.ModoRendimiento); }},
+        {"turbine link variable (byte)", [](const std::string& v) { return CasoTurbina("2 0.04 1 1 1 1 0 1 " + v + " 1"); },
+         {"0", "255"}, {"256", "-1"},
+         [&](TfrmDesk* d) { return PrimerEnlace(primero(d->BuscarObjetosPorTipo<TTurbina>())->ObtenerControladores()); }},
+        {"turbo group link variable (byte)", [](const std::string& v) { return CasoTurbina("1 0.04", "1 " + v + " 1"); },
+         {"0", "255"}, {"256", "-1"},
+         [&](TfrmDesk* d) { return PrimerEnlace(primero(d->BuscarObjetosPorTipo<TTurboGrupo>())->ObtenerControladores()); }},
+        // The sensed variable is written as a signed byte less one.
+        {"sensed variable (signed byte, less one)",
+         [](const std::string& v) {
+             CasoPrueba c;
+             c.Sensores = "1\n0 " + v + "\n0.01 1.5";
+             return c;
+         },
+         {"126", "-129"}, {"127", "-130", "254"},
+         [&](TfrmDesk* d) { return std::int64_t(std::int8_t(primero(d->BuscarObjetosPorTipo<TSensor>())->TipoSensor)) - 1; }},
+    };
+    for (const Caso& c : casos) {
+        for (const char* v : c.dentro) {
+            SCOPED_TRACE(std::string(c.campo) + " = " + v + " (kept)");
+            ui->boxes.clear();
+            TfrmDesk* d = IdaYVuelta(c.caso(v).Componer());
+            EXPECT_TRUE(ui->boxes.empty()) << ui->boxes.front().text;
+            EXPECT_EQ(c.leer(d), std::stoll(v));
+        }
+        for (const char* v : c.fuera) {
+            SCOPED_TRACE(std::string(c.campo) + " = " + v + " (refused)");
+            ui->boxes.clear();
+            ui->ExpectBox(LoadStr(6454));
+            Importar(c.caso(v).Componer());
+            ui->CheckBoxes();
+        }
+    }
+}
+
 // Points outside the drawing area are brought to its edge, as the project reader brings
 // stored centres; an element whose centre is inside but nearer the edge than half its size is
 // moved until it lies whole within the area. A point well inside stays where it is.
@@ -187,6 +334,32 @@ TEST_F(ImportacionConservadaTest, PlacesAreBroughtIntoTheAreaSoReopeningMovesNot
         quieto = quieto || (o->Left() + o->Width() / 2 == 300 && o->Top() + o->Height() / 2 == 200);
     }
     EXPECT_TRUE(quieto) << "the node at (300, 200) moved";
+}
+
+// A point at either end of the integers lies far outside the drawing area: the element comes
+// to the nearest edges, as from any other point outside the area, its box worked out from the
+// point without overflowing.
+TEST_F(ImportacionConservadaTest, PointsAtTheEndsOfTheIntegersComeToTheNearestEdges)
+{
+    struct Caso {
+        const char* x;
+        const char* y;
+        bool izquierda, arriba;
+    } casos[] = {{"-2147483648", "-2147483648", true, true},
+                 {"2147483647", "2147483647", false, false},
+                 {"-2147483647", "2147483646", true, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.x) + " " + c.y);
+        CasoPrueba caso;
+        caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3";
+        caso.Coordenadas = std::string("\n") + c.x + " " + c.y + " 1 1\n50 50\n";
+        TfrmDesk* d = IdaYVuelta(caso.Componer());
+        const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
+        ASSERT_EQ(nodos.size(), 1u);
+        const TObjeto* n = nodos[0];
+        EXPECT_EQ(c.izquierda ? n->Left() : n->Left() + n->Width(), c.izquierda ? 0 : d->RangoHorizontal());
+        EXPECT_EQ(c.arriba ? n->Top() : n->Top() + n->Height(), c.arriba ? 0 : d->RangoVertical());
+    }
 }
 
 } // namespace

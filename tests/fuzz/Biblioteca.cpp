@@ -1,7 +1,5 @@
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -20,14 +18,7 @@ namespace fuzz {
 
 namespace {
 
-// A broken promise of the library stops the harness as a crash would, with what went wrong.
-void Comprobar(bool cierto, const char* que)
-{
-    if (!cierto) {
-        std::fprintf(stderr, "object library: %s\n", que);
-        std::abort();
-    }
-}
+void Comprobar(bool cierto, const char* que) { fuzz::Comprobar(cierto, "object library", que); }
 
 // Reads the bytes as a folder tree: each step is an operation byte, a length byte and that
 // many bytes of name. The name is taken as the file system's bytes, whatever they are; only

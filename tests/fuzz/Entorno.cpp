@@ -2,9 +2,17 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
+#include "model/FormatoProyecto.h"
+#include "model/NodoSimple.h"
 #include "model/Objeto.h"
+#include "model/TiposObjeto.h"
+#include "model/Tubo.h"
+#include "platform/Stream.h"
+#include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
@@ -81,6 +89,8 @@ EntornoDesk::~EntornoDesk()
 
 TfrmDesk* EntornoDesk::Desk() const { return ElProceso().desk; }
 
+TfrmPrincipal* EntornoDesk::Principal() const { return ElProceso().principal; }
+
 void EntornoDesk::Vaciar()
 {
     // As an undo empties the desk: nothing is redrawn while the elements go.
@@ -89,6 +99,60 @@ void EntornoDesk::Vaciar()
     for (std::vector<TObjeto*> objetos = d->Objetos(); !objetos.empty(); objetos = d->Objetos())
         delete objetos.back();
     d->EdicionActiva = true;
+    for (const stDatosUndo& instantanea : d->PilaDeshacer)
+        if (!instantanea.Fichero.empty())
+            DeleteFile(instantanea.Fichero);
+    d->PilaDeshacer.clear();
+}
+
+std::vector<std::int16_t> TiposDePaleta()
+{
+    std::vector<std::int16_t> tipos;
+    for (std::int16_t codigo = 0; codigo <= 58; ++codigo) {
+        const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
+        if (fila && fila->Genero == TGeneroCodigo::Elemento && fila->FabricaNuevo)
+            tipos.push_back(codigo);
+    }
+    return tipos;
+}
+
+void CrearRed(TfrmDesk& desk, const std::vector<std::int16_t>& tipos)
+{
+    int x = 60, y = 60;
+    for (std::int16_t codigo : tipos) {
+        CrearObjetoPorTipo(&desk, codigo, x, y);
+        x += 120;
+        if (x > 1000) {
+            x = 60;
+            y += 120;
+        }
+    }
+    auto* atmosfera = new TNodoSimple(&desk, 60, y + 120, 10);
+    auto* rama = new TNodoSimple(&desk, 300, y + 120, 1);
+    new TTubo(&desk, 0, 0, atmosfera, rama);
+}
+
+std::vector<std::uint8_t> Instantanea(TfrmDesk& desk)
+{
+    MemoryStream s;
+    TFormatoProyecto(desk).Escribir(s, true, 1, 1);
+    return s.Bytes();
+}
+
+void BorrarPrimeros(TfrmDesk& desk, int n)
+{
+    for (int i = 0; i < n && !desk.Objetos().empty(); ++i) {
+        delete desk.Objetos().front();
+        Instantanea(desk);
+    }
+}
+
+void Comprobar(bool cierto, const char* harness, const char* que)
+{
+    if (!cierto) {
+        std::fprintf(stderr, "%s: %s\n", harness, que);
+        std::abort();
+    }
 }
 
 } // namespace fuzz

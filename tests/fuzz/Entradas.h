@@ -72,23 +72,46 @@ int Espectros(const std::uint8_t* datos, std::size_t tamano);
 int Biblioteca(const std::uint8_t* datos, std::size_t tamano);
 // The interpolation table of the parametric study, read, then interpolated in each cell.
 int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano);
+// A library object (a project stream) pasted and dropped onto a desk that holds a small network
+// and a copy of the object: what was there stays as it was, no pasted element keeps a link to
+// an element of the desk destroyed after, and undoing or deleting the copies gives the desk
+// back.
+int PegarObjeto(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
     int (*Funcion)(const std::uint8_t*, std::size_t);
 };
+// One harness a line.
 inline constexpr stEntrada kEntradas[] = {
-    {"proyecto", Proyecto}, {"registro", Registro}, {"texto", Texto}, {"mensajes", Mensajes},
-    {"puntos", Puntos}, {"tablas_valvula", TablasValvula},
-    {"tabla1d", Tabla1D}, {"fichero_cl", FicheroCL}, {"fichero_lum", FicheroLUM},
+    {"proyecto", Proyecto},
+    {"registro", Registro},
+    {"texto", Texto},
+    {"mensajes", Mensajes},
+    {"puntos", Puntos},
+    {"tablas_valvula", TablasValvula},
+    {"tabla1d", Tabla1D},
+    {"fichero_cl", FicheroCL},
+    {"fichero_lum", FicheroLUM},
     {"fichero_cd", FicheroCD},
-    {"grafica", Grafica}, {"datos_curva", DatosCurva}, {"imagen", Imagen},
-    {"importar", Importar}, {"mapas", Mapas},
-    {"tabla_resultados", TablaResultados}, {"plantilla_resultados", PlantillaResultados},
-    {"grupo_ejecuciones", GrupoEjecuciones}, {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion}, {"res_monitorizados", ResMonitorizados},
-    {"canal_mensajes", CanalMensajes}, {"consola_solver", ConsolaSolver}, {"espacio_tiempo", EspacioTiempo},
-    {"espectros", Espectros}, {"biblioteca", Biblioteca},
-    {"tabla_interpolacion", TablaInterpolacion}};
+    {"grafica", Grafica},
+    {"datos_curva", DatosCurva},
+    {"imagen", Imagen},
+    {"importar", Importar},
+    {"mapas", Mapas},
+    {"tabla_resultados", TablaResultados},
+    {"plantilla_resultados", PlantillaResultados},
+    {"grupo_ejecuciones", GrupoEjecuciones},
+    {"mensajes_solver", MensajesSolver},
+    {"monitorizacion", Monitorizacion},
+    {"res_monitorizados", ResMonitorizados},
+    {"canal_mensajes", CanalMensajes},
+    {"consola_solver", ConsolaSolver},
+    {"espacio_tiempo", EspacioTiempo},
+    {"espectros", Espectros},
+    {"biblioteca", Biblioteca},
+    {"tabla_interpolacion", TablaInterpolacion},
+    {"pegar_objeto", PegarObjeto},
+};
 
 } // namespace fuzz

@@ -49,8 +49,7 @@ int Importar(const std::uint8_t* datos, std::size_t tamano)
     TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk);
     // The desk keeps what the import gave it: the undo snapshot the Open command takes, then
     // the project saved and opened again give the same elements, check and case file.
-    MemoryStream instantanea;
-    TFormatoProyecto(*desk).Escribir(instantanea, true, 1, 1);
+    Instantanea(*desk);
     const stVistaDesk importado = Ver(*desk);
     MemoryStream proyecto;
     TFormatoProyecto(*desk).Escribir(proyecto, true, 1, 1);
@@ -60,12 +59,7 @@ int Importar(const std::uint8_t* datos, std::size_t tamano)
         return 1;
     if (!(Ver(*desk) == importado))
         return 1;
-    // The first elements destroyed in turn, with a snapshot after each, as deleting and undoing do.
-    for (int i = 0; i < 4 && !desk->Objetos().empty(); ++i) {
-        delete desk->Objetos().front();
-        MemoryStream siguiente;
-        TFormatoProyecto(*desk).Escribir(siguiente, true, 1, 1);
-    }
+    BorrarPrimeros(*desk, 4);
     return 0;
 }
 

@@ -1,7 +1,9 @@
 // Writes the seeds of the fuzzing corpus that the program itself makes: for every element kind
 // registered in the type-code table, a project holding one element of the kind
 // (proyecto-tipoN.PCS) and its record alone behind its type code (registro-tipoN), and a
-// project of two nodes joined by a pipe (proyecto-tubo.PCS), and point files (puntos-*): one
+// project of two nodes joined by a pipe (proyecto-tubo.PCS), library objects of one element of
+// every kind and of the engine of tests/data/caso-motor.VETRA (objeto-biblioteca-*.PCS), and
+// point files (puntos-*): one
 // as the point tables write it and the damaged and odd forms the reader must take or refuse,
 // three and nine values a point, and a long one;
 // and the same for the 1-D table's T1D files (t1d-*); and chart pictures (imagen-*): a small
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "Entorno.h"
+#include "casefile/GestorLecturaFicheros.h"
 #include "model/FicheroPuntos.h"
 #include "model/FicheroTabla1D.h"
 #include "model/FormatoProyecto.h"
@@ -218,6 +221,17 @@ std::vector<std::uint8_t> Escribir(TfrmDesk* desk)
     return s.Bytes();
 }
 
+// Every element of the desk stored as an object of the library: selected and written about
+// their middle.
+std::vector<std::uint8_t> ObjetoBiblioteca(TfrmDesk* desk)
+{
+    for (TObjeto* o : desk->Objetos())
+        o->AsignarSeleccionado(true);
+    MemoryStream s;
+    TFormatoProyecto(*desk).Escribir(s, false, -9999, -9999);
+    return s.Bytes();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,6 +267,18 @@ int main(int argc, char** argv)
     auto* rama = new TNodoSimple(desk, 400, 200, 1);
     new TTubo(desk, 0, 0, atmosfera, rama);
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
+    // A library object of one element of every kind, stored about its middle as the desk
+    // stores its selection in the library.
+    entorno.Vaciar();
+    fuzz::CrearRed(*desk, fuzz::TiposDePaleta());
+    bien = Guardar(carpeta, "objeto-biblioteca-red.PCS", ObjetoBiblioteca(desk)) && bien;
+    // The same of the turbocharged engine of the case-file tests, whose elements name one
+    // another's pipes, cylinders and ports.
+    entorno.Vaciar();
+    QFile caso(carpeta.filePath("../caso-motor.VETRA"));
+    bien = caso.open(QIODevice::ReadOnly) && bien;
+    TGestorLecturaFicheros::Importar(caso.readAll().toStdString(), desk);
+    bien = Guardar(carpeta, "objeto-biblioteca-motor.PCS", ObjetoBiblioteca(desk)) && bien;
     bien = GuardarPuntos(carpeta) && bien;
     bien = GuardarTablas1D(carpeta) && bien;
     bien = GuardarTablasInterpolacion(carpeta) && bien;
