@@ -54,18 +54,27 @@ bool Monotona(std::span<const float> v)
 {
     if (v.size() < 2)
         return true;
+    const std::size_t n = v.size() - 1;  // the pairs (v[k], v[k + 1])
+    std::size_t k = 0;
     bool sube = true, baja = true;
-    // Blocks of comparisons without a branch, so the loop runs at the speed of the memory.
-    constexpr std::size_t kBloque = 256;
-    for (std::size_t desde = 0; desde + 1 < v.size() && (sube || baja); desde += kBloque) {
-        const std::size_t hasta = std::min(v.size() - 1, desde + kBloque);
-        bool s = true, b = true;
-        for (std::size_t k = desde; k < hasta; ++k) {
-            s &= v[k] <= v[k + 1];
-            b &= v[k] >= v[k + 1];
+#if defined(__SSE2__)
+    // Four pairs a step, in blocks without a branch, so the loop runs at the speed of the
+    // memory.
+    __m128 todasSuben = _mm_castsi128_ps(_mm_set1_epi32(-1)), todasBajan = todasSuben;
+    while (k + 4 <= n && (sube || baja)) {
+        const std::size_t fin = std::min(n, k + 1024);
+        for (; k + 4 <= fin; k += 4) {
+            const __m128 a = _mm_loadu_ps(v.data() + k), b = _mm_loadu_ps(v.data() + k + 1);
+            todasSuben = _mm_and_ps(todasSuben, _mm_cmple_ps(a, b));
+            todasBajan = _mm_and_ps(todasBajan, _mm_cmpge_ps(a, b));
         }
-        sube &= s;
-        baja &= b;
+        sube = _mm_movemask_ps(todasSuben) == 0xF;
+        baja = _mm_movemask_ps(todasBajan) == 0xF;
+    }
+#endif
+    for (; k < n && (sube || baja); ++k) {
+        sube &= v[k] <= v[k + 1];
+        baja &= v[k] >= v[k + 1];
     }
     return sube || baja;
 }
@@ -266,8 +275,18 @@ void PorColumnas(const float* xs, const float* ys, std::size_t n, const TEscalaP
         std::size_t antes = j - 1;
         if (j - 1 > i && pMenor == ultimo && pMayor == ultimo)
             antes = i;
-        for (int p; antes > i && ey.Pixel(ys[antes - 1], p) && p == ultimo;)
-            --antes;
+        // A value between two values on one pixel is on it too: the stretch is walked with
+        // comparisons, and a pixel worked out only for a value outside the values seen on it.
+        for (float bajo = ys[j - 1], alto = ys[j - 1]; antes > i; --antes) {
+            const float v = ys[antes - 1];
+            if (bajo <= v && v <= alto)
+                continue;
+            int p;
+            if (!ey.Pixel(v, p) || p != ultimo)
+                break;
+            bajo = std::min(bajo, v);
+            alto = std::max(alto, v);
+        }
         int menor = 1, mayor = 0;
         if (antes > i) {
             if (antes < j - 1) {
