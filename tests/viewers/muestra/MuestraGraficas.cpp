@@ -93,7 +93,7 @@ int main(int argc, char** argv)
         area.show();
         auto* v = new TfrmGrafVectorResults(&area);
         v->SetCaption(" Noise");
-        v->showMaximized();
+        v->parentWidget()->showMaximized();  // the document-area frame the window sits in
         v->AddCurva(CurvaRuidosa(100000, 0, true, 0x808080));
         v->AddCurva(CurvaRuidosa(100000, 0, false, 0x00FFFF));
         v->AddCurva(CurvaRuidosa(100000, 12, false, 0x00FF00));
