@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         for (int i = 0; i < 4000; ++i) {
             const int k = i < 3500 ? i % 1750 : i - 3500;
             (i < 1750   ? static_cast<TObjeto*>(new TCilindro4T(desk, nullptr, 40 + 45 * (k % 50), 40 + 45 * (k / 50)))
-             : i < 3500 ? new TDepositoVolCte(desk, 60 + 45 * (k % 50), 60 + 45 * (k / 50))
+             : i < 3500 ? static_cast<TObjeto*>(new TDepositoVolCte(desk, 60 + 45 * (k % 50), 60 + 45 * (k / 50)))
                         : new TTubo(desk, 0, 0, new TNodoSimple(desk, 30 + 90 * (k % 25), 50 + 80 * (k / 25), 10),
                                     new TNodoSimple(desk, 110 + 90 * (k % 25), 70 + 80 * (k / 25), 10)))
                 ->AsignarNumero(k + 1);
