@@ -1,6 +1,8 @@
 // The space-time viewer: one frame (DibujarInstante, through the step button's command) on a
 // desk of 5,000 elements: 1,750 cylinders, 1,750 plenums and 500 pipes of 10 sections, all
-// listed in the file, and the 1,000 pipe ends. Reading: at most 33 ms a frame (median).
+// listed in the file, and the 1,000 pipe ends; beside it, a full redraw of the same desk in the
+// same mode (ActualizarDibujo). Readings (medians, CPU time): at most 33 ms a frame, and at most
+// the time of the full redraw.
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -78,6 +80,13 @@ void BM_DibujarInstante5000(benchmark::State& state)
         red->visor->cmdPasoAdelanteClick();
 }
 BENCHMARK(BM_DibujarInstante5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RedibujoCompleto5000(benchmark::State& state)
+{
+    for (auto _ : state)
+        red->desk->ActualizarDibujo();
+}
+BENCHMARK(BM_RedibujoCompleto5000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

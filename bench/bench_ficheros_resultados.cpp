@@ -1,42 +1,15 @@
 // Reading a solver result table of about 100 MB in 20 columns, from its bytes and from its
-// file, against a plain strtof loop over the same bytes. Goals: the file read at most 1.5 s and
-// within 3 times the strtof loop; the table's memory at most 1.5 times the floats it holds
-// (counter "memoria/floats").
+// file, against the yardstick of reading the same file and parsing its values with
+// std::from_chars. Goals: the file read at most 1.5 times the yardstick (medians); the table's
+// memory at most 1.5 times the floats it holds (counter "memoria/floats").
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "platform/CFormat.h"
+#include "TablaGrande.h"
 #include "viewers/TablaResultados.h"
 
 namespace {
-
-constexpr int kColumnas = 20;
-constexpr std::size_t kBytes = 100u * 1000u * 1000u;
-
-// A table as the solver writes it: names, "*", then rows of "%f" values.
-const std::string& Texto()
-{
-    static const std::string texto = [] {
-        std::string t;
-        t.reserve(kBytes + 4096);
-        for (int k = 0; k < kColumnas; ++k)
-            t += "VAR" + std::to_string(k) + "  ";
-        t += "\n*";
-        for (long fila = 0; t.size() < kBytes; ++fila) {
-            t += '\n';
-            for (int k = 0; k < kColumnas; ++k) {
-                if (k)
-                    t += "  ";
-                t += platform::CFormat("%f", double(fila) * 0.001 + double(k) * 1013.25 - 5000.0);
-            }
-        }
-        return t;
-    }();
-    return texto;
-}
 
 std::size_t MemoriaTabla(const stTablaResultados& tabla)
 {
@@ -55,12 +28,23 @@ void Contadores(benchmark::State& state, const stTablaResultados& tabla)
     const double floats = double(tabla.Valores[0].size()) * double(tabla.Valores.size()) * sizeof(float);
     state.counters["filas"] = double(tabla.Valores[0].size());
     state.counters["memoria/floats"] = double(MemoriaTabla(tabla)) / floats;
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Texto().size()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(TextoTablaGrande().size()));
+}
+
+// The table's file, written once.
+const std::string& Fichero()
+{
+    static QTemporaryDir carpeta;
+    static const std::string ruta = [] {
+        const std::string r = carpeta.filePath("grandeMED.DAT").toStdString();
+        return EscribirTablaGrande(r) ? r : std::string();
+    }();
+    return ruta;
 }
 
 void BM_TablaDesdeBytes(benchmark::State& state)
 {
-    const std::string& texto = Texto();
+    const std::string& texto = TextoTablaGrande();
     stTablaResultados tabla;
     for (auto _ : state) {
         if (LeerTablaResultados(texto.data(), texto.size(), tabla) != ResultadoTabla::Leida)
@@ -72,47 +56,38 @@ void BM_TablaDesdeBytes(benchmark::State& state)
 
 void BM_TablaDesdeFichero(benchmark::State& state)
 {
-    QTemporaryDir carpeta;
-    const std::string ruta = carpeta.filePath("grandeMED.DAT").toStdString();
-    FILE* f = std::fopen(ruta.c_str(), "wb");
-    if (!f || std::fwrite(Texto().data(), 1, Texto().size(), f) != Texto().size()) {
+    if (Fichero().empty()) {
         state.SkipWithError("cannot write the file");
         return;
     }
-    std::fclose(f);
     stTablaResultados tabla;
     for (auto _ : state) {
-        if (LeerFicheroTablaResultados(ruta, tabla) != ResultadoTabla::Leida)
+        if (LeerFicheroTablaResultados(Fichero(), tabla) != ResultadoTabla::Leida)
             state.SkipWithError("table refused");
         benchmark::DoNotOptimize(tabla.Valores.data());
     }
     Contadores(state, tabla);
 }
 
-// The yardstick: every value of the same bytes through strtof, summed, nothing kept.
-void BM_BucleStrtof(benchmark::State& state)
+// The yardstick.
+void BM_LecturaYFromChars(benchmark::State& state)
 {
-    const std::string& texto = Texto();
-    const char* inicio = texto.c_str() + texto.find('*') + 1;
+    if (Fichero().empty()) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
     for (auto _ : state) {
         float suma = 0;
-        const char* p = inicio;
-        char* fin = nullptr;
-        for (;;) {
-            const float v = strtof_l(p, &fin, platform::CLocale());
-            if (fin == p)
-                break;
-            suma += v;
-            p = fin;
-        }
+        if (!LeerYConvertir(Fichero(), suma))
+            state.SkipWithError("cannot read the file");
         benchmark::DoNotOptimize(suma);
     }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(texto.size()));
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(TextoTablaGrande().size()));
 }
 
 } // namespace
 
-BENCHMARK(BM_BucleStrtof)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TablaDesdeBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TablaDesdeFichero)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LecturaYFromChars)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TablaDesdeFichero)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TablaDesdeBytes)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -55,6 +55,9 @@ public:
 
     std::vector<float> ObtenerX() const { return X; }
     std::vector<float> ObtenerY() const { return Y; }
+    // The values themselves, for drawing without copying them.
+    const std::vector<float>& ValoresX() const { return X; }
+    const std::vector<float>& ValoresY() const { return Y; }
     // Points made from X and Y of different lengths: the shorter counts.
     std::int32_t ContarPuntos() const { return std::int32_t(std::min(X.size(), Y.size())); }
     void AnadirPunto(float x, float y);

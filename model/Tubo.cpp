@@ -36,6 +36,13 @@ QRect Envolvente(const std::vector<QPoint>& puntos, int margen)
     return r.adjusted(-margen, -margen, margen, margen);
 }
 
+// The same for the two ends of a line, without making a list of them.
+QRect Envolvente(QPoint a, QPoint b, int margen)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        .adjusted(-margen, -margen, margen, margen);
+}
+
 } // namespace
 
 TTubo::TTubo(TDesk* desk, std::int32_t x, std::int32_t y, TNodoBase* nodoIzquierdo, TNodoBase* nodoDerecho,
@@ -434,5 +441,5 @@ void TTubo::DibujarTramo(TColor color, std::int32_t i, std::int32_t n)
     fondo.MoveTo(desde.x(), desde.y());
     fondo.LineTo(hasta.x(), hasta.y());
     fondo.Pen.Width = 1;
-    Desk->PanelElementos()->update(Envolvente({desde, hasta}, ancho + 2));
+    Desk->PanelElementos()->update(Envolvente(desde, hasta, ancho + 2));
 }

@@ -1,5 +1,7 @@
 #include "platform/Canvas.h"
 
+#include "platform/Pixeles.h"
+
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -36,20 +38,6 @@ const std::vector<int>& DashPattern(PenStyle style)
     case PenStyle::DashDot: return dashDot;
     default: return solid;
     }
-}
-
-bool PatternPaints(const std::vector<int>& pattern, long long index)
-{
-    int total = 0;
-    for (int run : pattern)
-        total += run;
-    int position = int(index % total);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (position < pattern[i])
-            return i % 2 == 0;
-        position -= pattern[i];
-    }
-    return true;
 }
 
 // num / den rounded to the nearest integer, halves toward minus infinity, so a line covers
@@ -924,11 +912,58 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
             }
             return;
         }
-    const QImage source = bitmap.format() == QImage::Format_RGB32 || bitmap.format() == QImage::Format_ARGB32
-                              ? bitmap
-                              : bitmap.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = source.pixel(0, int(sh - 1)) & RGB_MASK;
-    const bool direct = IsDirect() && !clipped_;
+    // A picture of 32-bit pixels is read as it is; others are converted first.
+    QImage converted;
+    if (bitmap.format() != QImage::Format_RGB32 && bitmap.format() != QImage::Format_ARGB32)
+        converted = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QImage& source = converted.isNull() ? bitmap : converted;
+    // The transparent colour is only read when there is one.
+    const QRgb key = transparent ? source.pixel(0, int(sh - 1)) & RGB_MASK : 0;
+    if (IsDirect()) {
+        // Only the destination pixels that may be drawn are walked; the source column under the
+        // centre of each destination column is worked out once for all rows, and at natural
+        // size it is the same column.
+        const QRect drawable = Drawable();
+        const long long left = std::max<long long>(x1, drawable.left()), right = std::min<long long>(x2, drawable.right() + 1LL);
+        const long long top = std::max<long long>(y1, drawable.top()), bottom = std::min<long long>(y2, drawable.bottom() + 1LL);
+        if (left >= right || top >= bottom)
+            return;
+        const bool natural = sw == dw;
+        std::vector<int> columnas;
+        if (!natural) {
+            columnas.resize(static_cast<std::size_t>(right - left));
+            for (long long x = left; x < right; ++x)
+                columnas[std::size_t(x - left)] = int((2 * (x - x1) + 1) * sw / (2 * dw));
+        }
+        uchar* bits = image_->bits();
+        const qsizetype stride = image_->bytesPerLine();
+        const uchar* sourceBits = source.constBits();
+        const qsizetype sourceStride = source.bytesPerLine();
+        const int n = int(right - left);
+        for (long long y = top; y < bottom; ++y) {
+            const long long dy = y - y1;
+            const int sy = int((2 * dy + 1) * sh / (2 * dh));  // the source pixel under the centre
+            const auto* from = reinterpret_cast<const QRgb*>(sourceBits + sy * sourceStride);
+            QRgb* to = reinterpret_cast<QRgb*>(bits + y * stride) + left;
+            if (natural) {
+                const QRgb* de = from + (left - x1);
+                if (transparent) {
+                    for (int i = 0; i < n; ++i)
+                        if ((de[i] & RGB_MASK) != key)
+                            to[i] = 0xff000000u | de[i];
+                } else {
+                    CopyOpaquePixels(to, de, n);
+                }
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    const QRgb rgb = from[columnas[std::size_t(i)]] & RGB_MASK;
+                    if (!transparent || rgb != key)
+                        to[i] = 0xff000000u | rgb;
+                }
+            }
+        }
+        return;
+    }
     // Only the destination columns on the picture are drawn; the source column under the centre
     // of each is worked out once for all rows.
     const long long desde = std::max<long long>(0, -static_cast<long long>(x1));
@@ -944,16 +979,11 @@ void Canvas::StretchDraw(int x1, int y1, int x2, int y2, const QImage& bitmap, b
             continue;
         const int sy = int((2 * dy + 1) * sh / (2 * dh));  // the source pixel under the centre
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
-        QRgb* to = direct ? reinterpret_cast<QRgb*>(image_->scanLine(int(y))) : nullptr;
         for (long long dx = desde; dx < hasta; ++dx) {
-            const long long x = x1 + dx;
             const QRgb rgb = from[columnas[std::size_t(dx - desde)]] & RGB_MASK;
             if (transparent && rgb == key)
                 continue;
-            if (direct)
-                to[x] = 0xff000000u | rgb;
-            else
-                PutPixel(int(x), int(y), MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
+            PutPixel(int(x1 + dx), int(y), MakeColor(qRed(rgb), qGreen(rgb), qBlue(rgb)));
         }
     }
 }
@@ -1008,7 +1038,7 @@ void Canvas::FillSpan(int x1, int y1, int x2, int y2, TColor color)
     const qsizetype stride = image_->bytesPerLine();
     uchar* row = image_->bits() + stride * y1;
     for (int y = y1; y < y2; ++y, row += stride)
-        std::fill(reinterpret_cast<QRgb*>(row) + x1, reinterpret_cast<QRgb*>(row) + x2, rgb);
+        FillPixels(reinterpret_cast<QRgb*>(row) + x1, x2 - x1, rgb);
 }
 
 bool Canvas::IsDirect() const
@@ -1072,52 +1102,138 @@ bool ClipToRect(QPointF& a, QPointF& b, const QRectF& r)
 
 } // namespace
 
+// What every width-1 line of one outline needs from the canvas, worked out once for all of
+// them: a polyline of thousands of points is thousands of lines.
+struct Canvas::LineContext {
+    const std::vector<int>* pattern;
+    int patternTotal;
+    bool solid;
+    bool direct;
+    uchar* bits;
+    qsizetype bpl;
+    QRect drawable;
+    QRgb pen, brush;
+    bool brushSolid;
+};
+
+Canvas::LineContext Canvas::MakeLineContext()
+{
+    LineContext c;
+    c.pattern = &DashPattern(Pen.Style);
+    c.patternTotal = 0;
+    for (int run : *c.pattern)
+        c.patternTotal += run;
+    c.solid = c.pattern->size() == 1;
+    c.direct = IsDirect();
+    // Long lines (the grid) write straight into the scan lines, found once per line.
+    c.bits = c.direct ? image_->bits() : nullptr;
+    c.bpl = image_->bytesPerLine();
+    c.drawable = Drawable();
+    c.pen = ToRgb(Pen.Color);
+    c.brush = ToRgb(Brush.Color);
+    c.brushSolid = Brush.Style == BrushStyle::Solid;
+    return c;
+}
+
+namespace {
+
+// One coordinate along a line of `steps` steps that moves it by d: at step i it lies at
+// RoundHalfDown(d × i, steps) from its start, kept as a quotient and a remainder that each step
+// moves without dividing. With D = 2 × steps: the offset is ceil((2 d i − steps) / D), and the
+// remainder r = offset × D − (2 d i − steps) stays in [0, D).
+struct LineStepper {
+    long long offset, r, D, twoD;
+
+    LineStepper(long long d, long long steps, long long i)
+    {
+        D = 2 * steps;
+        twoD = 2 * d;
+        offset = FitsIn64(d, steps) ? RoundHalfDownIn<long long>(d * i, steps)
+                                    : RoundHalfDown(static_cast<__int128>(d) * i, steps);
+        r = static_cast<long long>(static_cast<__int128>(offset) * D -
+                                   (2 * static_cast<__int128>(d) * i - steps));
+    }
+    void Next()
+    {
+        r -= twoD;
+        if (r < 0) {
+            r += D;
+            ++offset;
+        } else if (r >= D) {
+            r -= D;
+            --offset;
+        }
+    }
+};
+
+} // namespace
+
 // A width-1 line by Bresenham without its end pixel. Styled pens fill their gaps with the
 // brush colour when the brush is solid, as the library's opaque background mode does. Only the
 // steps that fall inside the picture are walked, so a line costs what its visible part costs.
-void Canvas::StyledLine(QPoint from, QPoint to)
+void Canvas::StyledLine(const LineContext& c, QPoint from, QPoint to)
 {
     const long long dx = static_cast<long long>(to.x()) - from.x(), dy = static_cast<long long>(to.y()) - from.y();
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
     if (steps == 0)
         return;
-    const std::vector<int>& pattern = DashPattern(Pen.Style);
-    // Long lines (the grid) write straight into the scan lines, found once per line.
-    const bool direct = IsDirect();
-    uchar* bits = direct ? image_->bits() : nullptr;
-    const qsizetype bpl = image_->bytesPerLine();
+    const QRect& drawable = c.drawable;
+    // Every pixel of a line lies between its ends: a line wholly to one side of the drawable
+    // part sets none.
+    if ((from.x() < drawable.left() && to.x() < drawable.left()) ||
+        (from.x() > drawable.right() && to.x() > drawable.right()) ||
+        (from.y() < drawable.top() && to.y() < drawable.top()) ||
+        (from.y() > drawable.bottom() && to.y() > drawable.bottom()))
+        return;
     // A line with both ends in the drawable part stays in it all along.
-    const QRect drawable = Drawable();
     const bool inside = drawable.contains(from) && drawable.contains(to);
     const auto [x0, x1] = inside ? std::pair<long long, long long>(0, steps)
                                  : StepsInside(static_cast<long long>(from.x()) - drawable.left(), dx, steps, drawable.width());
     const auto [y0, y1] = inside ? std::pair<long long, long long>(0, steps)
                                  : StepsInside(static_cast<long long>(from.y()) - drawable.top(), dy, steps, drawable.height());
     const long long begin = std::max(x0, y0), end = std::min(x1, y1);
-    const QRgb pen = ToRgb(Pen.Color), brush = ToRgb(Brush.Color);
-    if (direct && Pen.Style == PenStyle::Solid && (dx == 0 || dy == 0)) {
+    if (begin >= end)
+        return;
+    uchar* const bits = c.bits;
+    const qsizetype bpl = c.bpl;
+    if (c.direct && c.solid && (dx == 0 || dy == 0)) {
         // Solid horizontal or vertical line: the same pixels, without the stepping.
         const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0), sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
-        for (long long i = begin; i < end; ++i) {
-            const long long x = from.x() + sx * i, y = from.y() + sy * i;
-            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = pen;
-        }
+        QRgb* p = reinterpret_cast<QRgb*>(bits + (from.y() + sy * begin) * bpl) + (from.x() + sx * begin);
+        const qsizetype stride = sx + sy * qsizetype(bpl / qsizetype(sizeof(QRgb)));
+        for (long long i = begin; i < end; ++i, p += stride)
+            *p = c.pen;
         return;
     }
-    const bool narrow = FitsIn64(dx, steps) && FitsIn64(dy, steps);
-    for (long long i = begin; i < end; ++i) {
-        const int x = int(from.x() + (narrow ? RoundHalfDownIn<long long>(dx * i, steps)
-                                             : RoundHalfDown(static_cast<__int128>(dx) * i, steps)));
-        const int y = int(from.y() + (narrow ? RoundHalfDownIn<long long>(dy * i, steps)
-                                             : RoundHalfDown(static_cast<__int128>(dy) * i, steps)));
-        const bool paints = PatternPaints(pattern, i);
-        if (!paints && Brush.Style != BrushStyle::Solid)
-            continue;
-        if (!direct) {
-            PutPixel(x, y, paints ? Pen.Color : Brush.Color);
-        } else {
-            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = paints ? pen : brush;
+    LineStepper sx(dx, steps, begin), sy(dy, steps, begin);
+    // Where the pattern stands at the first step walked.
+    int position = c.solid ? 0 : int(begin % c.patternTotal);
+    std::size_t run = 0;
+    int left = c.solid ? 0 : (*c.pattern)[0];
+    if (!c.solid) {
+        int p = position;
+        while (p >= (*c.pattern)[run]) {
+            p -= (*c.pattern)[run];
+            ++run;
         }
+        left = (*c.pattern)[run] - p;
+    }
+    for (long long i = begin; i < end; ++i, sx.Next(), sy.Next()) {
+        const int x = int(from.x() + sx.offset), y = int(from.y() + sy.offset);
+        bool paints = true;
+        if (!c.solid) {
+            paints = run % 2 == 0;
+            if (--left == 0) {
+                run = run + 1 == c.pattern->size() ? 0 : run + 1;
+                left = (*c.pattern)[run];
+            }
+        }
+        if (!paints && !c.brushSolid)
+            continue;
+        if (!c.direct)
+            PutPixel(x, y, paints ? Pen.Color : Brush.Color);
+        else
+            reinterpret_cast<QRgb*>(bits + y * bpl)[x] = paints ? c.pen : c.brush;
     }
 }
 
@@ -1234,7 +1350,7 @@ void Canvas::PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& po
     auto fill = [&](const std::vector<Run>& runs) {
         for (const Run& r : runs) {
             QRgb* row = reinterpret_cast<QRgb*>(bits + (r.y + oy) * stride);
-            std::fill(row + ox + r.x1, row + ox + r.x2, rgb);
+            FillPixels(row + ox + r.x1, r.x2 - r.x1, rgb);
         }
     };
     ShapeTable& kept = KeptShapes().shapes;
@@ -1274,9 +1390,14 @@ void Canvas::WideLine(const std::vector<QPoint>& points, bool closed)
 {
     if (image_->isNull())
         return;
-    const QPen pen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // The pen is made only when the painter draws: a kept shape (the network's pipes, drawn
+    // again and again) needs none. One pointer captured, so the call keeps no memory.
+    const auto stroke = [&](QPainter& painter) {
+        Stroke(painter, QPen(ToQColor(Pen.Color), PenWidth(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin), points,
+               closed);
+    };
     PaintShape(closed ? ShapeKind::ClosedStroke : ShapeKind::Stroke, PenWidth(), points, Pen.Color,
-               [&](QPainter& painter) { Stroke(painter, pen, points, closed); });
+               [&stroke](QPainter& painter) { stroke(painter); });
 }
 
 void Canvas::Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const
@@ -1312,10 +1433,11 @@ void Canvas::Outline(const std::vector<QPoint>& points, bool closed)
         WideLine(points, closed);
         return;
     }
+    const LineContext context = MakeLineContext();
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
-        StyledLine(points[i], points[i + 1]);
+        StyledLine(context, points[i], points[i + 1]);
     if (closed)
-        StyledLine(points.back(), points.front());
+        StyledLine(context, points.back(), points.front());
 }
 
 Canvas::CacheBytes Canvas::CachedBytes()

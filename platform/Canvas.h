@@ -129,7 +129,9 @@ private:
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);
     // Whether pixels can be written straight into 32-bit scan lines.
     bool IsDirect() const;
-    void StyledLine(QPoint from, QPoint to);
+    struct LineContext;
+    LineContext MakeLineContext();
+    void StyledLine(const LineContext& context, QPoint from, QPoint to);
     void WideLine(const std::vector<QPoint>& points, bool closed);
     void Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const;
     enum class ShapeKind { Fill, Stroke, ClosedStroke };

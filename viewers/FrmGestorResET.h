@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
+#include "viewers/RellenosElementos.h"
 #include "viewers/ResultadosEspacioTiempo.h"
 
 class QCheckBox;
@@ -24,6 +26,8 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class TCurva;
+class TObjeto;
+class TTubo;
 class TDesk;
 
 class TfrmGestorResET : public QWidget {
@@ -100,4 +104,22 @@ private:
     std::int32_t instante_ = 0;
     float maximoInstantes_ = 0, minimoInstantes_ = 0, maximoMedias_ = 0, minimoMedias_ = 0;
     bool modoPuesto_ = false;
+    // The fills of the cylinders and plenums coloured so far.
+    TRellenosElementos rellenos_;
+    // The desk's elements paired with the file's entries of their numbers: cylinders and
+    // plenums with the index of their values and what is known of their fill, pipes with the
+    // index of their first section's values; made again when the elements or their numbers
+    // change.
+    struct stParET {
+        TObjeto* objeto;
+        TTubo* tubo;
+        std::int64_t indice;
+        std::int32_t secciones;
+        TRellenosElementos::stRelleno* relleno;
+        platform::TColor color;
+    };
+    void Emparejar(const std::vector<TObjeto*>& objetos);
+    std::vector<stParET> pares_;
+    std::vector<TObjeto*> objetosPareados_;
+    std::vector<std::int32_t> numerosPareados_;
 };

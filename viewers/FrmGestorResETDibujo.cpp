@@ -83,33 +83,61 @@ void TfrmGestorResET::DibujarInstante()
     auto color = [&](std::int64_t indice) {
         return ObtenerColor(medias ? r.Media(indice) : r.Valor(instante_, indice), minimo, maximo);
     };
+    // The elements are looked up afresh at every drawing, so none that has left the desk is
+    // ever drawn; each is paired with the file's entry of its number. The pairs are made
+    // again only when the desk's elements or their numbers have changed.
+    const std::vector<TObjeto*> objetos = desk_.Objetos();
+    bool iguales = objetos == objetosPareados_;
+    for (std::size_t k = 0; iguales && k < objetos.size(); ++k)
+        iguales = objetos[k]->NumId == numerosPareados_[k];
+    if (!iguales)
+        Emparejar(objetos);
+    for (stParET& par : pares_) {
+        par.color = par.tubo ? 0 : color(par.indice);
+        // Laid out now when its fill is not known yet, as every element is laid out before
+        // anything is drawn on the background.
+        if (!par.tubo)
+            rellenos_.Preparar(*par.objeto, par.color, *par.relleno);
+    }
+    for (const stParET& par : pares_)
+        for (std::int32_t s = 0; par.tubo && s < par.secciones; ++s)
+            par.tubo->DibujarTramo(color(par.indice + s), s + 1, par.secciones);
+    // Each cylinder and plenum takes its colour just before it is drawn on the background,
+    // while its picture is at hand: colouring one changes nothing but its own picture.
+    std::size_t siguiente = 0;
+    for (TObjeto* o : objetos) {
+        while (siguiente < pares_.size() && pares_[siguiente].tubo)
+            ++siguiente;
+        if (siguiente < pares_.size() && pares_[siguiente].objeto == o) {
+            const stParET& par = pares_[siguiente++];
+            rellenos_.Colorear(*o, par.color, *par.relleno);
+        }
+        if (o->VisibleEnModoResultadosET())
+            o->DibujarSobreFondo();
+    }
+}
+
+void TfrmGestorResET::Emparejar(const std::vector<TObjeto*>& objetos)
+{
+    const TResultadosEspacioTiempo& r = resultados_;
     const auto cilindros = Posiciones(r.Cilindros(), [&r](std::int32_t i) { return r.NumeroCilindro(i); });
     const auto depositos = Posiciones(r.Depositos(), [&r](std::int32_t i) { return r.NumeroDeposito(i); });
     const auto tubos = Posiciones(r.Tubos(), [&r](std::int32_t i) { return r.NumeroTubo(i); });
-    // The elements are looked up afresh at every drawing, so none that has left the desk is
-    // ever drawn; each is paired with the file's entry of its number.
-    const std::vector<TObjeto*> objetos = desk_.Objetos();
+    pares_.clear();
+    objetosPareados_ = objetos;
+    numerosPareados_.clear();
     for (TObjeto* o : objetos) {
-        if (auto* deposito = dynamic_cast<TDepositoBase*>(o)) {
+        numerosPareados_.push_back(o->NumId);
+        if (dynamic_cast<TDepositoBase*>(o)) {
             const bool cilindro = dynamic_cast<TCilindro*>(o) != nullptr;
-            const std::int32_t* i = Buscar(cilindro ? cilindros : depositos, o->NumId);
-            if (!i)
-                continue;
-            deposito->ColorRelleno = color(cilindro ? r.IndiceCilindro(*i) : r.IndiceDeposito(*i));
-            deposito->Recolocar();
-            deposito->ColorRelleno = TObjeto::kColorRellenoDefecto;
+            if (const std::int32_t* i = Buscar(cilindro ? cilindros : depositos, o->NumId))
+                pares_.push_back({o, nullptr, cilindro ? r.IndiceCilindro(*i) : r.IndiceDeposito(*i), 0,
+                                  &rellenos_.Entrada(*o), 0});
         } else if (auto* tubo = dynamic_cast<TTubo*>(o)) {
-            const std::int32_t* p = Buscar(tubos, o->NumId);
-            if (!p)
-                continue;
-            const std::int32_t secciones = r.Secciones(*p);
-            for (std::int32_t s = 0; s < secciones; ++s)
-                tubo->DibujarTramo(color(r.IndiceTubo(*p) + s), s + 1, secciones);
+            if (const std::int32_t* p = Buscar(tubos, o->NumId))
+                pares_.push_back({o, tubo, r.IndiceTubo(*p), r.Secciones(*p), nullptr, 0});
         }
     }
-    for (TObjeto* o : objetos)
-        if (o->VisibleEnModoResultadosET())
-            o->DibujarSobreFondo();
 }
 
 QMdiArea* TfrmGestorResET::AreaDocumentos() const

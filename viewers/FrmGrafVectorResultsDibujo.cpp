@@ -13,6 +13,7 @@
 #include "viewers/ImagenGrafica.h"
 #include "viewers/MarcasEje.h"
 #include "viewers/PixelGrafica.h"
+#include "viewers/TrazoCurva.h"
 
 using namespace platform;
 
@@ -249,12 +250,6 @@ void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imp
 {
     canvas.SetClipRect(int(L), int(T), int(R), int(B));
     const stEjeGrafica& x = Ejes[kEjeX];
-    std::vector<QPoint> tramo;
-    auto cerrarTramo = [&] {
-        if (tramo.size() > 1)
-            canvas.Polyline(tramo);
-        tramo.clear();
-    };
     for (int i = 0; i < ContarFilas(); ++i) {
         const TFilaCurva* fila = Fila(i);
         const TCurva* curva = fila->Curva();
@@ -264,20 +259,14 @@ void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imp
         const int ancho = imprimiendo ? anchoPluma : 1;
         canvas.Pen.Width = fila->isSelected() ? 2 * ancho : ancho;
         canvas.Pen.Color = imprimiendo ? ColorEnPapel(curva->Color, fondo) : curva->Color;
-        const std::vector<float> xs = curva->ObtenerX(), ys = curva->ObtenerY();
-        const std::size_t n = std::min(xs.size(), ys.size());
-        tramo.reserve(n);
-        for (std::size_t k = 0; k < n; ++k) {
-            int px, py;
-            if (!TruncarPixel(PosicionX(xs[k], x.Minimo, x.Maximo, L, R), 0, px) ||
-                !TruncarPixel(PosicionY(ys[k], y.Minimo, y.Maximo, T, B), 0, py)) {
-                cerrarTramo();
-                continue;
-            }
-            if (tramo.empty() || tramo.back() != QPoint(px, py))
-                tramo.emplace_back(px, py);
-        }
-        cerrarTramo();
+        // A width-1 solid pen sets the same pixels from each column's extreme points as from
+        // all of them.
+        const bool reducir = canvas.Pen.Width <= 1 && canvas.Pen.Style == PenStyle::Solid;
+        TrazarCurva(curva->ValoresX(), curva->ValoresY(), TEscalaPixel::X(x.Minimo, x.Maximo, L, R),
+                    TEscalaPixel::Y(y.Minimo, y.Maximo, T, B), reducir, [&](const std::vector<QPoint>& tramo) {
+                        if (tramo.size() > 1)
+                            canvas.Polyline(tramo);
+                    });
     }
     canvas.Pen.Width = 1;
     canvas.ClearClip();

@@ -326,4 +326,98 @@ TEST_F(EspacioTemporalTest, AViewerDestroyedWithItsDeskLeavesItAlone)
     EXPECT_TRUE(principal->Desks().empty());
 }
 
+// The frame the viewer drew before: each listed cylinder and plenum laid out again in its colour,
+// each listed pipe's sections, then every element but the pipe ends on the background; on a
+// desk of its own holding the same network.
+void DibujarComoAntes(TDesk& d, const TResultadosEspacioTiempo& r, std::int32_t instante, bool medias)
+{
+    const float mx = medias ? r.MaximoMedias : r.MaximoInstantes, mn = medias ? r.MinimoMedias : r.MinimoInstantes;
+    auto color = [&](std::int64_t i) {
+        return TfrmGestorResET::ObtenerColor(medias ? r.Media(i) : r.Valor(instante, i), mn, mx);
+    };
+    auto posicion = [](std::int32_t cuantos, auto numero, std::int32_t buscado) {
+        for (std::int32_t i = 0; i < cuantos; ++i)
+            if (numero(i) == buscado)
+                return i;
+        return -1;
+    };
+    for (TObjeto* o : d.Objetos()) {
+        if (auto* deposito = dynamic_cast<TDepositoBase*>(o)) {
+            const bool esCilindro = dynamic_cast<TCilindro*>(o) != nullptr;
+            const std::int32_t i = esCilindro
+                                       ? posicion(r.Cilindros(), [&](std::int32_t k) { return r.NumeroCilindro(k); }, o->NumId)
+                                       : posicion(r.Depositos(), [&](std::int32_t k) { return r.NumeroDeposito(k); }, o->NumId);
+            if (i < 0)
+                continue;
+            deposito->ColorRelleno = color(esCilindro ? r.IndiceCilindro(i) : r.IndiceDeposito(i));
+            deposito->Recolocar();
+            deposito->ColorRelleno = TObjeto::kColorRellenoDefecto;
+        } else if (auto* t = dynamic_cast<TTubo*>(o)) {
+            const std::int32_t p = posicion(r.Tubos(), [&](std::int32_t k) { return r.NumeroTubo(k); }, o->NumId);
+            for (std::int32_t s = 0; p >= 0 && s < r.Secciones(p); ++s)
+                t->DibujarTramo(color(r.IndiceTubo(p) + s), s + 1, r.Secciones(p));
+        }
+    }
+    for (TObjeto* o : d.Objetos())
+        if (o->VisibleEnModoResultadosET())
+            o->DibujarSobreFondo();
+}
+
+// Frame after frame, at instants whose values change or stay, as means, and after an element is
+// renumbered or selected, the viewer leaves the background and every element's picture as
+// laying the elements out again in their colours leaves them.
+TEST_F(EspacioTemporalTest, EveryFrameHasTheColoursOfTheElementsLaidOutAgain)
+{
+    std::vector<std::vector<TObjeto*>> redes;
+    auto red = [&](TfrmDesk* d) {
+        for (int i = 0; i < 5; ++i)
+            (new TCilindro4T(d, nullptr, 100 + 80 * i, 300))->AsignarNumero(i + 1);
+        for (int i = 0; i < 4; ++i)
+            (new TDepositoVolCte(d, 130 + 90 * i, 420))->AsignarNumero(i == 3 ? 999 : 10 + 45 * i);
+        for (int i = 0; i < 2; ++i) {
+            auto* t = new TTubo(d, 0, 0, new TNodoSimple(d, 100, 120 + 60 * i, 10), new TNodoSimple(d, 500, 150 + 60 * i, 10));
+            t->AsignarNumero(20 + i);
+        }
+        redes.push_back(d->Objetos());
+    };
+    // Cylinders 1 to 5 and 7 (not on the desk), plenums 10, 55 and 100, pipes 20 and 21 of four
+    // and three sections; five instants, the second like the first for some elements.
+    std::string texto = "6 3 2\n1 2 3 4 5 7\n10 55 100\n20 21\n4 3\n5\n";
+    const int valores = 6 + 3 + 7;
+    for (int t = 0; t < 5; ++t) {
+        texto += std::to_string(t * 90);
+        for (int v = 0; v < valores; ++v)
+            texto += " " + std::to_string(t == 1 && v % 2 ? v * 37 % 29 : (v * 37 + t * 11) % 29);
+        texto += "\n";
+    }
+    red(desk);
+    TfrmGestorResET* v = Abrir(texto);
+    ASSERT_NE(v, nullptr);
+    TfrmDesk* antes = NuevoDesk();
+    red(antes);
+    antes->AsignarModoResultadosET(true);
+    for (TObjeto* o : antes->Objetos())
+        if (auto* t = dynamic_cast<TTubo*>(o))
+            t->DibujarTramo(0, 1, 1);
+    auto comparar = [&](const std::string& paso, bool medias) {
+        SCOPED_TRACE(paso);
+        DibujarComoAntes(*antes, v->Resultados(), v->InstanteActual(), medias);
+        EXPECT_TRUE(desk->imgFondo() == antes->imgFondo()) << "the background";
+        for (std::size_t k = 0; k < redes[0].size(); ++k)
+            EXPECT_TRUE(redes[0][k]->Picture() == redes[1][k]->Picture()) << "element " << k;
+    };
+    comparar("first instant", false);
+    for (int paso = 1; paso <= 6; ++paso) {
+        if (paso == 4)
+            for (const auto& objetos : redes) {
+                objetos[5]->AsignarNumero(55);  // plenum 10 becomes 55, listed twice now
+                objetos[2]->AsignarSeleccionado(true);
+            }
+        v->cmdPasoAdelanteClick();
+        comparar("step " + std::to_string(paso), false);
+    }
+    v->chkResMedios->click();
+    comparar("means", true);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,8 @@
 #include "viewers/ColorPapel.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
 #include "viewers/MarcasEje.h"
+#include "viewers/PixelGrafica.h"
+#include "viewers/TrazoCurva.h"
 
 using platform::Canvas;
 
@@ -409,4 +412,236 @@ TEST_F(GraficaTest, LightCurvesPrintDarkAndKeepTheirColourOnScreen)
         }
         EXPECT_GT(Pixeles(Dibujar(v), c.color), 100) << "the screen keeps the colour";
     }
+namespace {
+
+// Uniform in [0, 1), the same on every machine.
+struct Azar {
+    std::uint64_t estado;
+    float Siguiente()
+    {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        return float(estado >> 40) / float(1 << 24);
+    }
+};
+
+// The curves of v as drawing every segment sets them, on a picture with v's axes: each point's
+// pixel by the mapping, repeated neighbours left out, one polyline per run of points with a
+// pixel.
+void DibujarCadaSegmento(Canvas& canvas, TfrmGrafVectorResults* v, int ancho)
+{
+    canvas.SetClipRect(int(v->L), int(v->T), int(v->R), int(v->B));
+    for (int i = 0; i < v->ContarFilas(); ++i) {
+        const TCurva* c = v->Curvas()[std::size_t(i)];
+        const stEjeGrafica& ex = v->Ejes[kEjeX];
+        const stEjeGrafica& ey = v->Ejes[c->EjeY == 0 ? kEjeY1 : kEjeY2];
+        canvas.Pen.Width = v->lvListaCurvas->topLevelItem(i)->isSelected() ? 2 * ancho : ancho;
+        canvas.Pen.Color = c->Color;
+        std::vector<QPoint> tramo;
+        auto cerrar = [&] {
+            if (tramo.size() > 1)
+                canvas.Polyline(tramo);
+            tramo.clear();
+        };
+        for (std::size_t k = 0; k < std::size_t(c->ContarPuntos()); ++k) {
+            int px, py;
+            if (!TruncarPixel(PosicionX(c->ValoresX()[k], ex.Minimo, ex.Maximo, v->L, v->R), 0, px) ||
+                !TruncarPixel(PosicionY(c->ValoresY()[k], ey.Minimo, ey.Maximo, v->T, v->B), 0, py)) {
+                cerrar();
+                continue;
+            }
+            if (tramo.empty() || tramo.back() != QPoint(px, py))
+                tramo.emplace_back(px, py);
+        }
+        cerrar();
+    }
+    canvas.ClearClip();
+}
+
+} // namespace
+
+// Thousands of points a column apart or many to a column, smooth, noisy or pure noise, broken by
+// values without a pixel, or going round a loop: the graph sets the pixels that drawing every
+// segment sets, on screen (pens 1 and, selected, 2 pixels wide) and on paper (3 and 6), with
+// the automatic ranges and zoomed in.
+TEST_F(GraficaTest, CurvesSetThePixelsOfEverySegmentWhateverThePenWidth)
+{
+    enum Senal { kSuave, kRuidoLeve, kRuidoFuerte, kSoloRuido, kConHuecos, kCortada, kLazo };
+    struct Caso {
+        Senal senal;
+        int puntos;
+        bool zoom, seleccionadas, impresa;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Caso casos[] = {
+        {kSuave, 4000, false, false, false},      {kSuave, 300, true, true, false},
+        {kRuidoLeve, 4000, false, false, false},  {kRuidoLeve, 2000, true, true, true},
+        {kRuidoFuerte, 3000, false, true, false}, {kRuidoFuerte, 4000, true, false, false},
+        {kSoloRuido, 3000, false, false, true},   {kSoloRuido, 4000, true, false, false},
+        {kConHuecos, 4000, false, false, false},  {kConHuecos, 2000, true, true, true},
+        {kCortada, 20000, false, false, false},   {kCortada, 6000, true, false, false},
+        {kLazo, 3000, false, false, false},       {kLazo, 2000, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.senal) + " " + std::to_string(c.puntos) + (c.zoom ? " zoom" : "") +
+                     (c.seleccionadas ? " selected" : "") + (c.impresa ? " printed" : ""));
+        Azar azar{std::uint64_t(c.senal) * 31 + std::uint64_t(c.puntos)};
+        auto* conPuntos = Ventana();
+        auto* sinPuntos = Ventana();
+        for (int curva = 0; curva < 3; ++curva) {
+            std::vector<float> x(std::size_t(c.puntos)), y(x.size());
+            for (std::size_t k = 0; k < x.size(); ++k) {
+                const float t = float(k) / float(c.puntos);
+                x[k] = c.senal == kLazo ? 360 + 300 * std::cos(6.2831853f * 3 * t + float(curva)) : 720 * t;
+                const float onda = 100 * std::sin(6.2831853f * 4 * t + float(curva));
+                const float ruido = 2 * azar.Siguiente() - 1;
+                switch (c.senal) {
+                case kSuave: y[k] = onda; break;
+                case kRuidoLeve: y[k] = onda + 2 * ruido; break;
+                case kRuidoFuerte: y[k] = onda + 30 * ruido; break;
+                case kSoloRuido: y[k] = 100 * ruido; break;
+                case kConHuecos:
+                    y[k] = azar.Siguiente() < 0.01f ? (azar.Siguiente() < 0.5f ? nan : 1e30f) : onda + 20 * ruido;
+                    break;
+                case kCortada:  // many points a column, broken every 23 points
+                    y[k] = k % 23 == 22 ? nan : onda + 3 * ruido;
+                    break;
+                case kLazo: y[k] = onda + 5 * ruido; break;
+                }
+            }
+            const platform::TColor color = platform::MakeColor(255, 40 * curva, 0);
+            auto* llena = Curva(std::move(x), std::move(y), std::uint8_t(curva % 2));
+            llena->Color = color;
+            conPuntos->AddCurva(llena);
+            auto* vacia = Curva({}, {}, std::uint8_t(curva % 2));
+            vacia->Color = color;
+            sinPuntos->AddCurva(vacia);
+        }
+        if (c.zoom) {
+            conPuntos->Ejes[kEjeX].Minimo = 200;
+            conPuntos->Ejes[kEjeX].Maximo = 260;
+            conPuntos->Ejes[kEjeY1].Minimo = conPuntos->Ejes[kEjeY2].Minimo = -20;
+            conPuntos->Ejes[kEjeY1].Maximo = conPuntos->Ejes[kEjeY2].Maximo = 45;
+        }
+        if (c.seleccionadas)
+            SeleccionarTodas(conPuntos);
+        sinPuntos->Ejes = conPuntos->Ejes;
+        const int w = c.impresa ? 700 : 550, h = c.impresa ? 500 : 400, anchoPluma = c.impresa ? 3 : 1;
+        QImage dibujada(w, h, QImage::Format_RGB32), esperada(w, h, QImage::Format_RGB32);
+        for (auto [v, imagen] : {std::pair{conPuntos, &dibujada}, std::pair{sinPuntos, &esperada}}) {
+            imagen->fill(Qt::black);
+            Canvas canvas(imagen);
+            if (c.impresa)
+                v->DibujarGrafica(canvas, platform::clWhite, platform::clBlack, platform::clBlack, 0, 0, w, h, true, 0,
+                                  anchoPluma);
+            else
+                v->DibujarGrafica(canvas, platform::clBlack, platform::clSilver, platform::clWhite, 0, 0, w, h, false, 5);
+        }
+        Canvas canvas(&esperada);
+        DibujarCadaSegmento(canvas, conPuntos, anchoPluma);
+        int distintos = 0, pintados = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                distintos += dibujada.pixel(x, y) != esperada.pixel(x, y);
+                pintados += qRed(esperada.pixel(x, y)) == 255 && qBlue(esperada.pixel(x, y)) == 0;
+            }
+        EXPECT_EQ(distintos, 0);
+        EXPECT_GT(pintados, 100) << "the curves show";
+    }
+}
+
+// A point's pixel is the one the mapping gives in extended precision, also where the
+// position falls on or next to a whole pixel, beyond the plot, beyond the int range, or has
+// none.
+TEST(EscalaPixel, GivesThePixelOfTheExtendedMapping)
+{
+    struct Rango {
+        float minimo, maximo, a, b;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Rango> rangos{
+        {0, 720, 65, 510},   {-1.5f, 1.5f, 25, 360}, {200000, 300000, 65, 1587},
+        {1e-30f, 3e-30f, 40, 900}, {5, -5, 25, 360},  {-1e30f, 1e30f, 0, 1000}, {0.1f, 0.1000001f, 10, 1500},
+    };
+    // Ranges of every size, where a position often falls on a whole pixel.
+    Azar ancho{3};
+    for (int k = 0; k < 300; ++k) {
+        const float minimo = (ancho.Siguiente() - 0.5f) * std::pow(10.0f, float(int(ancho.Siguiente() * 20) - 10));
+        const float largo = std::pow(10.0f, float(int(ancho.Siguiente() * 24) - 12)) * (1 + ancho.Siguiente());
+        const float a = float(int(ancho.Siguiente() * 100));
+        rangos.push_back({minimo, minimo + largo, a, a + float(int(ancho.Siguiente() * 2000))});
+    }
+    Azar azar{7};
+    int comparados = 0;
+    for (const Rango& r : rangos) {
+        if (!RangoDibujable(r.minimo, r.maximo))
+            continue;
+        const TEscalaPixel x = TEscalaPixel::X(r.minimo, r.maximo, r.a, r.b);
+        const TEscalaPixel y = TEscalaPixel::Y(r.minimo, r.maximo, r.a, r.b);
+        std::vector<float> valores{r.minimo, r.maximo, inf, -inf, nan, 0, -0.0f, 1e38f, -1e38f, 1e-40f};
+        for (int k = 0; k <= 64; ++k) {
+            const float t = float(k) / 64;
+            valores.push_back(r.minimo + (r.maximo - r.minimo) * t);                       // on pixel edges often
+            valores.push_back(r.minimo + (r.maximo - r.minimo) * (60 * azar.Siguiente() - 30));  // far outside too
+            valores.push_back(std::nextafter(r.minimo + (r.maximo - r.minimo) * t, inf));
+        }
+        for (float v : valores) {
+            SCOPED_TRACE(std::to_string(r.minimo) + ".." + std::to_string(r.maximo) + " v " + std::to_string(v));
+            int px = -7, py = -7, ex = -9, ey = -9;
+            const bool hayX = TruncarPixel(PosicionX(v, r.minimo, r.maximo, r.a, r.b), 0, ex);
+            const bool hayY = TruncarPixel(PosicionY(v, r.minimo, r.maximo, r.a, r.b), 0, ey);
+            ASSERT_EQ(x.Pixel(v, px), hayX);
+            ASSERT_EQ(y.Pixel(v, py), hayY);
+            if (hayX) {
+                ASSERT_EQ(px, ex);
+            }
+            if (hayY) {
+                ASSERT_EQ(py, ey);
+            }
+            ++comparados;
+        }
+    }
+    EXPECT_GT(comparados, 5000);
+}
+
+// Every curve of up to six points over two pixel columns and four rows, with its X values in
+// order (each column's run found at once) or in any order (point by point): the polylines of
+// each column's first, extreme and last points set the pixels of the polylines through every
+// point, the end pixel of a polyline included.
+TEST(TrazoCurva, ColumnExtremesSetThePixelsOfEveryPointOfEveryShortCurve)
+{
+    // Value v sits at pixel trunc(v) on X and trunc(v) from the top on Y.
+    const TEscalaPixel ex = TEscalaPixel::X(0, 8, 0, 8), ey = TEscalaPixel::Y(0, 8, 0, 8);
+    struct Forma {
+        bool enOrden;
+        int puntos;
+    };
+    int curvas = 0;
+    for (const Forma f : {Forma{true, 6}, Forma{false, 5}}) {
+        for (int n = 1, combinaciones = 8; n <= f.puntos; ++n, combinaciones *= 8)
+            for (int codigo = 0; codigo < combinaciones; ++codigo) {
+                std::vector<float> xs, ys;
+                for (int k = 0, resto = codigo; k < n; ++k, resto /= 8) {
+                    xs.push_back(0.5f + float(resto % 2));
+                    ys.push_back(7.5f - float(resto / 2 % 4));
+                }
+                if (f.enOrden && !std::is_sorted(xs.begin(), xs.end()))
+                    continue;
+                QImage todos(4, 4, QImage::Format_RGB32), reducidos(4, 4, QImage::Format_RGB32);
+                todos.fill(Qt::black);
+                reducidos.fill(Qt::black);
+                Canvas a(&todos), b(&reducidos);
+                a.Pen.Color = b.Pen.Color = platform::clWhite;
+                std::vector<QPoint> tramo;
+                for (std::size_t k = 0; k < xs.size(); ++k) {
+                    const QPoint p(int(xs[k]), int(8 - ys[k]));
+                    if (tramo.empty() || tramo.back() != p)
+                        tramo.push_back(p);
+                }
+                a.Polyline(tramo);
+                TrazarCurva(xs, ys, ex, ey, true, [&](const std::vector<QPoint>& t) { b.Polyline(t); });
+                ASSERT_TRUE(todos == reducidos) << "curve " << codigo << " of " << n << " points";
+                ++curvas;
+            }
+    }
+    EXPECT_GT(curvas, 10000);
 }

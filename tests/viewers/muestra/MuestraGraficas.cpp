@@ -5,11 +5,15 @@
 //   leyes    the plot of two burn laws
 //   presion  a graph window of a pressure in Pa over 0.41 s on the left axis and of a value of
 //            nine-character labels on the right
+//   ruido    a graph window over the whole screen with three curves of 100,000 points: a
+//            smooth sine, the sine with noise of about 12 pixels, and noise over the whole
+//            height (the last one selected, so drawn with a pen two pixels wide)
 #include <QApplication>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "model/Curva.h"
@@ -18,6 +22,7 @@
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "viewers/FrmGrafMapaCompresorTabla.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ListaCurvas.h"
 
 namespace {
 
@@ -33,6 +38,28 @@ TCurva* Curva(float fase, std::uint8_t eje, const char* nombreY, platform::TColo
     c->NombreX = "ANGLE";
     c->NombreY = nombreY;
     c->Fichero = "/home/u/runs/motorINS.DAT";
+    c->Color = color;
+    return c;
+}
+
+// A curve of n points: a sine of amplitude 450 with uniform noise of the given amplitude, or
+// noise alone from 0 to 900; the same points at every start.
+TCurva* CurvaRuidosa(int n, float ruido, bool soloRuido, platform::TColor color)
+{
+    std::vector<float> x, y;
+    std::uint64_t estado = 12345;
+    auto azar = [&estado] {
+        estado = estado * 6364136223846793005ull + 1442695040888963407ull;
+        return float(estado >> 40) / float(1 << 24);
+    };
+    for (int i = 0; i < n; ++i) {
+        x.push_back(720.0f * float(i) / float(n));
+        const float onda = 450 * std::sin(6.2831853f * 4 * float(i) / float(n));
+        y.push_back(soloRuido ? 900 * azar() : onda + ruido * (2 * azar() - 1));
+    }
+    auto* c = new TCurva(std::move(x), std::move(y));
+    c->NombreX = "ANGLE";
+    c->NombreY = soloRuido ? "NOISE" : "P";
     c->Color = color;
     return c;
 }
@@ -63,6 +90,18 @@ int main(int argc, char** argv)
         return app.exec();
     }
     QMdiArea area;
+    if (que == "ruido") {
+        area.resize(1600, 1000);
+        area.show();
+        auto* v = new TfrmGrafVectorResults(&area);
+        v->SetCaption(" Noise");
+        v->parentWidget()->showMaximized();  // the document-area frame the window sits in
+        v->AddCurva(CurvaRuidosa(100000, 0, true, 0x808080));
+        v->AddCurva(CurvaRuidosa(100000, 0, false, 0x00FFFF));
+        v->AddCurva(CurvaRuidosa(100000, 12, false, 0x00FF00));
+        v->lvListaCurvas->topLevelItem(0)->setSelected(true);
+        return app.exec();
+    }
     area.resize(1000, 760);
     area.show();
     auto* v = new TfrmGrafVectorResults(&area);
