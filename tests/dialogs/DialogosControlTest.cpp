@@ -175,8 +175,9 @@ TEST_F(DialogosControlTest, SensorSinCambiosNoSeAceptaYUnaGananciaNuevaSi)
             d.sgDatos->TerminarEdicion(1, 3, ganancia);
         d.cmdAceptarClick();
         EXPECT_EQ(aceptado, *ganancia != 0) << ganancia;
-        if (!*ganancia)
+        if (!*ganancia) {
             EXPECT_EQ(sensor->Ganancia, 2.1234567f);
+        }
     }
     EXPECT_EQ(sensor->Ganancia, 3.5f);
 }

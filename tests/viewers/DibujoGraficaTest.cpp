@@ -412,6 +412,8 @@ TEST_F(GraficaTest, LightCurvesPrintDarkAndKeepTheirColourOnScreen)
         }
         EXPECT_GT(Pixeles(Dibujar(v), c.color), 100) << "the screen keeps the colour";
     }
+}
+
 namespace {
 
 // Uniform in [0, 1), the same on every machine.
