@@ -204,6 +204,7 @@ private:
     QModelIndex CeldaVecina(bool siguiente) const;
     // Columns wider than their design when the grid is, in proportion; rows fitted again.
     void Estirar();
+    void ColocarEditores();  // the current cell's list and button placed over it again
     std::vector<int> anchosDiseno_;  // per column, as the dialog set them (0: never set)
     bool ComprobarCelda(int col, int fila) const;  // with the not-found message
     TInfoCelda& InfoEn(int col, int fila);

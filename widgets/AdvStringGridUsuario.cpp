@@ -342,6 +342,21 @@ void TAdvStringGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     Estirar();
+    // Stretched columns and refitted rows move the cells: a list or button shown over one
+    // follows it, rather than stay over whatever now lies where the cell was.
+    ColocarEditores();
+}
+
+void TAdvStringGrid::ColocarEditores()
+{
+    if (!Dentro(col_, fila_))
+        return;
+    const TInfoCelda& info = InfoEn(col_, fila_);
+    const QRect celda = visualRect(modelo_->index(fila_, col_));
+    if (info.Combo && !info.Combo->isHidden())
+        info.Combo->setGeometry(celda.x(), celda.y(), columnWidth(col_), celda.height());
+    if (info.Boton && !info.Boton->isHidden())
+        info.Boton->setGeometry(celda.x() - altoFila_, celda.y(), altoFila_, altoFila_);
 }
 
 void TAdvStringGrid::Estirar()

@@ -78,7 +78,12 @@ void TTablaPuntos::AnchoNumero()
 {
     if (margenNumero_ < 0)
         return;
-    int ancho = rejilla_->viewport()->width() - margenNumero_;
+    // The grid's least width is its design width; its present width is not known before it is
+    // laid out (a hidden grid has a default one far wider), and a wider grid stretches every
+    // column from the design widths.
+    const int diseno = rejilla_->minimumWidth() > 0 ? rejilla_->minimumWidth() - 2 * rejilla_->frameWidth()
+                                                    : rejilla_->viewport()->width();
+    int ancho = diseno - margenNumero_;
     for (std::size_t c = 0; c < columnas_.size(); ++c)
         ancho -= rejilla_->ColWidth(int(c) + 1);
     rejilla_->SetColWidth(0, std::max(ancho, 0));

@@ -1,7 +1,9 @@
 // The pipe data dialog on real desks: what it shows for one pipe or several, the rules that
 // follow the duct type, the wall temperature and the numerical method, the composition presets
 // and species rows, the sections and wall layers, and what OK and Cancel leave in the pipes.
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
@@ -525,6 +527,34 @@ TEST_F(DialogoTuboTest, TramosSeAnadenBorranYGuardanEnMetros)
     e->cmdAddTramoClick();
     EXPECT_EQ(e->sgTramos->FixedRows(), 1);
     EXPECT_FALSE(e->sgTramos->isHidden());
+}
+
+// The sections' number column takes what the table's design width leaves, so the value columns
+// fit whole beside it: also for the first section added, while the table was hidden and never
+// laid out, and when the dialog grows.
+TEST_F(DialogoTuboTest, LaColumnaDeNumeroDeTramosNoTapaLosValores)
+{
+    TTubo* t = Tubo();
+    t->Tramos.clear();
+    Dialogo d(t);
+    d->PageControl1->setCurrentWidget(d->tsTramos);
+    d->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(d->sgTramos->isHidden());
+    d->cmdAddTramoClick();
+    QApplication::processEvents();
+    TAdvStringGrid* sg = d->sgTramos;
+    ASSERT_TRUE(sg->isVisible());
+    for (int ancho : {0, 300}) {
+        SCOPED_TRACE(ancho);
+        d->resize(d->width() + ancho, d->height());
+        QApplication::processEvents();
+        EXPECT_GE(sg->ColWidth(1), 90);
+        EXPECT_GE(sg->ColWidth(2), 90);
+        EXPECT_LE(sg->ColWidth(0) + sg->ColWidth(1) + sg->ColWidth(2), sg->viewport()->width());
+        EXPECT_EQ(sg->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to sideways";
+    }
+    d->close();
 }
 
 // What is typed is stored with all its digits and shown again by the cell's pattern; a value no

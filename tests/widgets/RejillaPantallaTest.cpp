@@ -177,6 +177,24 @@ TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeListaMuestraSuListaYEnUnaDeFichero
     EXPECT_EQ(boton->width(), boton->height());
 }
 
+TEST_F(RejillaPantallaTest, LaListaYElBotonSiguenASuCeldaCuandoLaRejillaCambiaDeTamano)
+{
+    for (const int fila : {int(F::fTipo), int(F::fFichero)}) {
+        Clic(1, fila);
+        QWidget* editor = fila == F::fTipo ? static_cast<QWidget*>(sg->GetCombo(1, fila)) : sg->GetBoton(1, fila);
+        ASSERT_TRUE(editor->isVisible());
+        const int antes = sg->visualRect(sg->model()->index(fila, 1)).left();
+        forma.resize(forma.width() + 160, forma.height());
+        QApplication::processEvents();
+        const QRect celda = sg->visualRect(sg->model()->index(fila, 1));
+        ASSERT_GT(celda.left(), antes);  // the columns stretched with the grid
+        if (fila == F::fTipo)
+            EXPECT_EQ(editor->geometry(), QRect(celda.x(), celda.y(), sg->columnWidth(1), celda.height()));
+        else
+            EXPECT_EQ(editor->geometry().right() + 1, celda.left());
+    }
+}
+
 TEST_F(RejillaPantallaTest, LosColoresDicenElEstadoDeCadaCelda)
 {
     Clic(1, F::fNombre);
