@@ -6,7 +6,8 @@
 // yardstick, run beside it on the same curves, is the M4 drawing: the background filled, then
 // each curve drawn through only the first, last, lowest and highest point of each pixel column
 // (positions in double precision, no check). The redraw is also measured at 10^4 and 10^6
-// points a curve (10^5 and 10^7 points in all).
+// points a curve (10^5 and 10^7 points in all), and with every curve selected, which draws
+// each with a pen two pixels wide through every point.
 // Readings: the redraw at most 1.5 times the M4 drawing of the same signal (medians, CPU
 // time); from 10^5 to 10^7 points in all at most 4 times; the ranges linear, 10^6 points at
 // most 12 times 10^5.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "BenchPrograma.h"
+#include "viewers/ListaCurvas.h"
 #include "model/Curva.h"
 #include "platform/Canvas.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -84,6 +86,21 @@ struct Graficas {
         }
         return v;
     }
+    // The same ten curves in another window, every one selected (drawn with a pen two pixels
+    // wide).
+    TfrmGrafVectorResults* DiezSeleccionadas(int puntos, Senal senal)
+    {
+        TfrmGrafVectorResults*& v = seleccionadas[{puntos, senal}];
+        if (!v) {
+            v = new TfrmGrafVectorResults(&area);
+            for (int i = 0; i < 10; ++i)
+                v->AddCurva(Curva(puntos, senal, i));
+            for (int i = 0; i < v->ContarFilas(); ++i)
+                v->lvListaCurvas->topLevelItem(i)->setSelected(true);
+        }
+        return v;
+    }
+    std::map<std::pair<int, int>, TfrmGrafVectorResults*> seleccionadas;
 };
 
 Graficas* graficas = nullptr;
@@ -166,6 +183,18 @@ void BM_DibujoM4(benchmark::State& state)
     }
 }
 
+// The redraw with every curve selected: wide lines of every point.
+void BM_Redibujar10CurvasSeleccionadas(benchmark::State& state)
+{
+    TfrmGrafVectorResults* v = graficas->DiezSeleccionadas(int(state.range(0)), Senal(state.range(1)));
+    state.SetLabel(kNombres[state.range(1)]);
+    QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Redibujar(v, imagen);
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+}
+
 void Senales(benchmark::internal::Benchmark* b)
 {
     for (int s = kSuave; s <= kSoloRuido; ++s)
@@ -180,6 +209,7 @@ void Escalas(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_Redibujar10Curvas)->Apply(Senales)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DibujoM4)->Apply(Senales)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Redibujar10CurvasSeleccionadas)->Apply(Senales)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Redibujar10Curvas)->Apply(Escalas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RangosAutomaticos(benchmark::State& state)

@@ -1408,10 +1408,17 @@ void Canvas::Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint
     const qreal margin = PenWidth() + 2;
     const QRectF bounds(-margin, -margin, image_->width() + 2 * margin, image_->height() + 2 * margin);
     if (std::all_of(polygon.begin(), polygon.end(), [&](const QPointF& p) { return bounds.contains(p); })) {
-        if (closed)
+        if (closed) {
             painter.drawPolygon(polygon);
-        else
-            painter.drawPolyline(polygon);
+            return;
+        }
+        // A long line (a graph's curve of thousands of points) goes in pieces that share their
+        // ends: the round caps where two meet cover what the round join covers, and the painter
+        // fills a few small outlines instead of one that crosses itself thousands of times,
+        // which takes it minutes.
+        const qsizetype n = polygon.size();
+        for (qsizetype desde = 0; desde == 0 || desde + 1 < n; desde += kStrokePiece)
+            painter.drawPolyline(polygon.constData() + desde, int(std::min<qsizetype>(kStrokePiece + 1, n - desde)));
         return;
     }
     // A point far outside the picture: each side is cut to the picture (and the pen's reach

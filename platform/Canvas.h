@@ -134,6 +134,8 @@ private:
     void StyledLine(const LineContext& context, QPoint from, QPoint to);
     void WideLine(const std::vector<QPoint>& points, bool closed);
     void Stroke(QPainter& painter, const QPen& pen, const std::vector<QPoint>& points, bool closed) const;
+    // The segments of one piece of a long open wide line.
+    static constexpr qsizetype kStrokePiece = 32;
     enum class ShapeKind { Fill, Stroke, ClosedStroke };
     // Sets the pixels draw sets with the painter in color, remembered per shape once drawn.
     void PaintShape(ShapeKind kind, int width, const std::vector<QPoint>& points, TColor color,

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "widgets/CajaEleccion.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ TfrmDefinirNuevaEjecucion::TfrmDefinirNuevaEjecucion(std::string* exe, bool* ace
     fila(0, 10801, lblArchivoExe, txtArchivoExe, cmdArchivoExe, "ArchivoExe");
     fila(1, 10802, lblArchivoDatos, txtArchivoDatos, cmdArchivoDatos, "ArchivoDatos");
     fila(2, 10803, lblArchivoSalida, txtArchivoSalida, cmdArchivoSalida, "ArchivoSalida");
+    // The cases come from "..." only, several at a time; nothing typed is taken.
+    HacerCajaEleccion(txtArchivoDatos);
     txtNombresSalida = new QPlainTextEdit(this);
     txtNombresSalida->setObjectName("txtNombresSalida");
     txtNombresSalida->setReadOnly(true);

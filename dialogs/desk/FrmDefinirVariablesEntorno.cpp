@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "widgets/CajaEleccion.h"
 
 using namespace platform;
 
@@ -20,12 +21,8 @@ TfrmDefinirVariablesEntorno::TfrmDefinirVariablesEntorno(std::string* ficheroExe
     lblArchivoExe = new QLabel(ToQ(LoadStr(24801)), this);
     txtArchivoExe = new QLineEdit(PathToQ(fichero_), this);
     txtArchivoExe->setObjectName("txtArchivoExe");
-    txtArchivoExe->setReadOnly(true);
-    // The path is chosen with "...", not typed: the box wears the window's colour, as read-only
-    // boxes do, so that it does not look like a place to type.
-    QPalette soloLectura = txtArchivoExe->palette();
-    soloLectura.setColor(QPalette::Base, soloLectura.color(QPalette::Window));
-    txtArchivoExe->setPalette(soloLectura);
+    // The path is chosen with "...", not typed.
+    HacerCajaEleccion(txtArchivoExe);
     cmdArchivoExe = new QPushButton("...", this);
     cmdArchivoExe->setObjectName("cmdArchivoExe");
     cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);

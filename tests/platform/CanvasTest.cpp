@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <QFont>
+#include <QPainter>
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
@@ -324,6 +325,50 @@ TEST(CanvasLines, CoverTheSamePixelsFromEitherEnd)
 // Wide lines and filled polygons are drawn by the painter once and then set from the pixels
 // kept: drawn again, in another colour and over other pixels, they look as the painter
 // draws them (on a 24-bit picture, which the painter always draws on).
+// A wide line of many points, zigzagging and crossing itself as a noisy curve does, goes in
+// pieces: it sets the pixels the painter sets drawing it in one go with round joins, but for
+// the odd pixel on the rim of a join where two pieces meet (their round caps stand for it).
+TEST(CanvasLines, ALongWideLineSetsThePixelsOfOnePolylineButAtTheJoinsOfItsPieces)
+{
+    std::vector<QPoint> puntos;
+    std::uint32_t azar = 12345;
+    for (int i = 0; i < 500; ++i) {
+        azar = azar * 1103515245u + 12345u;
+        puntos.emplace_back(5 + i * 190 / 500, 5 + int(azar >> 16) % 90);
+    }
+    for (const int ancho : {2, 3, 6}) {
+        SCOPED_TRACE(ancho);
+        QImage dibujada = BlankImage(200, 100), esperada = BlankImage(200, 100);
+        Canvas canvas(&dibujada);
+        canvas.Pen.Color = kPen;
+        canvas.Pen.Width = ancho;
+        canvas.Polyline(puntos);
+        QPainter painter(&esperada);
+        painter.setPen(QPen(ToQColor(kPen), ancho, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPolygonF poligono;
+        for (const QPoint& p : puntos)
+            poligono << QPointF(p.x() + 0.5, p.y() + 0.5);
+        painter.drawPolyline(poligono);
+        painter.end();
+        const QRgb fondo = BlankImage(1, 1).pixel(0, 0);
+        int pintados = 0, distintos = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) {
+                pintados += dibujada.pixel(x, y) != fondo;
+                if (dibujada.pixel(x, y) == esperada.pixel(x, y))
+                    continue;
+                ++distintos;
+                // On the rim of a join where two pieces meet: a shared end, every 32 segments.
+                bool junto = false;
+                for (std::size_t k = 32; k + 1 < puntos.size(); k += 32)
+                    junto = junto || (std::abs(puntos[k].x() - x) <= ancho && std::abs(puntos[k].y() - y) <= ancho);
+                EXPECT_TRUE(junto) << "pixel " << x << "," << y;
+            }
+        EXPECT_LE(distintos, 2 * int(puntos.size() / 32));
+        EXPECT_GT(pintados, 2000);
+    }
+}
+
 TEST(CanvasShapes, KeptShapesSetThePaintersPixels)
 {
     struct Caso {

@@ -1,3 +1,4 @@
+#include <QTest>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -157,6 +158,9 @@ TEST_F(EjecucionesFixture, NewRunsWithOneOutputFileEachWriteTheirOwn)
         auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
         f->txtArchivoSalida->setText(QString::fromStdString(salida));
         EXPECT_TRUE(f->txtNombresSalida->isHidden()) << "no cases yet";
+        // The cases come from "..." only: the box takes nothing typed.
+        QTest::keyClicks(f->txtArchivoDatos, "otro.VETRA");
+        EXPECT_EQ(f->txtArchivoDatos->text(), "");
         ui->AnswerOpenFile(elegidos);
         f->cmdArchivoDatosClick();
         EXPECT_FALSE(f->txtNombresSalida->isHidden());
