@@ -64,6 +64,28 @@ public:
     // there is none or it is not a finite float.
     bool Real(float& valor)
     {
+        // The usual value lies whole in the block and ends at a blank: parsed where it stands,
+        // without looking for the end of its word first. Whatever from_chars reads of it is then
+        // what it reads of the word alone, since no number holds a blank. Anything else (a
+        // leading '+', a value cut by the block's end or glued to what follows, out of range,
+        // not finite, no number at all) is read the careful way.
+        const char* p = p_;
+        while (p != fin_ && Blanco(*p))
+            ++p;
+        if (p != fin_) {
+            const auto r = std::from_chars(p, fin_, valor, std::chars_format::general);
+            if (r.ec == std::errc() && r.ptr != fin_ && Blanco(*r.ptr) && std::isfinite(valor)) {
+                p_ = r.ptr;
+                return true;
+            }
+        }
+        return RealPalabra(valor);
+    }
+
+private:
+    // A value read from its whole word.
+    bool RealPalabra(float& valor)
+    {
         const std::string_view palabra = VerPalabra();
         const char* inicio = palabra.data();
         const char* hasta = inicio + palabra.size();
@@ -80,7 +102,6 @@ public:
         return true;
     }
 
-private:
     // A value beyond float's range: an underflow reads as the C library reads it (zero or a
     // denormal), an overflow is no finite number.
     static bool FueraDeRango(const char* inicio, const char* fin, float& valor)
