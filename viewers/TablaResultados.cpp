@@ -1,14 +1,18 @@
 #include "viewers/TablaResultados.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/CurvaEnImagen.h"
 #include "platform/CFormat.h"
@@ -64,6 +68,28 @@ public:
     // there is none or it is not a finite float.
     bool Real(float& valor)
     {
+        // The usual value lies whole in the block and ends at a blank: parsed where it stands,
+        // without looking for the end of its word first. Whatever from_chars reads of it is then
+        // what it reads of the word alone, since no number holds a blank. Anything else (a
+        // leading '+', a value cut by the block's end or glued to what follows, out of range,
+        // not finite, no number at all) is read the careful way.
+        const char* p = p_;
+        while (p != fin_ && Blanco(*p))
+            ++p;
+        if (p != fin_) {
+            const auto r = std::from_chars(p, fin_, valor, std::chars_format::general);
+            if (r.ec == std::errc() && r.ptr != fin_ && Blanco(*r.ptr) && std::isfinite(valor)) {
+                p_ = r.ptr;
+                return true;
+            }
+        }
+        return RealPalabra(valor);
+    }
+
+private:
+    // A value read from its whole word.
+    bool RealPalabra(float& valor)
+    {
         const std::string_view palabra = VerPalabra();
         const char* inicio = palabra.data();
         const char* hasta = inicio + palabra.size();
@@ -80,7 +106,6 @@ public:
         return true;
     }
 
-private:
     // A value beyond float's range: an underflow reads as the C library reads it (zero or a
     // denormal), an overflow is no finite number.
     static bool FueraDeRango(const char* inicio, const char* fin, float& valor)
@@ -146,10 +171,40 @@ void ReservarFilas(std::vector<std::vector<float>>& valores, std::size_t bytesFi
         columna.reserve(filas + filas / 16);
 }
 
+// Fresh memory costs a page fault the first time each of its pages is written, and on a virtual
+// machine that is a third of the reading. Asking the system to make the next stretch of every
+// column's reserved memory writable in one call costs far less. A stretch at a time, so that a
+// reservation guessed too large is never made resident as a whole. Returns the row at which to
+// ask again (none when the reservation is used up).
+constexpr std::size_t kFilasPorTramo = std::size_t(1) << 16;
+
+std::size_t PrepararTramo(std::vector<std::vector<float>>& valores, std::size_t desde)
+{
+    const std::size_t hasta = std::min(desde + kFilasPorTramo, valores.front().capacity());
+    if (hasta <= desde)
+        return std::size_t(-1);
+#ifdef MADV_POPULATE_WRITE
+    static const std::uintptr_t pagina = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    for (auto& columna : valores) {
+        if (columna.capacity() < hasta)
+            continue;
+        // Whole pages of this column only, never a neighbour's memory.
+        const std::uintptr_t inicio = (std::uintptr_t(columna.data() + desde) + pagina - 1) & ~(pagina - 1);
+        const std::uintptr_t fin = std::uintptr_t(columna.data() + hasta) & ~(pagina - 1);
+        if (fin > inicio)
+            madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_POPULATE_WRITE);  // a hint: failure changes nothing
+    }
+#endif
+    return hasta;
+}
+
 bool LeerFilas(TCursor& cursor, std::vector<std::vector<float>>& valores)
 {
     bool primera = true;
+    std::size_t preparar = 1;  // the row count at which to prepare the next stretch
     while (!cursor.Fin()) {
+        if (valores.front().size() == preparar)
+            preparar = PrepararTramo(valores, preparar);
         const std::size_t antes = cursor.Resto();
         for (auto& columna : valores) {
             float v;

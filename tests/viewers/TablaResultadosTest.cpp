@@ -140,4 +140,23 @@ TEST(TablaResultados, AFileReadsAsItsBytesAndAMissingOneCannotBeOpened)
     EXPECT_EQ(LeerFicheroTablaResultados(carpeta.path().toStdString(), t), R::NoAbre);
 }
 
+// A value with a sign, point and exponent cut by the end of the first block (a mebibyte) at
+// every place reads whole, as it does from the bytes.
+TEST(TablaResultados, AValueCutByTheBlockEndAnywhereReadsWhole)
+{
+    QTemporaryDir carpeta;
+    const std::string ruta = carpeta.filePath("cutMED.DAT").toStdString();
+    const std::string valor = "-2.5e+01";
+    const std::size_t bloque = std::size_t(1) << 20;
+    for (std::size_t k = 1; k < valor.size(); ++k) {
+        std::string texto = "A B *\n1";
+        texto.resize(bloque - k, ' ');
+        texto += valor;
+        Escribir(ruta, texto);
+        stTablaResultados t;
+        ASSERT_EQ(LeerFicheroTablaResultados(ruta, t), R::Leida) << k;
+        EXPECT_EQ(t.Valores, (Columnas{{1}, {-25}})) << k;
+    }
+}
+
 } // namespace
