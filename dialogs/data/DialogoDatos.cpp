@@ -117,8 +117,12 @@ void TfrmDatosBase::AjustarTamano()
 {
     if (!desplazable_)
         return;
-    // Sizes as they will be shown: the style's fonts and margins, the layouts set up.
+    // Sizes as they will be shown: the style's fonts and margins, the layouts set up. The
+    // pages not shown keep the sizes their layouts remembered before their contents were set
+    // up: every widget's remembered size goes, so that each page is measured as it is now.
     ensurePolished();
+    for (QWidget* w : desplazable_->widget()->findChildren<QWidget*>())
+        w->updateGeometry();
     layout()->activate();
     QSize tamano = TamanoNecesario();
     const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

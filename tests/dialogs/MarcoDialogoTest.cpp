@@ -167,3 +167,18 @@ TEST_F(MarcoDialogoTest, LosDialogosSePuedenRedimensionarYAbrenAlTamanoQueNecesi
 }
 
 } // namespace
+// A dialog opened on its first page is already the size its other pages need: the run
+// settings' composition page shows all its rows when chosen, without the dialog growing.
+TEST_F(MarcoDialogoTest, UnDialogoAbreAlTamanoDeTodasSusPaginas)
+{
+    bool aceptado = false;
+    TfrmDefinirDatosEjecucion d(desk->BuscarObjetosPorTipo<TEjecucion>().front(), {}, &aceptado);
+    ASSERT_NE(d.PageControl1->currentWidget(), d.tsCompAtmosferica);
+    d.show();
+    QApplication::processEvents();
+    const QSize abierto = d.size();
+    d.PageControl1->setCurrentWidget(d.tsCompAtmosferica);
+    QApplication::processEvents();
+    EXPECT_EQ(d.TamanoNecesario(), abierto);
+    d.close();
+}
