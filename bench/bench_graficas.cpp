@@ -76,31 +76,21 @@ struct Graficas {
         unMillon = new TfrmGrafVectorResults(&area);
         unMillon->AddCurva(Curva(1000000, kSuave, 0));
     }
-    TfrmGrafVectorResults* Diez(int puntos, Senal senal)
+    // With seleccionadas, in another window where every curve is selected (drawn with a pen
+    // two pixels wide).
+    TfrmGrafVectorResults* Diez(int puntos, Senal senal, bool seleccionadas = false)
     {
-        TfrmGrafVectorResults*& v = diez[{puntos, senal}];
+        TfrmGrafVectorResults*& v = (seleccionadas ? diezSeleccionadas : diez)[{puntos, senal}];
         if (!v) {
             v = new TfrmGrafVectorResults(&area);
             for (int i = 0; i < 10; ++i)
                 v->AddCurva(Curva(puntos, senal, i));
-        }
-        return v;
-    }
-    // The same ten curves in another window, every one selected (drawn with a pen two pixels
-    // wide).
-    TfrmGrafVectorResults* DiezSeleccionadas(int puntos, Senal senal)
-    {
-        TfrmGrafVectorResults*& v = seleccionadas[{puntos, senal}];
-        if (!v) {
-            v = new TfrmGrafVectorResults(&area);
-            for (int i = 0; i < 10; ++i)
-                v->AddCurva(Curva(puntos, senal, i));
-            for (int i = 0; i < v->ContarFilas(); ++i)
+            for (int i = 0; seleccionadas && i < v->ContarFilas(); ++i)
                 v->lvListaCurvas->topLevelItem(i)->setSelected(true);
         }
         return v;
     }
-    std::map<std::pair<int, int>, TfrmGrafVectorResults*> seleccionadas;
+    std::map<std::pair<int, int>, TfrmGrafVectorResults*> diezSeleccionadas;
 };
 
 Graficas* graficas = nullptr;
@@ -111,9 +101,9 @@ void Redibujar(TfrmGrafVectorResults* v, QImage& imagen)
     v->DibujarGrafica(canvas, platform::clBlack, platform::clSilver, platform::clWhite, 0, 0, kAncho, kAlto, false, 5);
 }
 
-void BM_Redibujar10Curvas(benchmark::State& state)
+void Redibujo(benchmark::State& state, bool seleccionadas)
 {
-    TfrmGrafVectorResults* v = graficas->Diez(int(state.range(0)), Senal(state.range(1)));
+    TfrmGrafVectorResults* v = graficas->Diez(int(state.range(0)), Senal(state.range(1)), seleccionadas);
     state.SetLabel(kNombres[state.range(1)]);
     QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
     for (auto _ : state) {
@@ -121,6 +111,8 @@ void BM_Redibujar10Curvas(benchmark::State& state)
         benchmark::DoNotOptimize(imagen.constBits());
     }
 }
+
+void BM_Redibujar10Curvas(benchmark::State& state) { Redibujo(state, false); }
 
 // One curve through the M4 points of its pixel columns, in the order they come.
 void DibujarM4(platform::Canvas& canvas, const TCurva& curva, const stEjeGrafica& ex, const stEjeGrafica& ey, float L,
@@ -184,16 +176,7 @@ void BM_DibujoM4(benchmark::State& state)
 }
 
 // The redraw with every curve selected: wide lines of every point.
-void BM_Redibujar10CurvasSeleccionadas(benchmark::State& state)
-{
-    TfrmGrafVectorResults* v = graficas->DiezSeleccionadas(int(state.range(0)), Senal(state.range(1)));
-    state.SetLabel(kNombres[state.range(1)]);
-    QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
-    for (auto _ : state) {
-        Redibujar(v, imagen);
-        benchmark::DoNotOptimize(imagen.constBits());
-    }
-}
+void BM_Redibujar10CurvasSeleccionadas(benchmark::State& state) { Redibujo(state, true); }
 
 void Senales(benchmark::internal::Benchmark* b)
 {
