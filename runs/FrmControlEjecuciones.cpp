@@ -139,9 +139,13 @@ void TfrmControlEjecuciones::AjustarColumnas()
     const int anchoHora = medidas.horizontalAdvance(hora) + margen;
     ListView1->setColumnWidth(kColComienzo, anchoHora);
     ListView1->setColumnWidth(kColFin, std::max(anchoHora, medidas.horizontalAdvance(progreso) + margen));
-    // The paths share what is left beside the observations, a third each.
-    const int resto = width() - ListView1->columnWidth(kColComienzo) -
-                      ListView1->columnWidth(kColFin) - 2 * medidas.horizontalAdvance(Texto(10811)) - margen;
+    // The paths share what is left beside the observations, a third each; the observations
+    // keep room for how a run ended, its signal or exit code included.
+    const int observaciones =
+        std::max(2 * medidas.horizontalAdvance(Texto(10811)),
+                 medidas.horizontalAdvance(QString::fromStdString(TGestorCalculo::TextoFinProceso(false, 255))));
+    const int resto = width() - ListView1->columnWidth(kColComienzo) - ListView1->columnWidth(kColFin) -
+                      observaciones - margen;
     for (int c = 0; c < 3; ++c)
         ListView1->setColumnWidth(c, std::max(resto / 3, 8 * medidas.horizontalAdvance('M')));
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -193,6 +194,14 @@ TEST_F(EjecucionesFixture, TimeAndProgressColumnsAreWideEnough)
     const QString hora = l.toString(t.time(), QLocale::ShortFormat) + " " + l.toString(t.date(), QLocale::ShortFormat);
     for (int c : {TfrmControlEjecuciones::kColComienzo, TfrmControlEjecuciones::kColFin})
         EXPECT_GT(ventana->ListView1->columnWidth(c), medidas.horizontalAdvance(hora)) << c;
+    // The observations hold how a run ended, its signal included, in a window as wide as the
+    // look-at program's.
+    ventana->resize(1260, 500);
+    ventana->show();
+    QApplication::processEvents();
+    const QString fin = QString::fromStdString(TGestorCalculo::TextoFinProceso(true, 9));
+    const int ultima = ventana->ListView1->columnCount() - 1;
+    EXPECT_GT(ventana->ListView1->columnWidth(ultima), medidas.horizontalAdvance(fin)) << fin.toStdString();
 }
 
 TEST(FicheroGrupoTest, WritesAndReadsBack)
