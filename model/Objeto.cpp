@@ -401,12 +401,23 @@ void TObjeto::DibujarNumero()
     }
 }
 
-void TObjeto::DibujarSobreFondo()
+QRect TObjeto::RectanguloSobreFondo() const
 {
     const int cx = Left() + Width() / 2, cy = Top() + Height() / 2;
-    Canvas& canvas = Desk->LienzoFondo();
-    canvas.StretchDraw(cx - Width() / 2, cy - Height() / 2, cx + Width() / 2, cy + Height() / 2, Picture(), false);
-    Desk->PanelElementos()->update(QRect(cx - Width() / 2, cy - Height() / 2, Width(), Height()));
+    return QRect(QPoint(cx - Width() / 2, cy - Height() / 2), QPoint(cx + Width() / 2 - 1, cy + Height() / 2 - 1));
+}
+
+void TObjeto::MostrarSobreFondo() const
+{
+    const QRect r = RectanguloSobreFondo();
+    Desk->PanelElementos()->update(QRect(r.left(), r.top(), Width(), Height()));
+}
+
+void TObjeto::DibujarSobreFondo()
+{
+    const QRect r = RectanguloSobreFondo();
+    Desk->LienzoFondo().StretchDraw(r.left(), r.top(), r.right() + 1, r.bottom() + 1, Picture(), false);
+    MostrarSobreFondo();
 }
 
 void TObjeto::DibujarRotulo(const std::string& texto)

@@ -178,6 +178,10 @@ public:
     void DibujarRotulo(const std::string& texto);
     // Paints the picture onto the desk's background image, centred on the element.
     void DibujarSobreFondo();
+    // The rectangle DibujarSobreFondo stretches the picture into.
+    QRect RectanguloSobreFondo() const;
+    // Asks the desk to show again what DibujarSobreFondo drew.
+    void MostrarSobreFondo() const;
     // The canvas of the element's picture. Like the class library's, it keeps its pen, brush
     // and font between drawing operations until the picture is replaced.
     platform::Canvas& Lienzo();

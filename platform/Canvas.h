@@ -120,10 +120,12 @@ public:
     void SetClipRect(int x1, int y1, int x2, int y2);
     void ClearClip();
     bool HasClip() const { return clipped_; }
-
-private:
     // The pixels drawing may set: the picture, cut to the clip rectangle when one is set.
     QRect Drawable() const;
+    // Whether drawing sets pixels (not a canvas that only measures).
+    bool Draws() const { return draws_; }
+
+private:
 
     void PutPixel(int x, int y, TColor color);
     void FillSpan(int x1, int y1, int x2, int y2, TColor color);

@@ -1,9 +1,11 @@
 #include "platform/GraphicControl.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/ControlPanel.h"
+#include "platform/Pixeles.h"
 
 namespace platform {
 
@@ -73,6 +75,8 @@ bool GraphicControl::Dragging() const { return parent_ && parent_->IsDragging(th
 
 void GraphicControl::SetPicture(const QImage& base, const QImage& overlay, QPoint at)
 {
+    pendingFill_.reset();
+    keyWithFills_ = -1;
     picture_ = base;
     overlay_ = overlay;
     overlayAt_ = at;
@@ -81,14 +85,50 @@ void GraphicControl::SetPicture(const QImage& base, const QImage& overlay, QPoin
 
 void GraphicControl::SetPictureWithOverlayToDraw(const QImage& base, QPoint at)
 {
+    pendingFill_.reset();
+    keyWithFills_ = -1;
     picture_ = base;
     overlay_ = QImage();
     overlayAt_ = at;
     overlayToDraw_ = true;
 }
 
+void GraphicControl::SetPendingFill(std::shared_ptr<const std::vector<FillRun>> runs, QRgb rgb)
+{
+    const qint64 key = picture_.cacheKey();
+    if (key != keyWithFills_)
+        keyBeforeFills_ = key;
+    keyWithFills_ = key;
+    pendingFill_ = std::move(runs);
+    pendingRgb_ = rgb;
+}
+
+void GraphicControl::ApplyPendingFill() const
+{
+    if (!pendingFill_)
+        return;
+    const std::shared_ptr<const std::vector<FillRun>> runs = std::move(pendingFill_);
+    pendingFill_.reset();
+    // The key before writing tells whether anything else changed the picture meanwhile; only
+    // when nothing did are the fills still all that changed it.
+    const bool onlyFills = picture_.cacheKey() == keyWithFills_;
+    const QImage::Format f = picture_.format();
+    if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied) {
+        uchar* bits = picture_.bits();
+        const qsizetype stride = picture_.bytesPerLine();
+        const QRect rect = picture_.rect();
+        for (const FillRun& r : *runs) {
+            const int x1 = std::max(r.x1, 0), x2 = std::min(r.x2, rect.width());
+            if (r.y >= 0 && r.y < rect.height() && x1 < x2)
+                FillPixels(reinterpret_cast<QRgb*>(bits + r.y * stride) + x1, x2 - x1, pendingRgb_);
+        }
+    }
+    keyWithFills_ = onlyFills ? picture_.cacheKey() : -1;
+}
+
 void GraphicControl::DrawOverlayNow() const
 {
+    ApplyPendingFill();
     if (!overlayToDraw_)
         return;
     overlayToDraw_ = false;
@@ -118,7 +158,7 @@ void GraphicControl::MergeOverlay() const
 
 void GraphicControl::Paint(QPainter& painter)
 {
-    DrawOverlayNow();
+    DrawOverlayNow();  // the promised fill first
     if (picture_.isNull())
         return;
     const int w = std::min(width_, picture_.width());

@@ -5,7 +5,9 @@
 #include <QCursor>
 #include <QImage>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class QMenu;
 class QPainter;
@@ -74,6 +76,17 @@ public:
         MergeOverlay();
         return picture_;
     }
+    // Runs of the picture's pixels, x1..x2-1 of row y, promised one colour: they are written
+    // the first time the picture is needed (asked for, painted, or its overlay drawn), so that
+    // controls recoloured again and again that nobody looks at meanwhile are not written at
+    // every colour. A later promise, or a new picture, replaces it.
+    struct FillRun {
+        int y, x1, x2;
+    };
+    void SetPendingFill(std::shared_ptr<const std::vector<FillRun>> runs, QRgb rgb);
+    // A key that stays while only promised fills change the picture (written or not), and
+    // changes, as the picture's cache key does, when anything else does.
+    qint64 KeyApartFromFills() const { return picture_.cacheKey() == keyWithFills_ ? keyBeforeFills_ : picture_.cacheKey(); }
     // Shows base, shared and not copied, with overlay drawn over it from `at` (in the picture's
     // pixels): controls whose pictures differ from a common one in a small part keep only
     // that part of their own until their picture is asked for.
@@ -92,7 +105,11 @@ public:
     }
     QPoint OverlayAt() const { return overlayAt_; }
     // The picture shown under the overlay, as it is, without merging the overlay into it.
-    const QImage& PictureUnderOverlay() const { return picture_; }
+    const QImage& PictureUnderOverlay() const
+    {
+        ApplyPendingFill();
+        return picture_;
+    }
     // Repaints the control's area after its picture or bounds changed.
     void Invalidate();
 
@@ -142,12 +159,19 @@ private:
     bool visible_ = true;
     void MergeOverlay() const;
     void DrawOverlayNow() const;
+    void ApplyPendingFill() const;
     // Merging the overlay, or drawing the one promised, leaves the picture as it looks, so a
     // const control may do it.
     mutable QImage picture_;
     mutable QImage overlay_;
     mutable bool overlayToDraw_ = false;
     QPoint overlayAt_;
+    // The fill promised and not yet written; the key the picture had before the fills began,
+    // and the one it has while nothing but the fills has changed it (-1: none).
+    mutable std::shared_ptr<const std::vector<FillRun>> pendingFill_;
+    QRgb pendingRgb_ = 0;
+    qint64 keyBeforeFills_ = -1;
+    mutable qint64 keyWithFills_ = -1;
     std::string hint_;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "viewers/CapaElementos.h"
 #include "viewers/RellenosElementos.h"
 #include "viewers/ResultadosEspacioTiempo.h"
 
@@ -122,4 +123,7 @@ private:
     std::vector<stParET> pares_;
     std::vector<TObjeto*> objetosPareados_;
     std::vector<std::int32_t> numerosPareados_;
+    // The elements drawn on the background at the last frame, and their layer.
+    std::vector<TCapaElementos::stElemento> capa_;
+    TCapaElementos capaElementos_;
 };

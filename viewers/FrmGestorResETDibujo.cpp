@@ -102,19 +102,22 @@ void TfrmGestorResET::DibujarInstante()
     for (const stParET& par : pares_)
         for (std::int32_t s = 0; par.tubo && s < par.secciones; ++s)
             par.tubo->DibujarTramo(color(par.indice + s), s + 1, par.secciones);
-    // Each cylinder and plenum takes its colour just before it is drawn on the background,
-    // while its picture is at hand: colouring one changes nothing but its own picture.
+    // Each cylinder and plenum takes its colour (colouring one changes nothing but its own
+    // picture); then the elements are drawn on the background, as one layer when they can be.
     std::size_t siguiente = 0;
+    capa_.clear();
     for (TObjeto* o : objetos) {
         while (siguiente < pares_.size() && pares_[siguiente].tubo)
             ++siguiente;
-        if (siguiente < pares_.size() && pares_[siguiente].objeto == o) {
-            const stParET& par = pares_[siguiente++];
-            rellenos_.Colorear(*o, par.color, *par.relleno);
-        }
+        const stParET* par = siguiente < pares_.size() && pares_[siguiente].objeto == o ? &pares_[siguiente++] : nullptr;
+        if (par)
+            rellenos_.Colorear(*o, par->color, *par->relleno);
         if (o->VisibleEnModoResultadosET())
-            o->DibujarSobreFondo();
+            capa_.push_back({o, par ? par->relleno : nullptr, par ? par->color : 0});
     }
+    if (!capaElementos_.Dibujar(capa_, desk_.LienzoFondo()))
+        for (const TCapaElementos::stElemento& e : capa_)
+            e.objeto->DibujarSobreFondo();
 }
 
 void TfrmGestorResET::Emparejar(const std::vector<TObjeto*>& objetos)

@@ -1,7 +1,6 @@
 #include "viewers/RellenosElementos.h"
 
 #include "model/Objeto.h"
-#include "platform/Pixeles.h"
 
 using namespace platform;
 
@@ -18,7 +17,7 @@ void TRellenosElementos::Recolocar(TObjeto& o, TColor color)
 
 bool TRellenosElementos::Vigente(const TObjeto& o, const stRelleno& r)
 {
-    return r.usable && !o.HasOverlay() && o.BoundsRect() == r.limites && o.PictureUnderOverlay().cacheKey() == r.clave;
+    return r.usable && !o.HasOverlay() && o.BoundsRect() == r.limites && o.KeyApartFromFills() == r.clave;
 }
 
 void TRellenosElementos::Preparar(TObjeto& o, TColor color, stRelleno& r)
@@ -35,14 +34,8 @@ void TRellenosElementos::Colorear(TObjeto& o, TColor color, stRelleno& r)
     }
     if (r.color == color)
         return;
-    QImage& imagen = o.Picture();
-    const QRgb rgb = Rgb(color);
-    uchar* bits = imagen.bits();
-    const qsizetype stride = imagen.bytesPerLine();
-    for (const stRelleno::stTramo& t : r.tramos)
-        FillPixels(reinterpret_cast<QRgb*>(bits + t.y * stride) + t.x1, t.x2 - t.x1, rgb);
+    o.SetPendingFill(r.tramos, Rgb(color));
     r.color = color;
-    r.clave = o.PictureUnderOverlay().cacheKey();
 }
 
 void TRellenosElementos::Aprender(TObjeto& o, TColor color, stRelleno& r)
@@ -58,6 +51,7 @@ void TRellenosElementos::Aprender(TObjeto& o, TColor color, stRelleno& r)
     r.color = color;
     const bool directas = ahora.format() == QImage::Format_RGB32 || ahora.format() == QImage::Format_ARGB32;
     r.usable = !ahora.isNull() && directas && antes.format() == ahora.format() && antes.size() == ahora.size();
+    auto tramos = std::make_shared<std::vector<GraphicControl::FillRun>>();
     const QRgb rgbOtro = Rgb(otro), rgb = Rgb(color);
     for (int y = 0; r.usable && y < ahora.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(antes.constScanLine(y));
@@ -71,12 +65,13 @@ void TRellenosElementos::Aprender(TObjeto& o, TColor color, stRelleno& r)
                 r.usable = false;
                 break;
             }
-            if (!r.tramos.empty() && r.tramos.back().y == y && r.tramos.back().x2 == x)
-                ++r.tramos.back().x2;
+            if (!tramos->empty() && tramos->back().y == y && tramos->back().x2 == x)
+                ++tramos->back().x2;
             else
-                r.tramos.push_back({y, x, x + 1});
+                tramos->push_back({y, x, x + 1});
         }
     }
-    r.tramos.shrink_to_fit();
-    r.clave = o.PictureUnderOverlay().cacheKey();
+    tramos->shrink_to_fit();
+    r.tramos = std::move(tramos);
+    r.clave = o.KeyApartFromFills();
 }

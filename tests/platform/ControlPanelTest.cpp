@@ -58,6 +58,35 @@ TEST(ControlPanelTest, PaintsInPanelOrderAndHitsTheTopmost)
     EXPECT_EQ(p.panel.grab().toImage().pixelColor(15, 15), QColor(Qt::white));
 }
 
+// A fill promised to a control's picture shows wherever the picture is needed (painted, asked
+// for), the last promise winning; a new picture drops it; the key apart from fills stays through
+// fills only.
+TEST(ControlPanelTest, APromisedFillShowsWhenThePictureIsNeeded)
+{
+    Panel p;
+    GraphicControl* c = p.Add(10, 10, 20, 10, Qt::red);
+    const qint64 clave = c->KeyApartFromFills();
+    const auto tramos = std::make_shared<const std::vector<GraphicControl::FillRun>>(
+        std::vector<GraphicControl::FillRun>{{2, 3, 8}, {5, 0, 20}});
+    c->SetPendingFill(tramos, qRgb(0, 0, 255));
+    const QImage pantalla = p.panel.grab().toImage();
+    EXPECT_EQ(pantalla.pixelColor(10 + 5, 10 + 2), QColor(Qt::blue));
+    EXPECT_EQ(pantalla.pixelColor(10 + 8, 10 + 2), QColor(Qt::red));
+    EXPECT_EQ(pantalla.pixelColor(10 + 19, 10 + 5), QColor(Qt::blue));
+    c->SetPendingFill(tramos, qRgb(0, 255, 0));
+    EXPECT_EQ(c->PictureUnderOverlay().pixelColor(3, 2), QColor(Qt::green));
+    EXPECT_EQ(c->Picture().pixelColor(2, 2), QColor(Qt::red));
+    EXPECT_EQ(c->KeyApartFromFills(), clave);
+    c->Picture().setPixel(0, 0, qRgb(0, 0, 0));
+    EXPECT_NE(c->KeyApartFromFills(), clave);
+
+    c->SetPendingFill(tramos, qRgb(0, 0, 255));
+    QImage nueva(20, 10, QImage::Format_RGB32);
+    nueva.fill(Qt::red);
+    c->SetPicture(nueva);
+    EXPECT_EQ(c->Picture().pixelColor(5, 2), QColor(Qt::red));
+}
+
 // The controls of one kind come out in panel order, however the order changed since they were
 // made: bringing to the front, placing after another, removing.
 TEST(ControlPanelTest, ControlsOfOneKindFollowThePanelOrder)

@@ -378,6 +378,12 @@ TEST_F(EspacioTemporalTest, EveryFrameHasTheColoursOfTheElementsLaidOutAgain)
             auto* t = new TTubo(d, 0, 0, new TNodoSimple(d, 100, 120 + 60 * i, 10), new TNodoSimple(d, 500, 150 + 60 * i, 10));
             t->AsignarNumero(20 + i);
         }
+        // Elements over one another and over a pipe, and one partly off the background.
+        (new TDepositoVolCte(d, 140, 320))->AsignarNumero(100);
+        (new TCilindro4T(d, nullptr, 150, 340))->AsignarNumero(3);
+        auto* t = new TTubo(d, 0, 0, new TNodoSimple(d, 90, 330, 10), new TNodoSimple(d, 420, 350, 10));
+        t->AsignarNumero(21);
+        (new TCilindro4T(d, nullptr, -30, -20))->AsignarNumero(4);
         redes.push_back(d->Objetos());
     };
     // Cylinders 1 to 5 and 7 (not on the desk), plenums 10, 55 and 100, pipes 20 and 21 of four
