@@ -551,6 +551,61 @@ TEST_F(GraficaTest, CurvesSetThePixelsOfEverySegmentWhateverThePenWidth)
     }
 }
 
+// A curve drawn once with its X values in order, then grown by points going back and forth
+// along X (as a run adds them): the next drawing sets the pixels of every segment, the new points included.
+TEST_F(GraficaTest, PointsAddedAfterADrawingSetThePixelsOfEverySegment)
+{
+    std::vector<float> x(3000), y(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        x[k] = 720 * float(k) / float(x.size());
+        y[k] = 100 * std::sin(0.01f * float(k));
+    }
+    auto* v = Ventana();
+    TCurva* curva = Curva(std::move(x), std::move(y));
+    v->AddCurva(curva);
+    auto* vacia = Ventana();
+    vacia->AddCurva(Curva({}, {}));
+    const QImage antes = Dibujar(v);
+    for (int k = 0; k < 3000; ++k)
+        curva->AnadirPunto(720 - 0.24f * float(k) + (k % 3 == 1 ? 50.0f : 0.0f), 60 * std::cos(0.013f * float(k)));
+    vacia->Ejes = v->Ejes;
+    QImage esperada = Dibujar(vacia);
+    Canvas canvas(&esperada);
+    DibujarCadaSegmento(canvas, v, 1);
+    const QImage despues = Dibujar(v);
+    EXPECT_FALSE(despues == antes) << "the new points show";
+    EXPECT_TRUE(despues == esperada);
+}
+
+// The values of a pixel, when found, are on it, and the values next to them are not.
+TEST(EscalaPixel, TheValuesOfAPixelEndWhereItEnds)
+{
+    Azar azar{11};
+    int encontrados = 0;
+    for (int k = 0; k < 200; ++k) {
+        const float minimo = (azar.Siguiente() - 0.5f) * std::pow(10.0f, float(int(azar.Siguiente() * 12) - 6));
+        const float largo = std::pow(10.0f, float(int(azar.Siguiente() * 16) - 8)) * (1 + azar.Siguiente());
+        const float a = float(int(azar.Siguiente() * 100)), b = a + 1 + float(int(azar.Siguiente() * 2000));
+        for (const TEscalaPixel& e : {TEscalaPixel::X(minimo, minimo + largo, a, b),
+                                      TEscalaPixel::Y(minimo, minimo + largo, a, b)}) {
+            for (int pixel = int(a) - 3; pixel <= int(b) + 3; pixel += 1 + int(azar.Siguiente() * 40)) {
+                float desde, hasta;
+                if (!e.Valores(pixel, desde, hasta))
+                    continue;
+                SCOPED_TRACE(std::to_string(minimo) + " + " + std::to_string(largo) + ", pixel " +
+                             std::to_string(pixel));
+                int p = 0;
+                ASSERT_TRUE(e.Pixel(desde, p) && p == pixel);
+                ASSERT_TRUE(e.Pixel(hasta, p) && p == pixel);
+                ASSERT_FALSE(e.Pixel(std::nextafter(desde, -INFINITY), p) && p == pixel);
+                ASSERT_FALSE(e.Pixel(std::nextafter(hasta, INFINITY), p) && p == pixel);
+                ++encontrados;
+            }
+        }
+    }
+    EXPECT_GT(encontrados, 5000);
+}
+
 // A point's pixel is the one the mapping gives in extended precision, also where the
 // position falls on or next to a whole pixel, beyond the plot, beyond the int range, or has
 // none.
