@@ -314,9 +314,12 @@ void PorColumnas(const float* xs, const float* ys, std::size_t n, const TEscalaP
     while (i < n) {
         int columna;
         if (!ex.Pixel(xs[i], columna)) {
+            // The values without a pixel lie beyond one end or the other: the search keeps to
+            // this end's, and does not leap over the points with a pixel to the other end's.
             trazos.Corte();
+            const bool debajo = xs[i] < ex.Minimo();
             int p;
-            i = finDeTramo(i, 0, [&](std::size_t k) { return !ex.Pixel(xs[k], p); });
+            i = finDeTramo(i, 0, [&](std::size_t k) { return !ex.Pixel(xs[k], p) && (xs[k] < ex.Minimo()) == debajo; });
             continue;
         }
         const std::size_t j = finDeTramo(i, largo, [&](std::size_t k) {

@@ -46,6 +46,10 @@ public:
         return Exacto(v, pixel);
     }
 
+    // The range's first end. Its position is the plot's end, so it has a pixel: a value
+    // without one lies below it or above it.
+    float Minimo() const { return minimo_; }
+
     // The smallest and largest values whose pixel is pixel, found from the inverse of the
     // mapping and checked value by value at both ends (the pixel holds there and not on the
     // next value out); false when a few steps do not find them.

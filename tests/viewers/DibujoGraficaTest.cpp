@@ -702,3 +702,31 @@ TEST(TrazoCurva, ColumnExtremesSetThePixelsOfEveryPointOfEveryShortCurve)
     }
     EXPECT_GT(curvas, 10000);
 }
+
+// X in order, with a few points between thousands beyond each end of a deeply zoomed axis, where
+// positions leave the int range: the points between are drawn, as drawing every segment does.
+TEST(TrazoCurva, PointsBetweenValuesWithoutAPixelAtBothEndsAreDrawn)
+{
+    const TEscalaPixel ex = TEscalaPixel::X(0, 1e-8f, 65, 510), ey = TEscalaPixel::Y(-100, 100, 5, 395);
+    std::vector<float> xs, ys;
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(-1000 + 0.01f * float(k));
+    for (float v : {-1e-8f, 5e-9f, 2e-8f})
+        xs.push_back(v);
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(1000 + float(k));
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        ys.push_back(90 * std::sin(0.3f * float(k)));
+    QImage reducida(550, 400, QImage::Format_RGB32), entera(550, 400, QImage::Format_RGB32);
+    for (auto [reducir, imagen] : {std::pair{true, &reducida}, std::pair{false, &entera}}) {
+        imagen->fill(Qt::black);
+        Canvas canvas(imagen);
+        canvas.Pen.Color = platform::clWhite;
+        TrazarCurva(xs, ys, ex, ey, reducir, [&](const std::vector<QPoint>& t) {
+            if (t.size() > 1)
+                canvas.Polyline(t);
+        });
+    }
+    EXPECT_GT(Pixeles(entera, platform::clWhite), 100) << "the points between cross the plot";
+    EXPECT_TRUE(reducida == entera);
+}
