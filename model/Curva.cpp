@@ -52,6 +52,27 @@ void TCurva::BorrarPuntos()
 {
     X.clear();
     Y.clear();
+    xVistas_ = xSuben_ = xBajan_ = 0;
+}
+
+bool TCurva::XEnOrden(std::size_t n) const
+{
+    n = std::min(n, X.size());
+    if (n > xVistas_) {
+        // Points are only ever added at the end (or all removed), so what was learnt of the
+        // first values holds; an order that broke stays broken.
+        std::size_t k = xVistas_;
+        if (k == 0)
+            xSuben_ = xBajan_ = k = 1;
+        for (; k < n && (xSuben_ == k || xBajan_ == k); ++k) {
+            if (xSuben_ == k && X[k - 1] <= X[k])
+                xSuben_ = k + 1;
+            if (xBajan_ == k && X[k - 1] >= X[k])
+                xBajan_ = k + 1;
+        }
+        xVistas_ = n;
+    }
+    return n <= std::max(xSuben_, xBajan_);
 }
 
 float TCurva::ObtenerMinimoX() const { return Minimo(X); }

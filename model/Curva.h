@@ -60,6 +60,10 @@ public:
     const std::vector<float>& ValoresY() const { return Y; }
     // Points made from X and Y of different lengths: the shorter counts.
     std::int32_t ContarPuntos() const { return std::int32_t(std::min(X.size(), Y.size())); }
+    // Whether the first n X values (at most all of them) never go down, or never go up (none
+    // NaN). What was learnt is kept while the values are unchanged, and points added later are
+    // looked at only once, so a redraw does not read every X value again.
+    bool XEnOrden(std::size_t n) const;
     void AnadirPunto(float x, float y);
     void BorrarPuntos();
     float ObtenerMinimoX() const;
@@ -76,6 +80,9 @@ public:
 private:
     std::vector<float> X;
     std::vector<float> Y;
+    // The order of X learnt so far: the first xVistas values were looked at, and the first
+    // xSuben never go down and the first xBajan never go up.
+    mutable std::size_t xVistas_ = 0, xSuben_ = 0, xBajan_ = 0;
     TMonitorCurvas* gestorCalculo_ = nullptr;
     TItemCurva* itemLista_ = nullptr;
 };

@@ -263,10 +263,12 @@ void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imp
         // all of them.
         const bool reducir = canvas.Pen.Width <= 1 && canvas.Pen.Style == PenStyle::Solid;
         TrazarCurva(curva->ValoresX(), curva->ValoresY(), TEscalaPixel::X(x.Minimo, x.Maximo, L, R),
-                    TEscalaPixel::Y(y.Minimo, y.Maximo, T, B), reducir, [&](const std::vector<QPoint>& tramo) {
+                    TEscalaPixel::Y(y.Minimo, y.Maximo, T, B), reducir,
+                    [&](const std::vector<QPoint>& tramo) {
                         if (tramo.size() > 1)
                             canvas.Polyline(tramo);
-                    });
+                    },
+                    reducir ? std::optional<bool>(curva->XEnOrden(std::size_t(curva->ContarPuntos()))) : std::nullopt);
     }
     canvas.Pen.Width = 1;
     canvas.ClearClip();

@@ -47,6 +47,42 @@ bool TEscalaPixel::Exacto(float v, int& pixel) const
     return TruncarPixel(p, 0, pixel);
 }
 
+bool TEscalaPixel::Valores(int pixel, float& desde, float& hasta) const
+{
+    // Truncation toward zero gives the pixel for positions in [p, p + 1) when p > 0, (−1, 1)
+    // when p = 0 and (p − 1, p] when p < 0.
+    const double bajo = pixel > 0 ? pixel : pixel - 1.0, alto = pixel < 0 ? pixel : pixel + 1.0;
+    auto valor = [&](double posicion) { return (posicion - base_) / k_ + (esX_ ? double(minimo_) : 0.0); };
+    const double a = valor(bajo), b = valor(alto);
+    const float inf = std::numeric_limits<float>::infinity();
+    return Borde(float(std::min(a, b)), pixel, -inf, desde) && Borde(float(std::max(a, b)), pixel, inf, hasta) &&
+           desde <= hasta;
+}
+
+// The last value on pixel from v on toward hacia, v being a few values from it on either side.
+bool TEscalaPixel::Borde(float v, int pixel, float hacia, float& borde) const
+{
+    auto en = [&](float w) {
+        int p;
+        return Pixel(w, p) && p == pixel;
+    };
+    bool dentro = en(v);
+    for (int paso = 0; paso < 16; ++paso) {
+        if (dentro) {
+            const float siguiente = std::nextafter(v, hacia);
+            if (!en(siguiente)) {
+                borde = v;
+                return true;
+            }
+            v = siguiente;
+        } else {
+            v = std::nextafter(v, -hacia);
+            dentro = en(v);
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // Whether the values never go down, or never go up, from first to last (none NaN).
@@ -86,18 +122,32 @@ bool Extremos(const float* v, std::size_t desde, std::size_t hasta, float& menor
     float mn = v[k], mx = v[k];
     bool nan = mn != mn;
 #if defined(__SSE2__)
-    if (hasta - k >= 8) {
-        __m128 vmn = _mm_loadu_ps(v + k), vmx = vmn, vnan = _mm_cmpunord_ps(vmn, vmn);
-        for (k += 4; k + 4 <= hasta; k += 4) {
-            const __m128 x = _mm_loadu_ps(v + k);
-            vmn = _mm_min_ps(vmn, x);
-            vmx = _mm_max_ps(vmx, x);
-            vnan = _mm_or_ps(vnan, _mm_cmpunord_ps(x, x));
+    if (hasta - k >= 16) {
+        // Four sets of lanes side by side, so that no step waits for the one before it.
+        __m128 mn0 = _mm_loadu_ps(v + k), mn1 = _mm_loadu_ps(v + k + 4), mn2 = _mm_loadu_ps(v + k + 8),
+               mn3 = _mm_loadu_ps(v + k + 12);
+        __m128 mx0 = mn0, mx1 = mn1, mx2 = mn2, mx3 = mn3;
+        __m128 nan0 = _mm_or_ps(_mm_cmpunord_ps(mn0, mn1), _mm_cmpunord_ps(mn2, mn3)), nan1 = nan0;
+        for (k += 16; k + 16 <= hasta; k += 16) {
+            const __m128 a = _mm_loadu_ps(v + k), b = _mm_loadu_ps(v + k + 4), c = _mm_loadu_ps(v + k + 8),
+                         d = _mm_loadu_ps(v + k + 12);
+            mn0 = _mm_min_ps(mn0, a);
+            mx0 = _mm_max_ps(mx0, a);
+            mn1 = _mm_min_ps(mn1, b);
+            mx1 = _mm_max_ps(mx1, b);
+            mn2 = _mm_min_ps(mn2, c);
+            mx2 = _mm_max_ps(mx2, c);
+            mn3 = _mm_min_ps(mn3, d);
+            mx3 = _mm_max_ps(mx3, d);
+            nan0 = _mm_or_ps(nan0, _mm_cmpunord_ps(a, b));
+            nan1 = _mm_or_ps(nan1, _mm_cmpunord_ps(c, d));
         }
+        const __m128 vmn = _mm_min_ps(_mm_min_ps(mn0, mn1), _mm_min_ps(mn2, mn3));
+        const __m128 vmx = _mm_max_ps(_mm_max_ps(mx0, mx1), _mm_max_ps(mx2, mx3));
         alignas(16) float a[4], b[4];
         _mm_store_ps(a, vmn);
         _mm_store_ps(b, vmx);
-        nan = _mm_movemask_ps(vnan) != 0;
+        nan = _mm_movemask_ps(_mm_or_ps(nan0, nan1)) != 0;
         mn = std::min({a[0], a[1], a[2], a[3]});
         mx = std::max({b[0], b[1], b[2], b[3]});
     }
@@ -221,20 +271,36 @@ void PuntoAPunto(const float* xs, const float* ys, std::size_t desde, std::size_
 
 // With X values in order, the pixel columns follow each other along the curve (a position
 // never goes back as its value goes on), and the values with a pixel make one stretch of it:
-// each column's run is found by halving, and its Y values are looked at only for their
+// each column's run is found by searching X, and its Y values are looked at only for their
 // extremes, whose pixels are the extreme pixels (a position follows its value the same way).
 void PorColumnas(const float* xs, const float* ys, std::size_t n, const TEscalaPixel& ex, const TEscalaPixel& ey,
                  TTrazos& trazos)
 {
     // The first index after i at which pred no longer holds, pred holding at i and then on a
-    // stretch: doubling steps, then halving.
-    auto finDeTramo = [n](std::size_t i, auto pred) {
-        std::size_t paso = 1, bueno = i;
-        while (paso < n - i && pred(i + paso)) {
-            bueno = i + paso;
-            paso *= 2;
+    // stretch. The search starts from a guess of the stretch's length, the last column's, as
+    // columns of evenly spaced points are alike: doubling steps from there, forward or back,
+    // then halving.
+    auto finDeTramo = [n](std::size_t i, std::size_t estimado, auto pred) {
+        std::size_t bueno = i, malo = n;  // pred holds at bueno; malo is past it or the end
+        const std::size_t prueba = estimado > 0 && estimado < n - i ? i + estimado : 0;
+        if (prueba == 0 || pred(prueba)) {
+            if (prueba != 0)
+                bueno = prueba;
+            std::size_t paso = 1;
+            while (paso < n - bueno && pred(bueno + paso)) {
+                bueno += paso;
+                paso *= 2;
+            }
+            malo = std::min(n, bueno + paso);
+        } else {
+            malo = prueba;
+            std::size_t paso = 1;
+            while (paso < malo - i && !pred(malo - paso)) {
+                malo -= paso;
+                paso *= 2;
+            }
+            bueno = std::max(i, malo - std::min(paso, malo - i));
         }
-        std::size_t malo = std::min(n, i + paso);
         while (malo - bueno > 1) {
             const std::size_t medio = bueno + (malo - bueno) / 2;
             if (pred(medio))
@@ -244,55 +310,64 @@ void PorColumnas(const float* xs, const float* ys, std::size_t n, const TEscalaP
         }
         return malo;
     };
-    std::size_t i = 0;
+    std::size_t i = 0, largo = 0;
     while (i < n) {
         int columna;
         if (!ex.Pixel(xs[i], columna)) {
+            // The values without a pixel lie beyond one end or the other: the search keeps to
+            // this end's, and does not leap over the points with a pixel to the other end's.
             trazos.Corte();
+            const bool debajo = xs[i] < ex.Minimo();
             int p;
-            i = finDeTramo(i, [&](std::size_t k) { return !ex.Pixel(xs[k], p); });
+            i = finDeTramo(i, 0, [&](std::size_t k) { return !ex.Pixel(xs[k], p) && (xs[k] < ex.Minimo()) == debajo; });
             continue;
         }
-        const std::size_t j = finDeTramo(i, [&](std::size_t k) {
+        const std::size_t j = finDeTramo(i, largo, [&](std::size_t k) {
             int p;
             return ex.Pixel(xs[k], p) && p == columna;
         });
-        // The values of the points before the last one, with a pixel each when their extremes
-        // have one, and the last one's.
-        float menorValor = 0, mayorValor = 0;
-        int primero, ultimo, pMenor = 0, pMayor = 0;
-        const bool limpia = (j - 1 == i || (Extremos(ys, i, j - 1, menorValor, mayorValor) &&
-                                             ey.Pixel(menorValor, pMenor) && ey.Pixel(mayorValor, pMayor))) &&
-                            ey.Pixel(ys[i], primero) && ey.Pixel(ys[j - 1], ultimo);
-        if (!limpia) {
-            // Some value has no pixel: the run breaks there.
+        largo = j - i;
+        int primero, ultimo;
+        if (!ey.Pixel(ys[i], primero) || !ey.Pixel(ys[j - 1], ultimo)) {
+            // A value without a pixel breaks the run there.
             PuntoAPunto(xs, ys, i, j, ex, ey, trazos);
             i = j;
             continue;
         }
-        // The points before the trailing ones on the last point's pixel (none when every
-        // point is on it: a flat stretch of the curve).
+        // The points before the trailing ones on the last point's pixel. A value between two
+        // values on one pixel is on it too: the stretch is walked with comparisons, and a pixel
+        // worked out only for a value outside the values seen on it. After a few of those, all
+        // the values on the pixel are learnt at once, and the rest of the stretch is compared.
         std::size_t antes = j - 1;
-        if (j - 1 > i && pMenor == ultimo && pMayor == ultimo)
-            antes = i;
-        // A value between two values on one pixel is on it too: the stretch is walked with
-        // comparisons, and a pixel worked out only for a value outside the values seen on it.
+        int calculados = 0;
         for (float bajo = ys[j - 1], alto = ys[j - 1]; antes > i; --antes) {
             const float v = ys[antes - 1];
             if (bajo <= v && v <= alto)
                 continue;
+            float desde, hasta;
+            if (++calculados == 4 && ey.Valores(ultimo, desde, hasta)) {
+                while (antes > i && desde <= ys[antes - 1] && ys[antes - 1] <= hasta)
+                    --antes;
+                break;
+            }
             int p;
             if (!ey.Pixel(v, p) || p != ultimo)
                 break;
             bajo = std::min(bajo, v);
             alto = std::max(alto, v);
         }
+        // Their lowest and highest pixels (none when every point is on the last one's pixel:
+        // a flat stretch of the curve), from their extreme values when these have a pixel:
+        // the values with a pixel make one stretch, so then every value between has one.
         int menor = 1, mayor = 0;
         if (antes > i) {
-            if (antes < j - 1) {
-                Extremos(ys, i, antes, menorValor, mayorValor);
-                ey.Pixel(menorValor, pMenor);
-                ey.Pixel(mayorValor, pMayor);
+            float menorValor, mayorValor;
+            int pMenor, pMayor;
+            if (!Extremos(ys, i, antes, menorValor, mayorValor) || !ey.Pixel(menorValor, pMenor) ||
+                !ey.Pixel(mayorValor, pMayor)) {
+                PuntoAPunto(xs, ys, i, j, ex, ey, trazos);
+                i = j;
+                continue;
             }
             menor = std::min(pMenor, pMayor);
             mayor = std::max(pMenor, pMayor);
@@ -305,7 +380,8 @@ void PorColumnas(const float* xs, const float* ys, std::size_t n, const TEscalaP
 } // namespace
 
 void TrazarCurva(std::span<const float> xs, std::span<const float> ys, const TEscalaPixel& ex,
-                 const TEscalaPixel& ey, bool reducir, const std::function<void(const std::vector<QPoint>&)>& dibujar)
+                 const TEscalaPixel& ey, bool reducir, const std::function<void(const std::vector<QPoint>&)>& dibujar,
+                 std::optional<bool> xEnOrden)
 {
     const std::size_t n = std::min(xs.size(), ys.size());
     if (!reducir) {
@@ -330,7 +406,7 @@ void TrazarCurva(std::span<const float> xs, std::span<const float> ys, const TEs
         return;
     }
     TTrazos trazos(dibujar);
-    if (Monotona(xs.first(n)))
+    if (xEnOrden ? *xEnOrden : Monotona(xs.first(n)))
         PorColumnas(xs.data(), ys.data(), n, ex, ey, trazos);
     else
         PuntoAPunto(xs.data(), ys.data(), 0, n, ex, ey, trazos);

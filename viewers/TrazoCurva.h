@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,15 @@ public:
         return Exacto(v, pixel);
     }
 
+    // The range's first end. Its position is the plot's end, so it has a pixel: a value
+    // without one lies below it or above it.
+    float Minimo() const { return minimo_; }
+
+    // The smallest and largest values whose pixel is pixel, found from the inverse of the
+    // mapping and checked value by value at both ends (the pixel holds there and not on the
+    // next value out); false when a few steps do not find them.
+    bool Valores(int pixel, float& desde, float& hasta) const;
+
 private:
     // Far more than the rounding errors of both ways of working a position out (a few units in
     // the last place of a double and of an extended value), relative to the sizes of the terms.
@@ -52,6 +62,7 @@ private:
 
     static double Abs(double v) { return v < 0 ? -v : v; }
     bool Exacto(float v, int& pixel) const;
+    bool Borde(float desde, int pixel, float hacia, float& borde) const;
 
     bool esX_ = true;
     float minimo_ = 0, maximo_ = 0, a_ = 0, b_ = 0;  // the range and the plot's ends
@@ -61,6 +72,8 @@ private:
 // Feeds dibujar each polyline of the curve (xs[k], ys[k]), k < the shorter length, in order:
 // the runs of points that have a pixel, with repeated neighbours left out; a run of one point
 // is fed too. With reducir, each column's run of points is given as its M4 points, which set
-// the same pixels with a width-1 solid pen.
+// the same pixels with a width-1 solid pen. xEnOrden, when given, tells whether those X values
+// never go down or never go up (the curve keeps that known); without it they are looked at.
 void TrazarCurva(std::span<const float> xs, std::span<const float> ys, const TEscalaPixel& ex,
-                 const TEscalaPixel& ey, bool reducir, const std::function<void(const std::vector<QPoint>&)>& dibujar);
+                 const TEscalaPixel& ey, bool reducir, const std::function<void(const std::vector<QPoint>&)>& dibujar,
+                 std::optional<bool> xEnOrden = std::nullopt);

@@ -1,6 +1,9 @@
 // The result curve: extremes, points, copies and the links to its run and list entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "model/Curva.h"
 
 namespace {
@@ -91,6 +94,44 @@ TEST(CurvaTest, CopyOfAMonitoredCurveBelongsToNoRunAndOnlyTheMonitoredOneIsForgo
     TCurva sinRun;
     sinRun.AsignarItemLista(&item);
     EXPECT_EQ(item.imagenes.back(), 0);
+}
+
+// Whether the first n values never go down or never go up, worked out afresh.
+bool EnOrden(const std::vector<float>& v, std::size_t n)
+{
+    n = std::min(n, v.size());
+    bool sube = true, baja = true;
+    for (std::size_t k = 1; k < n; ++k) {
+        sube = sube && v[k - 1] <= v[k];
+        baja = baja && v[k - 1] >= v[k];
+    }
+    return sube || baja;
+}
+
+// The order of X learnt by the curve, as points are added one at a time and asked about for any
+// number of first points, matches the values' own; removing the points forgets it.
+TEST(CurvaTest, TheOrderOfXFollowsThePointsAsTheyAreAddedAndRemoved)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::vector<float>> casos = {
+        {1, 2, 2, 3, 5, 8},  {9, 7, 7, 4, 1, 0},  {3, 3, 3, 3},     {1, 2, 3, nan, 4, 5},
+        {1, 2, 3, 4, 3, 5},  {5, 4, 3, 3, 6, 1},  {2, 2, 1, 1, 3},  {nan, 1, 2}, {4},
+    };
+    for (const std::vector<float>& x : casos) {
+        TCurva c;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            c.AnadirPunto(x[k], 0);
+            ASSERT_EQ(c.XEnOrden(k + 1), EnOrden(x, k + 1)) << "case of " << x.size() << ", after point " << k;
+        }
+        for (std::size_t n = x.size() + 2; n-- > 0;)
+            ASSERT_EQ(c.XEnOrden(n), EnOrden(x, n)) << "case of " << x.size() << ", first " << n;
+        const TCurva entera(x, std::vector<float>(x.size(), 0.0f));
+        EXPECT_EQ(entera.XEnOrden(x.size()), EnOrden(x, x.size())) << "case of " << x.size();
+        c.BorrarPuntos();
+        for (float v = 8; v > 0; --v)
+            c.AnadirPunto(v, 0);
+        EXPECT_TRUE(c.XEnOrden(8)) << "case of " << x.size() << ": the removed points are forgotten";
+    }
 }
 
 } // namespace

@@ -551,6 +551,61 @@ TEST_F(GraficaTest, CurvesSetThePixelsOfEverySegmentWhateverThePenWidth)
     }
 }
 
+// A curve drawn once with its X values in order, then grown by points going back and forth
+// along X (as a run adds them): the next drawing sets the pixels of every segment, the new points included.
+TEST_F(GraficaTest, PointsAddedAfterADrawingSetThePixelsOfEverySegment)
+{
+    std::vector<float> x(3000), y(x.size());
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        x[k] = 720 * float(k) / float(x.size());
+        y[k] = 100 * std::sin(0.01f * float(k));
+    }
+    auto* v = Ventana();
+    TCurva* curva = Curva(std::move(x), std::move(y));
+    v->AddCurva(curva);
+    auto* vacia = Ventana();
+    vacia->AddCurva(Curva({}, {}));
+    const QImage antes = Dibujar(v);
+    for (int k = 0; k < 3000; ++k)
+        curva->AnadirPunto(720 - 0.24f * float(k) + (k % 3 == 1 ? 50.0f : 0.0f), 60 * std::cos(0.013f * float(k)));
+    vacia->Ejes = v->Ejes;
+    QImage esperada = Dibujar(vacia);
+    Canvas canvas(&esperada);
+    DibujarCadaSegmento(canvas, v, 1);
+    const QImage despues = Dibujar(v);
+    EXPECT_FALSE(despues == antes) << "the new points show";
+    EXPECT_TRUE(despues == esperada);
+}
+
+// The values of a pixel, when found, are on it, and the values next to them are not.
+TEST(EscalaPixel, TheValuesOfAPixelEndWhereItEnds)
+{
+    Azar azar{11};
+    int encontrados = 0;
+    for (int k = 0; k < 200; ++k) {
+        const float minimo = (azar.Siguiente() - 0.5f) * std::pow(10.0f, float(int(azar.Siguiente() * 12) - 6));
+        const float largo = std::pow(10.0f, float(int(azar.Siguiente() * 16) - 8)) * (1 + azar.Siguiente());
+        const float a = float(int(azar.Siguiente() * 100)), b = a + 1 + float(int(azar.Siguiente() * 2000));
+        for (const TEscalaPixel& e : {TEscalaPixel::X(minimo, minimo + largo, a, b),
+                                      TEscalaPixel::Y(minimo, minimo + largo, a, b)}) {
+            for (int pixel = int(a) - 3; pixel <= int(b) + 3; pixel += 1 + int(azar.Siguiente() * 40)) {
+                float desde, hasta;
+                if (!e.Valores(pixel, desde, hasta))
+                    continue;
+                SCOPED_TRACE(std::to_string(minimo) + " + " + std::to_string(largo) + ", pixel " +
+                             std::to_string(pixel));
+                int p = 0;
+                ASSERT_TRUE(e.Pixel(desde, p) && p == pixel);
+                ASSERT_TRUE(e.Pixel(hasta, p) && p == pixel);
+                ASSERT_FALSE(e.Pixel(std::nextafter(desde, -INFINITY), p) && p == pixel);
+                ASSERT_FALSE(e.Pixel(std::nextafter(hasta, INFINITY), p) && p == pixel);
+                ++encontrados;
+            }
+        }
+    }
+    EXPECT_GT(encontrados, 5000);
+}
+
 // A point's pixel is the one the mapping gives in extended precision, also where the
 // position falls on or next to a whole pixel, beyond the plot, beyond the int range, or has
 // none.
@@ -646,4 +701,32 @@ TEST(TrazoCurva, ColumnExtremesSetThePixelsOfEveryPointOfEveryShortCurve)
             }
     }
     EXPECT_GT(curvas, 10000);
+}
+
+// X in order, with a few points between thousands beyond each end of a deeply zoomed axis, where
+// positions leave the int range: the points between are drawn, as drawing every segment does.
+TEST(TrazoCurva, PointsBetweenValuesWithoutAPixelAtBothEndsAreDrawn)
+{
+    const TEscalaPixel ex = TEscalaPixel::X(0, 1e-8f, 65, 510), ey = TEscalaPixel::Y(-100, 100, 5, 395);
+    std::vector<float> xs, ys;
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(-1000 + 0.01f * float(k));
+    for (float v : {-1e-8f, 5e-9f, 2e-8f})
+        xs.push_back(v);
+    for (int k = 0; k < 20000; ++k)
+        xs.push_back(1000 + float(k));
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        ys.push_back(90 * std::sin(0.3f * float(k)));
+    QImage reducida(550, 400, QImage::Format_RGB32), entera(550, 400, QImage::Format_RGB32);
+    for (auto [reducir, imagen] : {std::pair{true, &reducida}, std::pair{false, &entera}}) {
+        imagen->fill(Qt::black);
+        Canvas canvas(imagen);
+        canvas.Pen.Color = platform::clWhite;
+        TrazarCurva(xs, ys, ex, ey, reducir, [&](const std::vector<QPoint>& t) {
+            if (t.size() > 1)
+                canvas.Polyline(t);
+        });
+    }
+    EXPECT_GT(Pixeles(entera, platform::clWhite), 100) << "the points between cross the plot";
+    EXPECT_TRUE(reducida == entera);
 }
