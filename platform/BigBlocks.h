@@ -12,6 +12,7 @@
 // cache). The huge pages are only a hint: where the system gives none, the block works as any
 // other. Smaller blocks come from the ordinary heap.
 #include <cstddef>
+#include <memory>
 #include <new>
 
 namespace platform {
@@ -41,7 +42,7 @@ struct BigBlockAllocator {
         const std::size_t bytes = n * sizeof(T);
         if (bytes >= kBigBlockBytes)
             return static_cast<T*>(AllocateBigBlock(bytes));
-        return static_cast<T*>(::operator new(bytes, std::align_val_t(alignof(T))));
+        return std::allocator<T>().allocate(n);
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
@@ -49,7 +50,7 @@ struct BigBlockAllocator {
         if (bytes >= kBigBlockBytes)
             FreeBigBlock(p, bytes);
         else
-            ::operator delete(p, bytes, std::align_val_t(alignof(T)));
+            std::allocator<T>().deallocate(p, n);
     }
     template <class U>
     bool operator==(const BigBlockAllocator<U>&) const noexcept { return true; }
