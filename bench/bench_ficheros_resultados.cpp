@@ -1,7 +1,8 @@
 // Reading a solver result table of about 100 MB in 20 columns, from its bytes and from its
 // file, against the yardstick of reading the same file and parsing its values with
 // std::from_chars. Goals: the file read at most 1.5 times the yardstick (medians); the table's
-// memory at most 1.5 times the floats it holds (counter "memoria/floats").
+// memory (its columns' whole mappings where they have their own) at most 1.5 times the floats it
+// holds (counter "memoria/floats").
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <string>
@@ -13,9 +14,9 @@ namespace {
 
 std::size_t MemoriaTabla(const stTablaResultados& tabla)
 {
-    std::size_t bytes = tabla.Valores.capacity() * sizeof(std::vector<float>);
+    std::size_t bytes = tabla.Valores.capacity() * sizeof(ColumnaTabla);
     for (const auto& columna : tabla.Valores)
-        bytes += columna.capacity() * sizeof(float);
+        bytes += platform::BigBlockFootprint(columna.data(), columna.capacity() * sizeof(float));
     for (const auto& nombre : tabla.Nombres)
         bytes += sizeof(std::string) + nombre.capacity();
     return bytes;

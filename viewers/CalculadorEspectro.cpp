@@ -23,7 +23,7 @@ void Exigir(bool cierto, const char* que)
 
 // Without an early exit and counting in an integer, so the loop vectorises; a NaN fails the
 // comparison.
-bool TodosFinitos(const std::vector<float>& v)
+bool TodosFinitos(std::span<const float> v)
 {
     const float* x = v.data();
     int finitos = 1;
@@ -36,7 +36,7 @@ bool TodosFinitos(const std::vector<float>& v)
 // (so the divisions vectorise) rather than kept for the whole file. Read in increasing order.
 class TTiempos {
 public:
-    TTiempos(const std::vector<float>& angulo, double divisor) : angulo_(angulo), divisor_(divisor) {}
+    TTiempos(std::span<const float> angulo, double divisor) : angulo_(angulo), divisor_(divisor) {}
 
     float operator[](std::size_t i)
     {
@@ -75,7 +75,7 @@ private:
             trozo_[i] = float(double(angulo[i]) / divisor_);
     }
 
-    const std::vector<float>& angulo_;
+    std::span<const float> angulo_;
     const double divisor_;
     std::size_t base_ = std::numeric_limits<std::size_t>::max() / 2;
     float trozo_[kTrozo];
@@ -84,8 +84,8 @@ private:
 } // namespace
 
 TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecuenciaMaxima, float temperatura,
-                                         float regimen, const std::vector<float>& senal,
-                                         const std::vector<float>& angulo)
+                                         float regimen, std::span<const float> senal,
+                                         std::span<const float> angulo)
     : Nombre(nombre), regimen_(regimen)
 {
     const std::size_t n = angulo.size();
@@ -168,8 +168,8 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
 
 // Resamples the signal onto the N equally spaced times and packs it into the M = N/2 complex
 // values the transform takes: even samples real, odd ones imaginary.
-void TCalculadorEspectro::Remuestrear(const std::vector<float>& angulo, double divisor,
-                                      const std::vector<float>& senal)
+void TCalculadorEspectro::Remuestrear(std::span<const float> angulo, double divisor,
+                                      std::span<const float> senal)
 {
     const std::size_t n = angulo.size();
     const std::size_t puntos = std::size_t(numPuntos_);

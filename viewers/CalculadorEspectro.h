@@ -10,6 +10,7 @@
 // Plain C++: no window, apart from the message box telling that a maximum frequency was too
 // low (through the program's UI driver).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     // would not be finite. Shows message 11042 when the maximum frequency keeps no entry, and
     // then keeps every entry the transform gives.
     TCalculadorEspectro(const std::string& nombre, float frecuenciaMaxima, float temperatura, float regimen,
-                        const std::vector<float>& senal, const std::vector<float>& angulo);
+                        std::span<const float> senal, std::span<const float> angulo);
     TCalculadorEspectro(const TCalculadorEspectro&) = delete;
     TCalculadorEspectro& operator=(const TCalculadorEspectro&) = delete;
 
@@ -58,7 +59,7 @@ public:
     static float CalcularArgumento(stComplejo z);
 
 private:
-    void Remuestrear(const std::vector<float>& angulo, double divisor, const std::vector<float>& senal);
+    void Remuestrear(std::span<const float> angulo, double divisor, std::span<const float> senal);
     void CalcularFFT(std::int32_t m);
 
     std::vector<float> frecuencia_;

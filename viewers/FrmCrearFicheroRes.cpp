@@ -246,7 +246,7 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
     const std::string caption =
         LoadStr(14201) + " (" + ExtractFileName(FromQ(cmbFicheros->itemText(int(fichero)))) + ")";
     std::vector<std::string> cabeceras;
-    std::vector<const std::vector<float>*> columnas;
+    std::vector<const ColumnaTabla*> columnas;
     for (const stParCabecera& fila : Destino()) {
         std::size_t k = 0;
         while (k < tabla.Nombres.size() && tabla.Nombres[k] != fila.Nombre)

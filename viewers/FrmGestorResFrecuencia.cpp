@@ -417,9 +417,13 @@ void TfrmGestorResFrecuencia::cmdCalcularResAcusticaClick()
         TCursorReloj reloj;
         const std::size_t incidente = std::size_t(cmbOndaIncidente->currentIndex() - 1);
         const std::size_t respuesta = std::size_t(cmbOndaRespuesta->currentIndex() - 1);
+        const auto copia = [this](std::size_t k) {
+            const ColumnaTabla& columna = tabla_.Valores.at(k);
+            return std::vector<float>(columna.begin(), columna.end());
+        };
         resultado = std::make_unique<TCalculadorResAcustica>(
-            tabla_.Valores.at(std::size_t(cmbAngulo->currentIndex() - 1)), tabla_.Valores.at(incidente),
-            tabla_.Nombres.at(incidente), tabla_.Valores.at(respuesta), tabla_.Nombres.at(respuesta), regimen_,
+            copia(std::size_t(cmbAngulo->currentIndex() - 1)), copia(incidente),
+            tabla_.Nombres.at(incidente), copia(respuesta), tabla_.Nombres.at(respuesta), regimen_,
             temperatura_, diametroEntrada_, diametroSalida_, frecuenciaMaxima_);
     } catch (const std::exception&) {
         CajaError(11027, 401);

@@ -164,7 +164,7 @@ bool LeerCabecera(TCursor& cursor, std::vector<std::string>& nombres)
 
 // Room for the rows the rest of the bytes can hold at the size of the first row, so that the
 // columns do not grow by doubling; trimmed at the end when the guess was well off.
-void ReservarFilas(std::vector<std::vector<float>>& valores, std::size_t bytesFila, std::size_t resto)
+void ReservarFilas(std::vector<ColumnaTabla>& valores, std::size_t bytesFila, std::size_t resto)
 {
     const std::size_t filas = resto / (bytesFila ? bytesFila : 1) + 16;
     for (auto& columna : valores)
@@ -178,7 +178,7 @@ void ReservarFilas(std::vector<std::vector<float>>& valores, std::size_t bytesFi
 // ask again (none when the reservation is used up).
 constexpr std::size_t kFilasPorTramo = std::size_t(1) << 16;
 
-std::size_t PrepararTramo(std::vector<std::vector<float>>& valores, std::size_t desde)
+std::size_t PrepararTramo(std::vector<ColumnaTabla>& valores, std::size_t desde)
 {
     const std::size_t hasta = std::min(desde + kFilasPorTramo, valores.front().capacity());
     if (hasta <= desde)
@@ -198,7 +198,7 @@ std::size_t PrepararTramo(std::vector<std::vector<float>>& valores, std::size_t 
     return hasta;
 }
 
-bool LeerFilas(TCursor& cursor, std::vector<std::vector<float>>& valores)
+bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores)
 {
     bool primera = true;
     std::size_t preparar = 1;  // the row count at which to prepare the next stretch
@@ -261,7 +261,7 @@ ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaRes
 }
 
 std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
-                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas)
+                                 const std::vector<const ColumnaTabla*>& columnas, std::size_t filas)
 {
     std::string texto;
     for (const std::string& cabecera : cabeceras)

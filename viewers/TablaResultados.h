@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/BigBlocks.h"
+
+// One column of a table. A large table's columns are filled side by side from the file, and
+// their memory is laid out for that (see platform/BigBlocks.h).
+using ColumnaTabla = std::vector<float, platform::BigBlockAllocator<float>>;
+
 struct stTablaResultados {
     std::string Fichero;                     // the path as the open dialog gave it (file system bytes)
     std::vector<std::string> Nombres;        // the column names, in file order
-    std::vector<std::vector<float>> Valores; // one vector per column, all of the same length
+    std::vector<ColumnaTabla> Valores;       // one vector per column, all of the same length
 };
 
 enum class ResultadoTabla {
@@ -32,4 +38,4 @@ ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaRes
 // the C locale, two blanks between values; nothing after the last value. columnas holds one
 // column per heading, each with at least filas values.
 std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
-                                 const std::vector<const std::vector<float>*>& columnas, std::size_t filas);
+                                 const std::vector<const ColumnaTabla*>& columnas, std::size_t filas);

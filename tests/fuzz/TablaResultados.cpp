@@ -37,7 +37,7 @@ int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
     Comprobar(!tabla.Nombres.empty() && tabla.Nombres.size() == tabla.Valores.size(), "names and columns differ");
     const std::size_t filas = tabla.Valores[0].size();
     Comprobar(filas * tabla.Valores.size() <= tamano, "more values than the file has bytes");
-    std::vector<const std::vector<float>*> columnas;
+    std::vector<const ColumnaTabla*> columnas;
     for (const auto& columna : tabla.Valores) {
         Comprobar(columna.size() == filas, "columns of different lengths");
         for (float v : columna)
@@ -49,7 +49,7 @@ int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
     Comprobar(LeerTablaResultados(escrito.data(), escrito.size(), releida) == ResultadoTabla::Leida,
               "its own text was refused");
     Comprobar(releida.Nombres == tabla.Nombres, "the names changed");
-    std::vector<const std::vector<float>*> otras;
+    std::vector<const ColumnaTabla*> otras;
     for (const auto& columna : releida.Valores)
         otras.push_back(&columna);
     Comprobar(TextoTablaResultados(releida.Nombres, otras, filas) == escrito, "write, read, write differ");

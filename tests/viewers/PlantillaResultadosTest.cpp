@@ -8,13 +8,13 @@ namespace {
 
 TEST(ExportacionResultados, ThreeColumnsTwoRowsInTheExportLayoutReadBack)
 {
-    const std::vector<float> t{0.0f, 0.1f}, p{1.0f, 1.1f}, temp{300.0f, 301.0f};
+    const ColumnaTabla t{0.0f, 0.1f}, p{1.0f, 1.1f}, temp{300.0f, 301.0f};
     const std::string texto = TextoTablaResultados({"TIME", "P1", "T1"}, {&t, &p, &temp}, 2);
     EXPECT_EQ(texto, "TIME  P1  T1  \n*\n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000");
     stTablaResultados tabla;
     ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), tabla), ResultadoTabla::Leida);
     EXPECT_EQ(tabla.Nombres, (std::vector<std::string>{"TIME", "P1", "T1"}));
-    EXPECT_EQ(tabla.Valores, (std::vector<std::vector<float>>{t, p, temp}));
+    EXPECT_EQ(tabla.Valores, (std::vector<ColumnaTabla>{t, p, temp}));
     EXPECT_EQ(TextoTablaResultados({"A"}, {&t}, 0), "A  \n*");
 }
 

@@ -20,7 +20,7 @@ stTablaResultados Leer(const std::string& texto, R esperado)
     return tabla;
 }
 
-using Columnas = std::vector<std::vector<float>>;
+using Columnas = std::vector<ColumnaTabla>;
 using Nombres = std::vector<std::string>;
 
 TEST(TablaResultados, AcceptedLayoutsGiveTheirColumns)
