@@ -57,15 +57,16 @@ const std::vector<stFilaDatos<M>>& FilasCombustion()
     return filas;
 }
 
-// A page holding one grid (with its note memo) at the top.
+// A page holding one grid (with its note memo) at the top. A grid that scrolls takes the height
+// the page gains when the dialog grows; a grid as high as its rows leaves it blank below.
 QWidget* PaginaRejilla(TAdvStringGrid*& sg)
 {
     auto* pagina = new QWidget;
     sg = new TAdvStringGrid(pagina);
     sg->SetDefaultRowHeight(kAltoFila);
     auto* capas = new QVBoxLayout(pagina);
-    capas->addWidget(sg->Contenedor());
-    capas->addStretch();
+    capas->addWidget(sg->Contenedor(), 1);
+    capas->addStretch(0);
     return pagina;
 }
 

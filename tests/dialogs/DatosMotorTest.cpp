@@ -1,6 +1,7 @@
 // The engine's data dialog on a real desk: the enabling rules of the working conditions, the
 // duct list, the display of the data pages, the injection pulses with their controllers, the
 // control page, and what OK and Cancel leave in the engine.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -225,6 +226,30 @@ TEST_F(DatosMotorTest, PagesShowTheirFieldsScaledAndOkWritesTypedValuesBack)
     EXPECT_EQ(motor->Datos.SeccionBlowBy, 1.2e-6f) << "an OK without edits keeps a small section";
     EXPECT_EQ(motor->Datos.PoderCalorifico, 42500000.0f);
     EXPECT_EQ(motor->Datos.AreaPiston, 0.00785f);
+}
+
+// The grids that scroll (working conditions, heat transfer) take the height a grown dialog
+// gains, so a maximized dialog shows more of their rows; the grids as high as their rows keep it.
+TEST_F(DatosMotorTest, GridsThatScrollGrowWithTheDialog)
+{
+    Abrir([&](Dialogo* d) {
+        d->show();
+        for (QWidget* pagina : {d->tsCondFuncionamiento, d->tsTransmisionCalor, d->tsGeometria}) {
+            d->PageControl1->setCurrentWidget(pagina);
+            QApplication::processEvents();
+        }
+        const int condFunc = d->sgCondFunc->height(), calor = d->sgTransmisionCalor->height(),
+                  geometria = d->sgGeometria->height();
+        d->resize(d->width(), d->height() + 300);
+        for (QWidget* pagina : {d->tsCondFuncionamiento, d->tsTransmisionCalor, d->tsGeometria}) {
+            d->PageControl1->setCurrentWidget(pagina);
+            QApplication::processEvents();
+        }
+        EXPECT_GE(d->sgCondFunc->height(), condFunc + 250);
+        EXPECT_GE(d->sgTransmisionCalor->height(), calor + 250);
+        EXPECT_EQ(d->sgGeometria->height(), geometria);
+        d->close();
+    });
 }
 
 TEST_F(DatosMotorTest, TheNotesOfLossesAndVehicleRowsAreTheirHeadsAndBodies)
