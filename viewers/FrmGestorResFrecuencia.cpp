@@ -417,10 +417,7 @@ void TfrmGestorResFrecuencia::cmdCalcularResAcusticaClick()
         TCursorReloj reloj;
         const std::size_t incidente = std::size_t(cmbOndaIncidente->currentIndex() - 1);
         const std::size_t respuesta = std::size_t(cmbOndaRespuesta->currentIndex() - 1);
-        const auto copia = [this](std::size_t k) {
-            const ColumnaTabla& columna = tabla_.Valores.at(k);
-            return std::vector<float>(columna.begin(), columna.end());
-        };
+        const auto copia = [this](std::size_t k) { return CopiaColumna(tabla_.Valores.at(k)); };
         resultado = std::make_unique<TCalculadorResAcustica>(
             copia(std::size_t(cmbAngulo->currentIndex() - 1)), copia(incidente),
             tabla_.Nombres.at(incidente), copia(respuesta), tabla_.Nombres.at(respuesta), regimen_,

@@ -203,9 +203,7 @@ void TfrmGestorResInstant::cmdAddCurvaClick()
     if (i < 0 || i >= int(tablas_.size()) || x < 0 || y < 0)
         return;
     const stTablaResultados& tabla = tablas_[std::size_t(i)];
-    const ColumnaTabla& cx = tabla.Valores[std::size_t(x)];
-    const ColumnaTabla& cy = tabla.Valores[std::size_t(y)];
-    auto* curva = new TCurva(std::vector<float>(cx.begin(), cx.end()), std::vector<float>(cy.begin(), cy.end()));
+    auto* curva = new TCurva(CopiaColumna(tabla.Valores[std::size_t(x)]), CopiaColumna(tabla.Valores[std::size_t(y)]));
     curva->Fichero = tabla.Fichero;
     curva->NombreX = tabla.Nombres[std::size_t(x)];
     curva->NombreY = tabla.Nombres[std::size_t(y)];

@@ -12,6 +12,8 @@
 // One column of a table. A large table's columns are filled side by side from the file, and
 // their memory is laid out for that (see platform/BigBlocks.h).
 using ColumnaTabla = std::vector<float, platform::BigBlockAllocator<float>>;
+// A column copied into an ordinary vector, for what keeps its values apart from the table.
+inline std::vector<float> CopiaColumna(const ColumnaTabla& columna) { return {columna.begin(), columna.end()}; }
 
 struct stTablaResultados {
     std::string Fichero;                     // the path as the open dialog gave it (file system bytes)
