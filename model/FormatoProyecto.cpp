@@ -170,16 +170,28 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     try {
         const int zoom = desk_.ZoomActual();
         const std::int32_t numero = stream.ReadInt32();
-        // The origin and the extents around it are brought into the drawing area, like the
-        // elements' centres, so the offsets below stay small.
+        // The origin is brought into the drawing area, like the elements' centres, and the
+        // extents around it (distances, which may be negative or reach past the area: an
+        // element near an edge reaches past it by up to half its size) within twice the area's
+        // size, so the offsets below stay small.
+        const std::int32_t h = desk_.RangoHorizontal(), v = desk_.RangoVertical();
+        const auto extension = [zoom](std::int32_t guardada, std::int32_t rango) {
+            return std::clamp(LoadCoordinate(guardada, zoom), -2 * rango, 2 * rango);
+        };
         const std::int32_t ox = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
         const std::int32_t oy = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t eL = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t eR = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t eT = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t eB = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
-        x = std::min(std::max(x, eL), desk_.RangoHorizontal() - eR);
-        y = std::min(std::max(y, eT), desk_.RangoVertical() - eB);
+        const std::int32_t eL = extension(stream.ReadInt32(), h);
+        const std::int32_t eR = extension(stream.ReadInt32(), h);
+        const std::int32_t eT = extension(stream.ReadInt32(), v);
+        const std::int32_t eB = extension(stream.ReadInt32(), v);
+        // Pasted and dropped elements are pushed inwards so that they land whole in the drawing
+        // area. A project or an undo snapshot is read back where it was written: an element
+        // whose centre lies near an edge may reach past it, and pushing the network in would
+        // move every element each time the desk is read again (each undo a pixel further).
+        if (pegar) {
+            x = std::min(std::max(x, eL), h - eR);
+            y = std::min(std::max(y, eT), v - eB);
+        }
         const std::int32_t dx = x - ox, dy = y - oy;
 
         resultado.Completo = true;

@@ -28,8 +28,9 @@ public:
         bool Completo = false;  // every record was read
         std::string Error;      // the error that stopped the read, when one did
     };
-    // Reads a stream onto the desk so that its origin lands on (x, y), pulled in so that the
-    // elements fit the drawing area; with pegar the elements lose their numbers. With
+    // Reads a stream onto the desk so that its origin lands on (x, y); with pegar (a paste or a
+    // drop) the origin is pulled in so that the elements fit the drawing area, and the elements
+    // lose their numbers. With
     // seleccionar the elements read are left selected (a paste), otherwise each is drawn only
     // as it is read (an opened project or an undo). They stay when the read stops early; their
     // links among one another are resolved, links to elements not read are left empty.

@@ -56,11 +56,17 @@ run() {
     local h="$1" out="$build/fuzz/$1"
     mkdir -p "$out/corpus"
     cd "$out"
+    # The exit code is kept (errexit would end this job silently), so that a failing harness
+    # is named with the reason it gave and the input it left.
+    local rc=0
     "$build/bin/fuzz_$h" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=65536 \
-        -print_final_stats=1 "$out/corpus" "$here/tests/data/corpus" >"$out/log.txt" 2>&1
-    local rc=$?
+        -print_final_stats=1 "$out/corpus" "$here/tests/data/corpus" >"$out/log.txt" 2>&1 || rc=$?
     echo "$h: exit $rc, $(grep -E '^stat::number_of_executed_units' "$out/log.txt" | awk '{print $2}') executions" \
          "($out/log.txt)"
+    if [ $rc -ne 0 ]; then
+        grep -m1 -B2 -E '^==[0-9]+==ERROR|^SUMMARY' "$out/log.txt" | sed "s/^/$h: /" || true
+        ls "$out" | grep -E '^(crash|timeout|leak|oom)-' | sed "s/^/$h: left /" || true
+    fi
     return $rc
 }
 status=0

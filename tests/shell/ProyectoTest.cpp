@@ -371,6 +371,45 @@ TEST_F(ProyectoTest, UndoKeepsElevenStatesAndRestoresThePreviousOne)
     EXPECT_EQ(Estado(desk), estados[10]);
 }
 
+TEST_F(ProyectoTest, ElementsReachingPastAnEdgeStayWhereTheyWereWhenUndoneOrOpened)
+{
+    // Centres on the drawing area's edges and corners: each node reaches past them by half
+    // its size.
+    const int h = desk->RangoHorizontal(), v = desk->RangoVertical();
+    for (const auto& [x, y] : {std::pair{h, 300}, std::pair{0, 300}, std::pair{600, 0}, std::pair{600, v},
+                               std::pair{h, v}})
+        new TNodoSimple(desk, x, y, 10);
+    desk->GuardarDeshacer(LoadStr(314));
+    const std::vector<std::uint8_t> antes = Estado(desk);
+    new TNodoSimple(desk, 300, 300, 16);
+    desk->GuardarDeshacer(LoadStr(314));
+    for (int i = 0; i < 2; ++i) {
+        desk->mnuDeshacerClick();
+        EXPECT_EQ(Estado(desk), antes) << "undo " << i + 1;
+        new TNodoSimple(desk, 300, 300, 16);
+        desk->GuardarDeshacer(LoadStr(314));
+    }
+    desk->mnuDeshacerClick();
+    const std::string f = Fichero("bordes.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    auto* otro = new TfrmDesk(f, principal);
+    principal->MostrarDesk(otro);
+    EXPECT_EQ(Estado(otro), antes) << "opened and saved";
+
+    // A pasted copy of the node in the corner is still pushed in whole.
+    desk->DeseleccionarTodo();
+    TObjeto* esquina = desk->BuscarObjetosPorTipo<TNodoSimple>()[4];
+    ASSERT_GT(esquina->Left() + esquina->Width(), h);
+    esquina->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    desk->mnuPegarClick();
+    std::vector<TObjeto*> pegados;
+    desk->BuscarObjetosPorTipo<TObjeto>(pegados, true, true);
+    ASSERT_EQ(pegados.size(), 1u);
+    EXPECT_EQ(pegados[0]->Left() + pegados[0]->Width(), h);
+    EXPECT_EQ(pegados[0]->Top() + pegados[0]->Height(), v);
+}
+
 TEST_F(ProyectoTest, SnapshotHoldsTheNetworkWhetherItShrankOrGrew)
 {
     std::vector<TNodoSimple*> nodos;
