@@ -13,8 +13,8 @@
 namespace {
 
 class FicherosMapaIdaVueltaTest : public testsupport::FicherosMapaFixture {
-protected:
-    // The map read from texto, written, and read back: the same map, and the text written.
+public:
+    // Public, as the cases below take its address through this class's name. The map read from texto, written, and read back: the same map, and the text written.
     template <class Mapa>
     std::string IdaYVuelta(const std::string& texto)
     {
