@@ -95,7 +95,7 @@ void TfrmPrincipal::CrearControles()
     pnlPrincipal->setObjectName("pnlPrincipal");
     pnlPrincipal->setMinimumHeight(74);
 
-    auto boton = [this](QToolBar* barra, const char* nombre, const char* glifo) {
+    auto boton = [](QToolBar* barra, const char* nombre, const char* glifo) {
         auto* b = new QToolButton(barra);
         b->setObjectName(nombre);
         b->setIcon(LoadToolbarIcon(glifo));

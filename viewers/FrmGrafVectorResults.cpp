@@ -142,7 +142,7 @@ void TfrmGrafVectorResults::CrearControles()
 
 void TfrmGrafVectorResults::CrearMenus()
 {
-    auto accion = [this](QMenu* menu, const char* nombre, const std::string& texto) {
+    auto accion = [](QMenu* menu, const char* nombre, const std::string& texto) {
         auto* a = menu->addAction(ToQ(texto));
         a->setObjectName(nombre);
         return a;
