@@ -30,9 +30,8 @@ public:
     };
     // Reads a stream onto the desk so that its origin lands on (x, y); with pegar (a paste or a
     // drop) the origin is pulled in so that the elements fit the drawing area, and the elements
-    // lose their numbers. With
-    // seleccionar the elements read are left selected (a paste), otherwise each is drawn only
-    // as it is read (an opened project or an undo). They stay when the read stops early; their
+    // lose their numbers. With seleccionar the elements read are left selected (a paste),
+    // otherwise each is drawn only as it is read (an opened project or an undo). They stay when the read stops early; their
     // links among one another are resolved, links to elements not read are left empty.
     // progreso gets the percentage read before each record. An unrecognised type code is
     // reported to the user and ends the read; any other error ends it and is returned.
