@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "widgets/AdvCheckBox.h"
+#include "viewers/MarcasEje.h"
 #include "widgets/AdvStringGrid.h"
 
 using namespace platform;
@@ -35,7 +36,7 @@ TfrmDefinirEjesGrafica::TfrmDefinirEjesGrafica(bool* automatico, bool* aceptado,
         return ud;
     };
     lblDecimales = new QLabel(ToQ(LoadStr(11210)), this);
-    udDecimalesEje = numero("udDecimalesEje", 0, 10, static_cast<int>(formato->size()) - 2);
+    udDecimalesEje = numero("udDecimalesEje", 0, kMaxDecimales, static_cast<int>(formato->size()) - 2);
     lblExpMultEje = new QLabel(ToQ(LoadStr(11211)), this);
     udExpMultEje = numero("udExpMultEje", -10, 10, *exponente);
 
@@ -130,11 +131,16 @@ void TfrmDefinirEjesGrafica::cmdCancelarClick()
 bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado)
 {
     bool aceptado = false;
-    std::string formato = formatoMostrado;
+    // The labels may show more decimals than the dialog offers; it starts on its most then, and
+    // only decimals the user changes there become the axis's own.
+    const std::string inicial = Decimales(formatoMostrado) > TfrmDefinirEjesGrafica::kMaxDecimales
+                                    ? FormatoDecimales(TfrmDefinirEjesGrafica::kMaxDecimales)
+                                    : formatoMostrado;
+    std::string formato = inicial;
     TfrmDefinirEjesGrafica dialogo(&eje.Automatico, &aceptado, &formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
                                    &eje.Desde);
     Ui().ShowModal(&dialogo);
-    if (aceptado && formato != formatoMostrado) {
+    if (aceptado && formato != inicial) {
         eje.Formato = formato;
         eje.DecimalesAutomaticos = false;
     }

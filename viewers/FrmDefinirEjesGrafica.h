@@ -19,6 +19,8 @@ class TfrmDefinirEjesGrafica : public QDialog {
 public:
     // The largest number of intervals a hand-set axis may have.
     static constexpr long double kMaxIntervalos = 50;
+    // The most decimals the user may give the labels.
+    static constexpr int kMaxDecimales = 10;
 
     TfrmDefinirEjesGrafica(bool* automatico, bool* aceptado, std::string* formato, std::int32_t* exponente,
                            float* intervalo, float* maximo, float* minimo, QWidget* parent = nullptr);

@@ -60,6 +60,9 @@ TfrmGrafVectorResults::TfrmGrafVectorResults(QMdiArea* area) : serie_(siguienteS
     resize(411, 399 + 28);
     if (area)
         area->addSubWindow(this);
+    // Neither the mouse nor a tiling of the document area makes the window smaller than its
+    // picture's least size.
+    setMinimumSize(minimumSizeHint());
     Bitmap = QImage(std::max(1, Image1->width()), std::max(1, Image1->height()), QImage::Format_RGB32);
     Bitmap.fill(Qt::black);
     show();
@@ -116,7 +119,7 @@ void TfrmGrafVectorResults::CrearControles()
     Splitter1->setChildrenCollapsible(false);
     Image1 = new TImagenGrafica;
     Image1->setObjectName("Image1");
-    Image1->setMinimumSize(20, 20);
+    Image1->setMinimumSize(kAnchoMinimo, kAltoMinimo);
     lvListaCurvas = new TListaCurvas;
     lvListaCurvas->setObjectName("lvListaCurvas");
     lvListaCurvas->setColumnCount(3);

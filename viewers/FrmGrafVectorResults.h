@@ -6,12 +6,14 @@
 // (graph, axis, the window record of the monitoring file) are split over further sources.
 #include <QImage>
 #include <QMdiSubWindow>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
 #include "viewers/EjesGrafica.h"
+#include "viewers/MarcasEje.h"
 
 class QAction;
 class QMdiArea;
@@ -22,7 +24,6 @@ class QToolBar;
 class QToolButton;
 class QVBoxLayout;
 class TCurva;
-struct stMarca;
 class TFilaCurva;
 class TImagenGrafica;
 class TListaCurvas;
@@ -54,8 +55,9 @@ public:
 
     // X, Y1 (left), Y2 (right).
     EjesGrafica Ejes;
-    // The plot rectangle of the last drawing.
+    // The plot rectangle of the last drawing, and its ticks and labels (X, Y1, Y2).
     float L = 0, T = 0, R = 0, B = 0;
+    std::array<stMarcasEje, 3> Maqueta;
     QImage Bitmap;
     bool ZoomActivo = false;
     std::uint8_t TipoZoom = 0;  // 0 both axes, 1 X only, 2 Y only
@@ -89,14 +91,21 @@ public:
     void DibujarEjeX(platform::Canvas& canvas, platform::TColor color, int f, bool resaltado);
     void DibujarEjeY1(platform::Canvas& canvas, platform::TColor color, int f, bool resaltado);
     void DibujarEjeY2(platform::Canvas& canvas, platform::TColor color, int f, bool resaltado);
+    // The pixels an inch of the screen, at which the canvas's font sizes are given, and the size
+    // unit of the screen's drawing.
+    static constexpr int kPppPantalla = 96;
+    static constexpr int kUnidadPantalla = 5;
+    // The smallest picture a graph window shows: room for two labels of every axis.
+    static constexpr int kAnchoMinimo = 300, kAltoMinimo = 200;
     // The whole graph on canvas within (a, b, w, h); f is the size unit (0: w div 110). When
-    // printing, curves are drawn anchoPluma pixels wide.
+    // printing, curves are drawn anchoPluma pixels wide. The picture has ppp pixels an inch: the
+    // texts keep their size in points (the canvas's font size for the labels).
     void DibujarGrafica(platform::Canvas& canvas, platform::TColor fondo, platform::TColor colorEjes,
                         platform::TColor colorTexto, int a, int b, int w, int h, bool imprimiendo, int f,
-                        int anchoPluma = 1);
-    // The printed page: the graph on a white picture of the page's size, in its upper half
-    // in portrait.
-    QImage ImagenImpresion(int anchoPagina, int altoPagina, bool apaisado, int anchoPluma);
+                        int anchoPluma = 1, int ppp = kPppPantalla);
+    // The printed page of ppp pixels an inch: the graph on a white picture of the page's size,
+    // in its upper half in portrait.
+    QImage ImagenImpresion(int anchoPagina, int altoPagina, bool apaisado, int anchoPluma, int ppp);
 
     // Commands.
     void cmdZoomMasClick();
@@ -151,6 +160,12 @@ private:
     void PulsarZoom(QToolButton* boton, std::uint8_t tipo);
     void PasarAEje(std::uint8_t eje);
     void AbrirDialogoEje(int eje);
+    // The ticks of an axis (kEjeX, kEjeY1 or kEjeY2) with the given ranges as the screen shows
+    // them in the plot rectangle of the last drawing.
+    stMarcasEje MarcasEnPantalla(const stEjeGrafica& eje, int indice) const;
+    // Whether every drawn axis whose shown range differs in ejes from the window's can label
+    // that range with two distinct values there.
+    bool Etiquetable(const EjesGrafica& ejes) const;
     // Reads the text of a graph file into the window; false when it is no graph file or ends
     // early (the curves read so far stay).
     bool LeerFicheroGrafica(std::string texto);

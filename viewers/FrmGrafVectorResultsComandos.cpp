@@ -99,17 +99,15 @@ void TfrmGrafVectorResults::AbrirDialogoEje(int indice)
 {
     Canvas canvas(&Bitmap);
     if (indice == kEjeX)
-        DibujarEjeX(canvas, clSilver, 5, true);
+        DibujarEjeX(canvas, clSilver, kUnidadPantalla, true);
     else if (indice == kEjeY1)
-        DibujarEjeY1(canvas, clSilver, 5, true);
+        DibujarEjeY1(canvas, clSilver, kUnidadPantalla, true);
     else
-        DibujarEjeY2(canvas, clSilver, 5, true);
+        DibujarEjeY2(canvas, clSilver, kUnidadPantalla, true);
     Image1->MostrarImagen(Bitmap);
     stEjeGrafica& eje = Ejes[std::size_t(indice)];
-    std::vector<float> mostrados;
-    for (const stMarca& m : indice == kEjeX ? MarcasEje(eje, L, R, false) : MarcasEje(eje, T, B, true))
-        mostrados.push_back(m.Valor);
-    if (DefinirEjeGrafica(eje, FormatoMarcas(eje, mostrados))) {
+    const std::string mostrado = MarcasEnPantalla(eje, indice).Formato;
+    if (DefinirEjeGrafica(eje, mostrado.empty() ? eje.Formato : mostrado)) {
         if (eje.Automatico) {
             if (indice == kEjeX)
                 CalcularRangoX();
@@ -145,6 +143,30 @@ void TfrmGrafVectorResults::Image1MouseMove(Qt::MouseButtons botones, int x, int
     ColocarZoom(x, y);
 }
 
+stMarcasEje TfrmGrafVectorResults::MarcasEnPantalla(const stEjeGrafica& eje, int indice) const
+{
+    QImage medida(1, 1, QImage::Format_RGB32);
+    const Canvas canvas(&medida);
+    const int hueco = kUnidadPantalla;
+    if (indice == kEjeX)
+        return MarcasEje(eje, L, R, false, [&canvas](const std::string& t) { return canvas.TextWidth(t); }, hueco);
+    return MarcasEje(eje, T, B, true, [&canvas](const std::string& t) { return canvas.TextHeight(t); }, hueco);
+}
+
+bool TfrmGrafVectorResults::Etiquetable(const EjesGrafica& ejes) const
+{
+    const bool dibujado[3] = {ContarFilas() > 0, TieneCurvasEjeY1(), TieneCurvasEjeY2()};
+    for (int i : {kEjeX, kEjeY1, kEjeY2}) {
+        const stEjeGrafica& eje = ejes[std::size_t(i)];
+        const stEjeGrafica& antes = Ejes[std::size_t(i)];
+        if (!dibujado[i] || (eje.Minimo == antes.Minimo && eje.Maximo == antes.Maximo))
+            continue;
+        if (!MarcasEnPantalla(eje, i).Legible())
+            return false;
+    }
+    return true;
+}
+
 void TfrmGrafVectorResults::Image1MouseUp(Qt::MouseButton boton, int x, int y)
 {
     if (boton != Qt::LeftButton || !ZoomActivo)
@@ -159,10 +181,14 @@ void TfrmGrafVectorResults::Image1MouseUp(Qt::MouseButton boton, int x, int y)
     y = std::max<int>(ZoomY0, y);
     ZoomX0 = x0;
     ZoomY0 = y0;
+    // The new ranges go to a copy first: a zoom that an axis could not label with two distinct
+    // values is refused whole, and the view stays as it was.
+    EjesGrafica nuevos = Ejes;
+    bool redibujar = true;
     if (TipoZoom == 0 || TipoZoom == 1) {
         if (x0 == x)
             return;
-        stEjeGrafica& ex = Ejes[kEjeX];
+        stEjeGrafica& ex = nuevos[kEjeX];
         if (RangoDibujable(ex.Minimo, ex.Maximo)) {
             const long double s = (static_cast<long double>(R) - L) / (static_cast<long double>(ex.Maximo) - ex.Minimo);
             const long double e = L - ex.Minimo * s;
@@ -171,16 +197,26 @@ void TfrmGrafVectorResults::Image1MouseUp(Qt::MouseButton boton, int x, int y)
         }
     }
     if (TipoZoom == 0 || TipoZoom == 2) {
-        if (y0 == y)
-            return;
-        for (int i : {kEjeY1, kEjeY2}) {
-            stEjeGrafica& ey = Ejes[std::size_t(i)];
-            const long double mn = ey.Minimo, mx = ey.Maximo, t = T, b = B;
-            ey.Minimo = static_cast<float>((y * (mx - mn) - mx * b + mn * t) / (t - b));
-            ey.Maximo = static_cast<float>((y0 * (mx - mn) - mx * b + mn * t) / (t - b));
+        if (y0 == y) {
+            if (TipoZoom == 2)
+                return;
+            redibujar = false;  // the new X range shows at the next redraw
+        } else {
+            for (int i : {kEjeY1, kEjeY2}) {
+                stEjeGrafica& ey = nuevos[std::size_t(i)];
+                const long double mn = ey.Minimo, mx = ey.Maximo, t = T, b = B;
+                ey.Minimo = static_cast<float>((y * (mx - mn) - mx * b + mn * t) / (t - b));
+                ey.Maximo = static_cast<float>((y0 * (mx - mn) - mx * b + mn * t) / (t - b));
+            }
         }
     }
-    Redibujar();
+    if (!Etiquetable(nuevos)) {
+        QApplication::beep();
+        return;
+    }
+    Ejes = nuevos;
+    if (redibujar)
+        Redibujar();
 }
 
 void TfrmGrafVectorResults::mnuCurvasPopup()
@@ -369,7 +405,8 @@ void TfrmGrafVectorResults::cmdImprimirClick()
                 pdf.setResolution(300);
                 pdf.setTitle(windowTitle());
                 pdf.setPageSize(QPageSize(QPageSize::A4));
-                const QImage pagina = ImagenImpresion(pdf.width(), pdf.height(), false, anchoPluma(pdf.height()));
+                const QImage pagina =
+                    ImagenImpresion(pdf.width(), pdf.height(), false, anchoPluma(pdf.height()), pdf.resolution());
                 QPainter painter;
                 if (!painter.begin(&pdf))
                     throw Exception("PDF");
@@ -385,7 +422,8 @@ void TfrmGrafVectorResults::cmdImprimirClick()
         CursorEspera espera;
         printer.setDocName(windowTitle());
         const bool apaisado = printer.pageLayout().orientation() == QPageLayout::Landscape;
-        const QImage pagina = ImagenImpresion(printer.width(), printer.height(), apaisado, anchoPluma(printer.height()));
+        const QImage pagina = ImagenImpresion(printer.width(), printer.height(), apaisado,
+                                              anchoPluma(printer.height()), printer.resolution());
         QPainter painter;
         if (!painter.begin(&printer))
             throw Exception("printer");

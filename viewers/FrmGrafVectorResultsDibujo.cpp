@@ -21,11 +21,24 @@ namespace {
 
 std::string TextoExponente(const stEjeGrafica& eje) { return "x 10^" + std::to_string(eje.Exponente); }
 
+// The size of the printed title, in points.
+constexpr int kPuntosTitulo = 15;
+
+// The canvas sets its fonts' sizes in points at 96 pixels an inch: the size that gives a text
+// of puntos points on a picture of ppp pixels an inch.
+int TamanoFuente(int puntos, int ppp)
+{
+    return std::max(1, int(std::lround(double(puntos) * double(ppp > 0 ? ppp : TfrmGrafVectorResults::kPppPantalla) /
+                                         TfrmGrafVectorResults::kPppPantalla)));
+}
+
+// The widest label of the ticks.
 int AnchoMaximo(Canvas& canvas, const std::vector<stMarca>& marcas)
 {
     int ancho = 0;
     for (const stMarca& m : marcas)
-        ancho = std::max(ancho, canvas.TextWidth(m.Texto));
+        if (!m.Texto.empty())
+            ancho = std::max(ancho, canvas.TextWidth(m.Texto));
     return ancho;
 }
 
@@ -36,38 +49,40 @@ constexpr int kMargenMaximoPorCiento = 40;
 // The plot's left and right ends and the ticks of the three axes.
 struct stMaqueta {
     float L = 0, R = 0;
-    std::vector<stMarca> x, y1, y2;
+    stMarcasEje x, y1, y2;
 };
 
 // The left margin is 13 units with a left axis and 8 without, the right one likewise with a
 // right axis. A margin with an axis grows so that the widest label of that axis fits whole
 // between the drawing's edge and the axis (2.5 units from the axis, half a unit from the edge);
 // both grow so that the X labels, centred on their ticks, fit at the plot's ends. The Y ticks
-// depend only on T and B, so they are laid out first.
+// depend only on T and B, so they are laid out first. Labels keep a unit between them.
 stMaqueta Maquetar(const EjesGrafica& ejes, Canvas& canvas, int a, int w, int f, float T, float B, bool ejeX,
                    bool izquierda, bool derecha)
 {
     stMaqueta m;
+    const MedidaEtiqueta alto = [&canvas](const std::string& t) { return canvas.TextHeight(t); };
+    const MedidaEtiqueta ancho = [&canvas](const std::string& t) { return canvas.TextWidth(t); };
     if (izquierda)
-        m.y1 = MarcasEje(ejes[kEjeY1], T, B, true);
+        m.y1 = MarcasEje(ejes[kEjeY1], T, B, true, alto, f);
     if (derecha)
-        m.y2 = MarcasEje(ejes[kEjeY2], T, B, true);
+        m.y2 = MarcasEje(ejes[kEjeY2], T, B, true, alto, f);
     const int tope = std::max(13 * f, w * kMargenMaximoPorCiento / 100);
-    auto margen = [&](bool conEje, const std::vector<stMarca>& marcas, int mitadX) {
-        int ancho = std::max((conEje ? 13 : 8) * f, mitadX);
+    auto margen = [&](bool conEje, const stMarcasEje& marcas, int mitadX) {
+        int largo = std::max((conEje ? 13 : 8) * f, mitadX);
         if (conEje)
-            ancho = std::max(ancho, AnchoMaximo(canvas, marcas) + 3 * f);
-        return std::min(ancho, tope);
+            largo = std::max(largo, AnchoMaximo(canvas, marcas.Marcas) + 3 * f);
+        return std::min(largo, tope);
     };
     int izq = margen(izquierda, m.y1, 0), der = margen(derecha, m.y2, 0);
     if (ejeX) {
-        m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false);
-        const int mitad = AnchoMaximo(canvas, m.x) / 2 + f;
+        m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false, ancho, f);
+        const int mitad = AnchoMaximo(canvas, m.x.Marcas) / 2 + f;
         const int izqX = margen(izquierda, m.y1, mitad), derX = margen(derecha, m.y2, mitad);
         if (izqX != izq || derX != der) {
             izq = izqX;
             der = derX;
-            m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false);
+            m.x = MarcasEje(ejes[kEjeX], float(a + izq), float(a + w - der), false, ancho, f);
         }
     }
     m.L = float(a + izq);
@@ -127,7 +142,7 @@ void TfrmGrafVectorResults::Redibujar()
     if (Bitmap.isNull())
         return;
     Canvas canvas(&Bitmap);
-    DibujarGrafica(canvas, clBlack, clSilver, clWhite, 0, 0, Bitmap.width(), Bitmap.height(), false, 5);
+    DibujarGrafica(canvas, clBlack, clSilver, clWhite, 0, 0, Bitmap.width(), Bitmap.height(), false, kUnidadPantalla);
     Image1->MostrarImagen(Bitmap);
 }
 
@@ -159,7 +174,7 @@ void TfrmGrafVectorResults::DibujarEjeY2(Canvas& canvas, TColor color, int f, bo
 }
 
 void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor colorEjes, TColor colorTexto, int a,
-                                           int b, int w, int h, bool imprimiendo, int f, int anchoPluma)
+                                           int b, int w, int h, bool imprimiendo, int f, int anchoPluma, int ppp)
 {
     if (f == 0)
         f = w / 110;
@@ -168,10 +183,16 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
     L = float(a + (izquierda ? 13 : 8) * f);
     B = float(b + h - 8 * f);
     T = float(b + 5 * f);
+    // The canvas's font gives the texts' size in points as the screen shows them; on a picture
+    // of another resolution they keep that size in points.
+    const int puntos = canvas.Font.Size;
+    canvas.Font.Size = TamanoFuente(puntos, ppp);
     try {
+        Maqueta = {};
         const stMaqueta maqueta = Maquetar(Ejes, canvas, a, w, f, T, B, ContarFilas() > 0, izquierda, derecha);
         L = maqueta.L;
         R = maqueta.R;
+        Maqueta = {maqueta.x, maqueta.y1, maqueta.y2};
         canvas.Brush.Color = fondo;
         canvas.Brush.Style = BrushStyle::Solid;
         canvas.Pen.Color = colorEjes;
@@ -180,7 +201,7 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
         canvas.Rectangle(a, b, w - 1, h - 1);
         if (imprimiendo) {
             const int tamano = canvas.Font.Size;
-            canvas.Font.Size = 15;
+            canvas.Font.Size = TamanoFuente(kPuntosTitulo, ppp);
             canvas.Font.Color = colorTexto;
             const std::string titulo = Caption();
             canvas.TextOut(w / 2 - canvas.TextWidth(titulo) / 2, f, titulo);
@@ -195,7 +216,7 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
                 canvas.TextOut(int(R - canvas.TextWidth(e)), int(B + 2 * f + canvas.TextHeight(e)), e);
             }
             canvas.Pen.Color = colorEjes;
-            for (const stMarca& m : maqueta.x) {
+            for (const stMarca& m : maqueta.x.Marcas) {
                 canvas.Rectangle(m.Pixel - f / 5, int(B + f), m.Pixel + f / 5, int(B + 2 * f));
                 if (!m.Texto.empty())
                     canvas.TextOut(m.Pixel - canvas.TextWidth(m.Texto) / 2, int(B + 2 * f), m.Texto);
@@ -204,13 +225,14 @@ void TfrmGrafVectorResults::DibujarGrafica(Canvas& canvas, TColor fondo, TColor 
             }
         }
         if (izquierda)
-            DibujarEjeY(canvas, kEjeY1, maqueta.y1, colorEjes, colorTexto, f);
+            DibujarEjeY(canvas, kEjeY1, maqueta.y1.Marcas, colorEjes, colorTexto, f);
         if (derecha)
-            DibujarEjeY(canvas, kEjeY2, maqueta.y2, colorEjes, colorTexto, f);
+            DibujarEjeY(canvas, kEjeY2, maqueta.y2.Marcas, colorEjes, colorTexto, f);
         DibujarCurvas(canvas, fondo, imprimiendo, anchoPluma);
     } catch (...) {
         // A failed drawing ends here; the picture keeps what was drawn.
     }
+    canvas.Font.Size = puntos;
     canvas.ClearClip();
 }
 
@@ -274,12 +296,12 @@ void TfrmGrafVectorResults::DibujarCurvas(Canvas& canvas, TColor fondo, bool imp
     canvas.ClearClip();
 }
 
-QImage TfrmGrafVectorResults::ImagenImpresion(int anchoPagina, int altoPagina, bool apaisado, int anchoPluma)
+QImage TfrmGrafVectorResults::ImagenImpresion(int anchoPagina, int altoPagina, bool apaisado, int anchoPluma, int ppp)
 {
     QImage pagina(std::max(1, anchoPagina), std::max(1, altoPagina), QImage::Format_RGB32);
     pagina.fill(Qt::white);
     Canvas canvas(&pagina);
     const int alto = apaisado ? altoPagina : altoPagina / 2;
-    DibujarGrafica(canvas, clWhite, clBlack, clBlack, 0, 0, anchoPagina, alto, true, 0, anchoPluma);
+    DibujarGrafica(canvas, clWhite, clBlack, clBlack, 0, 0, anchoPagina, alto, true, 0, anchoPluma, ppp);
     return pagina;
 }

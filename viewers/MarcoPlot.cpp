@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "viewers/MarcasEje.h"
 #include "viewers/PixelGrafica.h"
 
 using namespace platform;
@@ -52,6 +53,25 @@ void TMarcoPlot::Dibujar()
     DibujarEjeY();
 }
 
+namespace {
+
+// Labels keep this many pixels between them.
+constexpr int kHueco = 5;
+
+// The plot's format, with as many more decimals as it takes for every label (of v × factor) to
+// lie within a hundredth of a step of its tick.
+std::string FormatoFiel(const std::string& formato, const std::vector<float>& valores, long double factor,
+                        long double paso)
+{
+    std::vector<long double> escalados;
+    for (float v : valores)
+        escalados.push_back(v * factor);
+    const int decimales = DecimalesFieles(escalados, paso * factor, Decimales(formato));
+    return decimales > Decimales(formato) ? FormatoDecimales(decimales) : formato;
+}
+
+} // namespace
+
 void TMarcoPlot::DibujarEjeX()
 {
     canvas_.Pen.Color = clWhite;
@@ -64,15 +84,13 @@ void TMarcoPlot::DibujarEjeX()
     canvas_.Pen.Width = 1;
     if (!RangoDibujable(m_.Xmin, m_.Xmax))
         return;
-    const std::vector<std::string> etiquetas = EtiquetasX();
-    const std::vector<float> marcas = MarcasX();
-    for (std::size_t i = 0; i < marcas.size(); ++i) {
-        int px;
-        if (!TruncarPixel(PosicionX(marcas[i], m_.Xmin, m_.Xmax, L, R), 0, px))
-            continue;
+    std::vector<stMarca> marcas = MarcasEnX();
+    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextWidth(t); }, kHueco);
+    for (const stMarca& m : marcas) {
+        const int px = m.Pixel;
         canvas_.Rectangle(px - 1, int(B + 5), px + 1, int(B + 10));
-        const std::string& texto = etiquetas[i];
-        canvas_.TextOut(px - canvas_.TextWidth(texto) / 2, int(B + 12), texto);
+        if (!m.Texto.empty())
+            canvas_.TextOut(px - canvas_.TextWidth(m.Texto) / 2, int(B + 12), m.Texto);
         canvas_.MoveTo(px, int(T));
         canvas_.LineTo(px, int(B));
     }
@@ -87,12 +105,56 @@ std::vector<float> TMarcoPlot::MarcasX() const
     return marcas;
 }
 
+std::vector<float> TMarcoPlot::MarcasY() const
+{
+    std::vector<float> marcas;
+    for (int j = 0; j <= 10; ++j)
+        marcas.push_back(float(m_.Ymin + (static_cast<long double>(m_.Ymax) - m_.Ymin) * 0.1L * j));
+    return marcas;
+}
+
 std::vector<std::string> TMarcoPlot::EtiquetasX() const
 {
     std::vector<std::string> etiquetas;
-    for (float v : MarcasX())
-        etiquetas.push_back(FormatFloat(m_.FormatoX, v * m_.FactorX));
+    for (const stMarca& m : MarcasEnX())
+        etiquetas.push_back(m.Texto);
     return etiquetas;
+}
+
+std::vector<std::string> TMarcoPlot::EtiquetasY() const
+{
+    std::vector<std::string> etiquetas;
+    for (const stMarca& m : MarcasEnY())
+        etiquetas.push_back(m.Texto);
+    return etiquetas;
+}
+
+std::vector<stMarca> TMarcoPlot::MarcasEnX() const
+{
+    const std::vector<float> valores = MarcasX();
+    const long double paso = (static_cast<long double>(m_.Xmax) - m_.Xmin) / (long double)(valores.size() - 1);
+    const std::string formato = FormatoFiel(m_.FormatoX, valores, m_.FactorX, paso);
+    std::vector<stMarca> marcas;
+    for (float v : valores) {
+        int px;
+        if (TruncarPixel(PosicionX(v, m_.Xmin, m_.Xmax, L, R), 0, px))
+            marcas.push_back({px, v, FormatFloat(formato, v * m_.FactorX)});
+    }
+    return marcas;
+}
+
+std::vector<stMarca> TMarcoPlot::MarcasEnY() const
+{
+    const std::vector<float> valores = MarcasY();
+    const std::string formato =
+        FormatoFiel(m_.FormatoY, valores, 1, (static_cast<long double>(m_.Ymax) - m_.Ymin) * 0.1L);
+    std::vector<stMarca> marcas;
+    for (float v : valores) {
+        int py;
+        if (TruncarPixel(PosicionY(v, m_.Ymin, m_.Ymax, T, B), 0, py))
+            marcas.push_back({py, v, FormatFloat(formato, v)});
+    }
+    return marcas;
 }
 
 void TMarcoPlot::DibujarEjeY()
@@ -107,14 +169,13 @@ void TMarcoPlot::DibujarEjeY()
     canvas_.Pen.Color = clSilver;
     if (!RangoDibujable(m_.Ymin, m_.Ymax))
         return;
-    for (int j = 0; j <= 10; ++j) {
-        const float v = float(m_.Ymin + (static_cast<long double>(m_.Ymax) - m_.Ymin) * 0.1L * j);
-        int py;
-        if (!TruncarPixel(PosicionY(v, m_.Ymin, m_.Ymax, T, B), 0, py))
-            continue;
+    std::vector<stMarca> marcas = MarcasEnY();
+    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextHeight(t); }, kHueco);
+    for (const stMarca& m : marcas) {
+        const int py = m.Pixel;
         canvas_.Rectangle(int(L - 5), py - 1, int(L - 10), py + 1);
-        const std::string texto = FormatFloat(m_.FormatoY, v);
-        canvas_.TextOut(int(L - canvas_.TextWidth(texto) - 12), py - canvas_.TextHeight(texto) / 2, texto);
+        if (!m.Texto.empty())
+            canvas_.TextOut(int(L - canvas_.TextWidth(m.Texto) - 12), py - canvas_.TextHeight(m.Texto) / 2, m.Texto);
         canvas_.MoveTo(int(L), py);
         canvas_.LineTo(int(R), py);
     }

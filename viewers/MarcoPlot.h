@@ -8,6 +8,8 @@
 
 #include "platform/Canvas.h"
 
+struct stMarca;
+
 struct stMarcoPlot {
     std::string TituloX, TituloY;
     float Xmin = 0, Xmax = 1, Ymin = 0, Ymax = 1;
@@ -24,9 +26,13 @@ public:
     // Draws the background, both axes with their titles, ticks, labels and grid lines.
     void Dibujar();
     // The X ticks' values: n from Xmin to Xmax (fewer than two ticks leave no spacing, so the
-    // axis then shows its two ends), and their labels.
+    // axis then shows its two ends), and their labels; the Y ticks' values and labels. Labels
+    // take the plot's format, with more decimals when it takes them to lie within a hundredth of
+    // a step of their ticks; drawn, a label that would come near its neighbour is left out.
     std::vector<float> MarcasX() const;
     std::vector<std::string> EtiquetasX() const;
+    std::vector<float> MarcasY() const;
+    std::vector<std::string> EtiquetasY() const;
     // The pixel of a point; false when it has none (a value not finite or off the int range).
     bool Pixel(float x, float y, int& px, int& py) const;
     // A filled circle of radius 3 in the current pen and brush.
@@ -37,6 +43,9 @@ public:
     float L, R, T, B;
 
 private:
+    // The ticks with their pixels (those that have one) and all their labels.
+    std::vector<stMarca> MarcasEnX() const;
+    std::vector<stMarca> MarcasEnY() const;
     void DibujarEjeX();
     void DibujarEjeY();
 

@@ -217,8 +217,8 @@ TEST_F(GraficaTest, PrintedPageUsesTheUpperHalfInPortraitAndTheWholePageInLandsc
 {
     auto* v = Ventana();
     v->AddCurva(Curva({0, 720}, {0, 100}));
-    const QImage vertical = v->ImagenImpresion(800, 1000, false, 1);
-    const QImage apaisada = v->ImagenImpresion(800, 1000, true, 1);
+    const QImage vertical = v->ImagenImpresion(800, 1000, false, 1, 96);
+    const QImage apaisada = v->ImagenImpresion(800, 1000, true, 1, 96);
     // The background rectangle's outline (black on the white page) ends one row above the
     // drawing's bottom.
     EXPECT_EQ(vertical.pixel(400, 498), qRgb(0, 0, 0));
@@ -255,8 +255,8 @@ TEST_F(GraficaTest, CurvesStayInsideThePlotRectangleWhenZoomed)
 TEST_F(GraficaTest, NineCharacterLabelsOnBothAxesReadWholeOnScreenAndOnPaper)
 {
     auto* v = Ventana();
-    v->AddCurva(Curva({0, 720}, {10000.123f, 19999.987f}, 0));
-    v->AddCurva(Curva({0, 720}, {10000.123f, 19999.987f}, 1));
+    v->AddCurva(Curva({0, 720}, {10000.12f, 10000.98f}, 0));
+    v->AddCurva(Curva({0, 720}, {10000.12f, 10000.98f}, 1));
     struct Caso {
         const char* donde;
         bool papel;
@@ -264,14 +264,14 @@ TEST_F(GraficaTest, NineCharacterLabelsOnBothAxesReadWholeOnScreenAndOnPaper)
     };
     for (const Caso& caso : {Caso{"screen", false, 5}, Caso{"paper", true, 550 / 110}}) {
         SCOPED_TRACE(caso.donde);
-        const QImage imagen = caso.papel ? v->ImagenImpresion(550, 800, false, 1) : Dibujar(v);
+        const QImage imagen = caso.papel ? v->ImagenImpresion(550, 800, false, 1, 96) : Dibujar(v);
         const platform::TColor fondo = caso.papel ? platform::clWhite : platform::clBlack;
         const platform::TColor texto = caso.papel ? platform::clBlack : platform::clWhite;
         QImage medida(1, 1, QImage::Format_RGB32);
         Canvas m(&medida);
         std::size_t mayor = 0;
         for (int eje : {kEjeY1, kEjeY2}) {
-            const auto marcas = MarcasEje(v->Ejes[std::size_t(eje)], v->T, v->B, true);
+            const auto marcas = MarcasEje(v->Ejes[std::size_t(eje)], v->T, v->B, true).Marcas;
             ASSERT_EQ(marcas.size(), 11u);
             for (const stMarca& marca : marcas) {
                 SCOPED_TRACE(marca.Texto);
@@ -299,7 +299,7 @@ TEST_F(GraficaTest, ATickOnTheRangesEndIsDrawn)
         SCOPED_TRACE(eje);
         const stEjeGrafica& e = v->Ejes[std::size_t(eje)];
         ASSERT_EQ(e.Paso, 0.1f);
-        const auto marcas = eje == kEjeX ? MarcasEje(e, v->L, v->R, false) : MarcasEje(e, v->T, v->B, true);
+        const auto marcas = (eje == kEjeX ? MarcasEje(e, v->L, v->R, false) : MarcasEje(e, v->T, v->B, true)).Marcas;
         ASSERT_EQ(marcas.size(), 11u);
         EXPECT_GT(marcas.back().Valor, 1.0f);
         EXPECT_EQ(marcas.back().Texto, "1");
@@ -310,49 +310,49 @@ TEST_F(GraficaTest, ATickOnTheRangesEndIsDrawn)
     EXPECT_TRUE(Plata(imagen, 300, int(v->T))) << "the grid line at T";
 }
 
-// An automatic axis with the program's decimals takes as many more as its neighbouring labels
-// need to differ; the user's own decimals, or a range set by hand, keep the format as it is.
-TEST_F(GraficaTest, AutomaticTickLabelsNeverRepeatButTheUsersDecimalsAreKept)
+// An automatic axis with the program's decimals labels its ticks (the automatic range, step a
+// tenth of it) with the fewest decimals that put every label within a hundredth of a step of its
+// tick; the user's own decimals, or a range set by hand, keep the format as it is.
+TEST_F(GraficaTest, AutomaticLabelsTellWhereTheirTicksAreButTheUsersDecimalsAreKept)
 {
     auto* v = Ventana();
-    v->AddCurva(Curva({0, 0.41f}, {0, 720}));
+    v->AddCurva(Curva({0.04f, 1.3f}, {0, 720}));
     const stEjeGrafica& x = v->Ejes[kEjeX];
-    auto etiquetasX = [&] { return Etiquetas(MarcasEje(x, v->L, v->R, false)); };
+    auto etiquetasX = [&] { return Etiquetas(MarcasEje(x, v->L, v->R, false).Marcas); };
     ASSERT_EQ(x.Formato, "0.#");
     std::vector<std::string> etiquetas = etiquetasX();
-    ASSERT_EQ(etiquetas.size(), 11u);
-    EXPECT_EQ(etiquetas[1], "0.04");
-    EXPECT_TRUE(VecinasDistintas(etiquetas));
+    EXPECT_EQ(etiquetas, (std::vector<std::string>{"0.04", "0.166", "0.292", "0.418", "0.544", "0.67", "0.796",
+                                                   "0.922", "1.048", "1.174", "1.3"}));
 
     // The axis dialog starts on the decimals shown; accepting them leaves the decimals automatic.
     int decimales = 1;
     ui.OnDialog("TfrmDefinirEjesGrafica", [&decimales](QDialog* d) {
         auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
-        EXPECT_EQ(e->udDecimalesEje->value(), 2);
+        EXPECT_EQ(e->udDecimalesEje->value(), 3);
         e->udDecimalesEje->setValue(decimales);
         e->cmdAceptarClick();
         return int(platform::mrOk);
     });
     const int medio = int(v->L + v->R) / 2;
-    decimales = 2;
+    decimales = 3;
     v->Image1MouseDown(Qt::LeftButton, true, medio, int(v->B) + 5);
     EXPECT_TRUE(x.DecimalesAutomaticos);
     EXPECT_EQ(etiquetasX(), etiquetas);
-    // One decimal chosen by the user is kept, repeats and all.
+    // One decimal chosen by the user is kept, however far a label then lies from its tick.
     decimales = 1;
     v->Image1MouseDown(Qt::LeftButton, true, medio, int(v->B) + 5);
     EXPECT_FALSE(x.DecimalesAutomaticos);
     EXPECT_EQ(x.Formato, "0.#");
     etiquetas = etiquetasX();
     EXPECT_EQ(std::vector<std::string>(etiquetas.begin(), etiquetas.begin() + 4),
-              (std::vector<std::string>{"0", "0", "0.1", "0.1"}));
+              (std::vector<std::string>{"0", "0.2", "0.3", "0.4"}));
 
     // A range set by hand keeps the program's format too.
     auto* otra = Ventana();
     otra->AddCurva(Curva({0, 0.41f}, {0, 1}));
     stEjeGrafica& mano = otra->Ejes[kEjeX];
     mano.Automatico = false;
-    etiquetas = Etiquetas(MarcasEje(mano, otra->L, otra->R, false));
+    etiquetas = Etiquetas(MarcasEje(mano, otra->L, otra->R, false).Marcas);
     EXPECT_EQ(etiquetas[1], "0");
 }
 
@@ -371,7 +371,7 @@ TEST_F(GraficaTest, AZoomedAxisShowsAtLeastTwoLabelledTicks)
         v->Ejes[kEjeX].Minimo = c.minimo;
         v->Ejes[kEjeX].Maximo = c.maximo;
         Dibujar(v);
-        const auto marcas = MarcasEje(v->Ejes[kEjeX], v->L, v->R, false);
+        const auto marcas = MarcasEje(v->Ejes[kEjeX], v->L, v->R, false).Marcas;
         std::vector<float> valores;
         for (const stMarca& m : marcas)
             valores.push_back(m.Valor);
@@ -404,7 +404,7 @@ TEST_F(GraficaTest, LightCurvesPrintDarkAndKeepTheirColourOnScreen)
         auto* curva = Curva({0, 720}, {0, 100});
         curva->Color = c.color;
         v->AddCurva(curva);
-        const QImage papel = v->ImagenImpresion(800, 1000, true, 1);
+        const QImage papel = v->ImagenImpresion(800, 1000, true, 1, 96);
         EXPECT_GT(Pixeles(papel, c.papel), 100);
         if (c.papel != c.color) {
             EXPECT_EQ(Pixeles(papel, c.color), 0);
