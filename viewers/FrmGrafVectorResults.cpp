@@ -60,9 +60,7 @@ TfrmGrafVectorResults::TfrmGrafVectorResults(QMdiArea* area) : serie_(siguienteS
     resize(411, 399 + 28);
     if (area)
         area->addSubWindow(this);
-    // Neither the mouse nor a tiling of the document area makes the window smaller than its
-    // picture's least size.
-    setMinimumSize(minimumSizeHint());
+
     Bitmap = QImage(std::max(1, Image1->width()), std::max(1, Image1->height()), QImage::Format_RGB32);
     Bitmap.fill(Qt::black);
     show();

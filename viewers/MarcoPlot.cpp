@@ -84,9 +84,7 @@ void TMarcoPlot::DibujarEjeX()
     canvas_.Pen.Width = 1;
     if (!RangoDibujable(m_.Xmin, m_.Xmax))
         return;
-    std::vector<stMarca> marcas = MarcasEnX();
-    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextWidth(t); }, kHueco);
-    for (const stMarca& m : marcas) {
+    for (const stMarca& m : MarcasDibujadasX()) {
         const int px = m.Pixel;
         canvas_.Rectangle(px - 1, int(B + 5), px + 1, int(B + 10));
         if (!m.Texto.empty())
@@ -157,6 +155,20 @@ std::vector<stMarca> TMarcoPlot::MarcasEnY() const
     return marcas;
 }
 
+std::vector<stMarca> TMarcoPlot::MarcasDibujadasX() const
+{
+    std::vector<stMarca> marcas = MarcasEnX();
+    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextWidth(t); }, kHueco);
+    return marcas;
+}
+
+std::vector<stMarca> TMarcoPlot::MarcasDibujadasY() const
+{
+    std::vector<stMarca> marcas = MarcasEnY();
+    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextHeight(t); }, kHueco);
+    return marcas;
+}
+
 void TMarcoPlot::DibujarEjeY()
 {
     canvas_.Pen.Color = clWhite;
@@ -169,9 +181,7 @@ void TMarcoPlot::DibujarEjeY()
     canvas_.Pen.Color = clSilver;
     if (!RangoDibujable(m_.Ymin, m_.Ymax))
         return;
-    std::vector<stMarca> marcas = MarcasEnY();
-    AclararEtiquetas(marcas, [this](const std::string& t) { return canvas_.TextHeight(t); }, kHueco);
-    for (const stMarca& m : marcas) {
+    for (const stMarca& m : MarcasDibujadasY()) {
         const int py = m.Pixel;
         canvas_.Rectangle(int(L - 5), py - 1, int(L - 10), py + 1);
         if (!m.Texto.empty())

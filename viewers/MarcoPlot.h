@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
-
-struct stMarca;
+#include "viewers/MarcasEje.h"
 
 struct stMarcoPlot {
     std::string TituloX, TituloY;
@@ -33,6 +32,10 @@ public:
     std::vector<std::string> EtiquetasX() const;
     std::vector<float> MarcasY() const;
     std::vector<std::string> EtiquetasY() const;
+    // The ticks with a pixel as they are drawn: with their labels, less those that would come
+    // within five pixels of a neighbour.
+    std::vector<stMarca> MarcasDibujadasX() const;
+    std::vector<stMarca> MarcasDibujadasY() const;
     // The pixel of a point; false when it has none (a value not finite or off the int range).
     bool Pixel(float x, float y, int& px, int& py) const;
     // A filled circle of radius 3 in the current pen and brush.

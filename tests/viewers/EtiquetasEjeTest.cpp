@@ -55,11 +55,17 @@ int DecimalesDe(const std::string& texto)
     return punto == std::string::npos ? 0 : int(texto.size() - punto - 1);
 }
 
-// At least two labelled ticks; each label read back lies within a hundredth of a step of its
-// tick, and all are what one format writes. With propias, the ticks are the axis's own: from
-// its tick-from, one step apart, all of them, labelled or not.
-void ComprobarEje(const stMarcasEje& marcas, const stEjeGrafica& eje, bool propias)
+// At least two labelled ticks, one step apart; each label read back lies within a hundredth of
+// a step of its tick, and all are what one format writes. With propias,
+// the ticks are the axis's own: from its tick-from, one step apart, all of them, labelled or not.
+void ComprobarEje(const TfrmGrafVectorResults* v, int indice, bool propias)
 {
+    const stMarcasEje& marcas = v->Maqueta[std::size_t(indice)];
+    const stEjeGrafica& eje = v->Ejes[std::size_t(indice)];
+    for (std::size_t k = 1; k < marcas.Marcas.size(); ++k)
+        EXPECT_LT(std::fabs(marcas.Marcas[k].Valor - marcas.Marcas[k - 1].Valor - marcas.Paso),
+                  std::fabs(marcas.Paso) / 100)
+            << "ticks one step apart";
     const long double escala = std::pow(10.0L, eje.Exponente);
     int etiquetadas = 0, decimales = 0;
     for (const stMarca& m : marcas.Marcas)
@@ -100,10 +106,11 @@ struct Rango {
 };
 
 // Ranges from 1e-6 to 1e6 wide, from 0, near 0.14, near 101325, below -101325 and across 0;
-// those a float cannot hold (1e-6 wide near 101325) are left out.
+// those a float cannot hold (1e-6 wide near 101325) are left out. And a run's Time axis, and a
+// range some of whose ticks would read true with fewer decimals than the others take.
 std::vector<Rango> Rangos()
 {
-    std::vector<Rango> rangos;
+    std::vector<Rango> rangos{{0.04f, 1.3f}, {0.0005f, 1.2345f}};
     for (double ancho : {1e-6, 1e-4, 1e-2, 1.0, 100.0, 1e4, 1e6})
         for (double desde : {0.0, 0.14038, 101325.0, -101325.0 - ancho, -ancho / 2, 3.7e-5}) {
             const float a = float(desde), b = float(desde + ancho);
@@ -139,7 +146,7 @@ TEST_F(GraficaTest, LabelsTellTheTruthStayApartAndTwoShowAtEveryRangeAndSize)
             v->DibujarGrafica(canvas, platform::clBlack, platform::clSilver, platform::clWhite, 0, 0, t.w, t.h, false,
                               5);
             for (int eje : {kEjeX, kEjeY1, kEjeY2})
-                ComprobarEje(v->Maqueta[std::size_t(eje)], v->Ejes[std::size_t(eje)], true);
+                ComprobarEje(v, eje, true);
             ComprobarCajas(Cajas(v, pantalla, 5), QRect(0, 0, t.w, t.h));
         }
         v->close();
@@ -166,7 +173,7 @@ TEST_F(GraficaTest, PrintedLabelsTellTheTruthAndStayApartAtEveryResolution)
             v->DibujarGrafica(canvas, platform::clWhite, platform::clBlack, platform::clBlack, 0, 0, w, h, true, 0, 1,
                               p.ppp);
             for (int eje : {kEjeX, kEjeY1, kEjeY2})
-                ComprobarEje(v->Maqueta[std::size_t(eje)], v->Ejes[std::size_t(eje)], true);
+                ComprobarEje(v, eje, true);
             ComprobarCajas(Cajas(v, medida, w / 110), QRect(0, 0, w, h));
             v->close();
         }
@@ -316,7 +323,7 @@ TEST_F(GraficaTest, DeepZoomsKeepTwoTruthfulLabelsAndAnUnlabelableZoomIsRefused)
         v->Redibujar();
         for (int eje : {kEjeX, kEjeY1}) {
             SCOPED_TRACE(eje);
-            ComprobarEje(v->Maqueta[std::size_t(eje)], v->Ejes[std::size_t(eje)], false);
+            ComprobarEje(v, eje, false);
             EXPECT_TRUE(v->Maqueta[std::size_t(eje)].Legible());
         }
         EXPECT_GE(LineasRejilla(v->Bitmap, v), 2);

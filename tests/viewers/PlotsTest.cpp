@@ -5,12 +5,15 @@
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <cmath>
+#include <string>
 
 #include "MapaCompresorPrueba.h"
 #include "ScriptedUiDriver.h"
 #include "model/MapaCompresorTabla.h"
 #include "platform/Canvas.h"
 #include "platform/Messages.h"
+#include "platform/Text.h"
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "viewers/FrmGrafMapaCompresor.h"
 #include "viewers/FrmGrafMapaCompresorTabla.h"
@@ -58,6 +61,47 @@ TEST(PlotMapa, TableMapTicksAndRanges)
     EXPECT_EQ(otra.MarcoRelCompresion().Ymin, 0);
     EXPECT_EQ(otra.MarcoRelCompresion().Ymax, 1);
     EXPECT_EQ(otra.MarcoRendimiento().Ymin, 0.5f);
+}
+
+// A map with many rows a speed and an awkward largest ratio: labels keep the plot's formats
+// where those tell where their ticks are, take more decimals where not (within a hundredth of a
+// step, one format an axis), and drawn, no two come within five pixels of each other.
+TEST(PlotMapa, LabelsReadTrueAndStandApartWithManyTicks)
+{
+    testsupport::ScriptedUiDriver ui;
+    TMapaCompresorTabla mapa;
+    for (int i = 0; i < 25; ++i)
+        mapa.AnadirFila(1000, 0.0125f * float(i), i == 24 ? 1 : 3.37f - 0.09f * float(i), 0.6f);
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    const stMarcoPlot marco = ventana.MarcoRelCompresion();
+    QImage imagen(519, 345, QImage::Format_RGB32);
+    platform::Canvas canvas(&imagen);
+    TMarcoPlot plot(canvas, marco);
+    EXPECT_EQ(plot.EtiquetasX()[1], "12.5") << "the plot's own format where it is true";
+    const std::vector<std::string> y = plot.EtiquetasY();
+    EXPECT_EQ(y[1], "1.237");
+    EXPECT_EQ(y[10], "3.37");
+    for (bool enX : {true, false}) {
+        SCOPED_TRACE(enX);
+        const std::vector<stMarca> marcas = enX ? plot.MarcasDibujadasX() : plot.MarcasDibujadasY();
+        const long double factor = enX ? 1000 : 1;
+        const long double paso = enX ? 12.5L : (3.37L - 1) / 10;
+        std::vector<QRect> cajas;
+        for (const stMarca& m : marcas) {
+            if (m.Texto.empty())
+                continue;
+            long double leido = 0;
+            ASSERT_TRUE(platform::TryStrToFloat(m.Texto, leido));
+            EXPECT_LT(std::fabs(leido - m.Valor * factor), paso / 100) << m.Texto;
+            const int w = canvas.TextWidth(m.Texto), h = canvas.TextHeight(m.Texto);
+            cajas.push_back(enX ? QRect(m.Pixel - w / 2, int(plot.B) + 12, w, h)
+                                : QRect(int(plot.L) - w - 12, m.Pixel - h / 2, w, h));
+        }
+        EXPECT_GE(cajas.size(), 2u);
+        for (std::size_t i = 1; i < cajas.size(); ++i)
+            EXPECT_FALSE(cajas[i - 1].adjusted(-5, -5, 5, 5).intersects(cajas[i])) << i;
+    }
+    EXPECT_EQ(plot.MarcasDibujadasX().size(), 25u) << "every tick stays";
 }
 
 TEST(PlotMapa, TableWindowGrowsWideButKeepsItsPlotHeights)
