@@ -1,5 +1,6 @@
-// The graph window: a full redraw of 10 curves at 1600 × 1000, and the automatic ranges (a full
-// update without the drawing) of one curve of 10^5 and of 10^6 points.
+// The graph window: a full redraw of 10 curves at 1600 × 1000, a redraw that is nearly all axes,
+// and the automatic ranges (a full update without the drawing) of one curve of 10^5 and of 10^6
+// points.
 //
 // The redraw is measured on five signals of 100,000 points a curve: a smooth sine, the sine
 // with uniform noise of 3, 12 and 47 pixels, and pure noise over the plot's height. Its
@@ -194,6 +195,30 @@ BENCHMARK(BM_Redibujar10Curvas)->Apply(Senales)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_DibujoM4)->Apply(Senales)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Redibujar10CurvasSeleccionadas)->Apply(Senales)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Redibujar10Curvas)->Apply(Escalas)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The redraw of a window whose three curves have two points each, at 1600 × 1000 and at
+// 410 × 291: the axes, their ticks, labels and grid lines are nearly all of it. Reading: at
+// most 1.2 times what it took before labels were measured for their decimals and their room.
+void BM_RedibujarEjes(benchmark::State& state)
+{
+    static TfrmGrafVectorResults* v = nullptr;
+    if (!v) {
+        v = new TfrmGrafVectorResults(&graficas->area);
+        for (std::uint8_t eje : {0, 1, 0}) {
+            auto* c = new TCurva(std::vector<float>{0.04f, 1.3f}, std::vector<float>{101325.1f, 101325.9f});
+            c->EjeY = eje;
+            v->AddCurva(c);
+        }
+    }
+    const int w = int(state.range(0)), h = int(state.range(1));
+    QImage imagen(w, h, QImage::Format_RGB32);
+    for (auto _ : state) {
+        platform::Canvas canvas(&imagen);
+        v->DibujarGrafica(canvas, platform::clBlack, platform::clSilver, platform::clWhite, 0, 0, w, h, false, 5);
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+}
+BENCHMARK(BM_RedibujarEjes)->Args({1600, 1000})->Args({410, 291})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_RangosAutomaticos(benchmark::State& state)
 {
