@@ -8,17 +8,26 @@
 //   ruido    a graph window over the whole screen with three curves of 100,000 points: a
 //            smooth sine, the sine with noise of about 12 pixels, and noise over the whole
 //            height (the last one selected, so drawn with a pen two pixels wide)
+//   monitor  a graph window whose curve of a pressure against Time grows from 0.04 s to 1.3 s,
+//            redrawn as a run redraws its monitored curves
+//   mosaico  nine such windows tiled in the document area, about 420 pixels wide each
+//   zoom     such a window after four small rubber bands in a row around 0.14038 s (both axes;
+//            zoomx: X only), each view printed
+//   papel    such a window printed to the PDF file named by the second argument; then it ends
 #include <QApplication>
 #include <QMdiArea>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "model/Curva.h"
 #include "model/MapaCompresorTabla.h"
 #include "platform/Platform.h"
+#include "platform/QtUiDriver.h"
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "viewers/FrmGrafMapaCompresorTabla.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -64,6 +73,101 @@ TCurva* CurvaRuidosa(int n, float ruido, bool soloRuido, platform::TColor color)
     return c;
 }
 
+// The pressure of a plenum against Time, from 0.04 s up to hasta, a point a millisecond.
+TCurva* CurvaTiempo(float hasta)
+{
+    auto* c = new TCurva;
+    c->NombreX = "TIME";
+    c->NombreY = "P_PLENUM";
+    c->Fichero = "/home/u/runs/motorMED.DAT";
+    c->Color = 0x00FFFF;
+    for (int i = 0; 0.04f + 0.001f * float(i) <= hasta; ++i) {
+        const float t = 0.04f + 0.001f * float(i);
+        c->AnadirPunto(t, 101325 + 3000 * std::sin(t * 9));
+    }
+    return c;
+}
+
+// The PDF file of the printed page goes where the command line says, without a dialog.
+class DriverPapel : public platform::QtUiDriver {
+public:
+    explicit DriverPapel(std::string fichero) : fichero_(std::move(fichero)) {}
+    bool SaveFile(const platform::FileDialogRequest&, std::string& file) override
+    {
+        file = fichero_;
+        return true;
+    }
+
+private:
+    std::string fichero_;
+};
+
+// A small rubber band (both axes, or X only) three pixels wide around a point of the curve.
+void BandaPequena(TfrmGrafVectorResults* v, double x, double y, bool soloX)
+{
+    const stEjeGrafica& ex = v->Ejes[kEjeX];
+    const stEjeGrafica& ey = v->Ejes[kEjeY1];
+    const int px = int(v->L + (x - ex.Minimo) * (v->R - v->L) / (double(ex.Maximo) - ex.Minimo));
+    const int py = int(v->B + (y - ey.Minimo) * (v->T - v->B) / (double(ey.Maximo) - ey.Minimo));
+    (soloX ? v->cmdZoomX : v->cmdZoomMas)->setChecked(true);
+    if (soloX)
+        v->cmdZoomXClick();
+    else
+        v->cmdZoomMasClick();
+    v->Image1MouseDown(Qt::LeftButton, false, px - 1, py - 1);
+    v->Image1MouseMove(Qt::LeftButton, px + 2, py + 2);
+    v->Image1MouseUp(Qt::LeftButton, px + 2, py + 2);
+    std::printf("view %.9g .. %.9g s, %.9g .. %.9g Pa\n", double(ex.Minimo), double(ex.Maximo), double(ey.Minimo),
+                double(ey.Maximo));
+}
+
+int Tiempo(QApplication& app, QMdiArea& area, const std::string& que, const std::string& pdf)
+{
+    area.resize(1260, 880);
+    area.show();
+    if (que == "mosaico") {
+        for (int i = 1; i <= 9; ++i) {
+            auto* v = new TfrmGrafVectorResults(&area);
+            v->SetCaption(" Graphic" + std::to_string(i));
+            v->AddCurva(CurvaTiempo(1.3f));
+        }
+        area.tileSubWindows();
+        return app.exec();
+    }
+    auto* v = new TfrmGrafVectorResults(&area);
+    v->SetCaption(" Monitor");
+    v->resize(900, 600);
+    if (que == "monitor") {
+        auto* curva = CurvaTiempo(0.06f);
+        v->AddCurva(curva);
+        auto* reloj = new QTimer(&app);
+        QObject::connect(reloj, &QTimer::timeout, [v, curva, reloj] {
+            for (int k = 0; k < 20 && curva->ContarPuntos() < 1261; ++k) {
+                const float t = 0.04f + 0.001f * float(curva->ContarPuntos());
+                curva->AnadirPunto(t, 101325 + 3000 * std::sin(t * 9));
+            }
+            v->ActualizarGrafica();
+            if (curva->ContarPuntos() >= 1261)
+                reloj->stop();
+        });
+        reloj->start(100);
+        return app.exec();
+    }
+    v->AddCurva(CurvaTiempo(1.3f));
+    QApplication::processEvents();
+    if (que == "zoom" || que == "zoomx") {
+        for (int i = 0; i < 4; ++i)
+            BandaPequena(v, 0.14038, 101325 + 3000 * std::sin(0.14038 * 9), que == "zoomx");
+        std::fflush(stdout);
+        return app.exec();
+    }
+    DriverPapel driver(pdf);
+    platform::SetUiDriver(&driver);
+    v->cmdImprimirClick();
+    platform::SetUiDriver(nullptr);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +194,8 @@ int main(int argc, char** argv)
         return app.exec();
     }
     QMdiArea area;
+    if (que == "monitor" || que == "mosaico" || que == "zoom" || que == "zoomx" || que == "papel")
+        return Tiempo(app, area, que, argc > 2 ? argv[2] : "grafica.pdf");
     if (que == "ruido") {
         area.resize(1600, 1000);
         area.show();
