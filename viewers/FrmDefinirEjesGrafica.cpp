@@ -13,8 +13,8 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
-#include "widgets/AdvCheckBox.h"
 #include "viewers/MarcasEje.h"
+#include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
 
 using namespace platform;

@@ -222,8 +222,8 @@ TEST_F(GraficaTest, ANarrowWindowLabelsEverySecondTickAndKeepsEveryGridLine)
     EXPECT_EQ(y[1].Texto, "8160");
 }
 
-// A graph window made as small as it goes, by the mouse or by tiling the document area, keeps a
-// picture in which every axis has room for two labels.
+// A graph window made as small as it goes (resized to one pixel, or tiled with fifteen others,
+// half of them without their curve list) keeps a picture in which every axis shows two labels.
 TEST_F(GraficaTest, TheSmallestGraphWindowKeepsRoomForItsLabels)
 {
     std::vector<TfrmGrafVectorResults*> ventanas;
