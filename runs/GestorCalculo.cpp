@@ -30,6 +30,7 @@
 #include "platform/Text.h"
 #include "runs/CanalMensajes.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "runs/GruposEjecucion.h"
 #include "runs/ImagenesEstado.h"
 
 namespace {
@@ -332,7 +333,11 @@ bool TGestorCalculo::ArrancarProceso()
     // The run ends as soon as its process does, not at the next poll.
     connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
     proceso_->start(QIODevice::ReadOnly);
-    return proceso_->waitForStarted(-1);
+    if (!proceso_->waitForStarted(-1))
+        return false;
+    grupo_ = pid_t(proceso_->processId());
+    gruposejecucion::Recordar(grupo_);
+    return true;
 }
 
 void TGestorCalculo::TerminarGrupo()
@@ -346,6 +351,15 @@ void TGestorCalculo::TerminarGrupo()
         kill(-grupo, SIGKILL);
     proceso_->kill();
     proceso_->waitForFinished(5000);
+    OlvidarGrupo();
+}
+
+void TGestorCalculo::OlvidarGrupo(bool siempre)
+{
+    if (grupo_ <= 0 || (!siempre && proceso_ && proceso_->state() != QProcess::NotRunning))
+        return;
+    gruposejecucion::Olvidar(grupo_);
+    grupo_ = 0;
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
@@ -380,6 +394,7 @@ void TGestorCalculo::CerrarProceso()
         return;
     proceso_->disconnect(this);
     TerminarGrupo();
+    OlvidarGrupo(true);
     proceso_->deleteLater();
     proceso_ = nullptr;
 }
@@ -432,6 +447,7 @@ void TGestorCalculo::ComprobarFinProceso()
     LeerSalidaConsola();
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
+    OlvidarGrupo();
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
     if (canal_->Leyendo()) {

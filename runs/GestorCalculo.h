@@ -156,6 +156,8 @@ private:
     // Ends the run's whole process group while its leader, the started process, is not yet
     // reaped, and waits for the leader.
     void TerminarGrupo();
+    // Forgets the run's group once its leader is reaped, or when its process goes.
+    void OlvidarGrupo(bool siempre = false);
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     void CerrarProceso();
@@ -190,6 +192,8 @@ private:
     int llamadasPrioridad_ = 0;
     // The observations still say that the channel waits for the solver's data.
     bool esperaDatos_ = false;
+    // The process group of the current start, remembered while its leader is not reaped.
+    pid_t grupo_ = 0;
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;

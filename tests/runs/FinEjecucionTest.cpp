@@ -1,9 +1,12 @@
 // How runs end: stopped or closed, the whole run goes; ended, the row says so at once.
 #include <csignal>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "EjecucionesFixture.h"
 #include "platform/Messages.h"
+#include "runs/GruposEjecucion.h"
 
 using testsupport::EjecucionesFixture;
 using testsupport::kSolver;
@@ -107,4 +110,47 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
         return Texto(0, TfrmControlEjecuciones::kColObservaciones) == TGestorCalculo::TextoFinProceso(true, SIGKILL);
     })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
     ui->whileBoxShown = nullptr;
+}
+
+// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill) ends the runs it
+// still runs first, each a session the terminal's signals no longer reach, then ends itself as
+// the signal would have. Here a forked program with one run: a leader and a process it started.
+TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
+{
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        const pid_t programa = fork();
+        if (programa == 0) {
+            int listo[2];
+            if (pipe(listo) != 0)
+                _exit(2);
+            const pid_t lider = fork();
+            if (lider == 0) {
+                setsid();
+                if (fork() == 0)
+                    for (;;)
+                        pause();
+                (void)!write(listo[1], "x", 1);
+                for (;;)
+                    pause();
+            }
+            char c;
+            (void)!read(listo[0], &c, 1);
+            (void)!write(tubo[1], &lider, sizeof lider);
+            signal(senal, SIG_DFL);
+            gruposejecucion::Recordar(lider);
+            raise(senal);
+            _exit(0);
+        }
+        close(tubo[1]);
+        pid_t grupo = 0;
+        ASSERT_EQ(read(tubo[0], &grupo, sizeof grupo), ssize_t(sizeof grupo)) << senal;
+        close(tubo[0]);
+        int estado = 0;
+        waitpid(programa, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << senal << " " << estado;
+        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << senal << ": the run was left running";
+        kill(-grupo, SIGKILL);
+    }
 }
