@@ -63,30 +63,28 @@ protected:
         QFile f(QString::fromStdString(ruta));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<none>");
     }
-    // Runs the event loop until the condition holds; false when the limit passed first.
-    static bool Esperar(const std::function<bool()>& condicion, int limiteMs = 20000)
+    // Takes a step at a time until the condition holds; false when the limit passed first.
+    static bool Repetir(const std::function<bool()>& condicion, int limiteMs, const std::function<void()>& paso)
     {
         QElapsedTimer reloj;
         reloj.start();
         while (!condicion()) {
             if (reloj.elapsed() > limiteMs)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            paso();
         }
         return true;
+    }
+    // Runs the event loop until the condition holds; false when the limit passed first.
+    static bool Esperar(const std::function<bool()>& condicion, int limiteMs = 20000)
+    {
+        return Repetir(condicion, limiteMs, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
     }
     // Holds the GUI thread, with no event handled, until the condition holds; false when the
     // limit passed first. What the window would have done meanwhile waits.
     static bool Retener(const std::function<bool()>& condicion, int limiteMs = 20000)
     {
-        QElapsedTimer reloj;
-        reloj.start();
-        while (!condicion()) {
-            if (reloj.elapsed() > limiteMs)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return Repetir(condicion, limiteMs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     }
     // The state letter of a process from /proc ('\0' when there is none).
     static char Estado(pid_t proceso, pid_t* grupo = nullptr)
