@@ -10,6 +10,10 @@
 //   of 100,000 rows (goal 10 ms, the same on both), and the graph window's redraw of those
 //   curves apart.
 // - The start command up to a running child (goal 50 ms).
+// - A flood of connections from an outsider for two seconds while the solver, a second in,
+//   connects and reports its end: the longest the event loop went without a turn (goal: about
+//   one batch of connections taken, 8 ms; at most 50 ms), the connections made, and whether the
+//   solver was heard (1).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -20,11 +24,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 #include "BenchPrograma.h"
@@ -273,6 +279,52 @@ void BM_ArranqueHastaHijo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ArranqueHastaHijo)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// An outsider connecting as fast as it can while the solver reports.
+void BM_InundacionConexiones(benchmark::State& state)
+{
+    const std::string caso =
+        ejecuciones->Caso("inundacion.VETRA", "sleep 1000\nconnect\nprogress 100\nsend TERMINAR\nhang\n");
+    ejecuciones->ventana.AddEjecucion(ejecuciones->exe, caso, "");
+    TGestorCalculo* g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
+    double conexiones = 0, hueco = 0, oido = 1;
+    for (auto _ : state) {
+        g->Lanzar();
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        std::strncpy(direccion.sun_path, g->RutaCanal().c_str(), sizeof(direccion.sun_path) - 1);
+        std::atomic<bool> terminado{false};
+        std::atomic<long long> hechas{0};
+        std::thread intruso([&] {
+            const long long hasta = AhoraNs() + 2000000000LL;
+            while (AhoraNs() < hasta) {
+                const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+                if (connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+                    ++hechas;
+                close(s);
+            }
+            terminado = true;
+        });
+        long long limite = 0;
+        const Espera e = EsperarBloqueando([&] {
+            if (!terminado)
+                return false;
+            if (!limite)
+                limite = AhoraNs() + 10000000000LL;
+            return !g->EstaCalculando() || AhoraNs() > limite;
+        });
+        intruso.join();
+        conexiones = std::max(conexiones, double(hechas));
+        hueco = std::max(hueco, double(e.hueco) * 1e-6);
+        if (g->EstaCalculando() || g->Imagen() != TGestorCalculo::kCompleto)
+            oido = 0;
+        g->Detener();
+    }
+    state.counters["conexiones"] = conexiones;
+    state.counters["hueco_ms"] = hueco;
+    state.counters["oido"] = oido;
+}
+BENCHMARK(BM_InundacionConexiones)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

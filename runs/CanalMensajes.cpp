@@ -6,10 +6,13 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -37,7 +40,8 @@ bool CarpetaPropia(const std::string& carpeta, std::string& error)
         return false;
     }
     struct stat st{};
-    if (lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid()) {
+    if (lstat(carpeta.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        TCanalMensajes::PropietarioSistema(carpeta, st) != getuid()) {
         error = carpeta + ": not a folder of this user's own";
         return false;
     }
@@ -87,11 +91,42 @@ long long AhoraNs()
         .count();
 }
 
+// The socket option that gives the peer's pidfd, which older system headers do not name; where
+// its number is not known the peer is judged without it.
+#if defined(SO_PEERPIDFD)
+constexpr int kOpcionPidfdPar = SO_PEERPIDFD;
+#elif defined(__x86_64__) || defined(__i386__) || defined(__aarch64__) || defined(__arm__) || defined(__riscv)
+constexpr int kOpcionPidfdPar = 77;
+#else
+constexpr int kOpcionPidfdPar = -1;
+#endif
+
+// True once the process a pidfd names has ended (a zombie included).
+bool Terminado(int pidfd)
+{
+    pollfd p{pidfd, POLLIN, 0};
+    int n;
+    while ((n = poll(&p, 1, 0)) < 0 && errno == EINTR) {
+    }
+    return n > 0;
+}
+
+// True while a process has the id (a zombie included).
+bool Existe(pid_t proceso) { return kill(proceso, 0) == 0 || errno == EPERM; }
+
 } // namespace
 
+TCanalMensajes::TPropietario TCanalMensajes::PropietarioSistema = [](const std::string&, const struct stat& st) {
+    return st.st_uid;
+};
+TCanalMensajes::TPidfdPar TCanalMensajes::PidfdParSistema = &TCanalMensajes::PidfdPar;
+
 TCanalMensajes::TCanalMensajes(TManejador manejador, QObject* parent)
-    : QObject(parent), manejador_(std::move(manejador))
+    : QObject(parent), manejador_(std::move(manejador)), relevo_(new QTimer(this))
 {
+    relevo_->setSingleShot(true);
+    relevo_->setInterval(0);
+    connect(relevo_, &QTimer::timeout, this, &TCanalMensajes::Leer);
 }
 
 TCanalMensajes::~TCanalMensajes() { Cerrar(); }
@@ -141,6 +176,39 @@ bool TCanalMensajes::EsDescendiente(pid_t proceso, pid_t raiz)
     return false;
 }
 
+int TCanalMensajes::PidfdPar(int socket)
+{
+    int pidfd = -1;
+    socklen_t tam = sizeof pidfd;
+    if (kOpcionPidfdPar < 0 || getsockopt(socket, SOL_SOCKET, kOpcionPidfdPar, &pidfd, &tam) != 0 || pidfd < 0)
+        return -1;
+    fcntl(pidfd, F_SETFD, FD_CLOEXEC);
+    return pidfd;
+}
+
+bool TCanalMensajes::Admitir(int socket, pid_t raiz)
+{
+    ucred credenciales{};
+    socklen_t tam = sizeof(credenciales);
+    if (raiz <= 0 || getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) != 0 ||
+        credenciales.uid != getuid() || credenciales.pid <= 0)
+        return false;
+    const pid_t par = credenciales.pid;
+    const int pidfd = PidfdParSistema(socket);
+    if (pidfd >= 0) {
+        // The walk is of the peer when the peer lives on after it: its id cannot have passed to
+        // another process meanwhile. A peer that ended before or during the walk is heard.
+        const bool admitido = Terminado(pidfd) || EsDescendiente(par, raiz) || Terminado(pidfd);
+        close(pidfd);
+        return admitido;
+    }
+    // Without a pidfd (an older system, or one that gives none for a peer already gone): a peer
+    // whose id names no process any more has ended. A process found under its id is the peer or
+    // one that took the id after the peer ended; it is heard only as a descendant, so that no
+    // live process from outside passes.
+    return EsDescendiente(par, raiz) || !Existe(par);
+}
+
 bool TCanalMensajes::Crear()
 {
     Cerrar();
@@ -168,7 +236,7 @@ bool TCanalMensajes::Crear()
         return false;
     }
     ruta_ = ruta;
-    if (listen(escucha_, 16) != 0) {
+    if (listen(escucha_, kCola) != 0) {
         error_ = ruta + ": " + std::strerror(errno);
         Cerrar();
         return false;
@@ -182,61 +250,86 @@ bool TCanalMensajes::Crear()
 void TCanalMensajes::AsignarProceso(pid_t pid)
 {
     pid_ = pid;
+    ActualizarEscucha();
+}
+
+void TCanalMensajes::ActualizarEscucha()
+{
     if (notificadorEscucha_)
-        notificadorEscucha_->setEnabled(true);
+        notificadorEscucha_->setEnabled(escucha_ >= 0 && pid_ > 0 && !leyendo_ && !escuchaEnPausa_ &&
+                                        espera_.size() < kConexionesEnEspera);
 }
 
 void TCanalMensajes::Aceptar()
 {
-    // A new connection first lets the current one say what it queued, which may not happen
-    // while a batch is being applied (a box shown meanwhile runs the event loop): it waits for
-    // the batch's end.
+    // A connection taken while a batch is being applied (a box shown meanwhile runs the event
+    // loop) waits for the batch's end.
     if (leyendo_) {
-        if (notificadorEscucha_)
-            notificadorEscucha_->setEnabled(false);
+        ActualizarEscucha();
         return;
     }
-    while (escucha_ >= 0) {
-        const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (s < 0)
-            return;
-        ucred credenciales{};
-        socklen_t tam = sizeof(credenciales);
-        const bool propio = getsockopt(s, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) == 0 &&
-                            credenciales.uid == getuid() && EsDescendiente(credenciales.pid, pid_);
-        if (!propio) {
-            close(s);
-            continue;
-        }
-        UsarConexion(s);
-    }
+    AceptarConexiones(AhoraNs() + kTiempoLoteMs * 1000000LL, INT_MAX);
+    ActualizarEscucha();
 }
 
-void TCanalMensajes::UsarConexion(int socket)
+int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
 {
-    if (conexion_ >= 0) {
-        QPointer<TCanalMensajes> vivo(this);
-        LeerConexion(kTiempoLoteMs * 1000000LL);
-        if (!vivo || escucha_ < 0) {
-            // The earlier connection ended the run: the new one has nothing to say to it.
-            close(socket);
-            return;
+    int tomadas = 0;
+    while (escucha_ >= 0 && pid_ > 0 && tomadas < maximo && espera_.size() < kConexionesEnEspera) {
+        const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (s < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK && notificadorEscucha_) {
+                // Out of descriptors or memory: the connections wait a moment rather than
+                // being tried again at every turn of the event loop.
+                escuchaEnPausa_ = true;
+                QTimer::singleShot(50, this, [this] {
+                    escuchaEnPausa_ = false;
+                    ActualizarEscucha();
+                });
+            }
+            break;
         }
-        CerrarConexion();
+        ++tomadas;
+        if (!Admitir(s, pid_))
+            close(s);
+        else
+            AdoptarConexion(s);
+        if (hastaNs >= 0 && AhoraNs() >= hastaNs)
+            break;
     }
-    AdoptarConexion(socket);
+    return tomadas;
 }
 
 void TCanalMensajes::AdoptarConexion(int socket)
 {
-    CerrarConexion();
     // With credentials passed, every record comes with them, an empty one too, while the
     // peer's hang-up comes with none: that is how the two are told apart.
     const int si = 1;
     setsockopt(socket, SOL_SOCKET, SO_PASSCRED, &si, sizeof si);
+    if (conexion_ >= 0) {
+        // The current connection is read to its end or until it is empty first; an empty one
+        // calls for no reading, so the reading is asked for here.
+        espera_.push_back(socket);
+        if (!leyendo_)
+            relevo_->start();
+        return;
+    }
     conexion_ = socket;
+    ++generacion_;
     notificadorConexion_ = new QSocketNotifier(conexion_, QSocketNotifier::Read, this);
     connect(notificadorConexion_, &QSocketNotifier::activated, this, &TCanalMensajes::Leer);
+}
+
+void TCanalMensajes::SiguienteConexion()
+{
+    CerrarConexion();
+    if (espera_.empty())
+        return;
+    const int s = espera_.front();
+    espera_.pop_front();
+    AdoptarConexion(s);
 }
 
 TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& registro)
@@ -275,19 +368,33 @@ void TCanalMensajes::LeerPendientes()
 {
     if (leyendo_)
         return;
-    Aceptar();
-    if (conexion_ >= 0)
-        LeerConexion(-1);
+    // The connections that waited when the solver ended are the first ones the listening
+    // socket gives, at most its queue and one more; those already heard are read first, so that
+    // the waiting ones have room.
+    int porTomar = kCola + 1;
+    for (;;) {
+        if (conexion_ >= 0 && !LeerConexion(-1))
+            return;
+        if (escucha_ < 0 || pid_ <= 0 || porTomar <= 0)
+            break;
+        const int tomadas = AceptarConexiones(-1, porTomar);
+        if (tomadas == 0)
+            break;
+        porTomar -= tomadas;
+    }
+    ActualizarEscucha();
 }
 
 void TCanalMensajes::Leer()
 {
     if (leyendo_) {
         // Read again from within a batch's nested event loop: the reading waits for its end.
-        notificadorConexion_->setEnabled(false);
+        if (notificadorConexion_)
+            notificadorConexion_->setEnabled(false);
         return;
     }
-    LeerConexion(kTiempoLoteMs * 1000000LL);
+    if (conexion_ >= 0)
+        LeerConexion(kTiempoLoteMs * 1000000LL);
 }
 
 void TCanalMensajes::ReanudarLectura()
@@ -299,7 +406,6 @@ void TCanalMensajes::ReanudarLectura()
 bool TCanalMensajes::LeerConexion(long long limiteNs)
 {
     QPointer<TCanalMensajes> vivo(this);
-    const int conexion = conexion_;
     leyendo_ = true;
     if (avisoLote_)
         avisoLote_(true);
@@ -307,26 +413,29 @@ bool TCanalMensajes::LeerConexion(long long limiteNs)
     bool sigue = true, vacio = false;
     int leidos = 0;
     std::string registro;
-    while (sigue && conexion_ == conexion && conexion >= 0) {
-        const TLectura lectura = LeerRegistro(conexion, registro);
-        if (lectura == TLectura::Nada) {
+    while (sigue && conexion_ >= 0) {
+        const TLectura lectura = LeerRegistro(conexion_, registro);
+        if (lectura == TLectura::Fin || (lectura == TLectura::Nada && !espera_.empty())) {
+            // A connection whose peer hung up goes; so does an earlier one that has said all it
+            // had queued, for the next one that waits.
+            SiguienteConexion();
+            leidos = 0;
+        } else if (lectura == TLectura::Nada) {
             vacio = true;
             break;
-        }
-        if (lectura == TLectura::Fin) {
-            CerrarConexion();
-            sigue = false;
-            break;
-        }
-        ++leidos;
-        // A record longer than the largest message arrives as consecutive messages of that size.
-        for (std::size_t desde = 0; sigue && (desde < registro.size() || desde == 0); desde += kTamMensaje) {
-            if (!manejador_(registro.substr(desde, kTamMensaje))) {
-                if (vivo)
-                    Cerrar();
-                sigue = false;
-            } else if (!vivo || conexion_ != conexion) {
-                sigue = false;
+        } else {
+            ++leidos;
+            const unsigned long generacion = generacion_;
+            // A record longer than the largest message arrives as consecutive messages of that
+            // size.
+            for (std::size_t desde = 0; sigue && (desde < registro.size() || desde == 0); desde += kTamMensaje) {
+                if (!manejador_(registro.substr(desde, kTamMensaje))) {
+                    if (vivo)
+                        Cerrar();
+                    sigue = false;
+                } else if (!vivo || generacion_ != generacion) {
+                    sigue = false;
+                }
             }
         }
         if (limiteNs >= 0 && AhoraNs() >= hasta)
@@ -335,7 +444,7 @@ bool TCanalMensajes::LeerConexion(long long limiteNs)
     if (!vivo)
         return false;
     leyendo_ = false;
-    if (notificadorConexion_ && conexion_ == conexion) {
+    if (notificadorConexion_) {
         // A solver that talks fast finds the socket empty after each message read: waking for
         // every one would cost more than the messages. Once a batch has emptied the socket, the
         // next waits a moment, so that what the solver sends meanwhile comes in one batch.
@@ -346,8 +455,10 @@ bool TCanalMensajes::LeerConexion(long long limiteNs)
             notificadorConexion_->setEnabled(true);
         }
     }
-    if (notificadorEscucha_ && pid_ > 0)
-        notificadorEscucha_->setEnabled(true);
+    // A connection waiting behind an empty one calls for no reading of its own.
+    if (!espera_.empty())
+        relevo_->start();
+    ActualizarEscucha();
     if (avisoLote_)
         avisoLote_(false);
     return sigue;
@@ -364,6 +475,7 @@ void TCanalMensajes::CerrarConexion()
     if (conexion_ >= 0)
         close(conexion_);
     conexion_ = -1;
+    ++generacion_;
 }
 
 void TCanalMensajes::QuitarFichero()
@@ -378,15 +490,20 @@ void TCanalMensajes::QuitarFichero()
 
 void TCanalMensajes::Cerrar()
 {
+    relevo_->stop();
     if (notificadorEscucha_) {
         notificadorEscucha_->setEnabled(false);
         notificadorEscucha_->deleteLater();
         notificadorEscucha_ = nullptr;
     }
     CerrarConexion();
+    for (const int s : espera_)
+        close(s);
+    espera_.clear();
     if (escucha_ >= 0)
         close(escucha_);
     escucha_ = -1;
     pid_ = 0;
+    escuchaEnPausa_ = false;
     QuitarFichero();
 }

@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "platform/Text.h"
 #include "runs/CanalMensajes.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "runs/GruposEjecucion.h"
 #include "runs/ImagenesEstado.h"
 
 namespace {
@@ -176,6 +178,8 @@ std::string TGestorCalculo::TextoFinProceso(bool senal, int codigo)
 
 std::string TGestorCalculo::RutaCanal() const { return canal_->Ruta(); }
 
+bool TGestorCalculo::ComprobandoFin() const { return temporizador_->isActive(); }
+
 qint64 TGestorCalculo::PidHijo() const { return proceso_ ? proceso_->processId() : 0; }
 
 void TGestorCalculo::PonerImagen(int imagen)
@@ -192,6 +196,8 @@ void TGestorCalculo::PonerTexto(int columna, const std::string& texto)
 
 void TGestorCalculo::PonerTextoQ(int columna, const QString& texto)
 {
+    if (columna == 5)
+        esperaDatos_ = false;
     if (!item_)
         return;
     auto& pendiente = textosPendientes_[std::size_t(columna)];
@@ -208,6 +214,14 @@ void TGestorCalculo::ComenzarLote() { enLote_ = true; }
 void TGestorCalculo::TerminarLote()
 {
     enLote_ = false;
+    if (finPendiente_)
+        QTimer::singleShot(0, this, [this] {
+            // Unless the run was stopped or started again meanwhile.
+            if (finPendiente_) {
+                finPendiente_ = false;
+                ComprobarFinProceso();
+            }
+        });
     if (std::none_of(textosPendientes_.begin(), textosPendientes_.end(), [](const auto& t) { return t.has_value(); }))
         return;
     const qint64 intervalo = IntervaloPantallaMs();
@@ -237,6 +251,7 @@ void TGestorCalculo::Lanzar()
     Parado = false;
     pendiente_ = false;
     leyendoSalida_ = false;
+    finPendiente_ = false;
     ultimoPorcentaje_ = 0;
     salidaConsola_.clear();
     if (ventana_)
@@ -275,6 +290,7 @@ void TGestorCalculo::Lanzar()
     MensajeRecibido = false;
     canal_->AsignarProceso(pid_t(proceso_->processId()));
     PonerTexto(5, platform::LoadStr(10865));
+    esperaDatos_ = true;
     const int clase = prioridad_;
     prioridad_ = kNormal;
     if (clase != kNormal)
@@ -307,12 +323,43 @@ bool TGestorCalculo::ArrancarProceso()
     proceso_->setStandardInputFile(QProcess::nullDevice());
     proceso_->setStandardErrorFile(QProcess::nullDevice());
     proceso_->setChildProcessModifier([argv, envp] {
+        // The solver leads a session and process group of its own: stopping the run ends the
+        // group, whatever the solver started (a wrapper's solver) included.
+        setsid();
         execve(argv[0], argv, envp);
         _exit(127);
     });
     connect(proceso_, &QProcess::readyReadStandardOutput, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
+    // The run ends as soon as its process does, not at the next poll.
+    connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
     proceso_->start(QIODevice::ReadOnly);
-    return proceso_->waitForStarted(-1);
+    if (!proceso_->waitForStarted(-1))
+        return false;
+    grupo_ = pid_t(proceso_->processId());
+    gruposejecucion::Recordar(grupo_);
+    return true;
+}
+
+void TGestorCalculo::TerminarGrupo()
+{
+    if (!proceso_ || proceso_->state() == QProcess::NotRunning)
+        return;
+    // Until the leader is reaped its id stays its group's, so the signal reaches this run's
+    // processes only; a group whose processes are already gone is no error.
+    const pid_t grupo = pid_t(proceso_->processId());
+    if (grupo > 0)
+        kill(-grupo, SIGKILL);
+    proceso_->kill();
+    proceso_->waitForFinished(5000);
+    OlvidarGrupo();
+}
+
+void TGestorCalculo::OlvidarGrupo(bool siempre)
+{
+    if (grupo_ <= 0 || (!siempre && proceso_ && proceso_->state() != QProcess::NotRunning))
+        return;
+    gruposejecucion::Olvidar(grupo_);
+    grupo_ = 0;
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
@@ -346,10 +393,8 @@ void TGestorCalculo::CerrarProceso()
     if (!proceso_)
         return;
     proceso_->disconnect(this);
-    if (proceso_->state() != QProcess::NotRunning) {
-        proceso_->kill();
-        proceso_->waitForFinished(5000);
-    }
+    TerminarGrupo();
+    OlvidarGrupo(true);
     proceso_->deleteLater();
     proceso_ = nullptr;
 }
@@ -402,6 +447,13 @@ void TGestorCalculo::ComprobarFinProceso()
     LeerSalidaConsola();
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
+    OlvidarGrupo();
+    // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
+    // first: the end waits for the batch's end.
+    if (canal_->Leyendo()) {
+        finPendiente_ = true;
+        return;
+    }
     // The solver may have ended before its last messages were read: they are read first.
     if (!Parado)
         canal_->LeerPendientes();
@@ -419,6 +471,9 @@ void TGestorCalculo::FinalizarCalculo()
     PonerTexto(4, Ahora());
     LeerSalidaConsola();
     PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
+    // A run that ended no longer waits for data.
+    if (esperaDatos_)
+        PonerTexto(5, "");
     Parado = true;
     pendiente_ = false;
     ActualizarVentanasGraficas();
@@ -434,10 +489,12 @@ void TGestorCalculo::Detener()
         pendiente_ = false;
         return;
     }
-    if (proceso_ && proceso_->state() != QProcess::NotRunning) {
-        proceso_->kill();
-        proceso_->waitForFinished(5000);
-    }
+    // A stopped run stays stopped: its end check ends with it.
+    temporizador_->stop();
+    finPendiente_ = false;
+    if (proceso_)
+        disconnect(proceso_, &QProcess::finished, this, nullptr);
+    TerminarGrupo();
     PonerTexto(4, Ahora());
     LeerSalidaConsola();
     Parado = true;

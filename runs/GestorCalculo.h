@@ -77,6 +77,8 @@ public:
     void AsignarPendiente(bool pendiente);
     void AsignarPrioridad(int clase);
     bool EstaCalculando() const { return !Parado; }
+    // True while the end check polls the run's process.
+    bool ComprobandoFin() const;
     bool TieneCurvasMonitorizadas() const;
 
     // Messages of the channel.
@@ -148,8 +150,14 @@ private:
     void PonerTexto(int columna, const std::string& texto);
     void PonerTextoQ(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
-    // Starts the child with the case path as its one argument, both as the file system's bytes.
+    // Starts the child with the case path as its one argument, both as the file system's bytes,
+    // as the leader of a session (and process group) of its own.
     bool ArrancarProceso();
+    // Ends the run's whole process group while its leader, the started process, is not yet
+    // reaped, and waits for the leader.
+    void TerminarGrupo();
+    // Forgets the run's group once its leader is reaped, or when its process goes.
+    void OlvidarGrupo(bool siempre = false);
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     void CerrarProceso();
@@ -182,6 +190,13 @@ private:
     int ultimoPorcentaje_ = 0;
     int imagen_ = kSinLanzar;
     int llamadasPrioridad_ = 0;
+    // The observations still say that the channel waits for the solver's data.
+    bool esperaDatos_ = false;
+    // The process group of the current start, remembered while its leader is not reaped.
+    pid_t grupo_ = 0;
+    // The process ended while a batch of messages was being applied: its end waits for the
+    // batch's end.
+    bool finPendiente_ = false;
     TLectorResMonitorizados lectorMedios_;
     // The row's texts that wait for the end of a batch or for the next screen refresh.
     bool enLote_ = false;

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,24 +40,69 @@ public:
     int marcas = 0;
 };
 
+// What the bytes ask for: a record to send on the current connection, or a new connection.
+struct stPaso {
+    enum { Registro, Conexion } tipo;
+    std::string registro;
+    bool colgarAnterior = false;
+};
+
+// The most connections one input opens.
+constexpr int kMaxConexiones = 100;
+
+// A client socket, not blocking, connected to the channel's path; -1 when the connection is
+// refused for good, -2 while the queue of connections waiting to be accepted is full.
+int Conectar(const std::string& ruta)
+{
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (s < 0)
+        return -1;
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    if (connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+        return s;
+    const bool lleno = errno == EAGAIN;
+    close(s);
+    return lleno ? -2 : -1;
+}
+
 } // namespace
 
+// The solver's side on the channel's own listening socket, as a run has it: connections
+// accepted and their peer judged, later connections replacing earlier ones (these left open or
+// hung up) and each earlier one read to its end first. Each 2-byte little-endian value v starts
+// a step: v % 9011 below 9001 is a record of that many of the bytes that follow (so that a
+// record may be longer than the largest message); 9001 to 9006 open a new connection (9005 and
+// 9006 hang up the earlier one first); 9007 anywhere makes the channel's root a process the
+// harness is outside of, so that every connection is refused; 9008 anywhere judges the peers
+// without the system's pidfds.
 int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
 {
     EntornoDesk entorno;
-    // The records the solver sends: each a 2-byte little-endian length (up to 9000, so that a
-    // record may be longer than the largest message) and as many of the bytes that follow.
-    std::vector<std::string> registros;
-    for (std::size_t i = 0; i + 1 < tamano && registros.size() < 4000;) {
-        const std::size_t largo = (std::size_t(datos[i]) | std::size_t(datos[i + 1]) << 8) % 9001;
+    std::vector<stPaso> pasos;
+    bool fuera = false, sinPidfd = false;
+    int conexiones = 1;
+    for (std::size_t i = 0; i + 1 < tamano && pasos.size() < 4000;) {
+        const std::size_t v = (std::size_t(datos[i]) | std::size_t(datos[i + 1]) << 8) % 9011;
         i += 2;
-        const std::size_t n = std::min(largo, tamano - i);
-        registros.emplace_back(reinterpret_cast<const char*>(datos + i), n);
-        i += n;
+        if (v < 9001) {
+            const std::size_t n = std::min(v, tamano - i);
+            pasos.push_back({stPaso::Registro, std::string(reinterpret_cast<const char*>(datos + i), n)});
+            i += n;
+        } else if (v <= 9006) {
+            if (conexiones++ < kMaxConexiones)
+                pasos.push_back({stPaso::Conexion, {}, v >= 9005});
+        } else if (v == 9007) {
+            fuera = true;
+        } else if (v == 9008) {
+            sinPidfd = true;
+        }
     }
-    int par[2];
-    if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, par) != 0)
-        return 0;
+    const TCanalMensajes::TPidfdPar sistema = TCanalMensajes::PidfdParSistema;
+    if (sinPidfd)
+        TCanalMensajes::PidfdParSistema = [](int) { return -1; };
+
     TReceptorMudo receptor;
     TDecodificadorMensajes decodificador(receptor);
     std::vector<std::string> recibidos;
@@ -62,28 +110,66 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
         recibidos.push_back(m);
         return decodificador.Aplicar(m);
     });
-    canal.AdoptarConexion(par[1]);
-    for (const std::string& r : registros) {
+    if (!canal.Crear()) {
+        TCanalMensajes::PidfdParSistema = sistema;
+        return 0;
+    }
+    const std::string ruta = canal.Ruta();
+    // A process id no process has: the harness is no descendant of it.
+    canal.AsignarProceso(fuera ? pid_t(0x7ffffff0) : getpid());
+
+    std::vector<int> clientes;
+    std::vector<std::string> enviados;
+    const auto abrir = [&] {
+        for (;;) {
+            const int s = Conectar(ruta);
+            if (s != -2)
+                return s;
+            canal.LeerPendientes();
+        }
+    };
+    int actual = abrir();
+    clientes.push_back(actual);
+    for (const stPaso& p : pasos) {
+        if (actual < 0)
+            break;
+        if (p.tipo == stPaso::Conexion) {
+            if (p.colgarAnterior) {
+                close(actual);
+                clientes.back() = -1;
+            }
+            actual = abrir();
+            clientes.push_back(actual);
+            continue;
+        }
         bool enviado = false;
-        while (!enviado && canal.Conectado()) {
-            enviado = send(par[0], r.data(), r.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0;
-            if (!enviado && errno != EAGAIN && errno != EWOULDBLOCK)
+        for (;;) {
+            enviado = send(actual, p.registro.data(), p.registro.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0;
+            if (enviado || (errno != EAGAIN && errno != EWOULDBLOCK))
                 break;
-            if (!enviado)
-                canal.LeerPendientes();
+            canal.LeerPendientes();
         }
         if (!enviado)
             break;
+        enviados.push_back(p.registro);
     }
-    close(par[0]);
-    for (int vuelta = 0; canal.Conectado() && vuelta < 100000; ++vuelta)
+    for (const int s : clientes)
+        if (s >= 0)
+            close(s);
+    // Each call takes at most the queue of connections waiting, and reads what they hold.
+    for (std::size_t vuelta = 0; vuelta < clientes.size() / TCanalMensajes::kCola + 3; ++vuelta)
         canal.LeerPendientes();
-    Comprobar(!canal.Conectado(), "the peer's hang-up was not seen");
+    Comprobar(!canal.Conectado(), "the peers' hang-up was not seen");
+    TCanalMensajes::PidfdParSistema = sistema;
 
-    // What had to arrive: every record in messages of at most the largest size, an empty record
-    // as an empty message, up to the end of the run.
+    if (fuera) {
+        Comprobar(recibidos.empty(), "a peer outside the root was heard");
+        return 0;
+    }
+    // What had to arrive: every record, connection after connection, in messages of at most
+    // the largest size, an empty record as an empty message, up to the end of the run.
     std::vector<std::string> esperados;
-    for (const std::string& r : registros)
+    for (const std::string& r : enviados)
         for (std::size_t desde = 0; desde < r.size() || desde == 0; desde += TCanalMensajes::kTamMensaje)
             esperados.push_back(r.substr(desde, TCanalMensajes::kTamMensaje));
     if (decodificador.Terminado()) {

@@ -58,9 +58,10 @@ int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
 // A monitored mean result file as the solver grows it, piece by piece (cut rows among them),
 // read by the run's incremental reader, whose curves must match a whole reading's.
 int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano);
-// Records of any length, empty ones included, sent on a message socket and read by the run's
-// channel into the message decoder: every record arrives, cut into messages of the largest
-// size, and the peer's hang-up is seen.
+// Records of any length, empty ones included, sent on connections to a run's channel, later
+// ones replacing earlier ones, and read into the message decoder: every record of a heard peer
+// arrives, connection after connection, cut into messages of the largest size, none of a peer
+// refused, and the peers' hang-up is seen.
 int CanalMensajes(const std::uint8_t* datos, std::size_t tamano);
 // The solver's console output drained into a run with and without an output file.
 int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano);

@@ -8,10 +8,15 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScriptedUiDriver.h"
@@ -58,17 +63,79 @@ protected:
         QFile f(QString::fromStdString(ruta));
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<none>");
     }
-    // Runs the event loop until the condition holds; false when the limit passed first.
-    static bool Esperar(const std::function<bool()>& condicion, int limiteMs = 20000)
+    // Takes a step at a time until the condition holds; false when the limit passed first.
+    static bool Repetir(const std::function<bool()>& condicion, int limiteMs, const std::function<void()>& paso)
     {
         QElapsedTimer reloj;
         reloj.start();
         while (!condicion()) {
             if (reloj.elapsed() > limiteMs)
                 return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            paso();
         }
         return true;
+    }
+    // Runs the event loop until the condition holds; false when the limit passed first.
+    static bool Esperar(const std::function<bool()>& condicion, int limiteMs = 20000)
+    {
+        return Repetir(condicion, limiteMs, [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
+    }
+    // Holds the GUI thread, with no event handled, until the condition holds; false when the
+    // limit passed first. What the window would have done meanwhile waits.
+    static bool Retener(const std::function<bool()>& condicion, int limiteMs = 20000)
+    {
+        return Repetir(condicion, limiteMs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+    }
+    // The state letter of a process from /proc ('\0' when there is none).
+    static char Estado(pid_t proceso, pid_t* grupo = nullptr)
+    {
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
+        std::FILE* f = std::fopen(ruta, "r");
+        if (!f)
+            return '\0';
+        char texto[512] = {};
+        const std::size_t n = std::fread(texto, 1, sizeof texto - 1, f);
+        std::fclose(f);
+        const std::string linea(texto, n);
+        const std::size_t cierre = linea.rfind(')');
+        char estado = '\0';
+        int padre = 0, g = 0;
+        if (cierre == std::string::npos || std::sscanf(linea.c_str() + cierre + 1, " %c %d %d", &estado, &padre, &g) != 3)
+            return '\0';
+        if (grupo)
+            *grupo = pid_t(g);
+        return estado;
+    }
+    // True once a process has ended: it is gone or a zombie.
+    static bool Acabado(pid_t proceso)
+    {
+        const char e = Estado(proceso);
+        return e == '\0' || e == 'Z' || e == 'X';
+    }
+    // The processes of a process group that have not ended, by their group as /proc gives it.
+    static int VivosDelGrupo(pid_t grupo)
+    {
+        int vivos = 0;
+        DIR* d = opendir("/proc");
+        while (dirent* e = d ? readdir(d) : nullptr) {
+            char* fin = nullptr;
+            const long pid = std::strtol(e->d_name, &fin, 10);
+            pid_t g = 0;
+            if (pid > 0 && *fin == '\0' && !Acabado(pid_t(pid)) && Estado(pid_t(pid), &g) && g == grupo)
+                ++vivos;
+        }
+        if (d)
+            closedir(d);
+        return vivos;
+    }
+    // An executable shell script with these lines after its first.
+    std::string Guion(const std::string& nombre, const std::string& lineas)
+    {
+        const std::string ruta = dir.filePath(QString::fromStdString(nombre)).toStdString();
+        Escribir(ruta, "#!/bin/sh\n" + lineas);
+        QFile::setPermissions(QString::fromStdString(ruta), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        return ruta;
     }
     TGestorCalculo* Fila(int i) const { return ventana->Gestor(i); }
     std::string Texto(int fila, int columna) const

@@ -1,8 +1,12 @@
+#include <chrono>
+#include <csignal>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 #include "EjecucionesFixture.h"
 #include "runs/CanalMensajes.h"
@@ -116,26 +120,199 @@ TEST_F(EjecucionesFixture, EmptyMessageDoesNotEndTheChannel)
     EXPECT_EQ(g->UltimoPorcentaje(), 100);
 }
 
+namespace {
+
+// The system's pidfds taken away for one test, or left as they are.
+class Pidfds {
+public:
+    explicit Pidfds(bool hay)
+        : anterior_(hay ? TCanalMensajes::PidfdParSistema
+                        : std::exchange(TCanalMensajes::PidfdParSistema, [](int) { return -1; }))
+    {
+    }
+    ~Pidfds() { TCanalMensajes::PidfdParSistema = anterior_; }
+
+private:
+    TCanalMensajes::TPidfdPar anterior_;
+};
+
+// A client socket connected to a path; -1 when it cannot be.
+int Conectar(const std::string& ruta)
+{
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+        return s;
+    if (s >= 0)
+        close(s);
+    return -1;
+}
+
+} // namespace
+
 // Who is heard: the started solver and its descendants (a wrapper that does not exec it), and
 // a later connection of theirs in place of the earlier one.
 TEST_F(EjecucionesFixture, SolverAndItsDescendantsAreHeard)
 {
-    const std::string envoltorio = dir.filePath("envoltorio.sh").toStdString();
-    Escribir(envoltorio, "#!/bin/sh\n\"" + kSolver + "\" \"$1\"\necho fin\n");
-    QFile::setPermissions(QString::fromStdString(envoltorio), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     struct stCaso {
-        std::string exe;
         std::vector<std::string> guion;
     } casos[] = {
-        {envoltorio, {"connect", "progress 100", "send TERMINAR"}},
-        {kSolver, {"connect-child", "connect", "message propio", "progress 100", "send TERMINAR"}},
-        {kSolver, {"connect", "message uno", "connect", "progress 100", "send TERMINAR", "hang"}},
+        {{"connect-child", "connect", "message propio", "progress 100", "send TERMINAR"}},
+        {{"connect", "message uno", "connect", "progress 100", "send TERMINAR", "hang"}},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
-        ventana->AddEjecucion(casos[i].exe, Caso("d" + std::to_string(i) + ".VETRA", casos[i].guion), "");
+        ventana->AddEjecucion(exe, Caso("d" + std::to_string(i) + ".VETRA", casos[i].guion), "");
         Fila(int(i))->Lanzar();
         ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
         EXPECT_EQ(Fila(int(i))->Imagen(), TGestorCalculo::kCompleto) << i;
+    }
+}
+
+// A solver that reports and ends before the window looks at its connection is heard, wrapped or
+// not, with the system's pidfds and without: the window is held until the solver has exited, so
+// that its records wait on a connection whose peer is gone (and, wrapped, reaped).
+TEST_F(EjecucionesFixture, SolverThatEndsBeforeTheWindowLooksIsHeard)
+{
+    const std::string sale = Guion("sale.sh", "\"" + kSolver + "\" \"$1\"\n: > \"$1.fin\"\n");
+    const std::string queda = Guion("queda.sh", "\"" + kSolver + "\" \"$1\"\n: > \"$1.fin\"\nexec sleep 600\n");
+    int n = 0;
+    for (const bool pidfd : {true, false}) {
+        Pidfds sistema(pidfd);
+        for (const std::string& programa : {kSolver, sale, queda}) {
+            const std::string caso = Caso("h" + std::to_string(n) + ".VETRA", {"connect", "progress 100", "send TERMINAR"});
+            ventana->AddEjecucion(programa, caso, "");
+            TGestorCalculo* g = Fila(n);
+            g->Lanzar();
+            const pid_t hijo = pid_t(g->PidHijo());
+            ASSERT_TRUE(Retener([&] {
+                return programa == kSolver ? Acabado(hijo) : QFile::exists(QString::fromStdString(caso + ".fin"));
+            })) << programa;
+            ASSERT_TRUE(Esperar([&] { return Terminada(n); })) << programa << " " << pidfd;
+            EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << programa << " " << pidfd;
+            ++n;
+        }
+    }
+}
+
+// The rule a peer is judged by, on real processes: with a live peer the walk of its parents
+// decides; a peer that has ended is heard; nobody is heard before the root is known. Without
+// the system's pidfds the same, except that a peer that ended but is not yet reaped still holds
+// its id and is judged by its parents there.
+TEST_F(EjecucionesFixture, PeerRule)
+{
+    const std::string ruta = QFile::encodeName(dir.filePath("s")).toStdString();
+    const int escucha = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    ASSERT_EQ(bind(escucha, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)), 0);
+    ASSERT_EQ(listen(escucha, 4), 0);
+    // A live process that is no parent of this one's children: the root they are outside of.
+    const pid_t ajena = fork();
+    if (ajena == 0) {
+        for (;;)
+            pause();
+    }
+    enum TPar { kVivo, kAcabado, kZombi };
+    struct stCaso {
+        const char* nombre;
+        pid_t raiz;
+        TPar par;
+        bool conPidfd, sinPidfd;
+    } casos[] = {
+        {"own, live", getpid(), kVivo, true, true},
+        {"own, ended", getpid(), kAcabado, true, true},
+        {"own, not yet reaped", getpid(), kZombi, true, true},
+        {"outside, live", ajena, kVivo, false, false},
+        {"outside, ended", ajena, kAcabado, true, true},
+        {"outside, not yet reaped", ajena, kZombi, true, false},
+        {"no root yet", 0, kVivo, false, false},
+    };
+    for (const stCaso& c : casos) {
+        for (const bool pidfd : {true, false}) {
+            Pidfds sistema(pidfd);
+            const pid_t par = fork();
+            if (par == 0) {
+                const int s = Conectar(ruta);
+                if (c.par == kVivo)
+                    for (;;)
+                        pause();
+                _exit(s >= 0 ? 0 : 1);
+            }
+            const int s = accept4(escucha, nullptr, nullptr, SOCK_CLOEXEC);
+            ASSERT_GE(s, 0);
+            if (c.par == kAcabado) {
+                waitpid(par, nullptr, 0);
+            } else if (c.par == kZombi) {
+                siginfo_t info{};
+                waitid(P_PID, id_t(par), &info, WEXITED | WNOWAIT);
+            }
+            EXPECT_EQ(TCanalMensajes::Admitir(s, c.raiz), pidfd ? c.conPidfd : c.sinPidfd)
+                << c.nombre << (pidfd ? "" : ", without pidfds");
+            close(s);
+            if (c.par != kAcabado) {
+                kill(par, SIGKILL);
+                waitpid(par, nullptr, 0);
+            }
+        }
+    }
+    kill(ajena, SIGKILL);
+    waitpid(ajena, nullptr, 0);
+    close(escucha);
+}
+
+// A later connection waits until the earlier one has said all it queued or hung up, however
+// many batches that takes: every record arrives, connection after connection, in order, and an
+// earlier connection is closed once read.
+TEST_F(EjecucionesFixture, EarlierConnectionIsReadToItsEnd)
+{
+    std::vector<std::string> recibidos;
+    TCanalMensajes canal([&](const std::string& m) {
+        recibidos.push_back(m);
+        // Each message takes longer than a batch may, so that each batch reads one.
+        const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(TCanalMensajes::kTiempoLoteMs + 1);
+        while (std::chrono::steady_clock::now() < hasta) {
+        }
+        return true;
+    });
+    ASSERT_TRUE(canal.Crear());
+    canal.AsignarProceso(getpid());
+    struct stCaso {
+        int conexiones;
+        bool cuelgan;
+    } casos[] = {{2, false}, {2, true}, {3, false}};
+    for (const stCaso& c : casos) {
+        recibidos.clear();
+        std::vector<int> clientes;
+        std::vector<std::string> esperados;
+        for (int k = 0; k < c.conexiones; ++k) {
+            const int s = Conectar(canal.Ruta());
+            ASSERT_GE(s, 0);
+            clientes.push_back(s);
+            for (int r = 0; r < 10; ++r) {
+                esperados.push_back(std::to_string(k) + "-" + std::to_string(r));
+                ASSERT_EQ(send(s, esperados.back().data(), esperados.back().size(), MSG_NOSIGNAL),
+                          ssize_t(esperados.back().size()));
+            }
+            if (c.cuelgan && k + 1 < c.conexiones) {
+                close(s);
+                clientes.back() = -1;
+            }
+        }
+        ASSERT_TRUE(Esperar([&] { return recibidos.size() >= esperados.size(); }))
+            << c.conexiones << " " << c.cuelgan << ": " << recibidos.size() << " arrived";
+        EXPECT_EQ(recibidos, esperados) << c.conexiones << " " << c.cuelgan;
+        for (int k = 0; k + 1 < c.conexiones; ++k)
+            if (clientes[std::size_t(k)] >= 0) {
+                EXPECT_LT(send(clientes[std::size_t(k)], "x", 1, MSG_NOSIGNAL), 0) << k << ": still open";
+            }
+        for (const int s : clientes)
+            if (s >= 0)
+                close(s);
+        // The last connection's hang-up is seen before the next case connects.
+        ASSERT_TRUE(Esperar([&] { return !canal.Conectado(); }));
     }
 }
 
@@ -229,6 +406,23 @@ private:
     QByteArray antes_;
 };
 
+// The folder at one path taken for another user's, whatever user runs the tests.
+class Ajena {
+public:
+    explicit Ajena(std::string carpeta)
+        : anterior_(std::exchange(TCanalMensajes::PropietarioSistema,
+                                  [carpeta, previo = TCanalMensajes::PropietarioSistema](const std::string& c,
+                                                                                          const struct stat& st) {
+                                      return c == carpeta ? uid_t(st.st_uid + 1) : previo(c, st);
+                                  }))
+    {
+    }
+    ~Ajena() { TCanalMensajes::PropietarioSistema = anterior_; }
+
+private:
+    TCanalMensajes::TPropietario anterior_;
+};
+
 bool Privada(const std::string& carpeta)
 {
     struct stat st{};
@@ -239,8 +433,8 @@ bool Privada(const std::string& carpeta)
 } // namespace
 
 // Where the sockets go: the user's runtime folder or a folder of the user's in the temporary
-// folder, each closed to others; a link there, another's folder or a path too long for a socket
-// is not used, and a fresh private folder takes its place.
+// folder, each closed to others; a link there, another user's folder or a path too long for a
+// socket is not used, and a fresh private folder takes its place.
 TEST_F(EjecucionesFixture, SocketFolderIsAlwaysPrivate)
 {
     const std::string base = QFile::encodeName(dir.path()).toStdString();
@@ -258,8 +452,11 @@ TEST_F(EjecucionesFixture, SocketFolderIsAlwaysPrivate)
         std::string tmp;
         std::string carpeta;  // the folder given, or the start of a fresh one's name
         bool fresca;
+        std::string ajena = "";  // a folder that belongs to another user
     } casos[] = {
         {base + "/loose", base, base + "/loose/quarix", false},
+        {base + "/loose", base, base + "/quarix-" + uid, false, base + "/loose/quarix"},
+        {"", base, base + "/quarix-", true, base + "/quarix-" + uid},
         {"", base, base + "/quarix-" + uid, false},
         {base + "/runtime", base, base + "/quarix-" + uid, false},
         {"", base + "/elsewhere", base + "/elsewhere/quarix-", true},
@@ -268,6 +465,7 @@ TEST_F(EjecucionesFixture, SocketFolderIsAlwaysPrivate)
     for (const stCaso& c : casos) {
         Variable xdg("XDG_RUNTIME_DIR", c.runtime.empty() ? nullptr : c.runtime.c_str());
         Variable tmp("TMPDIR", c.tmp.c_str());
+        Ajena otro(c.ajena);
         bool fresca = false;
         const std::string carpeta = TCanalMensajes::CarpetaSockets(nullptr, &fresca);
         EXPECT_EQ(carpeta.substr(0, c.carpeta.size()), c.carpeta) << c.runtime << " " << c.tmp;

@@ -80,6 +80,8 @@ int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& cap
     const std::string leido = platform::TextWithPlainPaths(text);
     boxes.push_back({leido, caption, flags});
     Shown(leido, !boxAnswers_.empty());
+    if (whileBoxShown)
+        whileBoxShown();
     if (!boxAnswers_.empty()) {
         const int answer = boxAnswers_.front();
         boxAnswers_.pop_front();

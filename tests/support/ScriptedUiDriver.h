@@ -57,6 +57,9 @@ public:
     // printer (orientation, ...). An unscripted set-up is cancelled.
     void AnswerPrinterSetup(bool accepted, std::function<void(QPrinter*)> settings = {});
 
+    // Runs while each message box is shown, as the event loop runs under a real modal box.
+    std::function<void()> whileBoxShown;
+
     std::vector<ShownBox> boxes;
     std::vector<std::string> messages;      // ShowMessage texts
     std::vector<std::string> dialogs;       // class names of dialogs shown modally

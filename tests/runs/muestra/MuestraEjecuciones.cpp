@@ -2,7 +2,8 @@
 // running that feeds a monitored curve in a graph window, one queued; the running one's console
 // is shown. Three more start a little later: one through a wrapper script that does not exec the
 // solver (an empty observation, then its progress to 100 %), one that sends 200,000 messages,
-// and one that waits to be killed from outside (its process id is printed). With the argument
+// one that waits to be killed from outside (its process id is printed), and a wrapped one whose
+// solver never ends, to stop (its process group is printed). With the argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
 #include <QApplication>
 #include <QDir>
@@ -99,15 +100,17 @@ int main(int argc, char** argv)
     ventana->AddEjecucion(envoltorio, Caso(sandbox, "wrapped.VETRA", progreso), "");
     ventana->AddEjecucion(exe, Caso(sandbox, "flood.VETRA", "connect\nsleep 9000\nburst 100000\nprogress 100\nsend TERMINAR\n"), "");
     ventana->AddEjecucion(exe, Caso(sandbox, "victim.VETRA", "connect\nprogress 30\nhang\n"), "");
+    ventana->AddEjecucion(envoltorio, Caso(sandbox, "endless.VETRA", "connect\nprogress 25\nhang\n"), "");
 
     ventana->Gestor(0)->Lanzar();
     QTimer::singleShot(1500, [ventana, corriendo] {
         ventana->Seleccionar(1);
         corriendo->Lanzar();
         ventana->Gestor(2)->AsignarPendiente(true);
-        for (int i = 3; i < 6; ++i)
+        for (int i = 3; i < 7; ++i)
             ventana->Gestor(i)->Lanzar();
         std::printf("victim %lld\n", (long long)ventana->Gestor(5)->PidHijo());
+        std::printf("endless group %lld\n", (long long)ventana->Gestor(6)->PidHijo());
         std::fflush(stdout);
     });
     return app.exec();

@@ -1,0 +1,156 @@
+// How runs end: stopped or closed, the whole run goes; ended, the row says so at once.
+#include <csignal>
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "EjecucionesFixture.h"
+#include "platform/Messages.h"
+#include "runs/GruposEjecucion.h"
+
+using testsupport::EjecucionesFixture;
+using testsupport::kSolver;
+
+// Stop, stop all and closing the window end the whole run, not only the process started: here
+// a wrapper that does not exec the solver, whose solver never ends. No process of the run's
+// group is left, and a stopped run stays stopped: its end check ends with it.
+TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
+{
+    const std::string envoltorio = Guion("envoltorio.sh", "\"" + kSolver + "\" \"$@\"\necho fin\n");
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    enum TAccion { kDetener, kPararTodo, kCerrar };
+    for (const TAccion accion : {kDetener, kPararTodo, kCerrar}) {
+        ventana->AddEjecucion(envoltorio, Caso("g" + std::to_string(accion) + ".VETRA", {"connect", "progress 10", "hang"}),
+                              "");
+        const int fila = ventana->Filas() - 1;
+        TGestorCalculo* g = Fila(fila);
+        g->Lanzar();
+        const pid_t grupo = pid_t(g->PidHijo());
+        ASSERT_TRUE(Esperar([&] { return g->UltimoPorcentaje() == 10 && VivosDelGrupo(grupo) == 2; }))
+            << accion << ": the wrapper and its solver run in the run's own group";
+        if (accion == kDetener) {
+            ventana->Seleccionar(fila);
+            ventana->mnuDetenerCalculoClick();
+        } else if (accion == kPararTodo) {
+            ventana->cmdPararTodoClick();
+        } else {
+            delete ventana;
+            ventana = nullptr;
+        }
+        if (accion != kCerrar) {
+            EXPECT_FALSE(g->EstaCalculando()) << accion;
+            EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << accion;
+            EXPECT_FALSE(g->ComprobandoFin()) << accion << ": the end check ends with the run";
+            EXPECT_EQ(Texto(fila, obs), "") << accion;
+        }
+        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << accion << ": the solver was left running";
+    }
+}
+
+// A run's row agrees with how it ended as soon as it ends: after its TERMINAR the row no longer
+// waits for data, and its process's end is seen when it comes, not at the next poll (which here
+// would come after an hour).
+TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
+{
+    TfrmControlEjecuciones v(nullptr, &exe, 3600000);
+    const std::string completado = platform::LoadStr(10867);
+    struct stCaso {
+        std::vector<std::string> guion;
+        int imagen;
+        std::string observaciones;
+    } casos[] = {
+        {{"connect", "progress 100", "send TERMINAR", "hang"}, TGestorCalculo::kCompleto, ""},
+        {{"connect", "progress 100", "send TERMINAR"}, TGestorCalculo::kCompleto, completado},
+        {{"connect", "progress 50", "exit 0"}, TGestorCalculo::kIncompleto, completado},
+        {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        v.AddEjecucion(exe, Caso("f" + std::to_string(i) + ".VETRA", casos[i].guion), "");
+        TGestorCalculo* g = v.Gestor(int(i));
+        const auto observaciones = [&] {
+            g->MostrarTextosPendientes();
+            return v.ListView1->topLevelItem(int(i))->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
+        };
+        g->Lanzar();
+        EXPECT_EQ(observaciones(), platform::LoadStr(10865)) << i;
+        ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && observaciones() == casos[i].observaciones; }))
+            << i << ": " << observaciones();
+        EXPECT_EQ(g->Imagen(), casos[i].imagen) << i;
+    }
+}
+
+// A process that ends while a message of a batch shows a box (whose event loop runs) does not end
+// the run under the batch: the messages after the box are applied first, and the run ends as they
+// say, its process's end shown after them.
+TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
+{
+    ventana->AddEjecucion(exe,
+                          Caso("x.VETRA", {"connect", "med-header A B", "send CABECERARESMEDIOSACTUALIZADA",
+                                           "progress 100", "send TERMINAR", "hang"}),
+                          "");
+    TGestorCalculo* g = Fila(0);
+    // A monitored curve whose column the new header lacks: the header's message shows a box.
+    auto curva = std::make_unique<TCurva>();
+    curva->NombreX = "A";
+    curva->NombreY = "C";
+    curva->AsignarGestorCalculo(g);
+    g->ResMediosMonitorizados.Curvas.push_back(curva.get());
+    ui->ExpectBoxStartingWith(platform::LoadStr(10861) + "C");
+    pid_t hijo = 0;
+    ui->whileBoxShown = [&] {
+        // The solver is ended meanwhile, and its end is handled while the box shows.
+        kill(hijo, SIGKILL);
+        Esperar([&] { return Estado(hijo) == '\0'; });
+    };
+    g->Lanzar();
+    hijo = pid_t(g->PidHijo());
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    EXPECT_TRUE(Esperar([&] {
+        return Texto(0, TfrmControlEjecuciones::kColObservaciones) == TGestorCalculo::TextoFinProceso(true, SIGKILL);
+    })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
+    ui->whileBoxShown = nullptr;
+}
+
+// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill) ends the runs it
+// still runs first, each a session the terminal's signals no longer reach, then ends itself as
+// the signal would have. Here a forked program with one run: a leader and a process it started.
+TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
+{
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        const pid_t programa = fork();
+        if (programa == 0) {
+            int listo[2];
+            if (pipe(listo) != 0)
+                _exit(2);
+            const pid_t lider = fork();
+            if (lider == 0) {
+                setsid();
+                if (fork() == 0)
+                    for (;;)
+                        pause();
+                (void)!write(listo[1], "x", 1);
+                for (;;)
+                    pause();
+            }
+            char c;
+            (void)!read(listo[0], &c, 1);
+            (void)!write(tubo[1], &lider, sizeof lider);
+            signal(senal, SIG_DFL);
+            gruposejecucion::Recordar(lider);
+            raise(senal);
+            _exit(0);
+        }
+        close(tubo[1]);
+        pid_t grupo = 0;
+        ASSERT_EQ(read(tubo[0], &grupo, sizeof grupo), ssize_t(sizeof grupo)) << senal;
+        close(tubo[0]);
+        int estado = 0;
+        waitpid(programa, &estado, 0);
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << senal << " " << estado;
+        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << senal << ": the run was left running";
+        kill(-grupo, SIGKILL);
+    }
+}
