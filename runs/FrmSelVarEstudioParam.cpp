@@ -25,6 +25,9 @@ TfrmSelVarEstudioParam::TfrmSelVarEstudioParam(QWidget* propietario, const std::
     sgSeleccion = new TAdvStringGrid(this);
     sgSeleccion->SetDefaultRowHeight(21);
     sgSeleccion->SetOptions(TAdvStringGrid::goEditing | TAdvStringGrid::goTabs);
+    // The columns fill the dialog's width: when the rows scroll, they give up the bar's room
+    // rather than hide the last column's header under it.
+    sgSeleccion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     principal->addWidget(sgSeleccion->Contenedor(), 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();

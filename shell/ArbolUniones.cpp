@@ -78,6 +78,14 @@ TUnionADepositoBase* TArbolUniones::Union(QTreeWidgetItem* item) const
 bool TArbolUniones::EsTipo(QTreeWidgetItem* item) const { return tipos_.count(item) > 0; }
 bool TArbolUniones::EsUnion(QTreeWidgetItem* item) const { return Union(item) && !EsTipo(item); }
 
+QTreeWidgetItem* TArbolUniones::Item(const TUnionADepositoBase* u, bool tipo) const
+{
+    for (const auto& [item, union_] : uniones_)
+        if (union_ == u && (tipos_.count(item) > 0) == tipo)
+            return item;
+    return nullptr;
+}
+
 void TArbolUniones::Vaciar(QTreeWidget* arbol)
 {
     arbol->clear();

@@ -32,6 +32,9 @@ public:
     TUnionADepositoBase* Union(QTreeWidgetItem* item) const;
     bool EsTipo(QTreeWidgetItem* item) const;
     bool EsUnion(QTreeWidgetItem* item) const;
+    // The item that carries the connection as a type item (tipo) or as its own item; nullptr
+    // when the tree has none.
+    QTreeWidgetItem* Item(const TUnionADepositoBase* u, bool tipo) const;
     void Vaciar(QTreeWidget* arbol);
     // The editing of an item through the desk: a type item's connection in its data dialog,
     // and when that is accepted every connection of the type takes its data; a connection
@@ -40,6 +43,6 @@ public:
     bool Editar(TfrmDesk& desk, QTreeWidgetItem* item, QWidget* ventana) const;
 
 private:
-    std::map<const QTreeWidgetItem*, TUnionADepositoBase*> uniones_;
-    std::map<const QTreeWidgetItem*, bool> tipos_;
+    std::map<QTreeWidgetItem*, TUnionADepositoBase*> uniones_;
+    std::map<QTreeWidgetItem*, bool> tipos_;
 };

@@ -50,15 +50,17 @@ TfrmBiblioteca::TfrmBiblioteca(TfrmDesk* desk, bool* aceptado, TUnionADepositoBa
     layout->addLayout(botones);
 
     LlenarArbol();
-    TreeView1Click();
-    // The dialog opens with nothing chosen (OK and Data... stay enabled when the list is not
-    // empty).
-    {
-        const QSignalBlocker bloqueo(TreeView1);
-        TreeView1->setCurrentItem(nullptr);
-        TreeView1->clearSelection();
-    }
+    // The dialog opens with nothing chosen: OK and Data... wait for a choice.
+    Elegir(nullptr);
     FijarVentanaCentrada(this, QSize(260, 380), false);
+}
+
+void TfrmBiblioteca::Elegir(QTreeWidgetItem* item)
+{
+    TreeView1->setCurrentItem(item);
+    if (!item)
+        TreeView1->clearSelection();
+    TreeView1Click();
 }
 
 void TfrmBiblioteca::LlenarArbol()
@@ -84,12 +86,19 @@ void TfrmBiblioteca::TreeView1Click()
 
 void TfrmBiblioteca::cmdCambiarDatosClick() { TreeView1DblClick(); }
 
+// The rebuilt list keeps the user's choice: the item that carries the edited connection in
+// the same role (a type item stays with its type when the type took new data; a connection
+// edited alone has a type of its own and is found under it), so that OK copies what was chosen.
 void TfrmBiblioteca::TreeView1DblClick()
 {
-    if (!uniones_.Union(TreeView1->currentItem()))
+    QTreeWidgetItem* elegido = TreeView1->currentItem();
+    TUnionADepositoBase* u = uniones_.Union(elegido);
+    if (!u)
         return;
-    uniones_.Editar(*desk_, TreeView1->currentItem(), this);
+    const bool tipo = uniones_.EsTipo(elegido);
+    uniones_.Editar(*desk_, elegido, this);
     LlenarArbol();
+    Elegir(uniones_.Item(u, tipo));
 }
 
 void TfrmBiblioteca::cmdAceptarClick()

@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TfrmDesk;
 class TUnionADepositoBase;
 
@@ -23,7 +24,7 @@ public:
     // OK and Data... are enabled exactly when an item is selected.
     void TreeView1Click();
     // Data... and the double click: the selected type's or connection's data dialog, then the
-    // tree rebuilt.
+    // tree rebuilt with the same type or connection chosen.
     void TreeView1DblClick();
     void cmdCambiarDatosClick();
     void cmdAceptarClick();
@@ -31,6 +32,9 @@ public:
     const TArbolUniones& Uniones() const { return uniones_; }
 
 private:
+    // Makes the item current (nothing chosen for nullptr) and OK and Data... follow.
+    void Elegir(QTreeWidgetItem* item);
+
     TfrmDesk* desk_;
     bool* aceptado_;
     TUnionADepositoBase* pulsada_;

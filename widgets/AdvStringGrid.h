@@ -170,6 +170,9 @@ protected:
     // window stretched them), so that a layout asking the grid for its size gets a stable one.
     QSize viewportSizeHint() const override;
     void resizeEvent(QResizeEvent* event) override;
+    // The viewport narrows or widens as the vertical scroll bar comes and goes, without the
+    // grid itself being resized: the columns follow it too.
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;

@@ -347,6 +347,16 @@ void TAdvStringGrid::resizeEvent(QResizeEvent* event)
     ColocarEditores();
 }
 
+bool TAdvStringGrid::viewportEvent(QEvent* event)
+{
+    const bool hecho = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize) {
+        Estirar();
+        ColocarEditores();
+    }
+    return hecho;
+}
+
 void TAdvStringGrid::ColocarEditores()
 {
     if (!Dentro(col_, fila_))

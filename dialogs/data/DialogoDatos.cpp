@@ -89,6 +89,7 @@ void TfrmDatosBase::Disponer(QWidget* contenido)
     desplazable_->setFrameShape(QFrame::NoFrame);
     desplazable_->setWidgetResizable(true);
     desplazable_->setWidget(contenido);
+    contenido->installEventFilter(this);
     // The grids ask for the room of all their rows and columns, so that the dialog opens with
     // every row in view and no column cut by a scroll bar of their own.
     for (TAdvStringGrid* sg : contenido->findChildren<TAdvStringGrid*>())
@@ -104,7 +105,12 @@ QSize TfrmDatosBase::TamanoNecesario() const
     if (!desplazable_ || !desplazable_->widget())
         return sizeHint();
     QWidget* contenido = desplazable_->widget();
-    const QSize paginas = contenido->sizeHint().expandedTo(contenido->minimumSizeHint());
+    // A size the contents were given themselves (wide enough for the caption, say) counts as
+    // much as what their layout asks for: below it the pages scroll.
+    const QSize paginas = contenido->sizeHint()
+                              .expandedTo(contenido->minimumSizeHint())
+                              .expandedTo(contenido->minimumSize())
+                              .boundedTo(contenido->maximumSize());
     const QMargins m = layout()->contentsMargins();
     const int botones = std::max(cmdAceptar->sizeHint().height(), cmdCancelar->sizeHint().height());
     return {paginas.width() + m.left() + m.right(),
@@ -113,6 +119,45 @@ QSize TfrmDatosBase::TamanoNecesario() const
 
 // The size the pages need, within the screen's available area less the window's frame; the
 // pages scroll when they need more.
+QSize TfrmDatosBase::TamanoEnPantalla() const
+{
+    QSize tamano = TamanoNecesario();
+    const QScreen* pantalla = isVisible() ? screen()
+                              : parentWidget() ? parentWidget()->screen()
+                                               : QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const QSize disponible = TamanoDisponible(pantalla);
+        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        // Scrolling one way takes room for its bar the other way.
+        if (tamano.height() > disponible.height())
+            tamano.rwidth() += barra;
+        if (tamano.width() > disponible.width())
+            tamano.rheight() += barra;
+        tamano = tamano.boundedTo(disponible);
+    }
+    return tamano;
+}
+
+// The screen's available area less the window's frame.
+QSize TfrmDatosBase::TamanoDisponible(const QScreen* pantalla) const
+{
+    const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return pantalla->availableGeometry().size() - QSize(16, titulo + 16);
+}
+
+namespace {
+// The rectangle moved into the screen's available area as far as its size lets it.
+QRect EnPantalla(QRect lugar, const QScreen* pantalla)
+{
+    if (!pantalla)
+        return lugar;
+    const QRect disponible = pantalla->availableGeometry();
+    lugar.moveLeft(std::clamp(lugar.left(), disponible.left(), std::max(disponible.left(), disponible.right() - lugar.width())));
+    lugar.moveTop(std::clamp(lugar.top(), disponible.top(), std::max(disponible.top(), disponible.bottom() - lugar.height())));
+    return lugar;
+}
+} // namespace
+
 void TfrmDatosBase::AjustarTamano()
 {
     if (!desplazable_)
@@ -124,20 +169,39 @@ void TfrmDatosBase::AjustarTamano()
     for (QWidget* w : desplazable_->widget()->findChildren<QWidget*>())
         w->updateGeometry();
     layout()->activate();
-    QSize tamano = TamanoNecesario();
-    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (pantalla) {
-        const int titulo = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-        const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        const QSize disponible = pantalla->availableGeometry().size() - QSize(16, titulo + 16);
-        // Scrolling one way takes room for its bar the other way.
-        if (tamano.height() > disponible.height())
-            tamano.rwidth() += barra;
-        if (tamano.width() > disponible.width())
-            tamano.rheight() += barra;
-        tamano = tamano.boundedTo(disponible);
+    necesario_ = TamanoNecesario();
+    resize(TamanoEnPantalla());
+}
+
+// The pages ask for more room than before (a row added, a group shown): the dialog grows by as
+// much, up to what they need and within the screen, and stays on it. A dialog the user made
+// smaller stays that much smaller; one made larger grows only past its size.
+void TfrmDatosBase::Crecer()
+{
+    crecimientoPendiente_ = false;
+    if (!ajustado_ || !isVisible() || !desplazable_)
+        return;
+    if (QLayout* capas = desplazable_->widget()->layout())
+        capas->activate();
+    const QSize antes = necesario_;
+    necesario_ = TamanoNecesario();
+    const QSize aumento = (necesario_ - antes).expandedTo(QSize(0, 0));
+    if (aumento.isNull())
+        return;
+    const QSize tamano = size().expandedTo((size() + aumento).boundedTo(TamanoEnPantalla()));
+    if (tamano == size())
+        return;
+    setGeometry(EnPantalla(QRect(geometry().topLeft(), tamano), screen()));
+}
+
+bool TfrmDatosBase::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (desplazable_ && objeto == desplazable_->widget() && evento->type() == QEvent::LayoutRequest &&
+        !crecimientoPendiente_) {
+        crecimientoPendiente_ = true;
+        QMetaObject::invokeMethod(this, &TfrmDatosBase::Crecer, Qt::QueuedConnection);
     }
-    resize(tamano);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TfrmDatosBase::setVisible(bool visible)
@@ -159,12 +223,7 @@ void TfrmDatosBase::showEvent(QShowEvent* event)
     AjustarTamano();
     QRect lugar(QPoint(), size());
     lugar.moveCenter(parentWidget() ? parentWidget()->window()->geometry().center() : centro);
-    if (const QScreen* pantalla = screen()) {
-        const QRect disponible = pantalla->availableGeometry();
-        lugar.moveLeft(std::clamp(lugar.left(), disponible.left(), std::max(disponible.left(), disponible.right() - lugar.width())));
-        lugar.moveTop(std::clamp(lugar.top(), disponible.top(), std::max(disponible.top(), disponible.bottom() - lugar.height())));
-    }
-    move(lugar.topLeft());
+    move(EnPantalla(lugar, screen()).topLeft());
 }
 
 void TfrmDatosBase::VigilarElementos(std::vector<TObjeto*> elementos)

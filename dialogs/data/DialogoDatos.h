@@ -22,6 +22,7 @@
 
 class QBoxLayout;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class TObjeto;
 
@@ -38,7 +39,8 @@ public:
     // Esc and the close box act as Cancel.
     void reject() override;
     // The first time it is shown, the dialog takes the size its pages need, within the
-    // screen's available area.
+    // screen's available area; when they later ask for more (a row added, a group shown), it
+    // grows by as much.
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     // What the pages and the buttons need, whatever the screen.
@@ -70,11 +72,20 @@ protected:
 
     bool* Aceptado() const { return aceptado_; }
 
+    // The pages' requests for a new layout, which may ask for more room.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void AjustarTamano();
+    QSize TamanoEnPantalla() const;
+    QSize TamanoDisponible(const QScreen* pantalla) const;
+    void Crecer();
 
     QScrollArea* desplazable_ = nullptr;
     bool ajustado_ = false;
+    // What the pages needed when last measured, and whether a new measure is on its way.
+    QSize necesario_;
+    bool crecimientoPendiente_ = false;
     bool* aceptado_;
     TVarianteAceptacion variante_;
     std::vector<TAdvStringGrid*> rejillas_;

@@ -1,6 +1,7 @@
 // The frame every data and result-request dialog stands on, as a user meets it on a screen: OK
 // and Cancel from the keyboard, and a window that can be resized and opens at the size its
-// pages need, within the screen, with every header and label whole.
+// pages need, within the screen, with every header and label whole, and that grows as its
+// pages grow.
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -8,11 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "DialogosFixture.h"
+#include "TextosEnteros.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/FrmDefinirDatosMotor4T.h"
 #include "dialogs/data/FrmDefinirDatosTubo.h"
 #include "dialogs/data/FrmDefinirPerdidaPresion.h"
 #include "dialogs/results/FrmDefinirResMedios.h"
+#include "dialogs/results/FrmDefinirResTubo.h"
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/NodoPerdidaPresion.h"
@@ -79,21 +82,6 @@ TEST_F(MarcoDialogoTest, OkYCancelarDesdeElTeclado)
 
 bool Fijo(const QWidget* w) { return w->minimumSize() == w->maximumSize(); }
 
-// Every header and label of the dialog's grids shows its words whole: no column is narrower
-// than the widest word of its fixed cells.
-void PalabrasEnteras(QDialog* d)
-{
-    for (TAdvStringGrid* sg : d->findChildren<TAdvStringGrid*>())
-        for (int c = 0; c < sg->ColCount(); ++c)
-            for (int f = 0; f < sg->RowCount(); ++f) {
-                if (f >= sg->FixedRows() && c >= sg->FixedCols())
-                    continue;
-                for (const QString& palabra : platform::ToQ(sg->Cells(c, f)).split(' ', Qt::SkipEmptyParts))
-                    EXPECT_LE(sg->fontMetrics().horizontalAdvance(palabra) + 2, sg->ColWidth(c))
-                        << platform::FromQ(palabra) << " in column " << c;
-            }
-}
-
 // A dialog shown on the screen: resizable, at the size its pages need when the screen has room
 // for it and never larger than the screen, its headers whole, and its grids wider when it is.
 void ComprobarTamano(QDialog* d)
@@ -111,7 +99,7 @@ void ComprobarTamano(QDialog* d)
         EXPECT_EQ(d->size(), necesario);
     else
         EXPECT_TRUE(d->width() > disponible.width() * 3 / 4 || d->height() > disponible.height() * 3 / 4);
-    PalabrasEnteras(d);
+    EXPECT_EQ(testsupport::TextosCortados(d), std::vector<std::string>{});
     d->resize(d->size() + QSize(120, 60));
     QApplication::processEvents();
     for (TAdvStringGrid* sg : d->findChildren<TAdvStringGrid*>()) {
@@ -180,5 +168,40 @@ TEST_F(MarcoDialogoTest, UnDialogoAbreAlTamanoDeTodasSusPaginas)
     d.PageControl1->setCurrentWidget(d.tsCompAtmosferica);
     QApplication::processEvents();
     EXPECT_EQ(d.TamanoNecesario(), abierto);
+    d.close();
+}
+
+// A row added, or a group shown, makes the pages ask for more: the dialog grows by as much, so
+// that they show whole. A dialog the user made smaller stays as much smaller as it was.
+TEST_F(MarcoDialogoTest, UnDialogoCreceConSusPaginas)
+{
+    bool aceptado = false;
+    auto* t = new TTubo(desk, 300, 300, nullptr, nullptr);
+    TfrmDefinirResInstantTubo d(t, {}, &aceptado, nullptr);
+    auto asentar = [] {
+        for (int i = 0; i < 8; ++i)
+            QApplication::processEvents();
+    };
+    d.show();
+    asentar();
+    ASSERT_FALSE(d.gbVariables->isVisible()) << "no measuring point yet";
+    const QSize abierto = d.size();
+    d.cmdAddDistancia->click();
+    asentar();
+    ASSERT_TRUE(d.gbVariables->isVisible());
+    EXPECT_EQ(d.size(), d.TamanoNecesario());
+    EXPECT_GT(d.height(), abierto.height());
+    EXPECT_EQ(testsupport::TextosCortados(&d), std::vector<std::string>{});
+
+    const QSize menor = d.size() - QSize(40, 60);
+    d.resize(menor);
+    asentar();
+    const QSize antes = d.TamanoNecesario();
+    for (int i = 0; i < 25; ++i)
+        d.cmdAddDistancia->click();
+    asentar();
+    const QSize despues = d.TamanoNecesario();
+    ASSERT_GT(despues.height(), antes.height()) << "the distances grid asks for its rows";
+    EXPECT_EQ(d.size(), menor + (despues - antes)) << "grown by what the pages asked for more";
     d.close();
 }

@@ -128,6 +128,40 @@ TEST_F(AtajosTest, ZoomingOutAndBackInKeepsTheSamePointInView)
     }
 }
 
+// Each single zoom step keeps the network point under the view's middle (the keys) or under the
+// pointer (Ctrl+wheel) where it was: zooming out scales the point's pixels down by the step's
+// ratio, zooming back in (from the point the last step kept) scales them up by it. A step out
+// and back cannot show a fault that scales both ways by the inverse ratio; one step can.
+TEST_F(AtajosTest, EachZoomStepKeepsThePointUnderTheMiddleOrThePointer)
+{
+    QScrollBar* h = desk->scrFondo->horizontalScrollBar();
+    QScrollBar* v = desk->scrFondo->verticalScrollBar();
+    const QWidget* vista = desk->scrFondo->viewport();
+    auto punto = [&](QPoint enVista) {
+        const double f = desk->PorcentajeZoom / 100.0;
+        return QPointF((h->value() + enVista.x()) / f, (v->value() + enVista.y()) / f);
+    };
+    for (const bool conRueda : {false, true}) {
+        SCOPED_TRACE(conRueda ? "wheel" : "keys");
+        ASSERT_EQ(desk->PorcentajeZoom, 100);
+        h->setValue(700);
+        v->setValue(500);
+        auto lugar = [&] { return conRueda ? QPoint(300, 200) : QPoint(vista->width() / 2, vista->height() / 2); };
+        const QPointF antes = punto(lugar());
+        for (const int giro : {-120, 120}) {
+            if (conRueda)
+                Rueda(giro, Qt::ControlModifier, lugar());
+            else
+                Tecla(giro < 0 ? Qt::Key_Minus : Qt::Key_Plus);
+            SCOPED_TRACE(desk->PorcentajeZoom);
+            ASSERT_EQ(desk->PorcentajeZoom, giro < 0 ? 80 : 100);
+            const QPointF ahora = punto(lugar());
+            EXPECT_NEAR(ahora.x(), antes.x(), 2);
+            EXPECT_NEAR(ahora.y(), antes.y(), 2);
+        }
+    }
+}
+
 // A menu closed with Esc leaves the keyboard in the menu bar: the desk's keys still reach the
 // active desk, and no other.
 TEST_F(AtajosTest, DeskKeysReachTheActiveDeskAfterAMenuIsClosedWithEsc)

@@ -1,6 +1,8 @@
 // The object inspector and the data-copy dialog of "Associate to...".
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -266,8 +268,10 @@ TEST_F(AsociarTest, ClickedAndSelectedConnectionsOfItsKindTakeTheChosenData)
         const std::vector<std::string> esperado = {"Type1", "  1", "  3", "Type2", "  2", "Type3", "  4"};
         EXPECT_EQ(Lineas(d->TreeView1), esperado);
         EXPECT_EQ(d->TreeView1->currentItem(), nullptr);
-        EXPECT_TRUE(d->cmdCambiarDatos->isEnabled()) << "enabled as OK is, by the list it opened with";
+        EXPECT_FALSE(d->cmdCambiarDatos->isEnabled()) << "nothing chosen yet";
+        EXPECT_FALSE(d->cmdAceptar->isEnabled()) << "nothing chosen yet";
         d->TreeView1->setCurrentItem(d->TreeView1->topLevelItem(2));
+        EXPECT_TRUE(d->cmdCambiarDatos->isEnabled());
         EXPECT_TRUE(d->cmdAceptar->isEnabled());
         d->cmdAceptar->click();
         return int(mrOk);
@@ -318,12 +322,13 @@ TEST_F(AsociarTest, DataEditsTheChosenTypeAndTheListFollows)
         EXPECT_TRUE(d->cmdCambiarDatos->isEnabled());
         d->cmdCambiarDatos->click();
         EXPECT_EQ(Lineas(d->TreeView1), (std::vector<std::string>{"Type1", "  1", "Type2", "  2", "  3"}));
-        EXPECT_EQ(d->TreeView1->currentItem(), d->TreeView1->topLevelItem(0));
+        EXPECT_EQ(d->TreeView1->currentItem(), d->TreeView1->topLevelItem(1)) << "the chosen type stays chosen";
         // A double click on a connection edits it alone.
         ResponderValvula("55");
         d->TreeView1->setCurrentItem(Item(d->TreeView1, {"Type2", "3"}));
         d->TreeView1DblClick();
         EXPECT_EQ(Lineas(d->TreeView1), (std::vector<std::string>{"Type1", "  1", "Type2", "  2", "Type3", "  3"}));
+        EXPECT_EQ(d->TreeView1->currentItem(), Item(d->TreeView1, {"Type3", "3"})) << "found under its own type";
         d->cmdCancelar->click();
         return int(mrCancel);
     });
@@ -334,6 +339,74 @@ TEST_F(AsociarTest, DataEditsTheChosenTypeAndTheListFollows)
     EXPECT_NE(v2->IdTipo, v3->IdTipo);
     EXPECT_EQ(v1->IdTipo, 10) << "Cancel associates nothing";
     EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 2);
+}
+
+// OK after Data... copies the data of the type or connection that was chosen and edited, not
+// of the rebuilt list's first item: a type (its first valve's dialog, the whole type edited) and
+// a connection edited alone, by Data... and by a double click; a Data... cancelled keeps the
+// choice too.
+TEST_F(AsociarTest, OkAfterDataCopiesTheChosenAndEditedData)
+{
+    struct Caso {
+        std::vector<const char*> Ruta;
+        const char* Diametro;  // typed in the data dialog; nullptr cancels it
+        bool DobleClic;
+        float Esperado;
+    };
+    const Caso casos[] = {
+        {{"Type2"}, "50", false, 0.05f},
+        {{"Type2", "3"}, "55", true, 0.055f},
+        {{"Type2", "2"}, nullptr, false, 0.02f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Ruta.back());
+        desk = NuevoDesk();
+        deposito = new TDepositoVolCte(desk, 400, 300);
+        auto* v1 = Union<TValvula>(1, 10);
+        v1->Datos.Diametro = 0.01f;
+        for (std::int32_t n : {2, 3})
+            Union<TValvula>(n, 20)->Datos.Diametro = 0.02f;
+        ResponderValvula(c.Diametro);
+        TUnionADepositoBase* editada = nullptr;
+        Asociar(v1, [&](TfrmBiblioteca* d) {
+            d->TreeView1->setCurrentItem(Item(d->TreeView1, c.Ruta));
+            editada = d->Uniones().Union(d->TreeView1->currentItem());
+            if (c.DobleClic)
+                emit d->TreeView1->itemDoubleClicked(d->TreeView1->currentItem(), 0);
+            else
+                d->cmdCambiarDatos->click();
+            EXPECT_TRUE(d->cmdAceptar->isEnabled());
+            d->cmdAceptar->click();
+            return int(mrOk);
+        });
+        ASSERT_NE(editada, nullptr);
+        EXPECT_EQ(v1->Datos.Diametro, c.Esperado);
+        EXPECT_EQ(v1->IdTipo, editada->IdTipo);
+    }
+}
+
+// On the screen, with the keyboard in the list, nothing is chosen until the user chooses:
+// OK and Data... stay disabled.
+TEST_F(AsociarTest, OkAndDataWaitForAChoiceOnTheScreen)
+{
+    auto* v1 = Union<TValvula>(1, 10);
+    Union<TValvula>(2, 20);
+    Asociar(v1, [&](TfrmBiblioteca* d) {
+        d->show();
+        d->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(d));
+        d->TreeView1->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(d->TreeView1->currentItem(), nullptr);
+        EXPECT_FALSE(d->cmdAceptar->isEnabled());
+        EXPECT_FALSE(d->cmdCambiarDatos->isEnabled());
+        QTest::keyClick(d->TreeView1, Qt::Key_Down);
+        EXPECT_NE(d->TreeView1->currentItem(), nullptr);
+        EXPECT_TRUE(d->cmdAceptar->isEnabled());
+        EXPECT_TRUE(d->cmdCambiarDatos->isEnabled());
+        d->cmdCancelar->click();
+        return int(mrCancel);
+    });
 }
 
 } // namespace

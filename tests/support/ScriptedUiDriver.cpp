@@ -168,10 +168,12 @@ int ScriptedUiDriver::ShowModal(QDialog* dialog)
     const std::string name = dialog->metaObject()->className();
     dialogs.push_back(name);
     auto it = dialogHandlers_.find(name);
-    if (it == dialogHandlers_.end())
-        return platform::mrCancel;
-    return it->second(dialog);
+    if (it != dialogHandlers_.end())
+        return it->second(dialog);
+    return otherDialogs_ ? otherDialogs_(dialog) : platform::mrCancel;
 }
+
+void ScriptedUiDriver::OnOtherDialogs(std::function<int(QDialog*)> handler) { otherDialogs_ = std::move(handler); }
 
 void ScriptedUiDriver::ChooseMenuEntry(const std::string& name) { menuChoices_.push_back(name); }
 

@@ -1,9 +1,14 @@
 // Result-request dialogs on a real screen, over the program's main window:
 //   resultados_muestra venturi    the venturi's mean results, its three groups;
 //   resultados_muestra cilindro   the cylinder's instantaneous results, thirty boxes;
-//   resultados_muestra sensores   a pipe's sensor positions, two of them, the second shown.
+//   resultados_muestra sensores   a pipe's sensor positions, two of them, the second shown;
+//   resultados_muestra deposito   every result-request entry of a plenum's pop-up,
+//   resultados_muestra valvula    of a cylinder's inlet valve's,
+//   resultados_muestra tubo       of a pipe's, one dialog after the other as each is closed.
+// The last three print each entry's name as its dialog opens.
 #include "Muestra.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -12,9 +17,12 @@
 #include "dialogs/results/FrmDefinirResMedios.h"
 #include "dialogs/results/FrmDefinirSensoresTubo.h"
 #include "model/Cilindro.h"
+#include "model/DepositoVolCte.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
+#include "model/Valvula.h"
 #include "model/Venturi.h"
+#include "platform/ControlPanel.h"
 #include "shell/FrmDesk.h"
 
 namespace {
@@ -24,6 +32,17 @@ void Avisar(const char* nombre)
         std::printf("%s\n", nombre);
         std::fflush(stdout);
     });
+}
+
+// Chooses, one after the other, the entries of the element's pop-up that request results or
+// sensors, as a right click on the element would.
+void EntradasDeResultados(TfrmDesk* desk, TObjeto* o, std::initializer_list<const char*> entradas)
+{
+    for (const char* entrada : entradas) {
+        desk->pnlFondo->SetPopupComponent(o);
+        Avisar(entrada);
+        desk->Entrada(entrada)->trigger();
+    }
 }
 } // namespace
 
@@ -51,6 +70,23 @@ int main(int argc, char** argv)
             t->Sensores.push_back(p);
             Avisar("sensores");
             DefinirSensores(t, {}, desk);
+        } else if (escena == "deposito") {
+            auto* d = new TDepositoVolCte(desk, 400, 300);
+            EntradasDeResultados(desk, d,
+                                 {"mnuResMediosDepositoVolCteBase", "mnuResInstantDepositoVolCteBase",
+                                  "mnuDefinirSensoresDepositoVolCteBase", "mnuResEspacioTemporalesDepositoVolCteBase"});
+        } else if (escena == "valvula") {
+            auto* c = new TCilindro4T(desk, nullptr, 400, 300);
+            TUnionADepositoBase* v = c->CrearUnionADeposito(TValvula::kTipo, TUnionADepositoBase::kLadoDerecho,
+                                                            TUnionADepositoBase::kUbicacionAdmision);
+            EntradasDeResultados(desk, v,
+                                 {"mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+                                  "mnuResMediosUnionEntreDepositos", "mnuResInstantUnionEntreDepositos"});
+        } else if (escena == "tubo") {
+            auto* t = new TTubo(desk, 0, 0, new TNodoSimple(desk, 200, 300, 1), new TNodoSimple(desk, 350, 300, 1));
+            EntradasDeResultados(desk, t,
+                                 {"mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo",
+                                  "mnuResEspacioTemporalesTubo"});
         } else {
             auto* v = new TVenturi(desk, 400, 300);
             v->ObtenerResMedios = true;
