@@ -112,6 +112,10 @@ public:
 
     // Commits every cell; Modificado tells whether a main variable changed in this call.
     void RecoverData();
+    // The open line editor's text taken into its cell, as leaving the cell would: false when the
+    // cell refused it, and the user is to correct it there (the editor opens again on the cell,
+    // showing what the cell held) rather than have the dialog go on.
+    bool TomarEdicion();
     bool Modificado = false;
 
     // An inclusive range in shown units; out of range only colours the cell red.
@@ -147,7 +151,9 @@ public:
 
     // The user's actions.
     bool SeleccionarCelda(int col, int fila);                              // click or key
-    void TerminarEdicion(int col, int fila, const std::string& texto);  // the editor closes
+    // The editor closes on the text; false when the cell refused it (after the message) and
+    // kept what it held.
+    bool TerminarEdicion(int col, int fila, const std::string& texto);
     void ElegirEnLista(int col, int fila, int item);                       // a choice in the list
     void PulsarBoton(int col, int fila);                                   // the "..." button
     void Entrar();                                                         // focus comes in
@@ -197,6 +203,14 @@ private:
     QPointer<QWidget> editor_;   // the open text editor, if any, and its cell
     int colEditor_ = -1;
     int filaEditor_ = -1;
+    // The text an editor handed over as it closes, taken once the view has let the editor go.
+    struct stEntrega {
+        QPointer<QWidget> editor;
+        int col;
+        int fila;
+        std::string texto;
+    };
+    std::optional<stEntrega> entrega_;
 
     bool Dentro(int col, int fila) const;
     // The next cell the user can reach from the current one in reading order (the one before
@@ -222,5 +236,9 @@ private:
     bool Contiene(QWidget* w) const;
     void CambioFoco(QWidget* antes, QWidget* ahora);
     void EditorAbierto(QWidget* editor, int col, int fila);
-    void TomarTextoDelEditor();
+    void EntregarTexto(QWidget* editor, int col, int fila, const std::string& texto);
+    void Cerrar(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    bool CerrarYTomar(QWidget* editor, const stEntrega& entrega, QAbstractItemDelegate::EndEditHint hint);
+    void ReabrirEdicion(int col, int fila);
+    void MostrarSuPagina();
 };
