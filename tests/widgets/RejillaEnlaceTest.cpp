@@ -304,10 +304,15 @@ TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYLaCeldaVuelveASuV
     EXPECT_EQ(sg->Cells(1, 2), "3");  // what it showed before this edit
     ui.ExpectBox("1e40 is not a valid float value.");
     EXPECT_FALSE(sg->TerminarEdicion(1, 2, "1e40"));
-    ui.ExpectBox(" is not a valid float value.");
+    // A cell emptied (or left blank) is told it needs a value.
+    ui.ExpectBox("A value is needed: an empty cell is not a valid float value.", 2);
     EXPECT_FALSE(sg->TerminarEdicion(1, 2, ""));
+    EXPECT_FALSE(sg->TerminarEdicion(1, 2, "  "));
     EXPECT_EQ(sg->Cells(1, 2), "3");
-    EXPECT_EQ(salidas, 5);
+    ui.ExpectBox("A value is needed: an empty cell is not a valid integer value.");
+    EXPECT_FALSE(sg->TerminarEdicion(1, 1, ""));
+    EXPECT_EQ(sg->Cells(1, 1), "4");
+    EXPECT_EQ(salidas, 7);
     ui.CheckBoxes();
     sg->RecoverData();
     EXPECT_EQ(n, 4);
