@@ -113,7 +113,8 @@ public:
     // Commits every cell; Modificado tells whether a main variable changed in this call.
     void RecoverData();
     // The open line editor's text taken into its cell, as leaving the cell would: false when the
-    // cell refused it, and the user is to correct it there (the editor opens again on the cell,
+    // cell refused it, or refused the text of an editor just closed (by the click that brought
+    // the user here), and the user is to correct it there (the editor opens again on the cell,
     // showing what the cell held) rather than have the dialog go on.
     bool TomarEdicion();
     bool Modificado = false;
@@ -211,6 +212,7 @@ private:
         std::string texto;
     };
     std::optional<stEntrega> entrega_;
+    bool reabrir_ = false;  // a refused text waits for its editor to open again
 
     bool Dentro(int col, int fila) const;
     // The next cell the user can reach from the current one in reading order (the one before

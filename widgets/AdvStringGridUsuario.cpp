@@ -196,6 +196,9 @@ void TAdvStringGrid::EntregarTexto(QWidget* editor, int col, int fila, const std
 // with its message when the cell cannot hold it.
 bool TAdvStringGrid::TomarEdicion()
 {
+    // A click on OK that closed an editor on a refused text leaves the dialog open on it.
+    if (reabrir_)
+        return false;
     QWidget* editor = editor_;
     auto* linea = qobject_cast<QLineEdit*>(editor);
     if (!linea || !Dentro(colEditor_, filaEditor_))
@@ -216,6 +219,7 @@ bool TAdvStringGrid::CerrarYTomar(QWidget* editor, const stEntrega& entrega, QAb
     if (!TerminarEdicion(entrega.col, entrega.fila, entrega.texto)) {
         // Once the key, click or move that ended the edit is over, the user corrects the value
         // where it was refused.
+        reabrir_ = true;
         QMetaObject::invokeMethod(
             this, [this, col = entrega.col, fila = entrega.fila] { ReabrirEdicion(col, fila); }, Qt::QueuedConnection);
         return false;
@@ -226,6 +230,7 @@ bool TAdvStringGrid::CerrarYTomar(QWidget* editor, const stEntrega& entrega, QAb
 
 void TAdvStringGrid::ReabrirEdicion(int col, int fila)
 {
+    reabrir_ = false;
     // A dialog closed meanwhile (Cancel) asks for nothing more.
     if (!Dentro(col, fila) || !window()->isVisible())
         return;
