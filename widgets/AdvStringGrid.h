@@ -124,7 +124,8 @@ public:
     // The values a number cell accepts, in shown units: anything else typed is refused with
     // a message and the cell keeps what it showed; a stored value outside is coloured red.
     void AsignarRango(int col, int fila, const stRangoValido& rango);
-    // A disabled cell keeps its value and is still committed, but cannot be selected.
+    // A disabled cell keeps its value and is still committed, but cannot be selected: a click
+    // makes it current without selecting it, and what is typed then reaches no cell.
     void SetCellEnabled(int col, int fila, bool habilitada);
     // The list of a list or yes/no cell, null for any other cell (the grid keeps it).
     QComboBox* GetCombo(int col, int fila) const;
@@ -182,6 +183,9 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Typing never moves the current cell: a key that opens no editor (on a disabled cell) does
+    // nothing, rather than jump to a cell whose text starts with it.
+    void keyboardSearch(const QString& texto) override;
 
 private:
     friend class TPintorCelda;

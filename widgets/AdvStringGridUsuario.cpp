@@ -328,6 +328,12 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex i = indexAt(event->position().toPoint());
     pulsadaActual_ = i.isValid() && i.column() == col_ && i.row() == fila_ && event->button() == Qt::LeftButton;
     if (i.isValid() && !modelo_->EsFija(i.column(), i.row()) && !SelectCell(i.column(), i.row())) {
+        // A disabled cell clicked becomes current without being selected: it takes no editor and
+        // is not drawn as current, and what the user types next reaches no other cell.
+        if (!InfoEn(i.column(), i.row()).Habilitada) {
+            HideControls();
+            MoverActual(i.column(), i.row());
+        }
         pulsadaActual_ = false;
         event->accept();
         return;
@@ -376,6 +382,8 @@ void TAdvStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
     }
     Cerrar(editor, hint);
 }
+
+void TAdvStringGrid::keyboardSearch(const QString&) {}
 
 // Closes the editor, if any, and moves as the hint says.
 void TAdvStringGrid::Cerrar(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
