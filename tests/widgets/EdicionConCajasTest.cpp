@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "AvisosVista.h"
 #include "CajasReales.h"
 #include "FormularioPrueba.h"
 #include "widgets/AdvStringGrid.h"
@@ -18,37 +19,20 @@ namespace {
 
 using F = TFormularioPrueba;
 
-// Every warning Qt gives about an editor its view does not know.
-std::vector<std::string> g_avisos;
-QtMessageHandler g_anterior = nullptr;
-
-void Avisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
-{
-    if (texto.contains(QLatin1String("does not belong to this view")))
-        g_avisos.push_back(texto.toStdString());
-    if (g_anterior)
-        g_anterior(tipo, contexto, texto);
-}
-
 class EdicionConCajasTest : public ::testing::Test {
 protected:
+    testsupport::AvisosVista avisos;
     TFormularioPrueba forma;
     QLineEdit* fuera = new QLineEdit(&forma);
     TAdvStringGrid* sg = forma.sgDatos;
 
     void SetUp() override
     {
-        g_avisos.clear();
-        g_anterior = qInstallMessageHandler(Avisos);
         forma.show();
         forma.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&forma));
     }
-    void TearDown() override
-    {
-        qInstallMessageHandler(g_anterior);
-        EXPECT_EQ(g_avisos, std::vector<std::string>{});
-    }
+    void TearDown() override { EXPECT_EQ(avisos.avisos, std::vector<std::string>{}); }
 
     QPoint Centro(int col, int fila) const { return sg->visualRect(sg->model()->index(fila, col)).center(); }
     void Clic(int col, int fila) { QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, Centro(col, fila)); }
