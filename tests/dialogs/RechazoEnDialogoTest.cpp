@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "AvisosVista.h"
 #include "CajasReales.h"
 #include "DialogosFixture.h"
 #include "dialogs/data/FrmDefinirDatosTubo.h"
@@ -20,7 +21,15 @@ using namespace platform;
 
 namespace {
 
-class RechazoEnDialogoTest : public testsupport::DialogosFixture {};
+class RechazoEnDialogoTest : public testsupport::DialogosFixture {
+protected:
+    testsupport::AvisosVista avisos;
+    void TearDown() override
+    {
+        EXPECT_EQ(avisos.avisos, std::vector<std::string>{});
+        DialogosFixture::TearDown();
+    }
+};
 
 // How the user asks for OK: a key, or a click on Accept.
 struct CasoRechazo {
