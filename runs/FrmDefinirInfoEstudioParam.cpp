@@ -178,6 +178,9 @@ void TfrmDefinirInfoEstudioParam::cmdSelecDirTrabajoClick()
 
 void TfrmDefinirInfoEstudioParam::cmdAceptarClick()
 {
+    // A value refused as it is taken from the open editor keeps the dialog open on its cell.
+    if (!sgDatos->TomarEdicion())
+        return;
     for (int k = 1; k <= casos_; ++k)
         if (sgDatos->Cells(1, k).empty()) {
             MessageBox(LoadStr(17006), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);

@@ -106,6 +106,9 @@ void TfrmSelVarEstudioParam::cmdAceptarClick()
         accept();
         return;
     }
+    // A value refused as it is taken from the open editor keeps the dialog open on its cell.
+    if (!sgSeleccion->TomarEdicion())
+        return;
     sgSeleccion->RecoverData();
     aceptado_ = true;
     accept();

@@ -100,6 +100,9 @@ void TfrmDefinirEjesGrafica::chkEjeAutoClick() { sgEje->setEnabled(!chkEjeAuto->
 
 void TfrmDefinirEjesGrafica::cmdAceptarClick()
 {
+    // A value refused as it is taken from the open editor keeps the dialog open on its cell.
+    if (!sgEje->TomarEdicion())
+        return;
     sgEje->RecoverData();
     chkEjeAuto->RecoverData();
     if (!auto_) {

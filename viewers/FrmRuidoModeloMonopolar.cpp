@@ -72,6 +72,9 @@ TfrmRuidoModeloMonopolar::TfrmRuidoModeloMonopolar(std::vector<float>& resultado
 
 void TfrmRuidoModeloMonopolar::cmdCalcularClick()
 {
+    // A value refused as it is taken from the open editor keeps the dialog open on its cell.
+    if (!sgDatos->TomarEdicion())
+        return;
     sgDatos->RecoverData();
     if (!(distancia_ > 0.0f)) {
         Error(13306);

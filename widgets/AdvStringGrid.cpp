@@ -392,7 +392,7 @@ void TAdvStringGrid::AddSubDataCombo(int col, int fila, bool* dato) { AgregarSub
 void TAdvStringGrid::RecoverData()
 {
     Modificado = false;
-    TomarTextoDelEditor();
+    TomarEdicion();
     for (int c = 0; c < ColCount(); ++c)
         for (int f = 0; f < RowCount(); ++f) {
             const std::string texto = modelo_->Celda(c, f).Texto;

@@ -112,6 +112,11 @@ public:
 
     // Commits every cell; Modificado tells whether a main variable changed in this call.
     void RecoverData();
+    // The open line editor's text taken into its cell, as leaving the cell would: false when the
+    // cell refused it, or refused the text of an editor just closed (by the click that brought
+    // the user here), and the user is to correct it there (the editor opens again on the cell,
+    // showing what the cell held) rather than have the dialog go on.
+    bool TomarEdicion();
     bool Modificado = false;
 
     // An inclusive range in shown units; out of range only colours the cell red.
@@ -119,7 +124,8 @@ public:
     // The values a number cell accepts, in shown units: anything else typed is refused with
     // a message and the cell keeps what it showed; a stored value outside is coloured red.
     void AsignarRango(int col, int fila, const stRangoValido& rango);
-    // A disabled cell keeps its value and is still committed, but cannot be selected.
+    // A disabled cell keeps its value and is still committed, but cannot be selected: a click
+    // makes it current without selecting it, and what is typed then reaches no cell.
     void SetCellEnabled(int col, int fila, bool habilitada);
     // The list of a list or yes/no cell, null for any other cell (the grid keeps it).
     QComboBox* GetCombo(int col, int fila) const;
@@ -147,7 +153,9 @@ public:
 
     // The user's actions.
     bool SeleccionarCelda(int col, int fila);                              // click or key
-    void TerminarEdicion(int col, int fila, const std::string& texto);  // the editor closes
+    // The editor closes on the text; false when the cell refused it (after the message) and
+    // kept what it held.
+    bool TerminarEdicion(int col, int fila, const std::string& texto);
     void ElegirEnLista(int col, int fila, int item);                       // a choice in the list
     void PulsarBoton(int col, int fila);                                   // the "..." button
     void Entrar();                                                         // focus comes in
@@ -178,6 +186,9 @@ protected:
     void currentChanged(const QModelIndex& actual, const QModelIndex& anterior) override;
     void scrollContentsBy(int dx, int dy) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // Typing never moves the current cell: a key that opens no editor (on a disabled cell) does
+    // nothing, rather than jump to a cell whose text starts with it.
+    void keyboardSearch(const QString& texto) override;
 
 private:
     friend class TPintorCelda;
@@ -200,6 +211,15 @@ private:
     QPointer<QWidget> editor_;   // the open text editor, if any, and its cell
     int colEditor_ = -1;
     int filaEditor_ = -1;
+    // The text an editor handed over as it closes, taken once the view has let the editor go.
+    struct stEntrega {
+        QPointer<QWidget> editor;
+        int col;
+        int fila;
+        std::string texto;
+    };
+    std::optional<stEntrega> entrega_;
+    bool reabrir_ = false;  // a refused text waits for its editor to open again
 
     bool Dentro(int col, int fila) const;
     // The next cell the user can reach from the current one in reading order (the one before
@@ -225,5 +245,9 @@ private:
     bool Contiene(QWidget* w) const;
     void CambioFoco(QWidget* antes, QWidget* ahora);
     void EditorAbierto(QWidget* editor, int col, int fila);
-    void TomarTextoDelEditor();
+    void EntregarTexto(QWidget* editor, int col, int fila, const std::string& texto);
+    void Cerrar(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    bool CerrarYTomar(QWidget* editor, const stEntrega& entrega, QAbstractItemDelegate::EndEditHint hint);
+    void ReabrirEdicion(int col, int fila);
+    void MostrarSuPagina();
 };

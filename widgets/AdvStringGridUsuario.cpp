@@ -6,12 +6,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <algorithm>
 #include <utility>
 
 #include "platform/Text.h"
 #include "widgets/AdvStringGrid.h"
 #include "widgets/ModeloRejilla.h"
+#include "widgets/PageControl.h"
 
 using namespace platform;
 
@@ -116,12 +118,12 @@ bool TAdvStringGrid::SeleccionarCelda(int col, int fila)
     return true;
 }
 
-void TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto)
+bool TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto)
 {
     // A message shown while an edit closes moves the focus, which would close the same edit
     // again.
     if (terminando_ || !Dentro(col, fila))
-        return;
+        return true;
     terminando_ = true;
     struct Fin {
         bool& bandera;
@@ -129,8 +131,10 @@ void TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto
     } fin{terminando_};
     const std::string anterior = Cells(col, fila);
     PonerTexto(col, fila, texto);
-    PonerTexto(col, fila, InfoEn(col, fila).Validar(texto, anterior));
+    const std::string guardado = InfoEn(col, fila).Validar(texto, anterior);
+    PonerTexto(col, fila, guardado);
     ExitCell();
+    return guardado == texto;
 }
 
 void TAdvStringGrid::ElegirEnLista(int col, int fila, int item)
@@ -183,19 +187,74 @@ void TAdvStringGrid::EditorAbierto(QWidget* editor, int col, int fila)
     filaEditor_ = fila;
 }
 
+void TAdvStringGrid::EntregarTexto(QWidget* editor, int col, int fila, const std::string& texto)
+{
+    entrega_ = stEntrega{editor, col, fila, texto};
+}
+
 // What the user has typed so far is taken as when the editor closes: checked, and refused
 // with its message when the cell cannot hold it.
-void TAdvStringGrid::TomarTextoDelEditor()
+bool TAdvStringGrid::TomarEdicion()
 {
-    auto* linea = qobject_cast<QLineEdit*>(editor_.data());
+    // A click on OK that closed an editor on a refused text leaves the dialog open on it.
+    if (reabrir_)
+        return false;
+    QWidget* editor = editor_;
+    auto* linea = qobject_cast<QLineEdit*>(editor);
     if (!linea || !Dentro(colEditor_, filaEditor_))
-        return;
+        return true;
     const std::string texto = modelo_->Leer(colEditor_, filaEditor_, linea->text());
     if (texto == Cells(colEditor_, filaEditor_))
+        return true;
+    editor_ = nullptr;
+    return CerrarYTomar(editor, {editor, colEditor_, filaEditor_, texto}, QAbstractItemDelegate::NoHint);
+}
+
+// The view lets the editor go before its text is checked: a message shown while it was still
+// open would take the focus from it, and the focus leaving would close and destroy it under the
+// code that is still closing it.
+bool TAdvStringGrid::CerrarYTomar(QWidget* editor, const stEntrega& entrega, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!TerminarEdicion(entrega.col, entrega.fila, entrega.texto)) {
+        // Once the key, click or move that ended the edit is over, the user corrects the value
+        // where it was refused.
+        reabrir_ = true;
+        QMetaObject::invokeMethod(
+            this, [this, col = entrega.col, fila = entrega.fila] { ReabrirEdicion(col, fila); }, Qt::QueuedConnection);
+        return false;
+    }
+    Cerrar(nullptr, hint);
+    return true;
+}
+
+void TAdvStringGrid::ReabrirEdicion(int col, int fila)
+{
+    reabrir_ = false;
+    // A dialog closed meanwhile (Cancel) asks for nothing more.
+    if (!Dentro(col, fila) || !window()->isVisible())
         return;
-    TerminarEdicion(colEditor_, filaEditor_, texto);
-    // The editor then closes on what the cell kept, without a second message.
-    linea->setText(modelo_->Mostrar(colEditor_, filaEditor_));
+    MostrarSuPagina();
+    if (!isVisible() || ((col != col_ || fila != fila_) && !SeleccionarCelda(col, fila)))
+        return;
+    setFocus(Qt::OtherFocusReason);
+    edit(modelo_->index(fila, col));
+}
+
+// The page that holds the grid is shown again, as it was before the user left it.
+void TAdvStringGrid::MostrarSuPagina()
+{
+    for (QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pila || pila->currentWidget() == w)
+            continue;
+        if (auto* paginas = qobject_cast<TPageControl*>(pila->parentWidget()))
+            paginas->SetActivePage(w);
+        else if (auto* pestanas = qobject_cast<QTabWidget*>(pila->parentWidget()))
+            pestanas->setCurrentWidget(w);
+        else
+            pila->setCurrentWidget(w);
+    }
 }
 
 void TAdvStringGrid::Entrar()
@@ -206,11 +265,9 @@ void TAdvStringGrid::Entrar()
 
 void TAdvStringGrid::Salir()
 {
-    if (editor_) {
-        QWidget* editor = editor_;
-        editor_ = nullptr;
+    if (QWidget* editor = editor_) {
         commitData(editor);
-        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     if (OnExit)
         OnExit(this);
@@ -271,6 +328,12 @@ void TAdvStringGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex i = indexAt(event->position().toPoint());
     pulsadaActual_ = i.isValid() && i.column() == col_ && i.row() == fila_ && event->button() == Qt::LeftButton;
     if (i.isValid() && !modelo_->EsFija(i.column(), i.row()) && !SelectCell(i.column(), i.row())) {
+        // A disabled cell clicked becomes current without being selected: it takes no editor and
+        // is not drawn as current, and what the user types next reaches no other cell.
+        if (!InfoEn(i.column(), i.row()).Habilitada) {
+            HideControls();
+            MoverActual(i.column(), i.row());
+        }
         pulsadaActual_ = false;
         event->accept();
         return;
@@ -312,6 +375,19 @@ void TAdvStringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEdit
 {
     if (editor == editor_)
         editor_ = nullptr;
+    if (entrega_ && editor && entrega_->editor == editor) {
+        const stEntrega entrega = *std::exchange(entrega_, std::nullopt);
+        CerrarYTomar(editor, entrega, hint);
+        return;
+    }
+    Cerrar(editor, hint);
+}
+
+void TAdvStringGrid::keyboardSearch(const QString&) {}
+
+// Closes the editor, if any, and moves as the hint says.
+void TAdvStringGrid::Cerrar(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
     const bool tabulador = hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     const bool siguiente = hint == QAbstractItemDelegate::EditNextItem;
     if (tabulador && !CeldaVecina(siguiente).isValid()) {

@@ -45,6 +45,16 @@ bool ConvertirReal(const std::string& texto, long double factor, long double& va
     return std::isfinite(guardado) && std::fabs(guardado) <= FLT_MAX && std::fabs(valor) <= FLT_MAX;
 }
 
+// An edited text that is no number of the cell's kind; a cell left empty (or blank) is told
+// that it needs a value, rather than shown an empty text before the message.
+std::string MensajeNoValido(const std::string& texto, const char* tipo)
+{
+    const std::string motivo = std::string(" is not a valid ") + tipo + " value.";
+    if (texto.find_first_not_of(" \t") == std::string::npos)
+        return "A value is needed: an empty cell" + motivo;
+    return texto + motivo;
+}
+
 std::string MensajeRecuperar(int col, int fila, const char* tipo)
 {
     return "Data in Col: " + IntToStr(col) + " - Row: " + IntToStr(fila) + " is not a valid " + tipo +
@@ -232,9 +242,8 @@ std::string TInfoCelda::Validar(const std::string& texto, const std::string& ant
     switch (Tipo) {
     case tcEntero:
     case tcReal: {
-        const char* tipo = Tipo == tcEntero ? " is not a valid integer value." : " is not a valid float value.";
         long double valor;
-        if (Convertir(texto, valor, texto + tipo)) {
+        if (Convertir(texto, valor, MensajeNoValido(texto, Tipo == tcEntero ? "integer" : "float"))) {
             ComprobarLimites(valor);
             return texto;
         }

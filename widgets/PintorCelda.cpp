@@ -92,5 +92,5 @@ void TPintorCelda::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
 {
     const int col = index.column(), fila = index.row();
     const std::string texto = rejilla_->modelo_->Leer(col, fila, static_cast<QLineEdit*>(editor)->text());
-    rejilla_->TerminarEdicion(col, fila, texto);
+    rejilla_->EntregarTexto(editor, col, fila, texto);
 }

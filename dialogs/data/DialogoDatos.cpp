@@ -242,6 +242,11 @@ std::vector<std::uint8_t> TfrmDatosBase::Registros() const
 
 void TfrmDatosBase::cmdAceptarClick()
 {
+    // A value refused as it is taken from an open editor (in any grid, committed or not) keeps
+    // the dialog open on its cell.
+    for (TAdvStringGrid* sg : findChildren<TAdvStringGrid*>())
+        if (!sg->TomarEdicion())
+            return;
     if (!PuedeAceptar())
         return;
     bool modificado = false;

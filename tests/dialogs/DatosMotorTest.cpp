@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "MotorPrueba.h"
 #include "dialogs/data/FrmDefinirDatosMotor4T.h"
@@ -151,6 +152,39 @@ TEST_F(DatosMotorTest, TheListsShowPagesAndEnableRowsAsTheyChange)
     });
     EXPECT_EQ(motor->Datos.CondicionFuncionamiento, 3);
     EXPECT_EQ(motor->SistemaInyeccion.PresionInyeccion, 1500.0f);
+}
+
+// With the exhaust-closing pressure calculated, its red, disabled cell clicked after the intake
+// pressure leaves no cell to type into: what is typed then changes neither.
+TEST_F(DatosMotorTest, AClickOnTheDisabledExhaustClosingPressureLeavesNoCellToTypeInto)
+{
+    motor->Datos.PresionCierreEscapeImpuesta = 0;
+    motor->Datos.PresionCierreEscape = 0;
+    motor->Datos.PresionCierreAdmision = 1.2f;
+    constexpr int kPresionAdmision = 7;
+    Abrir([&](Dialogo* d) {
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        TAdvStringGrid* sg = d->sgCondFunc;
+        ASSERT_FALSE(sg->EstaHabilitada(1, F::PresionCierreEscape));
+        ASSERT_TRUE(sg->EstaFueraDeLimites(1, F::PresionCierreEscape));
+        const auto clic = [sg](int fila) {
+            sg->scrollTo(sg->model()->index(fila, 1));
+            QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, sg->visualRect(sg->model()->index(fila, 1)).center());
+        };
+        clic(kPresionAdmision);
+        ASSERT_EQ(sg->Row(), kPresionAdmision);
+        clic(F::PresionCierreEscape);
+        QTest::keyClicks(QApplication::focusWidget(), "1.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(sg->Cells(1, kPresionAdmision), "1.2");
+        EXPECT_EQ(sg->Cells(1, F::PresionCierreEscape), "0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(motor->Datos.PresionCierreAdmision, 1.2f);
+    EXPECT_EQ(motor->Datos.PresionCierreEscape, 0.0f);
 }
 
 TEST_F(DatosMotorTest, TheDuctListOrdersPipesByNumberAndOkStoresTheChosenPipesLinkId)

@@ -1,14 +1,18 @@
 // The object library: its trees from disk, renaming, moving, deleting, storing a desk's
 // selection as an object and placing an object on a desk.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
+#include "AvisosVista.h"
+#include "CajasReales.h"
 #include "DeskFixture.h"
 #include "NombresRuta.h"
 #include "model/NodoSimple.h"
@@ -203,6 +207,43 @@ TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
     lib->CrearGrupo(1);
     EXPECT_FALSE(Existe("Fuera"));
     EXPECT_EQ(Arbol(1), (std::vector<std::string>{"Nuevo:", "Otros:"}));
+}
+
+// A name refused as the tree's editor closes (by Return, or by a click elsewhere), with the
+// program's own message box: the editor is closed once, by its tree, and the object keeps its
+// name.
+TEST_F(BibliotecaTest, ANameRefusedAsItsEditorClosesKeepsTheObjectsName)
+{
+    testsupport::AvisosVista avisos;
+    lib->show();
+    lib->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(lib));
+    DragTree* t = lib->tvCustomObjects1;
+    for (const bool conReturn : {true, false}) {
+        SCOPED_TRACE(conReturn ? "Return" : "a click elsewhere");
+        t->setCurrentItem(Item(0, "Intake", "Runner"));
+        lib->CambiarNombre(0);
+        ASSERT_TRUE(t->Editing());
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, "../x");
+        {
+            testsupport::CajasReales cajas;
+            cajas.ExpectBox(LoadStr(704));
+            if (conReturn)
+                QTest::keyClick(editor, Qt::Key_Return);
+            else
+                QTest::mouseClick(lib->tvCustomObjects2->viewport(), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(t->Editing());
+        EXPECT_TRUE(Existe("lib1/Intake/Runner.PCS"));
+        EXPECT_EQ(Arbol(0), (std::vector<std::string>{"exhaust:", "Intake: Bend Runner"}));
+        lib->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(lib));
+    }
+    EXPECT_EQ(avisos.avisos, std::vector<std::string>{});
 }
 
 TEST_F(BibliotecaTest, ObjectsMoveBetweenGroupsOfTheirTreeOnly)

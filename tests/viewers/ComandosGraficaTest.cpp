@@ -2,6 +2,10 @@
 // printing and the closing question.
 #include "GraficaFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
@@ -10,6 +14,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "CajasReales.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
@@ -118,6 +123,42 @@ TEST_F(GraficaTest, DoubleClickBesideAnAxisOpensItsDialog)
     EXPECT_EQ(v->Ejes[kEjeX].Minimo, 100);
     EXPECT_EQ(v->Ejes[kEjeX].Maximo, 300);
     EXPECT_EQ(v->Ejes[kEjeX].Paso, 50);
+}
+
+// A value refused as OK is clicked, with the editor open on it, keeps the axis dialog open on
+// its cell with its editor open again; the program's own message box closes the editor under it.
+TEST_F(GraficaTest, AxisDialogStaysOpenOnAValueRefusedInItsEditor)
+{
+    stEjeGrafica eje;
+    eje.Automatico = false;
+    eje.Desde = 10;
+    eje.Hasta = 20;
+    eje.Paso = 1;
+    bool aceptado = false;
+    TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
+                             &eje.Desde);
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QPoint celda = d.sgEje->visualRect(d.sgEje->model()->index(1, 1)).center();
+    QTest::mouseClick(d.sgEje->viewport(), Qt::LeftButton, {}, celda);
+    if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        QTest::mouseClick(d.sgEje->viewport(), Qt::LeftButton, {}, celda);
+    ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    {
+        testsupport::CajasReales cajas;
+        cajas.ExpectBox("abc is not a valid float value.");
+        QTest::mouseClick(d.cmdAceptar, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_FALSE(aceptado);
+    EXPECT_EQ(eje.Hasta, 20);
+    auto* editor = qobject_cast<QLineEdit*>(d.focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), d.sgEje->viewport());
+    EXPECT_EQ(editor->text(), "20");
 }
 
 TEST_F(GraficaTest, AxisDialogAcceptsFiftyIntervalsAndRefusesMore)

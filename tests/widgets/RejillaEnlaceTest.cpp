@@ -293,21 +293,26 @@ TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYLaCeldaVuelveASuV
     sg->AsignarLimites(1, 1, 1, 10);
 
     ui.ExpectBox("abc is not a valid integer value.");
-    sg->TerminarEdicion(1, 1, "abc");
+    EXPECT_FALSE(sg->TerminarEdicion(1, 1, "abc"));
     EXPECT_EQ(sg->Cells(1, 1), "4");
     EXPECT_EQ(salidas, 1);
     EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));  // as the text "4" is
 
-    sg->TerminarEdicion(1, 2, "3");
+    EXPECT_TRUE(sg->TerminarEdicion(1, 2, "3"));
     ui.ExpectBox("1,5 is not a valid float value.");
-    sg->TerminarEdicion(1, 2, "1,5");
+    EXPECT_FALSE(sg->TerminarEdicion(1, 2, "1,5"));
     EXPECT_EQ(sg->Cells(1, 2), "3");  // what it showed before this edit
     ui.ExpectBox("1e40 is not a valid float value.");
-    sg->TerminarEdicion(1, 2, "1e40");
-    ui.ExpectBox(" is not a valid float value.");
-    sg->TerminarEdicion(1, 2, "");
+    EXPECT_FALSE(sg->TerminarEdicion(1, 2, "1e40"));
+    // A cell emptied (or left blank) is told it needs a value.
+    ui.ExpectBox("A value is needed: an empty cell is not a valid float value.", 2);
+    EXPECT_FALSE(sg->TerminarEdicion(1, 2, ""));
+    EXPECT_FALSE(sg->TerminarEdicion(1, 2, "  "));
     EXPECT_EQ(sg->Cells(1, 2), "3");
-    EXPECT_EQ(salidas, 5);
+    ui.ExpectBox("A value is needed: an empty cell is not a valid integer value.");
+    EXPECT_FALSE(sg->TerminarEdicion(1, 1, ""));
+    EXPECT_EQ(sg->Cells(1, 1), "4");
+    EXPECT_EQ(salidas, 7);
     ui.CheckBoxes();
     sg->RecoverData();
     EXPECT_EQ(n, 4);

@@ -98,20 +98,43 @@ TEST_F(RejillaPantallaTest, OkConLaEdicionAbiertaEscribeLoTecleado)
     EXPECT_EQ(forma.segundo.numero, 17);
 }
 
-TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeshabilitadaDejaLaCeldaActual)
+// After a click on a disabled cell, what the user types reaches no cell: not the one current
+// before the click (with its editor open or not), nor one whose text begins with the keys.
+TEST_F(RejillaPantallaTest, UnClicEnUnaCeldaDeshabilitadaNoDejaOtraCeldaEnLaQueEscribir)
 {
-    Clic(1, F::fNombre);
-    ASSERT_EQ(sg->Row(), F::fNombre);
-    Clic(1, F::fTemperatura);
-    EXPECT_EQ(sg->Row(), F::fNombre);
+    for (const bool editando : {false, true}) {
+        SCOPED_TRACE(editando ? "with the editor open" : "with the cell current");
+        Clic(1, F::fNombre);
+        if (editando)
+            Clic(1, F::fNombre);
+        ASSERT_EQ(sg->Row(), F::fNombre);
+        ASSERT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr, editando);
+        Clic(1, F::fTemperatura);
+        Teclear("1.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(sg->Cells(1, F::fNombre), "Intake runner");
+        EXPECT_EQ(sg->Cells(1, F::fCoeficiente), "1.5");
+        EXPECT_EQ(sg->Cells(1, F::fTemperatura), "300");
+        for (const QLineEdit* editor : sg->findChildren<QLineEdit*>())
+            EXPECT_FALSE(editor->isVisible());  // a closed one may wait to be destroyed
+        EXPECT_EQ(salidas, editando ? 1 : 0);
+        salidas = 0;
+    }
+    forma.Aceptar();
+    EXPECT_EQ(forma.primero.nombre, "Intake runner");
+    EXPECT_EQ(forma.primero.coeficiente, 1.5f);
+    EXPECT_EQ(forma.primero.temperatura, 300.0f);
+    // The keys go on from the cell clicked.
+    QTest::keyClick(sg, Qt::Key_Up);
+    EXPECT_EQ(sg->Row(), F::fCoeficiente);
     // Enabled again, it is selected like any other.
     sg->SetCellEnabled(1, F::fTemperatura, true);
     Clic(1, F::fTemperatura);
     EXPECT_EQ(sg->Row(), F::fTemperatura);
 }
 
-// A disabled cell is never current by the user's doing: the arrow keys pass over it, and a
-// double click on it neither selects it nor opens an editor.
+// A disabled cell is never selected: the arrow keys pass over it, and a double click on it
+// makes it current without selecting it or opening an editor.
 TEST_F(RejillaPantallaTest, UnaCeldaDeshabilitadaNoSeAlcanzaConTeclasNiConDobleClic)
 {
     sg->SetCellEnabled(1, F::fNombre, false);
@@ -123,7 +146,7 @@ TEST_F(RejillaPantallaTest, UnaCeldaDeshabilitadaNoSeAlcanzaConTeclasNiConDobleC
     EXPECT_EQ(sg->Row(), F::fDiametro);
 
     QTest::mouseDClick(sg->viewport(), Qt::LeftButton, {}, Centro(1, F::fNombre));
-    EXPECT_EQ(sg->Row(), F::fDiametro);
+    EXPECT_EQ(sg->Row(), F::fNombre);
     EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
     EXPECT_EQ(sg->findChild<QLineEdit*>(), nullptr);
 }
