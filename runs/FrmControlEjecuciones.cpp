@@ -402,8 +402,8 @@ void TfrmControlEjecuciones::mnuAddToCalculosPendientesClick()
 void TfrmControlEjecuciones::mnuVisualizarFichSalidaClick()
 {
     TGestorCalculo* g = Seleccionado();
-    if (g && !g->FicheroSalida().empty() && platform::StatusOf(g->FicheroSalida()).exists)
-        platform::Ui().OpenDocument(g->FicheroSalida());
+    if (g && !g->FicheroSalida().empty())
+        platform::OpenDocumentOrSay(g->FicheroSalida(), platform::LoadStr(30030));
 }
 
 void TfrmControlEjecuciones::MoverSeleccionado(int destino)
