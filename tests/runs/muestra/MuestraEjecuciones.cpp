@@ -4,15 +4,23 @@
 // solver (an empty observation, then its progress to 100 %), one that sends 200,000 messages,
 // and one that waits to be killed from outside (its process id is printed). With the argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
+// With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
+// when a third argument is given) while the window's memory and how late its event loop answers
+// are printed every second, until a second after the run ended.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "model/Curva.h"
@@ -35,6 +43,62 @@ std::string Caso(const QTemporaryDir& dir, const std::string& nombre, const std:
     return ruta;
 }
 
+// The process's resident memory in MB, from /proc.
+long MemoriaMB()
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmRSS:", 0) == 0)
+            return std::stol(linea.substr(6)) / 1024;
+    return -1;
+}
+
+// One run printing mb megabytes; a 10 ms timer measures how late the event loop lets it fire.
+int Consola(QApplication& app, const QTemporaryDir& sandbox, std::string& exe, int mb, bool conSalida)
+{
+    auto* ventana = new TfrmControlEjecuciones(nullptr, &exe, 1000);
+    ventana->resize(1000, 600);
+    ventana->show();
+    const std::string salida = conSalida ? sandbox.filePath("console.txt").toStdString() : std::string();
+    ventana->AddEjecucion(exe, Caso(sandbox, "console.VETRA", "outmb " + std::to_string(mb) + "\nexit 0\n"), salida);
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = ventana->Gestor(0);
+    QElapsedTimer reloj, tic;
+    qint64 peor = 0, peorTotal = 0, terminado = -1;
+    auto* sonda = new QTimer(&app);
+    sonda->setInterval(10);
+    QObject::connect(sonda, &QTimer::timeout, [&] {
+        peor = std::max(peor, tic.elapsed() - 10);
+        tic.start();
+    });
+    auto* informe = new QTimer(&app);
+    informe->setInterval(1000);
+    QObject::connect(informe, &QTimer::timeout, [&] {
+        peorTotal = std::max(peorTotal, peor);
+        const long long fichero = conSalida ? QFileInfo(QString::fromStdString(salida)).size() >> 20 : 0;
+        std::printf("t=%llds rss=%ldMB worst-lag=%lldms file=%lldMB running=%d\n", (long long)(reloj.elapsed() / 1000),
+                    MemoriaMB(), (long long)peor, fichero, int(g->EstaCalculando()));
+        std::fflush(stdout);
+        peor = 0;
+        if (!g->EstaCalculando() && terminado < 0)
+            terminado = reloj.elapsed();
+        if (terminado >= 0 && reloj.elapsed() - terminado >= 1000) {
+            std::printf("ended after %llds, worst lag %lldms, console pane %lld characters\n",
+                        (long long)(terminado / 1000), (long long)peorTotal,
+                        (long long)ventana->mmSalidaEjec->toPlainText().size());
+            app.quit();
+        }
+    });
+    std::printf("before: rss=%ldMB\n", MemoriaMB());
+    reloj.start();
+    tic.start();
+    sonda->start();
+    informe->start();
+    g->Lanzar();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,6 +117,8 @@ int main(int argc, char** argv)
         dialogo.show();
         return app.exec();
     }
+    if (argc > 2 && std::string(argv[1]) == "consola")
+        return Consola(app, sandbox, exe, std::atoi(argv[2]), argc > 3);
     QMdiArea area;
     area.resize(1260, 880);
     area.show();
