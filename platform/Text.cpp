@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "platform/ForeignText.h"
 
 #include "platform/CFormat.h"
 #include "platform/Exception.h"

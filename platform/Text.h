@@ -4,7 +4,6 @@
 #include <QString>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace platform {
 
@@ -26,13 +25,6 @@ std::string PathForMessage(const std::string& path);
 QString TextForDisplay(const std::string& text);
 // The message text with each marked path as its plain bytes (what tests and logs compare).
 std::string TextWithPlainPaths(const std::string& text);
-
-// Bytes another program printed, as the user reads them: each valid UTF-8 sequence as its
-// character, every other byte as its Latin-1 character, as the program's 8-bit texts show.
-QString Utf8OrLatin1(std::string_view bytes);
-// How many bytes at the end (0 to 3) begin a UTF-8 sequence that bytes still to come could
-// complete: they wait, so that a character split between two reads shows whole.
-std::size_t IncompleteUtf8Tail(std::string_view bytes);
 
 // The decimal separator of displayed numbers (FormatFloat, FloatToStr, StrToFloat).
 // It starts as the user's locale's; InitPlatform and the tests pin it to '.'.

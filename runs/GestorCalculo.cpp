@@ -28,6 +28,7 @@
 #include "platform/Files.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
+#include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/ImagenesEstado.h"

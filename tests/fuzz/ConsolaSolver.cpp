@@ -12,7 +12,7 @@
 #include "Entorno.h"
 #include "Entradas.h"
 #include "runs/FrmControlEjecuciones.h"
-#include "platform/Text.h"
+#include "platform/ForeignText.h"
 #include "runs/GestorCalculo.h"
 
 namespace fuzz {
