@@ -270,6 +270,7 @@ void TGestorCalculo::Lanzar()
     rehacerConsola_ = false;
     mostradoDesdeRehacer_ = 0;
     columnaConsola_ = 0;
+    panelParcial_ = false;
     refrescoConsola_->stop();
     continuarConsola_->stop();
     if (ventana_)
@@ -534,7 +535,13 @@ void TGestorCalculo::MostrarConsola()
     if (!ventana_ || !ventana_->MuestraConsola(this)) {
         porMostrar_.erase(0, porMostrar_.size() - espera);
         rehacerConsola_ = false;
-    } else if (rehacerConsola_ || mostradoDesdeRehacer_ + porMostrar_.size() > 2 * kBytesConsola) {
+    } else if (!Parado && (rehacerConsola_ || porMostrar_.size() > kTrozoPanel)) {
+        // A flood of output: a text pane takes long to take in much text at once, so while it
+        // lasts the pane shows only the newest; the rest shows once the flood is over (at the
+        // next showing of a little text, or when the run ends).
+        ventana_->PonerConsola(this, TextoConsola(kTrozoPanel));
+        panelParcial_ = true;
+    } else if (panelParcial_ || rehacerConsola_ || mostradoDesdeRehacer_ + porMostrar_.size() > 2 * kBytesConsola) {
         // The pane keeps about what the memory keeps: past that, it takes the kept text again.
         ventana_->PonerConsola(this, TextoConsola());
     } else if (porMostrar_.size() > espera) {
@@ -547,15 +554,26 @@ void TGestorCalculo::MostrarConsola()
     ultimoRefrescoConsola_.start();
 }
 
-QString TGestorCalculo::TextoConsola()
+QString TGestorCalculo::TextoConsola(std::size_t maximo)
 {
+    // The last chunks that hold the bytes asked for.
+    std::size_t bytes = 0;
+    auto desde = salidaConsola_.end();
+    while (desde != salidaConsola_.begin() && bytes < maximo)
+        bytes += (--desde)->size();
     std::string todo;
-    todo.reserve(bytesConsola_);
-    for (const std::string& s : salidaConsola_)
-        todo += s;
+    todo.reserve(bytes);
+    for (auto t = desde; t != salidaConsola_.end(); ++t)
+        todo += *t;
+    if (todo.size() > maximo) {
+        // From the first whole line of the last maximo bytes.
+        const std::size_t salto = todo.find('\n', todo.size() - maximo);
+        todo.erase(0, salto == std::string::npos ? todo.size() - maximo : salto + 1);
+    }
     const std::size_t espera = Parado ? 0 : platform::IncompleteUtf8Tail(todo);
     porMostrar_.assign(todo, todo.size() - espera, espera);
     rehacerConsola_ = false;
+    panelParcial_ = maximo < bytesConsola_;
     mostradoDesdeRehacer_ = todo.size() - espera;
     todo.resize(todo.size() - espera);
     columnaConsola_ = 0;

@@ -55,6 +55,8 @@ public:
     // The pane shows a line longer than this many characters on several lines (a text pane
     // takes time that grows with the square of a line's length to lay it out).
     static constexpr int kAnchoConsola = 1000;
+    // The most the pane takes in at once while the solver floods it.
+    static constexpr std::size_t kTrozoPanel = 32768;
 
     TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
                    TfrmControlEjecuciones* ventana, QTreeWidgetItem* item, const std::string& ficheroSalida,
@@ -106,9 +108,10 @@ public:
     // entera; the process's are then read on at the next turn of the event loop. Each chunk
     // goes on to the output file as it comes.
     void LeerSalidaConsola(QIODevice& origen, bool entera = false);
-    // The console's kept text as the pane shows it (UTF-8 where valid, else Latin-1); from then
-    // on the pane receives what follows (MostrarConsola).
-    QString TextoConsola();
+    // The console's kept text as the pane shows it (UTF-8 where valid, else Latin-1), or its
+    // last lines within maximo bytes; from then on the pane receives what follows
+    // (MostrarConsola).
+    QString TextoConsola(std::size_t maximo = std::string::npos);
     // Hands the console's new text to the pane now, a character still incomplete apart while
     // the run goes on; the drains ask for it at most at the screen's rate.
     void MostrarConsola();
@@ -208,6 +211,8 @@ private:
     bool rehacerConsola_ = false;
     std::size_t mostradoDesdeRehacer_ = 0;
     int columnaConsola_ = 0;
+    // The pane shows only the console's newest text (a flood of output goes on).
+    bool panelParcial_ = false;
     qint64 duracionConsola_ = 0;
     QTimer* refrescoConsola_;
     QElapsedTimer ultimoRefrescoConsola_;

@@ -427,3 +427,32 @@ TEST_F(EjecucionesFixture, FailedStartSaysWhyInFull)
         EXPECT_TRUE(visto.endsWith("missing.VETRA")) << visto.toStdString();
     }
 }
+
+// A flood of output does not hold the window: the pane takes in only the newest text while it
+// lasts, and the whole kept console once a little text comes again.
+TEST_F(EjecucionesFixture, FloodOfConsoleShowsItsNewestThenAll)
+{
+    ventana->AddEjecucion(exe, Caso("f.VETRA", {"hang"}), "");
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    auto drenar = [&](const std::string& texto) {
+        QByteArray bytes = QByteArray::fromStdString(texto);
+        QBuffer origen(&bytes);
+        origen.open(QIODevice::ReadOnly);
+        while (origen.bytesAvailable() > 0)
+            g->LeerSalidaConsola(origen);
+        g->MostrarConsola();
+    };
+    std::string lineas;
+    for (int i = 1; i <= 5000; ++i)
+        lineas += "line " + std::to_string(i) + "\n";
+    drenar(lineas);
+    const QString parcial = ventana->mmSalidaEjec->toPlainText();
+    EXPECT_LE(parcial.size(), qsizetype(TGestorCalculo::kTrozoPanel));
+    EXPECT_TRUE(parcial.startsWith("line ")) << "from a whole line";
+    EXPECT_TRUE(parcial.endsWith("\nline 5000\n"));
+    drenar("end\n");
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), lineas + "end\n");
+    g->Detener();
+}

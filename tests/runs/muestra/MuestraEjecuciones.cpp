@@ -2,7 +2,10 @@
 // running that feeds a monitored curve in a graph window, one queued; the running one's console
 // is shown. Three more start a little later: one through a wrapper script that does not exec the
 // solver (an empty observation, then its progress to 100 %), one that sends 200,000 messages,
-// and one that waits to be killed from outside (its process id is printed). With the argument
+// and one that waits to be killed from outside (its process id is printed); one prints UTF-8 text
+// and one cannot start, its case file missing under a long path. Once the ended run is over, a
+// curve of its mean file is added to it in a graph window of its own (filled from the file at
+// once). With the argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
 // With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
 // when a third argument is given) while the window's memory and how late its event loop answers
@@ -133,14 +136,19 @@ int main(int argc, char** argv)
                  std::to_string(300 + 50 * std::sin(t * 3)) + "\nsend FICHRESMEDIOSACTUALIZADO\n";
         largo += "progress " + std::to_string(i / 6.0) + "\nout step " + std::to_string(i) + "\nsleep 100\n";
     }
-    ventana->AddEjecucion(exe, Caso(sandbox, "ended.VETRA", "out done\nconnect\nprogress 100\nsend TERMINAR\n"), "");
+    ventana->AddEjecucion(exe,
+                          Caso(sandbox, "ended.VETRA",
+                               "out done\nmed-header TIME P1 T1\nmed-row 0 1 300\nmed-row 0.1 1.1 320\n"
+                               "med-row 0.2 1.2 310\nmed-row 0.3 1.3 330\nconnect\n"
+                               "send CABECERARESMEDIOSACTUALIZADA\nprogress 100\nsend TERMINAR\n"),
+                          "");
     ventana->AddEjecucion(exe, Caso(sandbox, "running.VETRA", largo), "");
     ventana->AddEjecucion(exe, Caso(sandbox, "queued.VETRA", "hang\n"), "");
     TGestorCalculo* corriendo = ventana->Gestor(1);
 
     auto* grafica = new TfrmGrafVectorResults(&area);
     grafica->SetCaption(" Monitor");
-    grafica->setGeometry(0, 420, 1260, 460);
+    grafica->setGeometry(0, 420, 630, 460);
     auto* curva = new TCurva;
     curva->NombreX = "TIME";
     curva->NombreY = "T1";
@@ -166,7 +174,33 @@ int main(int argc, char** argv)
     ventana->AddEjecucion(exe, Caso(sandbox, "flood.VETRA", "connect\nsleep 9000\nburst 100000\nprogress 100\nsend TERMINAR\n"), "");
     ventana->AddEjecucion(exe, Caso(sandbox, "victim.VETRA", "connect\nprogress 30\nhang\n"), "");
 
+    ventana->AddEjecucion(exe, Caso(sandbox, "utf8.VETRA", "out Temperatura: 25 \u00B0C, a\u00F1o 2026 \u2713\nexit 0\n"), "");
+    ventana->AddEjecucion(exe,
+                          sandbox.filePath("runs of the engine test bench/second series/cases kept for the "
+                                           "comparison/missing.VETRA")
+                              .toStdString(),
+                          "");
     ventana->Gestor(0)->Lanzar();
+    ventana->Gestor(6)->Lanzar();
+    ventana->Gestor(7)->Lanzar();
+    QTimer::singleShot(4000, [&area, ventana] {
+        TGestorCalculo* terminado = ventana->Gestor(0);
+        auto* g = new TfrmGrafVectorResults(&area);
+        g->SetCaption(" Ended run");
+        g->setGeometry(630, 420, 630, 460);
+        auto* c = new TCurva;
+        c->NombreX = "TIME";
+        c->NombreY = "T1";
+        c->ColumnaX = 1;
+        c->ColumnaY = 3;
+        c->TipoFichero = 1;
+        c->Fichero = terminado->ResMediosMonitorizados.Fichero;
+        c->AsignarGestorCalculo(terminado);
+        g->AddCurva(c);
+        terminado->ResMediosMonitorizados.Curvas.push_back(c);
+        g->show();
+        terminado->CurvasAnadidas();
+    });
     QTimer::singleShot(1500, [ventana, corriendo] {
         ventana->Seleccionar(1);
         corriendo->Lanzar();
