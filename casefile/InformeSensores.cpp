@@ -1,9 +1,7 @@
 // The sensors-order report: its actuator lines and the offer to save it.
 #include "casefile/BloquesCaso.h"
 
-#include <QDesktopServices>
 #include <QString>
-#include <QUrl>
 
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
@@ -105,7 +103,7 @@ void GuardarInforme(stContextoEscritura& c)
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    QDesktopServices::openUrl(UrlOfPath(fichero));
+    OpenDocumentOrSay(fichero, LoadStr(30030));
 }
 
 } // namespace

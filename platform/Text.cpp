@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "platform/ForeignText.h"
 
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
@@ -664,6 +665,83 @@ std::string TextWithPlainPaths(const std::string& text)
     std::string plano;
     PartesMensaje(text, [&](const std::string& t) { plano += t; }, [&](const std::string& ruta) { plano += ruta; });
     return plano;
+}
+
+namespace {
+
+// The length of the valid UTF-8 sequence that starts the bytes (1 to 4), or 0 when they start
+// with none; cortada tells whether the bytes end inside a sequence that was valid so far.
+std::size_t SecuenciaUtf8(std::string_view b, bool& cortada)
+{
+    cortada = false;
+    const auto u = [&](std::size_t i) { return static_cast<unsigned char>(b[i]); };
+    const unsigned char c = u(0);
+    if (c < 0x80)
+        return 1;
+    std::size_t largo = 0;
+    unsigned char min = 0x80, max = 0xBF;  // the second byte's range
+    if (c >= 0xC2 && c <= 0xDF) {
+        largo = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        largo = 3;
+        if (c == 0xE0)
+            min = 0xA0;
+        else if (c == 0xED)
+            max = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        largo = 4;
+        if (c == 0xF0)
+            min = 0x90;
+        else if (c == 0xF4)
+            max = 0x8F;
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < largo; ++i) {
+        if (i >= b.size()) {
+            cortada = true;
+            return 0;
+        }
+        if (u(i) < (i == 1 ? min : 0x80) || u(i) > (i == 1 ? max : 0xBF))
+            return 0;
+    }
+    return largo;
+}
+
+} // namespace
+
+QString Utf8OrLatin1(std::string_view bytes)
+{
+    QString texto;
+    texto.reserve(static_cast<qsizetype>(bytes.size()));
+    std::size_t valido = 0, i = 0;
+    const auto tramo = [&](std::size_t hasta) {
+        if (hasta > valido)
+            texto += QString::fromUtf8(bytes.data() + valido, static_cast<qsizetype>(hasta - valido));
+    };
+    while (i < bytes.size()) {
+        bool cortada = false;
+        const std::size_t n = SecuenciaUtf8(bytes.substr(i), cortada);
+        if (n > 0) {
+            i += n;
+            continue;
+        }
+        tramo(i);
+        texto += QChar(static_cast<unsigned char>(bytes[i]));
+        valido = ++i;
+    }
+    tramo(i);
+    return texto;
+}
+
+std::size_t IncompleteUtf8Tail(std::string_view bytes)
+{
+    for (std::size_t k = 1; k <= 3 && k <= bytes.size(); ++k) {
+        bool cortada = false;
+        if (SecuenciaUtf8(bytes.substr(bytes.size() - k), cortada) == 0 && cortada)
+            return k;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -37,6 +38,14 @@ bool UiDriver::InputName(const std::string& caption, const std::string& prompt, 
 bool UiDriver::OpenDocument(const std::string& path)
 {
     return QDesktopServices::openUrl(UrlOfPath(path));
+}
+
+bool OpenDocumentOrSay(const std::string& path, const std::string& text)
+{
+    if (FileExists(path) && Ui().OpenDocument(path))
+        return true;
+    MessageBox(text + "\n" + PathForMessage(path), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    return false;
 }
 
 bool OpenFileDialog(FileDialogRequest request, std::vector<std::string>& files)

@@ -86,6 +86,10 @@ inline int MessageBox(const std::string& text, const std::string& caption, int f
     return Ui().MessageBox(text, caption, flags);
 }
 inline void ShowMessage(const std::string& text) { Ui().ShowMessage(text); }
+// The one way the program opens a file with the desktop's program for its kind (Ui's
+// OpenDocument). When the file is not there or nothing opens it (no program for its kind, no
+// launcher at all), an error box says so: text, a line break and the file's path. False then.
+bool OpenDocumentOrSay(const std::string& path, const std::string& text);
 
 // File dialogs as the program opens them. A dialog starts in the request's folder when it
 // names one that exists (callers give the folder of the current project or case file), else

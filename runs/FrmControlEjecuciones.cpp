@@ -93,6 +93,9 @@ void TfrmControlEjecuciones::CrearControles()
     ListView1->setRootIsDecorated(false);
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A path or a failed start's reason cut to its column keeps its end (the file's name) in
+    // sight; the tooltips hold the whole texts.
+    ListView1->setTextElideMode(Qt::ElideMiddle);
     ListView1->setHeaderLabels({Texto(10801), Texto(10802), Texto(10803), Texto(10804), Texto(10805), Texto(10811)});
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TfrmControlEjecuciones::ListView1Click);
@@ -109,6 +112,8 @@ void TfrmControlEjecuciones::CrearControles()
     mmSalidaEjec->setObjectName("mmSalidaEjec");
     mmSalidaEjec->setReadOnly(true);
     mmSalidaEjec->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The pane keeps the console's last lines, as the run keeps them (the output file holds all).
+    mmSalidaEjec->setMaximumBlockCount(int(TGestorCalculo::kLineasConsola) + 1);
 
     auto* Splitter1 = new QSplitter(Qt::Vertical, this);
     Splitter1->addWidget(ListView1);
@@ -402,8 +407,8 @@ void TfrmControlEjecuciones::mnuAddToCalculosPendientesClick()
 void TfrmControlEjecuciones::mnuVisualizarFichSalidaClick()
 {
     TGestorCalculo* g = Seleccionado();
-    if (g && !g->FicheroSalida().empty() && platform::StatusOf(g->FicheroSalida()).exists)
-        platform::Ui().OpenDocument(g->FicheroSalida());
+    if (g && !g->FicheroSalida().empty())
+        platform::OpenDocumentOrSay(g->FicheroSalida(), platform::LoadStr(30030));
 }
 
 void TfrmControlEjecuciones::MoverSeleccionado(int destino)
@@ -577,12 +582,7 @@ void TfrmControlEjecuciones::ListView1Click()
     if (!g)
         return;
     MostrarCurvas(g);
-    QString todo;
-    for (const std::string& s : g->SalidaConsola())
-        todo += QString::fromLatin1(s.data(), qsizetype(s.size()));
-    mmSalidaEjec->setPlainText(todo);
-    mmSalidaEjec->moveCursor(QTextCursor::End);
-    mmSalidaEjec->ensureCursorVisible();
+    PonerConsola(g, g->TextoConsola());
 }
 
 void TfrmControlEjecuciones::lvGrafMonitorizadasClick(QTreeWidgetItem* item)
@@ -615,13 +615,24 @@ void TfrmControlEjecuciones::VaciarConsola(const TGestorCalculo* gestor)
         mmSalidaEjec->clear();
 }
 
-void TfrmControlEjecuciones::AnadirConsola(const TGestorCalculo* gestor, const std::string& texto)
+bool TfrmControlEjecuciones::MuestraConsola(const TGestorCalculo* gestor) const { return gestor == Seleccionado(); }
+
+void TfrmControlEjecuciones::AnadirConsola(const TGestorCalculo* gestor, const QString& texto)
 {
-    // The chunk goes on where the last one stopped, so the console reads as the solver wrote it.
-    if (gestor != Seleccionado())
+    // The text goes on where the last stopped, so the console reads as the solver wrote it.
+    if (!MuestraConsola(gestor))
         return;
     mmSalidaEjec->moveCursor(QTextCursor::End);
-    mmSalidaEjec->insertPlainText(QString::fromLatin1(texto.data(), qsizetype(texto.size())));
+    mmSalidaEjec->insertPlainText(texto);
+    mmSalidaEjec->ensureCursorVisible();
+}
+
+void TfrmControlEjecuciones::PonerConsola(const TGestorCalculo* gestor, const QString& texto)
+{
+    if (!MuestraConsola(gestor))
+        return;
+    mmSalidaEjec->setPlainText(texto);
+    mmSalidaEjec->moveCursor(QTextCursor::End);
     mmSalidaEjec->ensureCursorVisible();
 }
 

@@ -73,9 +73,11 @@ public:
     // False (and the refusal shown) while a run is running.
     bool FormCloseQuery();
 
-    // What the runs show in the window.
+    // What the runs show in the window. The console pane shows the selected run's console.
+    bool MuestraConsola(const TGestorCalculo* gestor) const;
     void VaciarConsola(const TGestorCalculo* gestor);
-    void AnadirConsola(const TGestorCalculo* gestor, const std::string& texto);
+    void AnadirConsola(const TGestorCalculo* gestor, const QString& texto);
+    void PonerConsola(const TGestorCalculo* gestor, const QString& texto);
     void MostrarCurvas(const TGestorCalculo* gestor);
 
     // Opens a project or a solver case file in a new desk of the main window, which sets it;

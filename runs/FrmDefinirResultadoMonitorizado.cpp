@@ -146,6 +146,9 @@ void TfrmDefinirResultadoMonitorizado::cmdMonitorizarCurvasClick()
     }
     ventana->show();
     cmdMonitorizarCurvas->setEnabled(false);
+    // The placed curves show at once what the result file already holds.
+    if (gestor_)
+        gestor_->CurvasAnadidas();
 }
 
 TCurva* TfrmDefinirResultadoMonitorizado::CurvaDeFila(int fila) const { return ListView1->Curva(fila); }

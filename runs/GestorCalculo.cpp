@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
+#include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
@@ -36,6 +38,8 @@
 namespace {
 
 constexpr int kTamTrozo = 4000;
+// How long one drain of the console may hold the event loop, in milliseconds.
+constexpr qint64 kPresupuestoConsolaMs = 8;
 
 // The time of day and the date in the user's short formats.
 std::string Ahora()
@@ -100,13 +104,25 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     refrescoGraficas_ = new QTimer(this);
     refrescoGraficas_->setSingleShot(true);
     connect(refrescoGraficas_, &QTimer::timeout, this, &TGestorCalculo::RedibujarGraficas);
+    refrescoConsola_ = new QTimer(this);
+    refrescoConsola_->setSingleShot(true);
+    connect(refrescoConsola_, &QTimer::timeout, this, &TGestorCalculo::MostrarConsola);
+    continuarConsola_ = new QTimer(this);
+    continuarConsola_->setSingleShot(true);
+    connect(continuarConsola_, &QTimer::timeout, this, [this] { DrenarConsola(false); });
+    continuarMedios_ = new QTimer(this);
+    continuarMedios_->setSingleShot(true);
+    connect(continuarMedios_, &QTimer::timeout, this, &TGestorCalculo::LeerResMedios);
     AsignarPrioridad(kBaja);
     ActualizarVentanasGraficas();
     if (item_) {
         PonerImagen(kSinLanzar);
-        item_->setText(0, platform::PathToQ(ficheroExe_));
-        item_->setText(1, platform::PathToQ(ficheroDatos_));
-        item_->setText(2, platform::PathToQ(ficheroSalida_));
+        // A path cut to the column's width shows whole in its tooltip.
+        const std::string* rutas[] = {&ficheroExe_, &ficheroDatos_, &ficheroSalida_};
+        for (int columna = 0; columna < 3; ++columna) {
+            item_->setText(columna, platform::PathToQ(*rutas[columna]));
+            item_->setToolTip(columna, platform::PathToQ(*rutas[columna]));
+        }
     }
 }
 
@@ -115,6 +131,7 @@ TGestorCalculo::~TGestorCalculo()
     // A child still running goes with its run: nothing else would ever stop it.
     temporizador_->stop();
     CerrarProceso();
+    CerrarFicheroSalida();
     canal_->Cerrar();
     for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
         for (TCurva* c : set->Curvas)
@@ -206,7 +223,15 @@ void TGestorCalculo::PonerTextoQ(int columna, const QString& texto)
         return;
     }
     pendiente.reset();
+    PonerCelda(columna, texto);
+}
+
+void TGestorCalculo::PonerCelda(int columna, const QString& texto)
+{
     item_->setText(columna, texto);
+    // The observations may be longer than their column: the tooltip holds them whole.
+    if (columna == TfrmControlEjecuciones::kColObservaciones)
+        item_->setToolTip(columna, texto);
 }
 
 void TGestorCalculo::ComenzarLote() { enLote_ = true; }
@@ -239,7 +264,7 @@ void TGestorCalculo::MostrarTextosPendientes()
     for (std::size_t c = 0; c < textosPendientes_.size(); ++c)
         if (textosPendientes_[c]) {
             if (item_)
-                item_->setText(int(c), *textosPendientes_[c]);
+                PonerCelda(int(c), *textosPendientes_[c]);
             textosPendientes_[c].reset();
         }
 }
@@ -253,7 +278,16 @@ void TGestorCalculo::Lanzar()
     leyendoSalida_ = false;
     finPendiente_ = false;
     ultimoPorcentaje_ = 0;
+    mediosDeEstaEjecucion_ = false;
     salidaConsola_.clear();
+    bytesConsola_ = lineasConsola_ = 0;
+    porMostrar_.clear();
+    rehacerConsola_ = false;
+    mostradoDesdeRehacer_ = 0;
+    columnaConsola_ = 0;
+    panelParcial_ = false;
+    refrescoConsola_->stop();
+    continuarConsola_->stop();
     if (ventana_)
         ventana_->VaciarConsola(this);
     HoraComienzo = std::time(nullptr);
@@ -262,6 +296,8 @@ void TGestorCalculo::Lanzar()
     ActualizarVentanasGraficas();
     lectorMedios_.Reiniciar();
     CerrarProceso();
+    CerrarFicheroSalida();
+    salidaFallida_ = false;
     if (!ficheroSalida_.empty())
         platform::DeleteFile(ficheroSalida_);
     for (int c : {3, 4, 5})
@@ -399,52 +435,199 @@ void TGestorCalculo::CerrarProceso()
     proceso_ = nullptr;
 }
 
-void TGestorCalculo::LeerSalidaConsola()
+void TGestorCalculo::LeerSalidaConsola() { DrenarConsola(false); }
+
+void TGestorCalculo::DrenarConsola(bool entera)
 {
     if (proceso_)
-        LeerSalidaConsola(*proceso_);
+        LeerSalidaConsola(*proceso_, entera);
 }
 
-void TGestorCalculo::LeerSalidaConsola(QIODevice& origen)
+void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
 {
     if (origen.bytesAvailable() <= 0 || leyendoSalida_)
         return;
     leyendoSalida_ = true;
-    const int limite = ficheroSalida_.empty() ? 11 : 1001;
+    QElapsedTimer reloj;
+    reloj.start();
     bool leido = false;
-    for (int i = 0; i < limite && origen.bytesAvailable() > 0; ++i) {
+    while (origen.bytesAvailable() > 0) {
+        // A solver that prints faster than the window takes it in does not hold the window:
+        // what waits is read at the next turn of the event loop.
+        if (leido && !entera && reloj.elapsed() >= kPresupuestoConsolaMs) {
+            if (&origen == proceso_)
+                continuarConsola_->start(0);
+            break;
+        }
         const QByteArray trozo = origen.read(kTamTrozo);
         if (trozo.isEmpty())
             break;
         // A chunk's text ends at its first zero byte.
-        const std::string texto(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size())));
-        salidaConsola_.push_back(texto);
+        TomarTrozo(std::string(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size()))));
         leido = true;
-        if (ventana_)
-            ventana_->AnadirConsola(this, texto);
-        if (trozo.size() < kTamTrozo)
-            break;
     }
     leyendoSalida_ = false;
-    if (leido && !ficheroSalida_.empty())
-        GuardarSalida();
+    if (leido)
+        PedirConsola();
 }
 
-void TGestorCalculo::GuardarSalida()
+void TGestorCalculo::TomarTrozo(const std::string& texto)
 {
-    std::string todo;
-    for (const std::string& s : salidaConsola_)
-        todo += s;
-    try {
-        platform::SaveFile(ficheroSalida_, todo.data(), todo.size());
-    } catch (const std::exception&) {
-        // The console stays in the window; a file that cannot be written is left as it was.
+    if (!ficheroSalida_.empty())
+        GuardarTrozo(texto);
+    salidaConsola_.push_back(texto);
+    bytesConsola_ += texto.size();
+    lineasConsola_ += std::size_t(std::count(texto.begin(), texto.end(), '\n'));
+    // The oldest chunks go once the rest holds the lines the pane keeps, or when they are too
+    // many bytes.
+    while (salidaConsola_.size() > 1) {
+        const std::string& primero = salidaConsola_.front();
+        const std::size_t lineas = std::size_t(std::count(primero.begin(), primero.end(), '\n'));
+        if (bytesConsola_ <= kBytesConsola && lineasConsola_ - lineas < kLineasConsola)
+            break;
+        bytesConsola_ -= primero.size();
+        lineasConsola_ -= lineas;
+        salidaConsola_.pop_front();
     }
+    porMostrar_ += texto;
+    if (porMostrar_.size() > kBytesConsola) {
+        porMostrar_.clear();
+        rehacerConsola_ = true;
+    }
+}
+
+void TGestorCalculo::GuardarTrozo(const std::string& texto)
+{
+    if (salidaFallida_)
+        return;
+    // The start's first chunk creates the file through the atomic writer; every later one is
+    // appended as it comes, so the file grows with the console, never written again whole.
+    std::string error;
+    try {
+        if (ficheroSalidaFd_ < 0) {
+            platform::SaveFile(ficheroSalida_, texto.data(), texto.size());
+            ficheroSalidaFd_ = open(ficheroSalida_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+            if (ficheroSalidaFd_ < 0)
+                error = std::strerror(errno);
+        } else {
+            for (std::size_t hecho = 0; hecho < texto.size() && error.empty();) {
+                const ssize_t n = write(ficheroSalidaFd_, texto.data() + hecho, texto.size() - hecho);
+                if (n < 0 && errno != EINTR)
+                    error = std::strerror(errno);
+                else if (n > 0)
+                    hecho += std::size_t(n);
+            }
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    if (error.empty())
+        return;
+    // Said once, after the drain: the console goes on in the window, the file stays as it is.
+    salidaFallida_ = true;
+    CerrarFicheroSalida();
+    const std::string aviso = "The console could not be written to the output file " +
+                               platform::PathForMessage(ficheroSalida_) + ": " + error +
+                               "\nThe file holds the console up to this point only.";
+    QTimer::singleShot(0, this, [aviso] {
+        platform::MessageBox(aviso, platform::LoadStr(401), platform::MB_OK | platform::MB_ICONERROR);
+    });
+}
+
+void TGestorCalculo::CerrarFicheroSalida()
+{
+    if (ficheroSalidaFd_ >= 0)
+        close(ficheroSalidaFd_);
+    ficheroSalidaFd_ = -1;
+}
+
+void TGestorCalculo::PedirConsola()
+{
+    if (refrescoConsola_->isActive())
+        return;
+    // At most at the screen's rate, and leaving the event loop at least as long as the last
+    // showing took.
+    const qint64 espera = std::max<qint64>(IntervaloPantallaMs(), duracionConsola_);
+    const qint64 pasado = ultimoRefrescoConsola_.isValid() ? ultimoRefrescoConsola_.elapsed() : espera;
+    refrescoConsola_->start(int(std::max<qint64>(0, espera - pasado)));
+}
+
+QString TGestorCalculo::PartirLineas(const QString& texto, int& columna)
+{
+    QString partido;
+    partido.reserve(texto.size() + texto.size() / kAnchoConsola);
+    for (const QChar c : texto) {
+        const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+                           c == QChar::ParagraphSeparator;
+        // A character of two halves stays whole.
+        if (!salto && columna >= kAnchoConsola && !c.isLowSurrogate()) {
+            partido += QLatin1Char('\n');
+            columna = 0;
+        }
+        partido += c;
+        columna = salto ? 0 : columna + 1;
+    }
+    return partido;
+}
+
+void TGestorCalculo::MostrarConsola()
+{
+    refrescoConsola_->stop();
+    QElapsedTimer reloj;
+    reloj.start();
+    // While the run goes on, a character whose bytes have not all come waits for them.
+    const std::size_t espera = Parado ? 0 : platform::IncompleteUtf8Tail(porMostrar_);
+    if (!ventana_ || !ventana_->MuestraConsola(this)) {
+        porMostrar_.erase(0, porMostrar_.size() - espera);
+        rehacerConsola_ = false;
+    } else if (!Parado && (rehacerConsola_ || porMostrar_.size() > kTrozoPanel)) {
+        // A flood of output: a text pane takes long to take in much text at once, so while it
+        // lasts the pane shows only the newest; the rest shows once the flood is over (at the
+        // next showing of a little text, or when the run ends).
+        ventana_->PonerConsola(this, TextoConsola(kTrozoPanel));
+        panelParcial_ = true;
+    } else if (panelParcial_ || rehacerConsola_ || mostradoDesdeRehacer_ + porMostrar_.size() > 2 * kBytesConsola) {
+        // The pane keeps about what the memory keeps: past that, it takes the kept text again.
+        ventana_->PonerConsola(this, TextoConsola());
+    } else if (porMostrar_.size() > espera) {
+        const std::string_view nuevo = std::string_view(porMostrar_).substr(0, porMostrar_.size() - espera);
+        ventana_->AnadirConsola(this, PartirLineas(platform::Utf8OrLatin1(nuevo), columnaConsola_));
+        mostradoDesdeRehacer_ += nuevo.size();
+        porMostrar_.erase(0, nuevo.size());
+    }
+    duracionConsola_ = reloj.elapsed();
+    ultimoRefrescoConsola_.start();
+}
+
+QString TGestorCalculo::TextoConsola(std::size_t maximo)
+{
+    // The last chunks that hold the bytes asked for.
+    std::size_t bytes = 0;
+    auto desde = salidaConsola_.end();
+    while (desde != salidaConsola_.begin() && bytes < maximo)
+        bytes += (--desde)->size();
+    std::string todo;
+    todo.reserve(bytes);
+    for (auto t = desde; t != salidaConsola_.end(); ++t)
+        todo += *t;
+    if (todo.size() > maximo) {
+        // From the first whole line of the last maximo bytes.
+        const std::size_t salto = todo.find('\n', todo.size() - maximo);
+        todo.erase(0, salto == std::string::npos ? todo.size() - maximo : salto + 1);
+    }
+    const std::size_t espera = Parado ? 0 : platform::IncompleteUtf8Tail(todo);
+    porMostrar_.assign(todo, todo.size() - espera, espera);
+    rehacerConsola_ = false;
+    panelParcial_ = maximo < bytesConsola_;
+    mostradoDesdeRehacer_ = todo.size() - espera;
+    todo.resize(todo.size() - espera);
+    columnaConsola_ = 0;
+    return PartirLineas(platform::Utf8OrLatin1(todo), columnaConsola_);
 }
 
 void TGestorCalculo::ComprobarFinProceso()
 {
-    LeerSalidaConsola();
+    DrenarConsola(proceso_ && proceso_->state() == QProcess::NotRunning);
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
     OlvidarGrupo();
@@ -469,13 +652,14 @@ void TGestorCalculo::ComprobarFinProceso()
 void TGestorCalculo::FinalizarCalculo()
 {
     PonerTexto(4, Ahora());
-    LeerSalidaConsola();
+    DrenarConsola(true);
     PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
     // A run that ended no longer waits for data.
     if (esperaDatos_)
         PonerTexto(5, "");
     Parado = true;
     pendiente_ = false;
+    MostrarConsola();
     ActualizarVentanasGraficas();
     canal_->Cerrar();
     if (ventana_)
@@ -496,9 +680,10 @@ void TGestorCalculo::Detener()
         disconnect(proceso_, &QProcess::finished, this, nullptr);
     TerminarGrupo();
     PonerTexto(4, Ahora());
-    LeerSalidaConsola();
+    DrenarConsola(true);
     Parado = true;
     pendiente_ = false;
+    MostrarConsola();
     ActualizarVentanasGraficas();
     PonerTexto(5, "");
     CerrarProceso();

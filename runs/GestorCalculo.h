@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <deque>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -47,6 +48,15 @@ public:
     static constexpr int kTiempoReal = 256, kAlta = 128, kSobreNormal = 32768, kNormal = 32,
                          kBajoNormal = 16384, kBaja = 64;
     static constexpr int kIntervaloFin = 10000;
+    // What the console keeps in memory: the last chunks that hold at least the last
+    // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
+    static constexpr std::size_t kLineasConsola = 10000;
+    static constexpr std::size_t kBytesConsola = std::size_t(2) << 20;
+    // The pane shows a line longer than this many characters on several lines (a text pane
+    // takes time that grows with the square of a line's length to lay it out).
+    static constexpr int kAnchoConsola = 1000;
+    // The most the pane takes in at once while the solver floods it.
+    static constexpr std::size_t kTrozoPanel = 32768;
 
     TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
                    TfrmControlEjecuciones* ventana, QTreeWidgetItem* item, const std::string& ficheroSalida,
@@ -96,8 +106,20 @@ public:
     // Shows the row's waiting texts now.
     void MostrarTextosPendientes();
     // The console drain over any source of the solver's output (the process, or the bytes of
-    // the fuzzing harness).
-    void LeerSalidaConsola(QIODevice& origen);
+    // the fuzzing harness). It reads chunks while bytes wait, for a short time at most unless
+    // entera; the process's are then read on at the next turn of the event loop. Each chunk
+    // goes on to the output file as it comes.
+    void LeerSalidaConsola(QIODevice& origen, bool entera = false);
+    // The console's kept text as the pane shows it (UTF-8 where valid, else Latin-1), or its
+    // last lines within maximo bytes; from then on the pane receives what follows
+    // (MostrarConsola).
+    QString TextoConsola(std::size_t maximo = std::string::npos);
+    // Hands the console's new text to the pane now, a character still incomplete apart while
+    // the run goes on; the drains ask for it at most at the screen's rate.
+    void MostrarConsola();
+    // The text with a line break put after every kAnchoConsola characters of a line; columna:
+    // the characters of the line the text goes on (updated).
+    static QString PartirLineas(const QString& texto, int& columna);
 
     // Live monitoring of the result files.
     void LeerCabeceraResMedios() override;
@@ -117,6 +139,9 @@ public:
     // area.
     void DefinirResMediosMonitorizados(QMdiArea* area);
     void DefinirResInstantMonitorizados(QMdiArea* area);
+    // Mean curves just added to the run show at once what its mean file holds (unless the run
+    // goes on and its solver has not yet announced that file: it may still be the last run's).
+    void CurvasAnadidas();
 
     // The monitoring file: the graph windows and curves of both sets. Loading adds to the run's
     // curves; new graph windows join area.
@@ -130,7 +155,8 @@ public:
     int Prioridad() const { return prioridad_; }
     int UltimoPorcentaje() const { return ultimoPorcentaje_; }
     bool HaRecibidoMensaje() const { return MensajeRecibido; }
-    const std::vector<std::string>& SalidaConsola() const { return salidaConsola_; }
+    // The console's last chunks (see kLineasConsola), each as read.
+    const std::deque<std::string>& SalidaConsola() const { return salidaConsola_; }
     int Imagen() const { return imagen_; }
     QTreeWidgetItem* Item() const { return item_; }
     // How many times the system was asked to change the child's priority.
@@ -149,6 +175,7 @@ private:
     void PonerImagen(int imagen);
     void PonerTexto(int columna, const std::string& texto);
     void PonerTextoQ(int columna, const QString& texto);
+    void PonerCelda(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
     // Starts the child with the case path as its one argument, both as the file system's bytes,
     // as the leader of a session (and process group) of its own.
@@ -161,8 +188,16 @@ private:
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     void CerrarProceso();
-    void GuardarSalida();
-    void LeerCabecera(stResMonitorizados& set, int mensajeFichero);
+    void DrenarConsola(bool entera);
+    void TomarTrozo(const std::string& texto);
+    void GuardarTrozo(const std::string& texto);
+    void CerrarFicheroSalida();
+    void PedirConsola();
+    // False when an error stopped the reading (and was shown).
+    bool LeerCabecera(stResMonitorizados& set, int mensajeFichero);
+    void LeerResMedios();
+    // A monitoring error: a running run stops, and the box shows the error.
+    void FalloMonitorizacion(const std::string& texto);
     void AvisarColumnaPerdida(const TCurva* curva, const std::string& nombre, bool formaX, int mensajeFichero);
     void ErrorMonitorizacion(const std::string& texto);
     void ConservarResultados(stResMonitorizados& set, bool tabulado);
@@ -176,7 +211,26 @@ private:
     QWidget* propietario_;
     TfrmControlEjecuciones* ventana_;
     QTreeWidgetItem* item_;
-    std::vector<std::string> salidaConsola_;
+    std::deque<std::string> salidaConsola_;
+    std::size_t bytesConsola_ = 0, lineasConsola_ = 0;
+    // Bytes read that the console pane has not shown yet; when they are too many, the pane
+    // takes the kept text whole instead (rehacerConsola_).
+    std::string porMostrar_;
+    bool rehacerConsola_ = false;
+    std::size_t mostradoDesdeRehacer_ = 0;
+    int columnaConsola_ = 0;
+    // The pane shows only the console's newest text (a flood of output goes on).
+    bool panelParcial_ = false;
+    qint64 duracionConsola_ = 0;
+    QTimer* refrescoConsola_;
+    QElapsedTimer ultimoRefrescoConsola_;
+    QTimer* continuarConsola_;
+    // The output file, open for appending from the start's first chunk on; -1 before.
+    int ficheroSalidaFd_ = -1;
+    bool salidaFallida_ = false;
+    // The mean file is this start's: its solver announced its header or its rows.
+    bool mediosDeEstaEjecucion_ = false;
+    QTimer* continuarMedios_;
     QProcess* proceso_ = nullptr;
     QTimer* temporizador_;
     TCanalMensajes* canal_;

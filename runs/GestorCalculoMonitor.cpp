@@ -21,14 +21,18 @@ int TGestorCalculo::BuscarColumna(const std::vector<std::string>& nombres, const
     return i == nombres.end() ? -1 : int(i - nombres.begin());
 }
 
-void TGestorCalculo::LeerCabeceraResMedios() { LeerCabecera(ResMediosMonitorizados, 10862); }
+void TGestorCalculo::LeerCabeceraResMedios()
+{
+    mediosDeEstaEjecucion_ = true;
+    LeerCabecera(ResMediosMonitorizados, 10862);
+}
 
 void TGestorCalculo::LeerCabeceraResInstant() { LeerCabecera(ResInstantMonitorizados, 10864); }
 
-void TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
+bool TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
 {
     if (!platform::StatusOf(set.Fichero).exists)
-        return;
+        return true;
     try {
         set.Columnas = TLectorResMonitorizados::LeerCabecera(set.Fichero);
         // The solver writes the file again under a new header.
@@ -49,10 +53,11 @@ void TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
         }
         MostrarCurvasMonitorizadas();
         ActualizarVentanasGraficas();
+        return true;
     } catch (const std::exception& e) {
         MostrarCurvasMonitorizadas();
-        Detener();
-        ErrorMonitorizacion(e.what());
+        FalloMonitorizacion(e.what());
+        return false;
     }
 }
 
@@ -73,22 +78,48 @@ void TGestorCalculo::ErrorMonitorizacion(const std::string& texto)
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
 }
 
+void TGestorCalculo::FalloMonitorizacion(const std::string& texto)
+{
+    // A run that ended keeps its picture.
+    if (!Parado)
+        Detener();
+    ErrorMonitorizacion(texto);
+}
+
 void TGestorCalculo::ActualizarResMedios()
 {
+    mediosDeEstaEjecucion_ = true;
     stResMonitorizados& set = ResMediosMonitorizados;
-    if (set.Columnas.empty())
-        LeerCabeceraResMedios();
+    if (set.Columnas.empty() && !LeerCabecera(set, 10862))
+        return;
+    LeerResMedios();
+}
+
+void TGestorCalculo::LeerResMedios()
+{
+    stResMonitorizados& set = ResMediosMonitorizados;
     if (set.Curvas.empty())
         return;
     try {
-        // Only what the file gained is read; a file without rows yet is no error.
+        // Only what the file gained is read; a file without rows yet is no error. What one
+        // update leaves of a file that grew a lot is read at the next turn of the event loop.
         lectorMedios_.Actualizar(set.Fichero, set.Curvas);
+        if (lectorMedios_.QuedaPorLeer())
+            continuarMedios_->start(0);
         if (!actualizandoVentanas_)
             PedirRedibujoGraficas();
     } catch (const std::exception& e) {
-        Detener();
-        ErrorMonitorizacion(e.what());
+        FalloMonitorizacion(e.what());
     }
+}
+
+void TGestorCalculo::CurvasAnadidas()
+{
+    ActualizarVentanasGraficas();
+    const stResMonitorizados& set = ResMediosMonitorizados;
+    if (set.Curvas.empty() || (!Parado && !mediosDeEstaEjecucion_) || !platform::StatusOf(set.Fichero).exists)
+        return;
+    ActualizarResMedios();
 }
 
 void TGestorCalculo::PedirRedibujoGraficas()

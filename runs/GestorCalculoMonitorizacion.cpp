@@ -159,6 +159,7 @@ void TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     MostrarCurvasMonitorizadas();
     ActualizarVentanasGraficas();
     CursorNormal();
+    CurvasAnadidas();
 }
 
 void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x,

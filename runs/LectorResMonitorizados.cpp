@@ -1,9 +1,11 @@
 #include "runs/LectorResMonitorizados.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,42 +17,59 @@
 
 namespace {
 
-// An open file, closed when it goes.
+std::string Nombre(const std::string& fichero) { return "\"" + platform::PathForMessage(fichero) + "\""; }
+
+// A result file open for reading: a regular file, opened without waiting (a FIFO would hold
+// the window in open for good), closed when it goes.
 class TDescriptor {
 public:
-    explicit TDescriptor(const std::string& fichero) : f_(open(fichero.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit TDescriptor(const std::string& fichero)
+        : fichero_(fichero), f_(open(fichero.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY))
     {
         if (f_ < 0)
-            throw platform::Exception("Cannot open file \"" + platform::PathForMessage(fichero) + "\"");
+            throw platform::Exception("Cannot open file " + Nombre(fichero));
+        if (fstat(f_, &st_) != 0) {
+            close(f_);
+            throw platform::Exception("Cannot read file " + Nombre(fichero));
+        }
+        if (!S_ISREG(st_.st_mode)) {
+            close(f_);
+            throw platform::Exception("The file " + Nombre(fichero) + " is not a regular file");
+        }
     }
     ~TDescriptor() { close(f_); }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
-    int f() const { return f_; }
+    const struct stat& Estado() const { return st_; }
+
+    // The bytes from desde up to hasta (fewer when the file ends first), or up to the first
+    // line break when primeraLinea.
+    std::string Leer(long long desde, long long hasta, bool primeraLinea = false) const
+    {
+        std::string bytes;
+        char bloque[65536];
+        while (desde + (long long)bytes.size() < hasta) {
+            const std::size_t pedir =
+                std::size_t(std::min<long long>(sizeof bloque, hasta - desde - (long long)bytes.size()));
+            const ssize_t n = pread(f_, bloque, pedir, off_t(desde) + off_t(bytes.size()));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throw platform::Exception("Cannot read file " + Nombre(fichero_));
+            if (n == 0)
+                break;
+            bytes.append(bloque, std::size_t(n));
+            if (primeraLinea && std::memchr(bloque, '\n', std::size_t(n)))
+                break;
+        }
+        return bytes;
+    }
 
 private:
+    std::string fichero_;
     int f_;
+    struct stat st_{};
 };
-
-// The bytes from the offset to the end of the file, or up to the first line break when
-// primeraLinea.
-std::string LeerDesde(const std::string& fichero, int f, long long desde, bool primeraLinea)
-{
-    std::string bytes;
-    char bloque[65536];
-    for (;;) {
-        const ssize_t n = pread(f, bloque, sizeof bloque, off_t(desde) + off_t(bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw platform::Exception("Cannot read file \"" + fichero + "\"");
-        if (n == 0)
-            return bytes;
-        bytes.append(bloque, std::size_t(n));
-        if (primeraLinea && std::string_view(bloque, std::size_t(n)).find('\n') != std::string_view::npos)
-            return bytes;
-    }
-}
 
 // The lines of the bytes, each without its line break and a CR before it; a last line without
 // a line break counts when it holds anything. completas: how many ended with a line break;
@@ -106,6 +125,16 @@ std::vector<std::string> TLectorResMonitorizados::Palabras(std::string_view line
     return palabras;
 }
 
+std::string TLectorResMonitorizados::Cita(std::string_view texto)
+{
+    // Control bytes would lay the message out or mark a path in it: they show as '?'.
+    std::string cita(texto.substr(0, kMaxCita));
+    for (char& c : cita)
+        if (std::uint8_t(c) < ' ')
+            c = '?';
+    return texto.size() > kMaxCita ? cita + "..." : cita;
+}
+
 float TLectorResMonitorizados::Numero(std::string_view palabra)
 {
     const std::string texto(palabra);
@@ -113,14 +142,18 @@ float TLectorResMonitorizados::Numero(std::string_view palabra)
     const float v = strtof_l(texto.c_str(), &fin, platform::CLocale());
     // Read straight into a float: a value beyond its range comes out infinite and is refused.
     if (texto.empty() || fin != texto.c_str() + texto.size() || !std::isfinite(v))
-        throw platform::EConvertError("'" + texto + "' is not a valid floating point value");
+        throw platform::EConvertError("'" + Cita(texto) + "' is not a valid floating point value");
     return v;
 }
 
 std::vector<std::string> TLectorResMonitorizados::LeerCabecera(const std::string& fichero)
 {
     const TDescriptor f(fichero);
-    const std::string bytes = LeerDesde(fichero, f.f(), 0, true);
+    const long long tamano = f.Estado().st_size;
+    const std::string bytes = f.Leer(0, std::min<long long>(tamano, (long long)kMaxLectura), true);
+    if (bytes.find('\n') == std::string::npos && tamano > (long long)kMaxLectura)
+        throw platform::Exception("Line 1 of " + Nombre(fichero) + " is longer than " +
+                                  std::to_string(kMaxLectura >> 20) + " MB");
     std::size_t completas = 0, consumido = 0;
     const std::vector<std::string_view> lineas = Lineas(bytes, completas, consumido);
     return lineas.empty() ? std::vector<std::string>() : Palabras(lineas[0]);
@@ -131,17 +164,22 @@ void TLectorResMonitorizados::Reiniciar()
     desplazamiento_ = 0;
     lineas_ = 0;
     estrella_ = false;
+    inicio_.clear();
+    final_.clear();
 }
 
 void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas)
 {
     bytesLeidos_ = 0;
+    quedaPorLeer_ = false;
     const TDescriptor f(fichero);
-    struct stat st{};
-    if (fstat(f.f(), &st) != 0)
-        throw platform::Exception("Cannot read file \"" + fichero + "\"");
-    // Another file in its place, or the same one written again shorter: read from the start.
-    if (st.st_dev != dispositivo_ || st.st_ino != nodo_ || st.st_size < desplazamiento_) {
+    const struct stat& st = f.Estado();
+    // Another file in its place, or the same one written again, shorter or with other bytes
+    // where it was read: read from the start.
+    const bool mismo = st.st_dev == dispositivo_ && st.st_ino == nodo_ && st.st_size >= desplazamiento_ &&
+                       f.Leer(0, (long long)inicio_.size()) == inicio_ &&
+                       f.Leer(desplazamiento_ - (long long)final_.size(), desplazamiento_) == final_;
+    if (!mismo) {
         Reiniciar();
         dispositivo_ = st.st_dev;
         nodo_ = st.st_ino;
@@ -156,12 +194,37 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
                 break;
             }
     }
-    const std::string bytes = LeerDesde(fichero, f.f(), desde, false);
+    // What the file held when it was opened, at most kMaxLectura bytes of it.
+    const long long hasta = std::min<long long>(st.st_size, desde + (long long)kMaxLectura);
+    const std::string bytes = f.Leer(desde, hasta);
     bytesLeidos_ = bytes.size();
     std::size_t completas = 0, consumido = 0;
-    const std::vector<std::string_view> lineas = Lineas(bytes, completas, consumido);
+    std::vector<std::string_view> lineas = Lineas(bytes, completas, consumido);
+    if (hasta < st.st_size) {
+        // The last line read may go on beyond the bytes read: it waits for the next update.
+        if (completas == 0)
+            throw platform::Exception("Line " + std::to_string(lineaBase + 1) + " of " + Nombre(fichero) +
+                                      " is longer than " + std::to_string(kMaxLectura >> 20) + " MB");
+        lineas.resize(completas);
+        quedaPorLeer_ = true;
+    }
     if (lineaBase <= 1 && lineaBase + (long long)completas >= 2)
         estrella_ = lineas[std::size_t(1 - lineaBase)] == "*";
+    // The bytes the next update checks: the first and the last of what is now read.
+    if (desde == 0) {
+        inicio_.clear();
+        final_.clear();
+    }
+    const std::string_view leido(bytes.data(), consumido);
+    if (inicio_.size() < kBloqueComprobado)
+        inicio_.append(leido.substr(0, kBloqueComprobado - inicio_.size()));
+    if (leido.size() >= kBloqueComprobado) {
+        final_.assign(leido.substr(leido.size() - kBloqueComprobado));
+    } else {
+        final_.append(leido);
+        if (final_.size() > kBloqueComprobado)
+            final_.erase(0, final_.size() - kBloqueComprobado);
+    }
     desplazamiento_ = desde + (long long)consumido;
     lineas_ = lineaBase + (long long)completas;
 
@@ -180,13 +243,19 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
                 partida[i] = true;
             }
             const std::vector<std::string>& p = palabras[i];
-            if (c->ColumnaX < 1 || c->ColumnaY < 1 || std::size_t(c->ColumnaX) > p.size() ||
-                std::size_t(c->ColumnaY) > p.size())
-                throw platform::Exception("List index out of bounds (" +
-                                          std::to_string(std::max(c->ColumnaX, c->ColumnaY) - 1) + ")");
-            const float y = Numero(p[std::size_t(c->ColumnaY) - 1]);
-            const float x = Numero(p[std::size_t(c->ColumnaX) - 1]);
-            c->AnadirPunto(x, y);
+            // An error names the file and the line (the header is line 1).
+            const std::string donde = "Line " + std::to_string(g + 1) + " of " + Nombre(fichero) + ": ";
+            for (const int columna : {c->ColumnaY, c->ColumnaX})
+                if (columna < 1 || std::size_t(columna) > p.size())
+                    throw platform::Exception(donde + "the row has " + std::to_string(p.size()) +
+                                              " values, no column " + std::to_string(columna));
+            try {
+                const float y = Numero(p[std::size_t(c->ColumnaY) - 1]);
+                const float x = Numero(p[std::size_t(c->ColumnaX) - 1]);
+                c->AnadirPunto(x, y);
+            } catch (const platform::EConvertError& e) {
+                throw platform::EConvertError(donde + e.Message());
+            }
         }
     }
 }

@@ -267,10 +267,7 @@ void TfrmPrincipal::MostrarEstado(const QString& texto)
 // the desktop's program for it; a box says so when nothing can open it.
 void TfrmPrincipal::AbrirGuia()
 {
-    const std::string guia = ProgramDir() + "README.md";
-    if (FileExists(guia) && Ui().OpenDocument(guia))
-        return;
-    MessageBox(LoadStr(30001) + "\n" + PathForMessage(guia), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+    OpenDocumentOrSay(ProgramDir() + "README.md", LoadStr(30001));
 }
 
 void TfrmPrincipal::mnuAyudaOnlineClick() { AbrirGuia(); }

@@ -1,12 +1,10 @@
 // The case file's control, results and external-calculation blocks, byte for byte, and the
 // sensors-order report.
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
@@ -685,17 +683,6 @@ TEST_F(EscrituraTest, InformeDeActuadores)
 
 // --- The whole writer -------------------------------------------------------------------------
 
-// Receives the files the program asks the desktop to open.
-class Visor : public QObject {
-    Q_OBJECT
-public:
-    Visor() { QDesktopServices::setUrlHandler("file", this, "Abrir"); }
-    ~Visor() override { QDesktopServices::unsetUrlHandler("file"); }
-    std::vector<QUrl> abiertos;
-public slots:
-    void Abrir(const QUrl& url) { abiertos.push_back(url); }
-};
-
 class EscritorTest : public EscrituraTest {
 protected:
     QTemporaryDir dir;
@@ -766,7 +753,6 @@ TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 
 TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)
 {
-    Visor visor;
     TTubo* t = RedMinima();
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
     auto s = En<stSensoresTubo>(0.1205f);
@@ -785,13 +771,12 @@ TEST_F(EscritorTest, InformeGuardadoEnUtf8YAbiertoEnElVisor)
     EXPECT_TRUE(ui->fileRequests[0].overwritePrompt);
     EXPECT_EQ(Leer(informe), "ACTUATORS INFORMATION\n\nSENSORS INFORMATION\n"
                              "Duct sensors number1 and distance120.5Defined mm:\nPressure\n\n");
-    EXPECT_EQ(visor.abiertos, std::vector<QUrl>{QUrl::fromLocalFile(platform::PathToQ(informe))});
+    EXPECT_EQ(ui->documentsOpened, std::vector<std::string>{informe});
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 
 TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYElCasoSeEscribe)
 {
-    Visor visor;
     RedMinima();
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
     platform::SaveFile(caso, std::vector<std::uint8_t>(10, 'v'));
@@ -804,7 +789,7 @@ TEST_F(EscritorTest, InformeQueNoSePuedeGuardarSeMuestraYElCasoSeEscribe)
     EXPECT_EQ(Escribir(), 0);
     ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[1].caption, "Error ");
-    EXPECT_TRUE(visor.abiertos.empty());
+    EXPECT_TRUE(ui->documentsOpened.empty());
     EXPECT_TRUE(QFileInfo(platform::PathToQ(informe)).isDir());
     const std::string texto = Leer(caso);
     EXPECT_EQ(texto.rfind("<?xml", 0), 0u) << texto;
@@ -824,4 +809,3 @@ TEST_F(EscritorTest, InformeRehusadoNoPideFichero)
 
 } // namespace
 
-#include "EscrituraControlResultadosTest.moc"

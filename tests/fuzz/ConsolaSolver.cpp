@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "Entorno.h"
 #include "Entradas.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "platform/ForeignText.h"
 #include "runs/GestorCalculo.h"
 
 namespace fuzz {
@@ -51,8 +53,8 @@ int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano)
     std::vector<std::string> esperado;
     std::string todo;
     std::size_t desde = 0;
-    // Each write of the output file is made safe on the disk: a few pieces are enough.
-    const int piezas = conSalida ? 4 : 16;
+    // Only the first write of the output file is made safe on the disk; the rest are appended.
+    const int piezas = 16;
     for (int pieza = 0; desde < consola.size() && pieza < piezas; ++pieza) {
         std::size_t hasta = consola.find('\x01', desde);
         hasta = hasta == std::string::npos ? consola.size() : hasta + 1;
@@ -70,17 +72,55 @@ int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano)
             g->LeerSalidaConsola(origen);
         Comprobar(origen.bytesAvailable() == 0, "the drain left bytes behind");
     }
-    Comprobar(g->SalidaConsola() == esperado, "the console's entries differ from the chunks read");
+    // The run keeps the last chunks read, as read: all of them, or enough that one more would
+    // pass the bounds of lines or bytes.
+    const auto& kept = g->SalidaConsola();
+    Comprobar(kept.size() <= esperado.size() && (kept.empty() == esperado.empty()) &&
+                  std::equal(kept.begin(), kept.end(), esperado.end() - std::ptrdiff_t(kept.size())),
+              "the console's entries are not the last chunks read");
+    std::string guardado;
+    for (const std::string& t : kept)
+        guardado += t;
+    const auto lineas = [](const std::string& t) { return std::size_t(std::count(t.begin(), t.end(), '\n')); };
+    Comprobar(guardado.size() <= TGestorCalculo::kBytesConsola || kept.size() == 1, "the console keeps too many bytes");
+    if (kept.size() < esperado.size()) {
+        const std::string& anterior = esperado[esperado.size() - kept.size() - 1];
+        Comprobar(lineas(guardado) >= TGestorCalculo::kLineasConsola ||
+                      guardado.size() + anterior.size() > TGestorCalculo::kBytesConsola,
+                  "the console dropped a chunk it had room for");
+    }
     if (conSalida && !esperado.empty()) {
         QFile f(carpeta.filePath("salida.txt"));
         Comprobar(f.open(QIODevice::ReadOnly), "the output file was not written");
         Comprobar(f.readAll().toStdString() == todo, "the output file differs from the console");
     }
-    // The memo shows the text as its document holds it (line ends and some blanks change), never
-    // more than the console holds.
-    if (enVentana)
-        Comprobar(ventana.mmSalidaEjec->toPlainText().size() <= qsizetype(todo.size()),
-                  "the window shows more than the console holds");
+    // Valid UTF-8 shows as UTF-8.
+    const QString mostrado = platform::Utf8OrLatin1(guardado);
+    if (QString::fromUtf8(guardado.data(), qsizetype(guardado.size())).toUtf8().toStdString() == guardado)
+        Comprobar(mostrado == QString::fromUtf8(guardado.data(), qsizetype(guardado.size())),
+                  "valid UTF-8 does not show as UTF-8");
+    Comprobar(mostrado.size() <= qsizetype(guardado.size()), "more characters than bytes");
+    // The pane shows the kept text as a text pane shows it put there at once (line ends and
+    // some blanks change there), a line longer than kAnchoConsola characters on several.
+    if (enVentana) {
+        g->MostrarConsola();
+        QString partido;
+        int columna = 0;
+        for (const QChar c : mostrado) {
+            const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+                               c == QChar::ParagraphSeparator;
+            if (!salto && columna >= TGestorCalculo::kAnchoConsola && !c.isLowSurrogate()) {
+                partido += QLatin1Char('\n');
+                columna = 0;
+            }
+            partido += c;
+            columna = salto ? 0 : columna + 1;
+        }
+        QPlainTextEdit igual;
+        igual.setMaximumBlockCount(ventana.mmSalidaEjec->maximumBlockCount());
+        igual.insertPlainText(partido);
+        Comprobar(ventana.mmSalidaEjec->toPlainText() == igual.toPlainText(), "the pane differs from the console");
+    }
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,6 +54,18 @@ void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curv
         }
 }
 
+// Whether the reader's check before it reads on cannot see that the file changed: what it read
+// last (up to the last line break of the file as it was) changed, but neither in its first nor in
+// its last TLectorResMonitorizados::kBloqueComprobado bytes, and the file is no shorter.
+bool CambioInvisible(const std::string& antes, const std::string& ahora)
+{
+    const std::size_t salto = antes.rfind('\n');
+    const std::size_t leido = salto == std::string::npos ? 0 : salto + 1;
+    const std::size_t k = std::min(leido, TLectorResMonitorizados::kBloqueComprobado);
+    return ahora.size() >= leido && ahora.compare(0, leido, antes, 0, leido) != 0 &&
+           ahora.compare(0, k, antes, 0, k) == 0 && ahora.compare(leido - k, k, antes, leido - k, k) == 0;
+}
+
 bool Iguales(const TCurva& a, const TCurva& b)
 {
     const std::vector<float> ax = a.ObtenerX(), ay = a.ObtenerY(), bx = b.ObtenerX(), by = b.ObtenerY();
@@ -71,9 +84,13 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     if (tamano < 3)
         return 0;
     // Three control bytes: the curves' columns, the update at which a curve joins late and the
-    // update at which the solver writes the file again from its start; then the file's bytes,
-    // which the solver appends in pieces whose sizes the bytes themselves give.
+    // update at which the solver writes the file again from its start (the third's low bits),
+    // and how (its high bits): under a new header, the reader told to start over, or in place
+    // without a word, the file cut to nothing first or written over, its old end left beyond
+    // what is written again; then the file's bytes, which the solver writes in pieces whose
+    // sizes the bytes themselves give.
     const unsigned columnas = datos[0], tarde = datos[1] % 8, reescribe = datos[2] % 16;
+    const bool avisa = datos[2] & 0x10, trunca = datos[2] & 0x20;
     const std::string contenido(reinterpret_cast<const char*>(datos + 3), tamano - 3);
     QTemporaryDir carpeta;
     const std::string fichero = carpeta.filePath("casoMED.DAT").toStdString();
@@ -99,7 +116,9 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     nueva(columnas >> 4, columnas >> 6);
 
     TLectorResMonitorizados lector;
-    std::string escrito;
+    // The file's bytes, where the solver writes next, and the file as the last update found it.
+    std::string escrito, leido;
+    std::size_t posicion = 0;
     std::size_t desde = 0;
     for (unsigned paso = 0; desde < contenido.size() && paso < 64; ++paso) {
         // A piece ends after a byte of value 1 (kept in the file): the solver's writes.
@@ -108,17 +127,26 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
         std::string pieza = contenido.substr(desde, hasta - desde);
         desde = hasta;
         if (paso == reescribe) {
-            // The file written again under a new header: the reader is told to start over.
-            escrito.clear();
-            if (ftruncate(f, 0) != 0)
-                break;
-            lector.Reiniciar();
+            posicion = 0;
+            if (avisa || trunca) {
+                escrito.clear();
+                if (ftruncate(f, 0) != 0)
+                    break;
+            }
+            if (avisa)
+                lector.Reiniciar();
         }
         if (paso == tarde)
             nueva(columnas >> 1, columnas >> 3);
-        if (pwrite(f, pieza.data(), pieza.size(), off_t(escrito.size())) != ssize_t(pieza.size()))
+        if (pwrite(f, pieza.data(), pieza.size(), off_t(posicion)) != ssize_t(pieza.size()))
             break;
-        escrito += pieza;
+        escrito.replace(posicion, std::min(pieza.size(), escrito.size() - posicion), pieza);
+        posicion += pieza.size();
+        // A change the check cannot see: from here on the reader need not agree with a whole
+        // reading.
+        if (!avisa && CambioInvisible(leido, escrito))
+            break;
+        leido = escrito;
         bool fallaLeido = false, fallaEntero = false;
         try {
             lector.Actualizar(fichero, punteros(leidas));

@@ -1,4 +1,5 @@
 #include "platform/Text.h"
+#include "platform/ForeignText.h"
 
 #include "platform/Exception.h"
 
@@ -214,6 +215,35 @@ TEST(TextLatin1, ConvertsToAndFromQString)
     EXPECT_EQ(FromQ(ToQ(all)), all);
     EXPECT_EQ(ToQ("a\xF1o"), QString::fromUtf8("año"));
     EXPECT_EQ(FromQ(QString::fromUtf8("año €😀")), "a\xF1o ??");
+}
+
+// Another program's output: valid UTF-8 as its characters, every other byte as Latin-1; the
+// bytes of a character that more bytes could still complete are told apart.
+TEST(TextUtf8OrLatin1, ShowsValidUtf8AndOtherBytesAsLatin1)
+{
+    const struct {
+        std::string bytes;
+        QString texto;
+        std::size_t incompleto;
+    } casos[] = {
+        {"plain", "plain", 0},
+        {"25 \xC2\xB0" "C a\xC3\xB1o", QString::fromUtf8("25 \u00B0C a\u00F1o"), 0},
+        {"25 \xB0" "C a\xF1o", QString::fromUtf8("25 \u00B0C a\u00F1o"), 0},
+        {"\xE2\x82\xAC \xF0\x9F\x98\x80", QString::fromUtf8("\u20AC \U0001F600"), 0},
+        {"\xC0\xAF \xE0\x80\xAF", QString::fromLatin1("\xC0\xAF \xE0\x80\xAF"), 0},        // overlong
+        {"\xED\xA0\x80", QString::fromLatin1("\xED\xA0\x80"), 0},                          // surrogate
+        {"\xF4\x90\x80\x80", QString::fromLatin1("\xF4\x90\x80\x80"), 0},                  // past U+10FFFF
+        {"\xC3(", QString::fromLatin1("\xC3("), 0},
+        {"a\xC3", QString::fromLatin1("a\xC3"), 1},
+        {"a\xE2\x82", QString::fromLatin1("a\xE2\x82"), 2},
+        {"a\xF0\x9F\x98", QString::fromLatin1("a\xF0\x9F\x98"), 3},
+        {"a\xE0\x80", QString::fromLatin1("a\xE0\x80"), 0},  // no character begins so
+        {"\x80", QString::fromLatin1("\x80"), 0},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(Utf8OrLatin1(c.bytes), c.texto) << c.bytes;
+        EXPECT_EQ(IncompleteUtf8Tail(c.bytes), c.incompleto) << c.bytes;
+    }
 }
 
 TEST(TextPaths, PathsKeepTheFileSystemsBytesAndShowWholeInMessages)

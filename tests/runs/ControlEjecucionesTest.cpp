@@ -289,3 +289,21 @@ TEST_F(EjecucionesFixture, OpenProjectEntriesNeedTheHookAndTheirFiles)
     ventana->mnuAbrirProyectoPCS->trigger();
     EXPECT_EQ(abiertos, (std::vector<std::string>{caso, proyecto}));
 }
+
+// View outlet file opens the file with the desktop's program; when nothing opens it, a box
+// says so.
+TEST_F(EjecucionesFixture, ViewOutletFileSaysWhenNothingOpensIt)
+{
+    const std::string salida = dir.filePath("s.txt").toStdString();
+    Escribir(salida, "console\n");
+    ventana->AddEjecucion(exe, Caso("v.VETRA", {}), salida);
+    ventana->Seleccionar(0);
+    ventana->mnuVisualizarFichSalidaClick();
+    EXPECT_EQ(ui->documentsOpened, std::vector<std::string>{salida});
+    ui->documentOpens = false;
+    ui->ExpectBox(platform::LoadStr(30030) + "\n" + salida);
+    ventana->mnuVisualizarFichSalidaClick();
+    ui->CheckBoxes();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].caption, platform::LoadStr(401));
+}

@@ -1,3 +1,6 @@
+#include <QBuffer>
+#include <QFontMetrics>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -142,7 +145,11 @@ TEST_F(EjecucionesFixture, ConsoleChunksAndOutputFile)
     EXPECT_EQ(g->SalidaConsola()[0], std::string(4000, 'x'));
     EXPECT_EQ(g->SalidaConsola()[1], "fin\n");
     EXPECT_EQ(Leer(salida), std::string(4000, 'x') + "fin\n");
-    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), std::string(4000, 'x') + "fin\n");
+    // The pane shows that long line on lines of at most 1000 characters.
+    std::string mostrado;
+    for (int i = 0; i < 4; ++i)
+        mostrado += std::string(1000, 'x') + "\n";
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), mostrado + "fin\n");
     Escribir(dir.filePath("c.VETRA.script").toStdString(), "hang\n");
     g->Lanzar();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
@@ -274,4 +281,178 @@ TEST_F(EjecucionesFixture, StopAndQueueOnIdleRuns)
     g->Detener();
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kSinLanzar);
     EXPECT_FALSE(g->Pendiente());
+}
+
+// The console shows what the solver printed: valid UTF-8 as UTF-8, other bytes as Latin-1 (as the
+// program's 8-bit texts show), and a character whose bytes two reads of the pipe split, whole.
+TEST_F(EjecucionesFixture, ConsoleShowsUtf8AndOtherBytesAsLatin1)
+{
+    ventana->AddEjecucion(exe, Caso("u.VETRA", {"outhex 323520C2B0432061C3B16F0A", "exit 0"}), "");
+    ventana->Seleccionar(0);
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText(), QString::fromUtf8("25 \u00B0C a\u00F1o\n"));
+
+    // The pieces as the pipe may cut them, fed to a running run's drain one after another.
+    ventana->AddEjecucion(exe, Caso("p.VETRA", {"hang"}), "");
+    ventana->Seleccionar(1);
+    TGestorCalculo* g = Fila(1);
+    const struct stCaso {
+        std::vector<std::string> piezas;
+        QString esperado;
+    } casos[] = {
+        {{"25 \xC2", "\xB0" "C a\xC3", "\xB1o"}, QString::fromUtf8("25 \u00B0C a\u00F1o")},
+        {{"\xF0\x9F", "\x98", "\x80!"}, QString::fromUtf8("\U0001F600!")},
+        {{"25 \xB0" "C a\xF1o"}, QString::fromUtf8("25 \u00B0C a\u00F1o")},
+        {{"\xC3(", " \xED\xB0\x80"}, QString::fromLatin1("\xC3( \xED\xB0\x80")},
+        {{"end \xC3"}, QString::fromLatin1("end \xC3")},  // never completed: shown once the run stops
+    };
+    for (const stCaso& c : casos) {
+        g->Lanzar();
+        for (const std::string& p : c.piezas) {
+            QByteArray bytes = QByteArray::fromStdString(p);
+            QBuffer origen(&bytes);
+            origen.open(QIODevice::ReadOnly);
+            g->LeerSalidaConsola(origen);
+            g->MostrarConsola();
+            EXPECT_TRUE(c.esperado.startsWith(ventana->mmSalidaEjec->toPlainText()))
+                << ventana->mmSalidaEjec->toPlainText().toStdString() << " is no beginning of " << c.esperado.toStdString();
+        }
+        g->Detener();
+        EXPECT_EQ(ventana->mmSalidaEjec->toPlainText(), c.esperado);
+        // Selected again, the pane shows the same.
+        ventana->Seleccionar(0);
+        ventana->Seleccionar(1);
+        EXPECT_EQ(ventana->mmSalidaEjec->toPlainText(), c.esperado);
+    }
+}
+
+// The console keeps its last lines in memory and in the pane; the output file holds them all.
+TEST_F(EjecucionesFixture, ConsoleKeepsItsLastLinesAndTheFileHoldsAll)
+{
+    const std::string salida = dir.filePath("salida.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("l.VETRA", {"outlines 30000", "outbytes 3000000", "out", "exit 0"}), salida);
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    std::string todo;
+    for (int i = 1; i <= 30000; ++i)
+        todo += "line " + std::to_string(i) + "\n";
+    todo += std::string(3000000, 'x') + "\n";
+    EXPECT_EQ(Leer(salida), todo);
+    std::string guardado;
+    for (const std::string& t : g->SalidaConsola())
+        guardado += t;
+    EXPECT_LE(guardado.size(), TGestorCalculo::kBytesConsola);
+    EXPECT_GE(guardado.size(), TGestorCalculo::kBytesConsola - 4000);
+    EXPECT_EQ(todo.compare(todo.size() - guardado.size(), guardado.size(), guardado), 0) << "the end of the console";
+    EXPECT_LE(ventana->mmSalidaEjec->blockCount(), int(TGestorCalculo::kLineasConsola) + 1);
+    EXPECT_LE(ventana->mmSalidaEjec->document()->characterCount(), int(2 * TGestorCalculo::kBytesConsola + 1));
+    // The long line shows on lines of at most kAnchoConsola characters, all of what is kept.
+    const QStringList panel = ventana->mmSalidaEjec->toPlainText().split('\n');
+    EXPECT_TRUE(std::all_of(panel.begin(), panel.end(),
+                            [](const QString& l) { return l.size() <= TGestorCalculo::kAnchoConsola; }));
+    std::string sinSaltos = guardado;
+    sinSaltos.erase(std::remove(sinSaltos.begin(), sinSaltos.end(), '\n'), sinSaltos.end());
+    EXPECT_TRUE(panel.join("").endsWith(QString::fromStdString(sinSaltos)));
+
+    // Lines: the last ten thousand at least, within a chunk.
+    Escribir(dir.filePath("l.VETRA.script").toStdString(), "outlines 30000\nexit 0\n");
+    g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    guardado.clear();
+    for (const std::string& t : g->SalidaConsola())
+        guardado += t;
+    const auto lineas = std::size_t(std::count(guardado.begin(), guardado.end(), '\n'));
+    EXPECT_GE(lineas, TGestorCalculo::kLineasConsola);
+    EXPECT_LE(lineas, TGestorCalculo::kLineasConsola + 4000 / 7);
+    EXPECT_TRUE(guardado.ends_with("\nline 30000\n"));
+    EXPECT_TRUE(ventana->mmSalidaEjec->toPlainText().endsWith("\nline 30000\n"));
+}
+
+// Each chunk is appended to the output file as it comes: the start's first creates the file,
+// the next ones go on in the same file, which is never written again whole.
+TEST_F(EjecucionesFixture, OutputFileGrowsChunkByChunk)
+{
+    const std::string salida = dir.filePath("salida.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("a.VETRA", {"hang"}), salida);
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    auto drenar = [&](const std::string& texto) {
+        QByteArray bytes = QByteArray::fromStdString(texto);
+        QBuffer origen(&bytes);
+        origen.open(QIODevice::ReadOnly);
+        g->LeerSalidaConsola(origen);
+    };
+    auto nodo = [&] {
+        struct stat st{};
+        return stat(salida.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    drenar("first\n");
+    EXPECT_EQ(Leer(salida), "first\n");
+    const ino_t primero = nodo();
+    drenar("second\n");
+    drenar(std::string(10000, 'y'));
+    EXPECT_EQ(Leer(salida), "first\nsecond\n" + std::string(10000, 'y'));
+    EXPECT_EQ(nodo(), primero) << "the same file, appended to";
+    g->Detener();
+    // A new start begins a new file.
+    Escribir(dir.filePath("a.VETRA.script").toStdString(), "hang\n");
+    g->Lanzar();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    drenar("again\n");
+    EXPECT_EQ(Leer(salida), "again\n");
+    g->Detener();
+}
+
+// A failed start says why in full: the tooltip holds the whole text, and cut to its column the
+// text keeps its start and its end, the file's name.
+TEST_F(EjecucionesFixture, FailedStartSaysWhyInFull)
+{
+    const std::string carpeta = dir.filePath(QString(120, 'd') + "/" + QString(120, 'e')).toStdString();
+    const std::string falta = carpeta + "/missing.VETRA";
+    ventana->AddEjecucion(exe, falta, "");
+    Fila(0)->Lanzar();
+    const QTreeWidgetItem* fila = ventana->ListView1->topLevelItem(0);
+    const QString texto = fila->text(TfrmControlEjecuciones::kColObservaciones);
+    EXPECT_TRUE(texto.endsWith("/missing.VETRA")) << texto.toStdString();
+    EXPECT_EQ(fila->toolTip(TfrmControlEjecuciones::kColObservaciones), texto);
+    EXPECT_EQ(fila->toolTip(TfrmControlEjecuciones::kColDatos).toStdString(), falta);
+    const QFontMetrics medidas(ventana->ListView1->font());
+    for (const int ancho : {250, 600}) {
+        const QString visto = medidas.elidedText(texto, ventana->ListView1->textElideMode(), ancho);
+        EXPECT_TRUE(visto.startsWith(" Error")) << visto.toStdString();
+        EXPECT_TRUE(visto.endsWith("missing.VETRA")) << visto.toStdString();
+    }
+}
+
+// A flood of output does not hold the window: the pane takes in only the newest text while it
+// lasts, and the whole kept console once a little text comes again.
+TEST_F(EjecucionesFixture, FloodOfConsoleShowsItsNewestThenAll)
+{
+    ventana->AddEjecucion(exe, Caso("f.VETRA", {"hang"}), "");
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    auto drenar = [&](const std::string& texto) {
+        QByteArray bytes = QByteArray::fromStdString(texto);
+        QBuffer origen(&bytes);
+        origen.open(QIODevice::ReadOnly);
+        while (origen.bytesAvailable() > 0)
+            g->LeerSalidaConsola(origen);
+        g->MostrarConsola();
+    };
+    std::string lineas;
+    for (int i = 1; i <= 5000; ++i)
+        lineas += "line " + std::to_string(i) + "\n";
+    drenar(lineas);
+    const QString parcial = ventana->mmSalidaEjec->toPlainText();
+    EXPECT_LE(parcial.size(), qsizetype(TGestorCalculo::kTrozoPanel));
+    EXPECT_TRUE(parcial.startsWith("line ")) << "from a whole line";
+    EXPECT_TRUE(parcial.endsWith("\nline 5000\n"));
+    drenar("end\n");
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), lineas + "end\n");
+    g->Detener();
 }

@@ -1,5 +1,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cstdio>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "EjecucionesFixture.h"
 #include "runs/LectorResMonitorizados.h"
@@ -279,5 +283,131 @@ TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords
         EXPECT_TRUE(g->ResMediosMonitorizados.Curvas.empty()) << c;
         ASSERT_FALSE(ui->boxes.empty());
         EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10847));
+    }
+}
+
+namespace {
+
+// A mean file of rows i = 0 to n-1 holding the time i/100 and the value 5000 + i, in a short
+// layout ("0.5 5050") or a long one ("0.500000 5050.000000").
+std::string FilasMedias(int n, bool largas)
+{
+    std::string texto = "TIME P1\n*";
+    for (int i = 0; i < n; ++i) {
+        char fila[64];
+        std::snprintf(fila, sizeof fila, largas ? "\n%.6f %.6f" : "\n%g %g", i / 100.0, 5000.0 + i);
+        texto += fila;
+    }
+    return texto;
+}
+
+} // namespace
+
+// A file the solver writes again in place, without a new header, gives the curves what a
+// reading of the whole file gives them: reading does not go on in the middle of a row.
+TEST_F(MonitorizacionFixture, FileWrittenAgainInPlaceIsReadAsAWholeReadingReadsIt)
+{
+    struct stCaso {
+        const char* que;
+        std::string antes, despues;
+        bool truncar;  // the file cut to nothing first, or written over from its start
+        bool entera;   // the update after it reads the file from its start
+    } casos[] = {
+        {"longer, rows of another length", FilasMedias(50, false), FilasMedias(100, true), true, true},
+        {"longer, written over", FilasMedias(50, false), FilasMedias(100, true), false, true},
+        {"shorter", FilasMedias(100, true), FilasMedias(30, false), true, true},
+        {"the same rows and more", FilasMedias(50, true), FilasMedias(60, true), true, false},
+    };
+    for (const stCaso& c : casos) {
+        TfrmGrafVectorResults grafica(&area);
+        TCurva* curva = Curva(&grafica, "TIME", "P1");
+        Escribir(medios, c.antes);
+        g->LeerCabeceraResMedios();
+        g->ActualizarResMedios();
+        // What a whole reading gives: the points had so far and the rows of the file after them.
+        TCurva entera(*curva);
+        if (c.truncar) {
+            Escribir(medios, c.despues);
+        } else {
+            QFile f(QString::fromStdString(medios));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.write(c.despues.data(), qint64(c.despues.size()));
+        }
+        ASSERT_EQ(Leer(medios), c.despues) << c.que;
+        g->ActualizarResMedios();
+        TLectorResMonitorizados().Actualizar(medios, {&entera});
+        EXPECT_EQ(Puntos(curva), Puntos(&entera)) << c.que;
+        EXPECT_EQ(g->BytesLeidosMedios() == c.despues.size(), c.entera) << c.que;
+        g->ResMediosMonitorizados.Curvas.clear();
+        curva->AsignarGestorCalculo(nullptr);
+    }
+    // The rows the first file lacked come from the second: 100 points, point 50 at (0.5, 5050).
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* curva = Curva(&grafica, "TIME", "P1");
+    Escribir(medios, FilasMedias(50, false));
+    g->LeerCabeceraResMedios();
+    g->ActualizarResMedios();
+    Escribir(medios, FilasMedias(100, true));
+    g->ActualizarResMedios();
+    ASSERT_EQ(curva->ContarPuntos(), 100);
+    EXPECT_EQ(Puntos(curva)[50], std::make_pair(0.5f, 5050.0f));
+}
+
+// A result path that is no regular file (a FIFO would hold the window in open for good, a link
+// to /dev/zero would be read without end) is refused with the monitoring error naming it.
+TEST_F(MonitorizacionFixture, ResultPathThatIsNoRegularFileIsRefused)
+{
+    const QByteArray ruta = QFile::encodeName(QString::fromStdString(medios));
+    const std::pair<const char*, std::function<int()>> casos[] = {
+        {"FIFO", [&] { return mkfifo(ruta.constData(), 0600); }},
+        {"link to /dev/zero", [&] { return symlink("/dev/zero", ruta.constData()); }},
+        {"folder", [&] { return mkdir(ruta.constData(), 0700); }},
+    };
+    for (const auto& [que, crear] : casos) {
+        ASSERT_EQ(crear(), 0) << que;
+        TfrmGrafVectorResults grafica(&area);
+        TCurva* c = Curva(&grafica, "TIME", "P1");
+        g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
+        const std::string error = "The file \"" + medios + "\" is not a regular file";
+        // At a new header and at new rows.
+        for (const bool cabecera : {true, false}) {
+            g->Lanzar();
+            ASSERT_TRUE(g->EstaCalculando());
+            ui->ExpectBox(error);
+            cabecera ? g->LeerCabeceraResMedios() : g->ActualizarResMedios();
+            ui->CheckBoxes();
+            ASSERT_FALSE(ui->boxes.empty());
+            EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10850));
+            EXPECT_FALSE(g->EstaCalculando()) << que;
+        }
+        g->ResMediosMonitorizados.Curvas.clear();
+        c->AsignarGestorCalculo(nullptr);
+        ASSERT_EQ(remove(ruta.constData()), 0);
+    }
+}
+
+// An error about a value names the file and the line and quotes a short piece of the text; a
+// run that is not going keeps its picture.
+TEST_F(MonitorizacionFixture, ValueErrorNamesTheFileAndTheLine)
+{
+    const std::string donde = "Line 4 of \"" + medios + "\": ";
+    const std::pair<std::string, std::string> casos[] = {
+        {"TIME P1\n*\n0 1\n1 " + std::string(1 << 20, '7') + "x",
+         donde + "'" + std::string(40, '7') + "...' is not a valid floating point value"},
+        {"TIME P1\n*\n0 1\n1 \"a\x01\tb\"", donde + "'a??b' is not a valid floating point value"},
+        {"TIME P1\n*\n0 1\n1", donde + "the row has 1 values, no column 2"},
+    };
+    for (const auto& [texto, error] : casos) {
+        TfrmGrafVectorResults grafica(&area);
+        TCurva* c = Curva(&grafica, "TIME", "P1");
+        Escribir(medios, texto);
+        g->LeerCabeceraResMedios();
+        ui->ExpectBox(error);
+        g->ActualizarResMedios();
+        ui->CheckBoxes();
+        EXPECT_EQ(c->ContarPuntos(), 1);
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kSinLanzar);
+        g->ResMediosMonitorizados.Curvas.clear();
+        c->AsignarGestorCalculo(nullptr);
     }
 }

@@ -197,3 +197,75 @@ TEST_F(ResultadoMonitorizadoTest, EntriesFollowTheKnownColumns)
     ventana->mnuMonitorizarResInstantClick();
     EXPECT_EQ(ui->dialogs.size(), 1u);
 }
+
+namespace {
+
+std::vector<std::pair<float, float>> Puntos(const TCurva* c)
+{
+    std::vector<std::pair<float, float>> p;
+    for (int i = 0; i < c->ContarPuntos(); ++i)
+        p.emplace_back(c->ObtenerX()[std::size_t(i)], c->ObtenerY()[std::size_t(i)]);
+    return p;
+}
+
+} // namespace
+
+// Curves added to a run that has ended, from the dialog or from a monitoring file, show at once
+// what its mean file holds: no update message will come.
+TEST_F(ResultadoMonitorizadoTest, CurvesAddedToAnEndedRunShowWhatTheFileHolds)
+{
+    Caso("mon.VETRA", {"med-header TIME P1 T1", "med-row 0 1 300", "med-row 1 2 301", "med-row 2 3 302", "connect",
+                       "send CABECERARESMEDIOSACTUALIZADA", "progress 100", "send TERMINAR"});
+    g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    ASSERT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    ElegirVentana(true);
+    Abrir([&](TfrmDefinirResultadoMonitorizado* f) {
+        Curva(f, 0, 2);
+        f->cmdMonitorizarCurvasClick();
+        ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 1u);
+        EXPECT_EQ(g->ResMediosMonitorizados.Curvas[0]->ContarPuntos(), 3) << "at once, the dialog still open";
+        f->cmdAceptarClick();
+    });
+    using P = std::vector<std::pair<float, float>>;
+    ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 1u);
+    EXPECT_EQ(Puntos(g->ResMediosMonitorizados.Curvas[0]), (P{{0, 300}, {1, 301}, {2, 302}}));
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+
+    // The same curves from a monitoring file, into another run of the same case.
+    const std::string mon = dir.filePath("set.mon").toStdString();
+    g->GuardarMonitorizacion(mon);
+    ventana->AddEjecucion(exe, g->FicheroDatos(), "");
+    TGestorCalculo* otro = Fila(1);
+    ui->AnswerBoxes({platform::IDNO});
+    otro->CargarMonitorizacion(mon, &area);
+    ui->CheckBoxes();
+    ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    EXPECT_EQ(Puntos(otro->ResMediosMonitorizados.Curvas[0]), (P{{0, 300}, {1, 301}, {2, 302}}));
+}
+
+// While a run goes on, its mean file may still be the last run's until its solver announces
+// it: curves added before that wait for the solver's update, curves added after it are filled
+// at once.
+TEST_F(ResultadoMonitorizadoTest, CurvesAddedWhileTheRunGoesOnWaitForItsFile)
+{
+    Caso("mon.VETRA", {"hang"});
+    Escribir(g->ResMediosMonitorizados.Fichero, "TIME P1 T1\n*\n0 1 300\n1 2 301");
+    g->Lanzar();
+    auto anadir = [&] {
+        ElegirVentana(true);
+        Abrir([&](TfrmDefinirResultadoMonitorizado* f) {
+            Curva(f, 0, 1);
+            f->cmdMonitorizarCurvasClick();
+            f->cmdAceptarClick();
+        });
+        return g->ResMediosMonitorizados.Curvas.back();
+    };
+    EXPECT_EQ(anadir()->ContarPuntos(), 0) << "the last run's rows are not this run's";
+    g->LeerCabeceraResMedios();
+    EXPECT_EQ(anadir()->ContarPuntos(), 2);
+    g->ActualizarResMedios();
+    for (const TCurva* c : g->ResMediosMonitorizados.Curvas)
+        EXPECT_EQ(c->ContarPuntos(), 2);
+    g->Detener();
+}

@@ -2,6 +2,9 @@
 // it writes its arguments to <case>.argv and then runs <case>.script, one command a line:
 //   out TEXT            writes TEXT and a line break to standard output
 //   outbytes N          writes N bytes 'x' to standard output in one write
+//   outhex HEX          writes the bytes written in hexadecimal to standard output in one write
+//   outlines N          writes the lines "line 1" to "line N" to standard output
+//   outmb N             writes N MB of numbered lines of 100 bytes to standard output
 //   connect             connects to the socket named by QUARIX_PIPE (retrying up to 5 s); an
 //                       earlier connection stays open
 //   connect-child       a forked child connects, sends "NUEVOMENSAJE" and "intruso", and exits
@@ -64,6 +67,33 @@ long long Ahora()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+void Escribir(const std::string& bytes)
+{
+    for (std::size_t hecho = 0; hecho < bytes.size();) {
+        const ssize_t n = write(1, bytes.data() + hecho, bytes.size() - hecho);
+        if (n <= 0)
+            return;
+        hecho += std::size_t(n);
+    }
+}
+
+// Lines "line 1" up to "line N", each filled with dots up to width bytes when width is given.
+void EscribirLineas(long long n, std::size_t ancho)
+{
+    std::string bloque;
+    for (long long i = 1; i <= n; ++i) {
+        std::string l = "line " + std::to_string(i);
+        if (l.size() + 1 < ancho)
+            l.append(ancho - 1 - l.size(), '.');
+        bloque += l + "\n";
+        if (bloque.size() >= 65536) {
+            Escribir(bloque);
+            bloque.clear();
+        }
+    }
+    Escribir(bloque);
 }
 
 void Enviar(int s, const std::string& bytes)
@@ -154,6 +184,18 @@ int main(int argc, char** argv)
             linea >> n;
             const std::string t(std::size_t(n), 'x');
             (void)!write(1, t.data(), t.size());
+        } else if (orden == "outhex") {
+            std::string h;
+            linea >> h;
+            Escribir(Hex(h));
+        } else if (orden == "outlines") {
+            long long n = 0;
+            linea >> n;
+            EscribirLineas(n, 0);
+        } else if (orden == "outmb") {
+            long long n = 0;
+            linea >> n;
+            EscribirLineas(n * 1000000 / 100, 100);
         } else if (orden == "connect") {
             canal = Conectar();
         } else if (orden == "connect-child") {

@@ -3,17 +3,28 @@
 // is shown. Three more start a little later: one through a wrapper script that does not exec the
 // solver (an empty observation, then its progress to 100 %), one that sends 200,000 messages,
 // one that waits to be killed from outside (its process id is printed), and a wrapped one whose
-// solver never ends, to stop (its process group is printed). With the argument
+// solver never ends, to stop (its process group is printed); one prints UTF-8 text and one cannot
+// start, its case file missing under a long path. Once the ended run is over, a curve of its mean
+// file is added to it in a graph window of its own (filled from the file at once). With the
+// argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
+// With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
+// when a third argument is given) while the window's memory and how late its event loop answers
+// are printed every second, until a second after the run ended.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "model/Curva.h"
@@ -36,6 +47,62 @@ std::string Caso(const QTemporaryDir& dir, const std::string& nombre, const std:
     return ruta;
 }
 
+// The process's resident memory in MB, from /proc.
+long MemoriaMB()
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    while (std::getline(estado, linea))
+        if (linea.rfind("VmRSS:", 0) == 0)
+            return std::stol(linea.substr(6)) / 1024;
+    return -1;
+}
+
+// One run printing mb megabytes; a 10 ms timer measures how late the event loop lets it fire.
+int Consola(QApplication& app, const QTemporaryDir& sandbox, std::string& exe, int mb, bool conSalida)
+{
+    auto* ventana = new TfrmControlEjecuciones(nullptr, &exe, 1000);
+    ventana->resize(1000, 600);
+    ventana->show();
+    const std::string salida = conSalida ? sandbox.filePath("console.txt").toStdString() : std::string();
+    ventana->AddEjecucion(exe, Caso(sandbox, "console.VETRA", "outmb " + std::to_string(mb) + "\nexit 0\n"), salida);
+    ventana->Seleccionar(0);
+    TGestorCalculo* g = ventana->Gestor(0);
+    QElapsedTimer reloj, tic;
+    qint64 peor = 0, peorTotal = 0, terminado = -1;
+    auto* sonda = new QTimer(&app);
+    sonda->setInterval(10);
+    QObject::connect(sonda, &QTimer::timeout, [&] {
+        peor = std::max(peor, tic.elapsed() - 10);
+        tic.start();
+    });
+    auto* informe = new QTimer(&app);
+    informe->setInterval(1000);
+    QObject::connect(informe, &QTimer::timeout, [&] {
+        peorTotal = std::max(peorTotal, peor);
+        const long long fichero = conSalida ? QFileInfo(QString::fromStdString(salida)).size() >> 20 : 0;
+        std::printf("t=%llds rss=%ldMB worst-lag=%lldms file=%lldMB running=%d\n", (long long)(reloj.elapsed() / 1000),
+                    MemoriaMB(), (long long)peor, fichero, int(g->EstaCalculando()));
+        std::fflush(stdout);
+        peor = 0;
+        if (!g->EstaCalculando() && terminado < 0)
+            terminado = reloj.elapsed();
+        if (terminado >= 0 && reloj.elapsed() - terminado >= 1000) {
+            std::printf("ended after %llds, worst lag %lldms, console pane %lld characters\n",
+                        (long long)(terminado / 1000), (long long)peorTotal,
+                        (long long)ventana->mmSalidaEjec->toPlainText().size());
+            app.quit();
+        }
+    });
+    std::printf("before: rss=%ldMB\n", MemoriaMB());
+    reloj.start();
+    tic.start();
+    sonda->start();
+    informe->start();
+    g->Lanzar();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -54,6 +121,8 @@ int main(int argc, char** argv)
         dialogo.show();
         return app.exec();
     }
+    if (argc > 2 && std::string(argv[1]) == "consola")
+        return Consola(app, sandbox, exe, std::atoi(argv[2]), argc > 3);
     QMdiArea area;
     area.resize(1260, 880);
     area.show();
@@ -68,14 +137,19 @@ int main(int argc, char** argv)
                  std::to_string(300 + 50 * std::sin(t * 3)) + "\nsend FICHRESMEDIOSACTUALIZADO\n";
         largo += "progress " + std::to_string(i / 6.0) + "\nout step " + std::to_string(i) + "\nsleep 100\n";
     }
-    ventana->AddEjecucion(exe, Caso(sandbox, "ended.VETRA", "out done\nconnect\nprogress 100\nsend TERMINAR\n"), "");
+    ventana->AddEjecucion(exe,
+                          Caso(sandbox, "ended.VETRA",
+                               "out done\nmed-header TIME P1 T1\nmed-row 0 1 300\nmed-row 0.1 1.1 320\n"
+                               "med-row 0.2 1.2 310\nmed-row 0.3 1.3 330\nconnect\n"
+                               "send CABECERARESMEDIOSACTUALIZADA\nprogress 100\nsend TERMINAR\n"),
+                          "");
     ventana->AddEjecucion(exe, Caso(sandbox, "running.VETRA", largo), "");
     ventana->AddEjecucion(exe, Caso(sandbox, "queued.VETRA", "hang\n"), "");
     TGestorCalculo* corriendo = ventana->Gestor(1);
 
     auto* grafica = new TfrmGrafVectorResults(&area);
     grafica->SetCaption(" Monitor");
-    grafica->setGeometry(0, 420, 1260, 460);
+    grafica->setGeometry(0, 420, 630, 460);
     auto* curva = new TCurva;
     curva->NombreX = "TIME";
     curva->NombreY = "T1";
@@ -102,7 +176,33 @@ int main(int argc, char** argv)
     ventana->AddEjecucion(exe, Caso(sandbox, "victim.VETRA", "connect\nprogress 30\nhang\n"), "");
     ventana->AddEjecucion(envoltorio, Caso(sandbox, "endless.VETRA", "connect\nprogress 25\nhang\n"), "");
 
+    ventana->AddEjecucion(exe, Caso(sandbox, "utf8.VETRA", "out Temperatura: 25 \u00B0C, a\u00F1o 2026 \u2713\nexit 0\n"), "");
+    ventana->AddEjecucion(exe,
+                          sandbox.filePath("runs of the engine test bench/second series/cases kept for the "
+                                           "comparison/missing.VETRA")
+                              .toStdString(),
+                          "");
     ventana->Gestor(0)->Lanzar();
+    ventana->Gestor(7)->Lanzar();
+    ventana->Gestor(8)->Lanzar();
+    QTimer::singleShot(4000, [&area, ventana] {
+        TGestorCalculo* terminado = ventana->Gestor(0);
+        auto* g = new TfrmGrafVectorResults(&area);
+        g->SetCaption(" Ended run");
+        g->setGeometry(630, 420, 630, 460);
+        auto* c = new TCurva;
+        c->NombreX = "TIME";
+        c->NombreY = "T1";
+        c->ColumnaX = 1;
+        c->ColumnaY = 3;
+        c->TipoFichero = 1;
+        c->Fichero = terminado->ResMediosMonitorizados.Fichero;
+        c->AsignarGestorCalculo(terminado);
+        g->AddCurva(c);
+        terminado->ResMediosMonitorizados.Curvas.push_back(c);
+        g->show();
+        terminado->CurvasAnadidas();
+    });
     QTimer::singleShot(1500, [ventana, corriendo] {
         ventana->Seleccionar(1);
         corriendo->Lanzar();
