@@ -1,8 +1,9 @@
 // Rows at their edges and rows whose texts differ only in order. The discharge-coefficient rows
 // of the node-to-plenum dialog at the edges of their range: 0 and 1 are inside it (the limits
-// are inclusive), the least step beyond either edge is out and drawn red, and, in range or not,
-// OK writes what was typed. Their notes, and the hybrid node's transfer-matrix columns 1-2 and
-// 2-1, name the same things in the other order: each text stands over its own field.
+// are inclusive) and OK writes them; the least step beyond either edge is refused where it is
+// typed, with the grid's message, and the cell keeps what it held. Their notes, and the hybrid
+// node's transfer-matrix columns 1-2 and 2-1, name the same things in the other order: each text
+// stands over its own field.
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 
 class BordesLimitesTest : public testsupport::DialogosFixture {};
 
-TEST_F(BordesLimitesTest, DischargeCoefficientRowsAreInRangeAtZeroAndOne)
+TEST_F(BordesLimitesTest, DischargeCoefficientRowsTakeZeroAndOneAndRefuseBeyond)
 {
     struct Caso {
         const char* texto;
@@ -32,14 +33,19 @@ TEST_F(BordesLimitesTest, DischargeCoefficientRowsAreInRangeAtZeroAndOne)
             SCOPED_TRACE(testing::Message() << "row " << fila << " = " << c.texto);
             auto* n = dynamic_cast<TNodoADeposito*>(CrearObjetoPorTipo(desk, TNodoADeposito::kTipo, 300, 300));
             ASSERT_NE(n, nullptr);
+            float& campo = fila == 2 ? n->Datos.CoefDescargaTuboDeposito : n->Datos.CoefDescargaDepositoTubo;
+            campo = 0.25f;
             bool aceptado = false;
             TfrmDefinirDatosNodoADeposito d(n, &aceptado, {});
+            if (c.fuera)
+                ui->ExpectBox(std::string(c.texto) + " is out of range: the value must be between 0 and 1.");
             d.sgDatos->SeleccionarCelda(1, fila);
             d.sgDatos->TerminarEdicion(1, fila, c.texto);
-            EXPECT_EQ(d.sgDatos->EstaFueraDeLimites(1, fila), c.fuera);
+            ui->CheckBoxes();
+            EXPECT_EQ(d.sgDatos->Cells(1, fila), c.fuera ? "0.25" : c.texto);
+            EXPECT_FALSE(d.sgDatos->EstaFueraDeLimites(1, fila));
             d.cmdAceptarClick();
-            const float escrito = fila == 2 ? n->Datos.CoefDescargaTuboDeposito : n->Datos.CoefDescargaDepositoTubo;
-            EXPECT_EQ(escrito, std::stof(c.texto));
+            EXPECT_EQ(campo, c.fuera ? 0.25f : std::stof(c.texto));
             delete n;
         }
     }
