@@ -74,6 +74,8 @@ void ScriptedUiDriver::OnDialog(const std::string& className, std::function<int(
     dialogHandlers_[className] = std::move(handler);
 }
 
+void ScriptedUiDriver::OnOtherDialogs(std::function<int(QDialog*)> handler) { otherDialogs_ = std::move(handler); }
+
 int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
     // Recorded as the user reads it, paths as their plain bytes.
@@ -166,9 +168,9 @@ int ScriptedUiDriver::ShowModal(QDialog* dialog)
     const std::string name = dialog->metaObject()->className();
     dialogs.push_back(name);
     auto it = dialogHandlers_.find(name);
-    if (it == dialogHandlers_.end())
-        return platform::mrCancel;
-    return it->second(dialog);
+    if (it != dialogHandlers_.end())
+        return it->second(dialog);
+    return otherDialogs_ ? otherDialogs_(dialog) : platform::mrCancel;
 }
 
 void ScriptedUiDriver::ChooseMenuEntry(const std::string& name) { menuChoices_.push_back(name); }

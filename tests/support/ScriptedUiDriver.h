@@ -48,6 +48,8 @@ public:
     // How dialogs of a given class (QObject metaObject class name) are handled: the handler
     // fills the dialog's controls as a user would and returns the modal result.
     void OnDialog(const std::string& className, std::function<int(QDialog*)> handler);
+    // How dialogs of the classes without a handler of their own are handled (unset: cancelled).
+    void OnOtherDialogs(std::function<int(QDialog*)> handler);
     // The entry (action object name) to choose in the next pop-up menu. Without one a pop-up
     // opens (its opening handler runs) and closes with nothing chosen. An entry inside a
     // submenu opens that submenu first (its opening handler runs); the entry then runs only
@@ -94,6 +96,7 @@ private:
     std::deque<std::pair<bool, int>> colorAnswers_;
     std::deque<std::string> menuChoices_;
     std::map<std::string, std::function<int(QDialog*)>> dialogHandlers_;
+    std::function<int(QDialog*)> otherDialogs_;
     platform::UiDriver* previous_ = nullptr;
     struct ExpectedBox {
         std::string text;
