@@ -46,7 +46,8 @@ struct stFilaLimitada {
     // (a sensor that measures no pipe has no position).
     std::vector<stCondicionUso> Condiciones;
     bool Disponible = true;
-    // The values: one for a row, one per table row for a column.
+    // The values: one for a row, one per table row for a column. They point into the element,
+    // and into its lists: good until a list changes its size.
     std::vector<TCampoLimitado> Campos;
 
     // In use only while the list row labelled etiqueta holds one of items; eleccion is the
