@@ -5,7 +5,8 @@
 // first 99 cells, as many plenums as a case may hold) a plenum with a cam valve and a plain
 // connection and their pipes; and a turbo group whose turbine has a stator and a rotor with
 // their pipes and whose compressor feeds a pipe at the map's pressure. Every element is numbered, so the check walks every step
-// without stopping short and the case writer writes every block.
+// without stopping short and the case writer writes every block; what new elements leave empty
+// and their dialogs show red at 0 is filled in.
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
 #include "model/Controlador.h"
@@ -23,6 +24,7 @@
 #include "model/Valvula.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
+#include "tests/support/FilasLimitadasPrueba.h"
 #include "tests/support/MapaCompresorPrueba.h"
 
 namespace benchred {
@@ -123,6 +125,7 @@ struct RedValidable {
         const int columnas = (desk->RangoHorizontal() - 400) / 320;
         for (int i = 0; desk->Objetos().size() < 5000; ++i)
             Celda(20 + 320 * (i % columnas), 400 + 200 * ((i / columnas) % 20));
+        testsupport::LlenarCeros(*desk);
     }
     ~RedValidable() { delete principal; }
 };

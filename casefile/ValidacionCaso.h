@@ -70,7 +70,7 @@ private:
     void InerciaTurbo();                   // 24
     void DiametrosReferencia();            // 25
     void SensoresControlesYFracciones();   // 26
-    void ValoresImposibles();              // 26b: values no element can hold
+    void ValoresImposibles();              // 26b: values the elements' dialogs refuse
     void RechazosIncondicionales();        // 27
 
     // Parts of the steps.

@@ -1,4 +1,5 @@
 #include "model/Compresor.h"
+#include <utility>
 
 #include "model/Avisos.h"
 #include "model/DepositoBase.h"
@@ -302,4 +303,16 @@ void TCompresor::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, s
         IdTuboRotor = nuevo;
     if (IdTuboEstator == anterior)
         IdTuboEstator = nuevo;
+}
+
+bool TCompresor::EntreRotorYEstator() const { return !Entrada && !Deposito1 && !Deposito2 && ContarTubos() == 2; }
+
+// The rotor and stator sizes, used by a compressor between a rotor pipe and a stator pipe.
+stFilasLimitadas TCompresor::FilasLimitadas()
+{
+    stFilasLimitadas f{13520, NumCompresor};
+    for (auto [etiqueta, campo] : {std::pair{12103, &RadioPunta}, std::pair{12104, &RadioCubo},
+                                   std::pair{12105, &RadioRodete}, std::pair{12106, &LongitudCaracteristica}})
+        f.Fila(etiqueta, *campo, magnitud::kMedidaOpcional).SoloSi(EntreRotorYEstator());
+    return f;
 }

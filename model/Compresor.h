@@ -56,6 +56,8 @@ public:
     void Recolocar() override;
     // "Compressor number" and its number, and the group it belongs to.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // "4" followed by NumCompresor.
     std::int32_t ObtenerCodigoContorno() override;
@@ -66,6 +68,8 @@ public:
     TEntradaCompresor* ObtenerEntrada() const { return Entrada; }
     TDepositoBase* ObtenerDeposito1() const { return Deposito1; }
     TDepositoBase* ObtenerDeposito2() const { return Deposito2; }
+    // Between a rotor pipe and a stator pipe: no inlet, no plenum and two pipes.
+    bool EntreRotorYEstator() const;
     // Leaves its group and joins g (nullptr: none); a group that refuses leaves it without one.
     void AsignarTurboGrupo(TTurboGrupo* g);
     // Sets the first / second plenum (nullptr: none); the pipe capacity follows.

@@ -127,3 +127,12 @@ bool TCompresorTornillo::ComprobarFraccionMasica(bool especiesDetalladas, bool c
 }
 
 void RegistrarCompresoresTornillo() { RegistrarClase(TCompresorTornillo::kTipo, Nuevo, Leer); }
+
+stFilasLimitadas TCompresorTornillo::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13491, NumId};
+    f.Fila(10502, Datos.PresionEntrada, kPresionAbsoluta);
+    f.Fila(10503, Datos.TemperaturaEntrada, kTemperaturaC);
+    return f;
+}

@@ -57,6 +57,8 @@ public:
     void Recolocar() override;
     // The fifteen equation and inlet values, a line each; the speed settings are not shown.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // "6" followed by the ordinal among the desk's screw compressors, at least two digits.
     std::int32_t ObtenerCodigoContorno() override;

@@ -219,3 +219,14 @@ bool TDepositoVolCte::EsUnionPermitida(TUnionADepositoBase* unionDeposito)
         return true;
     return !EsUnionDeTurbinaOLumbrera(unionDeposito->TipoObjeto);
 }
+
+// Every member of the family is edited as a plenum.
+stFilasLimitadas TDepositoVolCteBase::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13489, NumId};
+    f.Fila(2601, Datos.Volumen, kVolumen, 1.0e6L);
+    f.Fila(2602, Datos.TempInicial, kTemperaturaC);
+    f.Fila(2603, Datos.PresionInicial, kPresionAbsoluta);
+    return f;
+}

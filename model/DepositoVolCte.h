@@ -71,6 +71,8 @@ public:
     void Recolocar() override;
     // Volume in cm3, initial temperature and pressure, one line each.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
     // The connection takes the plenum location first.

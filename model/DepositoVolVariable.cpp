@@ -145,3 +145,18 @@ bool TDepositoVolVariable::ComprobarFraccionMasica(bool especiesDetalladas, bool
 {
     return ::ComprobarFraccionMasica(CompInicial, especiesDetalladas, conCombustible);
 }
+
+// The case file takes the volume from the stroke, the bore and the compression ratio, not from
+// the volume row: a volume not given stays 0.
+stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13489, NumId};
+    f.Fila(2701, Datos.Volumen, kMedidaOpcional, 1.0e6L);
+    f.Fila(2702, Datos.TempInicial, kTemperaturaC);
+    f.Fila(2703, Datos.PresionInicial, kPresionAbsoluta);
+    f.Fila(2706, Datos.LongitudBiela, kLongitud, 1000.0L);
+    f.Fila(2707, Datos.Carrera, kLongitud, 1000.0L);
+    f.Fila(2708, Datos.Diametro, kDiametro, 1000.0L);
+    return f;
+}

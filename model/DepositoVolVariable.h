@@ -47,6 +47,8 @@ public:
     std::string ObtenerNombreTipo() override;
     void Recolocar() override;
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // The connection takes the plenum location first.
     void AgregarUnion(TUnionADepositoBase* unionDeposito) override;

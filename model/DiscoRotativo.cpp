@@ -107,3 +107,10 @@ void TDiscoRotativo::CopiarDatos(TObjeto* objeto)
 }
 
 void RegistrarDiscosRotativos() { RegistrarUnion<TDiscoRotativo>(); }
+
+stFilasLimitadas TDiscoRotativo::FilasLimitadas()
+{
+    stFilasLimitadas f{13518, NumId};
+    f.Fila(3604, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L);
+    return f;
+}

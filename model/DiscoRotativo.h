@@ -46,6 +46,8 @@ public:
     std::string ObtenerNombreTipo() override;
     // The number of rows of the discharge-coefficient table.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The base sections, then this level's section in the newest version (4).
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

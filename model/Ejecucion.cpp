@@ -274,3 +274,14 @@ void TEjecucion::CompletarDirTrabajo()
 }
 
 void RegistrarEjecucion() { RegistrarClase(TEjecucion::kTipo, NuevaEjecucion, LeerEjecucion); }
+
+// The run settings are one of a kind, named without a number.
+stFilasLimitadas TEjecucion::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13490, 0, false};
+    f.Fila(6107, Datos.PresionAmbiente, kPresionAbsoluta);
+    f.Fila(6108, Datos.TemperaturaAmbiente, kTemperaturaC);
+    f.Fila(6167, ModeloNumerico.NumeroCourant, kPositiva);
+    return f;
+}

@@ -104,6 +104,8 @@ public:
     // Frame and icon, and the handles when selected; no number and no badge.
     void Recolocar() override;
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The element section, then this section in the newest version.
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

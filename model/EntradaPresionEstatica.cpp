@@ -64,3 +64,13 @@ bool TEntradaPresionEstatica::ComprobarFraccionMasica(bool especiesDetalladas, b
 }
 
 void RegistrarEntradasPresionEstatica() { RegistrarClase(TEntradaPresionEstatica::kTipo, Nuevo, Leer); }
+
+// The pressure is kept in bar and shown in mbar.
+stFilasLimitadas TEntradaPresionEstatica::FilasLimitadas()
+{
+    using P = stPuntoEntradaPresionEstatica;
+    stFilasLimitadas f{13516, NumId};
+    f.Columna(22903, Puntos, &P::PresionAbsoluta, magnitud::kPresionAbsoluta, 1000.0L);
+    f.Columna(22907, Puntos, &P::Temperatura, magnitud::kTemperaturaC);
+    return f;
+}

@@ -30,6 +30,8 @@ public:
 
     std::string ObtenerNombreTipo() override { return "ENTRADA_PRESION_ESTATICA"; }
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // "61" followed by the node's ordinal among the desk's static-pressure inlets.
     std::int32_t ObtenerCodigoContorno() override;

@@ -1,4 +1,5 @@
 #include "model/Lamina.h"
+#include <utility>
 
 #include "model/LecturaEscritura.h"
 #include "model/RegistroUnion.h"
@@ -121,3 +122,18 @@ void TLamina::CopiarDatos(TObjeto* objeto)
 }
 
 void RegistrarLaminas() { RegistrarUnion<TLamina>(); }
+
+// The sizes of the 1-D and 2-D models are used by their model only.
+stFilasLimitadas TLamina::FilasLimitadas()
+{
+    using namespace magnitud;
+    stDatosLamina& d = Datos;
+    stFilasLimitadas f{13498, NumId};
+    f.Fila(3704, d.DiametroReferencia, kMedidaOpcional, 1000.0L);
+    f.Fila(3705, d.MasaAparente, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {1});
+    f.Fila(3708, d.AreaLongitudinal, kMedidaOpcional, 10000.0L).Si(3703, d.TipoModelo, {1});
+    for (auto [etiqueta, campo] : {std::pair{3738, &d.AnchoPetalo}, std::pair{3740, &d.EspesorPetalo},
+                                   std::pair{3744, &d.LongitudPetalo}, std::pair{3746, &d.LongitudSalidaReal}})
+        f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {2});
+    return f;
+}

@@ -62,6 +62,8 @@ public:
     // Model type, opening direction, number of inlet and of outlet coefficients. A stored
     // choice outside its list shows its line without a text.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The base sections, then this level's section in the newest version (4).
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

@@ -1,4 +1,5 @@
 #include "model/Motor.h"
+#include <tuple>
 
 #include <algorithm>
 
@@ -417,4 +418,45 @@ void RegistrarMotores()
     RegistrarClase(TMotor2T::kTipo, NuevoMotor2T, LeerMotor2T);
     RegistrarClase(TCilindro4T::kTipo, NuevoCilindro4T, LeerCilindro4T);
     RegistrarClase(TCilindro2T::kTipo, NuevoCilindro2T, LeerCilindro2T);
+}
+
+// The working conditions, geometry, heat-transfer and vehicle pages of the engine's dialog.
+stFilasLimitadas TMotor::FilasLimitadas()
+{
+    using namespace magnitud;
+    stDatosMotor& d = Datos;
+    stFilasLimitadas f{13488, NumId};
+    f.Fila(1509, d.RegimenInicial, kRegimenMotor);
+    f.Fila(1510, d.PresionCierreAdmision, kPresionAbsoluta);
+    f.Fila(1511, d.MasaCierreAdmision, kMasa, 1000.0L);
+    f.Fila(1512, d.PresionCierreEscape, kPresionAbsoluta).Si(19100, d.PresionCierreEscapeImpuesta, {1});
+    // Compression-ignited engines take the injected fuel mass, spark-ignited ones the ratio.
+    f.Fila(1513, d.MasaCombustible, kMasa, 1000000.0L).Si(1507, d.TipoMotor, {0});
+    f.Fila(1531, d.LongitudBiela, kLongitud, 1000.0L);
+    f.Fila(1532, d.Carrera, kLongitud, 1000.0L);
+    f.Fila(1533, d.Diametro, kDiametro, 1000.0L);
+    f.Fila(1535, d.DiametroBowl, kDistancia, 1000.0L);
+    f.Fila(1536, d.AlturaBowl, kDistancia, 1000.0L);
+    f.Fila(1537, d.DistanciaValvulas, kDistancia, 1000.0L);
+    f.Fila(19107, d.DiametroBulon, kDistancia);
+    f.Fila(19109, d.AlturaPiston, kDistancia);
+    f.Fila(19111, d.MasaBiela, kMasa);
+    f.Fila(19113, d.MasaPiston, kMasa);
+    f.Fila(1545, d.EspesorCilindro, kEspesor, 1000.0L);
+    f.Fila(1551, d.EspesorPiston, kEspesor, 1000.0L);
+    f.Fila(1557, d.EspesorCulata, kEspesor, 1000.0L);
+    f.Fila(1563, d.AreaPiston, kArea, 10000.0L);
+    f.Fila(1564, d.TempPiston, kTemperaturaC);
+    f.Fila(1565, d.AreaCulata, kArea, 10000.0L);
+    f.Fila(1566, d.TempCulata, kTemperaturaC);
+    f.Fila(1567, d.TempCilindro, kTemperaturaC);
+    f.Fila(1573, d.TempAguaRefrigeracion, kTemperaturaC);
+    // The vehicle model: its page shows for an engine at variable speed.
+    stPerdidasVehiculoMotor& v = PerdidasVehiculo;
+    for (auto [etiqueta, campo, rango] : {std::tuple{1664, &v.AreaFrontal, &kMedidaOpcional},
+                                          std::tuple{1667, &v.MasaVehiculo, &kMasa},
+                                          std::tuple{1668, &v.MasaTransmision, &kMasa},
+                                          std::tuple{1669, &v.MasaRuedas, &kMasa}})
+        f.Fila(etiqueta, *campo, *rango).Si(1508, d.CondicionFuncionamiento, {2});
+    return f;
 }

@@ -192,6 +192,8 @@ public:
     bool ImagenRedibujadaPorLaRed() const override { return true; }
     // Motor type, operating condition and initial speed, one line each.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The element section, then the engine section in the newest version (11).
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

@@ -160,3 +160,14 @@ void RegistrarNodoADeposito()
     RegistrarClase(TNodoADeposito::kTipo, NuevoNodoADeposito, LeerNodoADeposito);
     RegistrarUnionADeposito(TNodoADeposito::kTipo, UnionNodoADeposito);
 }
+
+stFilasLimitadas TNodoADeposito::FilasLimitadas()
+{
+    const stRangoValido coeficiente = RangoEntre(0, 1);
+    stFilasLimitadas f{13519, NumId};
+    f.Fila(3201, Datos.CoefDescargaTuboDeposito, coeficiente);
+    f.Fila(3202, Datos.CoefDescargaDepositoTubo, coeficiente);
+    f.Fila(3204, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L)
+        .Si(3203, Datos.DiametroReferenciaActivo, {1});
+    return f;
+}

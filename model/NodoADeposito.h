@@ -47,6 +47,8 @@ public:
     std::string ObtenerNombreTipo() override;
     // Both discharge coefficients, and the reference diameter in mm while it applies.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // The two coefficients, then the reference diameter, which may be chosen only while it
     // applies.

@@ -82,3 +82,10 @@ bool TNodoExtremoInyeccion::ComprobarFraccionMasica(bool especiesDetalladas, boo
 }
 
 void RegistrarExtremosInyeccion() { RegistrarClase(TNodoExtremoInyeccion::kTipo, Nuevo, Leer); }
+
+stFilasLimitadas TNodoExtremoInyeccion::FilasLimitadas()
+{
+    stFilasLimitadas f{13494, NumId};
+    f.Fila(3002, DatosInyeccion.TempFluido, magnitud::kTemperaturaC);
+    return f;
+}

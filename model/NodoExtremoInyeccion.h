@@ -34,6 +34,8 @@ public:
     std::string ObtenerNombreTipo() override { return "EXTREMO_INYECCION"; }
     // Mass flow (g/s), fluid temperature, start and duration of the injection, a line each.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // "5" followed by the node's ordinal among the desk's injection ends.
     std::int32_t ObtenerCodigoContorno() override;

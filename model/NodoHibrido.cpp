@@ -59,3 +59,17 @@ void TNodoHibrido::Guardar(Stream& stream)
 std::int32_t TNodoHibrido::ObtenerCodigoContorno() { return CodigoConOrdinal("200"); }
 
 void RegistrarNodosHibridos() { RegistrarClase(TNodoHibrido::kTipo, Nuevo, Leer); }
+
+stFilasLimitadas TNodoHibrido::FilasLimitadas()
+{
+    using namespace magnitud;
+    stDatosNodoHibrido& d = DatosHibrido;
+    stFilasLimitadas f{13492, NumId};
+    f.Fila(11906, d.PresionMedia, kPresionAbsoluta);
+    f.Fila(11907, d.TempEntropia, kTemperaturaC);
+    f.Fila(11908, d.TempMedia, kTemperaturaC);
+    f.Fila(11913, d.DistanciaRuido, kDistancia, 1000.0L).Si(11912, d.CalcularRuido, {1});
+    f.Fila(11914, d.DiametroCanula, kDiametro, 1000.0L).Si(11912, d.CalcularRuido, {1});
+    f.Fila(11932, d.TempBancoImpulsos, kTemperaturaC).Si(11931, d.ModoCoefReflexion, {0});
+    return f;
+}

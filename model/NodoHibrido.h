@@ -59,6 +59,8 @@ public:
 
     std::string ObtenerNombreTipo() override { return "NODO_HIBRIDO"; }
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // "200" followed by the node's ordinal among the desk's hybrid nodes.
     std::int32_t ObtenerCodigoContorno() override;

@@ -214,3 +214,15 @@ void RegistrarNodosSimples()
                                 kConexionExterna})
         RegistrarClase(codigo, NuevoNodoSimple, LeerNodoSimple);
 }
+
+// Only reservoir and external-calculation ends have a pressure and a temperature.
+stFilasLimitadas TNodoSimple::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13493, NumId};
+    if (TipoObjeto == kExtremoRemanso || TipoObjeto == kExtremoCalcExterno) {
+        f.Fila(22002, Datos.Presion, kPresionAbsoluta);
+        f.Fila(22003, Datos.Temperatura, kTemperaturaC);
+    }
+    return f;
+}

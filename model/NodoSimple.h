@@ -38,6 +38,8 @@ public:
     // Recolocar draws only its own picture, from its frame up: it may wait while a stream is read.
     bool ImagenAplazable() const override { return true; }
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // Reports message 7101 for kinds without a code, then fails with the conversion error.
     std::int32_t ObtenerCodigoContorno() override;

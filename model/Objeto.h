@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FilasLimitadas.h"
 #include "platform/Canvas.h"
 #include "platform/Color.h"
 #include "platform/GraphicControl.h"
@@ -158,6 +159,10 @@ public:
     // For an output port: the kind of the control element that owns it and that element's
     // own number (its ordinal among the elements of its kind); false for other elements.
     virtual bool ControlPropietario(TClaseControl& /*clase*/, std::int32_t& /*numero*/) const { return false; }
+    // The rows of its data dialogs whose values its kind limits, with the values it holds and
+    // whether each row is in use for its choices; none by default. Its dialogs take their
+    // ranges from here and the case check refuses what they would refuse.
+    virtual stFilasLimitadas FilasLimitadas() { return {}; }
 
     TDesk* ObtenerDesk() const { return Desk; }
     int Zoom() const;

@@ -1,4 +1,6 @@
 #include "model/Sensor.h"
+#include "model/Tubo.h"
+#include "model/Puerto.h"
 
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
@@ -81,3 +83,14 @@ void TSensor::Recolocar()
 }
 
 bool TSensor::AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumSensor, numero); }
+
+// A sensor on a pipe sits within the pipe's length; on anything else it has no position.
+stFilasLimitadas TSensor::FilasLimitadas()
+{
+    const auto* entrada = dynamic_cast<const TPuertoEntrada*>(ObtenerPuertoEntrada());
+    const auto* tubo = dynamic_cast<const TTubo*>(entrada ? entrada->PuertoSalida : nullptr);
+    const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitud()) : 0.0L;
+    stFilasLimitadas f{13521, NumSensor};
+    f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr);
+    return f;
+}

@@ -39,6 +39,8 @@ public:
     // The block, then "S" and its number.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
 
     // Sets NumSensor, or with -9999 opens the number dialog on it; redraws when accepted.
     bool AsignarNumId(std::int32_t numero);

@@ -443,3 +443,29 @@ void TTubo::DibujarTramo(TColor color, std::int32_t i, std::int32_t n)
     fondo.Pen.Width = 1;
     Desk->PanelElementos()->update(Envolvente(desde, hasta, ancho + 2));
 }
+
+// The pipe's data dialog and its result and sensor requests, which place their points along it.
+stFilasLimitadas TTubo::FilasLimitadas()
+{
+    using namespace magnitud;
+    stGFDatosTubo& d = DatosGenerales;
+    stFilasLimitadas f{13487, NumId};
+    f.Fila(2801, d.MallaEspacial, kLongitud);
+    f.Fila(2803, d.Rugosidad, kDistancia);
+    f.Fila(2804, d.TempInicialPared, kTemperaturaC);
+    f.Fila(2805, d.TempInicialGas, kTemperaturaC);
+    f.Fila(2841, d.PresionInicial, kPresionAbsoluta);
+    f.Fila(2810, d.NumConductosIntercooler, kCuenta);
+    f.Fila(2825, d.DiametroEntrada, kDiametro, 1000.0L);
+    f.Columna(2828, Tramos, &stTramoTubo::Longitud, kLongitud, 1000.0L);
+    f.Columna(2829, Tramos, &stTramoTubo::DiametroSalida, kDiametro, 1000.0L);
+    // The water's temperature is that of a water coolant; the wall layers count while the wall
+    // temperature is calculated, not constant.
+    f.Fila(2851, d.TempAguaRefrigeracion, kTemperaturaC).Si(2847, d.TipoRefrigerante, {1});
+    f.Columna(2830, Capas, &stCapaTubo::Espesor, kEspesor).Si(1625, d.CalculoTempPared, {0, 1});
+    const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitud()) * 1000.0L);
+    f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L);
+    f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L);
+    f.Columna(5008, Sensores, &stSensoresTubo::Distancia, enElTubo, 1000.0L);
+    return f;
+}

@@ -185,6 +185,8 @@ public:
     // Lines and arrow on the desk's background, the symbol, the results badge.
     void Recolocar() override;
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The element section, then the pipe section in the newest version.
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

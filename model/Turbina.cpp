@@ -1,4 +1,5 @@
 #include "model/Turbina.h"
+#include <utility>
 
 #include <algorithm>
 
@@ -304,4 +305,20 @@ void TTurbina::Redibujar(TPasoRedibujo paso)
 void TTurbina::AnadirTextosControlados(const TObjeto* salida, std::vector<stParTextos>& textos) const
 {
     AnadirTextosEnlaces(salida, LoadStr(13056) + IntToStr(NumTurbina), textos);
+}
+
+// Its own data, then what it shares with the plenums; the map's sizes belong to a map turbine.
+stFilasLimitadas TTurbina::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
+    std::vector<stFilaLimitada> deposito = std::move(f.Filas);
+    f = {13499, NumTurbina};
+    f.Fila(3103, Datos.DiametroRodete, kMedidaOpcional, 1000.0L);
+    for (auto [etiqueta, campo] : {std::pair{3122, &Datos.DiametroSalida}, std::pair{3123, &Datos.DiametroTuerca},
+                                   std::pair{3124, &Datos.DiametroEntrada}})
+        f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3101, Tipo, {2});
+    f.Fila(3139, Datos.NumPuntosRack, RangoEntre(0, kMaxPosicionesRack)).Si(3101, Tipo, {2});
+    f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
+    return f;
 }

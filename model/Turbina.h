@@ -65,6 +65,8 @@ struct stResInstantTurbina {
 class TTurbina : public TDepositoVolCteBase, public TControlado<TTurbina> {
 public:
     static constexpr std::int16_t kTipo = 5;
+    // The most rack positions a map turbine's map may hold.
+    static constexpr int kMaxPosicionesRack = 1000;
     static constexpr std::int16_t kTipoTwin = 42;  // the twin-entry tool
     static constexpr int kNombreClase = 9100;
     static constexpr int kNombreElemento = 145;  // "Turbine "
@@ -101,6 +103,8 @@ public:
     void Recolocar() override;
     // The plenum's three lines, the turbine number and the group it belongs to.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
     // Its own connections, stators and rotors.

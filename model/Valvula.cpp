@@ -232,3 +232,13 @@ void RegistrarValvulas()
     RegistrarClase(TValvula::kTipo, NuevaValvula, LeerValvula);
     RegistrarUnionADeposito(TValvula::kTipo, ValvulaEnDeposito);
 }
+
+stFilasLimitadas TValvula::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13496, NumId};
+    f.Fila(3304, Datos.Diametro, kDiametro, 1000.0L);
+    f.Fila(3308, Datos.IntervaloLevantamiento, kLongitud);
+    f.Fila(3309, Datos.DiametroReferencia, kDiametro, 1000.0L);
+    return f;
+}

@@ -72,6 +72,8 @@ public:
     void Recolocar() override;
     // Diameter (mm), opening angle, number of flow-coefficient rows, number of lifts.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The base sections, then this level's section in the newest version (5).
     void Guardar(platform::Stream& stream) override;
     // Diameter, opening angle, reference diameter, lift interval, angle step.

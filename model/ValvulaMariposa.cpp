@@ -117,3 +117,10 @@ void RegistrarValvulasMariposa()
     RegistrarReglasControlado<TValvulaMariposa>();
     RegistrarClase(TValvulaMariposa::kTipo, NuevaUnionADeposito<TValvulaMariposa>, Leer);
 }
+
+stFilasLimitadas TValvulaMariposa::FilasLimitadas()
+{
+    stFilasLimitadas f{13497, NumId};
+    f.Fila(23605, DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L);
+    return f;
+}

@@ -43,6 +43,8 @@ public:
     void Recolocar() override;
     // The valve has no hint.
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
     // The base sections, then this level's section in the newest version, whose rows keep
     // both discharge coefficients.
     void Guardar(platform::Stream& stream) override;

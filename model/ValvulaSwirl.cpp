@@ -32,3 +32,12 @@ void TValvulaSwirl::ObtenerTextoAyuda()
 }
 
 void RegistrarValvulasSwirl() { RegistrarUnion<TValvulaSwirl>(); }
+
+// The fuel masses are kept in kg per stroke and shown in mg.
+stFilasLimitadas TValvulaSwirl::FilasLimitadas()
+{
+    stFilasLimitadas f{13517, NumId};
+    f.Fila(3802, Datos.CombustibleMinimoApertura, magnitud::kMasa, 1.0e6L);
+    f.Fila(3803, Datos.CombustibleMaximoCierre, magnitud::kMasa, 1.0e6L);
+    return f;
+}

@@ -33,6 +33,8 @@ public:
     std::string ObtenerNombreTipo() override;
     // Full-open Cd, minimum opening fuel and maximum closing fuel (both in mg per stroke).
     void ObtenerTextoAyuda() override;
+    // The rows of its data dialogs that limit their values.
+    stFilasLimitadas FilasLimitadas() override;
 };
 
 void RegistrarValvulasSwirl();

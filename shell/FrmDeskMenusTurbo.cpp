@@ -32,9 +32,8 @@ void TfrmDesk::mnuNodoCompresorClick()
     const bool conPlenum = std::any_of(c.begin(), c.end(), TienePlenum);
     Mostrar("mnuDesacoplarCompresorDeDepositos", conPlenum);
     Mostrar("mnuInvertirDepositosCompresor", conPlenum);
-    Mostrar("mnuDefinirRotorEstatorCompresor", std::any_of(c.begin(), c.end(), [](const TCompresor* x) {
-                return !x->ObtenerEntrada() && !TienePlenum(x) && x->ContarTubos() == 2;
-            }));
+    Mostrar("mnuDefinirRotorEstatorCompresor",
+            std::any_of(c.begin(), c.end(), [](const TCompresor* x) { return x->EntreRotorYEstator(); }));
     Habilitar("mnuMapaCompresor", c.size() < 2);
     Habilitar("mnuDefinirNumIdCompresor", c.size() < 2);
     Habilitar("mnuDesacoplarCompresorDeTurboGrupo",

@@ -119,7 +119,8 @@ public:
     bool TomarEdicion();
     bool Modificado = false;
 
-    // An inclusive range in shown units; out of range only colours the cell red.
+    // An inclusive range in shown units, kept as the cell's range (AsignarRango): a value
+    // outside it is refused where it is typed, one stored outside is coloured red.
     void AsignarLimites(int col, int fila, float minimo, float maximo);
     // The values a number cell accepts, in shown units: anything else typed is refused with
     // a message and the cell keeps what it showed; a stored value outside is coloured red.

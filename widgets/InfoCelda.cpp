@@ -210,11 +210,7 @@ void TInfoCelda::ComprobarDato()
         ComprobarLimites(valor);
 }
 
-void TInfoCelda::ComprobarLimites(long double valor)
-{
-    const float mostrado = static_cast<float>(valor);
-    FueraDeLimites = (ConLimites && (mostrado < Minimo || mostrado > Maximo)) || !Rango.Admite(valor);
-}
+void TInfoCelda::ComprobarLimites(long double valor) { FueraDeLimites = !Rango.Admite(valor); }
 
 bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const std::string& mensajeInvalido)
 {
@@ -421,12 +417,13 @@ bool TInfoCelda::AgregarSubDato(TPunteroDato dato, std::int32_t tipo)
     return true;
 }
 
+// Limits are a range like any other: one rule refuses what lies outside.
 void TInfoCelda::AsignarLimites(float minimo, float maximo)
 {
     ConLimites = true;
     Minimo = minimo;
     Maximo = maximo;
-    ComprobarDato();
+    AsignarRango(RangoEntre(minimo, maximo));
 }
 
 void TInfoCelda::AsignarRango(const stRangoValido& rango)

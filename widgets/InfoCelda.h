@@ -46,10 +46,12 @@ public:
     long double Factor = 1.0L;
     TPunteroDato Dato;
     bool SoloNombre = false;
+    // The limits AsignarLimites gave, which became the cell's Rango.
     bool ConLimites = false;
-    bool FueraDeLimites = false;
     float Maximo = 0;
     float Minimo = 0;
+    // The value shown lies outside Rango (a value stored so, from a file).
+    bool FueraDeLimites = false;
     // The same field of the other elements: each of the main variable's own type and width
     // (thousands of elements may be edited at once, so each takes one pointer).
     std::vector<void*> SubDatos;

@@ -333,3 +333,60 @@ void AgregarACelda(TAdvStringGrid* sg, int col, int fila, TPunteroDato dato, con
             sg->AddSubData(col, fila, *p, "");
     }
 }
+
+// Limited rows ------------------------------------------------------------------------------
+
+stRangoValido RangoDe(const stFilasLimitadas& limites, int etiqueta)
+{
+    const stFilaLimitada* fila = limites.Buscar(etiqueta);
+    return fila ? fila->Rango : stRangoValido{};
+}
+
+int FilaEtiquetada(const TAdvStringGrid& sg, int mensaje)
+{
+    const std::string texto = LoadStr(mensaje);
+    for (int fila = sg.FixedRows(); fila < sg.RowCount(); ++fila)
+        if (sg.Cells(0, fila) == texto)
+            return fila;
+    return -1;
+}
+
+int ColumnaEtiquetada(const TAdvStringGrid& sg, int mensaje)
+{
+    if (sg.FixedRows() < 1)
+        return -1;
+    const std::string texto = LoadStr(mensaje);
+    for (int col = 1; col < sg.ColCount(); ++col)
+        if (sg.Cells(col, 0) == texto)
+            return col;
+    return -1;
+}
+
+namespace {
+// The condition's choice as a grid shows it, or as stored.
+std::int32_t Eleccion(const std::vector<TAdvStringGrid*>& rejillas, const stCondicionUso& condicion)
+{
+    for (TAdvStringGrid* sg : rejillas)
+        if (const int fila = FilaEtiquetada(*sg, condicion.Etiqueta); fila >= 0)
+            return sg->ItemElegido(1, fila);
+    return EleccionDe(condicion.Eleccion);
+}
+} // namespace
+
+void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites)
+{
+    for (const stFilaLimitada& f : limites.Filas) {
+        if (f.Condiciones.empty() && f.Disponible)
+            continue;
+        bool enUso = f.Disponible;
+        for (const stCondicionUso& c : f.Condiciones)
+            enUso = enUso && c.Cumple(Eleccion(rejillas, c));
+        for (TAdvStringGrid* sg : rejillas) {
+            if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0)
+                sg->SetCellEnabled(1, fila, enUso);
+            if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0)
+                for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
+                    sg->SetCellEnabled(col, fila, enUso);
+        }
+    }
+}

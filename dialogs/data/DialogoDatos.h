@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "dialogs/data/RejillaPropiedades.h"
+#include "model/Objeto.h"
 #include "platform/Stream.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
@@ -24,7 +26,6 @@ class QBoxLayout;
 class QPushButton;
 class QScreen;
 class QScrollArea;
-class TObjeto;
 
 enum class TVarianteAceptacion { A, B };
 
@@ -99,9 +100,9 @@ private:
 // One row of a property grid: its label and note messages, where the row's field lives in an
 // element of class T (a typed pointer: int32_t*, float*, std::string*, bool* or uint8_t*), and
 // for reals the pattern and display factor. A row with items is a list: its field holds the
-// chosen item's index (a bool field with two items is a yes/no list: false, then true). A
-// number row may say which values its quantity can hold (in shown units): others are refused
-// where they are typed.
+// chosen item's index (a bool field with two items is a yes/no list: false, then true). What a
+// number row accepts is not said here: the element's kind names its limited rows by their labels
+// (TObjeto::FilasLimitadas), and binding gives each such row the kind's range.
 template <class T>
 struct stFilaDatos {
     stFilaDatos(int etiqueta, int nota, std::function<TPunteroDato(T&)> campo, const char* formato = "0.###",
@@ -110,19 +111,36 @@ struct stFilaDatos {
           Items(std::move(items))
     {
     }
-    stFilaDatos(int etiqueta, int nota, std::function<TPunteroDato(T&)> campo, const stRangoValido& rango,
-                const char* formato = "0.###", long double factor = 1.0L)
-        : Etiqueta(etiqueta), Nota(nota), Campo(std::move(campo)), Formato(formato), Factor(factor), Rango(rango)
-    {
-    }
     int Etiqueta;
     int Nota;
     std::function<TPunteroDato(T&)> Campo;
     const char* Formato;
     long double Factor;
     std::vector<int> Items;
-    stRangoValido Rango;
 };
+
+// The range the kind gives the row or table column with this label; none when it limits none.
+stRangoValido RangoDe(const stFilasLimitadas& limites, int etiqueta);
+
+// The data row whose label (column 0) is the message's text, or -1.
+int FilaEtiquetada(const TAdvStringGrid& sg, int mensaje);
+// The column whose header (row 0) is the message's text, or -1.
+int ColumnaEtiquetada(const TAdvStringGrid& sg, int mensaje);
+
+// Enables each row, or table column, of the grids that the kind puts in use by list choices
+// or that the element itself keeps out of use: as the choices stand in the grids now (the list
+// row showing the condition's label, in any of them), or as stored when no grid shows that list.
+void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites);
+
+// The limited rows of an element; a record that is not an element has none of its own.
+template <class T>
+stFilasLimitadas LimitesDe(T& registro)
+{
+    if constexpr (std::is_base_of_v<TObjeto, T>)
+        return registro.FilasLimitadas();
+    else
+        return {};
+}
 
 // Binds one cell to a variable, or adds the variable of another element to it, by the kind
 // the pointer and the items say.
@@ -131,12 +149,19 @@ void EnlazarCelda(TAdvStringGrid* sg, int col, int fila, TPunteroDato dato, cons
 void AgregarACelda(TAdvStringGrid* sg, int col, int fila, TPunteroDato dato, const char* formato,
                    long double factor, bool lista);
 
-// Labels rows primeraFila.. of column 0, binds column 1 to the first element's fields, then
-// adds the others' fields element by element. A row whose binding was refused (a list value
-// with no item) takes no further variables.
+// Labels rows primeraFila.. of column 0, binds column 1 to the first element's fields, gives
+// each row that limites names its range, then adds the others' fields element by element. A row
+// whose binding was refused (a list value with no item) takes no further variables. Without
+// limites, an element's own limited rows are taken.
 template <class T>
-void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, const std::vector<stFilaDatos<T>>& filas,
-                  int primeraFila = 1);
+void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros,
+                  const std::vector<stFilaDatos<T>>& filas, int primeraFila, const stFilasLimitadas& limites);
+template <class T>
+void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros,
+                  const std::vector<stFilaDatos<T>>& filas, int primeraFila = 1)
+{
+    EnlazarFilas(sg, primero, otros, filas, primeraFila, LimitesDe(primero));
+}
 
 // ---------------------------------------------------------------------------------------
 
@@ -144,8 +169,8 @@ void EtiquetarFila(TAdvStringGrid* sg, int fila, int mensaje);
 std::string TextoMensaje(int mensaje);
 
 template <class T>
-void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, const std::vector<stFilaDatos<T>>& filas,
-                  int primeraFila)
+void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros,
+                  const std::vector<stFilaDatos<T>>& filas, int primeraFila, const stFilasLimitadas& limites)
 {
     sg->ReservarSubDatos(otros.size());
     for (std::size_t i = 0; i < filas.size(); ++i) {
@@ -154,8 +179,8 @@ void EnlazarFilas(TAdvStringGrid* sg, T& primero, const std::vector<T*>& otros, 
         EtiquetarFila(sg, fila, f.Etiqueta);
         EnlazarCelda(sg, 1, fila, f.Campo(primero), f.Nota ? TextoMensaje(f.Nota) : std::string(), f.Formato,
                      f.Factor, f.Items);
-        if (f.Rango.Activo())
-            sg->AsignarRango(1, fila, f.Rango);
+        if (const stFilaLimitada* limitada = limites.Buscar(f.Etiqueta))
+            sg->AsignarRango(1, fila, limitada->Rango);
     }
     for (T* otro : otros)
         for (std::size_t i = 0; i < filas.size(); ++i) {

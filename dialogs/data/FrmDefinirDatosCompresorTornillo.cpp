@@ -18,8 +18,8 @@ constexpr int kFilaRelacion = 17;
 const std::vector<stFilaDatos<T>>& Filas()
 {
     static const std::vector<stFilaDatos<T>> filas = {
-        {10502, 10517, [](T& t) -> TPunteroDato { return &t.Datos.PresionEntrada; }, magnitud::kPresionAbsoluta},
-        {10503, 10518, [](T& t) -> TPunteroDato { return &t.Datos.TemperaturaEntrada; }, magnitud::kTemperaturaC},
+        {10502, 10517, [](T& t) -> TPunteroDato { return &t.Datos.PresionEntrada; }},
+        {10503, 10518, [](T& t) -> TPunteroDato { return &t.Datos.TemperaturaEntrada; }},
         {10504, 10519, [](T& t) -> TPunteroDato { return &t.Datos.C1; }, "0.#####"},
         {10505, 10520, [](T& t) -> TPunteroDato { return &t.Datos.C2; }, "0.#####"},
         {10506, 10521, [](T& t) -> TPunteroDato { return &t.Datos.C3; }, "0.#####"},

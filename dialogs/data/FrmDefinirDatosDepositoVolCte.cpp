@@ -13,9 +13,9 @@ constexpr int kAnchoValor = 150;
 const std::vector<stFilaDatos<B>>& Filas()
 {
     static const std::vector<stFilaDatos<B>> filas = {
-        {2601, 2607, [](B& d) -> TPunteroDato { return &d.B::Datos.Volumen; }, magnitud::kVolumen, "0.###", 1.0e6L},
-        {2602, 2608, [](B& d) -> TPunteroDato { return &d.B::Datos.TempInicial; }, magnitud::kTemperaturaC},
-        {2603, 2609, [](B& d) -> TPunteroDato { return &d.B::Datos.PresionInicial; }, magnitud::kPresionAbsoluta},
+        {2601, 2607, [](B& d) -> TPunteroDato { return &d.B::Datos.Volumen; }, "0.###", 1.0e6L},
+        {2602, 2608, [](B& d) -> TPunteroDato { return &d.B::Datos.TempInicial; }},
+        {2603, 2609, [](B& d) -> TPunteroDato { return &d.B::Datos.PresionInicial; }},
     };
     return filas;
 }

@@ -16,12 +16,12 @@ constexpr int kFilaRelacionRegimen = 12;
 const std::vector<stFilaDatos<D>>& Filas()
 {
     static const std::vector<stFilaDatos<D>> filas = {
-        {2701, 2712, [](D& d) -> TPunteroDato { return &d.Datos.Volumen; }, magnitud::kVolumen, "0.###", 1.0e6L},
-        {2702, 2713, [](D& d) -> TPunteroDato { return &d.Datos.TempInicial; }, magnitud::kTemperaturaC},
-        {2703, 2714, [](D& d) -> TPunteroDato { return &d.Datos.PresionInicial; }, magnitud::kPresionAbsoluta},
-        {2706, 2717, [](D& d) -> TPunteroDato { return &d.Datos.LongitudBiela; }, magnitud::kLongitud, "0.###", 1000.0L},
-        {2707, 2718, [](D& d) -> TPunteroDato { return &d.Datos.Carrera; }, magnitud::kLongitud, "0.###", 1000.0L},
-        {2708, 2719, [](D& d) -> TPunteroDato { return &d.Datos.Diametro; }, magnitud::kDiametro, "0.###", 1000.0L},
+        {2701, 2712, [](D& d) -> TPunteroDato { return &d.Datos.Volumen; }, "0.###", 1.0e6L},
+        {2702, 2713, [](D& d) -> TPunteroDato { return &d.Datos.TempInicial; }},
+        {2703, 2714, [](D& d) -> TPunteroDato { return &d.Datos.PresionInicial; }},
+        {2706, 2717, [](D& d) -> TPunteroDato { return &d.Datos.LongitudBiela; }, "0.###", 1000.0L},
+        {2707, 2718, [](D& d) -> TPunteroDato { return &d.Datos.Carrera; }, "0.###", 1000.0L},
+        {2708, 2719, [](D& d) -> TPunteroDato { return &d.Datos.Diametro; }, "0.###", 1000.0L},
         {2724, 2725, [](D& d) -> TPunteroDato { return &d.Datos.Descentramiento; }, "0.###", 1000.0L},
         {2709, 2720, [](D& d) -> TPunteroDato { return &d.Datos.RelacionCompresion; }},
         {2710, 2721, [](D& d) -> TPunteroDato { return &d.Datos.Desfase; }},

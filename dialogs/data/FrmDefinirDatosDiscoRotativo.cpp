@@ -19,7 +19,7 @@ constexpr int kFilaRelacion = 4;
 const std::vector<stFilaDatos<D>>& Filas()
 {
     static const std::vector<stFilaDatos<D>> filas = {
-        {3604, 3608, [](D& d) -> TPunteroDato { return &d.Datos.DiametroReferencia; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3604, 3608, [](D& d) -> TPunteroDato { return &d.Datos.DiametroReferencia; }, "0.###", 1000.0L},
         {3620, 3623, [](D& d) -> TPunteroDato { return &d.Datos.ControlVelocidad; }, "", 1.0L, {3621, 3622}},
         {3624, 3625, [](D& d) -> TPunteroDato { return &d.Datos.Velocidad; }},
         {3626, 3627, [](D& d) -> TPunteroDato { return &d.Datos.RelacionVelocidad; }},

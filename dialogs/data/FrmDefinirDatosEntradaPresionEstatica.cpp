@@ -13,12 +13,16 @@ using P = stPuntoEntradaPresionEstatica;
 
 constexpr int kAnchoTabla = 380;
 
-// Time in ms and pressure in mbar; the file keeps seconds and bar.
-const std::vector<stColumnaPunto<P>> kColumnas = {
-    {22902, &P::Tiempo, "0.###", 1000.0L, "", 90},
-    {22903, &P::PresionAbsoluta, "0.###", 1000.0L, "", 90},
-    {22907, &P::Temperatura, "0.###", 1.0L, "", 90},
-};
+// Time in ms and pressure in mbar; the file keeps seconds and bar. The pressure and the
+// temperature hold what the inlet's kind allows.
+std::vector<stColumnaPunto<P>> Columnas(const stFilasLimitadas& limites)
+{
+    return {
+        {22902, &P::Tiempo, "0.###", 1000.0L, "", 90},
+        {22903, &P::PresionAbsoluta, "0.###", 1000.0L, "", 90, RangoDe(limites, 22903)},
+        {22907, &P::Temperatura, "0.###", 1.0L, "", 90, RangoDe(limites, 22907)},
+    };
+}
 } // namespace
 
 TfrmDefinirDatosEntradaPresionEstatica::TfrmDefinirDatosEntradaPresionEstatica(
@@ -30,7 +34,8 @@ TfrmDefinirDatosEntradaPresionEstatica::TfrmDefinirDatosEntradaPresionEstatica(
     PonerTitulo(22900, entrada->NumId);
     PageControl1 = new TPageControl;
 
-    grupoPuntos_ = std::make_unique<TGrupoPuntos>(puntos_, 22901, kColumnas, P{0.0f, 0.0f, 1.0f},
+    grupoPuntos_ = std::make_unique<TGrupoPuntos>(puntos_, 22901, Columnas(entrada->FilasLimitadas()),
+                                                  P{0.0f, 0.0f, 1.0f},
                                                   stDialogosPuntos{22904, 22906, 22905}, kAnchoTabla, 3);
     gbPuntos = grupoPuntos_->Grupo;
     sgPuntos = grupoPuntos_->Rejilla;

@@ -15,7 +15,7 @@ const std::vector<stFilaDatos<N>>& Filas()
 {
     static const std::vector<stFilaDatos<N>> filas = {
         {3001, 3005, [](N& n) -> TPunteroDato { return &n.DatosInyeccion.GastoInyectado; }, "0.###", 1000.0L},
-        {3002, 3006, [](N& n) -> TPunteroDato { return &n.DatosInyeccion.TempFluido; }, magnitud::kTemperaturaC},
+        {3002, 3006, [](N& n) -> TPunteroDato { return &n.DatosInyeccion.TempFluido; }},
         {3003, 3007, [](N& n) -> TPunteroDato { return &n.DatosInyeccion.InicioInyeccion; }},
         {3004, 3008, [](N& n) -> TPunteroDato { return &n.DatosInyeccion.DuracionInyeccion; }},
     };

@@ -23,7 +23,7 @@ const std::vector<stFilaDatos<L>>& FilasDatos()
 {
     static const std::vector<stFilaDatos<L>> filas = {
         {3703, 3712, [](L& l) -> TPunteroDato { return &l.Datos.TipoModelo; }, "", 1.0L, {3727, 3728, 3729}},
-        {3704, 3713, [](L& l) -> TPunteroDato { return &l.Datos.DiametroReferencia; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3704, 3713, [](L& l) -> TPunteroDato { return &l.Datos.DiametroReferencia; }, "0.###", 1000.0L},
         {3748, 3751, [](L& l) -> TPunteroDato { return &l.Datos.DireccionApertura; }, "", 1.0L, {3749, 3750}},
     };
     return filas;
@@ -32,10 +32,10 @@ const std::vector<stFilaDatos<L>>& FilasDatos()
 const std::vector<stFilaDatos<L>>& Filas1D()
 {
     static const std::vector<stFilaDatos<L>> filas = {
-        {3705, 3714, [](L& l) -> TPunteroDato { return &l.Datos.MasaAparente; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3705, 3714, [](L& l) -> TPunteroDato { return &l.Datos.MasaAparente; }, "0.###", 1000.0L},
         {3706, 3715, [](L& l) -> TPunteroDato { return &l.Datos.CoefAmortiguamiento; }},
         {3707, 3716, [](L& l) -> TPunteroDato { return &l.Datos.Rigidez; }},
-        {3708, 3717, [](L& l) -> TPunteroDato { return &l.Datos.AreaLongitudinal; }, magnitud::kMedidaOpcional, "0.###", 10000.0L},
+        {3708, 3717, [](L& l) -> TPunteroDato { return &l.Datos.AreaLongitudinal; }, "0.###", 10000.0L},
     };
     return filas;
 }
@@ -46,11 +46,11 @@ const std::vector<stFilaDatos<L>>& Filas2D()
         {3734, 3735, [](L& l) -> TPunteroDato { return &l.Datos.DensidadPetalo; }},
         {3706, 3715, [](L& l) -> TPunteroDato { return &l.Datos.CoefAmortiguamiento; }},
         {3736, 3737, [](L& l) -> TPunteroDato { return &l.Datos.ModuloYoungPetalo; }, "0.000E+00"},
-        {3738, 3739, [](L& l) -> TPunteroDato { return &l.Datos.AnchoPetalo; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
-        {3740, 3741, [](L& l) -> TPunteroDato { return &l.Datos.EspesorPetalo; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3738, 3739, [](L& l) -> TPunteroDato { return &l.Datos.AnchoPetalo; }, "0.###", 1000.0L},
+        {3740, 3741, [](L& l) -> TPunteroDato { return &l.Datos.EspesorPetalo; }, "0.###", 1000.0L},
         {3742, 3743, [](L& l) -> TPunteroDato { return &l.Datos.NumeroPetalos; }},
-        {3744, 3745, [](L& l) -> TPunteroDato { return &l.Datos.LongitudPetalo; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
-        {3746, 3747, [](L& l) -> TPunteroDato { return &l.Datos.LongitudSalidaReal; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3744, 3745, [](L& l) -> TPunteroDato { return &l.Datos.LongitudPetalo; }, "0.###", 1000.0L},
+        {3746, 3747, [](L& l) -> TPunteroDato { return &l.Datos.LongitudSalidaReal; }, "0.###", 1000.0L},
     };
     return filas;
 }
@@ -164,6 +164,8 @@ std::unique_ptr<TListaCoefDescarga> TfrmDefinirDatosLamina::NuevaLista(std::vect
 void TfrmDefinirDatosLamina::sgDatosExitCell(TAdvStringGrid*)
 {
     const int modelo = sgDatos->ItemElegido(1, kFilaModelo);
+    // The rows first: a row out of use cannot be current.
+    HabilitarFilasEnUso({sgDatos, sgDatos1D, sgDatos2D}, lamina_->FilasLimitadas());
     MostrarModelo(sgDatos1D, modelo == kModelo1D);
     MostrarModelo(sgDatos2D, modelo == kModelo2D);
 }

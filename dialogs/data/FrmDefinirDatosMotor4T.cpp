@@ -32,13 +32,13 @@ const std::vector<stFilaDatos<M>>& FilasCondFunc()
         {1555, 1556, [](M& d) -> TPunteroDato { return &d.CalculoEGR; }, "", 1.0L, {3209, 3210}},
         {1633, 1634, [](M& d) -> TPunteroDato { return &d.CiclosSinInerciaTermica; }},
         {1625, 1629, [](M& d) -> TPunteroDato { return &d.CalculoTempPared; }, "", 1.0L, {1626, 1627, 1628}},
-        {1509, 1521, [](M& d) -> TPunteroDato { return &d.RegimenInicial; }, magnitud::kRegimenMotor},
-        {1510, 1522, [](M& d) -> TPunteroDato { return &d.PresionCierreAdmision; }, magnitud::kPresionAbsoluta},
-        {1511, 1523, [](M& d) -> TPunteroDato { return &d.MasaCierreAdmision; }, magnitud::kMasa, "0.###", 1000.0L},
+        {1509, 1521, [](M& d) -> TPunteroDato { return &d.RegimenInicial; }},
+        {1510, 1522, [](M& d) -> TPunteroDato { return &d.PresionCierreAdmision; }},
+        {1511, 1523, [](M& d) -> TPunteroDato { return &d.MasaCierreAdmision; }, "0.###", 1000.0L},
         // No message of the table is this row's note.
         {19100, 0, [](M& d) -> TPunteroDato { return &d.PresionCierreEscapeImpuesta; }, "", 1.0L, {19101, 19102}},
-        {1512, 1524, [](M& d) -> TPunteroDato { return &d.PresionCierreEscape; }, magnitud::kPresionAbsoluta},
-        {1513, 1525, [](M& d) -> TPunteroDato { return &d.MasaCombustible; }, magnitud::kMasa, "0.###", 1000000.0L},
+        {1512, 1524, [](M& d) -> TPunteroDato { return &d.PresionCierreEscape; }},
+        {1513, 1525, [](M& d) -> TPunteroDato { return &d.MasaCombustible; }, "0.###", 1000000.0L},
         {1514, 1526, [](M& d) -> TPunteroDato { return &d.DosadoRelativo; }},
         {1515, 1527, [](M& d) -> TPunteroDato { return &d.RendimientoCombustion; }},
         {1516, 1528, [](M& d) -> TPunteroDato { return &d.PoderCalorifico; }, "0.###", 0.001L},
@@ -142,9 +142,10 @@ void TfrmDefinirDatosMotor4T::PrepararCondFunc()
     PrepararRejillaPropiedades(*sgCondFunc, FilaCondFunc::Filas - 1, kAnchoValorCondFunc);
     sgCondFunc->SetWithMemo(true);
     FijarAltoConDesplazamiento(*sgCondFunc, kAltoRejillaPagina);
-    EnlazarFilas<M>(sgCondFunc, *datos_, {}, FilasCondFunc(), 1);
+    const stFilasLimitadas limites = motor_->FilasLimitadas();
+    EnlazarFilas<M>(sgCondFunc, *datos_, {}, FilasCondFunc(), 1, limites);
     PrepararListaTubos();
-    EnlazarFilas<M>(sgCondFunc, *datos_, {}, FilasCombustion(), FilaCondFunc::ModeloCombustion);
+    EnlazarFilas<M>(sgCondFunc, *datos_, {}, FilasCombustion(), FilaCondFunc::ModeloCombustion, limites);
     sgCondFunc->SetRow(5);
 }
 
@@ -178,7 +179,8 @@ void TfrmDefinirDatosMotor4T::PrepararListaTubos()
 }
 
 // Motor type: a compression-ignited engine takes no fuel-to-air ratio, a spark-ignited one no
-// injected fuel mass; a value found there is replaced by 0 with a word to the user.
+// injected fuel mass; a value found there is replaced by 0 with a word to the user. The fuel
+// mass row follows the engine's limited rows (HabilitarFilasEnUso).
 void TfrmDefinirDatosMotor4T::ReglaTipoMotor()
 {
     const bool encendidoPorCompresion = sgCondFunc->ItemElegido(1, FilaCondFunc::TipoMotor) == 0;
@@ -188,8 +190,7 @@ void TfrmDefinirDatosMotor4T::ReglaTipoMotor()
         MessageBox(LoadStr(encendidoPorCompresion ? 1643 : 1642), LoadStr(309), MB_ICONINFORMATION | MB_TASKMODAL);
         sgCondFunc->SetCells(1, anulada, "0");
     }
-    sgCondFunc->SetCellEnabled(1, libre, true);
-    sgCondFunc->SetCellEnabled(1, anulada, false);
+    sgCondFunc->SetCellEnabled(1, FilaCondFunc::Dosado, libre == FilaCondFunc::Dosado);
 }
 
 void TfrmDefinirDatosMotor4T::sgCondFuncExitCell()
@@ -199,9 +200,8 @@ void TfrmDefinirDatosMotor4T::sgCondFuncExitCell()
     const bool act = sgCondFunc->ItemElegido(1, FilaCondFunc::ModeloCombustion) == 1;
     PageControl1->SetPaginaVisible(tsModeloVehiculo, condicion == 2);
     sgCondFunc->SetCellEnabled(1, FilaCondFunc::CiclosSinInercia, condicion >= 1 && condicion <= 3);
-    sgCondFunc->SetCellEnabled(1, FilaCondFunc::PresionCierreEscape,
-                               sgCondFunc->ItemElegido(1, FilaCondFunc::ModoPresionCierreEscape) == 1);
     sgCondFunc->SetCellEnabled(1, FilaCondFunc::ConstanteMezcla, act);
+    HabilitarFilasEnUso({sgCondFunc, sgModeloVehiculo}, motor_->FilasLimitadas());
     PageControl1->SetPaginaVisible(tsSistemaInyeccion, act);
     PageControl1->SetPaginaVisible(tsPulsosInyeccion, act);
 }

@@ -29,36 +29,30 @@ TPunteroDato Campo(T& registro, float T::*campo)
     return &(registro.*campo);
 }
 
-// A row of a grid of float fields: label, note, field, display factor, pattern; or label,
-// note, field, the values its quantity can hold and display factor.
+// A row of a grid of float fields: label, note, field, display factor, pattern.
 template <class T>
 stFilaDatos<T> Fila(int etiqueta, int nota, float T::*campo, long double factor = 1.0L, const char* formato = "0.###")
 {
     return {etiqueta, nota, [campo](T& r) { return Campo(r, campo); }, formato, factor};
 }
-template <class T>
-stFilaDatos<T> Fila(int etiqueta, int nota, float T::*campo, const stRangoValido& rango, long double factor = 1.0L)
-{
-    return {etiqueta, nota, [campo](T& r) { return Campo(r, campo); }, rango, "0.###", factor};
-}
 
 const std::vector<stFilaDatos<M>>& FilasGeometria()
 {
     static const std::vector<stFilaDatos<M>> filas = {
-        Fila(1531, 1538, &M::LongitudBiela, magnitud::kLongitud, 1000.0L),
-        Fila(1532, 1539, &M::Carrera, magnitud::kLongitud, 1000.0L),
-        Fila(1533, 1540, &M::Diametro, magnitud::kDiametro, 1000.0L),
+        Fila(1531, 1538, &M::LongitudBiela, 1000.0L),
+        Fila(1532, 1539, &M::Carrera, 1000.0L),
+        Fila(1533, 1540, &M::Diametro, 1000.0L),
         Fila(1534, 1541, &M::RelacionCompresion),
-        Fila(1535, 1542, &M::DiametroBowl, magnitud::kDistancia, 1000.0L),
-        Fila(1536, 1543, &M::AlturaBowl, magnitud::kDistancia, 1000.0L),
-        Fila(1537, 1544, &M::DistanciaValvulas, magnitud::kDistancia, 1000.0L),
+        Fila(1535, 1542, &M::DiametroBowl, 1000.0L),
+        Fila(1536, 1543, &M::AlturaBowl, 1000.0L),
+        Fila(1537, 1544, &M::DistanciaValvulas, 1000.0L),
         Fila(19103, 19104, &M::SeccionBlowBy, 1.0L, kExponencial),
         Fila(1637, 1638, &M::CoefBlowBy),
         Fila(19105, 19106, &M::Excentricidad),
-        Fila(19107, 19108, &M::DiametroBulon, magnitud::kDistancia),
-        Fila(19109, 19110, &M::AlturaPiston, magnitud::kDistancia),
-        Fila(19111, 19112, &M::MasaBiela, magnitud::kMasa),
-        Fila(19113, 19114, &M::MasaPiston, magnitud::kMasa),
+        Fila(19107, 19108, &M::DiametroBulon),
+        Fila(19109, 19110, &M::AlturaPiston),
+        Fila(19111, 19112, &M::MasaBiela),
+        Fila(19113, 19114, &M::MasaPiston),
         Fila(19115, 19116, &M::ModuloElasticidad),
         Fila(19117, 19118, &M::CoefDeformacion),
     };
@@ -68,26 +62,26 @@ const std::vector<stFilaDatos<M>>& FilasGeometria()
 const std::vector<stFilaDatos<M>>& FilasTransmisionCalor()
 {
     static const std::vector<stFilaDatos<M>> filas = {
-        Fila(1545, 1579, &M::EspesorCilindro, magnitud::kEspesor, 1000.0L),
+        Fila(1545, 1579, &M::EspesorCilindro, 1000.0L),
         Fila(1546, 1580, &M::ConductividadCilindro),
         Fila(1547, 1581, &M::DensidadCilindro),
         Fila(1548, 1582, &M::CalorEspecificoCilindro),
-        Fila(1551, 1585, &M::EspesorPiston, magnitud::kEspesor, 1000.0L),
+        Fila(1551, 1585, &M::EspesorPiston, 1000.0L),
         Fila(1552, 1586, &M::ConductividadPiston),
         Fila(1553, 1587, &M::DensidadPiston),
         Fila(1554, 1588, &M::CalorEspecificoPiston),
-        Fila(1557, 1591, &M::EspesorCulata, magnitud::kEspesor, 1000.0L),
+        Fila(1557, 1591, &M::EspesorCulata, 1000.0L),
         Fila(1558, 1592, &M::ConductividadCulata),
         Fila(1559, 1593, &M::DensidadCulata),
         Fila(1560, 1594, &M::CalorEspecificoCulata),
-        Fila(1563, 1597, &M::AreaPiston, magnitud::kArea, 10000.0L),
-        Fila(1564, 1598, &M::TempPiston, magnitud::kTemperaturaC),
-        Fila(1565, 1599, &M::AreaCulata, magnitud::kArea, 10000.0L),
-        Fila(1566, 1600, &M::TempCulata, magnitud::kTemperaturaC),
-        Fila(1567, 1601, &M::TempCilindro, magnitud::kTemperaturaC),
+        Fila(1563, 1597, &M::AreaPiston, 10000.0L),
+        Fila(1564, 1598, &M::TempPiston),
+        Fila(1565, 1599, &M::AreaCulata, 10000.0L),
+        Fila(1566, 1600, &M::TempCulata),
+        Fila(1567, 1601, &M::TempCilindro),
         Fila(1568, 1602, &M::CoefAjusteAdmision),
         Fila(1569, 1603, &M::CoefAjusteEscape),
-        Fila(1573, 1607, &M::TempAguaRefrigeracion, magnitud::kTemperaturaC),
+        Fila(1573, 1607, &M::TempAguaRefrigeracion),
         Fila(1575, 1609, &M::CW1),
         Fila(1576, 1610, &M::CW2),
         Fila(1578, 1612, &M::Xpe),
@@ -117,11 +111,11 @@ const std::vector<stFilaDatos<P>>& FilasModeloVehiculo()
         Fila(1665, 1687, &P::ExponenteN),
         Fila(1663, 1685, &P::CD),
         Fila(1666, 1688, &P::DensidadAire),
-        Fila(1664, 1686, &P::AreaFrontal, magnitud::kMedidaOpcional),
+        Fila(1664, 1686, &P::AreaFrontal),
         Fila(1673, 1695, &P::AnguloCarretera),
-        Fila(1667, 1689, &P::MasaVehiculo, magnitud::kMasa),
-        Fila(1668, 1690, &P::MasaTransmision, magnitud::kMasa),
-        Fila(1669, 1691, &P::MasaRuedas, magnitud::kMasa),
+        Fila(1667, 1689, &P::MasaVehiculo),
+        Fila(1668, 1690, &P::MasaTransmision),
+        Fila(1669, 1691, &P::MasaRuedas),
         Fila(1670, 1692, &P::InerciaMotor),
         Fila(1671, 1693, &P::InerciaTransmision),
         Fila(1672, 1694, &P::InerciaRuedas),
@@ -152,15 +146,15 @@ const std::vector<stFilaDatos<I>>& FilasSistemaInyeccion()
     return filas;
 }
 
-// Sizes, labels and bindings of a page grid; row 2 current. A grid without a fixed height
-// fits its rows.
+// Sizes, labels and bindings of a page grid, with the engine's limited rows; row 2 current. A
+// grid without a fixed height fits its rows.
 template <class T>
-void PrepararPagina(TAdvStringGrid& sg, T& registro, const std::vector<stFilaDatos<T>>& filas, int anchoValor,
-                    int altoFijo = 0)
+void PrepararPagina(TAdvStringGrid& sg, T& registro, const std::vector<stFilaDatos<T>>& filas, TMotor& motor,
+                    int anchoValor, int altoFijo = 0)
 {
     PrepararRejillaPropiedades(sg, static_cast<int>(filas.size()), anchoValor);
     sg.SetWithMemo(true);
-    EnlazarFilas<T>(&sg, registro, {}, filas);
+    EnlazarFilas<T>(&sg, registro, {}, filas, 1, motor.FilasLimitadas());
     if (altoFijo > 0)
         FijarAltoConDesplazamiento(sg, altoFijo);
     else
@@ -169,18 +163,25 @@ void PrepararPagina(TAdvStringGrid& sg, T& registro, const std::vector<stFilaDat
 }
 } // namespace
 
-void TfrmDefinirDatosMotor4T::PrepararGeometria() { PrepararPagina(*sgGeometria, *datos_, FilasGeometria(), kAnchoValor); }
+void TfrmDefinirDatosMotor4T::PrepararGeometria()
+{
+    PrepararPagina(*sgGeometria, *datos_, FilasGeometria(), *motor_, kAnchoValor);
+}
 
-void TfrmDefinirDatosMotor4T::PrepararPerdidas() { PrepararPagina(*sgPerdidas, *perdidas_, FilasPerdidas(), kAnchoValor); }
+void TfrmDefinirDatosMotor4T::PrepararPerdidas()
+{
+    PrepararPagina(*sgPerdidas, *perdidas_, FilasPerdidas(), *motor_, kAnchoValor);
+}
 
 void TfrmDefinirDatosMotor4T::PrepararModeloVehiculo()
 {
-    PrepararPagina(*sgModeloVehiculo, *perdidas_, FilasModeloVehiculo(), kAnchoValor);
+    PrepararPagina(*sgModeloVehiculo, *perdidas_, FilasModeloVehiculo(), *motor_, kAnchoValor);
 }
 
 void TfrmDefinirDatosMotor4T::PrepararTransmisionCalor()
 {
-    PrepararPagina(*sgTransmisionCalor, *datos_, FilasTransmisionCalor(), kAnchoValorCalor, kAltoRejillaCalor);
+    PrepararPagina(*sgTransmisionCalor, *datos_, FilasTransmisionCalor(), *motor_, kAnchoValorCalor,
+                   kAltoRejillaCalor);
 }
 
 void TfrmDefinirDatosMotor4T::PrepararComposicion()
@@ -194,5 +195,5 @@ void TfrmDefinirDatosMotor4T::PrepararComposicion()
 
 void TfrmDefinirDatosMotor4T::PrepararSistemaInyeccion()
 {
-    PrepararPagina(*sgSistemaInyeccion, *sistemaInyeccion_, FilasSistemaInyeccion(), kAnchoValor);
+    PrepararPagina(*sgSistemaInyeccion, *sistemaInyeccion_, FilasSistemaInyeccion(), *motor_, kAnchoValor);
 }

@@ -7,8 +7,6 @@ using N = TNodoADeposito;
 
 constexpr int kFilaRecuperacion = 1;
 constexpr int kFilaCoefEntrada = 2;
-constexpr int kFilaActivarDiametro = 4;
-constexpr int kFilaDiametro = 5;
 
 const std::vector<stFilaDatos<N>>& Filas()
 {
@@ -18,7 +16,7 @@ const std::vector<stFilaDatos<N>>& Filas()
         {3201, 3205, [](N& n) -> TPunteroDato { return &n.Datos.CoefDescargaTuboDeposito; }, "0.######"},
         {3202, 3206, [](N& n) -> TPunteroDato { return &n.Datos.CoefDescargaDepositoTubo; }, "0.######"},
         {3203, 3207, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferenciaActivo; }, "", 1.0L, {3209, 3210}},
-        {3204, 3208, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferencia; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3204, 3208, [](N& n) -> TPunteroDato { return &n.Datos.DiametroReferencia; }, "0.###", 1000.0L},
     };
     return filas;
 }
@@ -27,12 +25,10 @@ const std::vector<stFilaDatos<N>>& Filas()
 TfrmDefinirDatosNodoADeposito::TfrmDefinirDatosNodoADeposito(TNodoADeposito* nodo, bool* aceptado,
                                                              const std::vector<TNodoADeposito*>& otros,
                                                              QWidget* parent)
-    : TfrmDatosUnion(aceptado, parent)
+    : TfrmDatosUnion(aceptado, parent), limites_(nodo->FilasLimitadas())
 {
     PrepararRejilla(3200, nodo->NumId, 5, 130, kAnchoRejillaPropiedades);
     EnlazarFilas(sgDatos, *nodo, otros, Filas());
-    sgDatos->AsignarLimites(1, kFilaCoefEntrada, 0, 1);
-    sgDatos->AsignarLimites(1, kFilaCoefEntrada + 1, 0, 1);
     TerminarRejilla(26, Editados(nodo, otros), !otros.empty());
     sgDatos->OnExitCell = [this](TAdvStringGrid* sg) { sgDatosExitCell(sg); };
     sgDatosExitCell(sgDatos);
@@ -40,7 +36,7 @@ TfrmDefinirDatosNodoADeposito::TfrmDefinirDatosNodoADeposito(TNodoADeposito* nod
 
 void TfrmDefinirDatosNodoADeposito::sgDatosExitCell(TAdvStringGrid* sg)
 {
-    sg->SetCellEnabled(1, kFilaDiametro, sg->ItemElegido(1, kFilaActivarDiametro) == 1);
+    HabilitarFilasEnUso({sg}, limites_);
     EtiquetarFila(sg, kFilaCoefEntrada, sg->ItemElegido(1, kFilaRecuperacion) != 0 ? 3213 : 3201);
 }
 

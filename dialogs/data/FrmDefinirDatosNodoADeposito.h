@@ -17,6 +17,9 @@ public:
     // The reference diameter applies while row 4 says yes; row 2 names the recovery
     // coefficient while row 1 says yes.
     void sgDatosExitCell(TAdvStringGrid* sg);
+
+private:
+    stFilasLimitadas limites_;
 };
 
 // Opens the dialog on the connection and the other plain connections; true when accepted.

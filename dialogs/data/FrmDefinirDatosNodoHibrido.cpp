@@ -20,9 +20,9 @@ constexpr int kFiltro = 11929;
 const std::vector<stFilaDatos<N>>& FilasDatos()
 {
     static const std::vector<stFilaDatos<N>> filas = {
-        {11906, 11909, [](N& n) -> TPunteroDato { return &n.DatosHibrido.PresionMedia; }, magnitud::kPresionAbsoluta},
-        {11907, 11910, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempEntropia; }, magnitud::kTemperaturaC},
-        {11908, 11911, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempMedia; }, magnitud::kTemperaturaC},
+        {11906, 11909, [](N& n) -> TPunteroDato { return &n.DatosHibrido.PresionMedia; }},
+        {11907, 11910, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempEntropia; }},
+        {11908, 11911, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempMedia; }},
     };
     return filas;
 }
@@ -32,8 +32,8 @@ const std::vector<stFilaDatos<N>>& FilasRuido()
 {
     static const std::vector<stFilaDatos<N>> filas = {
         {11912, 11915, [](N& n) -> TPunteroDato { return &n.DatosHibrido.CalcularRuido; }, "", 1.0L, {3209, 3210}},
-        {11913, 11916, [](N& n) -> TPunteroDato { return &n.DatosHibrido.DistanciaRuido; }, magnitud::kDistancia, "0.###", 1000.0L},
-        {11914, 11917, [](N& n) -> TPunteroDato { return &n.DatosHibrido.DiametroCanula; }, magnitud::kDiametro, "0.###", 1000.0L},
+        {11913, 11916, [](N& n) -> TPunteroDato { return &n.DatosHibrido.DistanciaRuido; }, "0.###", 1000.0L},
+        {11914, 11917, [](N& n) -> TPunteroDato { return &n.DatosHibrido.DiametroCanula; }, "0.###", 1000.0L},
     };
     return filas;
 }
@@ -43,7 +43,7 @@ const std::vector<stFilaDatos<N>>& FilasReflexion()
     static const std::vector<stFilaDatos<N>> filas = {
         {11931, 11933, [](N& n) -> TPunteroDato { return &n.DatosHibrido.ModoCoefReflexion; }, "", 1.0L,
          {11935, 11936}},
-        {11932, 11934, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempBancoImpulsos; }, magnitud::kTemperaturaC},
+        {11932, 11934, [](N& n) -> TPunteroDato { return &n.DatosHibrido.TempBancoImpulsos; }},
     };
     return filas;
 }
@@ -170,14 +170,13 @@ void TfrmDefinirDatosNodoHibrido::sgDatosRuidoExitCell()
     // A list that refused its value reads as item 0.
     const bool ruido = sgDatosRuido->ItemElegido(1, 1) == 1;
     gbMatrizTransferencia->setVisible(ruido && !hayOtros_);
-    for (int fila : {2, 3})
-        sgDatosRuido->SetCellEnabled(1, fila, ruido);
+    HabilitarFilasEnUso({sgDatosRuido}, nodo_->FilasLimitadas());
 }
 
 void TfrmDefinirDatosNodoHibrido::sgDatosCoefReflexionExitCell()
 {
     const int modo = sgDatosCoefReflexion->ItemElegido(1, 1);
-    sgDatosCoefReflexion->SetCellEnabled(1, 2, modo == 0);
+    HabilitarFilasEnUso({sgDatosCoefReflexion}, nodo_->FilasLimitadas());
     gbOndaIncRefl->setVisible(modo == 0 && !hayOtros_);
     gbCoefReflexion->setVisible(modo == 1 && !hayOtros_);
     sgOndaIncRefl->setVisible(!onda_.empty() && modo == 0);

@@ -33,8 +33,8 @@ stFilasTipo FilasDe(std::int16_t tipo)
     case 12:  // reservoir end
     case 40:  // external-calculation end
         return {{kPerdidas,
-                 {22002, 22005, [](N& n) -> TPunteroDato { return &n.Datos.Presion; }, magnitud::kPresionAbsoluta},
-                 {22003, 22006, [](N& n) -> TPunteroDato { return &n.Datos.Temperatura; }, magnitud::kTemperaturaC},
+                 {22002, 22005, [](N& n) -> TPunteroDato { return &n.Datos.Presion; }},
+                 {22003, 22006, [](N& n) -> TPunteroDato { return &n.Datos.Temperatura; }},
                  {22007, 22008, [](N& n) -> TPunteroDato { return &n.Datos.ModeloEscape; }, "", 1.0L, {3209, 3210}}},
                 true};
     case 58:  // external connection

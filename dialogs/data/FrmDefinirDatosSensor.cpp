@@ -20,7 +20,6 @@ namespace {
 using S = TSensor;
 
 constexpr int kFilaCantidad = 1;
-constexpr int kFilaPosicion = 4;
 
 const std::vector<stFilaDatos<S>>& Filas()
 {
@@ -89,7 +88,7 @@ TfrmDefinirDatosSensor::TfrmDefinirDatosSensor(TSensor* sensor, bool* aceptado, 
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *sensor, otros, Filas());
     AjustarAltoRejilla(*sgDatos);
-    sgDatos->SetCellEnabled(1, kFilaPosicion, dynamic_cast<const TTubo*>(Medido(sensor)) != nullptr);
+    HabilitarFilasEnUso({sgDatos}, sensor->FilasLimitadas());
     FilaInicial(sgDatos, !otros.empty());
 
     ComprometerAlAceptar(sgDatos);

@@ -20,7 +20,6 @@ constexpr int kAnchoValorCorto = 120;
 // Rows of the data grid and of the heat-transfer grid that the rules read.
 constexpr int kFilaTipoConducto = 2;
 constexpr int kFilaTempPared = 3;
-constexpr int kFilaRefrigerante = 1;
 constexpr int kFilaTempAgua = 2;
 // Duct types and wall-temperature modes.
 constexpr int kAdmision = 1, kEscape = 2, kLumbreraEscape = 3, kLumbreraAdmision = 4;
@@ -38,18 +37,18 @@ TPunteroDato TipoConducto(T& t)
 const std::vector<stFilaDatos<T>>& FilasDatos()
 {
     static const std::vector<stFilaDatos<T>> filas = {
-        {2801, 2811, [](T& t) -> TPunteroDato { return &t.DatosGenerales.MallaEspacial; }, magnitud::kLongitud, "0.######"},
+        {2801, 2811, [](T& t) -> TPunteroDato { return &t.DatosGenerales.MallaEspacial; }, "0.######"},
         {2802, 2812, TipoConducto, "", 1.0L, {2821, 2822, 2823, 2824, 2853}},
         {1625, 1629, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CalculoTempPared; }, "", 1.0L,
          {1626, 1627, 1628}},
-        {2803, 2813, [](T& t) -> TPunteroDato { return &t.DatosGenerales.Rugosidad; }, magnitud::kDistancia, "0.#####"},
-        {2804, 2814, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialPared; }, magnitud::kTemperaturaC},
-        {2805, 2815, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialGas; }, magnitud::kTemperaturaC},
-        {2841, 2842, [](T& t) -> TPunteroDato { return &t.DatosGenerales.PresionInicial; }, magnitud::kPresionAbsoluta},
+        {2803, 2813, [](T& t) -> TPunteroDato { return &t.DatosGenerales.Rugosidad; }, "0.#####"},
+        {2804, 2814, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialPared; }},
+        {2805, 2815, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempInicialGas; }},
+        {2841, 2842, [](T& t) -> TPunteroDato { return &t.DatosGenerales.PresionInicial; }},
         {2843, 2844, [](T& t) -> TPunteroDato { return &t.DatosGenerales.VelocidadInicial; }},
         {2806, 2816, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefTransmisionCalor; }, "0.#####"},
         {2807, 2817, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefFriccion; }, "0.#####"},
-        {2810, 2820, [](T& t) -> TPunteroDato { return &t.DatosGenerales.NumConductosIntercooler; }, magnitud::kCuenta},
+        {2810, 2820, [](T& t) -> TPunteroDato { return &t.DatosGenerales.NumConductosIntercooler; }},
     };
     return filas;
 }
@@ -57,7 +56,7 @@ const std::vector<stFilaDatos<T>>& FilasDatos()
 const std::vector<stFilaDatos<T>>& FilasDiametro()
 {
     static const std::vector<stFilaDatos<T>> filas = {
-        {2825, 0, [](T& t) -> TPunteroDato { return &t.DatosGenerales.DiametroEntrada; }, magnitud::kDiametro, "0.#####", 1000.0L},
+        {2825, 0, [](T& t) -> TPunteroDato { return &t.DatosGenerales.DiametroEntrada; }, "0.#####", 1000.0L},
     };
     return filas;
 }
@@ -67,7 +66,7 @@ const std::vector<stFilaDatos<T>>& FilasTransmisionCalor()
     static const std::vector<stFilaDatos<T>> filas = {
         {2847, 2848, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TipoRefrigerante; }, "", 1.0L,
          {2849, 2850}},
-        {2851, 2852, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempAguaRefrigeracion; }, magnitud::kTemperaturaC},
+        {2851, 2852, [](T& t) -> TPunteroDato { return &t.DatosGenerales.TempAguaRefrigeracion; }},
         {2854, 2855, [](T& t) -> TPunteroDato { return &t.DatosGenerales.CoefConveccionExterna; }},
         {2859, 2862, [](T& t) -> TPunteroDato { return &t.DatosGenerales.EmisividadExterna; }},
     };
@@ -165,7 +164,8 @@ void Mostrar(TAdvStringGrid* sg, bool visible) { sg->Contenedor()->setVisible(vi
 TfrmDefinirDatosTubo::TfrmDefinirDatosTubo(TTubo* tubo, bool* aceptado, const std::vector<TTubo*>& otros,
                                            stModeloCalculoTubos* modeloCalculo, stCompInicialTubo* compInicial,
                                            QWidget* parent)
-    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), tubo_(tubo), otros_(otros),
+    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), tubo_(tubo), limites_(tubo->FilasLimitadas()),
+      otros_(otros),
       modeloTubo_(modeloCalculo), compInicial_(compInicial), modelo_(*modeloCalculo), tramos_(tubo->Tramos),
       capas_(tubo->Capas)
 {
@@ -274,9 +274,9 @@ void TfrmDefinirDatosTubo::PrepararGeometria()
     RejillaDeFilas(*sgDiametroInicial, kAnchoValorCorto, 4, *tubo_, otros_, FilasDiametro());
     tablaTramos_ = std::make_unique<TTablaPuntos>(
         sgTramos, tramos_, 2827,
-        std::vector<stColumnaPunto<stTramoTubo>>{{2828, &stTramoTubo::Longitud, "0.###", 1000.0L, "", 90, magnitud::kLongitud},
-                                                  {2829, &stTramoTubo::DiametroSalida, "0.###", 1000.0L, "", 90,
-                                                   magnitud::kDiametro}});
+        std::vector<stColumnaPunto<stTramoTubo>>{
+            {2828, &stTramoTubo::Longitud, "0.###", 1000.0L, "", 90, RangoDe(limites_, 2828)},
+            {2829, &stTramoTubo::DiametroSalida, "0.###", 1000.0L, "", 90, RangoDe(limites_, 2829)}});
     tablaTramos_->Vincular(sgTramos, cmdEliminar);
     tablaTramos_->AjustarNumero(3);
     tablaTramos_->Construir();
@@ -296,7 +296,7 @@ void TfrmDefinirDatosTubo::PrepararTransmisionCalor()
 void TfrmDefinirDatosTubo::PrepararCapas()
 {
     cbObtenerDatosCulata->setChecked(tubo_->DatosGenerales.DatosDeCulata);
-    tablaCapas_ = std::make_unique<TTablaCapasTubo>(sgCapas, capas_, cmdEliminarCapa);
+    tablaCapas_ = std::make_unique<TTablaCapasTubo>(sgCapas, capas_, cmdEliminarCapa, RangoDe(limites_, 2830));
     tablaCapas_->Construir();
     gbCapas->setVisible(otros_.empty());
     sgCapas->OnExitCell = [this](TAdvStringGrid*) { sgCapasExitCell(); };
@@ -334,6 +334,7 @@ void TfrmDefinirDatosTubo::sgDatosEnter() { tipoConductoRecordado_ = sgDatos->It
 
 void TfrmDefinirDatosTubo::sgDatosExitCell()
 {
+    HabilitarEnUso();
     // Until the grid has had the focus nothing is remembered, and nothing is asked.
     const int t = sgDatos->ItemElegido(1, kFilaTipoConducto);
     if (t != tipoConductoRecordado_ && tipoConductoRecordado_ != -1) {
@@ -355,10 +356,9 @@ void TfrmDefinirDatosTubo::sgDatosExitCell()
     cbObtenerDatosCulata->setVisible(t == kLumbreraEscape || t == kLumbreraAdmision);
 }
 
-void TfrmDefinirDatosTubo::sgTransmisionCalorExitCell()
-{
-    sgTransmisionCalor->SetCellEnabled(1, kFilaTempAgua, sgTransmisionCalor->ItemElegido(1, kFilaRefrigerante) == 1);
-}
+void TfrmDefinirDatosTubo::sgTransmisionCalorExitCell() { HabilitarEnUso(); }
+
+void TfrmDefinirDatosTubo::HabilitarEnUso() { HabilitarFilasEnUso({sgDatos, sgTransmisionCalor, sgCapas}, limites_); }
 
 void TfrmDefinirDatosTubo::sgModeloPrincipalExitCell()
 {
@@ -411,14 +411,26 @@ void TfrmDefinirDatosTubo::PonerCourant(const std::string& texto)
     sgModeloPrincipal->SetCells(1, 2, local);
 }
 
-void TfrmDefinirDatosTubo::sgCapasExitCell() { tablaCapas_->AplicarReglas(); }
+void TfrmDefinirDatosTubo::sgCapasExitCell()
+{
+    tablaCapas_->AplicarReglas();
+    HabilitarEnUso();
+}
 
 void TfrmDefinirDatosTubo::PageControl1Change() { sgDatos->HideControls(); }
 
 void TfrmDefinirDatosTubo::cmdAddTramoClick() { tablaTramos_->Agregar(); }
 void TfrmDefinirDatosTubo::cmdEliminarClick() { tablaTramos_->Eliminar(); }
-void TfrmDefinirDatosTubo::cmdAddCapaClick() { tablaCapas_->Agregar(); }
-void TfrmDefinirDatosTubo::cmdEliminarCapaClick() { tablaCapas_->Eliminar(); }
+void TfrmDefinirDatosTubo::cmdAddCapaClick()
+{
+    tablaCapas_->Agregar();
+    HabilitarEnUso();
+}
+void TfrmDefinirDatosTubo::cmdEliminarCapaClick()
+{
+    tablaCapas_->Eliminar();
+    HabilitarEnUso();
+}
 
 // Presets ---------------------------------------------------------------------------------
 

@@ -65,6 +65,8 @@ public:
     void sgSubModelo1ExitCell();
     void sgSubModelo2ExitCell();
     void sgCapasExitCell();
+    // Greys the rows and the layers' column out of use for the choices the grids show.
+    void HabilitarEnUso();
     void PageControl1Change();
     void cmdAddTramoClick();
     void cmdEliminarClick();
@@ -86,6 +88,8 @@ protected:
 
 private:
     TTubo* tubo_;
+    // The pipe's limited rows: ranges, and the rows its choices put in use.
+    stFilasLimitadas limites_;
     std::vector<TTubo*> otros_;
     stModeloCalculoTubos* modeloTubo_;
     stCompInicialTubo* compInicial_;

@@ -28,11 +28,11 @@ const std::vector<stFilaDatos<T>>& Filas()
 {
     static const std::vector<stFilaDatos<T>> filas = {
         {3101, 3106, [](T& t) -> TPunteroDato { return &t.Tipo; }, "", 1.0L, {3111, 3120, 3121}},
-        {3103, 3108, [](T& t) -> TPunteroDato { return &t.Datos.DiametroRodete; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3103, 3108, [](T& t) -> TPunteroDato { return &t.Datos.DiametroRodete; }, "0.###", 1000.0L},
         {3105, 3110, [](T& t) -> TPunteroDato { return &t.Datos.ModoRendimiento; }, "", 1.0L, {3118, 3119, 3117}},
-        {3122, 3126, [](T& t) -> TPunteroDato { return &t.Datos.DiametroSalida; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
-        {3123, 3127, [](T& t) -> TPunteroDato { return &t.Datos.DiametroTuerca; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
-        {3124, 3128, [](T& t) -> TPunteroDato { return &t.Datos.DiametroEntrada; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {3122, 3126, [](T& t) -> TPunteroDato { return &t.Datos.DiametroSalida; }, "0.###", 1000.0L},
+        {3123, 3127, [](T& t) -> TPunteroDato { return &t.Datos.DiametroTuerca; }, "0.###", 1000.0L},
+        {3124, 3128, [](T& t) -> TPunteroDato { return &t.Datos.DiametroEntrada; }, "0.###", 1000.0L},
         {3125, 3129, [](T& t) -> TPunteroDato { return &t.Datos.AnguloCritico; }},
         {3139, 3140, [](T& t) -> TPunteroDato { return &t.Datos.NumPuntosRack; }},
         {3150, 3151, [](T& t) -> TPunteroDato { return &t.Datos.PosicionRackInicial; }},
@@ -57,7 +57,6 @@ TfrmDefinirDatosTurbina::TfrmDefinirDatosTurbina(TTurbina* turbina, bool* acepta
     PrepararRejillaPropiedades(*sgDatos, 9, 190, kAnchoRejilla);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *turbina, otras, Filas());
-    sgDatos->AsignarLimites(1, kFilaPuntosRack, 0, kMaxPosicionesRack);
     AjustarAltoRejilla(*sgDatos);
     auto* capasDatos = new QVBoxLayout(tsDatos);
     capasDatos->addWidget(sgDatos->Contenedor());
@@ -178,8 +177,10 @@ void TfrmDefinirDatosTurbina::sgDatosExitCell(TAdvStringGrid*)
     const int tipo = sgDatos->ItemElegido(1, kFilaTipo);
     if (QComboBox* modo = sgDatos->GetCombo(1, kFilaModoRendimiento))
         modo->setEnabled(tipo == 0);
-    for (int fila = 4; fila <= 9; ++fila)
+    // The map's rows; those the turbine limits follow its limited rows.
+    for (int fila : {kFilaAnguloCritico, kFilaPosicionRackInicial})
         sgDatos->SetCellEnabled(1, fila, tipo == 2);
+    HabilitarFilasEnUso({sgDatos}, turbina_->FilasLimitadas());
     if (PuntosFila8() > kMaxPosicionesRack || PuntosFila8() < 0)
         sgDatos->SetCells(1, kFilaPuntosRack, textoPuntos_);
     if (tipo == 2) {

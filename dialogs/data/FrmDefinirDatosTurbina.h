@@ -11,6 +11,7 @@
 
 #include "dialogs/data/DialogoDatos.h"
 #include "model/MapaTurbina.h"
+#include "model/Turbina.h"
 #include "widgets/PageControl.h"
 
 class QComboBox;
@@ -25,9 +26,11 @@ public:
     // Rows of the data grid.
     static constexpr int kFilaTipo = 1;
     static constexpr int kFilaModoRendimiento = 3;
+    static constexpr int kFilaAnguloCritico = 7;
     static constexpr int kFilaPuntosRack = 8;
+    static constexpr int kFilaPosicionRackInicial = 9;
     // More rack positions than this are refused: the working map reserves them all.
-    static constexpr int kMaxPosicionesRack = 1000;
+    static constexpr int kMaxPosicionesRack = TTurbina::kMaxPosicionesRack;
 
     TfrmDefinirDatosTurbina(TTurbina* turbina, bool* aceptado, const std::vector<TTurbina*>& otras,
                             QWidget* parent = nullptr);

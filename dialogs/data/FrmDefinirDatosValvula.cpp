@@ -32,7 +32,7 @@ constexpr int kAltoPrevia = 189;
 const std::vector<stFilaDatos<V>>& FilasDatos()
 {
     static const std::vector<stFilaDatos<V>> filas = {
-        {3304, 3306, [](V& v) -> TPunteroDato { return &v.Datos.Diametro; }, magnitud::kDiametro, "0.###", 1000.0L},
+        {3304, 3306, [](V& v) -> TPunteroDato { return &v.Datos.Diametro; }, "0.###", 1000.0L},
         {3305, 3307, [](V& v) -> TPunteroDato { return &v.Datos.AnguloApertura; }},
         {3327, 3330, [](V& v) -> TPunteroDato { return &v.Datos.ControlVelocidad; }, "", 1.0L, {3328, 3329}},
         {3331, 3332, [](V& v) -> TPunteroDato { return &v.Datos.Velocidad; }},
@@ -44,8 +44,8 @@ const std::vector<stFilaDatos<V>>& FilasDatos()
 const std::vector<stFilaDatos<V>>& FilasCoefFlujo()
 {
     static const std::vector<stFilaDatos<V>> filas = {
-        {3308, 3310, [](V& v) -> TPunteroDato { return &v.Datos.IntervaloLevantamiento; }, magnitud::kLongitud, "0.#####"},
-        {3309, 3311, [](V& v) -> TPunteroDato { return &v.Datos.DiametroReferencia; }, magnitud::kDiametro, "0.###", 1000.0L},
+        {3308, 3310, [](V& v) -> TPunteroDato { return &v.Datos.IntervaloLevantamiento; }, "0.#####"},
+        {3309, 3311, [](V& v) -> TPunteroDato { return &v.Datos.DiametroReferencia; }, "0.###", 1000.0L},
     };
     return filas;
 }

@@ -16,7 +16,7 @@ constexpr int kAnchoTabla = 380;
 const std::vector<stFilaDatos<V>>& Filas()
 {
     static const std::vector<stFilaDatos<V>> filas = {
-        {23605, 23607, [](V& v) -> TPunteroDato { return &v.DiametroReferencia; }, magnitud::kMedidaOpcional, "0.###", 1000.0L},
+        {23605, 23607, [](V& v) -> TPunteroDato { return &v.DiametroReferencia; }, "0.###", 1000.0L},
         {23606, 23608, [](V& v) -> TPunteroDato { return &v.LevantamientoInicial; }},
     };
     return filas;

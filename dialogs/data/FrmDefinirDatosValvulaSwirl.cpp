@@ -12,8 +12,8 @@ const std::vector<stFilaDatos<V>>& Filas()
 {
     static const std::vector<stFilaDatos<V>> filas = {
         {3801, 3804, [](V& v) -> TPunteroDato { return &v.Datos.CdAbierta; }, "0.#####"},
-        {3802, 3805, [](V& v) -> TPunteroDato { return &v.Datos.CombustibleMinimoApertura; }, magnitud::kMasa, "0.#####", kMgPorKg},
-        {3803, 3806, [](V& v) -> TPunteroDato { return &v.Datos.CombustibleMaximoCierre; }, magnitud::kMasa, "0.#####", kMgPorKg},
+        {3802, 3805, [](V& v) -> TPunteroDato { return &v.Datos.CombustibleMinimoApertura; }, "0.#####", kMgPorKg},
+        {3803, 3806, [](V& v) -> TPunteroDato { return &v.Datos.CombustibleMaximoCierre; }, "0.#####", kMgPorKg},
     };
     return filas;
 }

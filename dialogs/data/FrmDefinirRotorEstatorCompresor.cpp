@@ -16,10 +16,10 @@ constexpr int kAnchoRejilla = 366 - 20;
 const std::vector<stFilaDatos<K>>& FilasRadios()
 {
     static const std::vector<stFilaDatos<K>> filas = {
-        {12103, 12117, [](K& k) -> TPunteroDato { return &k.RadioPunta; }, magnitud::kMedidaOpcional, "0.######"},
-        {12104, 12118, [](K& k) -> TPunteroDato { return &k.RadioCubo; }, magnitud::kMedidaOpcional, "0.######"},
-        {12105, 12119, [](K& k) -> TPunteroDato { return &k.RadioRodete; }, magnitud::kMedidaOpcional, "0.######"},
-        {12106, 12120, [](K& k) -> TPunteroDato { return &k.LongitudCaracteristica; }, magnitud::kMedidaOpcional, "0.######"},
+        {12103, 12117, [](K& k) -> TPunteroDato { return &k.RadioPunta; }, "0.######"},
+        {12104, 12118, [](K& k) -> TPunteroDato { return &k.RadioCubo; }, "0.######"},
+        {12105, 12119, [](K& k) -> TPunteroDato { return &k.RadioRodete; }, "0.######"},
+        {12106, 12120, [](K& k) -> TPunteroDato { return &k.LongitudCaracteristica; }, "0.######"},
     };
     return filas;
 }

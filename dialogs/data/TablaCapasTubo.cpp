@@ -28,8 +28,9 @@ std::vector<std::string> NoSi() { return {LoadStr(3209), LoadStr(3210)}; }
 
 } // namespace
 
-TTablaCapasTubo::TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar)
-    : rejilla_(rejilla), capas_(capas), botonEliminar_(botonEliminar)
+TTablaCapasTubo::TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar,
+                                 const stRangoValido& espesor)
+    : rejilla_(rejilla), capas_(capas), botonEliminar_(botonEliminar), espesor_(espesor)
 {
 }
 
@@ -67,7 +68,7 @@ void TTablaCapasTubo::EnlazarFila(int fila, stCapaTubo& capa)
     rejilla_->AddCombo(kFluida, fila, &capa.Fluida, capa.Fluida, LoadStr(2857), NoSi());
     for (int col = kEspesor; col < kColumnas; ++col)
         rejilla_->AddData(col, fila, &(capa.*kValores[col - kEspesor]), "0.###", "", 1.0L);
-    rejilla_->AsignarRango(kEspesor, fila, magnitud::kEspesor);
+    rejilla_->AsignarRango(kEspesor, fila, espesor_);
 }
 
 void TTablaCapasTubo::AplicarReglas()

@@ -17,8 +17,10 @@ class TAdvStringGrid;
 
 class TTablaCapasTubo {
 public:
-    // The grid is shown, and the delete button enabled, only while there is a layer.
-    TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar);
+    // The grid is shown, and the delete button enabled, only while there is a layer. The
+    // thickness cells refuse what espesor does not hold.
+    TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar,
+                    const stRangoValido& espesor);
 
     // Header, widths, editing on, the rows and their rules: once, when the dialog is built.
     void Construir();
@@ -33,6 +35,7 @@ private:
     TAdvStringGrid* rejilla_;
     std::vector<stCapaTubo>& capas_;
     QPointer<QWidget> botonEliminar_;
+    stRangoValido espesor_;
 
     void Enlazar();
     void EnlazarFila(int fila, stCapaTubo& capa);

@@ -12,6 +12,7 @@ using namespace platform;
 
 namespace {
 constexpr int kAnchoDistancia = 110;
+constexpr int kCabeceraDistancia = 5008;
 constexpr int kAnchoRejilla = 200;
 constexpr int kVariables = 16;
 
@@ -105,7 +106,7 @@ TfrmDefinirSensoresTubo::TfrmDefinirSensoresTubo(TTubo* tubo, const std::vector<
     } else {
         CopiaSensores = tubo->Sensores;
         sgDistancias->SetCells(0, 0, LoadStr(5007));
-        sgDistancias->SetCells(1, 0, LoadStr(5008));
+        sgDistancias->SetCells(1, 0, LoadStr(kCabeceraDistancia));
         RellenarDistancias();
         AplicarVisibilidad();
         ComprometerAlAceptar(sgDistancias);
@@ -121,9 +122,12 @@ void TfrmDefinirSensoresTubo::RellenarDistancias()
     sgDistancias->SetColWidth(0, kAnchoRejilla - kAnchoDistancia - 2);
     if (n >= 1)
         sgDistancias->SetFixedRows(1);
+    // Each point lies along the pipe.
+    const stRangoValido enElTubo = RangoDe(tubo_->FilasLimitadas(), kCabeceraDistancia);
     for (int i = 0; i < n; ++i) {
         sgDistancias->SetCells(0, i + 1, IntToStr(i + 1));
         sgDistancias->AddData(1, i + 1, &CopiaSensores[static_cast<std::size_t>(i)].Distancia, "0.###", "", 1000.0L);
+        sgDistancias->AsignarRango(1, i + 1, enElTubo);
     }
     if (n >= 1) {
         sgDistancias->SetRow(n);

@@ -112,9 +112,12 @@ void TfrmPuntosTubo::ActualizarDistancias()
     sgDistancias->SetColWidth(0, kAnchoRejilla - kAnchoDistancia - 2);
     if (n >= 1)
         sgDistancias->SetFixedRows(1);
+    // Each point lies along the pipe.
+    const stRangoValido enElTubo = RangoDe(tubo_->FilasLimitadas(), tabla_.CabeceraDistancia);
     for (int i = 0; i < n; ++i) {
         sgDistancias->SetCells(0, i + 1, IntToStr(i + 1));
         sgDistancias->AddData(1, i + 1, lista_->Distancia(nullptr, i), "0.###", "", 1000.0L);
+        sgDistancias->AsignarRango(1, i + 1, enElTubo);
     }
     if (n >= 1) {
         sgDistancias->SetRow(n);

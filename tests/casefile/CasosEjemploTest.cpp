@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "Elementos.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
@@ -607,7 +608,9 @@ protected:
     {
         const std::string esperadoTexto = LeerFichero(std::string(QUARIX_TEST_DATA_DIR) + "/" + esperado);
         ASSERT_FALSE(esperadoTexto.empty()) << esperado;
-        // The network passes the check: no message window comes before the writing.
+        // Filled in as a user fills what new elements leave empty, the network passes the check:
+        // no message window comes before the writing.
+        testsupport::LlenarCeros(*desk);
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         QTemporaryDir dir;
         const std::string ruta = platform::PathFromQ(dir.filePath(QString::fromLatin1(esperado)));

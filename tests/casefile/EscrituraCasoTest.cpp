@@ -17,6 +17,7 @@
 
 #include "ComparaBytes.h"
 #include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ContextoEscritura.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -121,8 +122,10 @@ protected:
     {
         DeskFixture::SetUp();
         desk = NuevoDesk();
-        // Results sampled every degree: what every network here needs to pass the check.
+        // Results sampled every degree and the air at 1 bar: what every network here needs to
+        // pass the check.
         Red{desk}.Ejecucion()->Resultados.IntervaloMuestreo = 1;
+        Red{desk}.Ejecucion()->Datos.PresionAmbiente = 1;
         ui->OnDialog("TfrmMostrarMensaje", [this](QDialog* d) {
             auto* m = static_cast<TfrmMostrarMensaje*>(d);
             ventanas.push_back({FromQ(m->windowTitle()), FromQ(m->reMensaje->toPlainText())});
@@ -131,7 +134,12 @@ protected:
     }
 
     std::string Ruta(const char* nombre) const { return FromQ(dir.filePath(nombre)); }
-    int Escribir(const std::string& ruta) { return desk->GuardarFicheroDatos(ruta); }
+    // Filled in first as a user fills what new elements leave empty.
+    int Escribir(const std::string& ruta)
+    {
+        testsupport::LlenarCeros(*desk);
+        return desk->GuardarFicheroDatos(ruta);
+    }
     static std::string Texto(const std::string& ruta)
     {
         const std::vector<std::uint8_t> b = testsupport::BytesFichero(ruta);
@@ -450,6 +458,7 @@ TEST_F(EscrituraCasoTest, OnlyAWrittenCaseFileNamesTheDeskAndEntersTheRecentList
     Red red{desk};
     TDepositoVolCte* deposito = red.Deposito(1);
     auto* wasteGate = red.Rama<TValvulaWasteGate>(deposito, 1, 1);
+    testsupport::LlenarCeros(*desk);
     const std::string antes = principal->ProyectosRecientes.front();
     const std::string datos = desk->NombreFicheroDatos, proyecto = desk->NombreFicheroPCS;
     const QString titulo = desk->windowTitle();

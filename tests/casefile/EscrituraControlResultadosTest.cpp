@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/BloquesCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -707,9 +708,15 @@ protected:
     TTubo* RedMinima()
     {
         Ejecucion()->Resultados.IntervaloMuestreo = 1;
+        Ejecucion()->Datos.PresionAmbiente = 1;
         return Tubo(1, Nodo(1), Nodo(2));
     }
-    int Escribir() { return desk->GuardarFicheroDatos(caso); }
+    // Filled in first as a user fills what new elements leave empty.
+    int Escribir()
+    {
+        testsupport::LlenarCeros(*desk);
+        return desk->GuardarFicheroDatos(caso);
+    }
     static std::string Leer(const std::string& ruta)
     {
         QFile f(platform::PathToQ(ruta));
@@ -717,37 +724,31 @@ protected:
     }
 };
 
-TEST_F(EscritorTest, PuntoFueraDelTuboSeAvisaTrasEscribirYElFicheroTermina)
+// A point beyond the pipe's end is refused by the check, as its dialog refuses it: the list
+// names the pipe and nothing is written.
+TEST_F(EscritorTest, PuntoFueraDelTuboLoRechazaLaComprobacion)
 {
     RedMinima()->ResMedios = {En<stResMediosTubo>(1.5f)};
-    EXPECT_EQ(Escribir(), 0);
+    EXPECT_EQ(Escribir(), 1);
     ASSERT_EQ(ventanas.size(), 1u);
-    EXPECT_EQ(ventanas[0].first, "Error exporting archive data a.VETRA");
-    EXPECT_EQ(ventanas[0].second, "- Check the following warnings so that the configuration is valid:\n- \n"
-                                  "- The duct1has mean results defined outside length of the duct.");
-    const std::string texto = Leer(caso);
-    const std::string fin = "</COORDENADAS>\n</VETRA>\n";
-    EXPECT_EQ(texto.compare(texto.size() - fin.size(), fin.size(), fin), 0) << texto;
-    EXPECT_NE(texto.find("<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n0\n\n</BLOQUE_XIV>\n"),
-              std::string::npos);
+    EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
+    EXPECT_EQ(ventanas[0].second, "- ERROR: Duct number 1 holds values it cannot have: Distance (mm)");
+    EXPECT_EQ(Leer(caso), "(missing)");
 }
 
-// The check's list shows before anything is asked or written; the write-time warnings after
-// the sensors-report question and before the file is saved.
+// The check's list shows before anything is asked or written.
 TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 {
     TTubo* t = RedMinima();
     t->Tramos = {{1.0f, 1.0f}};  // a cone too steep: a warning of the check
-    t->ResMedios = {En<stResMediosTubo>(1.5f)};
     Ejecucion()->CalcExternos.PermitirCalcExternos = 1;
     ui->AnswerBoxes({platform::IDNO});
 
     EXPECT_EQ(Escribir(), 0);
-    ASSERT_EQ(ventanas.size(), 2u);
+    ASSERT_EQ(ventanas.size(), 1u);
     EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
     EXPECT_EQ(ventanas[0].second.rfind("- WARNING: ", 0), 0u) << ventanas[0].second;
-    EXPECT_EQ(ventanas[1].first, "Error exporting archive data a.VETRA");
-    EXPECT_EQ(momentos, (std::vector<std::pair<std::size_t, bool>>{{0, false}, {1, false}}));
+    EXPECT_EQ(momentos, (std::vector<std::pair<std::size_t, bool>>{{0, false}}));
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Cilindro.h"
@@ -54,9 +55,11 @@ std::string Leer(const std::string& ruta)
 class IdaVueltaCasoTest : public testsupport::UnDeskFixture {
 protected:
     // Writes the desk's case file, imports it and writes the import: both files are the same.
-    // Returns the imported desk.
+    // Returns the imported desk. The network is filled in first as a user fills what new
+    // elements leave empty.
     TfrmDesk* IdaVuelta()
     {
+        testsupport::LlenarCeros(*desk);
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         const std::string a = Ruta("a.VETRA"), b = Ruta("b.VETRA");
         EXPECT_EQ(0, desk->GuardarFicheroDatos(a));
@@ -420,8 +423,9 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
              {direccional->ObtenerUnionSalida(), estatorA}, {rotorA, estatorB}, {rotorB, escape},
              {atmosferaAdmision, compresor1}, {compresor1, cerrado}}) {
         TTubo* tubo = testsupport::TuboCaso(desk, a, b, ++t);
-        // The run's ambient pressure is 0, and so is each compressor's delivery pressure.
-        tubo->DatosGenerales.PresionInicial = 0.0f;
+        // Each compressor's delivery pressure is 0 (its group's speed lies beyond its map): the
+        // ducts hold a pressure within 0.1 bar of it, so that no warning comes.
+        tubo->DatosGenerales.PresionInicial = 0.05f;
         if (t == 2)
             t2 = tubo;
         if (t == 8)
@@ -738,6 +742,7 @@ TEST_F(IdaVueltaCasoTest, AnImportedDeskLooksLikeTheSameNetworkOpenedAsAProject)
     curvo->CentrarEnPunto(400, 330);
     desk->BuscarObjetosPorTipo<TEjecucion>().front()->Resultados.IntervaloMuestreo = 0.001f;
     desk->ActualizarDibujo();
+    testsupport::LlenarCeros(*desk);
     EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
     const std::string caso = Ruta("c.VETRA"), proyecto = Ruta("c.pcs");
     ASSERT_EQ(0, desk->GuardarFicheroDatos(caso));

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "MapaCompresorPrueba.h"
 #include "TuboCaso.h"
 #include "casefile/ValidacionCaso.h"
-#include "casefile/ValidacionValores.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
@@ -50,8 +50,8 @@ using U = TUnionADepositoBase;
 using Lista = std::vector<std::string>;
 
 // Builds small networks on a desk. Base() is the smallest network the check passes: the run
-// settings (with a sampling interval) and two atmosphere ends joined by an intake pipe with
-// a constant wall temperature.
+// settings (with a sampling interval and the air at 1 bar) and two atmosphere ends joined by an
+// intake pipe with a constant wall temperature.
 struct Red {
     TfrmDesk* desk;
     TEjecucion* ejecucion = nullptr;
@@ -72,6 +72,7 @@ struct Red {
     {
         ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
         ejecucion->Resultados.IntervaloMuestreo = 1;
+        ejecucion->Datos.PresionAmbiente = 1;
         tubo = Tubo(Nodo(1), Nodo(2), 1);
     }
     // An engine with its cylinders numbered 1 to n in attachment order, ready to pass.
@@ -181,6 +182,10 @@ struct Caso {
     Lista esperados;
     Modo modo = Modo::Exacta;
     Lista ausentes = {};
+    // The network filled in as a user fills what new elements leave empty, the zeros their
+    // dialogs show red (the values check has its own table, FilasLimitadasTest); false keeps
+    // the zeros the case sets.
+    bool llenar = true;
 };
 
 const std::string kUnionSinTubos = "ERROR: The connection3 does not have the required minimum number of ducts.";
@@ -588,7 +593,6 @@ const std::vector<Caso>& Casos()
              auto* d = new TDepositoVolCte(r.desk, 300, 250);
              d->NumId = 4;
              d->Datos.Volumen = -1e-3f;
-             d->Datos.PresionInicial = 0;  // not filled in yet: passes
              TMotor* m = r.Motor(1);
              m->NumId = 1;
              m->Datos.Diametro = -0.08f;
@@ -881,14 +885,19 @@ const std::vector<Caso>& Casos()
              r.tubo->DatosGenerales.NumConductosIntercooler = 2;
              r.tubo->DatosGenerales.MallaEspacial = 0;
          },
-         {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
+         {"ERROR: The duct1has a wrong spatial mesh size assigned.",
+          "ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"},
+         Modo::Exacta,
+         {},
+         false},
         {"an intercooler pipe with a negative mesh",
          [](Red& r) {
              r.Base();
              r.tubo->DatosGenerales.NumConductosIntercooler = 2;
              r.tubo->DatosGenerales.MallaEspacial = -0.1f;
          },
-         {"ERROR: The duct1has a wrong spatial mesh size assigned."}},
+         {"ERROR: The duct1has a wrong spatial mesh size assigned.",
+          "ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"}},
         {"an intercooler pipe of 0.5 m with a 0.1 m mesh",
          [](Red& r) {
              r.Base();
@@ -994,6 +1003,8 @@ TEST_F(ValidacionCasoTest, EachSmallNetworkGivesItsMessages)
         TfrmDesk* desk = NuevoDesk();
         Red red{desk};
         caso.construir(red);
+        if (caso.llenar)
+            testsupport::LlenarCeros(*desk);
         const Lista mensajes = TValidacionCaso(*desk).Validar().Mensajes();
         if (caso.modo == Modo::Exacta) {
             EXPECT_EQ(mensajes, caso.esperados) << Unir(mensajes);
@@ -1076,28 +1087,6 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);
-}
-
-// A new element of every kind passes the value check, so that the check refuses only what a
-// user or a file put there.
-TEST_F(ValidacionCasoTest, NewElementsOfEveryKindPassTheValueCheck)
-{
-    TfrmDesk* desk = NuevoDesk();
-    for (std::int16_t codigo = 0; codigo <= 58; ++codigo) {
-        const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
-        if (!fila || fila->Genero != TGeneroCodigo::Elemento || fila->Colocacion == TColocacion::Ninguna ||
-            !ClaseDisponible(codigo))
-            continue;
-        SCOPED_TRACE(codigo);
-        if (codigo == TTurboGrupo::kTipo)
-            ui->AnswerBoxes({platform::IDNO});  // no compressor and turbine made with it
-        TObjeto* o = CrearObjetoPorTipo(desk, codigo, 300, 300);
-        ASSERT_NE(o, nullptr);
-        int nombre = 0;
-        const std::vector<int> etiquetas = EtiquetasFueraDeRango(*o, &nombre);
-        EXPECT_TRUE(etiquetas.empty()) << platform::LoadStr(etiquetas.empty() ? 0 : etiquetas.front());
-    }
-    delete desk;
 }
 
 } // namespace

@@ -122,8 +122,11 @@ TEST_F(DialogoTurbinaTest, CambiarElNumeroDePosicionesReiniciaElMapaConAviso)
 TEST_F(DialogoTurbinaTest, UnNumeroDePosicionesDesmesuradoSeRechaza)
 {
     TTurbina* t = Turbina(2, 2);
-    Editar(t, [](D* d) {
+    Editar(t, [this](D* d) {
+        // Refused where it is typed, with the grid's message.
+        ui->ExpectBox("100000000 is out of range: the value must be between 0 and 1000.");
         Fila8(d, "100000000");
+        ui->CheckBoxes();
         EXPECT_EQ(d->sgDatos->Cells(1, D::kFilaPuntosRack), "2");
         IrAlMapa(d);
         EXPECT_EQ(d->MapaTrabajo().ContarCurvas(), 2);

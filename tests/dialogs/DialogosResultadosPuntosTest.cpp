@@ -34,9 +34,12 @@ namespace {
 
 class DialogosResultadosPuntosTest : public testsupport::DialogosFixture {
 protected:
+    // A pipe of one section 1 m long: its points lie within 0 and 1000 mm.
     TTubo* Tubo(int x)
     {
-        return new TTubo(desk, 0, 0, new TNodoSimple(desk, x, 600, 1), new TNodoSimple(desk, x + 100, 600, 1));
+        auto* t = new TTubo(desk, 0, 0, new TNodoSimple(desk, x, 600, 1), new TNodoSimple(desk, x + 100, 600, 1));
+        t->Tramos = {{1.0f, 0.05f}};
+        return t;
     }
     template <class Dialogo>
     void Manejar(std::function<void(Dialogo*)> f)

@@ -378,12 +378,15 @@ TEST_F(DialogosUnionesTest, PlainConnectionRecoveryRenamesRowTwoAndTheFlagsAreBy
     d.sgDatos->ElegirEnLista(1, 4, 1);
     EXPECT_TRUE(d.sgDatos->EstaHabilitada(1, 5));
     d.sgDatos->ElegirEnLista(1, 1, 1);
+    ui->ExpectBox("1.2 is out of range: the value must be between 0 and 1.");
     Escribir(d.sgDatos, 2, "1.2");
-    EXPECT_TRUE(d.sgDatos->EstaFueraDeLimites(1, 2));
+    ui->CheckBoxes();
+    EXPECT_FALSE(d.sgDatos->EstaFueraDeLimites(1, 2));
+    Escribir(d.sgDatos, 2, "0.9");
     d.cmdAceptarClick();
     EXPECT_TRUE(n->Datos.DiametroReferenciaActivo);
     EXPECT_TRUE(n->Datos.RecuperacionEnergiaCinetica);
-    EXPECT_EQ(n->Datos.CoefDescargaTuboDeposito, 1.2f) << "out of range is only coloured";
+    EXPECT_EQ(n->Datos.CoefDescargaTuboDeposito, 0.9f) << "refused where it was typed, then typed in range";
     EXPECT_TRUE(aceptado);
 }
 

@@ -75,7 +75,9 @@ protected:
     void Preparar()
     {
         desk->NombreFicheroDatos = dir + "engine.VETRA";
-        desk->BuscarObjetosPorTipo<TEjecucion>().at(0)->Resultados.IntervaloMuestreo = 1;
+        TEjecucion* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
+        ejecucion->Resultados.IntervaloMuestreo = 1;
+        ejecucion->Datos.PresionAmbiente = 1;
         destino = std::make_unique<DestinoPrueba>(desk);
     }
 
@@ -105,6 +107,7 @@ protected:
         auto* d = new TDepositoVolCte(desk, 400, 100);
         d->NumId = 1;
         d->Datos.Volumen = 0.001f;
+        d->Datos.PresionInicial = 1;
         return d;
     }
     // A cam valve on the plenum at the end of a new pipe.

@@ -74,6 +74,8 @@ void ScriptedUiDriver::OnDialog(const std::string& className, std::function<int(
     dialogHandlers_[className] = std::move(handler);
 }
 
+void ScriptedUiDriver::OnOtherDialogs(std::function<int(QDialog*)> handler) { otherDialogs_ = std::move(handler); }
+
 int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& caption, int flags)
 {
     // Recorded as the user reads it, paths as their plain bytes.
@@ -172,8 +174,6 @@ int ScriptedUiDriver::ShowModal(QDialog* dialog)
         return it->second(dialog);
     return otherDialogs_ ? otherDialogs_(dialog) : platform::mrCancel;
 }
-
-void ScriptedUiDriver::OnOtherDialogs(std::function<int(QDialog*)> handler) { otherDialogs_ = std::move(handler); }
 
 void ScriptedUiDriver::ChooseMenuEntry(const std::string& name) { menuChoices_.push_back(name); }
 

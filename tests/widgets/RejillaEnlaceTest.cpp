@@ -410,29 +410,39 @@ TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlAceptarSeAvisaYLasDemasCeldasSe
     EXPECT_FALSE(sg->Modificado);
 }
 
-TEST_F(RejillaEnlaceTest, LosLimitesIncluyenSusExtremosYSoloColorean)
+// Limits are the cell's range: their ends are inside it, a value beyond either is refused
+// where it is typed with the grid's message, and a stored value beyond them is drawn red.
+TEST_F(RejillaEnlaceTest, LosLimitesIncluyenSusExtremosYRechazanLoDemas)
 {
     float x = 1;
     std::int32_t n = 0;
     sg->AddData(1, 1, &x, "0.###", "", 1.0L);
     sg->AsignarLimites(1, 1, 0, 1);
     EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));
+    ui.ExpectBox("1.5 is out of range: the value must be between 0 and 1.");
     sg->TerminarEdicion(1, 1, "1.5");
-    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1));
+    ui.CheckBoxes();
+    EXPECT_EQ(sg->Cells(1, 1), "1");
+    sg->TerminarEdicion(1, 1, "0");
     sg->RecoverData();
-    EXPECT_EQ(x, 1.5f);
+    EXPECT_EQ(x, 0.0f);
 
-    // Limits are in shown units: 0.002 m shown as 2 mm lies in 1 to 3.
-    float d = 0.002f;
+    // Limits are in shown units: 0.002 m shown as 2 mm lies in 1 to 3; 0.004 m is red.
+    float d = 0.002f, lejos = 0.004f;
     sg->AddData(1, 2, &d, "0.###", "", 1000.0L);
     sg->AsignarLimites(1, 2, 1, 3);
     EXPECT_FALSE(sg->EstaFueraDeLimites(1, 2));
+    sg->AddData(1, 4, &lejos, "0.###", "", 1000.0L);
+    sg->AsignarLimites(1, 4, 1, 3);
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 4));
 
     sg->AddData(1, 3, &n, "");
     sg->AsignarLimites(1, 3, 0, 0);
     EXPECT_FALSE(sg->EstaFueraDeLimites(1, 3));
+    ui.ExpectBox("-1 is out of range: the value must be between 0 and 0.");
     sg->TerminarEdicion(1, 3, "-1");
-    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 3));
+    ui.CheckBoxes();
+    EXPECT_EQ(sg->Cells(1, 3), "0");
     // Outside the grid: nothing, and no message.
     sg->AsignarLimites(5, 5, 0, 1);
 }

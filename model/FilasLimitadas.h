@@ -1,0 +1,128 @@
+#pragma once
+// The rows of an element's data dialogs that limit the values they take, named once by the
+// element's kind (TObjeto::FilasLimitadas). A dialog gives each such row, found by its label,
+// the kind's range, and enables it while the kind says it is in use; the case check refuses an
+// element that holds a value out of range in a row in use. What a dialog refuses where it is
+// typed, the check refuses in a file.
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <variant>
+#include <vector>
+
+#include "model/RangoValido.h"
+
+// Where a limited value lives in the element.
+using TCampoLimitado = std::variant<float*, std::int32_t*>;
+// Where a list choice lives: an item index held in a 32-bit integer, a byte or a bool.
+using TCampoEleccion = std::variant<std::int32_t*, std::int8_t*, std::uint8_t*, bool*>;
+
+inline long double ValorDe(const TCampoLimitado& campo)
+{
+    return std::visit([](auto* p) { return static_cast<long double>(*p); }, campo);
+}
+inline std::int32_t EleccionDe(const TCampoEleccion& campo)
+{
+    return std::visit([](auto* p) { return static_cast<std::int32_t>(*p); }, campo);
+}
+
+// A list choice that puts a row in use: the list row labelled Etiqueta, in the same dialog,
+// holds one of Items. Eleccion is the element's own stored choice.
+struct stCondicionUso {
+    int Etiqueta = 0;
+    std::vector<std::int32_t> Items;
+    TCampoEleccion Eleccion;
+
+    bool Cumple(std::int32_t elegido) const { return std::find(Items.begin(), Items.end(), elegido) != Items.end(); }
+};
+
+struct stFilaLimitada {
+    // The row's label message, or the header message of the table column.
+    int Etiqueta = 0;
+    // The value shown is the value stored times the factor; the range is in shown units.
+    long double Factor = 1.0L;
+    stRangoValido Rango;
+    // The row is in use while every condition holds for the choices and the element keeps it
+    // (a sensor that measures no pipe has no position).
+    std::vector<stCondicionUso> Condiciones;
+    bool Disponible = true;
+    // The values: one for a row, one per table row for a column. They point into the element,
+    // and into its lists: good until a list changes its size.
+    std::vector<TCampoLimitado> Campos;
+
+    // In use only while the list row labelled etiqueta holds one of items; eleccion is the
+    // element's field behind that list.
+    template <class E>
+    stFilaLimitada& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
+    {
+        Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    stFilaLimitada& SoloSi(bool disponible)
+    {
+        Disponible = Disponible && disponible;
+        return *this;
+    }
+    bool EnUso() const
+    {
+        return Disponible && std::all_of(Condiciones.begin(), Condiciones.end(), [](const stCondicionUso& c) {
+                   return c.Cumple(EleccionDe(c.Eleccion));
+               });
+    }
+    bool Admite(long double guardado) const { return Rango.Admite(guardado * Factor); }
+    // In use and holding a value out of its range.
+    bool FueraDeRango() const
+    {
+        return EnUso() && std::any_of(Campos.begin(), Campos.end(),
+                                      [this](const TCampoLimitado& c) { return !Admite(ValorDe(c)); });
+    }
+};
+
+// An element's limited rows, in the order of its dialogs, and how the check names it: the
+// message Nombre followed by Numero (the run settings, one of a kind, have no number).
+struct stFilasLimitadas {
+    stFilasLimitadas() = default;
+    stFilasLimitadas(int nombre, std::int32_t numero, bool conNumero = true)
+        : Nombre(nombre), Numero(numero), ConNumero(conNumero)
+    {
+    }
+
+    int Nombre = 0;
+    std::int32_t Numero = 0;
+    bool ConNumero = true;
+    std::vector<stFilaLimitada> Filas;
+
+    template <class C>
+    stFilaLimitada& Fila(int etiqueta, C& campo, const stRangoValido& rango, long double factor = 1.0L)
+    {
+        Filas.push_back({etiqueta, factor, rango, {}, true, {&campo}});
+        return Filas.back();
+    }
+    // A column of a table: the field of each of its rows.
+    template <class R, class C>
+    stFilaLimitada& Columna(int etiqueta, std::vector<R>& filas, C R::*campo, const stRangoValido& rango,
+                            long double factor = 1.0L)
+    {
+        Filas.push_back({etiqueta, factor, rango, {}, true, {}});
+        for (R& r : filas)
+            Filas.back().Campos.push_back(&(r.*campo));
+        return Filas.back();
+    }
+    // The row of a label, or null.
+    const stFilaLimitada* Buscar(int etiqueta) const
+    {
+        for (const stFilaLimitada& f : Filas)
+            if (f.Etiqueta == etiqueta)
+                return &f;
+        return nullptr;
+    }
+    // The labels of the rows in use that hold a value out of range, each once, in order.
+    std::vector<int> EtiquetasFueraDeRango() const
+    {
+        std::vector<int> etiquetas;
+        for (const stFilaLimitada& f : Filas)
+            if (f.FueraDeRango() && std::find(etiquetas.begin(), etiquetas.end(), f.Etiqueta) == etiquetas.end())
+                etiquetas.push_back(f.Etiqueta);
+        return etiquetas;
+    }
+};

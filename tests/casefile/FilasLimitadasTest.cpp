@@ -1,0 +1,203 @@
+// The case check refuses what the elements' dialogs refuse, from the rows each kind names once
+// (TObjeto::FilasLimitadas): one table generated from those rows. For every registered kind and
+// every limited row, an element holding a value out of the row's range, at either end, gets
+// exactly one error naming the element and that row, and the case is refused; the same value in
+// a row its choices put out of use is not checked. A new row or a new kind is covered here
+// without a new test.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DeskFixture.h"
+#include "FilasLimitadasPrueba.h"
+#include "UnoDeCadaTipo.h"
+#include "casefile/ValidacionCaso.h"
+#include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/TiposObjeto.h"
+#include "model/TurboGrupo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+using testsupport::DentroDe;
+using testsupport::Elegir;
+using testsupport::FueraDe;
+using testsupport::OtroItem;
+using testsupport::Poner;
+
+// Every row of the element holding a value in range, and the row in use.
+void Valido(TObjeto& o, const stFilaLimitada& enUso)
+{
+    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+        for (const TCampoLimitado& campo : f.Campos)
+            Poner(campo, DentroDe(f.Rango), f.Factor);
+    for (const stCondicionUso& c : enUso.Condiciones)
+        Elegir(c.Eleccion, c.Items.front());
+}
+
+// What the check's error names the element with, before the rows.
+std::string Cabeza(TObjeto& o)
+{
+    const stFilasLimitadas f = o.FilasLimitadas();
+    return LoadStr(13464) + LoadStr(f.Nombre) + (f.ConNumero ? IntToStr(f.Numero) : "") + LoadStr(13495);
+}
+
+class FilasLimitadasTest : public testsupport::DeskFixture {
+protected:
+    void SetUp() override
+    {
+        DeskFixture::SetUp();
+        desk = NuevoDesk();
+        red = testsupport::UnoDeCadaTipo(desk, *ui);
+    }
+
+    // The check's errors that name the element.
+    std::vector<std::string> Errores(TObjeto& o) const
+    {
+        const std::string cabeza = Cabeza(o);
+        std::vector<std::string> errores;
+        for (const std::string& m : TValidacionCaso(*desk).Validar().Mensajes())
+            if (m.rfind(cabeza, 0) == 0)
+                errores.push_back(m);
+        return errores;
+    }
+
+    TfrmDesk* desk = nullptr;
+    testsupport::stUnoDeCadaTipo red;
+};
+
+TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOnlyWhileInUse)
+{
+    int filas = 0;
+    std::map<int, int> nombres;
+    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
+        TObjeto* o = red.PorCodigo(codigo);
+        const TGrupoStream grupo = GrupoStream(codigo);
+        if (!o && (grupo == TGrupoStream::PuertosEntrada || grupo == TGrupoStream::PuertosSalida))
+            continue;  // a port no element owns: no dialog, no data
+        ASSERT_NE(o, nullptr) << "no element of kind " << codigo << " on the desk";
+        const stFilasLimitadas limitadas = o->FilasLimitadas();
+        if (limitadas.Filas.empty())
+            continue;
+        ++nombres[limitadas.Nombre];
+        EXPECT_FALSE(LoadStr(limitadas.Nombre).empty()) << codigo;
+        for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
+            const stFilaLimitada& f = limitadas.Filas[i];
+            const std::string etiqueta = Trim(LoadStr(f.Etiqueta));
+            SCOPED_TRACE("kind " + std::to_string(codigo) + ", row " + etiqueta);
+            ASSERT_TRUE(f.Disponible) << "the element is not ready for the row";
+            ASSERT_FALSE(f.Campos.empty()) << "the element holds no value in the row";
+            ASSERT_TRUE(f.Rango.Activo());
+            Valido(*o, f);
+            ASSERT_TRUE(f.EnUso());
+            EXPECT_TRUE(Errores(*o).empty());
+            for (long double fuera : FueraDe(f.Rango)) {
+                SCOPED_TRACE("shown value " + FloatToStr(fuera));
+                Poner(f.Campos.back(), fuera, f.Factor);
+                EXPECT_EQ(Errores(*o), std::vector<std::string>{Cabeza(*o) + etiqueta});
+                EXPECT_TRUE(TValidacionCaso(*desk).Validar().HayErrores());
+                for (const stCondicionUso& c : f.Condiciones) {
+                    Elegir(c.Eleccion, OtroItem(c));
+                    EXPECT_TRUE(Errores(*o).empty()) << "out of use while " << Trim(LoadStr(c.Etiqueta)) << " is "
+                                                     << OtroItem(c);
+                    Elegir(c.Eleccion, c.Items.front());
+                }
+                Poner(f.Campos.back(), DentroDe(f.Rango), f.Factor);
+            }
+            ++filas;
+        }
+    }
+    // The kinds that limit values today: a check that walked none would pass too.
+    EXPECT_GE(filas, 60);
+    EXPECT_GE(nombres.size(), 15u);
+}
+
+// A new element of every kind may hold 0 where nothing was filled in yet: it is refused only
+// where its dialog shows that 0 red in a row in use, and in no row its choices leave out.
+TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZeroRed)
+{
+    TfrmDesk* d = NuevoDesk();
+    std::map<std::int16_t, std::vector<int>> refusadas;
+    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
+        if (!ClaseDisponible(codigo))
+            continue;
+        if (codigo == TTurboGrupo::kTipo)
+            ui->AnswerBoxes({IDNO});
+        TObjeto* o = CrearObjetoPorTipo(d, codigo, 300, 300);
+        ASSERT_NE(o, nullptr);
+        const stFilasLimitadas f = o->FilasLimitadas();
+        for (int e : f.EtiquetasFueraDeRango()) {
+            const stFilaLimitada* fila = f.Buscar(e);
+            EXPECT_TRUE(fila->EnUso());
+            EXPECT_FALSE(fila->Rango.Admite(0)) << codigo << " " << LoadStr(e);
+            refusadas[codigo].push_back(e);
+        }
+    }
+    // What a user must fill in before the case is written: absolute pressures, sizes of the
+    // plenums, the engine and the valves, the engine's speed.
+    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1545, 1551, 1557, 1563, 1565};
+    const std::map<std::int16_t, std::vector<int>> esperadas = {
+        {2, {2601, 2603}},                    // plenum: volume, pressure
+        {4, {2703, 2706, 2707, 2708}},        // variable plenum: pressure, rod, stroke, bore
+        {5, {2601, 2603}},                    // turbine, edited as a plenum
+        {6, {2601, 2603}},                    // venturi, likewise
+        {43, {2601, 2603}},                   // directional union, likewise
+        {12, {22002}},                        // reservoir end: pressure
+        {40, {22002}},                        // external-calculation end: pressure
+        {19, motor},                          // engines: speed, intake pressure, geometry, walls
+        {26, motor},
+        {20, {3304, 3308, 3309}},             // valve: diameter, lift interval, reference diameter
+        {25, {6107}},                         // run settings: ambient pressure
+        {37, {11906}},                        // hybrid node: mean pressure
+        {39, {10502}},                        // screw compressor: inlet pressure
+    };
+    EXPECT_EQ(refusadas, esperadas);
+    delete d;
+}
+
+// The four-cylinder example case with its intake valves' diameter made -31.2 mm: imported, it is
+// refused by the check when saved, with a line naming each valve in the message-list window, and
+// no case file is made. The example itself is written.
+TEST_F(FilasLimitadasTest, AnImportedCamValveOfNegativeDiameterIsNotWritten)
+{
+    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string ejemplo = f.readAll().toStdString();
+    const std::string diametro = "<VALVULA id='4' type='Valvula leva'>\n1 3.000000e-02 ";
+    ASSERT_NE(ejemplo.find(diametro), std::string::npos);
+    std::string negativo = ejemplo;
+    negativo.replace(negativo.find(diametro), diametro.size(),
+                     "<VALVULA id='4' type='Valvula leva'>\n1 -3.120000e-02 ");
+
+    std::string lista;
+    ui->OnDialog("TfrmMostrarMensaje", [&](QDialog* d) {
+        lista = FromQ(static_cast<TfrmMostrarMensaje*>(d)->reMensaje->toPlainText());
+        return mrOk;
+    });
+    QTemporaryDir dir;
+    for (const std::string& texto : {ejemplo, negativo}) {
+        const bool refusado = texto == negativo;
+        SCOPED_TRACE(refusado ? "negative diameter" : "as it stands");
+        TfrmDesk* d = ImportarCaso(PathFromQ(dir.filePath("importado.VETRA")), texto);
+        const std::string ruta = PathFromQ(dir.filePath("escrito.VETRA"));
+        QFile::remove(dir.filePath("escrito.VETRA"));
+        lista.clear();
+        EXPECT_EQ(d->GuardarFicheroDatos(ruta), refusado ? 1 : 0) << lista;
+        EXPECT_EQ(QFile::exists(dir.filePath("escrito.VETRA")), !refusado);
+        for (int valvula : {10, 11, 12, 13}) {
+            const std::string linea =
+                "ERROR: Valve number " + std::to_string(valvula) + " holds values it cannot have: Valve diameter (mm)";
+            EXPECT_EQ(lista.find(linea) != std::string::npos, refusado) << lista;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// The dialogs and the case check read one list: the limited rows each element kind names
+// (TObjeto::FilasLimitadas). Generated from those rows for every registered kind: each dialog
+// the desk opens on the element limits a cell only where the kind names the row, with the
+// kind's range and display factor (so it refuses exactly what the check refuses), every limited
+// row of the kind is shown limited by one of its dialogs, and a row is enabled exactly while
+// the kind says it is in use, for each choice of the lists it depends on.
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DialogosFixture.h"
+#include "UnoDeCadaTipo.h"
+#include "dialogs/data/DialogoDatos.h"
+#include "model/TiposObjeto.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+// The pop-up entries that open the dialogs of a kind's limited rows.
+const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
+    {2, {"mnuDefinirDepositoVolCteBase"}},
+    {4, {"mnuDefinirDepositoVolVariable"}},
+    {5, {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina"}},
+    {6, {"mnuDefinirDepositoVolCteBase"}},
+    {43, {"mnuDefinirDepositoVolCteBase"}},
+    {9, {"mnuDefinirTubo", "mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo"}},
+    {11, {"mnuDefinirRotorEstatorCompresor"}},
+    {12, {"mnuNodoSimple"}},
+    {40, {"mnuNodoSimple"}},
+    {19, {"mnuDatosMotor"}},
+    {26, {"mnuDatosMotor"}},
+    {3, {"mnuDefinirDatosUnionADepositoBase"}},
+    {20, {"mnuDefinirDatosUnionADepositoBase"}},
+    {28, {"mnuDefinirDatosUnionADepositoBase"}},
+    {30, {"mnuDefinirDatosUnionADepositoBase"}},
+    {31, {"mnuDefinirDatosUnionADepositoBase"}},
+    {55, {"mnuDefinirDatosUnionADepositoBase"}},
+    {21, {"mnuNodoExtremoInyeccion"}},
+    {25, {"mnuDefinirEjecucion"}},
+    {37, {"mnuNodoHibrido"}},
+    {39, {"mnuDatosCompresorTornillo"}},
+    {44, {"mnuEntradaPresionEstatica"}},
+    {45, {"mnuDatosSensor"}},
+};
+
+bool Iguales(const stRangoValido& a, const stRangoValido& b)
+{
+    return a.Minimo == b.Minimo && a.MinimoAbierto == b.MinimoAbierto && a.Maximo == b.Maximo &&
+           a.MaximoAbierto == b.MaximoAbierto && a.Marca == b.Marca;
+}
+
+// A cell of a dialog's grid.
+struct stCelda {
+    TAdvStringGrid* Rejilla;
+    int Col, Fila;
+};
+
+// The cells that show the kind's row: its label's row in a property grid, its header's column in
+// a table.
+std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int etiqueta)
+{
+    std::vector<stCelda> celdas;
+    for (TAdvStringGrid* sg : rejillas) {
+        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0)
+            celdas.push_back({sg, 1, fila});
+        if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0)
+            for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
+                celdas.push_back({sg, col, fila});
+    }
+    return celdas;
+}
+
+// The kind's rows that a limited cell shows, by the label of its row or the header of its column
+// (rows of two dialogs may read alike: the pipe's mean-result and sensor points).
+std::vector<const stFilaLimitada*> FilasDe(const stFilasLimitadas& limitadas, const stCelda& c)
+{
+    std::vector<const stFilaLimitada*> filas;
+    for (const stFilaLimitada& f : limitadas.Filas) {
+        const std::string texto = LoadStr(f.Etiqueta);
+        if (c.Rejilla->Cells(0, c.Fila) == texto || (c.Rejilla->FixedRows() > 0 && c.Rejilla->Cells(c.Col, 0) == texto))
+            filas.push_back(&f);
+    }
+    return filas;
+}
+
+// Whether the row is in use for the choices the grids show now.
+bool EnUsoSegunRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
+{
+    bool enUso = f.Disponible;
+    for (const stCondicionUso& c : f.Condiciones)
+        for (TAdvStringGrid* sg : rejillas)
+            if (const int fila = FilaEtiquetada(*sg, c.Etiqueta); fila >= 0)
+                enUso = enUso && c.Cumple(sg->ItemElegido(1, fila));
+    return enUso;
+}
+
+class FilasLimitadasDialogoTest : public testsupport::DialogosFixture {
+protected:
+    // What a dialog shows of the element's limited rows: every limited cell is one of them,
+    // with its range and factor; every row's cells are enabled while it is in use, as each of
+    // the lists it depends on is set to each of its items.
+    void Revisar(QDialog* d, const stFilasLimitadas& limitadas, std::set<int>& vistas)
+    {
+        const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
+        const std::vector<TAdvStringGrid*> rejillas(lista.begin(), lista.end());
+        for (TAdvStringGrid* sg : rejillas)
+            for (int col = 0; col < sg->ColCount(); ++col)
+                for (int fila = 0; fila < sg->RowCount(); ++fila) {
+                    const TInfoCelda* info = sg->Info(col, fila);
+                    if (!info || !info->Rango.Activo())
+                        continue;
+                    const std::vector<const stFilaLimitada*> filas = FilasDe(limitadas, {sg, col, fila});
+                    EXPECT_FALSE(filas.empty()) << "a limited cell the kind does not name: " << sg->Cells(0, fila)
+                                                << " / " << sg->Cells(col, 0);
+                    for (const stFilaLimitada* f : filas) {
+                        SCOPED_TRACE(LoadStr(f->Etiqueta));
+                        EXPECT_TRUE(Iguales(info->Rango, f->Rango));
+                        EXPECT_EQ(info->Factor, f->Factor);
+                        vistas.insert(f->Etiqueta);
+                    }
+                }
+        for (const stFilaLimitada& f : limitadas.Filas) {
+            const std::vector<stCelda> celdas = Celdas(rejillas, f.Etiqueta);
+            if (celdas.empty())
+                continue;
+            SCOPED_TRACE(LoadStr(f.Etiqueta));
+            for (const stCelda& c : celdas)
+                EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), f.EnUso()) << "as opened";
+            for (const stCondicionUso& condicion : f.Condiciones)
+                for (TAdvStringGrid* sg : rejillas) {
+                    const int lista = FilaEtiquetada(*sg, condicion.Etiqueta);
+                    if (lista < 0)
+                        continue;
+                    const int antes = sg->ItemElegido(1, lista);
+                    for (int item = 0; item < sg->GetCombo(1, lista)->count(); ++item) {
+                        sg->ElegirEnLista(1, lista, item);
+                        for (const stCelda& c : Celdas(rejillas, f.Etiqueta))
+                            EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoSegunRejillas(rejillas, f))
+                                << Trim(LoadStr(condicion.Etiqueta)) << " = item " << item;
+                    }
+                    sg->ElegirEnLista(1, lista, antes);
+                }
+        }
+    }
+};
+
+TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKindsRangesAndUse)
+{
+    const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
+    int filas = 0;
+    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
+        TObjeto* o = red.PorCodigo(codigo);
+        if (!o)
+            continue;
+        const stFilasLimitadas limitadas = o->FilasLimitadas();
+        if (limitadas.Filas.empty())
+            continue;
+        SCOPED_TRACE("kind " + std::to_string(codigo));
+        const auto entradas = kEntradas.find(codigo);
+        ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entries of the kind's dialogs";
+        std::set<int> vistas;
+        for (const char* entrada : entradas->second) {
+            SCOPED_TRACE(entrada);
+            const std::size_t abiertos = ui->dialogs.size();
+            ui->OnOtherDialogs([&](QDialog* d) {
+                Revisar(d, limitadas, vistas);
+                return mrCancel;
+            });
+            o->AsignarSeleccionado(false);
+            Elegir(o, entrada);
+            EXPECT_EQ(ui->dialogs.size(), abiertos + 1) << "the entry opened no dialog";
+            ui->CheckBoxes();
+        }
+        for (const stFilaLimitada& f : limitadas.Filas) {
+            EXPECT_TRUE(vistas.count(f.Etiqueta)) << "no dialog limits " << LoadStr(f.Etiqueta);
+            ++filas;
+        }
+    }
+    ui->OnOtherDialogs({});
+    EXPECT_GE(filas, 60);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Values for the limited rows of an element (TObjeto::FilasLimitadas), as tests set them: a
+// shown value just outside a range or inside it, written through the factor into the element's
+// field, and list choices that put a row in use or out of it.
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+#include "model/Desk.h"
+#include "model/Objeto.h"
+
+namespace testsupport {
+
+// Shown values just outside the range, at each end it has.
+inline std::vector<long double> FueraDe(const stRangoValido& r)
+{
+    constexpr long double infinito = std::numeric_limits<long double>::infinity();
+    std::vector<long double> fuera;
+    if (r.Minimo > -infinito)
+        fuera.push_back(r.MinimoAbierto ? r.Minimo : r.Minimo - 1);
+    if (r.Maximo < infinito)
+        fuera.push_back(r.MaximoAbierto ? r.Maximo : r.Maximo + 1);
+    return fuera;
+}
+
+// A shown value inside the range: 0 or 1 where it may be.
+inline long double DentroDe(const stRangoValido& r)
+{
+    constexpr long double infinito = std::numeric_limits<long double>::infinity();
+    for (long double v : {0.0L, 1.0L})
+        if (r.Admite(v))
+            return v;
+    if (r.Minimo > -infinito && r.Maximo < infinito)
+        return (r.Minimo + r.Maximo) / 2;
+    return r.Minimo > -infinito ? r.Minimo + 1 : r.Maximo - 1;
+}
+
+// Stores the shown value in the field, through the row's factor.
+inline void Poner(const TCampoLimitado& campo, long double mostrado, long double factor)
+{
+    std::visit([&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(mostrado / factor); }, campo);
+}
+
+inline void Elegir(const TCampoEleccion& campo, std::int32_t item)
+{
+    std::visit([&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(item); }, campo);
+}
+
+// The first item that does not put the row in use.
+inline std::int32_t OtroItem(const stCondicionUso& c)
+{
+    std::int32_t item = 0;
+    while (c.Cumple(item))
+        ++item;
+    return item;
+}
+
+// As a user fills in what a new element leaves empty: every row in use whose dialog shows its 0
+// red gets a value inside its range. Other values, out of range or not, and the choices stay.
+inline void LlenarCeros(TObjeto& o)
+{
+    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+        if (f.EnUso())
+            for (const TCampoLimitado& campo : f.Campos)
+                if (ValorDe(campo) == 0 && !f.Admite(0))
+                    Poner(campo, DentroDe(f.Rango), f.Factor);
+}
+
+// The same for every element of a desk.
+inline void LlenarCeros(const TDesk& desk)
+{
+    for (TObjeto* o : desk.Objetos())
+        LlenarCeros(*o);
+}
+
+} // namespace testsupport

@@ -1,0 +1,86 @@
+#include "UnoDeCadaTipo.h"
+
+#include "TuboCaso.h"
+#include "model/Compresor.h"
+#include "model/EntradaCompresor.h"
+#include "model/EntradaPresionEstatica.h"
+#include "model/NodoSimple.h"
+#include "model/Puerto.h"
+#include "model/Sensor.h"
+#include "model/TiposObjeto.h"
+#include "model/TurboGrupo.h"
+#include "platform/UiDriver.h"
+
+namespace testsupport {
+
+std::vector<std::int16_t> CodigosRegistrados()
+{
+    std::vector<std::int16_t> codigos;
+    for (std::int16_t c = 0; c <= 58; ++c) {
+        const stTipoObjeto* fila = BuscarTipoObjeto(c);
+        if (fila && fila->Genero == TGeneroCodigo::Elemento && (fila->FabricaNuevo || fila->FabricaLectura))
+            codigos.push_back(c);
+    }
+    return codigos;
+}
+
+TObjeto* stUnoDeCadaTipo::PorCodigo(std::int16_t codigo) const
+{
+    for (TObjeto* o : Desk->Objetos())
+        if (o->TipoObjeto == codigo)
+            return o;
+    return nullptr;
+}
+
+stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
+{
+    stUnoDeCadaTipo r;
+    r.Desk = desk;
+    int lugar = 0;
+    // Rows of eight, 150 pixels apart.
+    auto siguiente = [&lugar](int& x, int& y) {
+        x = 100 + 150 * (lugar % 8);
+        y = 100 + 150 * (lugar / 8);
+        ++lugar;
+    };
+    int x = 0, y = 0;
+    for (std::int16_t codigo : CodigosRegistrados()) {
+        if (!ClaseDisponible(codigo) || r.PorCodigo(codigo))
+            continue;
+        if (codigo == TTurboGrupo::kTipo)
+            ui.AnswerBoxes({platform::IDNO});
+        siguiente(x, y);
+        CrearObjetoPorTipo(desk, codigo, x, y);
+    }
+    auto nodo = [&] {
+        siguiente(x, y);
+        return new TNodoSimple(desk, x, y, 10);
+    };
+    r.Tubo = TuboCaso(desk, nodo(), nodo(), 1);
+    r.Tubo->ResMedios.push_back({});
+    r.Tubo->ResInstant.push_back({});
+    r.Tubo->Sensores.push_back({});
+    r.Tubo->Capas.push_back({1, 0, 0.001f, 7800, 460, 50, 0, 0});
+    // The compressor's pipes go to nodes just beside it, so that their symbols stay clear of
+    // the other elements.
+    for (TCompresor* c : desk->BuscarObjetosPorTipo<TCompresor>()) {
+        const int cx = c->Left() + c->Width() / 2, cy = c->Top() + c->Height() / 2;
+        for (std::int32_t i = 0; i < 2; ++i)
+            TuboCaso(desk, c, new TNodoSimple(desk, cx + 70, cy - 50 + 100 * i, 10), 2 + i);
+    }
+    // A compressor inlet has a compressor of its own.
+    siguiente(x, y);
+    new TEntradaCompresor(desk, 0, 0, new TCompresor(desk, x, y, nullptr));
+    for (TSensor* s : desk->BuscarObjetosPorTipo<TSensor>())
+        static_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada())->AsignarPuertoSalida(r.Tubo);
+    for (TEntradaPresionEstatica* e : desk->BuscarObjetosPorTipo<TEntradaPresionEstatica>())
+        e->Puntos.push_back({0, 1, 20});
+    std::int32_t numero = 100;
+    for (TObjeto* o : desk->Objetos())
+        if (o != r.Tubo)
+            o->NumId = ++numero;
+    desk->ActualizarDibujo();
+    return r;
+}
+
+} // namespace testsupport

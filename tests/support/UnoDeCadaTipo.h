@@ -1,0 +1,30 @@
+#pragma once
+// An element of every registered kind on one desk, made as the user makes it, for the tests that
+// walk the kinds' limited rows (TObjeto::FilasLimitadas). The kinds whose rows need more to be in
+// use and to hold a value get it: a pipe with a point of each request and a wall layer, a
+// compressor between two pipes, a sensor on the pipe, a static-pressure inlet with one point. A
+// compressor inlet comes with a compressor of its own; ports come with their control elements
+// (a kind of port that no element owns is not made).
+// Every element has its own number; they stand apart, so that a click on one reaches it.
+#include <cstdint>
+#include <vector>
+
+#include "ScriptedUiDriver.h"
+#include "shell/FrmDesk.h"
+
+namespace testsupport {
+
+// The type codes whose class has joined the type-code table.
+std::vector<std::int16_t> CodigosRegistrados();
+
+struct stUnoDeCadaTipo {
+    TTubo* Tubo = nullptr;
+    // The first element of the code on the desk, or null.
+    TObjeto* PorCodigo(std::int16_t codigo) const;
+    TfrmDesk* Desk = nullptr;
+};
+
+// Makes them on the desk (a new turbo group's question is answered No).
+stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui);
+
+} // namespace testsupport
