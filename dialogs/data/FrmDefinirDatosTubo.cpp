@@ -188,7 +188,7 @@ TfrmDefinirDatosTubo::TfrmDefinirDatosTubo(TTubo* tubo, bool* aceptado, const st
     sgDatosExitCell();
     // The presets above only follow the method: opening shows the stored Courant number, and
     // pipes that differ in it keep differing.
-    EnlazarFilas(sgModeloPrincipal, modelo_, Modelos(otros_), {FilasModeloPrincipal()[1]}, 2);
+    EnlazarFilas(sgModeloPrincipal, modelo_, Modelos(otros_), {FilasModeloPrincipal()[1]}, 2, limites_);
 
     for (TAdvStringGrid* sg : {sgDatos, sgDiametroInicial, sgTransmisionCalor, sgTramos, sgModeloPrincipal,
                                sgSubModelo1, sgSubModelo2, sgCompInicial, sgCapas})
