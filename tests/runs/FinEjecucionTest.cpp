@@ -84,10 +84,10 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
 // say, its process's end shown after them.
 TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
 {
-    ventana->AddEjecucion(exe,
-                          Caso("x.VETRA", {"connect", "med-header A B", "send CABECERARESMEDIOSACTUALIZADA",
-                                           "progress 100", "send TERMINAR", "hang"}),
-                          "");
+    // The row written after the last message tells that every message is queued.
+    const std::string caso = Caso("x.VETRA", {"connect", "med-header A B", "send CABECERARESMEDIOSACTUALIZADA",
+                                              "progress 100", "send TERMINAR", "med-row 1 2", "hang"});
+    ventana->AddEjecucion(exe, caso, "");
     TGestorCalculo* g = Fila(0);
     // A monitored curve whose column the new header lacks: the header's message shows a box.
     auto curva = std::make_unique<TCurva>();
@@ -104,6 +104,10 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     };
     g->Lanzar();
     hijo = pid_t(g->PidHijo());
+    // The whole batch is queued before the window reads any of it, so that the box and the
+    // solver's end come in the middle of one batch every time.
+    const std::string medios = caso.substr(0, caso.size() - std::string(".VETRA").size()) + "MED.DAT";
+    ASSERT_TRUE(Retener([&] { return Leer(medios).find("\n1") != std::string::npos; })) << Leer(medios);
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
     EXPECT_TRUE(Esperar([&] {
