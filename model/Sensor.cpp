@@ -84,11 +84,16 @@ void TSensor::Recolocar()
 
 bool TSensor::AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumSensor, numero); }
 
+const TObjeto* TSensor::Medido() const
+{
+    const auto* entrada = dynamic_cast<const TPuertoEntrada*>(ObtenerPuertoEntrada());
+    return entrada ? entrada->PuertoSalida : nullptr;
+}
+
 // A sensor on a pipe sits within the pipe's length; on anything else it has no position.
 stFilasLimitadas TSensor::FilasLimitadas()
 {
-    const auto* entrada = dynamic_cast<const TPuertoEntrada*>(ObtenerPuertoEntrada());
-    const auto* tubo = dynamic_cast<const TTubo*>(entrada ? entrada->PuertoSalida : nullptr);
+    const auto* tubo = dynamic_cast<const TTubo*>(Medido());
     const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitud()) : 0.0L;
     stFilasLimitadas f{13521, NumSensor};
     f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr);

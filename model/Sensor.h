@@ -46,6 +46,8 @@ public:
     bool AsignarNumId(std::int32_t numero);
     TPuerto* ObtenerPuertoEntrada() const { return ObtenerPuerto(kPosicionEntrada); }
     TPuerto* ObtenerPuertoSalida() const { return ObtenerPuerto(kPosicionSalida); }
+    // The element wired to its objects input, or null.
+    const TObjeto* Medido() const;
 
 private:
     void LeerSeccion(platform::Stream& stream, std::int32_t version);

@@ -7,7 +7,6 @@
 #include "model/DepositoBase.h"
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
-#include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
@@ -62,13 +61,6 @@ bool Admite(const TObjeto* medido, int cantidad)
     return true;
 }
 
-// The element wired to the sensor's objects input, or null.
-const TObjeto* Medido(const TSensor* s)
-{
-    const auto* entrada = dynamic_cast<const TPuertoEntrada*>(s->ObtenerPuertoEntrada());
-    return entrada ? entrada->PuertoSalida : nullptr;
-}
-
 } // namespace
 
 TfrmDefinirDatosSensor::TfrmDefinirDatosSensor(TSensor* sensor, bool* aceptado, const std::vector<TSensor*>& otros,
@@ -103,7 +95,7 @@ bool TfrmDefinirDatosSensor::PuedeAceptar()
         return true;
     const int cantidad = sgDatos->ItemElegido(1, kFilaCantidad);
     for (const TSensor* s : sensores_) {
-        if (Admite(Medido(s), cantidad))
+        if (Admite(s->Medido(), cantidad))
             continue;
         MessageBox(LoadStr(13464) + LoadStr(13461) + IntToStr(s->NumSensor), LoadStr(3142),
                    MB_ICONINFORMATION | MB_TASKMODAL);
