@@ -36,27 +36,33 @@ using EjesGrafica = std::array<stEjeGrafica, 3>;
 // The number format each axis of a new window starts with (X, left Y, right Y).
 inline const char* const kFormatoInicial[3] = {"0.#", "0.###", "0.###"};
 
-// The extremes of values for an automatic range: they start from the seeds 100000 and
-// -100000 and widen with each value given, non-finite values left out.
+// The extremes of values for an automatic range: the first finite value given sets both, and
+// each later one widens them; non-finite values are left out. (Starting from fixed seeds would
+// put every range of values beyond the seeds, pressures in Pa above one bar among them, far
+// from its curves.)
 class TExtremos {
 public:
     void Anadir(float v)
     {
         if (!(v - v == 0))  // neither infinite nor NaN
             return;
-        if (v < Desde)
+        if (Vacio || v < Desde)
             Desde = v;
-        if (v > Hasta)
+        if (Vacio || v > Hasta)
             Hasta = v;
+        Vacio = false;
     }
     // The smallest and largest finite value of v; a list without values counts as the value 0.
     void AnadirLista(const std::vector<float>& v);
-    float Desde = 100000;
-    float Hasta = -100000;
+    // No finite value given yet (Desde and Hasta are then 0).
+    bool Vacio = true;
+    float Desde = 0;
+    float Hasta = 0;
 };
 
 // The automatic tick range and step of an axis from the extremes of its curves' values
-// (sinCurvas: 0 to 1). Equal ends widen (× 0.95 and × 1.05, or 0 to 10 at 0).
+// (sinCurvas: 0 to 1; curves without a finite value count as the value 0). Equal ends widen
+// (× 0.95 and × 1.05, or 0 to 10 at 0).
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas);
 // Widens a range with equal ends as the automatic rule does.
 void EnsancharRangoNulo(float& desde, float& hasta);

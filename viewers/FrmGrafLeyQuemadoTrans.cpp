@@ -6,6 +6,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/EjesGrafica.h"
 #include "viewers/ImagenGrafica.h"
 #include "viewers/MarcoPlot.h"
 
@@ -42,17 +43,15 @@ void TfrmGrafLeyQuemadoTrans::CalcularCurvas(std::vector<stLeyQuemado> leyes, fl
                                              std::vector<std::vector<PuntodFQL>>& curvas,
                                              std::vector<PuntodFQL>& suma)
 {
-    xmin = 100000;
-    xmax = -100000;
+    // From the smallest start to the largest end, counted from the first law's, wherever they lie.
+    TExtremos inicios, finales;
     for (stLeyQuemado& ley : leyes) {
         ley.Alfa0 = -ley.Alfa0;
-        xmin = std::min(xmin, ley.Alfa0);
-        xmax = std::max(xmax, float(ley.Alfa0 + ley.IncrAlfa));
+        inicios.Anadir(ley.Alfa0);
+        finales.Anadir(float(ley.Alfa0 + ley.IncrAlfa));
     }
-    if (leyes.empty()) {
-        xmin = 0;
-        xmax = 10;
-    }
+    xmin = inicios.Desde;
+    xmax = finales.Vacio ? 10 : finales.Hasta;
     if (xmin == xmax) {
         if (xmin != 0) {
             xmin = static_cast<float>(xmin * 0.95L);
@@ -81,9 +80,10 @@ void TfrmGrafLeyQuemadoTrans::DibujarLeyes(QImage& bitmap, std::vector<stLeyQuem
     std::vector<PuntodFQL> suma;
     CalcularCurvas(std::move(leyes), m.Xmin, m.Xmax, curvas, suma);
     m.Ymin = 0;
-    m.Ymax = -100000;
+    TExtremos picos;
     for (const PuntodFQL& p : suma)
-        m.Ymax = std::max(m.Ymax, p.dFQL);
+        picos.Anadir(p.dFQL);
+    m.Ymax = picos.Hasta;
     if (m.Ymax == m.Ymin)
         m.Ymax = 1;
     m.TituloX = LoadStr(1901);

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/EjesGrafica.h"
 #include "viewers/ImagenGrafica.h"
 #include "viewers/MarcoPlot.h"
 
@@ -29,11 +30,13 @@ void TfrmGrafMapaCompresor::DibujarMapa(QImage& bitmap)
     m.TituloX = LoadStr(6201);
     m.TituloY = LoadStr(6202);
     m.Xmax = mapa_->GastoMaximo == 0 ? 0.001f : mapa_->GastoMaximo;
-    m.Ymin = 1;
-    m.Ymax = 0;
+    // Y from 1 to the largest ratio of the speed lines' points, from the first point's on.
+    TExtremos relaciones;
     for (const auto& curva : mapa_->Curvas)
         for (const stPtoMapaCompresor& p : curva->Puntos)
-            m.Ymax = std::max(m.Ymax, p.RelCompresion);
+            relaciones.Anadir(p.RelCompresion);
+    m.Ymin = 1;
+    m.Ymax = relaciones.Hasta;
     if (m.Ymin == m.Ymax) {
         m.Ymin = 0;
         if (m.Ymax == 0)

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "viewers/EjesGrafica.h"
 #include "viewers/ImagenGrafica.h"
 #include "viewers/MarcoPlot.h"
 
@@ -15,6 +16,15 @@ namespace {
 constexpr TColor kAmarillo = 0xFFFF;
 constexpr TColor kCian = 0xFFFF00;
 
+// The extremes of one field over the table's rows, from the first row's value on.
+TExtremos Extremos(const TMapaCompresorTabla& mapa, float stFilaMapaCompresorTabla::*campo)
+{
+    TExtremos e;
+    for (const stFilaMapaCompresorTabla& f : mapa.Filas)
+        e.Anadir(f.*campo);
+    return e;
+}
+
 // Y from minimo to maximo; equal ends become 0 to the value (0 to 1 at 0). X from 0 to the
 // largest mass flow (0.001 when it is 0), one tick per row of the speed with most rows.
 stMarcoPlot Marco(const TMapaCompresorTabla& mapa, int tituloY, float minimo, float maximo)
@@ -23,7 +33,7 @@ stMarcoPlot Marco(const TMapaCompresorTabla& mapa, int tituloY, float minimo, fl
     m.TituloX = LoadStr(6201);
     m.TituloY = LoadStr(tituloY);
     m.Xmin = 0;
-    m.Xmax = mapa.ObtenerGastoMaximo();
+    m.Xmax = Extremos(mapa, &stFilaMapaCompresorTabla::Gasto).Hasta;
     if (m.Xmax == 0)
         m.Xmax = 0.001f;
     if (minimo == maximo) {
@@ -91,12 +101,13 @@ void TfrmGrafMapaCompresorTabla::DibujarPlot(int indice, QImage& bitmap)
 
 stMarcoPlot TfrmGrafMapaCompresorTabla::MarcoRelCompresion() const
 {
-    return Marco(*mapa_, 6202, 1, mapa_->ObtenerRelCompresionMaxima());
+    return Marco(*mapa_, 6202, 1, Extremos(*mapa_, &stFilaMapaCompresorTabla::RelCompresion).Hasta);
 }
 
 stMarcoPlot TfrmGrafMapaCompresorTabla::MarcoRendimiento() const
 {
-    return Marco(*mapa_, 6204, mapa_->ObtenerRendimientoMinimo(), mapa_->ObtenerRendimientoMaximo());
+    const TExtremos rendimiento = Extremos(*mapa_, &stFilaMapaCompresorTabla::Rendimiento);
+    return Marco(*mapa_, 6204, rendimiento.Desde, rendimiento.Hasta);
 }
 
 void TfrmGrafMapaCompresorTabla::DibujarMapaRelCompresion(QImage& bitmap)

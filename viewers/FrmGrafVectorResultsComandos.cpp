@@ -246,19 +246,16 @@ void TfrmGrafVectorResults::mnuDefinirColorClick()
 void TfrmGrafVectorResults::mnuAjustarZoomACurvaClick()
 {
     if (ContarFilas() > 0) {
-        // Each axis widens from the seeds with its selected curves; an axis without a selected
-        // curve, or whose selected curves hold no finite value, keeps its shown range.
+        // Each axis spans the values of its selected curves; an axis without a selected curve,
+        // or whose selected curves hold no finite value, keeps its shown range.
         std::array<TExtremos, 3> extremos;
-        std::array<bool, 3> con{false, false, false};
         for (const TCurva* c : CurvasSeleccionadas()) {
             extremos[kEjeX].AnadirLista(c->ObtenerX());
-            const int y = c->EjeY == 0 ? kEjeY1 : kEjeY2;
-            extremos[std::size_t(y)].AnadirLista(c->ObtenerY());
-            con[kEjeX] = con[std::size_t(y)] = true;
+            extremos[c->EjeY == 0 ? kEjeY1 : kEjeY2].AnadirLista(c->ObtenerY());
         }
         for (std::size_t i = 0; i < 3; ++i) {
             float desde = extremos[i].Desde, hasta = extremos[i].Hasta;
-            if (!con[i] || desde > hasta)
+            if (extremos[i].Vacio)
                 continue;
             EnsancharRangoNulo(desde, hasta);
             Ejes[i].Minimo = desde;

@@ -1,13 +1,7 @@
 #include "viewers/ResultadosEspacioTiempo.h"
 
-#include <algorithm>
-
+#include "viewers/EjesGrafica.h"
 #include "viewers/LectorTexto.h"
-
-namespace {
-constexpr float kInicioMaximo = -1e10f;
-constexpr float kInicioMinimo = 1e10f;
-}
 
 std::int32_t TResultadosEspacioTiempo::NumeroDeposito(std::int32_t j) const
 {
@@ -73,22 +67,22 @@ void TResultadosEspacioTiempo::CalcularMediasYLimites()
     if (n == 0)
         return;
     std::vector<double> sumas(std::size_t(porInstante_), 0.0);
-    MaximoInstantes = kInicioMaximo;
-    MinimoInstantes = kInicioMinimo;
+    // The bounds start from the first value, so that they hold the values wherever they lie.
+    TExtremos instantes, medias;
     const float* v = valores_.data();
     for (std::int32_t t = 0; t < n; ++t)
         for (std::size_t k = 0; k < sumas.size(); ++k, ++v) {
-            MaximoInstantes = std::max(MaximoInstantes, *v);
-            MinimoInstantes = std::min(MinimoInstantes, *v);
+            instantes.Anadir(*v);
             sumas[k] += *v;
         }
-    MaximoMedias = kInicioMaximo;
-    MinimoMedias = kInicioMinimo;
     for (std::size_t k = 0; k < sumas.size(); ++k) {
         medias_[k] = float(sumas[k] / n);
-        MaximoMedias = std::max(MaximoMedias, medias_[k]);
-        MinimoMedias = std::min(MinimoMedias, medias_[k]);
+        medias.Anadir(medias_[k]);
     }
+    MinimoInstantes = instantes.Desde;
+    MaximoInstantes = instantes.Hasta;
+    MinimoMedias = medias.Desde;
+    MaximoMedias = medias.Hasta;
 }
 
 std::vector<float> TResultadosEspacioTiempo::Historia(std::int64_t indice) const

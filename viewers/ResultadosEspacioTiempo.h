@@ -45,8 +45,7 @@ public:
     // One position's values at every instant.
     std::vector<float> Historia(std::int64_t indice) const;
 
-    // Bounds over every value of every instant (start values -1e10 and 1e10, which stay
-    // when there is no value), and over every mean; 0 when there are no instants.
+    // Bounds over every value of every instant, and over every mean; 0 when there is no value.
     float MaximoInstantes = 0, MinimoInstantes = 0;
     float MaximoMedias = 0, MinimoMedias = 0;
 

@@ -111,7 +111,7 @@ TEST_F(GraficaTest, LeftAxisCurveAt550By400HasItsPlotRectangleTicksAndGridLines)
     EXPECT_TRUE(Negro(imagen, 130, 367));
 }
 
-TEST_F(GraficaTest, AutomaticRangesFollowTheRuleAndItsSeeds)
+TEST_F(GraficaTest, AutomaticRangesFollowTheRule)
 {
     struct Caso {
         std::vector<float> x, y;
@@ -120,7 +120,7 @@ TEST_F(GraficaTest, AutomaticRangesFollowTheRuleAndItsSeeds)
     const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
     const std::vector<Caso> casos{
         {{0, 720}, {2, 2}, 0, 720, 1.9f, 2.1f},
-        {{200000, 300000}, {250000, 260000}, 100000, 300000, 100000, 260000},
+        {{200000, 300000}, {250000, 260000}, 200000, 300000, 250000, 260000},
         {{0, 0}, {-10, -10}, 0, 10, -9.5f, -10.5f},
         {{0, nan, 10, inf}, {1, 2, -inf, 3}, 0, 10, 1, 3},
     };

@@ -104,6 +104,20 @@ TEST(PlotMapa, LabelsReadTrueAndStandApartWithManyTicks)
     EXPECT_EQ(plot.MarcasDibujadasX().size(), 25u) << "every tick stays";
 }
 
+// A map's ranges hold its values wherever they lie: efficiencies all above 999999 (no map has
+// them, but nothing stands in for the smallest) run from their smallest to their largest.
+TEST(PlotMapa, RangesStartFromTheMapsOwnValues)
+{
+    testsupport::ScriptedUiDriver ui;
+    TMapaCompresorTabla mapa;
+    for (int i = 0; i < 3; ++i)
+        mapa.AnadirFila(1000, 0.1f * float(i + 1), i == 2 ? 1 : 2, 2e6f + 5e5f * float(i));
+    TfrmGrafMapaCompresorTabla ventana(&mapa);
+    EXPECT_EQ(ventana.MarcoRendimiento().Ymin, 2e6f);
+    EXPECT_EQ(ventana.MarcoRendimiento().Ymax, 3e6f);
+    EXPECT_EQ(ventana.MarcoRelCompresion().Xmax, 0.3f);
+}
+
 TEST(PlotMapa, TableWindowGrowsWideButKeepsItsPlotHeights)
 {
     testsupport::ScriptedUiDriver ui;
@@ -154,6 +168,22 @@ TEST(PlotLeyes, OneLawSpansItsAnglesAndTheCaptionNamesTheGroup)
     TfrmGrafLeyQuemadoTrans ventana(2, {ley});
     EXPECT_EQ(ventana.windowTitle().toStdString(), "2" + QString::fromLatin1(platform::LoadStr(1900).c_str()).toStdString());
     EXPECT_EQ(platform::LoadStr(1900), "\xaa Heat release laws ");
+}
+
+// The angles span the laws wherever they start, far beyond 1e5 degrees on either side included.
+TEST(PlotLeyes, TheAnglesSpanTheLawsWhereverTheyLie)
+{
+    struct Caso {
+        float alfa0, desde, hasta;
+    };
+    for (const Caso c : {Caso{-200000, 200000, 200060}, Caso{200100, -200100, -200040}}) {
+        float xmin, xmax;
+        std::vector<std::vector<PuntodFQL>> curvas;
+        std::vector<PuntodFQL> suma;
+        TfrmGrafLeyQuemadoTrans::CalcularCurvas({{2, 6.9f, 1, 60, c.alfa0}}, xmin, xmax, curvas, suma);
+        EXPECT_EQ(xmin, c.desde) << c.alfa0;
+        EXPECT_EQ(xmax, c.hasta) << c.alfa0;
+    }
 }
 
 TEST(PlotLeyes, TheSumLiesOnOrAboveEachLawAndZeroDurationsGiveTheUnitRange)

@@ -59,7 +59,7 @@ TEST(ResultadosEspacioTiempo, FilesWithoutResultsAreRefusedWithZeroBounds)
     }
 }
 
-TEST(ResultadosEspacioTiempo, MissingOrNonFiniteValuesKeepZeroAndCount)
+TEST(ResultadosEspacioTiempo, BoundsHoldEveryValueAndMissingOnesCountAsZero)
 {
     struct Caso {
         const char* texto;
@@ -73,6 +73,9 @@ TEST(ResultadosEspacioTiempo, MissingOrNonFiniteValuesKeepZeroAndCount)
         // A value that is no finite number ends the reading as the end of the file does.
         {"1 0 0\n1\n2\n0 nan\n90 7", {0, 0}, 0, 0, 0},
         {"1 0 0\n1\n2\n0 5\n90 inf", {5, 0}, 5, 0, 2.5},
+        // Bounds hold values wherever they lie, beyond 1e10 on either side too (2^34 and 2^35).
+        {"1 0 0\n1\n2\n0 17179869184\n90 34359738368", {0x1p34f, 0x1p35f}, 0x1p35f, 0x1p34f, 0x1.8p34f},
+        {"1 0 0\n1\n2\n0 -34359738368\n90 -17179869184", {-0x1p35f, -0x1p34f}, -0x1p34f, -0x1p35f, -0x1.8p34f},
     };
     for (const Caso& c : casos) {
         TResultadosEspacioTiempo r;
