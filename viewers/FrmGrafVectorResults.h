@@ -163,9 +163,9 @@ private:
     // The ticks of an axis (kEjeX, kEjeY1 or kEjeY2) with the given ranges as the screen shows
     // them in the plot rectangle of the last drawing.
     stMarcasEje MarcasEnPantalla(const stEjeGrafica& eje, int indice) const;
-    // Whether every drawn axis whose shown range differs in ejes from the window's can label
-    // that range with two distinct values there.
-    bool Etiquetable(const EjesGrafica& ejes) const;
+    // Whether every drawn axis whose shown range differs in ejes from the window's spans enough
+    // floats to resolve (RangoResoluble) and can label that range with two distinct values there.
+    bool ZoomAceptable(const EjesGrafica& ejes) const;
     // Reads the text of a graph file into the window; false when it is no graph file or ends
     // early (the curves read so far stay).
     bool LeerFicheroGrafica(std::string texto);

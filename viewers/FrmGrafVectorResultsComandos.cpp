@@ -153,7 +153,7 @@ stMarcasEje TfrmGrafVectorResults::MarcasEnPantalla(const stEjeGrafica& eje, int
     return MarcasEje(eje, T, B, true, [&canvas](const std::string& t) { return canvas.TextHeight(t); }, hueco);
 }
 
-bool TfrmGrafVectorResults::Etiquetable(const EjesGrafica& ejes) const
+bool TfrmGrafVectorResults::ZoomAceptable(const EjesGrafica& ejes) const
 {
     const bool dibujado[3] = {ContarFilas() > 0, TieneCurvasEjeY1(), TieneCurvasEjeY2()};
     for (int i : {kEjeX, kEjeY1, kEjeY2}) {
@@ -161,7 +161,7 @@ bool TfrmGrafVectorResults::Etiquetable(const EjesGrafica& ejes) const
         const stEjeGrafica& antes = Ejes[std::size_t(i)];
         if (!dibujado[i] || (eje.Minimo == antes.Minimo && eje.Maximo == antes.Maximo))
             continue;
-        if (!MarcasEnPantalla(eje, i).Legible())
+        if (!RangoResoluble(eje.Minimo, eje.Maximo) || !MarcasEnPantalla(eje, i).Legible())
             return false;
     }
     return true;
@@ -181,8 +181,8 @@ void TfrmGrafVectorResults::Image1MouseUp(Qt::MouseButton boton, int x, int y)
     y = std::max<int>(ZoomY0, y);
     ZoomX0 = x0;
     ZoomY0 = y0;
-    // The new ranges go to a copy first: a zoom that an axis could not label with two distinct
-    // values is refused whole, and the view stays as it was.
+    // The new ranges go to a copy first: a zoom narrower than an axis's floats resolve, or that
+    // an axis could not label with two distinct values, is refused whole, and the view stays.
     EjesGrafica nuevos = Ejes;
     bool redibujar = true;
     if (TipoZoom == 0 || TipoZoom == 1) {
@@ -210,7 +210,7 @@ void TfrmGrafVectorResults::Image1MouseUp(Qt::MouseButton boton, int x, int y)
             }
         }
     }
-    if (!Etiquetable(nuevos)) {
+    if (!ZoomAceptable(nuevos)) {
         QApplication::beep();
         return;
     }

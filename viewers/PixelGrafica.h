@@ -1,6 +1,7 @@
 #pragma once
 // Pixel positions of values on a plot, worked out in extended precision and truncated toward
 // zero. A value that is not finite, or whose position lies beyond the int range, has no pixel.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,23 @@
 inline bool RangoDibujable(float minimo, float maximo)
 {
     return std::isfinite(minimo) && std::isfinite(maximo) && minimo != maximo;
+}
+
+// The fewest steps between neighbouring floats that a zoomed range must span. Curves store their
+// values, and axes their ranges, as floats: a narrower range could not be told by its ends within
+// a hundredth of its width, so the view would no longer show the area asked for, and the curves'
+// values would stand in it as a few flat steps.
+constexpr int kPasosFloatMinimos = 50;
+
+// Whether a range is wide enough for its floats to resolve (see kPasosFloatMinimos): both ends
+// finite and at least that many float steps apart, the step taken at the end of larger magnitude.
+inline bool RangoResoluble(float minimo, float maximo)
+{
+    if (!std::isfinite(minimo) || !std::isfinite(maximo))
+        return false;
+    const float mayor = std::max(std::fabs(minimo), std::fabs(maximo));
+    const long double paso = static_cast<long double>(std::nextafter(mayor, HUGE_VALF)) - mayor;
+    return std::fabs(static_cast<long double>(maximo) - minimo) >= kPasosFloatMinimos * paso;
 }
 
 // The pixel of position p (plus mas before truncating); false when there is none.

@@ -219,9 +219,9 @@ int LineasRejilla(const QImage& imagen, const TfrmGrafVectorResults* v)
 
 // Small rubber bands in a row, each about three pixels wide, around 0.14038 s of a run's Time
 // axis: after each, every axis keeps at least two labelled ticks and its grid, with labels that
-// tell where their ticks are, down to the float resolution of the data; the band that goes below
-// it, which the axis could not label with two distinct values, is refused and the view stays.
-// The axis dialog then offers its most decimals, and accepting them keeps the program's.
+// tell where their ticks are, down to the narrowest range the data's floats resolve; the band
+// that goes below it is refused and the view stays. The axis dialog then offers the decimals
+// the labels show, and accepting them keeps the program's.
 TEST_F(GraficaTest, DeepZoomsKeepTwoTruthfulLabelsAndAnUnlabelableZoomIsRefused)
 {
     auto* v = Ventana();
@@ -260,14 +260,18 @@ TEST_F(GraficaTest, DeepZoomsKeepTwoTruthfulLabelsAndAnUnlabelableZoomIsRefused)
         }
         EXPECT_GE(LineasRejilla(v->Bitmap, v), 2);
     }
-    EXPECT_GE(aceptados, 4);
+    EXPECT_GE(aceptados, 3);
     EXPECT_TRUE(rechazado);
-    EXPECT_LT(double(v->Ejes[kEjeX].Maximo) - v->Ejes[kEjeX].Minimo, 1.5e-7) << "within ten floats";
+    const double pasoFloat = std::nextafter(float(tiempo), 1.0f) - float(tiempo);
+    EXPECT_LT(double(v->Ejes[kEjeX].Maximo) - v->Ejes[kEjeX].Minimo, 1000 * pasoFloat)
+        << "within a thousand floats";
 
+    const int decimales = Decimales(v->Maqueta[kEjeX].Formato);
+    ASSERT_GT(decimales, 3);
     bool abierto = false;
-    ui.OnDialog("TfrmDefinirEjesGrafica", [&abierto](QDialog* d) {
+    ui.OnDialog("TfrmDefinirEjesGrafica", [&abierto, decimales](QDialog* d) {
         auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
-        EXPECT_EQ(e->udDecimalesEje->value(), TfrmDefinirEjesGrafica::kMaxDecimales);
+        EXPECT_EQ(e->udDecimalesEje->value(), decimales);
         e->cmdAceptarClick();
         abierto = true;
         return int(platform::mrOk);

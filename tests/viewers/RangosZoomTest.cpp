@@ -1,10 +1,15 @@
 // Where a graph window's axes run: automatic ranges and the fit to the selected curves hold the
-// curves wherever their values lie.
+// curves wherever their values lie; a zoom shows the area of its rubber band, and one that the
+// curves' floats or the labels cannot resolve is refused.
 #include "EjesPrueba.h"
 #include "GraficaFixture.h"
 
+#include <QSpinBox>
 #include <algorithm>
 #include <cmath>
+
+#include "viewers/FrmDefinirEjesGrafica.h"
+#include "viewers/PixelGrafica.h"
 
 namespace {
 
@@ -76,6 +81,93 @@ TEST_F(GraficaTest, AutomaticRangesAndTheFitToCurvesHoldTheCurvesWhereverTheyLie
                 ComprobarEje(v, eje, true);
             }
         }
+        v->close();
+    }
+}
+
+// Rubber bands of two fifths of the plot, one after another, each centred on the same point of
+// a pressure curve near 101340.65 Pa: every zoom accepted shows that point, and the curve
+// through it, in the middle of the plot; zooms go on until one is refused, which leaves the view
+// as it was, and that one would have been narrower than the floats of the values can resolve.
+TEST_F(GraficaTest, TheDeepestZoomShowsTheRubberBandsAreaAndANarrowerOneIsRefused)
+{
+    auto* v = Ventana();
+    // Times and pressures that floats hold exactly, so that the line between points is exact.
+    std::vector<float> t, p;
+    for (int i = 0; i <= 1024; ++i) {
+        t.push_back(float(i) / 1024);
+        p.push_back(101312 + 64 * t.back());
+    }
+    TCurva* curva = Curva(t, p);
+    curva->Color = platform::clRed;
+    v->AddCurva(curva);
+    const double tiempo = 0.4477, presion = 101312 + 64 * tiempo;
+    const double pasoFloat = std::nextafter(float(presion), 2e5f) - float(presion);
+    int aceptados = 0;
+    bool rechazado = false;
+    for (int zoom = 1; zoom <= 15 && !rechazado; ++zoom) {
+        SCOPED_TRACE(zoom);
+        const EjesGrafica antes = v->Ejes;
+        const int px = PixelX(v, tiempo), py = PixelY(v, presion);
+        const int w = int(v->R - v->L) / 5, h = int(v->B - v->T) / 5;
+        Zoom(v, 0, px - w, py - h, px + w, py + h);
+        const stEjeGrafica& y = v->Ejes[kEjeY1];
+        rechazado = y.Minimo == antes[kEjeY1].Minimo && y.Maximo == antes[kEjeY1].Maximo;
+        if (rechazado) {
+            EXPECT_EQ(v->Ejes[kEjeX].Minimo, antes[kEjeX].Minimo) << "a refused zoom changes no axis";
+            EXPECT_EQ(v->Ejes[kEjeX].Maximo, antes[kEjeX].Maximo);
+            const double pedido = (double(antes[kEjeY1].Maximo) - antes[kEjeY1].Minimo) * 2 * h / (v->B - v->T);
+            EXPECT_LT(pedido, kPasosFloatMinimos * pasoFloat);
+            break;
+        }
+        ++aceptados;
+        const double ancho = double(y.Maximo) - y.Minimo;
+        EXPECT_LT(std::fabs((double(y.Minimo) + y.Maximo) / 2 - presion), 0.03 * ancho) << "the band's middle";
+        // The curve crosses the plot's middle column within 3 % of its height from the middle.
+        const int columna = int(v->L + v->R) / 2, medio = int(v->T + v->B) / 2, margen = int(0.03 * (v->B - v->T));
+        bool cruza = false;
+        for (int fila = medio - margen; fila <= medio + margen; ++fila)
+            cruza = cruza || v->Bitmap.pixel(columna, fila) == qRgb(255, 0, 0);
+        EXPECT_TRUE(cruza);
+    }
+    EXPECT_TRUE(rechazado);
+    EXPECT_GE(aceptados, 5);
+}
+
+// Y-only zooms on a curve of values up to 1e-12: a band of half the plot keeps labels that tell
+// their ticks and is taken; a band of a twelfth, whose labels would need more decimals than the
+// program gives (ticks 1e-14 apart), is refused and the view stays. The axis dialog, offered
+// labels of more decimals than it gives, starts on its most, and accepting them keeps the
+// program's.
+TEST_F(GraficaTest, AZoomWhoseLabelsCouldNotTellTheirTicksIsRefused)
+{
+    struct Caso {
+        double parte;  // of the plot's height
+        bool aceptado;
+    };
+    for (const Caso c : {Caso{0.5, true}, Caso{0.08, false}}) {
+        SCOPED_TRACE(c.parte);
+        auto* v = Ventana();
+        v->AddCurva(Curva({0, 1}, {0, 1e-12f}));
+        const EjesGrafica antes = v->Ejes;
+        const int medio = int(v->T + v->B) / 2, alto = int(c.parte * (v->B - v->T) / 2);
+        Zoom(v, 2, 100, medio - alto, 100, medio + alto);
+        EXPECT_EQ(v->Ejes[kEjeY1].Minimo != antes[kEjeY1].Minimo, c.aceptado);
+        EXPECT_EQ(v->Ejes[kEjeY1].Maximo != antes[kEjeY1].Maximo, c.aceptado);
+        v->Redibujar();
+        ComprobarEje(v, kEjeY1, false);
+        ASSERT_GT(Decimales(v->Maqueta[kEjeY1].Formato), TfrmDefinirEjesGrafica::kMaxDecimales);
+        bool abierto = false;
+        ui.OnDialog("TfrmDefinirEjesGrafica", [&abierto](QDialog* d) {
+            auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
+            EXPECT_EQ(e->udDecimalesEje->value(), TfrmDefinirEjesGrafica::kMaxDecimales);
+            e->cmdAceptarClick();
+            abierto = true;
+            return int(platform::mrOk);
+        });
+        v->Image1MouseDown(Qt::LeftButton, true, int(v->L) - 5, int(v->T + v->B) / 2);
+        EXPECT_TRUE(abierto);
+        EXPECT_TRUE(v->Ejes[kEjeY1].DecimalesAutomaticos);
         v->close();
     }
 }
