@@ -169,6 +169,9 @@ private:
     // Reads the text of a graph file into the window; false when it is no graph file or ends
     // early (the curves read so far stay).
     bool LeerFicheroGrafica(std::string texto);
+    // The caption when no other open graph window has it; otherwise it followed by " (2)",
+    // " (3)", ..., the first that none has. A closed window waiting to be freed does not count.
+    std::string CaptionLibre(const std::string& caption) const;
     bool BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo);
     void GuardarFichero(const std::string& fichero, const std::string& texto, int mensajeError);
     void DibujarEjeY(platform::Canvas& canvas, int eje, const std::vector<stMarca>& marcas,

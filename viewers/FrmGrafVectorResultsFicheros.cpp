@@ -1,5 +1,7 @@
 // The graph window's files: graph files (.GRQ) with the points of their curves read again from
 // the result files, axis files (.axi) and the window record of the monitoring file.
+#include <algorithm>
+
 #include "model/Curva.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -96,7 +98,7 @@ bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
     std::int32_t cuenta = 0;
     if (!grafica.LeerCabecera(caption, cuenta))
         return false;
-    SetCaption(caption);
+    SetCaption(CaptionLibre(caption));
     for (std::int32_t i = 0; i < cuenta; ++i) {
         stRegistroCurva r;
         if (!grafica.LeerCurva(r))
@@ -116,6 +118,21 @@ bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
         AddCurva(curva);
     }
     return grafica.LeerEjes(Ejes);
+}
+
+std::string TfrmGrafVectorResults::CaptionLibre(const std::string& caption) const
+{
+    auto tomado = [this](const std::string& texto) {
+        const auto& vivas = Vivas();
+        return std::any_of(vivas.begin(), vivas.end(),
+                           [&](const TfrmGrafVectorResults* v) {
+                               return v != this && !v->isHidden() && v->Caption() == texto;
+                           });
+    };
+    std::string libre = caption;
+    for (std::size_t k = 2; tomado(libre); ++k)
+        libre = caption + " (" + std::to_string(k) + ")";
+    return libre;
 }
 
 bool TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)

@@ -99,7 +99,7 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     w->AddCurva(Curva({0, 1}, {0, 1}));
     ui.AnswerOpenFile({fichero});
     w->cmdAbrirGraficaClick();
-    EXPECT_EQ(w->Caption(), " Graphic3");
+    EXPECT_EQ(w->Caption(), " Graphic3 (2)") << "apart from the window it was saved from";
     ASSERT_EQ(w->ContarFilas(), 2) << "the file's curves follow those shown";
     const TCurva* leida = w->Curvas()[1];
     EXPECT_EQ(leida->Color, 0x123456);
@@ -114,6 +114,36 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeX].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
+}
+
+// A graph opened from a file takes the file's caption when no other open graph has it, and
+// otherwise the first of that caption followed by " (2)", " (3)", ... that none has; the window
+// the file is read into, and closed windows, do not count.
+TEST_F(GraficaTest, AGraphOpenedFromAFileGetsANameNoOtherOpenGraphHas)
+{
+    const std::string fichero = Ruta("g.GRQ");
+    auto* original = Ventana(" Graphic1");
+    ui.AnswerSaveFile(fichero);
+    original->cmdGrabarGraficaClick();
+    Ventana(" Graphic1 (3)");
+    Ventana(" Graphic1 (4)")->close();
+    struct Caso {
+        const char* antes;  // nullptr: the window the file was saved from
+        const char* despues;
+    };
+    const Caso casos[] = {
+        {" Graphic2", " Graphic1 (2)"},
+        {" Graphic3", " Graphic1 (4)"},
+        {nullptr, " Graphic1"},
+        {" Graphic1", " Graphic1 (5)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.despues);
+        auto* v = c.antes ? Ventana(c.antes) : original;
+        ui.AnswerOpenFile({fichero});
+        v->cmdAbrirGraficaClick();
+        EXPECT_EQ(v->Caption(), c.despues);
+    }
 }
 
 TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
