@@ -104,6 +104,32 @@ TEST(PlotMapa, LabelsReadTrueAndStandApartWithManyTicks)
     EXPECT_EQ(plot.MarcasDibujadasX().size(), 25u) << "every tick stays";
 }
 
+// The mass flows of a map's X axis are labelled in g/s (the axis factor 1000) with the plot's
+// format, or the fewest more decimals that tell each tick within a hundredth of its step, that
+// step too counted in g/s.
+TEST(PlotMapa, FewestDecimalsOfTheMassFlowsAreCountedWithTheAxisFactor)
+{
+    struct Caso {
+        float xmax;
+        int marcas;
+        std::vector<std::string> etiquetas;
+    };
+    const Caso casos[] = {
+        {0.25f, 5, {"0", "62.5", "125", "187.5", "250"}},
+        {1.0f / 3, 4, {"0", "111.1", "222.2", "333.3"}},
+        {0.0002f, 3, {"0", "0.1", "0.2"}},
+    };
+    QImage imagen(519, 345, QImage::Format_RGB32);
+    platform::Canvas canvas(&imagen);
+    for (const Caso& c : casos) {
+        stMarcoPlot m;
+        m.Xmax = c.xmax;
+        m.MarcasX = c.marcas;
+        m.FactorX = 1000;
+        EXPECT_EQ(TMarcoPlot(canvas, m).EtiquetasX(), c.etiquetas) << c.xmax;
+    }
+}
+
 // A map's ranges hold its values wherever they lie: efficiencies all above 999999 (no map has
 // them, but nothing stands in for the smallest) run from their smallest to their largest.
 TEST(PlotMapa, RangesStartFromTheMapsOwnValues)

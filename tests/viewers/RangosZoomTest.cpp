@@ -1,6 +1,6 @@
 // Where a graph window's axes run: automatic ranges and the fit to the selected curves hold the
 // curves wherever their values lie; a zoom shows the area of its rubber band, and one that the
-// curves' floats or the labels cannot resolve is refused.
+// curves' floats or the labels cannot resolve is refused; scaled axes keep truthful labels.
 #include "EjesPrueba.h"
 #include "GraficaFixture.h"
 
@@ -134,6 +134,46 @@ TEST_F(GraficaTest, TheDeepestZoomShowsTheRubberBandsAreaAndANarrowerOneIsRefuse
     EXPECT_GE(aceptados, 5);
 }
 
+// The labels of a scaled axis (the axis dialog's multiplier) with the program's decimals tell
+// where their ticks are, on each axis, for pressures in Pa shown in bar and for small and large
+// ranges; the multiplier set in the axis dialog keeps the program's decimals.
+TEST_F(GraficaTest, LabelsOfAScaledAxisWithTheProgramsDecimalsTellTheTruth)
+{
+    struct Caso {
+        std::vector<float> valores;
+        int exponente;
+    };
+    const Caso casos[] = {
+        {{101325.496f, 101325.5f, 101325.504f}, -5},
+        {{101300, 101400}, -5},
+        {{2.5e7f - 1e3f, 2.5e7f + 1e3f}, -5},
+        {{0, 720}, -3},
+        {{0.04f, 1.3f}, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.valores.front()) + " x 10^" + std::to_string(c.exponente));
+        auto* v = ConValores(Ventana(), c.valores);
+        for (auto& eje : v->Ejes)
+            eje.Exponente = c.exponente;
+        v->Redibujar();
+        for (int eje : {kEjeX, kEjeY1, kEjeY2})
+            ComprobarEje(v, eje, true);
+        v->close();
+    }
+
+    auto* v = ConValores(Ventana(), {101325.496f, 101325.5f, 101325.504f});
+    ui.OnDialog("TfrmDefinirEjesGrafica", [](QDialog* d) {
+        auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
+        e->udExpMultEje->setValue(-5);
+        e->cmdAceptarClick();
+        return int(platform::mrOk);
+    });
+    v->Image1MouseDown(Qt::LeftButton, true, int(v->L) - 5, int(v->T + v->B) / 2);
+    EXPECT_EQ(v->Ejes[kEjeY1].Exponente, -5);
+    EXPECT_TRUE(v->Ejes[kEjeY1].DecimalesAutomaticos);
+    ComprobarEje(v, kEjeY1, true);
+}
+
 // Y-only zooms on a curve of values up to 1e-12: a band of half the plot keeps labels that tell
 // their ticks and is taken; a band of a twelfth, whose labels would need more decimals than the
 // program gives (ticks 1e-14 apart), is refused and the view stays. The axis dialog, offered
@@ -170,4 +210,22 @@ TEST_F(GraficaTest, AZoomWhoseLabelsCouldNotTellTheirTicksIsRefused)
         EXPECT_TRUE(v->Ejes[kEjeY1].DecimalesAutomaticos);
         v->close();
     }
+}
+
+// A zoom that leaves exactly two of the axis's own ticks in view (3 and 4 of 0, 1, ..., 10)
+// keeps those two, labelled, rather than cutting the view into ten steps.
+TEST_F(GraficaTest, AZoomThatLeavesTwoOfTheAxissOwnTicksKeepsThem)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 10}, {0, 10}));
+    Zoom(v, 1, PixelX(v, 2.6), 10, PixelX(v, 4.4), 10);
+    v->Redibujar();
+    std::vector<double> valores;
+    std::vector<std::string> textos;
+    for (const stMarca& m : v->Maqueta[kEjeX].Marcas) {
+        valores.push_back(m.Valor);
+        textos.push_back(m.Texto);
+    }
+    EXPECT_EQ(valores, (std::vector<double>{3, 4}));
+    EXPECT_EQ(textos, (std::vector<std::string>{"3", "4"}));
 }
