@@ -14,6 +14,8 @@
 //   zoom     such a window after four small rubber bands in a row around 0.14038 s (both axes;
 //            zoomx: X only), each view printed
 //   papel    such a window printed to the PDF file named by the second argument; then it ends
+//   bar      two graph windows side by side, of pressures in Pa over a second: 101325.5 Pa that
+//            varies by 0.004 Pa, and 2.5e7 Pa that varies by 1000 Pa
 #include <QApplication>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "model/Curva.h"
 #include "model/MapaCompresorTabla.h"
@@ -196,6 +199,26 @@ int main(int argc, char** argv)
     QMdiArea area;
     if (que == "monitor" || que == "mosaico" || que == "zoom" || que == "zoomx" || que == "papel")
         return Tiempo(app, area, que, argc > 2 ? argv[2] : "grafica.pdf");
+    if (que == "bar") {
+        area.resize(1500, 900);
+        area.show();
+        const std::pair<float, float> presiones[] = {{101325.5f, 0.004f}, {2.5e7f, 1e3f}};
+        for (std::size_t k = 0; k < 2; ++k) {
+            auto* v = new TfrmGrafVectorResults(&area);
+            v->SetCaption(" Graphic" + std::to_string(k + 1));
+            auto* c = new TCurva;
+            c->NombreX = "TIME";
+            c->NombreY = "P_PLENUM";
+            c->Color = 0x00FFFF;
+            for (int i = 0; i <= 1000; ++i) {
+                const float t = 0.001f * float(i);
+                c->AnadirPunto(t, presiones[k].first + presiones[k].second * std::sin(t * 6.2831853f * 3));
+            }
+            v->AddCurva(c);
+        }
+        area.tileSubWindows();
+        return app.exec();
+    }
     if (que == "ruido") {
         area.resize(1600, 1000);
         area.show();
