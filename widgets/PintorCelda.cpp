@@ -57,7 +57,8 @@ void TPintorCelda::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         tinta = ToQColor(platform::clBlue);
     else if (!info.Habilitada)
         tinta = ToQColor(colores::clInactiveCaption);
-    if (info.FueraDeLimites)
+    // Red is for a value in use: a disabled cell stays grey whatever it holds.
+    if (info.FueraDeLimites && info.Habilitada)
         fondo = ToQColor(platform::clRed);
     painter->fillRect(option.rect, fondo);
     PintarTexto(painter, option.rect, texto, cabecera, tinta);
