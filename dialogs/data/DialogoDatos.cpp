@@ -14,6 +14,7 @@
 #include "model/Objeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
+#include "widgets/DescarteEdicion.h"
 
 using namespace platform;
 
@@ -52,6 +53,9 @@ TfrmDatosBase::TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidg
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // Cancel taking the focus, from a click or its letter, drops what an open editor holds
+    // rather than check it.
+    descarte::Marcar(cmdCancelar);
     cmdAceptar->setObjectName("cmdAceptar");
     cmdCancelar->setObjectName("cmdCancelar");
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDatosBase::cmdAceptarClick);
@@ -270,6 +274,10 @@ void TfrmDatosBase::cmdCancelarClick() { reject(); }
 
 void TfrmDatosBase::reject()
 {
+    {
+        // What an open editor holds goes unchecked: closing the window would otherwise take it.
+        const descarte::TCancelando cancelando(this);
+    }
     *aceptado_ = false;
     QDialog::reject();
 }
