@@ -1,5 +1,6 @@
 #include "dialogs/data/DialogoDatos.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -104,6 +105,18 @@ void TfrmDatosBase::Disponer(QWidget* contenido)
     setSizeGripEnabled(true);
 }
 
+namespace {
+// The window manager draws the caption, often in bold, beside the window's icon and its
+// buttons: room for all of them, each about as wide as the title bar is high.
+int AnchoTitulo(const QWidget& ventana)
+{
+    QFont letra = ventana.font();
+    letra.setBold(true);
+    const int boton = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana);
+    return QFontMetrics(letra).horizontalAdvance(ventana.windowTitle()) + 4 * boton + 32;
+}
+} // namespace
+
 QSize TfrmDatosBase::TamanoNecesario() const
 {
     if (!desplazable_ || !desplazable_->widget())
@@ -117,7 +130,7 @@ QSize TfrmDatosBase::TamanoNecesario() const
                               .boundedTo(contenido->maximumSize());
     const QMargins m = layout()->contentsMargins();
     const int botones = std::max(cmdAceptar->sizeHint().height(), cmdCancelar->sizeHint().height());
-    return {paginas.width() + m.left() + m.right(),
+    return {std::max(paginas.width() + m.left() + m.right(), AnchoTitulo(*this)),
             paginas.height() + layout()->spacing() + botones + m.top() + m.bottom()};
 }
 
