@@ -32,6 +32,17 @@ TPageControl* PaginasDe(QObject* objeto)
     return nullptr;
 }
 
+// Whether a key pressed in the widget goes to these pages: it is on them, or elsewhere in their
+// window (its buttons, the area that scrolls them) when they are the window's only pages.
+bool Alcanza(QObject* objeto, TPageControl* paginas)
+{
+    if (TPageControl* cercanas = PaginasDe(objeto))
+        return cercanas == paginas;
+    auto* w = qobject_cast<QWidget*>(objeto);
+    return w && w->window() == paginas->window() && paginas->isVisible() &&
+           w->window()->findChildren<TPageControl*>().size() == 1;
+}
+
 // Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab and Ctrl+PgUp back): the next shown page, round to
 // the first, chosen as the user's choice of its tab, so that the page left may refuse.
 void PasarPagina(TPageControl& paginas, bool adelante)
@@ -57,7 +68,7 @@ protected:
         if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
             return false;
         const int sentido = SentidoDePagina(static_cast<const QKeyEvent&>(*evento));
-        if (sentido == 0 || paginas_->count() < 2 || PaginasDe(objeto) != paginas_)
+        if (sentido == 0 || paginas_->count() < 2 || !Alcanza(objeto, paginas_))
             return false;
         if (evento->type() == QEvent::ShortcutOverride) {
             // Kept from the window's shortcuts, so that the key press comes here.
@@ -77,7 +88,7 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
 {
     setTabPosition(QTabWidget::South);
     connect(this, &QTabWidget::currentChanged, this, &TPageControl::Cambio);
-    // The page keys pressed anywhere on the pages, before the control that has the focus (a
+    // The page keys pressed anywhere on the pages (or in their window), before the control that has the focus (a
     // grid moves its cell on Ctrl+Tab) takes them.
     qApp->installEventFilter(new TTeclasPagina(this));
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include "widgets/AdvStringGrid.h"
@@ -125,6 +126,38 @@ TEST_F(PageControlTest, LasTeclasDePaginaCambianDePaginaDesdeDentroDeUnaRejilla)
     paginas.SetActivePage(0);
     QTest::keyClick(sg, Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(paginas.currentIndex(), 0);
+}
+
+// In a window whose only pages they are, the page keys work from its other controls too (a
+// dialog's buttons, the area its pages scroll in); with two page controls, only from inside one.
+TEST(PaginasEnVentanaTest, LasTeclasDePaginaValenEnTodaLaVentanaDeSusUnicasPaginas)
+{
+    QWidget ventana;
+    auto* capas = new QVBoxLayout(&ventana);
+    auto* paginas = new TPageControl;
+    paginas->addTab(new QLineEdit, "A");
+    paginas->addTab(new QLineEdit, "B");
+    auto* fuera = new QLineEdit;
+    capas->addWidget(paginas);
+    capas->addWidget(fuera);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    fuera->setFocus();
+    QTest::keyClick(fuera, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+
+    auto* otras = new TPageControl;
+    otras->addTab(new QLineEdit, "C");
+    otras->addTab(new QLineEdit, "D");
+    capas->addWidget(otras);
+    otras->show();
+    QTest::keyClick(fuera, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(otras->currentIndex(), 0);
+    QTest::keyClick(otras->widget(0), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_EQ(otras->currentIndex(), 1);
 }
 
 } // namespace
