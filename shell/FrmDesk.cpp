@@ -36,6 +36,22 @@ QString NombreMostrado(const std::string& fichero)
 {
     return PathToQ(ChangeFileExt(ExtractFileName(fichero), "")).toUpper();
 }
+
+// The Menu key and Shift+F10 open the pop-up of the first selected element in desk order, as a
+// right click on it would, brought into view first; returns whether the key was one of them.
+bool TeclaMenuContextual(TfrmDesk& desk, int tecla, Qt::KeyboardModifiers modificadores)
+{
+    const Qt::KeyboardModifiers teclas = modificadores & ~Qt::KeypadModifier;
+    if (!(tecla == Qt::Key_Menu && teclas == Qt::NoModifier) && !(tecla == Qt::Key_F10 && teclas == Qt::ShiftModifier))
+        return false;
+    for (TObjeto* o : desk.Objetos())
+        if (o->Seleccionado && o->Visible() && o->PopupMenu) {
+            desk.scrFondo->ensureVisible(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2);
+            desk.AbrirMenuContextual(o);
+            break;
+        }
+    return true;
+}
 } // namespace
 
 TfrmDesk::TfrmDesk(TfrmPrincipal* principal) : QMdiSubWindow(nullptr), principal_(principal)
@@ -123,7 +139,7 @@ void TfrmDesk::FormCreate()
     pnlFondo->OnBackgroundDragOver = [this](DragSource* s, int x, int y, bool& aceptar) { imgFondoDragOver(s, x, y, aceptar); };
     pnlFondo->OnBackgroundDragDrop = [this](DragSource* s, int x, int y) { imgFondoDragDrop(s, x, y); };
     pnlFondo->OnKeyDown = [this](QKeyEvent* e) {
-        if (!FormKeyDown(e->key()))
+        if (!TeclaMenuContextual(*this, e->key(), e->modifiers()) && !FormKeyDown(e->key()))
             e->ignore();
     };
 }

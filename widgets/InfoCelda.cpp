@@ -35,14 +35,54 @@ std::int32_t LeerIndice(const TPunteroDato& dato)
     return 0;
 }
 
-// A shown text as a float in range: the class library's conversion, and a value that a
-// 32-bit float can hold once divided by the factor.
-bool ConvertirReal(const std::string& texto, long double factor, long double& valor)
+// How a typed text would be stored: not a number of the cell's kind, a stored value out of
+// range, one a float cannot keep (too large, or too small and not 0), or a value to take.
+enum class TLectura { NoNumero, FueraDeRango, FueraDeTamano, Valida };
+
+// A stored float the range admits, times the factor; a marker is the float it is stored as (a
+// marker of -1 shown in mm is stored as -0.001f, which times 1000 is not quite -1).
+bool AdmiteGuardado(const stRangoValido& rango, long double factor, float guardado)
 {
-    if (!TryStrToFloat(texto, valor))
-        return false;
-    const long double guardado = valor / factor;
-    return std::isfinite(guardado) && std::fabs(guardado) <= FLT_MAX && std::fabs(valor) <= FLT_MAX;
+    if (rango.Marca && guardado == static_cast<float>(*rango.Marca / factor))
+        return true;
+    return rango.Admite(static_cast<long double>(guardado) * factor);
+}
+
+// A typed real as the variable would hold it, checked as the case check reads it: the stored
+// float times the factor, so that a value the float rounds out of range is refused; a float
+// that overflowed to an infinity, a denormal, or a 0 that a value too small for a float became
+// keeps only part of what was typed, and is refused whatever the range.
+TLectura LeerReal(const std::string& texto, long double factor, const stRangoValido& rango, float& guardado)
+{
+    long double tecleado;
+    if (!TryStrToFloat(texto, tecleado) || !std::isfinite(tecleado))
+        return TLectura::NoNumero;
+    const long double cociente = tecleado / factor;
+    // Converting a value beyond the float's range is undefined: it is the infinity it overflows to.
+    if (std::fabs(cociente) > FLT_MAX)
+        guardado = cociente < 0 ? -HUGE_VALF : HUGE_VALF;
+    else
+        guardado = static_cast<float>(cociente);
+    if (!AdmiteGuardado(rango, factor, guardado))
+        return TLectura::FueraDeRango;
+    const bool entero = guardado == 0 ? tecleado == 0 : std::isnormal(guardado);
+    return entero ? TLectura::Valida : TLectura::FueraDeTamano;
+}
+
+TLectura LeerEntero(const std::string& texto, const stRangoValido& rango, std::int32_t& guardado)
+{
+    if (!TryStrToInt(texto, guardado))
+        return TLectura::NoNumero;
+    return rango.Admite(guardado) ? TLectura::Valida : TLectura::FueraDeRango;
+}
+
+// "t is out of range: ..." for a value a stored float cannot keep, in shown units.
+std::string MensajeFueraDeTamano(long double factor, const std::string& texto)
+{
+    const auto numero = [](long double v) { return FormatFloat("0.###E+00", v); };
+    const long double f = std::fabs(factor);
+    return texto + " is out of range: the value must be 0 or of a size between " + numero(FLT_MIN * f) +
+           " and " + numero(FLT_MAX * f) + ".";
 }
 
 // An edited text that is no number of the cell's kind; a cell left empty (or blank) is told
@@ -197,40 +237,47 @@ std::string TInfoCelda::ObtenerTexto() const
     }
 }
 
-// The range state of the stored value as the cell shows it; a stored value outside what the
-// cell accepts (from a file) is only coloured.
+// The range state of the stored value, read as the case check reads it (times the factor, not
+// the text the pattern rounds it to); a stored value outside what the cell accepts (from a
+// file) is only coloured.
 void TInfoCelda::ComprobarDato()
 {
-    const std::string texto = ObtenerTexto();
-    long double valor = 0;
-    std::int32_t entero = 0;
-    if (Tipo == tcEntero && TryStrToInt(texto, entero))
-        ComprobarLimites(entero);
-    else if (Tipo == tcReal && TryStrToFloat(texto, valor))
-        ComprobarLimites(valor);
+    if (auto p = std::get_if<std::int32_t*>(&Dato); p && Tipo == tcEntero)
+        ComprobarLimites(**p);
+    else if (auto q = std::get_if<float*>(&Dato); q && Tipo == tcReal)
+        FueraDeLimites = !AdmiteGuardado(Rango, Factor, **q);
 }
 
+// valor: as stored, times the factor for a real.
 void TInfoCelda::ComprobarLimites(long double valor) { FueraDeLimites = !Rango.Admite(valor); }
 
+// valor: the value as stored, an integer or the float, whichever the cell holds.
 bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const std::string& mensajeInvalido)
 {
-    bool convierte;
+    TLectura lectura;
     if (Tipo == tcEntero) {
-        std::int32_t entero;
-        convierte = TryStrToInt(texto, entero);
+        std::int32_t entero = 0;
+        lectura = LeerEntero(texto, Rango, entero);
         valor = entero;
     } else {
-        convierte = ConvertirReal(texto, Factor, valor);
+        float real = 0;
+        lectura = LeerReal(texto, Factor, Rango, real);
+        valor = real;
     }
-    if (!convierte) {
+    switch (lectura) {
+    case TLectura::Valida:
+        return true;
+    case TLectura::NoNumero:
         ShowMessage(mensajeInvalido);
         return false;
-    }
-    if (!Rango.Admite(valor)) {
+    case TLectura::FueraDeRango:
         ShowMessage(MensajeFueraDeRango(Rango, texto));
         return false;
+    case TLectura::FueraDeTamano:
+        ShowMessage(MensajeFueraDeTamano(Factor, texto));
+        return false;
     }
-    return true;
+    return false;
 }
 
 std::string TInfoCelda::Validar(const std::string& texto, const std::string& anterior)
@@ -240,19 +287,19 @@ std::string TInfoCelda::Validar(const std::string& texto, const std::string& ant
     case tcReal: {
         long double valor;
         if (Convertir(texto, valor, MensajeNoValido(texto, Tipo == tcEntero ? "integer" : "float"))) {
-            ComprobarLimites(valor);
+            FueraDeLimites = false;  // taken: within the range
             return texto;
         }
-        // The cell shows what it held before; that text was checked when it came.
-        long double antes = 0;
-        if (Tipo == tcEntero) {
+        // The cell shows what it held before: the stored value, or a text taken earlier.
+        if (anterior == TextoMostrado) {
+            ComprobarDato();
+        } else if (Tipo == tcEntero) {
             std::int32_t entero = 0;
-            TryStrToInt(anterior, entero);
-            antes = entero;
+            FueraDeLimites = LeerEntero(anterior, Rango, entero) != TLectura::Valida;
         } else {
-            TryStrToFloat(anterior, antes);
+            float real = 0;
+            FueraDeLimites = LeerReal(anterior, Factor, Rango, real) != TLectura::Valida;
         }
-        ComprobarLimites(antes);
         return anterior;
     }
     case tcTexto:
@@ -296,14 +343,10 @@ void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, i
         const std::int32_t antes = *principal;
         std::int32_t valor = antes;
         if (texto != TextoMostrado) {
-            if (!TryStrToInt(texto, valor)) {
-                ShowMessage(MensajeRecuperar(col, fila, "integer"));
+            long double leido;
+            if (!Convertir(texto, leido, MensajeRecuperar(col, fila, "integer")))
                 return;
-            }
-            if (!Rango.Admite(valor)) {
-                ShowMessage(MensajeFueraDeRango(Rango, texto));
-                return;
-            }
+            valor = static_cast<std::int32_t>(leido);
         } else if (!Forzada) {
             return;  // not edited
         }
@@ -319,16 +362,10 @@ void TInfoCelda::Escribir(const std::string& texto, bool* modificado, int col, i
         float nuevo = antes;
         if (texto != TextoMostrado) {
             // What was typed, through the factor in extended precision; the pattern only shows it.
-            long double valor;
-            if (!ConvertirReal(texto, Factor, valor)) {
-                ShowMessage(MensajeRecuperar(col, fila, "float"));
+            long double leido;
+            if (!Convertir(texto, leido, MensajeRecuperar(col, fila, "float")))
                 return;
-            }
-            if (!Rango.Admite(valor)) {
-                ShowMessage(MensajeFueraDeRango(Rango, texto));
-                return;
-            }
-            nuevo = static_cast<float>(valor / Factor);
+            nuevo = static_cast<float>(leido);
         } else if (!Forzada) {
             return;  // not edited: every element keeps its own value
         }

@@ -1,10 +1,13 @@
 #include "widgets/PintorCelda.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
 #include "widgets/AdvStringGrid.h"
 #include "widgets/ColoresSistema.h"
+#include "widgets/DescarteEdicion.h"
 #include "widgets/ModeloRejilla.h"
 
 using platform::ToQColor;
@@ -57,7 +60,8 @@ void TPintorCelda::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         tinta = ToQColor(platform::clBlue);
     else if (!info.Habilitada)
         tinta = ToQColor(colores::clInactiveCaption);
-    if (info.FueraDeLimites)
+    // Red is for a value in use: a disabled cell stays grey whatever it holds.
+    if (info.FueraDeLimites && info.Habilitada)
         fondo = ToQColor(platform::clRed);
     painter->fillRect(option.rect, fondo);
     PintarTexto(painter, option.rect, texto, cabecera, tinta);
@@ -93,4 +97,25 @@ void TPintorCelda::setModelData(QWidget* editor, QAbstractItemModel*, const QMod
     const int col = index.column(), fila = index.row();
     const std::string texto = rejilla_->modelo_->Leer(col, fila, static_cast<QLineEdit*>(editor)->text());
     rejilla_->EntregarTexto(editor, col, fila, texto);
+}
+
+bool TPintorCelda::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* editor = qobject_cast<QWidget*>(objeto);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(evento)->modifiers() == Qt::NoModifier) {
+        emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        // Given to the grid, which leaves it to its window, as Esc pressed outside an editor is.
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(rejilla_, &esc);
+        return true;
+    }
+    if (evento->type() == QEvent::FocusOut &&
+        (descarte::Descarta(QApplication::focusWidget()) || descarte::Descarta(editor->window()))) {
+        emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
 }

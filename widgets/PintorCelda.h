@@ -17,6 +17,11 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
+protected:
+    // Esc, and the focus going to a control that discards edits (a dialog's Cancel), close the
+    // editor without taking its text; Esc then goes on to the window, which a dialog closes on.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     TAdvStringGrid* rejilla_;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/data/DialogoDatos.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "model/Objeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
+#include "widgets/DescarteEdicion.h"
 
 using namespace platform;
 
@@ -52,6 +54,9 @@ TfrmDatosBase::TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidg
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    // Cancel taking the focus, from a click or its letter, drops what an open editor holds
+    // rather than check it.
+    descarte::Marcar(cmdCancelar);
     cmdAceptar->setObjectName("cmdAceptar");
     cmdCancelar->setObjectName("cmdCancelar");
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDatosBase::cmdAceptarClick);
@@ -100,6 +105,18 @@ void TfrmDatosBase::Disponer(QWidget* contenido)
     setSizeGripEnabled(true);
 }
 
+namespace {
+// The window manager draws the caption, often in bold, beside the window's icon and its
+// buttons: room for all of them, each about as wide as the title bar is high.
+int AnchoTitulo(const QWidget& ventana)
+{
+    QFont letra = ventana.font();
+    letra.setBold(true);
+    const int boton = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana);
+    return QFontMetrics(letra).horizontalAdvance(ventana.windowTitle()) + 4 * boton + 32;
+}
+} // namespace
+
 QSize TfrmDatosBase::TamanoNecesario() const
 {
     if (!desplazable_ || !desplazable_->widget())
@@ -113,7 +130,7 @@ QSize TfrmDatosBase::TamanoNecesario() const
                               .boundedTo(contenido->maximumSize());
     const QMargins m = layout()->contentsMargins();
     const int botones = std::max(cmdAceptar->sizeHint().height(), cmdCancelar->sizeHint().height());
-    return {paginas.width() + m.left() + m.right(),
+    return {std::max(paginas.width() + m.left() + m.right(), AnchoTitulo(*this)),
             paginas.height() + layout()->spacing() + botones + m.top() + m.bottom()};
 }
 
@@ -270,6 +287,10 @@ void TfrmDatosBase::cmdCancelarClick() { reject(); }
 
 void TfrmDatosBase::reject()
 {
+    {
+        // What an open editor holds goes unchecked: closing the window would otherwise take it.
+        const descarte::TCancelando cancelando(this);
+    }
     *aceptado_ = false;
     QDialog::reject();
 }

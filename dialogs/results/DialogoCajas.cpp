@@ -87,8 +87,6 @@ TfrmDialogoCajas::TfrmDialogoCajas(const stDialogoCajas& dialogo, bool* aceptado
         ComprometerAlAceptar(solicitud);
         grupos_.push_back(std::move(grupo));
     }
-    // Wide enough for the whole caption.
-    contenido->setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 80);
     Disponer(contenido);
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -154,8 +155,9 @@ TEST_F(DatosMotorTest, TheListsShowPagesAndEnableRowsAsTheyChange)
     EXPECT_EQ(motor->SistemaInyeccion.PresionInyeccion, 1500.0f);
 }
 
-// With the exhaust-closing pressure calculated, its red, disabled cell clicked after the intake
-// pressure leaves no cell to type into: what is typed then changes neither.
+// With the exhaust-closing pressure calculated, its disabled cell (out of range, yet grey, not
+// red: it is not in use) clicked after the intake pressure leaves no cell to type into: what is
+// typed then changes neither.
 TEST_F(DatosMotorTest, AClickOnTheDisabledExhaustClosingPressureLeavesNoCellToTypeInto)
 {
     motor->Datos.PresionCierreEscapeImpuesta = 0;
@@ -169,6 +171,18 @@ TEST_F(DatosMotorTest, AClickOnTheDisabledExhaustClosingPressureLeavesNoCellToTy
         TAdvStringGrid* sg = d->sgCondFunc;
         ASSERT_FALSE(sg->EstaHabilitada(1, F::PresionCierreEscape));
         ASSERT_TRUE(sg->EstaFueraDeLimites(1, F::PresionCierreEscape));
+        const auto fondo = [sg] {
+            const QModelIndex i = sg->model()->index(F::PresionCierreEscape, 1);
+            sg->scrollTo(i);
+            const QImage celda = sg->viewport()->grab().toImage().copy(sg->visualRect(i));
+            return celda.pixelColor(celda.width() - 4, celda.height() / 2);
+        };
+        EXPECT_NE(fondo(), QColor(Qt::red));
+        // Imposed, the same 0 bar is in use and red.
+        sg->ElegirEnLista(1, F::ModoPresionCierreEscape, 1);
+        EXPECT_EQ(fondo(), QColor(Qt::red));
+        sg->ElegirEnLista(1, F::ModoPresionCierreEscape, 0);
+        ASSERT_FALSE(sg->EstaHabilitada(1, F::PresionCierreEscape));
         const auto clic = [sg](int fila) {
             sg->scrollTo(sg->model()->index(fila, 1));
             QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, sg->visualRect(sg->model()->index(fila, 1)).center());

@@ -12,6 +12,7 @@
 #include "AvisosVista.h"
 #include "CajasReales.h"
 #include "DialogosFixture.h"
+#include "dialogs/data/DialogoDatos.h"
 #include "dialogs/data/FrmDefinirDatosTubo.h"
 #include "model/Tubo.h"
 #include "platform/Text.h"
@@ -99,6 +100,64 @@ TEST_F(RechazoEnDialogoTest, UnValorRechazadoAlAceptarVuelveASuCelda)
         EXPECT_EQ(editor->parentWidget(), sg->viewport());
         EXPECT_EQ(editor->text(), "45");
         d->reject();
+        delete d;
+        delete tubo;
+    }
+}
+
+// How the user asks to cancel: Cancel clicked or called as its entry point, Esc, Alt with
+// Cancel's letter, or the window's close box.
+struct CasoCancelar {
+    const char* como;
+    std::function<void(TfrmDefinirDatosTubo*)> cancelar;
+};
+
+// With a value the cell would refuse still open in its editor, every way of cancelling drops it
+// without a box and closes the dialog on the first try, changing nothing.
+TEST_F(RechazoEnDialogoTest, CancelarDescartaLoQueTieneElEditorAbiertoSinAvisoYCierra)
+{
+    const CasoCancelar casos[] = {
+        {"a click on Cancel", [](TfrmDefinirDatosTubo* d) { QTest::mouseClick(d->cmdCancelar, Qt::LeftButton); }},
+        {"Cancel's entry point", [](TfrmDefinirDatosTubo* d) { d->cmdCancelarClick(); }},
+        {"Esc", [](TfrmDefinirDatosTubo*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"Alt+C", [](TfrmDefinirDatosTubo*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier); }},
+        {"the close box", [](TfrmDefinirDatosTubo* d) { d->close(); }},
+    };
+    for (const CasoCancelar& caso : casos) {
+        SCOPED_TRACE(caso.como);
+        auto* tubo = new TTubo(desk, 300, 300, nullptr, nullptr);
+        tubo->Tramos = {stTramoTubo{0.25f, 0.045f}};
+        const float longitud = tubo->Tramos.front().Longitud;
+        bool aceptado = true;
+        auto* d = new TfrmDefinirDatosTubo(tubo, &aceptado, {}, &tubo->ModeloCalculo, &tubo->CompInicial);
+        d->PageControl1->setCurrentWidget(d->tsTramos);
+        d->show();
+        d->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        TAdvStringGrid* sg = d->sgTramos;
+        const int col = ColumnaEtiquetada(*sg, 2828);
+        ASSERT_GT(col, 0);
+        const std::string antes = sg->Cells(col, 1);
+        const QPoint celda = sg->visualRect(sg->model()->index(1, col)).center();
+        QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, celda);
+        if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+            QTest::mouseClick(sg->viewport(), Qt::LeftButton, {}, celda);
+        ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "-7");
+
+        {
+            testsupport::CajasReales cajas;  // any box fails the test
+            caso.cancelar(d);
+            // A button pressed by its letter clicks once its press has been shown.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }, 20000));
+            QCoreApplication::processEvents();
+            cajas.CheckBoxes();
+            EXPECT_EQ(cajas.shown, std::vector<std::string>{});
+        }
+        EXPECT_FALSE(aceptado);
+        EXPECT_EQ(tubo->Tramos.front().Longitud, longitud);
+        EXPECT_EQ(sg->Cells(col, 1), antes);
         delete d;
         delete tubo;
     }

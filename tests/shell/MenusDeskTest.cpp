@@ -103,6 +103,47 @@ TEST_F(MenusDeskTest, EveryKindOpensItsFamilysPopup)
     EXPECT_EQ(ui->popups, (std::vector<std::string>{"mnuEjecucion", "mnuFondo"}));
 }
 
+// From the keyboard: the Menu key and Shift+F10 on the desk open the selected element's
+// pop-up, as a right click on it does, and its entries reach the element's commands.
+TEST_F(MenusDeskTest, TheMenuKeyAndShiftF10OpenTheSelectedElementsPopup)
+{
+    auto* tubo = Tubo(Nodo(100, 500, 1), Nodo(500, 500, 1));
+    auto* nodo = Nodo(800, 300, 1);
+    const struct {
+        const char* nombre;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers teclas;
+        std::vector<TObjeto*> seleccion;
+        std::vector<std::string> menus;
+    } casos[] = {
+        {"Menu on a pipe", Qt::Key_Menu, Qt::NoModifier, {tubo}, {"mnuTubo"}},
+        {"Shift+F10 on a node", Qt::Key_F10, Qt::ShiftModifier, {nodo}, {"mnuNodoBase"}},
+        {"Menu on a pipe and a node", Qt::Key_Menu, Qt::NoModifier, {tubo, nodo}, {"mnuTubo"}},
+        {"Menu with nothing selected", Qt::Key_Menu, Qt::NoModifier, {}, {}},
+        {"Ctrl+Menu", Qt::Key_Menu, Qt::ControlModifier, {tubo}, {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        desk->DeseleccionarTodo();
+        for (TObjeto* o : caso.seleccion)
+            o->AsignarSeleccionado(true);
+        ui->popups.clear();
+        desk->pnlFondo->setFocus();
+        QTest::keyClick(desk->pnlFondo, caso.tecla, caso.teclas);
+        EXPECT_EQ(ui->popups, caso.menus);
+        if (!caso.menus.empty()) {
+            // The first selected element in desk order: the pipe was made before the last node.
+            EXPECT_EQ(desk->ObjetoMenu(), caso.seleccion.front());
+        }
+    }
+    desk->DeseleccionarTodo();
+    tubo->AsignarSeleccionado(true);
+    ui->OnDialog("TfrmDefinirDatosTubo", [](QDialog*) { return platform::mrCancel; });
+    ui->ChooseMenuEntry("mnuDefinirTubo");
+    QTest::keyClick(desk->pnlFondo, Qt::Key_Menu);
+    EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirDatosTubo"});
+}
+
 TEST_F(MenusDeskTest, EntriesAreCaptionedFromTheMessageTableAndOnlyCommandsThatExistAreEnabled)
 {
     for (const stMenuDesk& m : TablaMenusDesk())

@@ -302,7 +302,7 @@ TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlEditarSeAvisaYLaCeldaVuelveASuV
     ui.ExpectBox("1,5 is not a valid float value.");
     EXPECT_FALSE(sg->TerminarEdicion(1, 2, "1,5"));
     EXPECT_EQ(sg->Cells(1, 2), "3");  // what it showed before this edit
-    ui.ExpectBox("1e40 is not a valid float value.");
+    ui.ExpectBox("1e40 is out of range: the value must be 0 or of a size between 1.175E-38 and 3.403E+38.");
     EXPECT_FALSE(sg->TerminarEdicion(1, 2, "1e40"));
     // A cell emptied (or left blank) is told it needs a value.
     ui.ExpectBox("A value is needed: an empty cell is not a valid float value.", 2);
@@ -338,6 +338,19 @@ const CasoRango kCasosRango[] = {
     {"marca", ConMarca(magnitud::kPositiva, -1), "-1", nullptr},
     {"no marca", ConMarca(magnitud::kPositiva, -1), "-2", "-2 is out of range: the value must be greater than 0 or -1."},
     {"entre", RangoEntre(0, 100), "150", "150 is out of range: the value must be between 0 and 100."},
+    // The range holds for the float stored (here in metres from millimetres), as the case check
+    // reads it: a value the float rounds to 0 is 0, and one it keeps only in part, or not at
+    // all, is refused whatever the range.
+    {"positivo que se guarda como 0", magnitud::kDiametro, "1e-50",
+     "1e-50 is out of range: the value must be greater than 0."},
+    {"positivo que se guarda desnormalizado", magnitud::kDiametro, "1e-40",
+     "1e-40 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
+    {"libre que se guarda como 0", stRangoValido{}, "-1e-50",
+     "-1e-50 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
+    {"libre que desborda", stRangoValido{}, "1e42",
+     "1e42 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
+    {"libre cero", stRangoValido{}, "0", nullptr},
+    {"libre muy grande", stRangoValido{}, "3e41", nullptr},
 };
 
 // A value the quantity cannot hold is refused where it is typed, and the cell shows what it
@@ -384,6 +397,30 @@ TEST_F(RejillaEnlaceTest, UnValorImposibleGuardadoSeMarcaYNoSeEscribeSinEditarlo
     sg->RecoverData();
     EXPECT_EQ(d, -0.04f);
     EXPECT_EQ(cilindros, 2);
+    sg->SetCells(1, 1, "1e-50");
+    ui.ExpectBox("1e-50 is out of range: the value must be greater than 0.");
+    sg->RecoverData();
+    ui.CheckBoxes();
+    EXPECT_EQ(d, -0.04f);
+}
+
+// Red is what the case check refuses: the stored value times the factor, not the text the
+// pattern rounds it to.
+TEST_F(RejillaEnlaceTest, ElRojoSeDecideSobreElValorGuardado)
+{
+    float pequeno = 1e-7f, cero = 0, negativo = -1e-7f, marca = -0.001f;
+    sg->AddData(1, 1, &pequeno, "0.###", "", 1000.0L);  // shown "0"
+    sg->AddData(1, 2, &cero, "0.###", "", 1000.0L);
+    sg->AddData(1, 3, &negativo, "0.###", "", 1000.0L);  // shown "-0" or "0"
+    for (int fila : {1, 2, 3})
+        sg->AsignarRango(1, fila, magnitud::kDiametro);
+    // A marker of -1 mm is kept as the float -0.001, which times 1000 is not quite -1.
+    sg->AddData(1, 4, &marca, "0.###", "", 1000.0L);
+    sg->AsignarRango(1, 4, ConMarca(magnitud::kDiametro, -1));
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 2));
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 3));
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 4));
 }
 
 TEST_F(RejillaEnlaceTest, UnTextoQueNoConvierteAlAceptarSeAvisaYLasDemasCeldasSeEscriben)

@@ -227,6 +227,15 @@ TEST_F(RejillaPantallaTest, LosColoresDicenElEstadoDeCadaCelda)
 
     const QImage roja = Celda(1, F::fCoeficiente);
     EXPECT_EQ(roja.pixelColor(roja.width() - 4, roja.height() / 2), QColor(Qt::red));
+    // Out of use, the same value is grey text on white: a disabled cell is never red.
+    sg->SetCellEnabled(1, F::fCoeficiente, false);
+    ASSERT_TRUE(sg->EstaFueraDeLimites(1, F::fCoeficiente));
+    const QImage gris = Celda(1, F::fCoeficiente);
+    EXPECT_EQ(gris.pixelColor(gris.width() - 4, gris.height() / 2), QColor(Qt::white));
+    EXPECT_GT(Cuantos(gris, colores::clInactiveCaption), 0);
+    sg->SetCellEnabled(1, F::fCoeficiente, true);
+    const QImage rojaOtraVez = Celda(1, F::fCoeficiente);
+    EXPECT_EQ(rojaOtraVez.pixelColor(rojaOtraVez.width() - 4, rojaOtraVez.height() / 2), QColor(Qt::red));
 
     const QImage normal = Celda(1, F::fLongitud);
     EXPECT_EQ(normal.pixelColor(normal.width() - 4, normal.height() / 2), QColor(Qt::white));

@@ -1,0 +1,178 @@
+// Which list choices put a limited row in use, read from what the dialog's lists say rather than
+// from the kind's own rows: a table written from the lists' texts (a wall that keeps its
+// temperature has no layers to compute; a cooling water temperature needs water). Each kind's
+// in-use conditions must say the same for every item of the list, and the dialog must enable
+// the row for exactly those items, so that a wrong condition fails here even though the dialog
+// and the case check, which both read it, agree with it.
+#include <QComboBox>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "DialogosFixture.h"
+#include "UnoDeCadaTipo.h"
+#include "dialogs/data/DialogoDatos.h"
+#include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using namespace platform;
+
+namespace {
+
+// A row (its label or its table column's header), the list row it depends on, and the items of
+// that list, by their texts, that put it in use.
+struct stUso {
+    int Fila;
+    int Lista;
+    std::vector<int> Items;
+};
+
+const stUso kUsos[] = {
+    // Pipe: the wall layers are computed only for a wall temperature that varies.
+    {2830, 1625, {1626, 1627}},
+    {2851, 2847, {2850}},  // cooling water temperature: water
+    // Reed valve: the 1-D model's sizes, then the 2-D model's.
+    {3705, 3703, {3728}},
+    {3708, 3703, {3728}},
+    {3738, 3703, {3729}},
+    {3740, 3703, {3729}},
+    {3744, 3703, {3729}},
+    {3746, 3703, {3729}},
+    // Engine: an imposed exhaust-closing pressure; the injected mass of a compression-ignited
+    // engine; the vehicle of a transient at variable speed.
+    {1512, 19100, {19102}},
+    {1513, 1507, {1644}},
+    {1664, 1508, {1648}},
+    {1667, 1508, {1648}},
+    {1668, 1508, {1648}},
+    {1669, 1508, {1648}},
+    {3204, 3203, {3210}},  // node to plenum: an active reference diameter
+    // Hybrid node: noise, when calculated; the impulse bench, for incident and reflected waves.
+    {11913, 11912, {3210}},
+    {11914, 11912, {3210}},
+    {11932, 11931, {11935}},
+    // Turbine: the sizes and rack points of a map turbine.
+    {3122, 3101, {3121}},
+    {3123, 3101, {3121}},
+    {3124, 3101, {3121}},
+    {3139, 3101, {3121}},
+};
+
+const stUso* Uso(int fila, int lista)
+{
+    for (const stUso& u : kUsos)
+        if (u.Fila == fila && u.Lista == lista)
+            return &u;
+    return nullptr;
+}
+
+// The pop-up entries of the dialogs that hold the rows and their lists.
+const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
+    {2, {"mnuDefinirDepositoVolCteBase"}},
+    {4, {"mnuDefinirDepositoVolVariable"}},
+    {5, {"mnuDatosTurbina"}},
+    {6, {"mnuDefinirDepositoVolCteBase"}},
+    {43, {"mnuDefinirDepositoVolCteBase"}},
+    {9, {"mnuDefinirTubo"}},
+    {19, {"mnuDatosMotor"}},
+    {26, {"mnuDatosMotor"}},
+    {3, {"mnuDefinirDatosUnionADepositoBase"}},
+    {20, {"mnuDefinirDatosUnionADepositoBase"}},
+    {28, {"mnuDefinirDatosUnionADepositoBase"}},
+    {30, {"mnuDefinirDatosUnionADepositoBase"}},
+    {31, {"mnuDefinirDatosUnionADepositoBase"}},
+    {55, {"mnuDefinirDatosUnionADepositoBase"}},
+    {37, {"mnuNodoHibrido"}},
+};
+
+struct stCelda {
+    TAdvStringGrid* Rejilla;
+    int Col, Fila;
+};
+
+std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int etiqueta)
+{
+    std::vector<stCelda> celdas;
+    for (TAdvStringGrid* sg : rejillas) {
+        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0)
+            celdas.push_back({sg, 1, fila});
+        if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0)
+            for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
+                celdas.push_back({sg, col, fila});
+    }
+    return celdas;
+}
+
+class CondicionesUsoTest : public testsupport::DialogosFixture {
+protected:
+    // Each item of the list, by its text: the kind's condition holds for it exactly when the
+    // table names it, and the dialog enables the row's cells then (a row with one condition).
+    void Revisar(QDialog* d, const stFilaLimitada& f, const stCondicionUso& c, const stUso& uso, bool& vista)
+    {
+        const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
+        const std::vector<TAdvStringGrid*> rejillas(lista.begin(), lista.end());
+        for (TAdvStringGrid* sg : rejillas) {
+            const int fila = FilaEtiquetada(*sg, c.Etiqueta);
+            QComboBox* combo = fila >= 0 ? sg->GetCombo(1, fila) : nullptr;
+            if (!combo)
+                continue;
+            vista = true;
+            const int antes = sg->ItemElegido(1, fila);
+            for (int item = 0; item < combo->count(); ++item) {
+                const std::string texto = FromQ(combo->itemText(item));
+                SCOPED_TRACE(Trim(texto));
+                bool enUso = false;
+                for (int m : uso.Items)
+                    enUso = enUso || LoadStr(m) == texto;
+                EXPECT_EQ(c.Cumple(item), enUso) << "the kind's condition";
+                if (f.Condiciones.size() != 1 || !f.Disponible)
+                    continue;
+                sg->ElegirEnLista(1, fila, item);
+                for (const stCelda& celda : Celdas(rejillas, f.Etiqueta))
+                    EXPECT_EQ(celda.Rejilla->EstaHabilitada(celda.Col, celda.Fila), enUso) << "the dialog";
+            }
+            sg->ElegirEnLista(1, fila, antes);
+        }
+    }
+};
+
+TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForThem)
+{
+    const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
+    // A layer, so that the layers' table has a row to enable.
+    red.Tubo->Capas = {stCapaTubo{1, 0, 0.002f, 7800, 460, 50, 0, 0}};
+    int condiciones = 0;
+    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
+        TObjeto* o = codigo == TTubo::kTipo ? red.Tubo : red.PorCodigo(codigo);
+        if (!o)
+            continue;
+        const stFilasLimitadas limitadas = o->FilasLimitadas();
+        for (const stFilaLimitada& f : limitadas.Filas)
+            for (const stCondicionUso& c : f.Condiciones) {
+                SCOPED_TRACE("kind " + std::to_string(codigo) + ": " + Trim(LoadStr(f.Etiqueta)) + " / " +
+                             Trim(LoadStr(c.Etiqueta)));
+                const stUso* uso = Uso(f.Etiqueta, c.Etiqueta);
+                ASSERT_NE(uso, nullptr) << "name the list's items that put the row in use";
+                const auto entradas = kEntradas.find(codigo);
+                ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
+                bool vista = false;
+                for (const char* entrada : entradas->second) {
+                    ui->OnOtherDialogs([&](QDialog* d) {
+                        Revisar(d, f, c, *uso, vista);
+                        return mrCancel;
+                    });
+                    o->AsignarSeleccionado(false);
+                    Elegir(o, entrada);
+                    ui->CheckBoxes();
+                }
+                EXPECT_TRUE(vista) << "no dialog shows the list";
+                ++condiciones;
+            }
+    }
+    ui->OnOtherDialogs({});
+    EXPECT_GE(condiciones, 20);
+}
+
+} // namespace
