@@ -100,11 +100,12 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
         std::vector<std::vector<std::string>> elecciones;
         bool aceptar;
         int filas;
+        std::string nombres;
     } casos[] = {
-        {{}, true, 0},
-        {{{"/c/a.VETRA", "/c/b.VETRA"}}, true, 2},
-        {{{"/c/a.VETRA", "/c/b.VETRA"}, {"/c/z.VETRA"}}, true, 1},
-        {{{"/c/a.VETRA"}}, false, 0},
+        {{}, true, 0, ""},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}}, true, 2, "\"a.VETRA\" \"b.VETRA\""},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}, {"/c/z.VETRA"}}, true, 1, "z.VETRA"},
+        {{{"/c/a.VETRA"}}, false, 0, "a.VETRA"},
     };
     for (const stCaso& c : casos) {
         TfrmControlEjecuciones v(nullptr, &exe);
@@ -115,9 +116,7 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
                 ui->AnswerOpenFile(e);
                 f->cmdArchivoDatosClick();
             }
-            if (c.elecciones.size() == 1 && c.filas == 2) {
-                EXPECT_EQ(f->txtArchivoDatos->text().toStdString(), "a.VETRAb.VETRA");
-            }
+            EXPECT_EQ(f->txtArchivoDatos->text().toStdString(), c.nombres);
             c.aceptar ? f->cmdAceptarClick() : f->cmdCancelarClick();
             return d->result();
         });
