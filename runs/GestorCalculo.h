@@ -178,8 +178,9 @@ private:
     void PonerCelda(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
     // Starts the child with the case path as its one argument, both as the file system's bytes,
-    // as the leader of a session (and process group) of its own.
-    bool ArrancarProceso();
+    // as the leader of a session (and process group) of its own. Returns why it could not, in
+    // the system's words ("" when it started).
+    std::string ArrancarProceso();
     // Ends the run's whole process group while its leader, the started process, is not yet
     // reaped, and waits for the leader.
     void TerminarGrupo();

@@ -1,6 +1,9 @@
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -112,23 +115,70 @@ TEST_F(EjecucionesFixture, MissingCaseFileIsNotStarted)
     Fila(1)->Detener();
 }
 
-TEST_F(EjecucionesFixture, MissingExecutableCountsAsRunningUntilStopped)
+// A solver that cannot be started ends its run at once: the row says why in the system's words,
+// the run no longer counts as running (it can be deleted or started again, the window closed)
+// and the queue goes on to the next run.
+TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
 {
-    ventana->AddEjecucion(dir.filePath("nada").toStdString(), Caso("m.VETRA", {}), "");
-    TGestorCalculo* g = Fila(0);
-    g->Lanzar();
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10818));
-    EXPECT_TRUE(g->EstaCalculando());
-    ventana->AddEjecucion(exe, Caso("n.VETRA", {"exit 0"}), "");
+    const std::string caso = Caso("m.VETRA", {"exit 0"});
+    const std::string sinPermiso = Guion("sin_permiso", "exit 0\n");
+    QFile::setPermissions(QString::fromStdString(sinPermiso), QFileDevice::ReadOwner);
+    const std::string sinFormato = dir.filePath("sin_formato").toStdString();
+    Escribir(sinFormato, "not a program\n");
+    QFile::setPermissions(QString::fromStdString(sinFormato), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const std::string largo = dir.filePath(QString(200, 'x')).toStdString();
+    struct stCaso {
+        std::string exe;
+        int error;
+    };
+    const stCaso casos[] = {{dir.filePath("nada").toStdString(), ENOENT},
+                            {sinPermiso, EACCES},
+                            {dir.path().toStdString(), EISDIR},
+                            {largo, ENOENT},
+                            {sinFormato, ENOEXEC}};
+    for (const stCaso& c : casos)
+        ventana->AddEjecucion(c.exe, caso, "");
+    ventana->AddEjecucion(exe, Caso("bien.VETRA", {"hang"}), "");
     ventana->cmdEjecutarClick();
-    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kPendiente) << "the failed start blocks the queue";
-    ui->ExpectBox(platform::LoadStr(10806));
-    EXPECT_FALSE(ventana->FormCloseQuery());
-    ui->CheckBoxes();
-    g->Detener();
-    EXPECT_FALSE(g->EstaCalculando());
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
+    const int buena = int(std::size(casos));
+    for (int i = 0; i < buena; ++i) {
+        const std::string porque = platform::LoadStr(10818) + ": " + std::strerror(casos[i].error);
+        EXPECT_FALSE(Fila(i)->EstaCalculando()) << i;
+        EXPECT_FALSE(Fila(i)->Pendiente()) << i;
+        EXPECT_EQ(Fila(i)->Imagen(), TGestorCalculo::kIncompleto) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones), porque) << i;
+        EXPECT_EQ(ventana->ListView1->topLevelItem(i)->toolTip(TfrmControlEjecuciones::kColObservaciones).toStdString(),
+                  porque)
+            << i;
+    }
+    EXPECT_TRUE(Fila(buena)->EstaCalculando()) << "the queue went on";
+    Fila(buena)->Detener();
+    EXPECT_TRUE(ventana->FormCloseQuery());
+
+    // Started again, it ends again; deleted, its row goes.
+    ventana->Seleccionar(0);
+    ventana->mnuComenzarCalculoClick();
+    EXPECT_FALSE(Fila(0)->EstaCalculando());
+    ventana->mnuEliminarCalculoClick();
+    EXPECT_EQ(ventana->Filas(), buena);
+}
+
+// A run group file whose solver is wrong runs through every row, each ending at once.
+TEST_F(EjecucionesFixture, GroupWithAWrongSolverRunsThroughAndEnds)
+{
+    const std::string grupo = dir.filePath("mal.gro").toStdString();
+    const std::string nada = dir.filePath("nada").toStdString();
+    const std::string caso = Caso("m.VETRA", {"exit 0"});
+    Escribir(grupo, "3\n0 " + nada + "\n" + caso + "\n0 " + nada + "\n" + caso + "\n0 " + nada + "\n" + caso + "\n");
+    ventana->CargarFicheroGrupo(grupo);
+    ASSERT_EQ(ventana->Filas(), 3);
+    ventana->cmdEjecutarClick();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Fila(i)->EstaCalculando() || Fila(i)->Pendiente()) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones),
+                  platform::LoadStr(10818) + ": " + std::strerror(ENOENT))
+            << i;
+    }
 }
 
 // 4000 bytes come as one chunk; with an output file the file holds the whole console, and a

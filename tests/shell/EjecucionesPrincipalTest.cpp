@@ -53,10 +53,9 @@ TEST_F(UnDeskFixture, RunCommandRunsTheActiveDesksCase)
     EXPECT_EQ(v->Gestor(0)->FicheroExe(), principal->FicheroExeVETRA);
     EXPECT_EQ(v->Gestor(0)->FicheroDatos(), caso);
     EXPECT_EQ(v->Gestor(0)->FicheroSalida(), "");
-    // The solver cannot start here: the run shows so and counts as running until stopped.
+    // The solver cannot start here: the run shows so and has ended.
     EXPECT_EQ(v->Gestor(0)->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_TRUE(v->Gestor(0)->EstaCalculando());
-    v->Gestor(0)->Detener();
+    EXPECT_FALSE(v->Gestor(0)->EstaCalculando());
 
     principal->mnuVerControlEjecuciones->trigger();
     principal->cmdVerControlEjecuciones->click();
