@@ -505,8 +505,8 @@ void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
         const QByteArray trozo = origen.read(kTamTrozo);
         if (trozo.isEmpty())
             break;
-        // A chunk's text ends at its first zero byte.
-        TomarTrozo(std::string(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size()))));
+        // Every byte counts, a zero byte too: the output file holds what the solver printed.
+        TomarTrozo(trozo.toStdString());
         leido = true;
     }
     leyendoSalida_ = false;
@@ -602,6 +602,12 @@ QString TGestorCalculo::PartirLineas(const QString& texto, int& columna)
     for (const QChar c : texto) {
         const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
                            c == QChar::ParagraphSeparator;
+        // A zero byte the solver printed shows as the replacement character, not as nothing.
+        if (c.isNull()) {
+            partido += QChar(QChar::ReplacementCharacter);
+            ++columna;
+            continue;
+        }
         // A character of two halves stays whole.
         if (!salto && columna >= kAnchoConsola && !c.isLowSurrogate()) {
             partido += QLatin1Char('\n');

@@ -421,6 +421,47 @@ TEST_F(EjecucionesFixture, ConsoleKeepsItsLastLinesAndTheFileHoldsAll)
     EXPECT_TRUE(ventana->mmSalidaEjec->toPlainText().endsWith("\nline 30000\n"));
 }
 
+// A zero byte the solver printed is kept like any other: the output file holds every byte, and
+// the pane shows the replacement character in its place.
+TEST_F(EjecucionesFixture, ZeroBytesOfTheConsoleAreKept)
+{
+    const std::string salida = dir.filePath("salida.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("z.VETRA", {"outhex 61620063640A65660A", "exit 0"}), salida);
+    ventana->Seleccionar(0);
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    const std::string impreso("ab\0cd\nef\n", 9);
+    EXPECT_EQ(Leer(salida), impreso);
+    std::string guardado;
+    for (const std::string& t : Fila(0)->SalidaConsola())
+        guardado += t;
+    EXPECT_EQ(guardado, impreso);
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText(), QString::fromUtf8("ab\uFFFDcd\nef\n"));
+}
+
+// The pane keeps the console's last lines only, however much text it is handed.
+TEST_F(EjecucionesFixture, ConsolePaneKeepsItsLastLines)
+{
+    ventana->AddEjecucion(exe, Caso("b.VETRA", {"hang"}), "");
+    ventana->Seleccionar(0);
+    const int limite = int(TGestorCalculo::kLineasConsola) + 1;
+    for (const int lineas : {limite - 1, limite, limite + 1, 3 * limite}) {
+        ventana->PonerConsola(Fila(0), "");
+        QString texto;
+        for (int i = 1; i <= lineas; ++i)
+            texto += QString("line %1\n").arg(i);
+        // Handed in two pieces, as the run hands the pane what comes.
+        const int mitad = texto.indexOf('\n', texto.size() / 2) + 1;
+        ventana->AnadirConsola(Fila(0), texto.left(mitad));
+        ventana->AnadirConsola(Fila(0), texto.mid(mitad));
+        const QTextDocument* documento = ventana->mmSalidaEjec->document();
+        // The last block is the empty one after the last line break.
+        EXPECT_EQ(documento->blockCount(), std::min(lineas + 1, limite)) << lineas;
+        EXPECT_EQ(documento->lastBlock().previous().text(), QString("line %1").arg(lineas)) << lineas;
+        EXPECT_EQ(documento->firstBlock().text(), QString("line %1").arg(std::max(1, lineas + 2 - limite))) << lineas;
+    }
+}
+
 // Each chunk is appended to the output file as it comes: the start's first creates the file,
 // the next ones go on in the same file, which is never written again whole.
 TEST_F(EjecucionesFixture, OutputFileGrowsChunkByChunk)
