@@ -734,10 +734,10 @@ void TGestorCalculo::Detener()
     pendiente_ = false;
     MostrarConsola();
     ActualizarVentanasGraficas();
-    PonerTexto(5, "");
     CerrarProceso();
     canal_->Cerrar();
     PonerImagen(kIncompleto);
+    PonerTexto(5, platform::LoadStr(kMensajeDetenida));
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)
@@ -807,8 +807,15 @@ void TGestorCalculo::MostrarProgreso(double p, std::time_t ahora)
                               DosCifras((restante % 3600) / 60) + ":" + DosCifras(restante % 60) + " (" +
                               platform::FormatFloat("0.#", (long double)p) + "%)";
     PonerTexto(4, texto);
+    // Data came: the observations no longer say that the run waits for it.
+    if (esperaDatos_)
+        PonerTexto(5, "");
     if (ficheroSalida_.empty())
         LeerSalidaConsola();
 }
 
-void TGestorCalculo::MostrarMensaje(const std::string& texto) { PonerTexto(5, texto); }
+void TGestorCalculo::MostrarMensaje(const std::string& texto)
+{
+    // The solver's text reads as its console does.
+    PonerTextoQ(5, platform::Utf8OrLatin1(texto));
+}

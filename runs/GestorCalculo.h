@@ -48,6 +48,8 @@ public:
     static constexpr int kTiempoReal = 256, kAlta = 128, kSobreNormal = 32768, kNormal = 32,
                          kBajoNormal = 16384, kBaja = 64;
     static constexpr int kIntervaloFin = 10000;
+    // The observations of a run the user stopped.
+    static constexpr int kMensajeDetenida = 30680;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;

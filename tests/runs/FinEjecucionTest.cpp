@@ -42,7 +42,7 @@ TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
             EXPECT_FALSE(g->EstaCalculando()) << accion;
             EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << accion;
             EXPECT_FALSE(g->ComprobandoFin()) << accion << ": the end check ends with the run";
-            EXPECT_EQ(Texto(fila, obs), "") << accion;
+            EXPECT_EQ(Texto(fila, obs), platform::LoadStr(TGestorCalculo::kMensajeDetenida)) << accion;
         }
         EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << accion << ": the solver was left running";
     }
