@@ -656,7 +656,9 @@ bool TfrmControlEjecuciones::FormCloseQuery()
 {
     if (!AlgunoCalculando())
         return true;
-    platform::MessageBox(platform::LoadStr(10806), platform::LoadStr(10807),
+    // The refusal names what frees the window: stopping the runs (a running row cannot be
+    // deleted).
+    platform::MessageBox(platform::LoadStr(kMensajeCierreRechazado), platform::LoadStr(10807),
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
     return false;
 }

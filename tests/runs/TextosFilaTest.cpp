@@ -1,5 +1,5 @@
 // What a run's row says while it goes on: the solver's texts read as its console does, the
-// waiting text goes once data comes.
+// waiting text goes once data comes, the refusal to close names what frees the window.
 #include <QTreeWidget>
 #include <iterator>
 #include <string>
@@ -51,4 +51,18 @@ TEST_F(EjecucionesFixture, WaitingTextGoesOnceProgressComes)
         EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones), casos[i].observaciones) << i;
         g->Detener();
     }
+}
+
+// A window with a running run is not closed, and says to stop the runs (a running row cannot be
+// deleted); once they are stopped it closes.
+TEST_F(EjecucionesFixture, RefusalToCloseNamesWhatFreesTheWindow)
+{
+    ventana->AddEjecucion(exe, Caso("c.VETRA", {"hang"}), "");
+    Fila(0)->Lanzar();
+    ui->ExpectBox(platform::LoadStr(TfrmControlEjecuciones::kMensajeCierreRechazado));
+    EXPECT_FALSE(ventana->FormCloseQuery());
+    ui->CheckBoxes();
+    EXPECT_NE(platform::LoadStr(TfrmControlEjecuciones::kMensajeCierreRechazado).find("Stop"), std::string::npos);
+    ventana->cmdPararTodoClick();
+    EXPECT_TRUE(ventana->FormCloseQuery());
 }

@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -82,4 +83,39 @@ TEST_F(UnDeskFixture, RunControlOpensTheRunsProject)
     ASSERT_EQ(principal->Desks().size(), desks + 1);
     EXPECT_EQ(principal->Desks().back()->NombreFicheroPCS, proyecto);
     EXPECT_EQ(principal->ProyectosRecientes.front(), proyecto);
+}
+
+// Quitting (File > Exit, Ctrl+Q) while a run is running asks first: No keeps everything open and
+// running; Yes stops each run (its whole group) and quits.
+TEST_F(UnDeskFixture, QuittingWhileARunRunsAsksFirst)
+{
+    QTemporaryDir dir;
+    const std::string caso = dir.filePath("motor.VETRA").toStdString();
+    const std::string solver = dir.filePath("solver.sh").toStdString();
+    for (const auto& [ruta, texto] : {std::pair{caso, "caso\n"}, std::pair{solver, "#!/bin/sh\nsleep 1000 &\nwait\n"}}) {
+        QFile f(QString::fromStdString(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    QFile::setPermissions(QString::fromStdString(solver), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QPointer<TfrmControlEjecuciones> v = principal->NuevoControlEjecuciones();
+    v->AddEjecucion(solver, caso, "");
+    TGestorCalculo* g = v->Gestor(0);
+    g->Lanzar();
+    ASSERT_TRUE(g->EstaCalculando());
+
+    ui->AnswerBoxes({platform::IDNO});
+    principal->mnuSalir->trigger();
+    ui->CheckBoxes();
+    ASSERT_TRUE(v) << "No keeps the run-control window";
+    EXPECT_TRUE(g->EstaCalculando()) << "No keeps the run";
+    EXPECT_EQ(ui->boxes.back().text, platform::LoadStr(30682));
+
+    ui->AnswerBoxes({platform::IDYES});
+    EXPECT_TRUE(principal->close());
+    ui->CheckBoxes();
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(g->EstaCalculando()) << "Yes stops the run";
+    EXPECT_EQ(v->ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString(),
+              platform::LoadStr(TGestorCalculo::kMensajeDetenida));
 }
