@@ -86,6 +86,10 @@ public:
     void PonerConsola(const TGestorCalculo* gestor, const QString& texto);
     void MostrarCurvas(const TGestorCalculo* gestor);
 
+    // The desktop's program that opens a file with the program for its kind (View outlet
+    // file), and how many it still runs.
+    static std::string AbridorEscritorio;
+    static int AbridoresEnMarcha();
     // Opens a project or a solver case file in a new desk of the main window, which sets it;
     // without it the open-project entries stay disabled.
     std::function<void(const std::string& fichero)> AbrirProyecto;
@@ -123,6 +127,8 @@ private:
     // The selected run's file that an open-project entry opens, when it exists ("" otherwise).
     std::string FicheroProyecto(bool pcs) const;
     void ActualizarBotones();
+    // Opens the file with the desktop's opener; a box says so when there is none or it fails.
+    static void AbrirConEscritorio(const std::string& fichero);
 
     QWidget* propietario_;
     std::string* ficheroExe_;
