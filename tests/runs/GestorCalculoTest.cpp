@@ -155,10 +155,13 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
     Fila(buena)->Detener();
     EXPECT_TRUE(ventana->FormCloseQuery());
 
-    // Started again, it ends again; deleted, its row goes.
+    // Started again by itself, it ends again and the queued run starts; deleted, its row goes.
+    Fila(buena)->AsignarPendiente(true);
     ventana->Seleccionar(0);
     ventana->mnuComenzarCalculoClick();
     EXPECT_FALSE(Fila(0)->EstaCalculando());
+    EXPECT_TRUE(Fila(buena)->EstaCalculando()) << "the queue went on";
+    Fila(buena)->Detener();
     ventana->mnuEliminarCalculoClick();
     EXPECT_EQ(ventana->Filas(), buena);
 }

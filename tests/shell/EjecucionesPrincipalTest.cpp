@@ -107,9 +107,11 @@ TEST_F(UnDeskFixture, QuittingWhileARunRunsAsksFirst)
     ui->AnswerBoxes({platform::IDNO});
     principal->mnuSalir->trigger();
     ui->CheckBoxes();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, platform::LoadStr(30682));
     ASSERT_TRUE(v) << "No keeps the run-control window";
+    EXPECT_EQ(principal->Desks().size(), 1u) << "No closes nothing";
     EXPECT_TRUE(g->EstaCalculando()) << "No keeps the run";
-    EXPECT_EQ(ui->boxes.back().text, platform::LoadStr(30682));
 
     ui->AnswerBoxes({platform::IDYES});
     EXPECT_TRUE(principal->close());
