@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 
@@ -41,7 +42,8 @@ bool TfrmPrincipal::DetenerEjecucionesAlSalir()
             enMarcha.emplace_back(ventana);
     if (enMarcha.empty())
         return true;
-    if (platform::MessageBox(platform::LoadStr(30682), platform::FromQ(windowTitle()),
+    const std::string titulo = platform::Application::Instance().Title;
+    if (platform::MessageBox(platform::LoadStr(30682), titulo.empty() ? "Quarix" : titulo,
                              platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) !=
         platform::IDYES)
         return false;
