@@ -453,7 +453,7 @@ TEST_F(EjecucionesFixture, ConsolePaneKeepsItsLastLines)
         QString texto;
         for (int i = 1; i <= lineas; ++i)
             texto += QString("line %1\n").arg(i);
-        // Handed in two pieces, as the run hands the pane what comes.
+        // Handed over in two steps, as the run hands the pane what comes.
         const int mitad = texto.indexOf('\n', texto.size() / 2) + 1;
         ventana->AnadirConsola(Fila(0), texto.left(mitad));
         ventana->AnadirConsola(Fila(0), texto.mid(mitad));
