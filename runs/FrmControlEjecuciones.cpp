@@ -10,6 +10,10 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QShortcut>
@@ -17,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <memory>
+#include <unistd.h>
 
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -33,6 +39,7 @@
 namespace {
 
 int ventanasCreadas = 0;
+int abridoresEnMarcha = 0;
 // True while a queued run is being started, program-wide.
 bool lanzandoPendiente = false;
 
@@ -408,7 +415,54 @@ void TfrmControlEjecuciones::mnuVisualizarFichSalidaClick()
 {
     TGestorCalculo* g = Seleccionado();
     if (g && !g->FicheroSalida().empty())
-        platform::OpenDocumentOrSay(g->FicheroSalida(), platform::LoadStr(30030));
+        AbrirConEscritorio(g->FicheroSalida());
+}
+
+std::string TfrmControlEjecuciones::AbridorEscritorio = "xdg-open";
+
+int TfrmControlEjecuciones::AbridoresEnMarcha() { return abridoresEnMarcha; }
+
+void TfrmControlEjecuciones::AbrirConEscritorio(const std::string& fichero)
+{
+    const auto decir = [fichero](const std::string& texto) {
+        platform::MessageBox(texto + "\n" + platform::PathForMessage(fichero), platform::LoadStr(401),
+                             platform::MB_ICONERROR | platform::MB_TASKMODAL);
+    };
+    const QString abridor = QStandardPaths::findExecutable(platform::PathToQ(AbridorEscritorio));
+    if (!platform::FileExists(fichero) || abridor.isEmpty()) {
+        decir(platform::LoadStr(30030));
+        return;
+    }
+    // The opener gets the path as the file system's bytes; it runs on its own (it may wait for
+    // the program it starts), and its failure is said when it ends.
+    auto argumentos = std::make_shared<std::vector<std::string>>(
+        std::vector<std::string>{QFile::encodeName(abridor).toStdString(), fichero});
+    auto* proceso = new QProcess(qApp);
+    proceso->setProgram(abridor);
+    proceso->setStandardInputFile(QProcess::nullDevice());
+    proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+    proceso->setChildProcessModifier([argumentos] {
+        char* argv[] = {(*argumentos)[0].data(), (*argumentos)[1].data(), nullptr};
+        execv(argv[0], argv);
+        _exit(127);
+    });
+    ++abridoresEnMarcha;
+    QObject::connect(proceso, &QProcess::finished, proceso, [proceso, decir](int codigo, QProcess::ExitStatus estado) {
+        --abridoresEnMarcha;
+        proceso->deleteLater();
+        if (estado == QProcess::CrashExit || codigo == 127)
+            decir(platform::LoadStr(30030));
+        else if (codigo != 0)
+            decir(platform::LoadStr(kMensajeAbridorFallido) + std::to_string(codigo) + "):");
+    });
+    QObject::connect(proceso, &QProcess::errorOccurred, proceso, [proceso, decir](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        --abridoresEnMarcha;
+        proceso->deleteLater();
+        decir(platform::LoadStr(30030));
+    });
+    proceso->start();
 }
 
 void TfrmControlEjecuciones::MoverSeleccionado(int destino)
@@ -656,7 +710,9 @@ bool TfrmControlEjecuciones::FormCloseQuery()
 {
     if (!AlgunoCalculando())
         return true;
-    platform::MessageBox(platform::LoadStr(10806), platform::LoadStr(10807),
+    // The refusal names what frees the window: stopping the runs (a running row cannot be
+    // deleted).
+    platform::MessageBox(platform::LoadStr(kMensajeCierreRechazado), platform::LoadStr(10807),
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
     return false;
 }

@@ -23,6 +23,10 @@ class TfrmControlEjecuciones : public QWidget {
 public:
     // Columns of the run list.
     enum { kColExe, kColDatos, kColSalida, kColComienzo, kColFin, kColObservaciones };
+    // The refusal to close while runs are running.
+    static constexpr int kMensajeCierreRechazado = 30681;
+    // The desktop's opener ended with an error.
+    static constexpr int kMensajeAbridorFallido = 30683;
 
     TfrmControlEjecuciones(QWidget* propietario, std::string* ficheroExe, int intervaloFinMs = 10000);
     ~TfrmControlEjecuciones() override;
@@ -72,6 +76,8 @@ public:
     void lvGrafMonitorizadasClick(QTreeWidgetItem* item);
     // False (and the refusal shown) while a run is running.
     bool FormCloseQuery();
+    // True while a run of the window is running.
+    bool AlgunoCalculando() const;
 
     // What the runs show in the window. The console pane shows the selected run's console.
     bool MuestraConsola(const TGestorCalculo* gestor) const;
@@ -80,6 +86,10 @@ public:
     void PonerConsola(const TGestorCalculo* gestor, const QString& texto);
     void MostrarCurvas(const TGestorCalculo* gestor);
 
+    // The desktop's program that opens a file with the program for its kind (View outlet
+    // file), and how many it still runs.
+    static std::string AbridorEscritorio;
+    static int AbridoresEnMarcha();
     // Opens a project or a solver case file in a new desk of the main window, which sets it;
     // without it the open-project entries stay disabled.
     std::function<void(const std::string& fichero)> AbrirProyecto;
@@ -110,7 +120,6 @@ private:
     void BorrarFila(int fila);
     // Rebuilds the selected run at another place, idle and without monitored curves.
     void MoverSeleccionado(int destino);
-    bool AlgunoCalculando() const;
     // Widths of the run list's columns: the times and the progress text whole.
     void AjustarColumnas();
     // Puts the radio mark of the priority menu on the selected run's priority.
@@ -118,6 +127,8 @@ private:
     // The selected run's file that an open-project entry opens, when it exists ("" otherwise).
     std::string FicheroProyecto(bool pcs) const;
     void ActualizarBotones();
+    // Opens the file with the desktop's opener; a box says so when there is none or it fails.
+    static void AbrirConEscritorio(const std::string& fichero);
 
     QWidget* propietario_;
     std::string* ficheroExe_;

@@ -32,6 +32,17 @@ std::string SinExtension(const std::string& nombre)
 
 } // namespace
 
+QString NombresCasos(const std::vector<std::string>& casos)
+{
+    // Several names each in quotes, a blank between them, as file choosers list them.
+    if (casos.size() == 1)
+        return QFileInfo(platform::PathToQ(casos.front())).fileName();
+    QStringList nombres;
+    for (const std::string& c : casos)
+        nombres << "\"" + QFileInfo(platform::PathToQ(c)).fileName() + "\"";
+    return nombres.join(' ');
+}
+
 std::vector<std::string> NombresSalida(const std::string& salida, const std::vector<std::string>& casos)
 {
     if (salida.empty() || casos.size() <= 1)
@@ -120,17 +131,15 @@ void TfrmDefinirNuevaEjecucion::cmdArchivoDatosClick()
     platform::FileDialogRequest r;
     r.title = platform::LoadStr(10903) + "...";
     r.filter = platform::LoadStr(10904);
-    r.fileName = Ruta(txtArchivoDatos);
-    r.initialDir = Carpeta(txtArchivoDatos);
+    // The box shows only names: the chooser starts in the folder of the cases chosen last.
+    r.initialDir = casos_->empty() ? Carpeta(txtArchivoDatos) : platform::ExtractFilePath(casos_->front());
+    r.fileName = casos_->size() == 1 ? platform::ExtractFileName(casos_->front()) : std::string();
     r.multiSelect = true;
     std::vector<std::string> f;
     if (!platform::Ui().OpenFile(r, f) || f.empty())
         return;
     casos_->assign(f.begin(), f.end());
-    QString nombres;
-    for (const std::string& c : f)
-        nombres += QFileInfo(platform::PathToQ(c)).fileName();
-    txtArchivoDatos->setText(nombres);
+    txtArchivoDatos->setText(NombresCasos(f));
     MostrarNombresSalida();
 }
 

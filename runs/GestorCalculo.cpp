@@ -66,10 +66,31 @@ std::string Programa(const std::string& exe)
     return hallado.isEmpty() ? exe : QFile::encodeName(hallado).toStdString();
 }
 
-bool EsEjecutable(const std::string& programa)
+// Why the system would not run the program, in its own words; "" when nothing stands in the
+// way yet. A folder is named as such: running one would only say that access is denied.
+std::string ObstaculoPrograma(const std::string& programa)
 {
     struct stat st{};
-    return stat(programa.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(programa.c_str(), X_OK) == 0;
+    if (stat(programa.c_str(), &st) != 0)
+        return std::strerror(errno);
+    return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string();
+}
+
+// Reads the error number the child wrote before it gave up, until the pipe closes (at a
+// successful start, when the child runs the solver); 0 when none came.
+int ErrorDelHijo(int lectura)
+{
+    int error = 0;
+    std::size_t leido = 0;
+    while (leido < sizeof error) {
+        const ssize_t n = read(lectura, reinterpret_cast<char*>(&error) + leido, sizeof error - leido);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        leido += std::size_t(n);
+    }
+    return leido == sizeof error ? error : 0;
 }
 
 std::vector<char*> Punteros(std::vector<std::string>& textos)
@@ -316,11 +337,8 @@ void TGestorCalculo::Lanzar()
     }
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
-    if (!ArrancarProceso()) {
-        canal_->Cerrar();
-        PonerImagen(kIncompleto);
-        PonerTexto(4, "");
-        PonerTexto(5, platform::LoadStr(10818));
+    if (const std::string motivo = ArrancarProceso(); !motivo.empty()) {
+        ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
     MensajeRecibido = false;
@@ -335,11 +353,11 @@ void TGestorCalculo::Lanzar()
     temporizador_->start();
 }
 
-bool TGestorCalculo::ArrancarProceso()
+std::string TGestorCalculo::ArrancarProceso()
 {
     const std::string programa = Programa(ficheroExe_);
-    if (!EsEjecutable(programa))
-        return false;
+    if (std::string obstaculo = ObstaculoPrograma(programa); !obstaculo.empty())
+        return obstaculo;
     // The case path goes to the solver as the file system's bytes: a Qt argument list would
     // pass through text and lose a name that is not valid UTF-8. So the child runs the solver
     // itself from lists made here, with the channel's path added to the environment.
@@ -354,26 +372,42 @@ bool TGestorCalculo::ArrancarProceso()
     envpHijo_ = Punteros(entornoHijo_);
     char** argv = argvHijo_.data();
     char** envp = envpHijo_.data();
+    // The child says through this pipe why it could not run the solver; a started solver
+    // closes it by running.
+    int aviso[2];
+    if (pipe2(aviso, O_CLOEXEC) != 0)
+        return std::strerror(errno);
+    const int escritura = aviso[1];
     proceso_ = new QProcess(this);
     proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(programa)));
     proceso_->setStandardInputFile(QProcess::nullDevice());
     proceso_->setStandardErrorFile(QProcess::nullDevice());
-    proceso_->setChildProcessModifier([argv, envp] {
+    proceso_->setChildProcessModifier([argv, envp, escritura] {
         // The solver leads a session and process group of its own: stopping the run ends the
         // group, whatever the solver started (a wrapper's solver) included.
         setsid();
         execve(argv[0], argv, envp);
+        const int error = errno;
+        if (write(escritura, &error, sizeof error) < 0)
+            _exit(126);
         _exit(127);
     });
     connect(proceso_, &QProcess::readyReadStandardOutput, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
     // The run ends as soon as its process does, not at the next poll.
     connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
     proceso_->start(QIODevice::ReadOnly);
-    if (!proceso_->waitForStarted(-1))
-        return false;
+    const bool empezado = proceso_->waitForStarted(-1);
+    close(aviso[1]);
+    const int error = empezado ? ErrorDelHijo(aviso[0]) : 0;
+    close(aviso[0]);
+    if (!empezado || error != 0) {
+        const std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
+        CerrarProceso();
+        return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
+    }
     grupo_ = pid_t(proceso_->processId());
     gruposejecucion::Recordar(grupo_);
-    return true;
+    return {};
 }
 
 void TGestorCalculo::TerminarGrupo()
@@ -400,9 +434,18 @@ void TGestorCalculo::OlvidarGrupo(bool siempre)
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
 {
-    Detener();
-    ActualizarVentanasGraficas();
+    // A run that could not start has ended at once: it says why, and the queue goes on.
+    temporizador_->stop();
+    CerrarProceso();
+    canal_->Cerrar();
+    PonerTexto(4, Ahora());
+    Parado = true;
+    pendiente_ = false;
+    PonerImagen(kIncompleto);
     PonerTextoQ(5, motivo);
+    ActualizarVentanasGraficas();
+    if (ventana_)
+        ventana_->LanzarSiguientePendiente();
 }
 
 void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
@@ -462,8 +505,8 @@ void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
         const QByteArray trozo = origen.read(kTamTrozo);
         if (trozo.isEmpty())
             break;
-        // A chunk's text ends at its first zero byte.
-        TomarTrozo(std::string(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size()))));
+        // Every byte counts, a zero byte too: the output file holds what the solver printed.
+        TomarTrozo(trozo.toStdString());
         leido = true;
     }
     leyendoSalida_ = false;
@@ -559,6 +602,12 @@ QString TGestorCalculo::PartirLineas(const QString& texto, int& columna)
     for (const QChar c : texto) {
         const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
                            c == QChar::ParagraphSeparator;
+        // A zero byte the solver printed shows as the replacement character, not as nothing.
+        if (c.isNull()) {
+            partido += QChar(QChar::ReplacementCharacter);
+            ++columna;
+            continue;
+        }
         // A character of two halves stays whole.
         if (!salto && columna >= kAnchoConsola && !c.isLowSurrogate()) {
             partido += QLatin1Char('\n');
@@ -685,10 +734,10 @@ void TGestorCalculo::Detener()
     pendiente_ = false;
     MostrarConsola();
     ActualizarVentanasGraficas();
-    PonerTexto(5, "");
     CerrarProceso();
     canal_->Cerrar();
     PonerImagen(kIncompleto);
+    PonerTexto(5, platform::LoadStr(kMensajeDetenida));
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)
@@ -758,8 +807,15 @@ void TGestorCalculo::MostrarProgreso(double p, std::time_t ahora)
                               DosCifras((restante % 3600) / 60) + ":" + DosCifras(restante % 60) + " (" +
                               platform::FormatFloat("0.#", (long double)p) + "%)";
     PonerTexto(4, texto);
+    // Data came: the observations no longer say that the run waits for it.
+    if (esperaDatos_)
+        PonerTexto(5, "");
     if (ficheroSalida_.empty())
         LeerSalidaConsola();
 }
 
-void TGestorCalculo::MostrarMensaje(const std::string& texto) { PonerTexto(5, texto); }
+void TGestorCalculo::MostrarMensaje(const std::string& texto)
+{
+    // The solver's text reads as its console does.
+    PonerTextoQ(5, platform::Utf8OrLatin1(texto));
+}

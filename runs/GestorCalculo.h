@@ -48,6 +48,8 @@ public:
     static constexpr int kTiempoReal = 256, kAlta = 128, kSobreNormal = 32768, kNormal = 32,
                          kBajoNormal = 16384, kBaja = 64;
     static constexpr int kIntervaloFin = 10000;
+    // The observations of a run the user stopped.
+    static constexpr int kMensajeDetenida = 30680;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -178,8 +180,9 @@ private:
     void PonerCelda(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
     // Starts the child with the case path as its one argument, both as the file system's bytes,
-    // as the leader of a session (and process group) of its own.
-    bool ArrancarProceso();
+    // as the leader of a session (and process group) of its own. Returns why it could not, in
+    // the system's words ("" when it started).
+    std::string ArrancarProceso();
     // Ends the run's whole process group while its leader, the started process, is not yet
     // reaped, and waits for the leader.
     void TerminarGrupo();

@@ -11,6 +11,10 @@ namespace {
 // Read by the signal handler: only lock-free atomics.
 std::atomic<pid_t> grupos[kMaxGrupos];
 
+// Where the handler runs when the program's stack itself is what failed (an overflow).
+alignas(16) char pilaSenales[64 * 1024];
+
+// Only async-signal-safe calls: kill, sigaction, sigprocmask, raise.
 void AlTerminar(int senal)
 {
     for (std::atomic<pid_t>& g : grupos) {
@@ -18,19 +22,31 @@ void AlTerminar(int senal)
         if (grupo > 0)
             kill(-grupo, SIGKILL);
     }
-    // The signal's own action follows once the handler returns.
-    signal(senal, SIG_DFL);
+    // Then the signal takes its own course: its default action, raised again and let through.
+    struct sigaction porDefecto{};
+    porDefecto.sa_handler = SIG_DFL;
+    sigemptyset(&porDefecto.sa_mask);
+    sigaction(senal, &porDefecto, nullptr);
+    sigset_t esta;
+    sigemptyset(&esta);
+    sigaddset(&esta, senal);
     raise(senal);
+    sigprocmask(SIG_UNBLOCK, &esta, nullptr);
 }
 
 void TomarSenales()
 {
-    for (const int senal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    stack_t pila{};
+    pila.ss_sp = pilaSenales;
+    pila.ss_size = sizeof pilaSenales;
+    sigaltstack(&pila, nullptr);
+    for (const int senal : kSenalesTomadas) {
         struct sigaction antes{};
-        if (sigaction(senal, nullptr, &antes) != 0 || antes.sa_handler != SIG_DFL)
+        if (sigaction(senal, nullptr, &antes) != 0 || (antes.sa_flags & SA_SIGINFO) || antes.sa_handler != SIG_DFL)
             continue;
         struct sigaction accion{};
         accion.sa_handler = AlTerminar;
+        accion.sa_flags = SA_ONSTACK;
         sigemptyset(&accion.sa_mask);
         sigaction(senal, &accion, nullptr);
     }

@@ -207,6 +207,10 @@ void TfrmPrincipal::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    if (!DetenerEjecucionesAlSalir()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     for (TfrmDesk* desk : Desks())
         desk->CerrarSinPreguntar();

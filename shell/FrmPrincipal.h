@@ -129,6 +129,9 @@ public:
     void mnuVerControlEjecucionesClick();
     void cmdEjecutarClick();
     TfrmControlEjecuciones* NuevoControlEjecuciones();
+    // Quitting while solver runs are running asks first: true when none runs, or when the user
+    // chose to stop them all (each run's whole process group ends); false keeps everything.
+    bool DetenerEjecucionesAlSalir();
     // Opens a run's case file (imported) or project in a new desk and puts it first in the
     // recent projects.
     void AbrirFicheroDeEjecucion(const std::string& fichero);

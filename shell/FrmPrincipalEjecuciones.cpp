@@ -1,6 +1,11 @@
 // The main window's solver-run commands: run-control windows and the run of the active desk.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include "platform/UiDriver.h"
 
 #include "platform/Text.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -27,6 +32,26 @@ void TfrmPrincipal::AbrirFicheroDeEjecucion(const std::string& fichero)
 }
 
 void TfrmPrincipal::mnuVerControlEjecucionesClick() { NuevoControlEjecuciones(); }
+
+bool TfrmPrincipal::DetenerEjecucionesAlSalir()
+{
+    // Held across the question: a run may end and its window close meanwhile.
+    std::vector<QPointer<TfrmControlEjecuciones>> enMarcha;
+    for (TfrmControlEjecuciones* ventana : findChildren<TfrmControlEjecuciones*>())
+        if (ventana->AlgunoCalculando())
+            enMarcha.emplace_back(ventana);
+    if (enMarcha.empty())
+        return true;
+    const std::string titulo = platform::Application::Instance().Title;
+    if (platform::MessageBox(platform::LoadStr(30682), titulo.empty() ? "Quarix" : titulo,
+                             platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) !=
+        platform::IDYES)
+        return false;
+    for (const QPointer<TfrmControlEjecuciones>& ventana : enMarcha)
+        if (ventana)
+            ventana->cmdPararTodoClick();
+    return true;
+}
 
 void TfrmPrincipal::cmdEjecutarClick()
 {

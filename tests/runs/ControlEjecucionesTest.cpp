@@ -100,11 +100,12 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
         std::vector<std::vector<std::string>> elecciones;
         bool aceptar;
         int filas;
+        std::string nombres;
     } casos[] = {
-        {{}, true, 0},
-        {{{"/c/a.VETRA", "/c/b.VETRA"}}, true, 2},
-        {{{"/c/a.VETRA", "/c/b.VETRA"}, {"/c/z.VETRA"}}, true, 1},
-        {{{"/c/a.VETRA"}}, false, 0},
+        {{}, true, 0, ""},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}}, true, 2, "\"a.VETRA\" \"b.VETRA\""},
+        {{{"/c/a.VETRA", "/c/b.VETRA"}, {"/c/z.VETRA"}}, true, 1, "z.VETRA"},
+        {{{"/c/a.VETRA"}}, false, 0, "a.VETRA"},
     };
     for (const stCaso& c : casos) {
         TfrmControlEjecuciones v(nullptr, &exe);
@@ -115,9 +116,7 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
                 ui->AnswerOpenFile(e);
                 f->cmdArchivoDatosClick();
             }
-            if (c.elecciones.size() == 1 && c.filas == 2) {
-                EXPECT_EQ(f->txtArchivoDatos->text().toStdString(), "a.VETRAb.VETRA");
-            }
+            EXPECT_EQ(f->txtArchivoDatos->text().toStdString(), c.nombres);
             c.aceptar ? f->cmdAceptarClick() : f->cmdCancelarClick();
             return d->result();
         });
@@ -290,20 +289,34 @@ TEST_F(EjecucionesFixture, OpenProjectEntriesNeedTheHookAndTheirFiles)
     EXPECT_EQ(abiertos, (std::vector<std::string>{caso, proyecto}));
 }
 
-// View outlet file opens the file with the desktop's program; when nothing opens it, a box
-// says so.
-TEST_F(EjecucionesFixture, ViewOutletFileSaysWhenNothingOpensIt)
+// View outlet file opens the file with the desktop's opener, which gets the path; a box says so
+// when there is no opener, or when it runs and fails.
+TEST_F(EjecucionesFixture, ViewOutletFileSaysWhenTheOpenerFails)
 {
     const std::string salida = dir.filePath("s.txt").toStdString();
     Escribir(salida, "console\n");
+    const std::string recibido = dir.filePath("recibido").toStdString();
     ventana->AddEjecucion(exe, Caso("v.VETRA", {}), salida);
     ventana->Seleccionar(0);
-    ventana->mnuVisualizarFichSalidaClick();
-    EXPECT_EQ(ui->documentsOpened, std::vector<std::string>{salida});
-    ui->documentOpens = false;
-    ui->ExpectBox(platform::LoadStr(30030) + "\n" + salida);
-    ventana->mnuVisualizarFichSalidaClick();
-    ui->CheckBoxes();
-    ASSERT_EQ(ui->boxes.size(), 1u);
+    const struct stCaso {
+        std::string abridor;
+        std::string caja;
+    } casos[] = {
+        {Guion("abre", "printf %s \"$1\" > '" + recibido + "'\nexit 0\n"), ""},
+        {Guion("falla", "exit 3\n"), platform::LoadStr(TfrmControlEjecuciones::kMensajeAbridorFallido) + "3):"},
+        {dir.filePath("ninguno").toStdString(), platform::LoadStr(30030)},
+    };
+    const std::string antes = TfrmControlEjecuciones::AbridorEscritorio;
+    for (const stCaso& c : casos) {
+        TfrmControlEjecuciones::AbridorEscritorio = c.abridor;
+        if (!c.caja.empty())
+            ui->ExpectBox(c.caja + "\n" + salida);
+        ventana->mnuVisualizarFichSalidaClick();
+        ASSERT_TRUE(Esperar([] { return TfrmControlEjecuciones::AbridoresEnMarcha() == 0; })) << c.abridor;
+        ui->CheckBoxes();
+    }
+    TfrmControlEjecuciones::AbridorEscritorio = antes;
+    EXPECT_EQ(Leer(recibido), salida) << "the opener got the path";
+    ASSERT_EQ(ui->boxes.size(), 2u);
     EXPECT_EQ(ui->boxes[0].caption, platform::LoadStr(401));
 }

@@ -1,6 +1,7 @@
 // How runs end: stopped or closed, the whole run goes; ended, the row says so at once.
 #include <csignal>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +42,7 @@ TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
             EXPECT_FALSE(g->EstaCalculando()) << accion;
             EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << accion;
             EXPECT_FALSE(g->ComprobandoFin()) << accion << ": the end check ends with the run";
-            EXPECT_EQ(Texto(fila, obs), "") << accion;
+            EXPECT_EQ(Texto(fila, obs), platform::LoadStr(TGestorCalculo::kMensajeDetenida)) << accion;
         }
         EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << accion << ": the solver was left running";
     }
@@ -116,12 +117,24 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     ui->whileBoxShown = nullptr;
 }
 
-// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill) ends the runs it
-// still runs first, each a session the terminal's signals no longer reach, then ends itself as
-// the signal would have. Here a forked program with one run: a leader and a process it started.
+// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill, or its own crash)
+// ends the runs it still runs first, each a session the terminal's signals no longer reach, then
+// ends itself as the signal would have. Here a forked program with one run: a leader and a
+// process it started. The program raises the signal, or really reads memory it has not.
+namespace {
+// Read through it, it really faults: the compiler cannot know that it points nowhere.
+int* volatile ninguna = nullptr;
+} // namespace
+
 TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
 {
-    for (const int senal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct stCaso {
+        int senal;
+        bool falloReal;
+    };
+    const stCaso casos[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false}, {SIGSEGV, false}, {SIGBUS, false},
+                            {SIGFPE, false},  {SIGILL, false},  {SIGABRT, false}, {SIGSEGV, true}};
+    for (const auto& [senal, falloReal] : casos) {
         int tubo[2];
         ASSERT_EQ(pipe(tubo), 0);
         const pid_t programa = fork();
@@ -143,8 +156,13 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
             (void)!read(listo[0], &c, 1);
             (void)!write(tubo[1], &lider, sizeof lider);
             signal(senal, SIG_DFL);
+            const rlimit sinVolcado{0, 0};
+            setrlimit(RLIMIT_CORE, &sinVolcado);
             gruposejecucion::Recordar(lider);
-            raise(senal);
+            if (falloReal)
+                (void)*static_cast<volatile int*>(ninguna);
+            else
+                raise(senal);
             _exit(0);
         }
         close(tubo[1]);

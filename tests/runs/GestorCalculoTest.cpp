@@ -1,6 +1,9 @@
 #include <QBuffer>
 #include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -112,23 +115,73 @@ TEST_F(EjecucionesFixture, MissingCaseFileIsNotStarted)
     Fila(1)->Detener();
 }
 
-TEST_F(EjecucionesFixture, MissingExecutableCountsAsRunningUntilStopped)
+// A solver that cannot be started ends its run at once: the row says why in the system's words,
+// the run no longer counts as running (it can be deleted or started again, the window closed)
+// and the queue goes on to the next run.
+TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
 {
-    ventana->AddEjecucion(dir.filePath("nada").toStdString(), Caso("m.VETRA", {}), "");
-    TGestorCalculo* g = Fila(0);
-    g->Lanzar();
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10818));
-    EXPECT_TRUE(g->EstaCalculando());
-    ventana->AddEjecucion(exe, Caso("n.VETRA", {"exit 0"}), "");
+    const std::string caso = Caso("m.VETRA", {"exit 0"});
+    const std::string sinPermiso = Guion("sin_permiso", "exit 0\n");
+    QFile::setPermissions(QString::fromStdString(sinPermiso), QFileDevice::ReadOwner);
+    const std::string sinFormato = dir.filePath("sin_formato").toStdString();
+    Escribir(sinFormato, "not a program\n");
+    QFile::setPermissions(QString::fromStdString(sinFormato), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const std::string largo = dir.filePath(QString(200, 'x')).toStdString();
+    struct stCaso {
+        std::string exe;
+        int error;
+    };
+    const stCaso casos[] = {{dir.filePath("nada").toStdString(), ENOENT},
+                            {sinPermiso, EACCES},
+                            {dir.path().toStdString(), EISDIR},
+                            {largo, ENOENT},
+                            {sinFormato, ENOEXEC}};
+    for (const stCaso& c : casos)
+        ventana->AddEjecucion(c.exe, caso, "");
+    ventana->AddEjecucion(exe, Caso("bien.VETRA", {"hang"}), "");
     ventana->cmdEjecutarClick();
-    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kPendiente) << "the failed start blocks the queue";
-    ui->ExpectBox(platform::LoadStr(10806));
-    EXPECT_FALSE(ventana->FormCloseQuery());
-    ui->CheckBoxes();
-    g->Detener();
-    EXPECT_FALSE(g->EstaCalculando());
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
+    const int buena = int(std::size(casos));
+    for (int i = 0; i < buena; ++i) {
+        const std::string porque = platform::LoadStr(10818) + ": " + std::strerror(casos[i].error);
+        EXPECT_FALSE(Fila(i)->EstaCalculando()) << i;
+        EXPECT_FALSE(Fila(i)->Pendiente()) << i;
+        EXPECT_EQ(Fila(i)->Imagen(), TGestorCalculo::kIncompleto) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones), porque) << i;
+        EXPECT_EQ(ventana->ListView1->topLevelItem(i)->toolTip(TfrmControlEjecuciones::kColObservaciones).toStdString(),
+                  porque)
+            << i;
+    }
+    EXPECT_TRUE(Fila(buena)->EstaCalculando()) << "the queue went on";
+    Fila(buena)->Detener();
+    EXPECT_TRUE(ventana->FormCloseQuery());
+
+    // Started again by itself, it ends again and the queued run starts; deleted, its row goes.
+    Fila(buena)->AsignarPendiente(true);
+    ventana->Seleccionar(0);
+    ventana->mnuComenzarCalculoClick();
+    EXPECT_FALSE(Fila(0)->EstaCalculando());
+    EXPECT_TRUE(Fila(buena)->EstaCalculando()) << "the queue went on";
+    Fila(buena)->Detener();
+    ventana->mnuEliminarCalculoClick();
+    EXPECT_EQ(ventana->Filas(), buena);
+}
+
+// A run group file whose solver is wrong runs through every row, each ending at once.
+TEST_F(EjecucionesFixture, GroupWithAWrongSolverRunsThroughAndEnds)
+{
+    const std::string grupo = dir.filePath("mal.gro").toStdString();
+    const std::string nada = dir.filePath("nada").toStdString();
+    const std::string caso = Caso("m.VETRA", {"exit 0"});
+    Escribir(grupo, "3\n0 " + nada + "\n" + caso + "\n0 " + nada + "\n" + caso + "\n0 " + nada + "\n" + caso + "\n");
+    ventana->CargarFicheroGrupo(grupo);
+    ASSERT_EQ(ventana->Filas(), 3);
+    ventana->cmdEjecutarClick();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Fila(i)->EstaCalculando() || Fila(i)->Pendiente()) << i;
+        EXPECT_EQ(Texto(i, TfrmControlEjecuciones::kColObservaciones),
+                  platform::LoadStr(10818) + ": " + std::strerror(ENOENT))
+            << i;
+    }
 }
 
 // 4000 bytes come as one chunk; with an output file the file holds the whole console, and a
@@ -369,6 +422,47 @@ TEST_F(EjecucionesFixture, ConsoleKeepsItsLastLinesAndTheFileHoldsAll)
     EXPECT_LE(lineas, TGestorCalculo::kLineasConsola + 4000 / 7);
     EXPECT_TRUE(guardado.ends_with("\nline 30000\n"));
     EXPECT_TRUE(ventana->mmSalidaEjec->toPlainText().endsWith("\nline 30000\n"));
+}
+
+// A zero byte the solver printed is kept like any other: the output file holds every byte, and
+// the pane shows the replacement character in its place.
+TEST_F(EjecucionesFixture, ZeroBytesOfTheConsoleAreKept)
+{
+    const std::string salida = dir.filePath("salida.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("z.VETRA", {"outhex 61620063640A65660A", "exit 0"}), salida);
+    ventana->Seleccionar(0);
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    const std::string impreso("ab\0cd\nef\n", 9);
+    EXPECT_EQ(Leer(salida), impreso);
+    std::string guardado;
+    for (const std::string& t : Fila(0)->SalidaConsola())
+        guardado += t;
+    EXPECT_EQ(guardado, impreso);
+    EXPECT_EQ(ventana->mmSalidaEjec->toPlainText(), QString::fromUtf8("ab\uFFFDcd\nef\n"));
+}
+
+// The pane keeps the console's last lines only, however much text it is handed.
+TEST_F(EjecucionesFixture, ConsolePaneKeepsItsLastLines)
+{
+    ventana->AddEjecucion(exe, Caso("b.VETRA", {"hang"}), "");
+    ventana->Seleccionar(0);
+    const int limite = int(TGestorCalculo::kLineasConsola) + 1;
+    for (const int lineas : {limite - 1, limite, limite + 1, 3 * limite}) {
+        ventana->PonerConsola(Fila(0), "");
+        QString texto;
+        for (int i = 1; i <= lineas; ++i)
+            texto += QString("line %1\n").arg(i);
+        // Handed over in two steps, as the run hands the pane what comes.
+        const int mitad = texto.indexOf('\n', texto.size() / 2) + 1;
+        ventana->AnadirConsola(Fila(0), texto.left(mitad));
+        ventana->AnadirConsola(Fila(0), texto.mid(mitad));
+        const QTextDocument* documento = ventana->mmSalidaEjec->document();
+        // The last block is the empty one after the last line break.
+        EXPECT_EQ(documento->blockCount(), std::min(lineas + 1, limite)) << lineas;
+        EXPECT_EQ(documento->lastBlock().previous().text(), QString("line %1").arg(lineas)) << lineas;
+        EXPECT_EQ(documento->firstBlock().text(), QString("line %1").arg(std::max(1, lineas + 2 - limite))) << lineas;
+    }
 }
 
 // Each chunk is appended to the output file as it comes: the start's first creates the file,

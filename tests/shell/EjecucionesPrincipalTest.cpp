@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -53,10 +54,9 @@ TEST_F(UnDeskFixture, RunCommandRunsTheActiveDesksCase)
     EXPECT_EQ(v->Gestor(0)->FicheroExe(), principal->FicheroExeVETRA);
     EXPECT_EQ(v->Gestor(0)->FicheroDatos(), caso);
     EXPECT_EQ(v->Gestor(0)->FicheroSalida(), "");
-    // The solver cannot start here: the run shows so and counts as running until stopped.
+    // The solver cannot start here: the run shows so and has ended.
     EXPECT_EQ(v->Gestor(0)->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_TRUE(v->Gestor(0)->EstaCalculando());
-    v->Gestor(0)->Detener();
+    EXPECT_FALSE(v->Gestor(0)->EstaCalculando());
 
     principal->mnuVerControlEjecuciones->trigger();
     principal->cmdVerControlEjecuciones->click();
@@ -83,4 +83,41 @@ TEST_F(UnDeskFixture, RunControlOpensTheRunsProject)
     ASSERT_EQ(principal->Desks().size(), desks + 1);
     EXPECT_EQ(principal->Desks().back()->NombreFicheroPCS, proyecto);
     EXPECT_EQ(principal->ProyectosRecientes.front(), proyecto);
+}
+
+// Quitting (File > Exit, Ctrl+Q) while a run is running asks first: No keeps everything open and
+// running; Yes stops each run (its whole group) and quits.
+TEST_F(UnDeskFixture, QuittingWhileARunRunsAsksFirst)
+{
+    QTemporaryDir dir;
+    const std::string caso = dir.filePath("motor.VETRA").toStdString();
+    const std::string solver = dir.filePath("solver.sh").toStdString();
+    for (const auto& [ruta, texto] : {std::pair{caso, "caso\n"}, std::pair{solver, "#!/bin/sh\nsleep 1000 &\nwait\n"}}) {
+        QFile f(QString::fromStdString(ruta));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    QFile::setPermissions(QString::fromStdString(solver), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QPointer<TfrmControlEjecuciones> v = principal->NuevoControlEjecuciones();
+    v->AddEjecucion(solver, caso, "");
+    TGestorCalculo* g = v->Gestor(0);
+    g->Lanzar();
+    ASSERT_TRUE(g->EstaCalculando());
+
+    ui->AnswerBoxes({platform::IDNO});
+    principal->mnuSalir->trigger();
+    ui->CheckBoxes();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text, platform::LoadStr(30682));
+    ASSERT_TRUE(v) << "No keeps the run-control window";
+    EXPECT_EQ(principal->Desks().size(), 1u) << "No closes nothing";
+    EXPECT_TRUE(g->EstaCalculando()) << "No keeps the run";
+
+    ui->AnswerBoxes({platform::IDYES});
+    EXPECT_TRUE(principal->close());
+    ui->CheckBoxes();
+    ASSERT_TRUE(v);
+    EXPECT_FALSE(g->EstaCalculando()) << "Yes stops the run";
+    EXPECT_EQ(v->ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString(),
+              platform::LoadStr(TGestorCalculo::kMensajeDetenida));
 }

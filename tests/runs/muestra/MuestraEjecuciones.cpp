@@ -117,7 +117,7 @@ int main(int argc, char** argv)
         std::vector<std::string> casos = {"/runs/cases/engine_1.VETRA", "/runs/cases/engine_2.VETRA",
                                           "/runs/other/engine_1.VETRA"};
         TfrmDefinirNuevaEjecucion dialogo(&exe, &aceptado, &salida, &casos);
-        dialogo.txtArchivoDatos->setText("engine_1.VETRAengine_2.VETRAengine_1.VETRA");
+        dialogo.txtArchivoDatos->setText(NombresCasos(casos));
         dialogo.show();
         return app.exec();
     }
