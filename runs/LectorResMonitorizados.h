@@ -34,8 +34,8 @@ public:
     static constexpr std::size_t kMaxLectura = std::size_t(16) << 20;
     // What one turn reads at most by default: bytes, and points appended to all curves
     // together. Each comes to some tens of milliseconds of work at most.
-    static constexpr std::size_t kBytesPorTurno = std::size_t(1) << 20;
-    static constexpr std::size_t kPuntosPorTurno = 200000;
+    static constexpr std::size_t kBytesPorTurno = std::size_t(512) << 10;
+    static constexpr std::size_t kPuntosPorTurno = 100000;
     // How much of a word an error quotes.
     static constexpr std::size_t kMaxCita = 40;
 
