@@ -598,6 +598,6 @@ TEST_F(MonitorizacionFixture, BufferedSolverEndsWithEveryRowRead)
     entera.ColumnaY = 2;
     TLectorResMonitorizados().Actualizar(medios, {&entera}, true);
     ASSERT_EQ(entera.ContarPuntos(), 20000);
-    EXPECT_EQ(Puntos(c), Puntos(&entera));
+    ASSERT_EQ(Puntos(c), Puntos(&entera));
     EXPECT_EQ(Puntos(c).back(), std::make_pair(199.99f, 24999.0f));
 }
