@@ -168,6 +168,17 @@ int Medios(QApplication& app, const QTemporaryDir& sandbox, std::string& exe)
                     g->ResMediosMonitorizados.Curvas.front()->ContarPuntos());
         std::fflush(stdout);
     });
+    // How late a 10 ms timer fires: how long the event loop was held at most (once the windows
+    // have been shown the first time).
+    QElapsedTimer tic, reloj;
+    qint64 peor = 0;
+    auto* sonda = new QTimer(&app);
+    sonda->setInterval(10);
+    QObject::connect(sonda, &QTimer::timeout, [&] {
+        if (reloj.elapsed() > 1000)
+            peor = std::max(peor, tic.elapsed() - 10);
+        tic.start();
+    });
     auto* final = new QTimer(&app);
     final->setInterval(200);
     QObject::connect(final, &QTimer::timeout, [&] {
@@ -175,8 +186,9 @@ int Medios(QApplication& app, const QTemporaryDir& sandbox, std::string& exe)
             return;
         final->stop();
         const auto entera = LecturaEntera(g->ResMediosMonitorizados.Fichero);
-        std::printf("run ended, picture %d; a whole reading of the file gives %zu points\n", g->Imagen(),
-                    entera.size());
+        std::printf("run ended, picture %d, all read after %llds; the event loop was held %lldms at most\n",
+                    g->Imagen(), (long long)(reloj.elapsed() / 1000), (long long)peor);
+        std::printf("a whole reading of the file gives %zu points\n", entera.size());
         for (std::size_t k = 0; k < g->ResMediosMonitorizados.Curvas.size(); ++k) {
             const TCurva* c = g->ResMediosMonitorizados.Curvas[k];
             bool iguales = std::size_t(c->ContarPuntos()) == entera.size();
@@ -190,6 +202,9 @@ int Medios(QApplication& app, const QTemporaryDir& sandbox, std::string& exe)
     g->Lanzar();
     anadir->start();
     final->start();
+    reloj.start();
+    tic.start();
+    sonda->start();
     return app.exec();
 }
 
