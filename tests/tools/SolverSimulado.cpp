@@ -125,6 +125,26 @@ void Progreso(float p)
     Enviar(canal, Flotante(p));
 }
 
+// Rows written as a solver writes them: the stream's buffer reaches the file in blocks that
+// end anywhere inside a row, and the announcements do not wait for it.
+void FlujoMedios(const std::string& fichero, long long n, long long cada, int pausaMs)
+{
+    std::FILE* f = std::fopen(fichero.c_str(), "w");
+    if (!f)
+        return;
+    std::fputs("TIME P1\n*", f);
+    Enviar(canal, "CABECERARESMEDIOSACTUALIZADA");
+    for (long long i = 0; i < n; ++i) {
+        std::fprintf(f, "\n%.2f %lld", double(i) / 100.0, 5000 + i);
+        if (cada > 0 && (i + 1) % cada == 0) {
+            Enviar(canal, "FICHRESMEDIOSACTUALIZADO");
+            Progreso(100.0f * float(i + 1) / float(n));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+        }
+    }
+    std::fclose(f);
+}
+
 std::string Hex(const std::string& h)
 {
     std::string b;
@@ -162,26 +182,6 @@ void Fila(const std::string& fichero, const std::string& palabras)
 {
     std::ofstream f(fichero, std::ios::binary | std::ios::app);
     f << "\n" << palabras;
-}
-
-// Rows written as a solver writes them: the stream's buffer reaches the file in blocks that
-// end anywhere inside a row, and the announcements do not wait for it.
-void FlujoMedios(const std::string& fichero, long long n, long long cada, int pausaMs)
-{
-    std::FILE* f = std::fopen(fichero.c_str(), "w");
-    if (!f)
-        return;
-    std::fputs("TIME P1\n*", f);
-    Enviar(canal, "CABECERARESMEDIOSACTUALIZADA");
-    for (long long i = 0; i < n; ++i) {
-        std::fprintf(f, "\n%.2f %lld", double(i) / 100.0, 5000 + i);
-        if (cada > 0 && (i + 1) % cada == 0) {
-            Enviar(canal, "FICHRESMEDIOSACTUALIZADO");
-            Progreso(100.0f * float(i + 1) / float(n));
-            std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
-        }
-    }
-    std::fclose(f);
 }
 
 } // namespace

@@ -8,12 +8,12 @@
 // file is added to it in a graph window of its own (filled from the file at once). With the
 // argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
-// With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
-// when a third argument is given) while the window's memory and how late its event loop answers
-// are printed every second, until a second after the run ended.
 // With "medios" one run's solver writes 100,000 rows of its mean file through a buffered stream,
 // announcing them every 1,000 rows; a curve is added every 500 ms while it runs, and once it has
 // ended each curve's points are compared with a whole reading of the file (printed).
+// With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
+// when a third argument is given) while the window's memory and how late its event loop answers
+// are printed every second, until a second after the run ended.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -216,6 +216,8 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox;
     platform::InitPlatform({sandbox.path().toStdString()});
     std::string exe = QUARIX_SOLVER_SIMULADO;
+    if (argc > 1 && std::string(argv[1]) == "medios")
+        return Medios(app, sandbox, exe);
     if (argc > 1 && std::string(argv[1]) == "dialogo") {
         std::string salida = "/runs/out/console.txt";
         bool aceptado = false;
@@ -226,8 +228,6 @@ int main(int argc, char** argv)
         dialogo.show();
         return app.exec();
     }
-    if (argc > 1 && std::string(argv[1]) == "medios")
-        return Medios(app, sandbox, exe);
     if (argc > 2 && std::string(argv[1]) == "consola")
         return Consola(app, sandbox, exe, std::atoi(argv[2]), argc > 3);
     QMdiArea area;
