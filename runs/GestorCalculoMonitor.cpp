@@ -39,7 +39,8 @@ bool TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
             lectorMedios_.Reiniciar();
         // A first line the solver has not ended yet leaves the columns unknown: the next update
         // reads the header again.
-        std::optional<std::vector<std::string>> columnas = TLectorResMonitorizados::LeerCabecera(set.Fichero, !resultadosAbiertos_);
+        std::optional<std::vector<std::string>> columnas =
+            TLectorResMonitorizados::LeerCabecera(set.Fichero, !resultadosAbiertos_);
         set.Columnas = columnas ? std::move(*columnas) : std::vector<std::string>();
         if (!columnas) {
             MostrarCurvasMonitorizadas();
