@@ -225,7 +225,14 @@ struct Medios {
         }
         g->ActualizarVentanasGraficas();
         g->LeerCabeceraResMedios();
+        Leer();
+    }
+    // Asks for the new rows and runs the event loop until they are read.
+    void Leer()
+    {
         g->ActualizarResMedios();
+        while (g->LeyendoResMedios())
+            QCoreApplication::processEvents();
     }
     ~Medios() { delete grafica; }
     std::string Fila() const
@@ -249,7 +256,7 @@ void BM_ActualizarMedios20Curvas(benchmark::State& state)
         state.PauseTiming();
         m.NuevaFila();
         state.ResumeTiming();
-        m.g->ActualizarResMedios();
+        m.Leer();
     }
     state.counters["puntos"] = double(m.g->ResMediosMonitorizados.Curvas.front()->ContarPuntos());
 }

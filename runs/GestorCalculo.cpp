@@ -300,6 +300,7 @@ void TGestorCalculo::Lanzar()
     finPendiente_ = false;
     ultimoPorcentaje_ = 0;
     mediosDeEstaEjecucion_ = false;
+    resultadosAbiertos_ = true;
     salidaConsola_.clear();
     bytesConsola_ = lineasConsola_ = 0;
     porMostrar_.clear();
@@ -680,6 +681,7 @@ void TGestorCalculo::ComprobarFinProceso()
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
     OlvidarGrupo();
+    FinEscrituraResultados(proceso_ && proceso_->exitStatus() == QProcess::NormalExit);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
     if (canal_->Leyendo()) {

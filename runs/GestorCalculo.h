@@ -126,7 +126,18 @@ public:
     // Live monitoring of the result files.
     void LeerCabeceraResMedios() override;
     void LeerCabeceraResInstant() override;
+    // Asks for the mean file's new rows; they are read at the next turns of the event loop,
+    // once however many times it is asked meanwhile, a bounded part a turn.
     void ActualizarResMedios() override;
+    // The run's process ended; entero: by itself, so the result files are whole and their
+    // last lines count without a line break (the last row is then read).
+    void FinEscrituraResultados(bool entero);
+    // The bounds of one turn of reading the mean file (TLectorResMonitorizados::AsignarLimites).
+    void AsignarLimitesLectura(std::size_t bytes, std::size_t puntos);
+    // A reading of the mean file waits for its next turn.
+    bool LeyendoResMedios() const;
+    // How many turns have read the mean file.
+    int TurnosResMedios() const { return turnosMedios_; }
     static int BuscarColumna(const std::vector<std::string>& nombres, const std::string& nombre);
     void ActualizarVentanasGraficas();
     // Redraws the mean set's graph windows, at most at the screen's rate and leaving the event
@@ -233,6 +244,10 @@ private:
     bool salidaFallida_ = false;
     // The mean file is this start's: its solver announced its header or its rows.
     bool mediosDeEstaEjecucion_ = false;
+    // The solver of the last start may still be writing the result files (until its process
+    // ends by itself): their last lines wait for a line break.
+    bool resultadosAbiertos_ = false;
+    int turnosMedios_ = 0;
     QTimer* continuarMedios_;
     QProcess* proceso_ = nullptr;
     QTimer* temporizador_;

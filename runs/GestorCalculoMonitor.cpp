@@ -34,10 +34,18 @@ bool TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
     if (!platform::StatusOf(set.Fichero).exists)
         return true;
     try {
-        set.Columnas = TLectorResMonitorizados::LeerCabecera(set.Fichero);
         // The solver writes the file again under a new header.
         if (&set == &ResMediosMonitorizados)
             lectorMedios_.Reiniciar();
+        // A first line the solver has not ended yet leaves the columns unknown: the next update
+        // reads the header again.
+        std::optional<std::vector<std::string>> columnas =
+            TLectorResMonitorizados::LeerCabecera(set.Fichero, !resultadosAbiertos_);
+        set.Columnas = columnas ? std::move(*columnas) : std::vector<std::string>();
+        if (!columnas) {
+            MostrarCurvasMonitorizadas();
+            return true;
+        }
         for (std::size_t i = set.Curvas.size(); i-- > 0;) {
             TCurva* c = set.Curvas[i];
             const int x = BuscarColumna(set.Columnas, c->NombreX);
@@ -92,18 +100,41 @@ void TGestorCalculo::ActualizarResMedios()
     stResMonitorizados& set = ResMediosMonitorizados;
     if (set.Columnas.empty() && !LeerCabecera(set, 10862))
         return;
-    LeerResMedios();
+    // The file is read at the next turn of the event loop: announcements that come before it
+    // (a batch of messages names the file many times) are read once.
+    if (!set.Curvas.empty() && !set.Columnas.empty() && !continuarMedios_->isActive())
+        continuarMedios_->start(0);
 }
+
+void TGestorCalculo::FinEscrituraResultados(bool entero)
+{
+    // A solver killed or crashed may have left half a row behind: its last line stays unread.
+    if (!entero || !resultadosAbiertos_)
+        return;
+    resultadosAbiertos_ = false;
+    if (mediosDeEstaEjecucion_)
+        ActualizarResMedios();
+}
+
+void TGestorCalculo::AsignarLimitesLectura(std::size_t bytes, std::size_t puntos)
+{
+    lectorMedios_.AsignarLimites(bytes, puntos);
+}
+
+bool TGestorCalculo::LeyendoResMedios() const { return continuarMedios_->isActive(); }
 
 void TGestorCalculo::LeerResMedios()
 {
     stResMonitorizados& set = ResMediosMonitorizados;
-    if (set.Curvas.empty())
+    // A new start whose solver has not announced its mean file yet: it may be the last run's.
+    // Columns not known: the header is being written again.
+    if (set.Curvas.empty() || set.Columnas.empty() || (!Parado && !mediosDeEstaEjecucion_))
         return;
     try {
-        // Only what the file gained is read; a file without rows yet is no error. What one
-        // update leaves of a file that grew a lot is read at the next turn of the event loop.
-        lectorMedios_.Actualizar(set.Fichero, set.Curvas);
+        // One turn reads a bounded part of what the file gained; the rest is read at the next
+        // turns of the event loop. A file without rows yet is no error.
+        ++turnosMedios_;
+        lectorMedios_.Actualizar(set.Fichero, set.Curvas, !resultadosAbiertos_);
         if (lectorMedios_.QuedaPorLeer())
             continuarMedios_->start(0);
         if (!actualizandoVentanas_)

@@ -71,29 +71,26 @@ private:
     struct stat st_{};
 };
 
-// The lines of the bytes, each without its line break and a CR before it; a last line without
-// a line break counts when it holds anything. completas: how many ended with a line break;
-// consumido: the bytes up to the last line break.
-std::vector<std::string_view> Lineas(std::string_view bytes, std::size_t& completas, std::size_t& consumido)
+// A line without its line break and a CR before it.
+std::string_view SinFinal(std::string_view linea)
+{
+    if (!linea.empty() && linea.back() == '\r')
+        linea.remove_suffix(1);
+    return linea;
+}
+
+// The lines of the bytes that a line break ends, at most maximo of them, each without its line
+// break; consumido: the bytes up to the last line break taken.
+std::vector<std::string_view> Lineas(std::string_view bytes, std::size_t maximo, std::size_t& consumido)
 {
     std::vector<std::string_view> lineas;
-    completas = 0;
     consumido = 0;
-    std::size_t desde = 0;
-    while (desde < bytes.size()) {
-        std::size_t fin = bytes.find('\n', desde);
-        const bool completa = fin != std::string_view::npos;
-        if (!completa)
-            fin = bytes.size();
-        std::size_t largo = fin - desde;
-        if (largo > 0 && bytes[desde + largo - 1] == '\r')
-            --largo;
-        lineas.push_back(bytes.substr(desde, largo));
-        if (completa) {
-            ++completas;
-            consumido = fin + 1;
-        }
-        desde = fin + 1;
+    while (lineas.size() < maximo) {
+        const std::size_t fin = bytes.find('\n', consumido);
+        if (fin == std::string_view::npos)
+            break;
+        lineas.push_back(SinFinal(bytes.substr(consumido, fin - consumido)));
+        consumido = fin + 1;
     }
     return lineas;
 }
@@ -146,17 +143,26 @@ float TLectorResMonitorizados::Numero(std::string_view palabra)
     return v;
 }
 
-std::vector<std::string> TLectorResMonitorizados::LeerCabecera(const std::string& fichero)
+std::optional<std::vector<std::string>> TLectorResMonitorizados::LeerCabecera(const std::string& fichero,
+                                                                              bool cerrado)
 {
     const TDescriptor f(fichero);
     const long long tamano = f.Estado().st_size;
     const std::string bytes = f.Leer(0, std::min<long long>(tamano, (long long)kMaxLectura), true);
-    if (bytes.find('\n') == std::string::npos && tamano > (long long)kMaxLectura)
+    const std::size_t salto = bytes.find('\n');
+    if (salto == std::string::npos && tamano > (long long)kMaxLectura)
         throw platform::Exception("Line 1 of " + Nombre(fichero) + " is longer than " +
                                   std::to_string(kMaxLectura >> 20) + " MB");
-    std::size_t completas = 0, consumido = 0;
-    const std::vector<std::string_view> lineas = Lineas(bytes, completas, consumido);
-    return lineas.empty() ? std::vector<std::string>() : Palabras(lineas[0]);
+    // The solver may still be writing the first line.
+    if (salto == std::string::npos && !cerrado)
+        return std::nullopt;
+    return Palabras(SinFinal(std::string_view(bytes).substr(0, salto)));
+}
+
+void TLectorResMonitorizados::AsignarLimites(std::size_t bytes, std::size_t puntos)
+{
+    bytesPorTurno_ = std::max<std::size_t>(1, bytes);
+    puntosPorTurno_ = std::max<std::size_t>(1, puntos);
 }
 
 void TLectorResMonitorizados::Reiniciar()
@@ -168,7 +174,8 @@ void TLectorResMonitorizados::Reiniciar()
     final_.clear();
 }
 
-void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas)
+void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas,
+                                         bool cerrado)
 {
     bytesLeidos_ = 0;
     quedaPorLeer_ = false;
@@ -194,21 +201,31 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
                 break;
             }
     }
-    // What the file held when it was opened, at most kMaxLectura bytes of it.
-    const long long hasta = std::min<long long>(st.st_size, desde + (long long)kMaxLectura);
-    const std::string bytes = f.Leer(desde, hasta);
-    bytesLeidos_ = bytes.size();
-    std::size_t completas = 0, consumido = 0;
-    std::vector<std::string_view> lineas = Lineas(bytes, completas, consumido);
-    if (hasta < st.st_size) {
-        // The last line read may go on beyond the bytes read: it waits for the next update.
-        if (completas == 0)
+    // What the file held when it was opened, up to the turn's bytes, or up to the end of the
+    // first line when that is longer (kMaxLectura at most).
+    const long long tamano = st.st_size;
+    long long hasta = std::min<long long>(tamano, desde + (long long)bytesPorTurno_);
+    std::string bytes = f.Leer(desde, hasta);
+    // The turn's points: as many lines as give each curve its share; a line longer than the
+    // turn's bytes is read alone.
+    std::size_t maximo = std::max<std::size_t>(1, puntosPorTurno_ / std::max<std::size_t>(1, curvas.size()));
+    if (bytes.find('\n') == std::string::npos && hasta < tamano) {
+        maximo = 1;
+        bytes += f.Leer(hasta, std::min<long long>(tamano, desde + (long long)kMaxLectura), true);
+        hasta = desde + (long long)bytes.size();
+        if (bytes.find('\n') == std::string::npos && hasta < tamano)
             throw platform::Exception("Line " + std::to_string(lineaBase + 1) + " of " + Nombre(fichero) +
                                       " is longer than " + std::to_string(kMaxLectura >> 20) + " MB");
-        lineas.resize(completas);
-        quedaPorLeer_ = true;
     }
-    if (lineaBase <= 1 && lineaBase + (long long)completas >= 2)
+    bytesLeidos_ = bytes.size();
+    std::size_t consumido = 0;
+    std::vector<std::string_view> lineas = Lineas(bytes, maximo, consumido);
+    const bool cortado = lineas.size() == maximo && consumido < bytes.size();
+    quedaPorLeer_ = cortado || hasta < tamano;
+    // The last line of a file no one writes any more counts without its line break.
+    const std::string_view resto = std::string_view(bytes).substr(consumido);
+    const bool conResto = cerrado && !quedaPorLeer_ && !resto.empty();
+    if (lineaBase <= 1 && lineaBase + (long long)lineas.size() >= 2)
         estrella_ = lineas[std::size_t(1 - lineaBase)] == "*";
     // The bytes the next update checks: the first and the last of what is now read.
     if (desde == 0) {
@@ -226,7 +243,9 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
             final_.erase(0, final_.size() - kBloqueComprobado);
     }
     desplazamiento_ = desde + (long long)consumido;
-    lineas_ = lineaBase + (long long)completas;
+    lineas_ = lineaBase + (long long)lineas.size();
+    if (conResto)
+        lineas.push_back(SinFinal(resto));
 
     const long long total = lineaBase + (long long)lineas.size();
     long long primera = 1;

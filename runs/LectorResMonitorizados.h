@@ -1,18 +1,24 @@
 #pragma once
 // TLectorResMonitorizados: reads a run's monitored result file as the solver grows it. The file
 // is taken as lines: the first holds the column names, a second line "*" closes them, and every
-// further line is one row, the last one too although no line break ends it (the solver
-// writes each row behind a line break). Each update reads only what the file gained since the
-// last one and appends to each curve the rows it has not had yet, just as reading the whole file
-// again would; the last line is read again next time, since the solver may still be writing
-// it. A curve that lacks rows read before (one added late) makes that update read the file from
-// its start.
-// Before it reads on, an update checks that the file still holds what was read: the same file,
-// no shorter, with the same first and last bytes of what was read (up to kBloqueComprobado
-// each). A file written again in place, shorter or longer, is so read again from its start, as
-// a whole reading would read it. Only a regular file is read, without waiting on it, and one
-// update reads at most kMaxLectura bytes: the rest waits for the next (QuedaPorLeer).
+// further line is one row. The solver writes each row behind a line break, through a buffered
+// stream: while it runs, the file may end anywhere inside a row. So only lines that a line
+// break ends are read while the file is being written; the last line, without one, waits for
+// the next update. Once no one writes the file any more (cerrado), its last line counts too.
+// Each update reads only what the file gained since the last one and appends to each curve the
+// rows it has not had yet, just as reading the whole file again would. A curve that lacks rows
+// read before (one added late) makes that update read the file from its start.
+// Before it reads on, an update checks that the file still holds what was read: the same file
+// (not another one put in its place), no shorter, with the same first and last bytes of what
+// was read (up to kBloqueComprobado each). A file written again in place, shorter or longer, is
+// so read again from its start, as a whole reading would read it. Only a regular file is read,
+// without waiting on it.
+// One update is one turn of bounded work: it reads at most a number of bytes and appends at
+// most a number of points (AsignarLimites); what is left waits for the next turn
+// (QuedaPorLeer), so a file that grew a lot at once never holds the window long. A single line
+// is read whole however long it is, up to kMaxLectura bytes.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -24,14 +30,19 @@ class TLectorResMonitorizados {
 public:
     // How many bytes of what was read are checked at its start and at its end.
     static constexpr std::size_t kBloqueComprobado = 4096;
-    // How many bytes one update (or the header) reads at most.
+    // The longest line (the header's included): one that goes on beyond this is refused.
     static constexpr std::size_t kMaxLectura = std::size_t(16) << 20;
+    // What one turn reads at most by default: bytes, and points appended to all curves
+    // together. Each comes to some tens of milliseconds of work at most.
+    static constexpr std::size_t kBytesPorTurno = std::size_t(512) << 10;
+    static constexpr std::size_t kPuntosPorTurno = 100000;
     // How much of a word an error quotes.
     static constexpr std::size_t kMaxCita = 40;
 
-    // The column names: the words of the file's first line. Throws platform::Exception when the
-    // file cannot be read, is no regular file or its first line is longer than kMaxLectura.
-    static std::vector<std::string> LeerCabecera(const std::string& fichero);
+    // The column names: the words of the file's first line; none while that line has no line
+    // break yet and the file is not cerrado. Throws platform::Exception when the file cannot be
+    // read, is no regular file or its first line is longer than kMaxLectura.
+    static std::optional<std::vector<std::string>> LeerCabecera(const std::string& fichero, bool cerrado);
     // Words separated by runs of white space; a part in double quotes may hold blanks.
     static std::vector<std::string> Palabras(std::string_view linea);
     // A value of a row in the C locale: a whole word holding a finite float. Throws
@@ -41,16 +52,20 @@ public:
     // A piece of a text for an error: at most kMaxCita bytes, "..." after a cut.
     static std::string Cita(std::string_view texto);
 
-    // Appends to each curve (its X and Y columns counted from 1) the rows it lacks. Throws
-    // platform::Exception, naming the file (and the line of a row at fault), when the file
-    // cannot be read or is no regular file, a row lacks a curve's column, a value is no number
-    // or a line is longer than kMaxLectura; the points appended before the fault stay.
-    void Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas);
+    // One turn: appends to each curve (its X and Y columns counted from 1) the rows it lacks,
+    // within the turn's bounds. cerrado: no one writes the file any more, so its last line
+    // counts without a line break. Throws platform::Exception, naming the file (and the line of
+    // a row at fault), when the file cannot be read or is no regular file, a row lacks a
+    // curve's column, a value is no number or a line is longer than kMaxLectura; the points
+    // appended before the fault stay.
+    void Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas, bool cerrado);
     // The next update reads the file from its start (a new header, a new start of the run).
     void Reiniciar();
+    // The bounds of one turn (at least one line is read whatever they are).
+    void AsignarLimites(std::size_t bytes, std::size_t puntos);
     // How many bytes of the file the last update read (the check's bytes apart).
     std::size_t BytesLeidos() const { return bytesLeidos_; }
-    // The last update stopped at kMaxLectura with more of the file to read.
+    // The last update stopped at its bounds with more of the file to read.
     bool QuedaPorLeer() const { return quedaPorLeer_; }
 
 private:
@@ -63,6 +78,8 @@ private:
     ino_t nodo_ = 0;
     // The first and the last bytes (at most kBloqueComprobado each) before desplazamiento_.
     std::string inicio_, final_;
+    std::size_t bytesPorTurno_ = kBytesPorTurno;
+    std::size_t puntosPorTurno_ = kPuntosPorTurno;
     std::size_t bytesLeidos_ = 0;
     bool quedaPorLeer_ = false;
 };

@@ -27,13 +27,16 @@ void Comprobar(bool cierto, const char* que)
 }
 
 // The file read whole on every update, each curve taking the rows it lacks: what the
-// incremental reader must give.
-void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas)
+// incremental reader must give. While the solver writes the file only the lines that a line
+// break ends count; once it is cerrado, its last line counts too.
+void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas, bool cerrado)
 {
     std::vector<std::string> lineas;
     std::size_t desde = 0;
     while (desde < bytes.size()) {
         std::size_t fin = bytes.find('\n', desde);
+        if (fin == std::string::npos && !cerrado)
+            break;
         if (fin == std::string::npos)
             fin = bytes.size();
         std::size_t largo = fin - desde;
@@ -89,7 +92,9 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     // without a word, the file cut to nothing first or written over, its old end left beyond
     // what is written again; then the file's bytes, which the solver writes in pieces whose
     // sizes the bytes themselves give.
-    const unsigned columnas = datos[0], tarde = datos[1] % 8, reescribe = datos[2] % 16;
+    // The second byte's high bits bound the reader's turns (0: the program's bounds), so that one
+    // update takes several turns.
+    const unsigned columnas = datos[0], tarde = datos[1] % 8, cotas = datos[1] >> 3, reescribe = datos[2] % 16;
     const bool avisa = datos[2] & 0x10, trunca = datos[2] & 0x20;
     const std::string contenido(reinterpret_cast<const char*>(datos + 3), tamano - 3);
     QTemporaryDir carpeta;
@@ -116,6 +121,32 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     nueva(columnas >> 4, columnas >> 6);
 
     TLectorResMonitorizados lector;
+    if (cotas != 0)
+        lector.AsignarLimites(std::size_t(8) << (cotas & 7), 1 + 4 * std::size_t(cotas >> 3));
+    // One update: the reader's turns until it has read what there is. True when it met a fault
+    // (and so did the whole reading, or the check fails); the curves agree when it met none.
+    auto actualizar = [&](const std::string& bytes, bool cerrado) {
+        bool fallaLeido = false, fallaEntero = false;
+        try {
+            do
+                lector.Actualizar(fichero, punteros(leidas), cerrado);
+            while (lector.QuedaPorLeer());
+        } catch (const platform::Exception&) {
+            fallaLeido = true;
+        }
+        try {
+            ActualizarEntero(bytes, punteros(enteras), cerrado);
+        } catch (const platform::Exception&) {
+            fallaEntero = true;
+        }
+        Comprobar(fallaLeido == fallaEntero, "a fault seen by one reading only");
+        Comprobar(lector.BytesLeidos() <= bytes.size(), "more bytes read than written");
+        // After a fault the points each curve kept depend on where the turn began.
+        if (!fallaLeido)
+            for (std::size_t i = 0; i < leidas.size(); ++i)
+                Comprobar(Iguales(*leidas[i], *enteras[i]), "the curves differ from a whole reading");
+        return fallaLeido;
+    };
     // The file's bytes, where the solver writes next, and the file as the last update found it.
     std::string escrito, leido;
     std::size_t posicion = 0;
@@ -147,25 +178,15 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
         if (!avisa && CambioInvisible(leido, escrito))
             break;
         leido = escrito;
-        bool fallaLeido = false, fallaEntero = false;
-        try {
-            lector.Actualizar(fichero, punteros(leidas));
-        } catch (const platform::Exception&) {
-            fallaLeido = true;
-        }
-        try {
-            ActualizarEntero(escrito, punteros(enteras));
-        } catch (const platform::Exception&) {
-            fallaEntero = true;
-        }
-        Comprobar(fallaLeido == fallaEntero, "a fault seen by one reading only");
-        Comprobar(lector.BytesLeidos() <= escrito.size(), "more bytes read than written");
-        for (std::size_t i = 0; i < leidas.size(); ++i)
-            Comprobar(Iguales(*leidas[i], *enteras[i]), "the curves differ from a whole reading");
         // A run stops at the first fault.
-        if (fallaLeido)
-            break;
+        if (actualizar(escrito, false)) {
+            close(f);
+            return 0;
+        }
     }
+    // The solver ends: the last line counts.
+    if (leido == escrito)
+        actualizar(escrito, true);
     close(f);
     return 0;
 }

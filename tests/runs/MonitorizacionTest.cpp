@@ -1,7 +1,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +43,12 @@ protected:
         g->ResMediosMonitorizados.Curvas.push_back(c);
         return c;
     }
+    // Asks for the mean file's new rows and lets the event loop read them.
+    void Actualizar()
+    {
+        g->ActualizarResMedios();
+        ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios(); }));
+    }
     void Anadir(const std::string& texto)
     {
         QFile f(QString::fromStdString(medios));
@@ -66,7 +78,7 @@ TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
     g->ActualizarVentanasGraficas();
     EXPECT_EQ(g->ResMediosMonitorizados.Ventanas.size(), 1u) << "one window for two curves";
     Escribir(medios, "TIME P1 T1\n*\n");
-    g->ActualizarResMedios();
+    Actualizar();
     EXPECT_EQ(g->ResMediosMonitorizados.Columnas, (std::vector<std::string>{"TIME", "P1", "T1"}));
     EXPECT_EQ(t1->ColumnaX, 1);
     EXPECT_EQ(t1->ColumnaY, 3);
@@ -74,12 +86,12 @@ TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
     Anadir("0.0 1.0 300.0\n0.1 1.1 301.0");
     // The user's decimal comma does not change how the file is read.
     platform::SetDecimalSeparator(',');
-    g->ActualizarResMedios();
+    Actualizar();
     platform::SetDecimalSeparator('.');
     using P = std::vector<std::pair<float, float>>;
     EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}}));
     Anadir("\n0.2 1.2 302.0");
-    g->ActualizarResMedios();
+    Actualizar();
     EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}})) << "only the new row";
     EXPECT_EQ(Puntos(p1), (P{{0.0f, 1.0f}, {0.1f, 1.1f}, {0.2f, 1.2f}}));
     EXPECT_EQ(g->BytesLeidosMedios(), std::string("0.1 1.1 301.0\n0.2 1.2 302.0").size())
@@ -90,13 +102,13 @@ TEST_F(MonitorizacionFixture, MeanRowsGrowTheCurves)
     // A curve added late gets every row; a new header makes the next update start over.
     TCurva* tarde = Curva(&grafica, "P1", "T1");
     g->LeerCabeceraResMedios();
-    g->ActualizarResMedios();
+    Actualizar();
     EXPECT_EQ(Puntos(tarde), (P{{1.0f, 300.0f}, {1.1f, 301.0f}, {1.2f, 302.0f}}));
     EXPECT_EQ(Puntos(t1).size(), 3u);
     // Written again, longer, with lines of other lengths.
     Escribir(medios, "TIME P1 T1\n*\n0 2 400\n1 2 401\n2 2 402\n3 2 403\n4 2 404\n5 2 405");
     g->LeerCabeceraResMedios();
-    g->ActualizarResMedios();
+    Actualizar();
     EXPECT_EQ(Puntos(t1), (P{{0.0f, 300.0f}, {0.1f, 301.0f}, {0.2f, 302.0f}, {3, 403}, {4, 404}, {5, 405}}))
         << "rows go on from each curve's count";
 }
@@ -111,9 +123,9 @@ TEST_F(MonitorizacionFixture, ValueThatIsNoFloatStopsTheRun)
         TCurva* c = Curva(&grafica, "TIME", "T1");
         g->Lanzar();
         ASSERT_TRUE(g->EstaCalculando());
-        Escribir(medios, std::string("TIME T1\n*\n0 1\n1 ") + valor);
+        Escribir(medios, std::string("TIME T1\n*\n0 1\n1 ") + valor + "\n");
         ui->ExpectBoxStartingWith("");
-        g->ActualizarResMedios();
+        Actualizar();
         ui->CheckBoxes();
         EXPECT_FALSE(g->EstaCalculando()) << valor;
         EXPECT_EQ(c->ContarPuntos(), 1) << valor;
@@ -150,7 +162,7 @@ TEST_F(MonitorizacionFixture, SecondLineOtherThanStarIsARow)
     TfrmGrafVectorResults grafica(&area);
     TCurva* c = Curva(&grafica, "A", "B");
     Escribir(medios, "A B\r\n1 2\r\n3 4\r\n");
-    g->ActualizarResMedios();
+    Actualizar();
     EXPECT_EQ(c->ContarPuntos(), 2);
 }
 
@@ -184,9 +196,9 @@ TEST_F(MonitorizacionFixture, RowLackingTheColumnStopsTheRun)
     Curva(&grafica, "TIME", "T1");
     g->Lanzar();
     ASSERT_TRUE(g->EstaCalculando());
-    Escribir(medios, "TIME P1 T1\n*\n0.0 1.0");
+    Escribir(medios, "TIME P1 T1\n*\n0.0 1.0\n");
     ui->ExpectBoxStartingWith("");
-    g->ActualizarResMedios();
+    Actualizar();
     ui->CheckBoxes();
     ASSERT_FALSE(ui->boxes.empty());
     EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10850));
@@ -323,7 +335,7 @@ TEST_F(MonitorizacionFixture, FileWrittenAgainInPlaceIsReadAsAWholeReadingReadsI
         TCurva* curva = Curva(&grafica, "TIME", "P1");
         Escribir(medios, c.antes);
         g->LeerCabeceraResMedios();
-        g->ActualizarResMedios();
+        Actualizar();
         // What a whole reading gives: the points had so far and the rows of the file after them.
         TCurva entera(*curva);
         if (c.truncar) {
@@ -334,8 +346,8 @@ TEST_F(MonitorizacionFixture, FileWrittenAgainInPlaceIsReadAsAWholeReadingReadsI
             f.write(c.despues.data(), qint64(c.despues.size()));
         }
         ASSERT_EQ(Leer(medios), c.despues) << c.que;
-        g->ActualizarResMedios();
-        TLectorResMonitorizados().Actualizar(medios, {&entera});
+        Actualizar();
+        TLectorResMonitorizados().Actualizar(medios, {&entera}, true);
         EXPECT_EQ(Puntos(curva), Puntos(&entera)) << c.que;
         EXPECT_EQ(g->BytesLeidosMedios() == c.despues.size(), c.entera) << c.que;
         g->ResMediosMonitorizados.Curvas.clear();
@@ -346,12 +358,59 @@ TEST_F(MonitorizacionFixture, FileWrittenAgainInPlaceIsReadAsAWholeReadingReadsI
     TCurva* curva = Curva(&grafica, "TIME", "P1");
     Escribir(medios, FilasMedias(50, false));
     g->LeerCabeceraResMedios();
-    g->ActualizarResMedios();
+    Actualizar();
     Escribir(medios, FilasMedias(100, true));
-    g->ActualizarResMedios();
+    Actualizar();
     ASSERT_EQ(curva->ContarPuntos(), 100);
     EXPECT_EQ(Puntos(curva)[50], std::make_pair(0.5f, 5050.0f));
 }
+
+namespace {
+
+// Stands by while the window reads a FIFO: should the reading not come back within a bounded
+// wait (it waits for a writer), it opens the FIFO's write end, so that the reading comes back
+// and the test fails saying why instead of hanging. A reading that comes back at once is never
+// disturbed, however slow the machine.
+class TRescateFifo {
+public:
+    explicit TRescateFifo(const std::string& ruta)
+        : hilo_([this, ruta] {
+              std::unique_lock<std::mutex> l(m_);
+              if (cv_.wait_for(l, std::chrono::seconds(10), [&] { return hecho_; }))
+                  return;
+              rescatada_ = true;
+              // The window may not have reached its open yet: try until it takes the writer.
+              while (!hecho_) {
+                  const int f = open(ruta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (f >= 0) {
+                      close(f);
+                      return;
+                  }
+                  cv_.wait_for(l, std::chrono::milliseconds(10));
+              }
+          })
+    {
+    }
+    // True when the reading had to be freed.
+    bool Terminar()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            hecho_ = true;
+        }
+        cv_.notify_one();
+        hilo_.join();
+        return rescatada_;
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool hecho_ = false, rescatada_ = false;
+    std::thread hilo_;
+};
+
+} // namespace
 
 // A result path that is no regular file (a FIFO would hold the window in open for good, a link
 // to /dev/zero would be read without end) is refused with the monitoring error naming it.
@@ -374,7 +433,11 @@ TEST_F(MonitorizacionFixture, ResultPathThatIsNoRegularFileIsRefused)
             g->Lanzar();
             ASSERT_TRUE(g->EstaCalculando());
             ui->ExpectBox(error);
-            cabecera ? g->LeerCabeceraResMedios() : g->ActualizarResMedios();
+            std::optional<TRescateFifo> rescate;
+            if (std::string(que) == "FIFO")
+                rescate.emplace(ruta.toStdString());
+            cabecera ? g->LeerCabeceraResMedios() : Actualizar();
+            EXPECT_FALSE(rescate && rescate->Terminar()) << "opening the FIFO waited for a writer";
             ui->CheckBoxes();
             ASSERT_FALSE(ui->boxes.empty());
             EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10850));
@@ -395,6 +458,8 @@ TEST_F(MonitorizacionFixture, ValueErrorNamesTheFileAndTheLine)
         {"TIME P1\n*\n0 1\n1 " + std::string(1 << 20, '7') + "x",
          donde + "'" + std::string(40, '7') + "...' is not a valid floating point value"},
         {"TIME P1\n*\n0 1\n1 \"a\x01\tb\"", donde + "'a??b' is not a valid floating point value"},
+        // A byte above 127 is quoted as it stands (an 8-bit letter of the message).
+        {"TIME P1\n*\n0 1\n1 25\xB0" "C", donde + "'25\xB0" "C' is not a valid floating point value"},
         {"TIME P1\n*\n0 1\n1", donde + "the row has 1 values, no column 2"},
     };
     for (const auto& [texto, error] : casos) {
@@ -403,11 +468,136 @@ TEST_F(MonitorizacionFixture, ValueErrorNamesTheFileAndTheLine)
         Escribir(medios, texto);
         g->LeerCabeceraResMedios();
         ui->ExpectBox(error);
-        g->ActualizarResMedios();
+        Actualizar();
         ui->CheckBoxes();
         EXPECT_EQ(c->ContarPuntos(), 1);
         EXPECT_EQ(g->Imagen(), TGestorCalculo::kSinLanzar);
         g->ResMediosMonitorizados.Curvas.clear();
         c->AsignarGestorCalculo(nullptr);
     }
+}
+
+namespace {
+
+// A mean file of four rows, each behind a line break as the solver writes them, and the points
+// of its curve TIME / P1 that a whole reading of it gives.
+const std::string kFicheroCortado = "TIME P1\n*\n0.5 5050\n0.51 5051\n25.58 7558\n1e+03 -2.5e-1";
+const std::vector<std::pair<float, float>> kPuntosCortado = {
+    {0.5f, 5050.0f}, {0.51f, 5051.0f}, {25.58f, 7558.0f}, {1000.0f, -0.25f}};
+
+} // namespace
+
+// While the solver writes its mean file through a buffered stream, the file may end anywhere
+// inside a row: only rows that a line break ends are read, so a row cut anywhere gives no
+// wrong point and no box; the last row, which no line break follows, is read once the solver
+// has ended by itself. Every point then equals a whole reading.
+TEST_F(MonitorizacionFixture, RowCutAnywhereWaitsForItsLineBreak)
+{
+    const std::string fin = dir.filePath("fin").toStdString();
+    Escribir(dir.filePath("mon.VETRA.script").toStdString(), "wait-file " + fin + "\nexit 0\n");
+    using P = std::vector<std::pair<float, float>>;
+    for (std::size_t corte = 1; corte < kFicheroCortado.size(); ++corte) {
+        SCOPED_TRACE("cut after " + kFicheroCortado.substr(0, corte));
+        std::remove(fin.c_str());
+        g->Lanzar();
+        ASSERT_TRUE(g->EstaCalculando());
+        TfrmGrafVectorResults grafica(&area);
+        TCurva* c = Curva(&grafica, "TIME", "P1");
+        // The solver announces its header and its rows with the file cut there.
+        Escribir(medios, kFicheroCortado.substr(0, corte));
+        g->LeerCabeceraResMedios();
+        Actualizar();
+        const P leidos = Puntos(c);
+        ASSERT_LT(leidos.size(), kPuntosCortado.size());
+        EXPECT_EQ(leidos, P(kPuntosCortado.begin(), kPuntosCortado.begin() + std::ptrdiff_t(leidos.size())));
+        // Then the rest, and an announcement of it.
+        Anadir(kFicheroCortado.substr(corte));
+        Actualizar();
+        EXPECT_EQ(Puntos(c), P(kPuntosCortado.begin(), kPuntosCortado.end() - 1)) << "the last row waits";
+        // The solver ends.
+        Escribir(fin, "");
+        ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && !g->ComprobandoFin() && !g->LeyendoResMedios(); }));
+        EXPECT_EQ(Puntos(c), kPuntosCortado);
+        EXPECT_NE(g->Imagen(), TGestorCalculo::kIncompleto) << "the run was not stopped";
+        ui->CheckBoxes();
+        g->ResMediosMonitorizados.Curvas.clear();
+        c->AsignarGestorCalculo(nullptr);
+    }
+}
+
+// A solver killed while it writes leaves half a row behind: it is not read.
+TEST_F(MonitorizacionFixture, LastLineOfAStoppedSolverIsNotRead)
+{
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "TIME", "P1");
+    g->Lanzar();
+    ASSERT_TRUE(g->EstaCalculando());
+    Escribir(medios, "TIME P1\n*\n25.57 7557\n25.58 7");
+    g->LeerCabeceraResMedios();
+    Actualizar();
+    g->Detener();
+    ASSERT_FALSE(g->EstaCalculando());
+    g->CurvasAnadidas();
+    ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios(); }));
+    EXPECT_EQ(Puntos(c), (std::vector<std::pair<float, float>>{{25.57f, 7557.0f}}));
+}
+
+// Announcements of the mean file that come before it is read (the header written again and the
+// rows, many times in one batch of messages) are read once, at the next turn of the event loop.
+TEST_F(MonitorizacionFixture, AnnouncementsBeforeAReadingAreReadOnce)
+{
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "TIME", "P1");
+    g->Lanzar();
+    ASSERT_TRUE(g->EstaCalculando());
+    Escribir(medios, FilasMedias(100, false) + "\n");
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_TRUE(g->AplicarMensaje("CABECERARESMEDIOSACTUALIZADA"));
+        ASSERT_TRUE(g->AplicarMensaje("FICHRESMEDIOSACTUALIZADO"));
+    }
+    EXPECT_EQ(c->ContarPuntos(), 0) << "nothing is read while the messages are applied";
+    ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios(); }));
+    EXPECT_EQ(g->TurnosResMedios(), 1);
+    EXPECT_EQ(c->ContarPuntos(), 100);
+    g->Detener();
+}
+
+// A file that grew a lot at once is read a bounded part a turn, turn after turn, until all of
+// it is read, as one whole reading reads it.
+TEST_F(MonitorizacionFixture, WhatGrewAtOnceIsReadOverSeveralTurns)
+{
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "TIME", "P1");
+    const std::string texto = FilasMedias(2000, true);
+    Escribir(medios, texto);
+    g->AsignarLimitesLectura(1000, 1000000);
+    g->LeerCabeceraResMedios();
+    Actualizar();
+    EXPECT_GE(g->TurnosResMedios(), int(texto.size() / 1000));
+    TCurva entera;
+    entera.ColumnaX = 1;
+    entera.ColumnaY = 2;
+    TLectorResMonitorizados().Actualizar(medios, {&entera}, true);
+    ASSERT_EQ(entera.ContarPuntos(), 2000);
+    EXPECT_EQ(Puntos(c), Puntos(&entera));
+}
+
+// A solver that writes its mean file through a buffered stream and announces it every 1,000
+// rows: the run ends complete, without a box, every point as a whole reading of the file gives.
+TEST_F(MonitorizacionFixture, BufferedSolverEndsWithEveryRowRead)
+{
+    Escribir(dir.filePath("mon.VETRA.script").toStdString(),
+             "connect\nmed-stream 20000 1000 0\nprogress 100\nsend TERMINAR\nexit 0\n");
+    TfrmGrafVectorResults grafica(&area);
+    TCurva* c = Curva(&grafica, "TIME", "P1");
+    g->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && !g->ComprobandoFin() && !g->LeyendoResMedios(); }));
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    TCurva entera;
+    entera.ColumnaX = 1;
+    entera.ColumnaY = 2;
+    TLectorResMonitorizados().Actualizar(medios, {&entera}, true);
+    ASSERT_EQ(entera.ContarPuntos(), 20000);
+    ASSERT_EQ(Puntos(c), Puntos(&entera));
+    EXPECT_EQ(Puntos(c).back(), std::make_pair(199.99f, 24999.0f));
 }

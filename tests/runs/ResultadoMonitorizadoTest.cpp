@@ -217,14 +217,16 @@ TEST_F(ResultadoMonitorizadoTest, CurvesAddedToAnEndedRunShowWhatTheFileHolds)
     Caso("mon.VETRA", {"med-header TIME P1 T1", "med-row 0 1 300", "med-row 1 2 301", "med-row 2 3 302", "connect",
                        "send CABECERARESMEDIOSACTUALIZADA", "progress 100", "send TERMINAR"});
     g->Lanzar();
-    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    // Until its process has ended the solver may still be writing: its last row waits.
+    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !g->ComprobandoFin(); }));
     ASSERT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
     ElegirVentana(true);
     Abrir([&](TfrmDefinirResultadoMonitorizado* f) {
         Curva(f, 0, 2);
         f->cmdMonitorizarCurvasClick();
         ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 1u);
-        EXPECT_EQ(g->ResMediosMonitorizados.Curvas[0]->ContarPuntos(), 3) << "at once, the dialog still open";
+        ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios(); }));
+        EXPECT_EQ(g->ResMediosMonitorizados.Curvas[0]->ContarPuntos(), 3) << "the dialog still open";
         f->cmdAceptarClick();
     });
     using P = std::vector<std::pair<float, float>>;
@@ -240,6 +242,7 @@ TEST_F(ResultadoMonitorizadoTest, CurvesAddedToAnEndedRunShowWhatTheFileHolds)
     ui->AnswerBoxes({platform::IDNO});
     otro->CargarMonitorizacion(mon, &area);
     ui->CheckBoxes();
+    ASSERT_TRUE(Esperar([&] { return !otro->LeyendoResMedios(); }));
     ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
     EXPECT_EQ(Puntos(otro->ResMediosMonitorizados.Curvas[0]), (P{{0, 300}, {1, 301}, {2, 302}}));
 }
@@ -250,7 +253,7 @@ TEST_F(ResultadoMonitorizadoTest, CurvesAddedToAnEndedRunShowWhatTheFileHolds)
 TEST_F(ResultadoMonitorizadoTest, CurvesAddedWhileTheRunGoesOnWaitForItsFile)
 {
     Caso("mon.VETRA", {"hang"});
-    Escribir(g->ResMediosMonitorizados.Fichero, "TIME P1 T1\n*\n0 1 300\n1 2 301");
+    Escribir(g->ResMediosMonitorizados.Fichero, "TIME P1 T1\n*\n0 1 300\n1 2 301\n");
     g->Lanzar();
     auto anadir = [&] {
         ElegirVentana(true);
@@ -261,10 +264,16 @@ TEST_F(ResultadoMonitorizadoTest, CurvesAddedWhileTheRunGoesOnWaitForItsFile)
         });
         return g->ResMediosMonitorizados.Curvas.back();
     };
+    const auto leido = [&] { return Esperar([&] { return !g->LeyendoResMedios(); }); };
     EXPECT_EQ(anadir()->ContarPuntos(), 0) << "the last run's rows are not this run's";
+    ASSERT_TRUE(leido());
+    EXPECT_EQ(g->ResMediosMonitorizados.Curvas.back()->ContarPuntos(), 0);
     g->LeerCabeceraResMedios();
-    EXPECT_EQ(anadir()->ContarPuntos(), 2);
+    anadir();
+    ASSERT_TRUE(leido());
+    EXPECT_EQ(g->ResMediosMonitorizados.Curvas.back()->ContarPuntos(), 2);
     g->ActualizarResMedios();
+    ASSERT_TRUE(leido());
     for (const TCurva* c : g->ResMediosMonitorizados.Curvas)
         EXPECT_EQ(c->ContarPuntos(), 2);
     g->Detener();

@@ -19,6 +19,12 @@
 //   ins-header NAMES... the same for the instantaneous results file
 //   med-row WORDS...    appends a row to the mean results file (no final line break)
 //   ins-row WORDS...    the same for the instantaneous results file
+//   med-stream N EVERY [MS]  writes the mean results file as a solver does, through a buffered
+//                       stream: the header "TIME P1" and "*" (announced at once), and N rows
+//                       "i/100 5000+i" (each behind a line break); every EVERY
+//                       rows it sends FICHRESMEDIOSACTUALIZADO and its progress (without flushing
+//                       the stream) and waits MS; the file is closed after the last row
+//   wait-file PATH      waits until the file PATH exists
 //   sleep MS            waits
 //   exit CODE           ends with that exit code
 //   crash               ends by a segmentation fault signal
@@ -31,6 +37,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -116,6 +123,26 @@ void Progreso(float p)
 {
     Enviar(canal, "PROCESOTRANSCURRIDO");
     Enviar(canal, Flotante(p));
+}
+
+// Rows written as a solver writes them: the stream's buffer reaches the file in blocks that
+// end anywhere inside a row, and the announcements do not wait for it.
+void FlujoMedios(const std::string& fichero, long long n, long long cada, int pausaMs)
+{
+    std::FILE* f = std::fopen(fichero.c_str(), "w");
+    if (!f)
+        return;
+    std::fputs("TIME P1\n*", f);
+    Enviar(canal, "CABECERARESMEDIOSACTUALIZADA");
+    for (long long i = 0; i < n; ++i) {
+        std::fprintf(f, "\n%.2f %lld", double(i) / 100.0, 5000 + i);
+        if (cada > 0 && (i + 1) % cada == 0) {
+            Enviar(canal, "FICHRESMEDIOSACTUALIZADO");
+            Progreso(100.0f * float(i + 1) / float(n));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pausaMs));
+        }
+    }
+    std::fclose(f);
 }
 
 std::string Hex(const std::string& h)
@@ -244,6 +271,15 @@ int main(int argc, char** argv)
             Fila(base + "MED.DAT", Resto(linea));
         } else if (orden == "ins-row") {
             Fila(base + "INS.DAT", Resto(linea));
+        } else if (orden == "med-stream") {
+            long long n = 0, cada = 0;
+            int pausa = 0;
+            linea >> n >> cada >> pausa;
+            FlujoMedios(base + "MED.DAT", n, cada, pausa);
+        } else if (orden == "wait-file") {
+            const std::string fichero = Resto(linea);
+            while (access(fichero.c_str(), F_OK) != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         } else if (orden == "sleep") {
             int ms = 0;
             linea >> ms;

@@ -8,6 +8,9 @@
 // file is added to it in a graph window of its own (filled from the file at once). With the
 // argument
 // "dialogo" the new-run dialog shows instead, with three cases and one output file chosen.
+// With "medios" one run's solver writes 100,000 rows of its mean file through a buffered stream,
+// announcing them every 1,000 rows; a curve is added every 500 ms while it runs, and once it has
+// ended each curve's points are compared with a whole reading of the file (printed).
 // With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
 // when a third argument is given) while the window's memory and how late its event loop answers
 // are printed every second, until a second after the run ended.
@@ -26,6 +29,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Curva.h"
 #include "platform/Platform.h"
@@ -103,6 +108,106 @@ int Consola(QApplication& app, const QTemporaryDir& sandbox, std::string& exe, i
     return app.exec();
 }
 
+// The rows of a mean file of two columns as C reads them, the last one without its line break.
+std::vector<std::pair<float, float>> LecturaEntera(const std::string& fichero)
+{
+    std::vector<std::pair<float, float>> puntos;
+    QFile f(QString::fromStdString(fichero));
+    if (!f.open(QIODevice::ReadOnly))
+        return puntos;
+    const QList<QByteArray> lineas = f.readAll().split('\n');
+    for (qsizetype i = 2; i < lineas.size(); ++i) {
+        const QList<QByteArray> p = lineas[i].simplified().split(' ');
+        puntos.emplace_back(p.value(0).toFloat(), p.value(1).toFloat());
+    }
+    return puntos;
+}
+
+int Medios(QApplication& app, const QTemporaryDir& sandbox, std::string& exe)
+{
+    auto* area = new QMdiArea;
+    area->resize(1260, 880);
+    area->show();
+    auto* ventana = new TfrmControlEjecuciones(nullptr, &exe, 1000);
+    area->addSubWindow(ventana)->setGeometry(0, 0, 1260, 360);
+    ventana->show();
+    ventana->AddEjecucion(exe, Caso(sandbox, "stream.VETRA", "connect\nmed-stream 100000 1000 80\nprogress 100\n"
+                                                             "send TERMINAR\nexit 0\n"),
+                          "");
+    TGestorCalculo* g = ventana->Gestor(0);
+    ventana->Seleccionar(0);
+    TfrmGrafVectorResults* graficas[2] = {new TfrmGrafVectorResults(area), new TfrmGrafVectorResults(area)};
+    graficas[0]->SetCaption(" Stream 1");
+    graficas[1]->SetCaption(" Stream 2");
+    graficas[0]->setGeometry(0, 360, 630, 520);
+    graficas[1]->setGeometry(630, 360, 630, 520);
+    for (auto* v : graficas)
+        v->show();
+    const std::uint32_t colores[] = {0x0000FF, 0xFF0000, 0x008000, 0x800080, 0x008080, 0x000080};
+    int anadidas = 0;
+    auto* anadir = new QTimer(&app);
+    anadir->setInterval(500);
+    QObject::connect(anadir, &QTimer::timeout, [&] {
+        if (!g->EstaCalculando() || anadidas == 12) {
+            anadir->stop();
+            return;
+        }
+        auto* c = new TCurva;
+        c->NombreX = "TIME";
+        c->NombreY = "P1";
+        c->ColumnaX = 1;
+        c->ColumnaY = 2;
+        c->TipoFichero = 1;
+        c->Color = platform::TColor(colores[anadidas % 6]);
+        c->Fichero = g->ResMediosMonitorizados.Fichero;
+        c->AsignarGestorCalculo(g);
+        graficas[anadidas % 2]->AddCurva(c);
+        g->ResMediosMonitorizados.Curvas.push_back(c);
+        g->CurvasAnadidas();
+        std::printf("curve %d added at %d points of the first\n", ++anadidas,
+                    g->ResMediosMonitorizados.Curvas.front()->ContarPuntos());
+        std::fflush(stdout);
+    });
+    // How late a 10 ms timer fires: how long the event loop was held at most (once the windows
+    // have been shown the first time).
+    QElapsedTimer tic, reloj;
+    qint64 peor = 0;
+    auto* sonda = new QTimer(&app);
+    sonda->setInterval(10);
+    QObject::connect(sonda, &QTimer::timeout, [&] {
+        if (reloj.elapsed() > 1000)
+            peor = std::max(peor, tic.elapsed() - 10);
+        tic.start();
+    });
+    auto* final = new QTimer(&app);
+    final->setInterval(200);
+    QObject::connect(final, &QTimer::timeout, [&] {
+        if (g->EstaCalculando() || g->ComprobandoFin() || g->LeyendoResMedios())
+            return;
+        final->stop();
+        const auto entera = LecturaEntera(g->ResMediosMonitorizados.Fichero);
+        std::printf("run ended, picture %d, all read after %llds; the event loop was held %lldms at most\n",
+                    g->Imagen(), (long long)(reloj.elapsed() / 1000), (long long)peor);
+        std::printf("a whole reading of the file gives %zu points\n", entera.size());
+        for (std::size_t k = 0; k < g->ResMediosMonitorizados.Curvas.size(); ++k) {
+            const TCurva* c = g->ResMediosMonitorizados.Curvas[k];
+            bool iguales = std::size_t(c->ContarPuntos()) == entera.size();
+            for (std::size_t i = 0; iguales && i < entera.size(); ++i)
+                iguales = c->ObtenerX()[i] == entera[i].first && c->ObtenerY()[i] == entera[i].second;
+            std::printf("curve %zu: %d points, equal to the whole reading: %s\n", k + 1, c->ContarPuntos(),
+                        iguales ? "yes" : "NO");
+        }
+        std::fflush(stdout);
+    });
+    g->Lanzar();
+    anadir->start();
+    final->start();
+    reloj.start();
+    tic.start();
+    sonda->start();
+    return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -111,6 +216,8 @@ int main(int argc, char** argv)
     QTemporaryDir sandbox;
     platform::InitPlatform({sandbox.path().toStdString()});
     std::string exe = QUARIX_SOLVER_SIMULADO;
+    if (argc > 1 && std::string(argv[1]) == "medios")
+        return Medios(app, sandbox, exe);
     if (argc > 1 && std::string(argv[1]) == "dialogo") {
         std::string salida = "/runs/out/console.txt";
         bool aceptado = false;
