@@ -555,6 +555,25 @@ TEST_F(EjecucionesFixture, WhatIsLeftAtTheEndIsReadInTurns)
     }
 }
 
+// The reading of what was left goes on by itself until nothing more waits, even when no
+// connection has anything more to say: here the last turn took a descendant's connection that
+// stays silent. The exit poll is far off, so that only the process's end can end the run.
+TEST_F(EjecucionesFixture, TheEndComesWhenALiveDescendantStaysSilent)
+{
+    auto ventanaLenta = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 600000);
+    const std::string caso = Caso("s.VETRA", {"connect-silent-child", "connect", "progress 100"});
+    ventanaLenta->AddEjecucion(exe, caso, "");
+    TGestorCalculo* g = ventanaLenta->Gestor(0);
+    g->Lanzar();
+    const pid_t hijo = pid_t(g->PidHijo());
+    ASSERT_TRUE(Retener([&] { return Acabado(hijo) && Leer(caso + ".child").find('\n') != std::string::npos; }));
+    const pid_t callado = pid_t(std::stol(Leer(caso + ".child")));
+    EXPECT_TRUE(Esperar([&] { return !g->EstaCalculando(); }, 5000));
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    kill(callado, SIGKILL);
+    ventanaLenta.reset();
+}
+
 // A solver that says much and exits before the window looks has it all heard, over several
 // turns, and its run ends as what it said tells.
 TEST_F(EjecucionesFixture, ManyMessagesLeftAtTheEndAreAllHeard)

@@ -13,6 +13,8 @@
 //   progress P          sends PROCESOTRANSCURRIDO and P as a 4-byte little-endian float
 //   message [TEXT]      sends NUEVOMENSAJE and TEXT (an empty message when there is none)
 //   raw [HEX]           sends the bytes written in hexadecimal as one message (none: empty)
+//   connect-silent-child a forked child connects, writes its process id to <case>.child and
+//                       waits for ever without a word
 //   descendants N MS    N forked children connect at once, each sends the message
 //                       "descendant K: first", then after MS milliseconds "descendant K:
 //                       second", and exits; waits for them all
@@ -160,6 +162,19 @@ void Fila(const std::string& fichero, const std::string& palabras)
     f << "\n" << palabras;
 }
 
+// A child that connects and stays, silent, after the solver ends.
+void HijoCallado(const std::string& caso)
+{
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        const int s = Conectar();
+        std::ofstream(caso + ".child", std::ios::binary) << getpid() << "\n";
+        for (;;)
+            pause();
+        (void)s;
+    }
+}
+
 // Children that each speak on a connection of their own, all at about the same time.
 void Descendientes(int n, int ms)
 {
@@ -254,6 +269,8 @@ int main(int argc, char** argv)
             if (canal >= 0)
                 close(canal);
             canal = -1;
+        } else if (orden == "connect-silent-child") {
+            HijoCallado(caso);
         } else if (orden == "descendants") {
             int n = 0, ms = 0;
             linea >> n >> ms;
