@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -162,9 +163,20 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
                 break;
             turno();
         }
-        if (!enviado)
+        if (!enviado) {
+            // Only a refused peer, or the run's end, closes a connection whose peer lives.
+            Comprobar(fuera || decodificador.Terminado(), "a connection was closed while its peer lives");
             break;
+        }
         enviados.back().push_back(p.registro);
+        // The channel reads between the steps, so that connections are found empty meanwhile.
+        turno();
+    }
+    // No connection whose peer lives was closed by the channel, unless the run ended.
+    for (const int s : clientes) {
+        pollfd p{s, POLLOUT, 0};
+        if (s >= 0 && !fuera && !decodificador.Terminado() && poll(&p, 1, 0) > 0)
+            Comprobar((p.revents & (POLLHUP | POLLERR)) == 0, "a connection was closed while its peer lives");
     }
     for (const int s : clientes)
         if (s >= 0)
