@@ -568,7 +568,7 @@ TEST_F(EjecucionesFixture, TheEndComesWhenALiveDescendantStaysSilent)
     const pid_t hijo = pid_t(g->PidHijo());
     ASSERT_TRUE(Retener([&] { return Acabado(hijo) && Leer(caso + ".child").find('\n') != std::string::npos; }));
     const pid_t callado = pid_t(std::stol(Leer(caso + ".child")));
-    EXPECT_TRUE(Esperar([&] { return !g->EstaCalculando(); }, 5000));
+    EXPECT_TRUE(Esperar([&] { return !g->EstaCalculando(); }));
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
     kill(callado, SIGKILL);
     ventanaLenta.reset();
