@@ -10,6 +10,10 @@
 //   of 100,000 rows (goal 10 ms, the same on both), and the graph window's redraw of those
 //   curves apart.
 // - The start command up to a running child (goal 50 ms).
+// - A solver that announces 200 new headers and updates of a 16 MB mean file followed by one
+//   curve as fast as it can and exits, leaving what the window has not read yet: the longest
+//   the event loop went without a turn from the start to the run's end (goal about 50 ms), and
+//   the time to the end.
 // - A flood of connections from an outsider for two seconds while the solver, a second in,
 //   connects and reports its end: the longest the event loop went without a turn (goal: about
 //   one batch of connections taken, 8 ms; at most 50 ms), the connections made, and whether the
@@ -286,6 +290,50 @@ void BM_ArranqueHastaHijo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ArranqueHastaHijo)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Header and update pairs on a large mean file (the arguments: pairs, MB), many of them left
+// unread at the solver's end.
+void BM_FinConMensajesPendientes(benchmark::State& state)
+{
+    const int pares = int(state.range(0));
+    std::string guion = "connect\n";
+    for (int i = 0; i < pares; ++i)
+        guion += "send CABECERARESMEDIOSACTUALIZADA\nsend FICHRESMEDIOSACTUALIZADO\n";
+    guion += "progress 100\n";
+    const std::string caso = ejecuciones->Caso("pendientes.VETRA", guion);
+    ejecuciones->ventana.AddEjecucion(ejecuciones->exe, caso, "");
+    TGestorCalculo* g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
+    std::string texto = "TIME V1 V2 V3 V4 V5 V6 V7 V8 V9 V10\n*";
+    for (int fila = 0; texto.size() < (std::size_t(state.range(1)) << 20); ++fila) {
+        texto += "\n" + std::to_string(fila * 0.001);
+        for (int c = 1; c <= 10; ++c)
+            texto += " " + std::to_string(c + fila * 0.01);
+    }
+    Escribir(g->ResMediosMonitorizados.Fichero, texto);
+    auto* grafica = new TfrmGrafVectorResults(&ejecuciones->area);
+    auto* curva = new TCurva;
+    curva->NombreX = "TIME";
+    curva->NombreY = "V1";
+    curva->AsignarGestorCalculo(g);
+    grafica->AddCurva(curva);
+    g->ResMediosMonitorizados.Curvas.push_back(curva);
+    g->ActualizarVentanasGraficas();
+    double hueco = 0, fin = 0;
+    for (auto _ : state) {
+        // A curve left with points would ask whether to keep them.
+        curva->BorrarPuntos();
+        const long long inicio = AhoraNs();
+        g->Lanzar();
+        const Espera e = EsperarBloqueando([g] { return !g->EstaCalculando(); });
+        hueco = std::max(hueco, double(e.hueco) * 1e-6);
+        fin = std::max(fin, double(e.fin - inicio) * 1e-6);
+    }
+    state.counters["hueco_ms"] = hueco;
+    state.counters["fin_ms"] = fin;
+    state.counters["completo"] = g->Imagen() == TGestorCalculo::kCompleto;
+    delete grafica;
+}
+BENCHMARK(BM_FinConMensajesPendientes)->Args({200, 1})->Args({200, 16})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An outsider connecting as fast as it can while the solver reports.
 void BM_InundacionConexiones(benchmark::State& state)

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -120,13 +122,11 @@ TCanalMensajes::TPropietario TCanalMensajes::PropietarioSistema = [](const std::
     return st.st_uid;
 };
 TCanalMensajes::TPidfdPar TCanalMensajes::PidfdParSistema = &TCanalMensajes::PidfdPar;
+TCanalMensajes::TReloj TCanalMensajes::RelojSistema = &AhoraNs;
 
 TCanalMensajes::TCanalMensajes(TManejador manejador, QObject* parent)
-    : QObject(parent), manejador_(std::move(manejador)), relevo_(new QTimer(this))
+    : QObject(parent), manejador_(std::move(manejador))
 {
-    relevo_->setSingleShot(true);
-    relevo_->setInterval(0);
-    connect(relevo_, &QTimer::timeout, this, &TCanalMensajes::Leer);
 }
 
 TCanalMensajes::~TCanalMensajes() { Cerrar(); }
@@ -262,14 +262,20 @@ void TCanalMensajes::ActualizarEscucha()
 
 void TCanalMensajes::Aceptar()
 {
-    // A connection taken while a batch is being applied (a box shown meanwhile runs the event
-    // loop) waits for the batch's end.
+    // A connection taken while a turn is being applied (a box shown meanwhile runs the event
+    // loop) waits for the turn's end.
     if (leyendo_) {
         ActualizarEscucha();
         return;
     }
-    AceptarConexiones(AhoraNs() + kTiempoLoteMs * 1000000LL, INT_MAX);
+    AceptarTurno();
+}
+
+int TCanalMensajes::AceptarTurno()
+{
+    const int tomadas = AceptarConexiones(RelojSistema() + kTiempoLoteMs * 1000000LL, INT_MAX);
     ActualizarEscucha();
+    return tomadas;
 }
 
 int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
@@ -296,40 +302,37 @@ int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
             close(s);
         else
             AdoptarConexion(s);
-        if (hastaNs >= 0 && AhoraNs() >= hastaNs)
+        if (hastaNs >= 0 && RelojSistema() >= hastaNs)
             break;
     }
     return tomadas;
 }
 
-void TCanalMensajes::AdoptarConexion(int socket)
+unsigned long TCanalMensajes::AdoptarConexion(int socket)
 {
     // With credentials passed, every record comes with them, an empty one too, while the
     // peer's hang-up comes with none: that is how the two are told apart.
     const int si = 1;
     setsockopt(socket, SOL_SOCKET, SO_PASSCRED, &si, sizeof si);
-    if (conexion_ >= 0) {
-        // The current connection is read to its end or until it is empty first; an empty one
-        // calls for no reading, so the reading is asked for here.
-        espera_.push_back(socket);
-        if (!leyendo_)
-            relevo_->start();
-        return;
-    }
-    conexion_ = socket;
-    ++generacion_;
-    notificadorConexion_ = new QSocketNotifier(conexion_, QSocketNotifier::Read, this);
-    connect(notificadorConexion_, &QSocketNotifier::activated, this, &TCanalMensajes::Leer);
+    const unsigned long numero = ++ultimoNumero_;
+    if (servidas_.size() < kConexionesServidas && espera_.empty())
+        Servir(socket, numero);
+    else
+        espera_.emplace_back(socket, numero);
+    return numero;
 }
 
-void TCanalMensajes::SiguienteConexion()
+void TCanalMensajes::Servir(int socket, unsigned long numero)
 {
-    CerrarConexion();
-    if (espera_.empty())
-        return;
-    const int s = espera_.front();
-    espera_.pop_front();
-    AdoptarConexion(s);
+    auto* notificador = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+    servidas_.emplace(numero, TConexion{socket, notificador});
+    connect(notificador, &QSocketNotifier::activated, this, [this, numero] { Leer(numero); });
+    // What it sent before it was served is read at the next turn of the event loop, as its
+    // notifier tells; within a turn it waits for the turn's end.
+    if (leyendo_) {
+        notificador->setEnabled(false);
+        aplazadas_.push_back(numero);
+    }
 }
 
 TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& registro)
@@ -364,118 +367,163 @@ TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& r
     }
 }
 
-void TCanalMensajes::LeerPendientes()
+void TCanalMensajes::ComenzarTurno()
 {
-    if (leyendo_)
-        return;
-    // The connections that waited when the solver ended are the first ones the listening
-    // socket gives, at most its queue and one more; those already heard are read first, so that
-    // the waiting ones have room.
-    int porTomar = kCola + 1;
-    for (;;) {
-        if (conexion_ >= 0 && !LeerConexion(-1))
-            return;
-        if (escucha_ < 0 || pid_ <= 0 || porTomar <= 0)
-            break;
-        const int tomadas = AceptarConexiones(-1, porTomar);
-        if (tomadas == 0)
-            break;
-        porTomar -= tomadas;
-    }
-    ActualizarEscucha();
-}
-
-void TCanalMensajes::Leer()
-{
-    if (leyendo_) {
-        // Read again from within a batch's nested event loop: the reading waits for its end.
-        if (notificadorConexion_)
-            notificadorConexion_->setEnabled(false);
-        return;
-    }
-    if (conexion_ >= 0)
-        LeerConexion(kTiempoLoteMs * 1000000LL);
-}
-
-void TCanalMensajes::ReanudarLectura()
-{
-    if (notificadorConexion_)
-        notificadorConexion_->setEnabled(true);
-}
-
-bool TCanalMensajes::LeerConexion(long long limiteNs)
-{
-    QPointer<TCanalMensajes> vivo(this);
     leyendo_ = true;
     if (avisoLote_)
         avisoLote_(true);
-    const long long hasta = limiteNs < 0 ? 0 : AhoraNs() + limiteNs;
-    bool sigue = true, vacio = false;
-    int leidos = 0;
-    std::string registro;
-    while (sigue && conexion_ >= 0) {
-        const TLectura lectura = LeerRegistro(conexion_, registro);
-        if (lectura == TLectura::Fin || (lectura == TLectura::Nada && !espera_.empty())) {
-            // A connection whose peer hung up goes; so does an earlier one that has said all it
-            // had queued, for the next one that waits.
-            SiguienteConexion();
-            leidos = 0;
-        } else if (lectura == TLectura::Nada) {
-            vacio = true;
-            break;
-        } else {
-            ++leidos;
-            const unsigned long generacion = generacion_;
-            // A record longer than the largest message arrives as consecutive messages of that
-            // size.
-            for (std::size_t desde = 0; sigue && (desde < registro.size() || desde == 0); desde += kTamMensaje) {
-                if (!manejador_(registro.substr(desde, kTamMensaje))) {
-                    if (vivo)
-                        Cerrar();
-                    sigue = false;
-                } else if (!vivo || generacion_ != generacion) {
-                    sigue = false;
-                }
-            }
-        }
-        if (limiteNs >= 0 && AhoraNs() >= hasta)
-            break;
-    }
-    if (!vivo)
-        return false;
+}
+
+void TCanalMensajes::TerminarTurno()
+{
     leyendo_ = false;
-    if (notificadorConexion_) {
-        // A solver that talks fast finds the socket empty after each message read: waking for
-        // every one would cost more than the messages. Once a batch has emptied the socket, the
-        // next waits a moment, so that what the solver sends meanwhile comes in one batch.
-        if (vacio && leidos > 1 && limiteNs >= 0) {
-            notificadorConexion_->setEnabled(false);
-            QTimer::singleShot(kPausaMs, Qt::PreciseTimer, notificadorConexion_, [this] { ReanudarLectura(); });
-        } else {
-            notificadorConexion_->setEnabled(true);
-        }
-    }
-    // A connection waiting behind an empty one calls for no reading of its own.
-    if (!espera_.empty())
-        relevo_->start();
+    for (const unsigned long numero : std::exchange(aplazadas_, {}))
+        ReanudarLectura(numero);
     ActualizarEscucha();
     if (avisoLote_)
         avisoLote_(false);
-    return sigue;
 }
 
-void TCanalMensajes::CerrarConexion()
+TCanalMensajes::TFin TCanalMensajes::LeerDe(unsigned long numero, int& cuenta, int maximo, long long hastaNs)
 {
-    if (notificadorConexion_) {
-        // It may be the notifier whose signal is being handled: it goes once that is over.
-        notificadorConexion_->setEnabled(false);
-        notificadorConexion_->deleteLater();
-        notificadorConexion_ = nullptr;
+    QPointer<TCanalMensajes> vivo(this);
+    std::string registro;
+    for (;;) {
+        const auto c = servidas_.find(numero);
+        if (c == servidas_.end())
+            return TFin::Cerrada;
+        // A turn reads one message at least, whatever its clock says.
+        if (cuenta >= maximo || (cuenta > 0 && hastaNs >= 0 && RelojSistema() >= hastaNs))
+            return TFin::Turno;
+        const TLectura lectura = LeerRegistro(c->second.socket, registro);
+        if (lectura == TLectura::Nada)
+            return TFin::Vacia;
+        if (lectura == TLectura::Fin) {
+            CerrarConexion(numero);
+            return TFin::Cerrada;
+        }
+        ++cuenta;
+        // A record longer than the largest message arrives as consecutive messages of that size.
+        for (std::size_t desde = 0; desde < registro.size() || desde == 0; desde += kTamMensaje) {
+            if (!manejador_(registro.substr(desde, kTamMensaje), numero)) {
+                if (vivo)
+                    Cerrar();
+                return TFin::Acabada;
+            }
+            if (!vivo)
+                return TFin::Acabada;
+            if (!servidas_.count(numero))
+                return TFin::Cerrada;
+        }
     }
-    if (conexion_ >= 0)
-        close(conexion_);
-    conexion_ = -1;
-    ++generacion_;
+}
+
+bool TCanalMensajes::LeerPendientes()
+{
+    if (leyendo_)
+        return false;
+    if (!finComenzado_) {
+        finComenzado_ = true;
+        porTomarFin_ = kCola + 1;
+        porLeerFin_ = kMensajesFin;
+        siguienteFin_ = 0;
+    }
+    QPointer<TCanalMensajes> vivo(this);
+    ComenzarTurno();
+    const long long hasta = RelojSistema() + kTiempoLoteMs * 1000000LL;
+    // The connections that waited when the solver ended are the first ones the listening
+    // socket gives.
+    bool queda = false;
+    if (porTomarFin_ > 0) {
+        const int tomadas = AceptarConexiones(-1, porTomarFin_);
+        porTomarFin_ -= tomadas;
+        queda = tomadas > 0;
+    }
+    int cuenta = 0;
+    const int maximo = int(std::min<long>(kMensajesPorTurno, porLeerFin_));
+    // Each turn begins where the last one stopped, so that a connection that floods does not
+    // keep the others waiting.
+    std::vector<unsigned long> numeros;
+    for (auto c = servidas_.lower_bound(siguienteFin_); c != servidas_.end(); ++c)
+        numeros.push_back(c->first);
+    for (auto c = servidas_.begin(); c != servidas_.end() && c->first < siguienteFin_; ++c)
+        numeros.push_back(c->first);
+    bool acabada = false;
+    for (const unsigned long numero : numeros) {
+        const TFin fin = LeerDe(numero, cuenta, maximo, hasta);
+        if (fin == TFin::Acabada) {
+            acabada = true;
+            break;
+        }
+        if (fin == TFin::Turno) {
+            siguienteFin_ = numero;
+            queda = true;
+            break;
+        }
+    }
+    if (!vivo)
+        return true;
+    porLeerFin_ -= cuenta;
+    // A connection that hung up makes room for one that waited.
+    queda = queda || (!espera_.empty() && servidas_.size() < kConexionesServidas);
+    TerminarTurno();
+    return acabada || porLeerFin_ <= 0 || !queda;
+}
+
+void TCanalMensajes::Leer(unsigned long numero)
+{
+    const auto c = servidas_.find(numero);
+    if (c == servidas_.end())
+        return;
+    if (leyendo_) {
+        // Read again from within a turn's nested event loop: the reading waits for its end.
+        c->second.notificador->setEnabled(false);
+        aplazadas_.push_back(numero);
+        return;
+    }
+    QPointer<TCanalMensajes> vivo(this);
+    ComenzarTurno();
+    int cuenta = 0;
+    const TFin fin = LeerDe(numero, cuenta, kMensajesPorTurno, RelojSistema() + kTiempoLoteMs * 1000000LL);
+    if (!vivo)
+        return;
+    // A solver that talks fast finds the socket empty after each message read: waking for
+    // every one would cost more than the messages. Once a turn has emptied the connection, the
+    // next waits a moment, so that what the solver sends meanwhile comes in one turn.
+    if (fin == TFin::Vacia && cuenta > 1) {
+        if (const auto d = servidas_.find(numero); d != servidas_.end()) {
+            d->second.notificador->setEnabled(false);
+            QTimer::singleShot(kPausaMs, Qt::PreciseTimer, d->second.notificador,
+                               [this, numero] { ReanudarLectura(numero); });
+        }
+    }
+    TerminarTurno();
+}
+
+void TCanalMensajes::ReanudarLectura(unsigned long numero)
+{
+    if (const auto c = servidas_.find(numero); c != servidas_.end())
+        c->second.notificador->setEnabled(true);
+}
+
+void TCanalMensajes::CerrarConexion(unsigned long numero)
+{
+    const auto c = servidas_.find(numero);
+    if (c == servidas_.end())
+        return;
+    // It may be the notifier whose signal is being handled: it goes once that is over.
+    c->second.notificador->setEnabled(false);
+    c->second.notificador->deleteLater();
+    close(c->second.socket);
+    servidas_.erase(c);
+    if (avisoCierre_)
+        avisoCierre_(numero);
+    if (!espera_.empty()) {
+        const auto [socket, siguiente] = espera_.front();
+        espera_.pop_front();
+        Servir(socket, siguiente);
+    }
+    ActualizarEscucha();
 }
 
 void TCanalMensajes::QuitarFichero()
@@ -490,16 +538,17 @@ void TCanalMensajes::QuitarFichero()
 
 void TCanalMensajes::Cerrar()
 {
-    relevo_->stop();
     if (notificadorEscucha_) {
         notificadorEscucha_->setEnabled(false);
         notificadorEscucha_->deleteLater();
         notificadorEscucha_ = nullptr;
     }
-    CerrarConexion();
-    for (const int s : espera_)
-        close(s);
-    espera_.clear();
+    for (const auto& [socket, numero] : std::exchange(espera_, {}))
+        close(socket);
+    while (!servidas_.empty())
+        CerrarConexion(servidas_.begin()->first);
+    aplazadas_.clear();
+    finComenzado_ = false;
     if (escucha_ >= 0)
         close(escucha_);
     escucha_ = -1;

@@ -3,20 +3,23 @@
 // (SOCK_SEQPACKET, which keeps message boundaries) in a folder only this user can enter; it
 // listens before the solver starts and hears a peer of this user that is the started solver or
 // one of its descendants (a wrapper that does not exec the solver is heard), or that has ended
-// by the time the channel looks at it (a solver that reports and exits at once). A later
-// connection of such a peer replaces the earlier one once the earlier one has said all it had
-// queued. Connections are taken and messages read on the GUI thread in batches, one message at
-// a time, each handed to a callback before the next is read; a batch ends when nothing more
-// waits or its time is up, so the window stays responsive under a flood.
+// by the time the channel looks at it (a solver that reports and exits at once). Every heard
+// connection is served until its peer hangs up, each on its own: its messages reach the callback
+// with the connection's number, in the order it sent them. Connections are taken and messages
+// read on the GUI thread in turns, one message at a time, each handed to the callback before the
+// next is read; a turn ends when nothing more waits, after kMensajesPorTurno messages or when its
+// time is up, so the window stays responsive under a flood.
 #include <QObject>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 class QSocketNotifier;
-class QTimer;
 
 class TCanalMensajes : public QObject {
     Q_OBJECT
@@ -24,25 +27,41 @@ public:
     // The environment variable that gives the solver the socket's path.
     static constexpr const char* kVariableEntorno = "QUARIX_PIPE";
     static constexpr int kTamMensaje = 4096;
-    // How long one batch of messages, or of connections taken, may hold the event loop.
+    // How long one turn of messages, or of connections taken, may hold the event loop.
     static constexpr int kTiempoLoteMs = 8;
-    // How long the reading rests after a batch that emptied the socket.
+    // The most messages one turn applies, whatever the time: a message may cost the window much
+    // (a result file read again), and the clock is looked at only between messages.
+    static constexpr int kMensajesPorTurno = 16;
+    // How long the reading of a connection rests after a turn that emptied it.
     static constexpr int kPausaMs = 1;
     // How many parents are walked from a peer looking for the started solver.
     static constexpr int kGeneraciones = 64;
     // How many connections may wait to be accepted.
     static constexpr int kCola = 16;
-    // How many heard connections may wait behind the one being read; more wait to be accepted.
+    // How many connections are served at once (each holds a descriptor while its peer lives).
+    static constexpr std::size_t kConexionesServidas = 128;
+    // How many heard connections may wait for a place among the served; more wait to be accepted.
     static constexpr std::size_t kConexionesEnEspera = 64;
+    // The most messages read once the solver's process has ended: a descendant that lives on and
+    // floods the channel cannot hold the run's end for ever.
+    static constexpr long kMensajesFin = 65536;
 
-    // Each message read; false ends the reading. A thrown error also ends it.
-    using TManejador = std::function<bool(const std::string&)>;
-    // Called before the first and after the last message of each batch.
+    // Each message read, with the number of its connection; false ends the reading. A thrown
+    // error also ends it.
+    using TManejador = std::function<bool(const std::string& mensaje, unsigned long conexion)>;
+    // Called before the first and after the last message of each turn.
     using TAvisoLote = std::function<void(bool comienza)>;
+    // Called when a connection has gone (its peer hung up, or the channel closed).
+    using TAvisoCierre = std::function<void(unsigned long conexion)>;
+    // The clock the turns are timed by, in nanoseconds; the tests put one of their own in its
+    // place.
+    using TReloj = std::function<long long()>;
+    static TReloj RelojSistema;
 
     TCanalMensajes(TManejador manejador, QObject* parent = nullptr);
     ~TCanalMensajes() override;
     void AsignarAvisoLote(TAvisoLote aviso) { avisoLote_ = std::move(aviso); }
+    void AsignarAvisoCierre(TAvisoCierre aviso) { avisoCierre_ = std::move(aviso); }
 
     // Creates the folder and the listening socket; false on any failure (nothing left open),
     // with the reason in Error().
@@ -54,16 +73,23 @@ public:
     void AsignarProceso(pid_t pid);
     // Closes everything and removes the socket file (and the folder made for it alone).
     void Cerrar();
-    bool Conectado() const { return conexion_ >= 0; }
-    // True while a batch of messages is being applied.
+    bool Conectado() const { return !servidas_.empty(); }
+    std::size_t Servidas() const { return servidas_.size(); }
+    std::size_t EnEspera() const { return espera_.size(); }
+    // True while a turn of messages is being applied.
     bool Leyendo() const { return leyendo_; }
-    // Takes what is already waiting: the solver's connections and the messages they queued
-    // before it ended, so that nothing it said is lost when its end is seen first.
-    void LeerPendientes();
-    // Reads from an already connected socket as from a heard peer (for the tests and the
-    // fuzzing harness): it is read at once, or after the connections that came before it. The
-    // channel owns it from then on.
-    void AdoptarConexion(int socket);
+    // One turn of taking connections, as when the listening socket has some waiting: until the
+    // turn's time is up or the heard connections waiting are kConexionesEnEspera. Gives how
+    // many it took (heard or not).
+    int AceptarTurno();
+    // One turn of reading what the solver left once its process ended: the connections that
+    // waited then (at most the listening queue and one more over the whole end) and the messages
+    // queued on every served connection, at most kMensajesPorTurno of them. True when nothing
+    // more waits (or the reading ended), so that the run may end; false when another turn is due.
+    bool LeerPendientes();
+    // Serves an already connected socket as a heard peer (for the tests and the fuzzing
+    // harness), or lets it wait for a place. The channel owns it from then on. Gives its number.
+    unsigned long AdoptarConexion(int socket);
 
     // What one read from a connected socket gave.
     enum class TLectura { Mensaje, Nada, Fin };
@@ -95,31 +121,49 @@ public:
     static int PidfdPar(int socket);
 
 private:
+    struct TConexion {
+        int socket;
+        QSocketNotifier* notificador;
+    };
+    // How reading one connection ended.
+    enum class TFin { Vacia, Turno, Cerrada, Acabada };
+
     void Aceptar();
     // Accepts what waits, at most `maximo` connections, until the time is up (negative: no
     // limit) or the heard connections waiting are kConexionesEnEspera; gives how many it took.
     int AceptarConexiones(long long hastaNs, int maximo);
-    void Leer();
-    void ReanudarLectura();
-    // Reads what waits on the connections, for at most the given time (negative: no limit);
-    // false once the reading ended.
-    bool LeerConexion(long long limiteNs);
-    // The current connection goes; the first one waiting behind it takes its place.
-    void SiguienteConexion();
-    void CerrarConexion();
-    // Listening is on while a process is known, no batch is applied and the heard connections
+    void Servir(int socket, unsigned long numero);
+    void Leer(unsigned long numero);
+    void ReanudarLectura(unsigned long numero);
+    void ComenzarTurno();
+    void TerminarTurno();
+    // Reads the connection's messages, adding to cuenta, until it is empty or gone, or cuenta
+    // reaches maximo or the clock hastaNs (negative: no limit).
+    TFin LeerDe(unsigned long numero, int& cuenta, int maximo, long long hastaNs);
+    // The connection goes; the first heard one waiting takes its place.
+    void CerrarConexion(unsigned long numero);
+    // Listening is on while a process is known, no turn is applied and the heard connections
     // waiting have room.
     void ActualizarEscucha();
     void QuitarFichero();
 
     TManejador manejador_;
     TAvisoLote avisoLote_;
+    TAvisoCierre avisoCierre_;
     int escucha_ = -1;
-    int conexion_ = -1;
-    // Heard connections that wait, in their order of arrival, for the current one to be read.
-    std::deque<int> espera_;
-    // Changes whenever the current connection does.
-    unsigned long generacion_ = 0;
+    // The served connections by their number, which grows with each one heard.
+    std::map<unsigned long, TConexion> servidas_;
+    // Heard connections that wait, in their order of arrival, for a place among the served.
+    std::deque<std::pair<int, unsigned long>> espera_;
+    unsigned long ultimoNumero_ = 0;
+    // Connections whose reading was asked for during a turn: it waits for the turn's end.
+    std::vector<unsigned long> aplazadas_;
+    // The reading of what the solver left at its end: begun, connections it may still take,
+    // messages it may still read, and the connection its next turn begins with.
+    bool finComenzado_ = false;
+    int porTomarFin_ = 0;
+    long porLeerFin_ = 0;
+    unsigned long siguienteFin_ = 0;
     pid_t pid_ = 0;
     bool leyendo_ = false;
     bool escuchaEnPausa_ = false;
@@ -127,8 +171,4 @@ private:
     std::string carpetaCreada_;
     std::string error_;
     QSocketNotifier* notificadorEscucha_ = nullptr;
-    QSocketNotifier* notificadorConexion_ = nullptr;
-    // Reads again on the next turn of the event loop, when a waiting connection has no
-    // notifier of its own to call for it.
-    QTimer* relevo_;
 };

@@ -14,13 +14,16 @@ std::string TextoMensaje(const std::string& mensaje)
 
 } // namespace
 
-bool TDecodificadorMensajes::Aplicar(const std::string& mensaje)
+bool TDecodificadorMensajes::Aplicar(const std::string& mensaje, unsigned long conexion)
 {
     if (terminado_)
         return false;
     receptor_.MarcarMensajeRecibido();
-    const TEspera espera = espera_;
-    espera_ = TEspera::Palabra;
+    TEspera espera = TEspera::Palabra;
+    if (const auto e = esperas_.find(conexion); e != esperas_.end()) {
+        espera = e->second;
+        esperas_.erase(e);
+    }
     if (espera == TEspera::Progreso) {
         // A value shorter than a float, or one that is not a number, shows nothing.
         if (mensaje.size() >= 4) {
@@ -39,7 +42,7 @@ bool TDecodificadorMensajes::Aplicar(const std::string& mensaje)
         else
             receptor_.MostrarMensaje(texto);
     } else {
-        AplicarPalabra(TextoMensaje(mensaje));
+        AplicarPalabra(TextoMensaje(mensaje), conexion);
     }
     if (terminado_)
         return false;
@@ -47,10 +50,10 @@ bool TDecodificadorMensajes::Aplicar(const std::string& mensaje)
     return true;
 }
 
-void TDecodificadorMensajes::AplicarPalabra(const std::string& texto)
+void TDecodificadorMensajes::AplicarPalabra(const std::string& texto, unsigned long conexion)
 {
     if (texto == "PROCESOTRANSCURRIDO")
-        espera_ = TEspera::Progreso;
+        esperas_[conexion] = TEspera::Progreso;
     else if (texto == "CABECERARESMEDIOSACTUALIZADA")
         receptor_.LeerCabeceraResMedios();
     else if (texto == "CABECERARESINSTANTACTUALIZADA")
@@ -58,7 +61,7 @@ void TDecodificadorMensajes::AplicarPalabra(const std::string& texto)
     else if (texto == "FICHRESMEDIOSACTUALIZADO")
         receptor_.ActualizarResMedios();
     else if (texto == "NUEVOMENSAJE")
-        espera_ = TEspera::Mensaje;
+        esperas_[conexion] = TEspera::Mensaje;
     else if (texto == "TERMINAR")
         Terminar();
     // "NUEVORESULTADO", "FICHRESINSTANTACTUALIZADO" and anything else only mark the message.

@@ -1,8 +1,11 @@
 #pragma once
 // TDecodificadorMensajes: turns the solver's messages, one at a time and in order, into calls on
 // the run they belong to. A keyword may end with a zero byte; "PROCESOTRANSCURRIDO" and
-// "NUEVOMENSAJE" take the message that follows as their value.
+// "NUEVOMENSAJE" take the message that follows on the same connection as their value: each
+// connection of a run is decoded on its own, so that another one's message in between is never
+// taken for the value.
 #include <string>
+#include <unordered_map>
 
 // What the messages cause in a run.
 class TReceptorMensajes {
@@ -28,16 +31,20 @@ public:
 
     explicit TDecodificadorMensajes(TReceptorMensajes& receptor) : receptor_(receptor) {}
 
-    // Applies one message; false once "TERMINAR" has ended the run (the reader then stops).
-    bool Aplicar(const std::string& mensaje);
+    // Applies one message of a connection; false once "TERMINAR" has ended the run (the reader
+    // then stops).
+    bool Aplicar(const std::string& mensaje, unsigned long conexion = 0);
     bool Terminado() const { return terminado_; }
+    // A connection that hung up: a keyword of it still waiting for its value is forgotten.
+    void Olvidar(unsigned long conexion) { esperas_.erase(conexion); }
 
 private:
     enum class TEspera { Palabra, Progreso, Mensaje };
-    void AplicarPalabra(const std::string& texto);
+    void AplicarPalabra(const std::string& texto, unsigned long conexion);
     void Terminar();
 
     TReceptorMensajes& receptor_;
-    TEspera espera_ = TEspera::Palabra;
+    // The connections whose last keyword waits for its value; the others wait for a keyword.
+    std::unordered_map<unsigned long, TEspera> esperas_;
     bool terminado_ = false;
 };

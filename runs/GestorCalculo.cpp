@@ -117,7 +117,11 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     temporizador_ = new QTimer(this);
     temporizador_->setInterval(intervaloFinMs);
     connect(temporizador_, &QTimer::timeout, this, &TGestorCalculo::ComprobarFinProceso);
-    canal_ = new TCanalMensajes([this](const std::string& m) { return AplicarMensaje(m); }, this);
+    canal_ = new TCanalMensajes([this](const std::string& m, unsigned long c) { return AplicarMensaje(m, c); }, this);
+    canal_->AsignarAvisoCierre([this](unsigned long c) {
+        if (decodificador_)
+            decodificador_->Olvidar(c);
+    });
     canal_->AsignarAvisoLote([this](bool comienza) { comienza ? ComenzarLote() : TerminarLote(); });
     refrescoFila_ = new QTimer(this);
     refrescoFila_->setSingleShot(true);
@@ -688,9 +692,19 @@ void TGestorCalculo::ComprobarFinProceso()
         finPendiente_ = true;
         return;
     }
-    // The solver may have ended before its last messages were read: they are read first.
-    if (!Parado)
-        canal_->LeerPendientes();
+    // The solver may have ended before its last messages were read: they are read first, a
+    // turn at a time so that the window stays responsive, and the end waits for the last turn.
+    if (!Parado && !canal_->LeerPendientes()) {
+        finPendiente_ = true;
+        QTimer::singleShot(0, this, [this] {
+            // Unless the run was stopped or started again meanwhile.
+            if (finPendiente_) {
+                finPendiente_ = false;
+                ComprobarFinProceso();
+            }
+        });
+        return;
+    }
     const std::string texto = proceso_ ? TextoFinProceso(proceso_->exitStatus() == QProcess::CrashExit,
                                                          proceso_->exitCode())
                                        : platform::LoadStr(10867);
@@ -776,13 +790,13 @@ bool TGestorCalculo::TieneCurvasMonitorizadas() const
     return !ResMediosMonitorizados.Curvas.empty() || !ResInstantMonitorizados.Curvas.empty();
 }
 
-bool TGestorCalculo::AplicarMensaje(const std::string& mensaje)
+bool TGestorCalculo::AplicarMensaje(const std::string& mensaje, unsigned long conexion)
 {
     // A message for a run that ended or was stopped is dropped.
     if (Parado || !decodificador_)
         return false;
     try {
-        return decodificador_->Aplicar(mensaje);
+        return decodificador_->Aplicar(mensaje, conexion);
     } catch (const std::exception&) {
         std::fputs("ERROR: Leyendo de la tuberia\n", stdout);
         std::fflush(stdout);

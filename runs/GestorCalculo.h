@@ -98,9 +98,9 @@ public:
     void MostrarProgreso(double porcentaje) override;
     void MostrarProgreso(double porcentaje, std::time_t ahora);
     void MostrarMensaje(const std::string& texto) override;
-    // Applies one message as if it came on the channel (used by the channel and the tests).
-    // A message for a run that ended or was stopped is dropped.
-    bool AplicarMensaje(const std::string& mensaje);
+    // Applies one message as if it came on the given connection of the channel (used by the
+    // channel and the tests). A message for a run that ended or was stopped is dropped.
+    bool AplicarMensaje(const std::string& mensaje, unsigned long conexion = 0);
     // While a batch of messages is applied, the row's texts wait and are shown once it ends,
     // at most at the screen's rate.
     void ComenzarLote();

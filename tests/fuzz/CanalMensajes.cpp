@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -70,10 +72,10 @@ int Conectar(const std::string& ruta)
 } // namespace
 
 // The solver's side on the channel's own listening socket, as a run has it: connections
-// accepted and their peer judged, later connections replacing earlier ones (these left open or
-// hung up) and each earlier one read to its end first. Each 2-byte little-endian value v starts
-// a step: v % 9011 below 9001 is a record of that many of the bytes that follow (so that a
-// record may be longer than the largest message); 9001 to 9006 open a new connection (9005 and
+// accepted and their peer judged, every one served at once (earlier ones left open or hung up),
+// each read to its end. Each 2-byte little-endian value v starts a step: v % 9011 below 9001 is
+// a record of that many of the bytes that follow (so that a record may be longer than the
+// largest message), sent on the newest connection; 9001 to 9006 open a new connection (9005 and
 // 9006 hang up the earlier one first); 9007 anywhere makes the channel's root a process the
 // harness is outside of, so that every connection is refused; 9008 anywhere judges the peers
 // without the system's pidfds.
@@ -105,11 +107,15 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
 
     TReceptorMudo receptor;
     TDecodificadorMensajes decodificador(receptor);
-    std::vector<std::string> recibidos;
-    TCanalMensajes canal([&](const std::string& m) {
-        recibidos.push_back(m);
-        return decodificador.Aplicar(m);
+    // What each connection delivered, by the channel's number of it.
+    std::map<unsigned long, std::vector<std::string>> recibidos;
+    int total = 0;
+    TCanalMensajes canal([&](const std::string& m, unsigned long conexion) {
+        recibidos[conexion].push_back(m);
+        ++total;
+        return decodificador.Aplicar(m, conexion);
     });
+    canal.AsignarAvisoCierre([&](unsigned long conexion) { decodificador.Olvidar(conexion); });
     if (!canal.Crear()) {
         TCanalMensajes::PidfdParSistema = sistema;
         return 0;
@@ -119,17 +125,24 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
     canal.AsignarProceso(fuera ? pid_t(0x7ffffff0) : getpid());
 
     std::vector<int> clientes;
-    std::vector<std::string> enviados;
+    // What was sent on each client, in the order the clients connected.
+    std::vector<std::vector<std::string>> enviados;
+    // One turn of taking connections and one of reading, as the event loop would give them.
+    const auto turno = [&] {
+        canal.AceptarTurno();
+        canal.LeerPendientes();
+    };
     const auto abrir = [&] {
         for (;;) {
             const int s = Conectar(ruta);
             if (s != -2)
                 return s;
-            canal.LeerPendientes();
+            turno();
         }
     };
     int actual = abrir();
     clientes.push_back(actual);
+    enviados.emplace_back();
     for (const stPaso& p : pasos) {
         if (actual < 0)
             break;
@@ -140,6 +153,7 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
             }
             actual = abrir();
             clientes.push_back(actual);
+            enviados.emplace_back();
             continue;
         }
         bool enviado = false;
@@ -147,37 +161,56 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
             enviado = send(actual, p.registro.data(), p.registro.size(), MSG_DONTWAIT | MSG_NOSIGNAL) >= 0;
             if (enviado || (errno != EAGAIN && errno != EWOULDBLOCK))
                 break;
-            canal.LeerPendientes();
+            turno();
         }
-        if (!enviado)
+        if (!enviado) {
+            // Only a refused peer, or the run's end, closes a connection whose peer lives.
+            Comprobar(fuera || decodificador.Terminado(), "a connection was closed while its peer lives");
             break;
-        enviados.push_back(p.registro);
+        }
+        enviados.back().push_back(p.registro);
+        // The channel reads between the steps, so that connections are found empty meanwhile.
+        turno();
+    }
+    // No connection whose peer lives was closed by the channel, unless the run ended.
+    for (const int s : clientes) {
+        pollfd p{s, POLLOUT, 0};
+        if (s >= 0 && !fuera && !decodificador.Terminado() && poll(&p, 1, 0) > 0)
+            Comprobar((p.revents & (POLLHUP | POLLERR)) == 0, "a connection was closed while its peer lives");
     }
     for (const int s : clientes)
         if (s >= 0)
             close(s);
-    // Each call takes at most the queue of connections waiting, and reads what they hold.
-    for (std::size_t vuelta = 0; vuelta < clientes.size() / TCanalMensajes::kCola + 3; ++vuelta)
-        canal.LeerPendientes();
-    Comprobar(!canal.Conectado(), "the peers' hang-up was not seen");
+    // Every connection still waiting is taken, then read in turns to its peer's hang-up.
+    while (canal.AceptarTurno() > 0) {
+    }
+    for (int vuelta = 0; !canal.LeerPendientes(); ++vuelta)
+        Comprobar(vuelta < 1000000, "the reading of what was left never ended");
+    Comprobar(decodificador.Terminado() || !canal.Conectado(), "the peers' hang-up was not seen");
     TCanalMensajes::PidfdParSistema = sistema;
 
     if (fuera) {
         Comprobar(recibidos.empty(), "a peer outside the root was heard");
         return 0;
     }
-    // What had to arrive: every record, connection after connection, in messages of at most
-    // the largest size, an empty record as an empty message, up to the end of the run.
-    std::vector<std::string> esperados;
-    for (const std::string& r : enviados)
-        for (std::size_t desde = 0; desde < r.size() || desde == 0; desde += TCanalMensajes::kTamMensaje)
-            esperados.push_back(r.substr(desde, TCanalMensajes::kTamMensaje));
-    if (decodificador.Terminado()) {
-        Comprobar(recibidos.size() <= esperados.size(), "more messages than were sent");
-        esperados.resize(recibidos.size());
+    // What had to arrive on each connection, numbered in the order they connected: every record
+    // in messages of at most the largest size, an empty record as an empty message; once the
+    // run ended, what came up to then.
+    Comprobar(recibidos.empty() || recibidos.rbegin()->first <= enviados.size(), "a connection nobody opened");
+    for (std::size_t k = 0; k < enviados.size(); ++k) {
+        std::vector<std::string> esperados;
+        for (const std::string& r : enviados[k])
+            for (std::size_t desde = 0; desde < r.size() || desde == 0; desde += TCanalMensajes::kTamMensaje)
+                esperados.push_back(r.substr(desde, TCanalMensajes::kTamMensaje));
+        const auto r = recibidos.find(k + 1);
+        const std::vector<std::string> llegados = r == recibidos.end() ? std::vector<std::string>{} : r->second;
+        if (decodificador.Terminado()) {
+            Comprobar(llegados.size() <= esperados.size(), "more messages than were sent");
+            esperados.resize(llegados.size());
+        }
+        Comprobar(llegados == esperados, "the messages of a connection differ from the records sent on it");
     }
-    Comprobar(recibidos == esperados, "the messages differ from the records sent");
-    Comprobar(receptor.marcas == int(recibidos.size()), "a message was not marked as received");
+    Comprobar(receptor.marcas == total, "a message was not marked as received");
     return 0;
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
+#include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -79,6 +82,38 @@ TEST(DecodificadorMensajesTest, EachMessageMarksAndDrainsUntilTheEnd)
     EXPECT_FALSE(d.Aplicar("NUEVOMENSAJE"));
     EXPECT_EQ(r.marcas, 3);
     EXPECT_EQ(r.drenajes, 2);
+}
+
+// Each connection is decoded on its own: a message of another one between a keyword and its
+// value is decoded as that connection's, and a connection that hung up leaves no keyword
+// waiting.
+TEST(DecodificadorMensajesTest, ValuesFollowTheirOwnConnection)
+{
+    using V = std::vector<std::string>;
+    struct stPaso {
+        unsigned long conexion;
+        std::string mensaje;  // "" with olvidar: the connection hung up
+        bool olvidar = false;
+    };
+    struct stCaso {
+        std::vector<stPaso> pasos;
+        V hechos;
+    } casos[] = {
+        {{{1, "PROCESOTRANSCURRIDO"}, {2, "NUEVOMENSAJE"}, {2, "intruso"}, {1, Flotante(50.0f)}},
+         {"mensaje intruso", "progreso 50.000000"}},
+        {{{1, "NUEVOMENSAJE"}, {2, "TERMINAR"}}, {"fin"}},
+        {{{1, "NUEVOMENSAJE"}, {2, "PROCESOTRANSCURRIDO"}, {1, "uno"}, {2, Flotante(10.0f)}},
+         {"mensaje uno", "progreso 10.000000"}},
+        {{{1, "NUEVOMENSAJE"}, {1, "", true}, {1, "hola"}}, {}},
+        {{{1, "NUEVOMENSAJE"}, {2, "", true}, {1, "hola"}}, {"mensaje hola"}},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        TRegistro r;
+        TDecodificadorMensajes d(r);
+        for (const stPaso& p : casos[i].pasos)
+            p.olvidar ? d.Olvidar(p.conexion) : void(d.Aplicar(p.mensaje, p.conexion));
+        EXPECT_EQ(r.hechos, casos[i].hechos) << i;
+    }
 }
 
 // The whole road through a real socket: progress, messages, garbage and long messages.
@@ -263,57 +298,294 @@ TEST_F(EjecucionesFixture, PeerRule)
     close(escucha);
 }
 
-// A later connection waits until the earlier one has said all it queued or hung up, however
-// many batches that takes: every record arrives, connection after connection, in order, and an
-// earlier connection is closed once read.
-TEST_F(EjecucionesFixture, EarlierConnectionIsReadToItsEnd)
+namespace {
+
+// A clock of the tests: it moves on by its step each time it is read.
+class Reloj {
+public:
+    explicit Reloj(long long pasoNs)
+        : anterior_(std::exchange(TCanalMensajes::RelojSistema, [this] { return ahora_ += paso_; })), paso_(pasoNs)
+    {
+    }
+    ~Reloj() { TCanalMensajes::RelojSistema = anterior_; }
+
+private:
+    TCanalMensajes::TReloj anterior_;
+    long long paso_;
+    long long ahora_ = 0;
+};
+
+constexpr long long kMs = 1000000;
+
+// A client that is not blocked when the listening queue is full: -1 then.
+int ConectarSinEsperar(const std::string& ruta)
 {
-    std::vector<std::string> recibidos;
-    TCanalMensajes canal([&](const std::string& m) {
-        recibidos.push_back(m);
-        // Each message takes longer than a batch may, so that each batch reads one.
-        const auto hasta = std::chrono::steady_clock::now() + std::chrono::milliseconds(TCanalMensajes::kTiempoLoteMs + 1);
-        while (std::chrono::steady_clock::now() < hasta) {
-        }
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+        return s;
+    if (s >= 0)
+        close(s);
+    return -1;
+}
+
+// A socket connected by a child that exits at once and is reaped: a peer that has ended by the
+// time the channel looks, which the peer rule hears, while this process holds its end.
+int ConectarDesdeHijo(const std::string& ruta)
+{
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    const pid_t hijo = fork();
+    if (hijo == 0)
+        _exit(::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0 ? 0 : 1);
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    if (WIFEXITED(estado) && WEXITSTATUS(estado) == 0)
+        return s;
+    close(s);
+    return -1;
+}
+
+bool Enviar(int s, const std::string& m)
+{
+    return send(s, m.data(), m.size(), MSG_NOSIGNAL) == ssize_t(m.size());
+}
+
+} // namespace
+
+// A hundred descendants connect at once, each says one text, and says its second only once all
+// first texts were heard (every connection has been empty meanwhile, the worst order for a
+// channel that would drop an emptied connection for a later one): all 200 are heard, each
+// connection's in its order, and no connection is closed while its peer lives.
+TEST_F(EjecucionesFixture, EveryConnectionIsServedUntilItsPeerHangsUp)
+{
+    constexpr int kHijos = 100;
+    std::map<unsigned long, std::vector<std::string>> recibidos;
+    int total = 0;
+    TCanalMensajes canal([&](const std::string& m, unsigned long c) {
+        recibidos[c].push_back(m);
+        ++total;
         return true;
     });
     ASSERT_TRUE(canal.Crear());
     canal.AsignarProceso(getpid());
-    struct stCaso {
-        int conexiones;
-        bool cuelgan;
-    } casos[] = {{2, false}, {2, true}, {3, false}};
-    for (const stCaso& c : casos) {
-        recibidos.clear();
-        std::vector<int> clientes;
-        std::vector<std::string> esperados;
-        for (int k = 0; k < c.conexiones; ++k) {
-            const int s = Conectar(canal.Ruta());
-            ASSERT_GE(s, 0);
-            clientes.push_back(s);
-            for (int r = 0; r < 10; ++r) {
-                esperados.push_back(std::to_string(k) + "-" + std::to_string(r));
-                ASSERT_EQ(send(s, esperados.back().data(), esperados.back().size(), MSG_NOSIGNAL),
-                          ssize_t(esperados.back().size()));
-            }
-            if (c.cuelgan && k + 1 < c.conexiones) {
-                close(s);
-                clientes.back() = -1;
-            }
+    int segundo[2];
+    ASSERT_EQ(pipe2(segundo, O_CLOEXEC), 0);
+    std::vector<pid_t> hijos;
+    const std::string ruta = canal.Ruta();
+    for (int k = 0; k < kHijos; ++k) {
+        // Made before the fork: the child only calls the system.
+        const std::string uno = std::to_string(k) + "-1", dos = std::to_string(k) + "-2";
+        const pid_t h = fork();
+        if (h == 0) {
+            close(segundo[1]);
+            const int s = Conectar(ruta);
+            char c = 0;
+            const bool bien = s >= 0 && Enviar(s, uno) && read(segundo[0], &c, 1) == 0 && Enviar(s, dos);
+            _exit(bien ? 0 : 1);
         }
-        ASSERT_TRUE(Esperar([&] { return recibidos.size() >= esperados.size(); }))
-            << c.conexiones << " " << c.cuelgan << ": " << recibidos.size() << " arrived";
-        EXPECT_EQ(recibidos, esperados) << c.conexiones << " " << c.cuelgan;
-        for (int k = 0; k + 1 < c.conexiones; ++k)
-            if (clientes[std::size_t(k)] >= 0) {
-                EXPECT_LT(send(clientes[std::size_t(k)], "x", 1, MSG_NOSIGNAL), 0) << k << ": still open";
-            }
-        for (const int s : clientes)
-            if (s >= 0)
-                close(s);
-        // The last connection's hang-up is seen before the next case connects.
-        ASSERT_TRUE(Esperar([&] { return !canal.Conectado(); }));
+        hijos.push_back(h);
     }
+    close(segundo[0]);
+    ASSERT_TRUE(Esperar([&] { return total >= kHijos; })) << total << " first texts heard";
+    EXPECT_EQ(canal.Servidas(), std::size_t(kHijos)) << "a connection was closed while its peer lives";
+    // Closing the pipe lets every child say its second text and exit.
+    close(segundo[1]);
+    int fallidos = 0;
+    for (const pid_t h : hijos) {
+        int estado = 0;
+        waitpid(h, &estado, 0);
+        fallidos += !(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    }
+    EXPECT_EQ(fallidos, 0) << "children whose second text could not be sent";
+    ASSERT_TRUE(Esperar([&] { return total >= 2 * kHijos && !canal.Conectado(); })) << total << " texts heard";
+    EXPECT_EQ(total, 2 * kHijos);
+    EXPECT_EQ(recibidos.size(), std::size_t(kHijos));
+    for (const auto& [conexion, textos] : recibidos) {
+        ASSERT_EQ(textos.size(), 2u) << conexion;
+        const std::string k = textos[0].substr(0, textos[0].find('-'));
+        EXPECT_EQ(textos, (std::vector<std::string>{k + "-1", k + "-2"})) << conexion;
+    }
+}
+
+// Another peer of the user's (one that passes a socket a child connected and exited) is heard,
+// as the peer rule cannot tell it from the solver; but it neither splits the solver's keyword
+// from its value nor cuts the solver's connection when it hangs up. The test speaks for both, in
+// the worst order, each step applied before the next is sent.
+TEST_F(EjecucionesFixture, AnotherPeerNeitherSplitsNorCutsTheSolversConnection)
+{
+    ventana->AddEjecucion(exe, Caso("x.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    const int solver = ConectarDesdeHijo(g->RutaCanal());
+    const int otro = ConectarDesdeHijo(g->RutaCanal());
+    ASSERT_GE(solver, 0);
+    ASSERT_GE(otro, 0);
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    ASSERT_TRUE(Enviar(solver, "PROCESOTRANSCURRIDO"));
+    ASSERT_TRUE(Esperar([&] { return g->HaRecibidoMensaje(); }));
+    ASSERT_TRUE(Enviar(otro, "NUEVOMENSAJE"));
+    ASSERT_TRUE(Enviar(otro, "intruso"));
+    ASSERT_TRUE(Esperar([&] { return Texto(0, obs) == "intruso"; }));
+    ASSERT_TRUE(Enviar(solver, Flotante(50.0f)));
+    ASSERT_TRUE(Esperar([&] { return g->UltimoPorcentaje() == 50; })) << Texto(0, TfrmControlEjecuciones::kColFin);
+    close(otro);
+    EXPECT_TRUE(Enviar(solver, "PROCESOTRANSCURRIDO")) << "the solver's connection was cut";
+    EXPECT_TRUE(Enviar(solver, Flotante(100.0f)));
+    EXPECT_TRUE(Enviar(solver, "TERMINAR"));
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(g->UltimoPorcentaje(), 100);
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    close(solver);
+    g->Detener();
+}
+
+// One turn of taking connections lasts as long as its time allows, by the channel's clock read
+// once before and once after each connection taken: what waits beyond is taken at later turns.
+TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
+{
+    struct stCaso {
+        long long pasoNs;
+        std::vector<int> turnos;
+    } casos[] = {
+        {1 * kMs, {8, 8, 0}},
+        {3 * kMs, {3, 3, 3, 3, 3, 1, 0}},
+        {0, {16, 0}},
+        {TCanalMensajes::kTiempoLoteMs * kMs, {1, 1}},
+    };
+    for (const stCaso& c : casos) {
+        TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
+        ASSERT_TRUE(canal.Crear());
+        canal.AsignarProceso(getpid());
+        std::vector<int> clientes;
+        for (int k = 0; k < TCanalMensajes::kCola; ++k)
+            clientes.push_back(ConectarSinEsperar(canal.Ruta()));
+        ASSERT_GE(*std::min_element(clientes.begin(), clientes.end()), 0);
+        Reloj reloj(c.pasoNs);
+        std::vector<int> turnos;
+        for (std::size_t t = 0; t < c.turnos.size(); ++t)
+            turnos.push_back(canal.AceptarTurno());
+        EXPECT_EQ(turnos, c.turnos) << c.pasoNs;
+        for (const int s : clientes)
+            close(s);
+    }
+}
+
+// Connections beyond those served wait, at most kConexionesEnEspera of them; the rest stay in
+// the listening queue until a served one hangs up and makes room.
+TEST_F(EjecucionesFixture, AtMost64ConnectionsWait)
+{
+    Reloj reloj(0);
+    TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
+    ASSERT_TRUE(canal.Crear());
+    canal.AsignarProceso(getpid());
+    std::vector<int> clientes;
+    const std::size_t cupo = TCanalMensajes::kConexionesServidas + TCanalMensajes::kConexionesEnEspera;
+    // Connects until the listening queue is full and a turn takes nothing more.
+    const auto llenar = [&] {
+        for (;;) {
+            for (int s; (s = ConectarSinEsperar(canal.Ruta())) >= 0;)
+                clientes.push_back(s);
+            if (canal.AceptarTurno() == 0)
+                return;
+        }
+    };
+    llenar();
+    EXPECT_EQ(canal.Servidas(), TCanalMensajes::kConexionesServidas);
+    EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
+    EXPECT_GT(clientes.size(), cupo) << "the listening queue holds the rest";
+    // The first served connection's peer hangs up: the first waiting one is served, and one
+    // more is taken from the queue.
+    close(clientes.front());
+    while (!canal.LeerPendientes()) {
+    }
+    EXPECT_EQ(canal.Servidas(), TCanalMensajes::kConexionesServidas);
+    EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera - 1);
+    EXPECT_EQ(canal.AceptarTurno(), 1);
+    EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
+    for (std::size_t k = 1; k < clientes.size(); ++k)
+        close(clientes[k]);
+}
+
+// What the solver left when it ended is read in turns: at most kMensajesPorTurno messages each,
+// fewer when the turn's time is up first, every one in its order, and the last turn says that
+// nothing more waits.
+TEST_F(EjecucionesFixture, WhatIsLeftAtTheEndIsReadInTurns)
+{
+    struct stCaso {
+        long long pasoNs;
+        int mensajes;
+        std::vector<int> turnos;
+    } casos[] = {
+        {0, 100, {16, 16, 16, 16, 16, 16, 4}},
+        {3 * kMs, 10, {3, 3, 3, 1}},
+        {0, 16, {16, 0}},
+        {0, 0, {0}},
+    };
+    for (const stCaso& c : casos) {
+        Reloj reloj(c.pasoNs);
+        std::vector<std::string> recibidos;
+        TCanalMensajes canal([&](const std::string& m, unsigned long) {
+            recibidos.push_back(m);
+            return true;
+        });
+        int par[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, par), 0);
+        std::vector<std::string> enviados;
+        for (int k = 0; k < c.mensajes; ++k) {
+            enviados.push_back(std::to_string(k));
+            ASSERT_TRUE(Enviar(par[1], enviados.back()));
+        }
+        close(par[1]);
+        canal.AdoptarConexion(par[0]);
+        std::vector<int> turnos;
+        bool acabado = false;
+        while (!acabado && turnos.size() < 100) {
+            const std::size_t antes = recibidos.size();
+            acabado = canal.LeerPendientes();
+            turnos.push_back(int(recibidos.size() - antes));
+        }
+        EXPECT_EQ(turnos, c.turnos) << c.pasoNs << " " << c.mensajes;
+        EXPECT_EQ(recibidos, enviados) << c.pasoNs << " " << c.mensajes;
+        EXPECT_FALSE(canal.Conectado());
+    }
+}
+
+// The reading of what was left goes on by itself until nothing more waits, even when no
+// connection has anything more to say: here the last turn took a descendant's connection that
+// stays silent. The exit poll is far off, so that only the process's end can end the run.
+TEST_F(EjecucionesFixture, TheEndComesWhenALiveDescendantStaysSilent)
+{
+    auto ventanaLenta = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 600000);
+    const std::string caso = Caso("s.VETRA", {"connect-silent-child", "connect", "progress 100"});
+    ventanaLenta->AddEjecucion(exe, caso, "");
+    TGestorCalculo* g = ventanaLenta->Gestor(0);
+    g->Lanzar();
+    const pid_t hijo = pid_t(g->PidHijo());
+    ASSERT_TRUE(Retener([&] { return Acabado(hijo) && Leer(caso + ".child").find('\n') != std::string::npos; }));
+    const pid_t callado = pid_t(std::stol(Leer(caso + ".child")));
+    EXPECT_TRUE(Esperar([&] { return !g->EstaCalculando(); }));
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    kill(callado, SIGKILL);
+    ventanaLenta.reset();
+}
+
+// A solver that says much and exits before the window looks has it all heard, over several
+// turns, and its run ends as what it said tells.
+TEST_F(EjecucionesFixture, ManyMessagesLeftAtTheEndAreAllHeard)
+{
+    ventana->AddEjecucion(exe, Caso("m.VETRA", {"connect", "burst 50", "message ultimo", "progress 100"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    const pid_t hijo = pid_t(g->PidHijo());
+    ASSERT_TRUE(Retener([&] { return Acabado(hijo); }));
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(g->UltimoPorcentaje(), 100);
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
 }
 
 // A process of this user that is not the solver's descendant (this one, its parent) is refused.

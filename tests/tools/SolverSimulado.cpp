@@ -13,6 +13,11 @@
 //   progress P          sends PROCESOTRANSCURRIDO and P as a 4-byte little-endian float
 //   message [TEXT]      sends NUEVOMENSAJE and TEXT (an empty message when there is none)
 //   raw [HEX]           sends the bytes written in hexadecimal as one message (none: empty)
+//   connect-silent-child a forked child connects, writes its process id to <case>.child and
+//                       waits for ever without a word
+//   descendants N MS    N forked children connect at once, each sends the message
+//                       "descendant K: first", then after MS milliseconds "descendant K:
+//                       second", and exits; waits for them all
 //   burst N             sends N progress messages going from 0 to 99, and writes to <case>.times
 //                       the steady clock's nanoseconds when the first and the last were sent
 //   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
@@ -184,6 +189,42 @@ void Fila(const std::string& fichero, const std::string& palabras)
     f << "\n" << palabras;
 }
 
+// A child that connects and stays, silent, after the solver ends.
+void HijoCallado(const std::string& caso)
+{
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        const int s = Conectar();
+        std::ofstream(caso + ".child", std::ios::binary) << getpid() << "\n";
+        for (;;)
+            pause();
+        (void)s;
+    }
+}
+
+// Children that each speak on a connection of their own, all at about the same time.
+void Descendientes(int n, int ms)
+{
+    std::vector<pid_t> hijos;
+    for (int k = 1; k <= n; ++k) {
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            const int s = Conectar();
+            const std::string texto = "descendant " + std::to_string(k) + ": ";
+            Enviar(s, "NUEVOMENSAJE");
+            Enviar(s, texto + "first");
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            Enviar(s, "NUEVOMENSAJE");
+            Enviar(s, texto + "second");
+            _exit(0);
+        }
+        if (hijo > 0)
+            hijos.push_back(hijo);
+    }
+    for (const pid_t h : hijos)
+        waitpid(h, nullptr, 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -255,6 +296,12 @@ int main(int argc, char** argv)
             if (canal >= 0)
                 close(canal);
             canal = -1;
+        } else if (orden == "connect-silent-child") {
+            HijoCallado(caso);
+        } else if (orden == "descendants") {
+            int n = 0, ms = 0;
+            linea >> n >> ms;
+            Descendientes(n, ms);
         } else if (orden == "burst") {
             int n = 0;
             linea >> n;

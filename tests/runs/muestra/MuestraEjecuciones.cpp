@@ -14,6 +14,8 @@
 // With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
 // when a third argument is given) while the window's memory and how late its event loop answers
 // are printed every second, until a second after the run ended.
+// With "descendientes" one run's solver has 100 children that each send two texts on
+// connections of their own, the second 200 ms after the first, and then reports its end.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -226,6 +228,20 @@ int main(int argc, char** argv)
         TfrmDefinirNuevaEjecucion dialogo(&exe, &aceptado, &salida, &casos);
         dialogo.txtArchivoDatos->setText(NombresCasos(casos));
         dialogo.show();
+        return app.exec();
+    }
+    if (argc > 1 && std::string(argv[1]) == "descendientes") {
+        auto* ventana = new TfrmControlEjecuciones(nullptr, &exe, 1000);
+        ventana->resize(1200, 500);
+        ventana->show();
+        ventana->AddEjecucion(exe,
+                              Caso(sandbox, "descendants.VETRA",
+                                   "connect\nprogress 10\nout solver: 100 children start\ndescendants 100 200\n"
+                                   "out solver: all children ended\nprogress 100\nmessage solver: its own connection still heard\n"
+                                   "send TERMINAR\nhang\n"),
+                              "");
+        ventana->Seleccionar(0);
+        ventana->Gestor(0)->Lanzar();
         return app.exec();
     }
     if (argc > 2 && std::string(argv[1]) == "consola")
