@@ -604,15 +604,11 @@ QString TGestorCalculo::PartirLineas(const QString& texto, int& columna)
 {
     QString partido;
     partido.reserve(texto.size() + texto.size() / kAnchoConsola);
-    for (const QChar c : texto) {
+    for (const QChar leido : texto) {
+        // A zero byte the solver printed shows as the replacement character, not as nothing.
+        const QChar c = leido.isNull() ? QChar(QChar::ReplacementCharacter) : leido;
         const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
                            c == QChar::ParagraphSeparator;
-        // A zero byte the solver printed shows as the replacement character, not as nothing.
-        if (c.isNull()) {
-            partido += QChar(QChar::ReplacementCharacter);
-            ++columna;
-            continue;
-        }
         // A character of two halves stays whole.
         if (!salto && columna >= kAnchoConsola && !c.isLowSurrogate()) {
             partido += QLatin1Char('\n');

@@ -60,10 +60,10 @@ int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano)
         hasta = hasta == std::string::npos ? consola.size() : hasta + 1;
         QByteArray bytes(consola.data() + desde, qsizetype(hasta - desde));
         desde = hasta;
-        // Each read of at most 4000 bytes is one entry, its text ending at its first zero byte.
+        // Each read of at most 4000 bytes is one entry, every byte of it kept, zero bytes too.
         for (qsizetype i = 0; i < bytes.size(); i += 4000) {
             const QByteArray trozo = bytes.mid(i, 4000);
-            esperado.emplace_back(trozo.constData(), strnlen(trozo.constData(), std::size_t(trozo.size())));
+            esperado.emplace_back(trozo.constData(), std::size_t(trozo.size()));
             todo += esperado.back();
         }
         QBuffer origen(&bytes);
@@ -106,7 +106,9 @@ int ConsolaSolver(const std::uint8_t* datos, std::size_t tamano)
         g->MostrarConsola();
         QString partido;
         int columna = 0;
-        for (const QChar c : mostrado) {
+        for (const QChar leido : mostrado) {
+            // A zero byte shows as the replacement character.
+            const QChar c = leido.isNull() ? QChar(QChar::ReplacementCharacter) : leido;
             const bool salto = c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
                                c == QChar::ParagraphSeparator;
             if (!salto && columna >= TGestorCalculo::kAnchoConsola && !c.isLowSurrogate()) {
