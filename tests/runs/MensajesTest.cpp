@@ -171,10 +171,11 @@ private:
     TCanalMensajes::TPidfdPar anterior_;
 };
 
-// A client socket connected to a path; -1 when it cannot be.
-int Conectar(const std::string& ruta)
+// A client socket connected to a path; -1 when it cannot be. Without waiting, a client is not
+// blocked when the listening queue is full: -1 then.
+int Conectar(const std::string& ruta, bool sinEsperar = false)
 {
-    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | (sinEsperar ? SOCK_NONBLOCK : 0), 0);
     sockaddr_un direccion{};
     direccion.sun_family = AF_UNIX;
     std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
@@ -317,20 +318,6 @@ private:
 
 constexpr long long kMs = 1000000;
 
-// A client that is not blocked when the listening queue is full: -1 then.
-int ConectarSinEsperar(const std::string& ruta)
-{
-    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    sockaddr_un direccion{};
-    direccion.sun_family = AF_UNIX;
-    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
-    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
-        return s;
-    if (s >= 0)
-        close(s);
-    return -1;
-}
-
 // A socket connected by a child that exits at once and is reaped: a peer that has ended by the
 // time the channel looks, which the peer rule hears, while this process holds its end.
 int ConectarDesdeHijo(const std::string& ruta)
@@ -463,7 +450,7 @@ TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
         canal.AsignarProceso(getpid());
         std::vector<int> clientes;
         for (int k = 0; k < TCanalMensajes::kCola; ++k)
-            clientes.push_back(ConectarSinEsperar(canal.Ruta()));
+            clientes.push_back(Conectar(canal.Ruta(), true));
         ASSERT_GE(*std::min_element(clientes.begin(), clientes.end()), 0);
         Reloj reloj(c.pasoNs);
         std::vector<int> turnos;
@@ -488,7 +475,7 @@ TEST_F(EjecucionesFixture, AtMost64ConnectionsWait)
     // Connects until the listening queue is full and a turn takes nothing more.
     const auto llenar = [&] {
         for (;;) {
-            for (int s; (s = ConectarSinEsperar(canal.Ruta())) >= 0;)
+            for (int s; (s = Conectar(canal.Ruta(), true)) >= 0;)
                 clientes.push_back(s);
             if (canal.AceptarTurno() == 0)
                 return;
