@@ -138,6 +138,8 @@ stFilasLimitadas TCompresorTornillo::FilasLimitadas()
     // Its own speed, or a share of the engine's.
     f.Fila(10535, Datos.Regimen, kVelocidadGiro).Si(10531, Datos.ControlRegimen, {0});
     f.Fila(10537, Datos.RelacionRegimen, kNoNegativa).Si(10531, Datos.ControlRegimen, {1});
+    for (int k = 10504; k <= 10515; ++k)
+        f.Libre(k, "a coefficient of the fitted flow, temperature or power law, whose fit gives its sign");
     AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -54,9 +54,10 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {45, {"mnuDatosSensor"}},
 };
 
-// The kinds whose every number row, in every dialog above, is limited or named free: a new row
-// of theirs that is neither fails.
-const std::set<std::int16_t> kTodasNombradas = {19, 26, 20, 55, 25, 23, 44, 45};
+// Every number row of a kind, in every dialog above, is limited or named free, so that a new row
+// that is neither fails; the pipe's wall-layer materials and its sensors' time constants and
+// gains are not named yet.
+const std::set<std::int16_t> kSinNombrarTodas = {9};
 
 bool Iguales(const stRangoValido& a, const stRangoValido& b)
 {
@@ -229,7 +230,7 @@ TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKind
             SCOPED_TRACE(entrada);
             const std::size_t abiertos = ui->dialogs.size();
             ui->OnOtherDialogs([&](QDialog* d) {
-                Revisar(d, limitadas, vistas, kTodasNombradas.count(codigo) > 0);
+                Revisar(d, limitadas, vistas, kSinNombrarTodas.count(codigo) == 0);
                 return mrCancel;
             });
             o->AsignarSeleccionado(false);
