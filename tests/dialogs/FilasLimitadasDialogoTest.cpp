@@ -55,8 +55,9 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
 };
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
-// that is neither fails; the pipe's wall-layer materials and its sensors' time constants and
-// gains are not named yet.
+// that is neither fails; the pipe's wall-layer materials (whose use a layer's own choices rule,
+// not the pipe's), external emissivities, CE-SE parameter and sensors' time constants and gains
+// are not named yet.
 const std::set<std::int16_t> kSinNombrarTodas = {9};
 
 bool Iguales(const stRangoValido& a, const stRangoValido& b)
