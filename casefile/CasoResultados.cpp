@@ -1,6 +1,7 @@
 // Case file: the mean, instantaneous and space-time results blocks (X, XI, XII).
 #include "casefile/BloquesCaso.h"
 #include "casefile/PosicionesCaso.h"
+#include "casefile/TextosValidacion.h"
 
 #include <algorithm>
 #include <bit>
@@ -129,7 +130,7 @@ const stResInstantDeposito* ResInstantDeposito(const TDepositoBase* d)
 void ComprobarPunto(stContextoEscritura& c, const TTubo& tubo, float distancia, int mensaje)
 {
     if (distancia > tubo.ObtenerLongitud())
-        c.Errores.push_back(platform::LoadStr(6318) + platform::IntToStr(tubo.NumId) + platform::LoadStr(mensaje));
+        c.Errores.push_back(textosvalidacion::Junto(platform::LoadStr(6318), tubo.NumId, platform::LoadStr(mensaje)));
 }
 
 template <class Punto>

@@ -44,7 +44,6 @@ stResultadoValidacion TValidacionCaso::Validar()
     TurboGrupos();
     MotorYOrdenEncendido();
     PermisosCalcExternos();
-    MuestreoResultados();
     RutasMatlab();
     CiclosSinInercia();
     NodosConPocosTubos();
@@ -130,7 +129,7 @@ void TValidacionCaso::NumerosYPropietarios()
         for (const TUnionADepositoBase* u : c->Uniones())
             if (u->Ubicacion != TUnionADepositoBase::kUbicacionAdmision &&
                 u->Ubicacion != TUnionADepositoBase::kUbicacionEscape)
-                Error(M(7506) + N(u->NumId));
+                Error(Junto(M(7506), u->NumId));
 }
 
 // Kinds that the solver's case file cannot describe: the network is refused whatever else.

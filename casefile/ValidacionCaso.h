@@ -58,7 +58,6 @@ private:
     void TurboGrupos();                    // 11
     void MotorYOrdenEncendido();           // 12
     void PermisosCalcExternos();           // 13
-    void MuestreoResultados();             // 14
     void RutasMatlab();                    // 15
     void CiclosSinInercia();               // 16
     void NodosConPocosTubos();             // 17

@@ -40,9 +40,9 @@ void NumeracionSinHuecos(const std::vector<std::int32_t>& claves, int varios, in
     for (std::int32_t k = 1; k <= static_cast<std::int32_t>(claves.size()); ++k) {
         const std::size_t n = cuenta[static_cast<std::size_t>(k)];
         if (n >= 2)
-            error(M(varios) + N(k));
+            error(Junto(M(varios), k));
         else if (n == 0)
-            error(M(ninguno) + N(k));
+            error(Junto(M(ninguno), k));
         if (porCada)
             porCada(static_cast<std::size_t>(k - 1));
     }
@@ -64,7 +64,7 @@ std::vector<std::int32_t> Numeros(const std::vector<T*>& lista, Numero numero)
 void TValidacionCaso::TubosSinTramos()
 {
     for (std::int32_t numero : r_.TubosSinTramos)
-        Error(M(6318) + N(numero) + M(6347));
+        Error(Junto(M(6318), numero, M(6347)));
 }
 
 // Each group is named by its place among the desk's turbo groups, counted from 1.
@@ -73,22 +73,22 @@ void TValidacionCaso::TurboGrupos()
     const bool sinCalcExternos = r_.Ejecucion && r_.Ejecucion->CalcExternos.PermitirCalcExternos == 0;
     for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
         const TTurboGrupo* g = r_.TurboGrupos[i];
-        const std::string grupo = M(6905) + N(static_cast<std::int64_t>(i + 1));
+        const std::int64_t grupo = static_cast<std::int64_t>(i + 1);
         if (const TTurbina* t = g->ObtenerTurbina()) {
             const std::int32_t estatores = t->ContarEstatores();
             if (estatores == 0)
-                Error(grupo + ". " + M(6390));
+                Error(Junto(M(6905), grupo, ". " + M(6390)));
             else if (estatores >= 3)
-                Error(grupo + ". " + M(6392));
+                Error(Junto(M(6905), grupo, ". " + M(6392)));
             if (t->ContarRotores() != 1)
-                Error(grupo + ". " + M(6391));
+                Error(Junto(M(6905), grupo, ". " + M(6391)));
         } else {
-            Error(grupo + M(6385));
+            Error(Junto(M(6905), grupo, M(6385)));
         }
         if (!g->ObtenerCompresor())
-            Error(grupo + M(6386));
+            Error(Junto(M(6905), grupo, M(6386)));
         if (sinCalcExternos && g->ObtenerTurbina() && g->ObtenerTurbina()->Tipo == kTurbinaGeometriaVariable)
-            Error(grupo + ". " + M(6374));
+            Error(Junto(M(6905), grupo, ". " + M(6374)));
     }
 }
 
@@ -100,7 +100,7 @@ void TValidacionCaso::NodosConPocosTubos()
         const auto& dosDepositos = r_.CompresoresDosDepositos;
         const bool entreDepositos = (u && u->ObtenerDepositoSecundario()) ||
                                     std::find(dosDepositos.begin(), dosDepositos.end(), n) != dosDepositos.end();
-        auto texto = [n] { return M(6353) + N(n->NumId) + M(6354); };
+        auto texto = [n] { return Junto(M(6353), n->NumId, M(6354)); };
         if (n->ContarTubos() == 0 && !entreDepositos)
             Error(texto());
         const std::int16_t t = n->TipoObjeto;
@@ -124,18 +124,17 @@ void TValidacionCaso::Numeracion()
 // The compressor's map and the pipes it is bounded by; P is its number of pipes.
 void TValidacionCaso::MapaYTubosCompresor(const TCompresor& c)
 {
-    const std::string compresor = M(13438) + N(c.NumCompresor);
     const std::int32_t tubos = c.ContarTubos();
     const bool enlazado = c.ObtenerDeposito1() || c.ObtenerDeposito2() || c.ObtenerEntrada();
     if (!c.Mapa->EsValido() && !c.MapaTabla->TieneFilas())
-        Error(M(13423) + N(c.NumCompresor) + M(13424));
+        Error(Junto(M(13423), c.NumCompresor, M(13424)));
     if (c.IdTuboRotor == c.IdTuboEstator && c.IdTuboRotor != 0)
-        Error(compresor + M(13439));
+        Error(Junto(M(13438), c.NumCompresor, M(13439)));
     // Links that match no bounds case would leave the compressor without its bounds line.
     if ((enlazado && tubos == 2) || LimitesCompresor(c) == TLimitesCompresor::Ninguno)
-        Error(compresor + M(13440));
+        Error(Junto(M(13438), c.NumCompresor, M(13440)));
     if ((c.IdTuboRotor == 0 || c.IdTuboEstator == 0) && tubos == 2)
-        Error(compresor + M(13441));
+        Error(Junto(M(13438), c.NumCompresor, M(13441)));
     if (!c.MapaTabla->ComprobarRelCompresionMinima())
         Error(M(13485));
     if (tubos == 2 && c.TipoMapa == kMapaTabla)
@@ -148,7 +147,7 @@ void TValidacionCaso::VenturisYUnionesDireccionales()
     auto errores = [this](const TDepositoBase& d, std::initializer_list<stCondicion> condiciones) {
         for (const stCondicion& c : condiciones)
             if (c.Cumplida)
-                Error(M(c.Mensaje) + N(d.NumId));
+                Error(Junto(M(c.Mensaje), d.NumId));
     };
     for (const TVenturi* v : r_.Venturis)
         errores(*v, {{!v->ObtenerUnionEntrada(), 6394},

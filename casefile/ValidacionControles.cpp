@@ -90,24 +90,24 @@ void TValidacionCaso::SensoresControlesYFracciones()
     for (const TSensor* s : r_.Sensores) {
         if (const TObjeto* medido = Enlace(s->ObtenerPuertoEntrada())) {
             if (!VariableAdmitida(medido, s->TipoSensor))
-                Error(M(13461) + N(s->NumSensor));
+                Error(Junto(M(13461), s->NumSensor));
         } else {
-            Error(M(13466) + N(s->NumSensor) + M(13467));
+            Error(Junto(M(13466), s->NumSensor, M(13467)));
         }
     }
     for (const TControlador* c : r_.Controladores)
         if (!Enlace(c->ObtenerPuertoEntradaSensor()))
-            Aviso(M(13468) + N(c->NumControlador) + M(13469));
+            Aviso(Junto(M(13468), c->NumControlador, M(13469)));
     for (const TTabla1D* t : r_.Tablas1D) {
         if (!Enlace(t->ObtenerPuertoEntrada()))
-            Aviso(M(13470) + N(t->NumTabla) + M(13471));
+            Aviso(Junto(M(13470), t->NumTabla, M(13471)));
         // The solver would look for a file without a name.
         if (t->LeerDeFichero == 1 && t->Fichero.empty())
-            Error(M(13470) + N(t->NumTabla) + M(13486));
+            Error(Junto(M(13470), t->NumTabla, M(13486)));
     }
     for (const TDecisor* d : r_.Decisores)
         if (!Enlace(d->ObtenerPuertoEntradaSensor()))
-            Aviso(M(13472) + N(d->NumDecisor) + M(13473));
+            Aviso(Junto(M(13472), d->NumDecisor, M(13473)));
     if (r_.Ejecucion)
         Composiciones();
 }
@@ -120,20 +120,20 @@ void TValidacionCaso::Composiciones()
         Error(M(13474));
     for (const TCompresorTornillo* c : r_.CompresoresTornillo)
         if (!c->ComprobarFraccionMasica(detalladas, combustible))
-            Error(M(13475) + N(c->NumId));
+            Error(Junto(M(13475), c->NumId));
     for (const TDepositoBase* d : r_.Depositos)
         if (const auto* c = dynamic_cast<const TDepositoVolCteBase*>(d))
             if (!c->ComprobarFraccionMasica(detalladas, combustible))
-                Error(M(13476) + N(c->NumId));
+                Error(Junto(M(13476), c->NumId));
     for (const TDepositoBase* d : r_.Depositos)
         if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
             if (!v->ComprobarFraccionMasica(detalladas, combustible))
-                Error(M(13477) + N(v->NumId));
+                Error(Junto(M(13477), v->NumId));
     TClasesComposicion clases;
     for (const TNodoBase* n : r_.Nodos)
         if (const int mensaje = FalloComposicionNodo(clases, n, detalladas, combustible))
-            Error(M(mensaje) + N(n->NumId));
+            Error(Junto(M(mensaje), n->NumId));
     for (const TTubo* t : r_.Tubos)
         if (!t->ComprobarFraccionMasica(detalladas, combustible))
-            Error(M(13480) + N(t->NumId));
+            Error(Junto(M(13480), t->NumId));
 }

@@ -52,7 +52,7 @@ void TValidacionCaso::PresionCompresores()
         const float presion = c->InterpolarMapaARegimen() * r_.Ejecucion->Datos.PresionAmbiente;
         const float inicial = c->ObtenerTubo(0)->DatosGenerales.PresionInicial;
         if (inicial < presion - 0.1f || inicial > presion + 0.1f)
-            Aviso(M(6372) + N(c->NumCompresor) + M(13412) + platform::FormatFloat("0.###", presion));
+            Aviso(Junto(M(6372), c->NumCompresor, M(13412)) + platform::FormatFloat("0.###", presion));
     }
 }
 
@@ -87,7 +87,7 @@ void TValidacionCaso::DiametroValvulas()
         return d != v.Datos.Diametro;
     });
     if (!numeros.empty())
-        Aviso(M(13427) + numeros + M(13428) + "\n");
+        Aviso(Junto(M(13427), numeros, M(13428)) + "\n");
 }
 
 void TValidacionCaso::ControlVelocidadValvulas()
@@ -96,7 +96,7 @@ void TValidacionCaso::ControlVelocidadValvulas()
     const std::string numeros = NumerosValvulas(
         r_.UnionesDeposito, [sinMotor](const TValvula& v) { return v.Datos.ControlVelocidad == 1 && sinMotor; });
     if (!numeros.empty())
-        Aviso(M(13427) + numeros + M(13442) + "\n");
+        Aviso(Junto(M(13427), numeros, M(13442)) + "\n");
 }
 
 void TValidacionCaso::ComprobarTubos()
@@ -104,18 +104,14 @@ void TValidacionCaso::ComprobarTubos()
     for (std::size_t i = 0; i < r_.Tubos.size(); ++i) {
         const TTubo* t = r_.Tubos[i];
         const stGFDatosTubo& d = t->DatosGenerales;
-        const std::string posicion = N(static_cast<std::int64_t>(i + 1));
+        const auto posicion = static_cast<std::int64_t>(i + 1);
         if (t->ObtenerAnguloMaximoCono() > 10.0f)
-            Aviso(M(6383) + posicion);
+            Aviso(Junto(M(6383), posicion));
         if (!r_.Motor && (d.TipoConducto != kConductoAdmision || d.CalculoTempPared != kTempParedConstante))
-            Error(M(6398) + posicion);
-        if (d.MallaEspacial <= 0)
-            Error(M(6318) + N(t->NumId) + M(13422));
+            Error(Junto(M(6398), posicion));
         if ((d.TipoConducto == kConductoAdmision || d.TipoConducto == kConductoEscape) &&
             d.CalculoTempPared != kTempParedConstante)
             CapasPared(t, i + 1);
-        if (d.NumConductosIntercooler == 0)
-            Error(M(13483) + N(t->NumId));
     }
 }
 
@@ -129,20 +125,18 @@ void TValidacionCaso::CapasPared(const TTubo* tubo, std::size_t posicion)
         principal |= c.Principal == 1;
         principalFluida |= c.Principal == 1 && c.Fluida == 1;
         fluidaMalColocada |= c.Fluida == 1 && (!anterior || anterior->Fluida != 0);
-        valoresNulos |= c.Fluida == 0 && (c.Espesor == 0 || c.Densidad == 0 || c.CalorEspecifico == 0 ||
-                                          c.Conductividad == 0);
+        valoresNulos |= c.Fluida == 0 && (c.Densidad == 0 || c.CalorEspecifico == 0 || c.Conductividad == 0);
         anterior = &c;
     }
     const bool ultimaSolida = anterior && anterior->Fluida == 0;
-    const std::string conducto = M(6318) + N(tubo->NumId);
     if (valoresNulos)
-        Error(M(13402) + N(static_cast<std::int64_t>(posicion)));
+        Error(Junto(M(13402), static_cast<std::int64_t>(posicion)));
     if (!principal)
-        Error(conducto + M(13459));
+        Error(Junto(M(6318), tubo->NumId, M(13459)));
     if (principalFluida)
-        Error(conducto + M(13458));
+        Error(Junto(M(6318), tubo->NumId, M(13458)));
     if (fluidaMalColocada || !ultimaSolida)
-        Error(conducto + M(13460));
+        Error(Junto(M(6318), tubo->NumId, M(13460)));
 }
 
 // A pipe whose mesh is not positive already has its error, and no node count.
@@ -151,29 +145,33 @@ void TValidacionCaso::NodosCalculoIntercooler()
     for (const TTubo* t : r_.TubosIntercooler) {
         const float malla = t->DatosGenerales.MallaEspacial;
         if (malla > 0 && t->ObtenerLongitud() / malla < 10)
-            Aviso(M(13419) + N(t->NumId) + M(13420));
+            Aviso(Junto(M(13419), t->NumId, M(13420)));
     }
 }
 
+// A negative inertia is refused with the group's limited rows; a variable speed needs one
+// above 0. The group is named as the other checks of turbo groups name it.
 void TValidacionCaso::InerciaTurbo()
 {
-    for (const TTurboGrupo* g : r_.TurboGrupos)
-        if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia <= 0)
-            resultado_.Errores.push_back(M(13421));  // the one error without its prefix
+    for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
+        const TTurboGrupo* g = r_.TurboGrupos[i];
+        if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia == 0)
+            Error(Junto(M(6905), static_cast<std::int64_t>(i + 1), ". " + M(13421)));
+    }
 }
 
 void TValidacionCaso::DiametrosReferencia()
 {
     for (const TUnionADepositoBase* u : r_.UnionesDeposito)
         if (const auto* n = dynamic_cast<const TNodoADeposito*>(u))
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia <= 0)
-                Error(M(13425) + N(n->NumId) + M(13426));
+            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
+                Error(Junto(M(13425), n->NumId, M(13426)));
     for (const TUnionADepositoBase* u : r_.UnionesEntreDepositos)
         if (const auto* n = dynamic_cast<const TNodoADeposito*>(u)) {
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia <= 0)
-                Error(M(13425) + N(n->NumId) + M(13426));
+            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
+                Error(Junto(M(13425), n->NumId, M(13426)));
             if (!n->Datos.DiametroReferenciaActivo)
-                Error(M(13425) + N(n->NumId) + M(13455));
+                Error(Junto(M(13425), n->NumId, M(13455)));
         }
     // The case file names a waste-gate's control pipe by its number: a valve without one
     // would stop the writing half way.

@@ -1,7 +1,8 @@
 // Steps of the check on the engine and the run settings: cylinders and firing order, the
-// features that need the run's permission for external calculations, results sampling, the
-// Matlab paths, cycles without thermal inertia, the results output, the actuators that need
-// an engine and the engine's reference duct.
+// features that need the run's permission for external calculations, the Matlab paths, cycles
+// without thermal inertia, the results output, the actuators that need an engine and the
+// engine's reference duct. The results sampling interval is one of the run settings' limited
+// rows.
 #include <algorithm>
 
 #include "casefile/TextosValidacion.h"
@@ -84,17 +85,6 @@ void TValidacionCaso::PermisosCalcExternos()
         Error(M(6399));
 }
 
-void TValidacionCaso::MuestreoResultados()
-{
-    if (!r_.Ejecucion)
-        return;
-    const float intervalo = r_.Ejecucion->Resultados.IntervaloMuestreo;
-    if (intervalo <= 0 && r_.HayResInstant)
-        Error(M(6348));
-    if (intervalo == 0)
-        Error(M(13462));
-}
-
 void TValidacionCaso::RutasMatlab()
 {
     const TEjecucion* e = r_.Ejecucion;
@@ -108,14 +98,22 @@ void TValidacionCaso::RutasMatlab()
         Error(M(6125) + M(6379));
 }
 
+// Cycles out of their range are refused with the limited rows of their element; the error names
+// the engine.
 void TValidacionCaso::CiclosSinInercia()
 {
     if (!r_.Motor || !r_.Ejecucion)
         return;
+    const stFilasLimitadas deEjecucion = r_.Ejecucion->FilasLimitadas();
+    const stFilasLimitadas deMotor = r_.Motor->FilasLimitadas();
+    const stFilaLimitada* ciclos = deEjecucion.Buscar(6103);
+    const stFilaLimitada* sinInercia = deMotor.Buscar(1633);
+    if ((ciclos && ciclos->FueraDeRango()) || (sinInercia && sinInercia->FueraDeRango()))
+        return;
     const std::int32_t condicion = r_.Motor->Datos.CondicionFuncionamiento;
     if (condicion >= 1 && condicion <= 3 &&
         static_cast<double>(r_.Motor->Datos.CiclosSinInerciaTermica) > r_.Ejecucion->Datos.Ciclos)
-        Error(M(13429));
+        Error(M(13527) + ". " + M(13429));
 }
 
 void TValidacionCaso::SalidaActuadoresYTuboReferencia()

@@ -1,8 +1,10 @@
 // The check step that refuses element data its dialogs would refuse: each element's kind names
 // the rows it limits (TObjeto::FilasLimitadas), the same rows its dialogs take their ranges
 // from. A row in use holding a value out of range, from a file or an older project, gives the
-// element one error naming it and those rows, labelled as its dialogs label them. A row out of
-// use (its model does not use the field) is not checked.
+// element one error naming it and those rows, labelled as its dialogs label them; a column of
+// one of several lists that read alike also names its list, the values and the range's end. A
+// row out of use (its model does not use the field) is not checked.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,16 +14,41 @@
 
 using namespace textosvalidacion;
 
+namespace {
+
+std::string Numero(long double valor) { return platform::FormatFloat("0.###", valor); }
+
+// "Distance (mm) in the mean results list: 3500, the pipe's length being 3000".
+std::string EnSuLista(const stFilaLimitada& f)
+{
+    std::string valores;
+    for (long double v : f.ValoresFueraDeRango())
+        valores += (valores.empty() ? "" : ", ") + Numero(v);
+    std::string texto = platform::Trim(M(f.Etiqueta)) + M(f.Lista) + ": " + valores;
+    if (f.TextoMaximo)
+        texto += M(f.TextoMaximo) + Numero(f.Rango.Maximo);
+    return texto;
+}
+
+} // namespace
+
 void TValidacionCaso::ValoresImposibles()
 {
     for (TObjeto* o : r_.Objetos) {
         const stFilasLimitadas limitadas = o->FilasLimitadas();
+        std::vector<int> nombradas;
         std::string filas;
-        for (int e : limitadas.EtiquetasFueraDeRango())
-            filas += (filas.empty() ? "" : "; ") + platform::Trim(M(e));
+        for (const stFilaLimitada& f : limitadas.Filas) {
+            if (!f.FueraDeRango())
+                continue;
+            if (!f.Lista && std::find(nombradas.begin(), nombradas.end(), f.Etiqueta) != nombradas.end())
+                continue;
+            nombradas.push_back(f.Etiqueta);
+            filas += (filas.empty() ? "" : "; ") + (f.Lista ? EnSuLista(f) : platform::Trim(M(f.Etiqueta)));
+        }
         if (filas.empty())
             continue;
-        const std::string numero = limitadas.ConNumero ? N(limitadas.Numero) : std::string();
-        Error(M(limitadas.Nombre) + numero + M(13495) + filas);
+        const std::string nombre = limitadas.ConNumero ? Junto(M(limitadas.Nombre), limitadas.Numero) : M(limitadas.Nombre);
+        Error(nombre + M(13495) + filas);
     }
 }

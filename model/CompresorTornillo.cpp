@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 
+#include "model/FilasComposicion.h"
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
@@ -134,5 +135,11 @@ stFilasLimitadas TCompresorTornillo::FilasLimitadas()
     stFilasLimitadas f{13491, NumId};
     f.Fila(10502, Datos.PresionEntrada, kPresionAbsoluta);
     f.Fila(10503, Datos.TemperaturaEntrada, kTemperaturaC);
+    // Its own speed, or a share of the engine's.
+    f.Fila(10535, Datos.Regimen, kVelocidadGiro).Si(10531, Datos.ControlRegimen, {0});
+    f.Fila(10537, Datos.RelacionRegimen, kNoNegativa).Si(10531, Datos.ControlRegimen, {1});
+    for (int k = 10504; k <= 10515; ++k)
+        f.Libre(k, "a coefficient of the fitted flow, temperature or power law, whose fit gives its sign");
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -1,5 +1,6 @@
 #include "model/DepositoVolCte.h"
 
+#include "model/FilasComposicion.h"
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
@@ -228,5 +229,6 @@ stFilasLimitadas TDepositoVolCteBase::FilasLimitadas()
     f.Fila(2601, Datos.Volumen, kVolumen, 1.0e6L);
     f.Fila(2602, Datos.TempInicial, kTemperaturaC);
     f.Fila(2603, Datos.PresionInicial, kPresionAbsoluta);
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -1,5 +1,6 @@
 #include "model/DepositoVolVariable.h"
 
+#include "model/FilasComposicion.h"
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/UnionADepositoBase.h"
@@ -158,5 +159,12 @@ stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
     f.Fila(2706, Datos.LongitudBiela, kLongitud, 1000.0L);
     f.Fila(2707, Datos.Carrera, kLongitud, 1000.0L);
     f.Fila(2708, Datos.Diametro, kDiametro, 1000.0L);
+    f.Libre(2724, "the pin may be offset to either side of the cylinder's axis");
+    f.Fila(2709, Datos.RelacionCompresion, kRelacionCompresion);
+    f.Libre(2710, "an angle of the crank, before or after its reference");
+    // Its own speed, or a share of the engine's.
+    f.Fila(2737, Datos.Regimen, kVelocidadGiro).Si(2733, Datos.ControlRegimen, {0});
+    f.Fila(2739, Datos.RelacionRegimen, kNoNegativa).Si(2733, Datos.ControlRegimen, {1});
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

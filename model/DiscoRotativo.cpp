@@ -112,5 +112,8 @@ stFilasLimitadas TDiscoRotativo::FilasLimitadas()
 {
     stFilasLimitadas f{13518, NumId};
     f.Fila(3604, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L);
+    // Its own speed, or a share of the engine's.
+    f.Fila(3624, Datos.Velocidad, magnitud::kVelocidadGiro).Si(3620, Datos.ControlVelocidad, {0});
+    f.Fila(3626, Datos.RelacionVelocidad, magnitud::kNoNegativa).Si(3620, Datos.ControlVelocidad, {1});
     return f;
 }

@@ -1,5 +1,6 @@
 #include "model/EntradaPresionEstatica.h"
 
+#include "model/FilasComposicion.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
@@ -70,7 +71,9 @@ stFilasLimitadas TEntradaPresionEstatica::FilasLimitadas()
 {
     using P = stPuntoEntradaPresionEstatica;
     stFilasLimitadas f{13516, NumId};
+    f.Columna(22902, Puntos, &P::Tiempo, magnitud::kTiempo, 1000.0L);
     f.Columna(22903, Puntos, &P::PresionAbsoluta, magnitud::kPresionAbsoluta, 1000.0L);
     f.Columna(22907, Puntos, &P::Temperatura, magnitud::kTemperaturaC);
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -49,6 +49,11 @@ struct stFilaLimitada {
     // The values: one for a row, one per table row for a column. They point into the element,
     // and into its lists: good until a list changes its size.
     std::vector<TCampoLimitado> Campos;
+    // For a column of one of several lists that read alike (the points along a pipe): the
+    // message naming its list, and the one said before the range's upper end. The check then
+    // names the list, the values out of range and that end.
+    int Lista = 0;
+    int TextoMaximo = 0;
 
     // In use only while the list row labelled etiqueta holds one of items; eleccion is the
     // element's field behind that list.
@@ -56,6 +61,12 @@ struct stFilaLimitada {
     stFilaLimitada& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
     {
         Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    stFilaLimitada& EnLista(int lista, int textoMaximo)
+    {
+        Lista = lista;
+        TextoMaximo = textoMaximo;
         return *this;
     }
     stFilaLimitada& SoloSi(bool disponible)
@@ -70,6 +81,15 @@ struct stFilaLimitada {
                });
     }
     bool Admite(long double guardado) const { return Rango.Admite(guardado * Factor); }
+    // The shown values out of range, in the order of the fields.
+    std::vector<long double> ValoresFueraDeRango() const
+    {
+        std::vector<long double> fuera;
+        for (const TCampoLimitado& c : Campos)
+            if (!Admite(ValorDe(c)))
+                fuera.push_back(ValorDe(c) * Factor);
+        return fuera;
+    }
     // In use and holding a value out of its range.
     bool FueraDeRango() const
     {
@@ -78,8 +98,15 @@ struct stFilaLimitada {
     }
 };
 
+// A numeric row that takes any value on purpose (an angle, an offset, a gain), and why.
+struct stFilaLibre {
+    int Etiqueta = 0;
+    const char* Motivo = "";
+};
+
 // An element's limited rows, in the order of its dialogs, and how the check names it: the
-// message Nombre followed by Numero (the run settings, one of a kind, have no number).
+// message Nombre followed by Numero (the run settings, one of a kind, have no number). Every
+// other numeric row of its dialogs is named free, with its reason.
 struct stFilasLimitadas {
     stFilasLimitadas() = default;
     stFilasLimitadas(int nombre, std::int32_t numero, bool conNumero = true)
@@ -91,6 +118,7 @@ struct stFilasLimitadas {
     std::int32_t Numero = 0;
     bool ConNumero = true;
     std::vector<stFilaLimitada> Filas;
+    std::vector<stFilaLibre> Libres;
 
     template <class C>
     stFilaLimitada& Fila(int etiqueta, C& campo, const stRangoValido& rango, long double factor = 1.0L)
@@ -107,6 +135,21 @@ struct stFilasLimitadas {
         for (R& r : filas)
             Filas.back().Campos.push_back(&(r.*campo));
         return Filas.back();
+    }
+    // A list of plain values, shown as a table column.
+    template <class C>
+    stFilaLimitada& Lista(int etiqueta, std::vector<C>& valores, const stRangoValido& rango, long double factor = 1.0L)
+    {
+        Filas.push_back({etiqueta, factor, rango, {}, true, {}});
+        for (C& v : valores)
+            Filas.back().Campos.push_back(&v);
+        return Filas.back();
+    }
+    // A numeric row, or table column, that takes any value; motivo says why.
+    void Libre(int etiqueta, const char* motivo) { Libres.push_back({etiqueta, motivo}); }
+    bool EsLibre(int etiqueta) const
+    {
+        return std::any_of(Libres.begin(), Libres.end(), [etiqueta](const stFilaLibre& l) { return l.Etiqueta == etiqueta; });
     }
     // The row of a label, or null.
     const stFilaLimitada* Buscar(int etiqueta) const

@@ -132,6 +132,14 @@ stFilasLimitadas TLamina::FilasLimitadas()
     f.Fila(3704, d.DiametroReferencia, kMedidaOpcional, 1000.0L);
     f.Fila(3705, d.MasaAparente, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {1});
     f.Fila(3708, d.AreaLongitudinal, kMedidaOpcional, 10000.0L).Si(3703, d.TipoModelo, {1});
+    f.Fila(3706, d.CoefAmortiguamiento, kNoNegativa).Si(3703, d.TipoModelo, {1, 2});
+    f.Fila(3707, d.Rigidez, kNoNegativa).Si(3703, d.TipoModelo, {1});
+    f.Fila(3734, d.DensidadPetalo, kPropiedad).Si(3703, d.TipoModelo, {2});
+    f.Fila(3736, d.ModuloYoungPetalo, kPropiedad).Si(3703, d.TipoModelo, {2});
+    f.Fila(3742, d.NumeroPetalos, kCuentaOpcional).Si(3703, d.TipoModelo, {2});
+    f.Libre(3709, "a shift of the lift axis, either way");
+    f.Fila(3710, d.MultiplicadorCdEntrada, kNoNegativa);
+    f.Fila(3711, d.MultiplicadorCdSalida, kNoNegativa);
     for (auto [etiqueta, campo] : {std::pair{3738, &d.AnchoPetalo}, std::pair{3740, &d.EspesorPetalo},
                                    std::pair{3744, &d.LongitudPetalo}, std::pair{3746, &d.LongitudSalidaReal}})
         f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {2});

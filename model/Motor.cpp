@@ -15,6 +15,7 @@
 #include "platform/UiDriver.h"
 #include "platform/Zoom.h"
 #include "model/Desk.h"
+#include "model/FilasComposicion.h"
 
 using namespace platform;
 
@@ -420,43 +421,105 @@ void RegistrarMotores()
     RegistrarClase(TCilindro2T::kTipo, NuevoCilindro2T, LeerCilindro2T);
 }
 
-// The working conditions, geometry, heat-transfer and vehicle pages of the engine's dialog.
+// The working conditions, geometry, heat-transfer, losses, vehicle and injection pages of the
+// engine's dialog.
 stFilasLimitadas TMotor::FilasLimitadas()
 {
     using namespace magnitud;
     stDatosMotor& d = Datos;
-    stFilasLimitadas f{13488, NumId};
+    // One of a kind, named without a number.
+    stFilasLimitadas f{13527, 0, false};
+    f.Fila(1633, d.CiclosSinInerciaTermica, kCuentaOpcional).Si(1508, d.CondicionFuncionamiento, {1, 2, 3});
     f.Fila(1509, d.RegimenInicial, kRegimenMotor);
     f.Fila(1510, d.PresionCierreAdmision, kPresionAbsoluta);
     f.Fila(1511, d.MasaCierreAdmision, kMasa, 1000.0L);
     f.Fila(1512, d.PresionCierreEscape, kPresionAbsoluta).Si(19100, d.PresionCierreEscapeImpuesta, {1});
     // Compression-ignited engines take the injected fuel mass, spark-ignited ones the ratio.
     f.Fila(1513, d.MasaCombustible, kMasa, 1000000.0L).Si(1507, d.TipoMotor, {0});
+    f.Fila(1514, d.DosadoRelativo, kNoNegativa).Si(1507, d.TipoMotor, {1});
+    f.Fila(1515, d.RendimientoCombustion, kFraccion);
+    f.Fila(1516, d.PoderCalorifico, kPropiedad, 0.001L);
+    f.Fila(1517, d.DensidadCombustible, kPropiedad);
+    f.Fila(19123, d.ConstanteMezcla, kNoNegativa).Si(19119, d.ModeloCombustion, {1});
+
     f.Fila(1531, d.LongitudBiela, kLongitud, 1000.0L);
     f.Fila(1532, d.Carrera, kLongitud, 1000.0L);
     f.Fila(1533, d.Diametro, kDiametro, 1000.0L);
+    f.Fila(1534, d.RelacionCompresion, kRelacionCompresion);
     f.Fila(1535, d.DiametroBowl, kDistancia, 1000.0L);
     f.Fila(1536, d.AlturaBowl, kDistancia, 1000.0L);
     f.Fila(1537, d.DistanciaValvulas, kDistancia, 1000.0L);
+    f.Fila(19103, d.SeccionBlowBy, kMedidaOpcional);
+    f.Fila(1637, d.CoefBlowBy, kNoNegativa);
+    f.Libre(19105, "the piston pin may be offset to either side of the cylinder's axis");
     f.Fila(19107, d.DiametroBulon, kDistancia);
     f.Fila(19109, d.AlturaPiston, kDistancia);
     f.Fila(19111, d.MasaBiela, kMasa);
     f.Fila(19113, d.MasaPiston, kMasa);
+    f.Fila(19115, d.ModuloElasticidad, kPropiedad);
+    f.Fila(19117, d.CoefDeformacion, kNoNegativa);
+
+    // A fresh engine holds 0 in its materials' properties: not given yet, and not wrong.
     f.Fila(1545, d.EspesorCilindro, kEspesor, 1000.0L);
+    f.Fila(1546, d.ConductividadCilindro, kPropiedad);
+    f.Fila(1547, d.DensidadCilindro, kPropiedad);
+    f.Fila(1548, d.CalorEspecificoCilindro, kPropiedad);
     f.Fila(1551, d.EspesorPiston, kEspesor, 1000.0L);
+    f.Fila(1552, d.ConductividadPiston, kPropiedad);
+    f.Fila(1553, d.DensidadPiston, kPropiedad);
+    f.Fila(1554, d.CalorEspecificoPiston, kPropiedad);
     f.Fila(1557, d.EspesorCulata, kEspesor, 1000.0L);
+    f.Fila(1558, d.ConductividadCulata, kPropiedad);
+    f.Fila(1559, d.DensidadCulata, kPropiedad);
+    f.Fila(1560, d.CalorEspecificoCulata, kPropiedad);
     f.Fila(1563, d.AreaPiston, kArea, 10000.0L);
     f.Fila(1564, d.TempPiston, kTemperaturaC);
     f.Fila(1565, d.AreaCulata, kArea, 10000.0L);
     f.Fila(1566, d.TempCulata, kTemperaturaC);
     f.Fila(1567, d.TempCilindro, kTemperaturaC);
+    f.Fila(1568, d.CoefAjusteAdmision, kNoNegativa);
+    f.Fila(1569, d.CoefAjusteEscape, kNoNegativa);
     f.Fila(1573, d.TempAguaRefrigeracion, kTemperaturaC);
+    f.Fila(1575, d.CW1, kNoNegativa);
+    f.Fila(1576, d.CW2, kNoNegativa);
+    f.Fila(1578, d.Xpe, kNoNegativa);
+    f.Libre(1549, "the case check asks for it on its own: a torque of 0 is refused there");
+
+    for (int k : {1656, 1657, 1658, 1659})
+        f.Libre(k, "a coefficient of the fitted losses law, whose fit gives its sign");
+
     // The vehicle model: its page shows for an engine at variable speed.
     stPerdidasVehiculoMotor& v = PerdidasVehiculo;
-    for (auto [etiqueta, campo, rango] : {std::tuple{1664, &v.AreaFrontal, &kMedidaOpcional},
+    for (auto [etiqueta, campo, rango] : {std::tuple{1660, &v.A0, &kNoNegativa},
+                                          std::tuple{1661, &v.B0, &kNoNegativa},
+                                          std::tuple{1662, &v.C0, &kNoNegativa},
+                                          std::tuple{1665, &v.ExponenteN, &kNoNegativa},
+                                          std::tuple{1663, &v.CD, &kNoNegativa},
+                                          std::tuple{1666, &v.DensidadAire, &kPropiedad},
+                                          std::tuple{1664, &v.AreaFrontal, &kMedidaOpcional},
                                           std::tuple{1667, &v.MasaVehiculo, &kMasa},
                                           std::tuple{1668, &v.MasaTransmision, &kMasa},
-                                          std::tuple{1669, &v.MasaRuedas, &kMasa}})
+                                          std::tuple{1669, &v.MasaRuedas, &kMasa},
+                                          std::tuple{1670, &v.InerciaMotor, &kInercia},
+                                          std::tuple{1671, &v.InerciaTransmision, &kInercia},
+                                          std::tuple{1672, &v.InerciaRuedas, &kInercia},
+                                          std::tuple{1677, &v.RadioRueda, &kMedidaOpcional},
+                                          std::tuple{1674, &v.RelacionCaja, &kNoNegativa},
+                                          std::tuple{1676, &v.RendimientoCaja, &kFraccion},
+                                          std::tuple{1675, &v.RelacionTransmision, &kNoNegativa}})
         f.Fila(etiqueta, *campo, *rango).Si(1508, d.CondicionFuncionamiento, {2});
+    f.Libre(1673, "a road climbs or falls");
+
+    // The injection system of the combustion model.
+    stSistemaInyeccionMotor& i = SistemaInyeccion;
+    f.Fila(19125, i.NumOrificios, kCuentaOpcional);
+    f.Fila(19127, i.DiametroTobera, kMedidaOpcional);
+    f.Fila(19129, i.CoefDescargaTobera, kCoefDescarga);
+    f.Fila(19131, i.PresionInyeccion, kNoNegativa);
+    for (int k : {19133, 19135, 19137, 19139, 19141, 19143, 19145, 19147})
+        f.Libre(k, "a constant of the fitted injection-rate law, whose fit gives its sign");
+    f.Libre(19151, "a pulse's angle lies before or after the top dead centre");
+    f.Columna(19152, PulsosInyeccion, &stDatosPulsoInyeccionMotor::FraccionMasa, RangoEntre(0.0L, 100.0L), 100.0L);
+    AnadirFilasComposicion(f, CompInicial.Composicion, *Desk);
     return f;
 }

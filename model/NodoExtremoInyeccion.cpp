@@ -1,5 +1,6 @@
 #include "model/NodoExtremoInyeccion.h"
 
+#include "model/FilasComposicion.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
@@ -86,6 +87,10 @@ void RegistrarExtremosInyeccion() { RegistrarClase(TNodoExtremoInyeccion::kTipo,
 stFilasLimitadas TNodoExtremoInyeccion::FilasLimitadas()
 {
     stFilasLimitadas f{13494, NumId};
+    f.Fila(3001, DatosInyeccion.GastoInyectado, magnitud::kNoNegativa, 1000.0L);
     f.Fila(3002, DatosInyeccion.TempFluido, magnitud::kTemperaturaC);
+    f.Libre(3003, "an angle of the crank, before or after its reference");
+    f.Fila(3004, DatosInyeccion.DuracionInyeccion, magnitud::kNoNegativa);
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

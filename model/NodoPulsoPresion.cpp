@@ -1,5 +1,6 @@
 #include "model/NodoPulsoPresion.h"
 
+#include "model/FilasComposicion.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
@@ -82,3 +83,10 @@ bool TNodoPulsoPresion::ComprobarFraccionMasica(bool especiesDetalladas, bool co
 }
 
 void RegistrarNodosPulsoPresion() { RegistrarClase(TNodoPulsoPresion::kTipo, Nuevo, Leer); }
+
+stFilasLimitadas TNodoPulsoPresion::FilasLimitadas()
+{
+    stFilasLimitadas f{13526, NumId};
+    AnadirFilasComposicion(f, CompInicial, *Desk);
+    return f;
+}

@@ -34,6 +34,8 @@ public:
     // "61" followed by the node's ordinal among the desk's pressure-pulse ends.
     std::int32_t ObtenerCodigoContorno() override;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
+    // Its initial composition.
+    stFilasLimitadas FilasLimitadas() override;
 };
 
 void RegistrarNodosPulsoPresion();

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "model/FilasComposicion.h"
 #include "model/Avisos.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
@@ -223,6 +224,9 @@ stFilasLimitadas TNodoSimple::FilasLimitadas()
     if (TipoObjeto == kExtremoRemanso || TipoObjeto == kExtremoCalcExterno) {
         f.Fila(22002, Datos.Presion, kPresionAbsoluta);
         f.Fila(22003, Datos.Temperatura, kTemperaturaC);
+        f.Fila(22001, Datos.CoefPerdidas, kNoNegativa);
+        // The ends that let gas in give its composition.
+        AnadirFilasComposicion(f, CompInicial, *Desk);
     }
     return f;
 }

@@ -66,6 +66,22 @@ inline const stRangoValido kMasa = kNoNegativa;
 inline const stRangoValido kPresionAbsoluta = kPositiva;
 inline const stRangoValido kRegimenMotor = kPositiva;
 inline const stRangoValido kCuenta = RangoEntre(1.0L, std::numeric_limits<long double>::infinity());
+// Numbers of cycles or of anything counted that may be none.
+inline const stRangoValido kCuentaOpcional = kNoNegativa;
+// Fractions and efficiencies.
+inline const stRangoValido kFraccion = RangoEntre(0.0L, 1.0L);
+// Discharge and flow coefficients: the flow through the reference area, at most all of it.
+inline const stRangoValido kCoefDescarga = kFraccion;
+inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
+// Properties of a material or a fuel (density, conductivity, specific heat, heating power).
+inline const stRangoValido kPropiedad = kNoNegativa;
+// Times, time constants, lifts, rotational speeds and inertias.
+inline const stRangoValido kTiempo = kNoNegativa;
+inline const stRangoValido kLevantamiento = kNoNegativa;
+inline const stRangoValido kVelocidadGiro = kNoNegativa;
+inline const stRangoValido kInercia = kNoNegativa;
+// A step that divides a range into intervals (an angle step, a sampling interval): never 0.
+inline const stRangoValido kPaso = kPositiva;
 // In degrees Celsius: not below absolute zero.
 inline const stRangoValido kTemperaturaC = RangoEntre(-273.15L, std::numeric_limits<long double>::infinity());
 } // namespace magnitud

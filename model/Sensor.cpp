@@ -96,6 +96,8 @@ stFilasLimitadas TSensor::FilasLimitadas()
     const auto* tubo = dynamic_cast<const TTubo*>(Medido());
     const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitud()) : 0.0L;
     stFilasLimitadas f{13521, NumSensor};
+    f.Fila(23102, ConstanteTiempo, magnitud::kTiempo);
+    f.Libre(23103, "a gain may turn the measure's sign");
     f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr);
     return f;
 }

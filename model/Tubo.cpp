@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/FilasComposicion.h"
 #include "model/TiposObjeto.h"
 #include "model/Avisos.h"
 #include "model/NodoBase.h"
@@ -464,9 +465,14 @@ stFilasLimitadas TTubo::FilasLimitadas()
     // temperature is calculated, not constant.
     f.Fila(2851, d.TempAguaRefrigeracion, kTemperaturaC).Si(2847, d.TipoRefrigerante, {1});
     f.Columna(2830, Capas, &stCapaTubo::Espesor, kEspesor).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Libre(2843, "the gas may flow either way along the pipe");
+    f.Fila(2806, d.CoefTransmisionCalor, kNoNegativa);
+    f.Fila(2807, d.CoefFriccion, kNoNegativa);
+    f.Fila(2854, d.CoefConveccionExterna, kNoNegativa);
     const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitud()) * 1000.0L);
-    f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L);
-    f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L);
-    f.Columna(5008, Sensores, &stSensoresTubo::Distancia, enElTubo, 1000.0L);
+    f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L).EnLista(13522, 13525);
+    f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L).EnLista(13523, 13525);
+    f.Columna(5008, Sensores, &stSensoresTubo::Distancia, enElTubo, 1000.0L).EnLista(13524, 13525);
+    AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

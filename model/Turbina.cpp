@@ -319,6 +319,8 @@ stFilasLimitadas TTurbina::FilasLimitadas()
                                    std::pair{3124, &Datos.DiametroEntrada}})
         f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3101, Tipo, {2});
     f.Fila(3139, Datos.NumPuntosRack, RangoEntre(0, kMaxPosicionesRack)).Si(3101, Tipo, {2});
+    f.Libre(3125, "an angle of the blades, either way from their reference");
+    f.Libre(3150, "a position of the rack, measured as its map measures it");
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
     return f;
 }

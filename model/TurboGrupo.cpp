@@ -239,3 +239,11 @@ void TTurboGrupo::AnadirTextosControlados(const TObjeto* salida, std::vector<stP
 {
     AnadirTextosEnlaces(salida, LoadStr(13058) + IntToStr(NumId), textos);
 }
+
+stFilasLimitadas TTurboGrupo::FilasLimitadas()
+{
+    stFilasLimitadas f{6905, Desk->ObtenerOrdinalObjeto(this)};
+    f.Fila(13505, RegimenInicial, magnitud::kVelocidadGiro);
+    f.Fila(13506, MomentoInercia, magnitud::kInercia);
+    return f;
+}

@@ -56,6 +56,8 @@ public:
     void ObtenerTextoAyuda() override;
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
+    // Named by its place among the desk's turbo groups, as the case check names it.
+    stFilasLimitadas FilasLimitadas() override;
 
     // Takes the turbine and returns where it goes (below the group), drawing its link. A group
     // that has a turbine refuses with message 6901 and gives (0, 0). Called by the turbine.

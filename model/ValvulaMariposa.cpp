@@ -118,9 +118,16 @@ void RegistrarValvulasMariposa()
     RegistrarClase(TValvulaMariposa::kTipo, NuevaUnionADeposito<TValvulaMariposa>, Leer);
 }
 
+// The reference diameter is the valve's only size: the flow coefficients are of its area.
 stFilasLimitadas TValvulaMariposa::FilasLimitadas()
 {
+    using namespace magnitud;
+    using L = stLevantamientoValvulaMariposa;
     stFilasLimitadas f{13497, NumId};
-    f.Fila(23605, DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L);
+    f.Fila(23605, DiametroReferencia, kDiametro, 1000.0L);
+    f.Fila(23606, LevantamientoInicial, kLevantamiento);
+    f.Columna(23609, Levantamientos, &L::Levantamiento, kLevantamiento);
+    f.Columna(23603, Levantamientos, &L::CdEntrada, kCoefDescarga);
+    f.Columna(23604, Levantamientos, &L::CdSalida, kCoefDescarga);
     return f;
 }

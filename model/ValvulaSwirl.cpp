@@ -37,6 +37,7 @@ void RegistrarValvulasSwirl() { RegistrarUnion<TValvulaSwirl>(); }
 stFilasLimitadas TValvulaSwirl::FilasLimitadas()
 {
     stFilasLimitadas f{13517, NumId};
+    f.Fila(3801, Datos.CdAbierta, magnitud::kCoefDescarga);
     f.Fila(3802, Datos.CombustibleMinimoApertura, magnitud::kMasa, 1.0e6L);
     f.Fila(3803, Datos.CombustibleMaximoCierre, magnitud::kMasa, 1.0e6L);
     return f;

@@ -13,12 +13,12 @@ using P = stPuntoEntradaPresionEstatica;
 
 constexpr int kAnchoTabla = 380;
 
-// Time in ms and pressure in mbar; the file keeps seconds and bar. The pressure and the
-// temperature hold what the inlet's kind allows.
+// Time in ms and pressure in mbar; the file keeps seconds and bar. Each column holds what the
+// inlet's kind allows.
 std::vector<stColumnaPunto<P>> Columnas(const stFilasLimitadas& limites)
 {
     return {
-        {22902, &P::Tiempo, "0.###", 1000.0L, "", 90},
+        {22902, &P::Tiempo, "0.###", 1000.0L, "", 90, RangoDe(limites, 22902)},
         {22903, &P::PresionAbsoluta, "0.###", 1000.0L, "", 90, RangoDe(limites, 22903)},
         {22907, &P::Temperatura, "0.###", 1.0L, "", 90, RangoDe(limites, 22907)},
     };

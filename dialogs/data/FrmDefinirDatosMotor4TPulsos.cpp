@@ -24,13 +24,13 @@ constexpr int kAltoRejillaPulsos = 200;
 
 using Pulso = stDatosPulsoInyeccionMotor;
 
-const std::vector<stColumnaPunto<Pulso>>& ColumnasPulsos()
+// The fuel's share of a pulse is shown in percent, within the engine's range.
+std::vector<stColumnaPunto<Pulso>> ColumnasPulsos(const stFilasLimitadas& limites)
 {
-    static const std::vector<stColumnaPunto<Pulso>> columnas = {
+    return {
         {19151, &Pulso::Angulo, "0.###", 1.0L, "", kAnchoColumna},
-        {19152, &Pulso::FraccionMasa, "0.###", 100.0L, "", kAnchoColumna},
+        {19152, &Pulso::FraccionMasa, "0.###", 100.0L, "", kAnchoColumna, RangoDe(limites, 19152)},
     };
-    return columnas;
 }
 
 QPushButton* BotonGlifo(QWidget* padre, QStyle::StandardPixmap glifo, const char* nombre)
@@ -81,7 +81,7 @@ void TfrmDefinirDatosMotor4T::PrepararPulsos()
     capas->addStretch();
 
     Pulsos.reserve(kMaxPulsos);
-    tablaPulsos_ = std::make_unique<TTablaPuntos>(sgPulsos, Pulsos, 19150, ColumnasPulsos());
+    tablaPulsos_ = std::make_unique<TTablaPuntos>(sgPulsos, Pulsos, 19150, ColumnasPulsos(motor_->FilasLimitadas()));
     tablaPulsos_->Vincular(sgPulsos->Contenedor(), cmdEliminarPulso);
     tablaPulsos_->Construir();
     sgPulsos->SetColWidth(0, sgPulsos->width() - 2 * sgPulsos->frameWidth() - 2 * kAnchoColumna - 3);

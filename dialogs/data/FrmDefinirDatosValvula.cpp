@@ -177,11 +177,13 @@ void TfrmDefinirDatosValvula::CrearTablaCoefFlujo()
     cmdLeerFichero = Boton(gbCoefFlujo, "cmdLeerFichero", QStyle::SP_DialogOpenButton);
     cmdSalvarFichero = Boton(gbCoefFlujo, "cmdSalvarFichero", QStyle::SP_DialogSaveButton);
     using C = stCoefFlujoValvula;
+    const stFilasLimitadas limites = valvula_->FilasLimitadas();
     tablaCoefFlujo_ = std::make_unique<TTablaPuntos>(
         sgCoefFlujo, coefFlujo_, 3312,
-        std::vector<stColumnaPunto<C>>{{3313, &C::CoefFlujoSalida, "0.#####", 1.0L, "", 100},
-                                       {3314, &C::CoefFlujoEntrada, "0.#####", 1.0L, "", 100},
-                                       {3315, &C::CoefTorbellino, "0.#####", 1.0L, "", 100}},
+        std::vector<stColumnaPunto<C>>{
+            {3313, &C::CoefFlujoSalida, "0.#####", 1.0L, "", 100, RangoDe(limites, 3313)},
+            {3314, &C::CoefFlujoEntrada, "0.#####", 1.0L, "", 100, RangoDe(limites, 3314)},
+            {3315, &C::CoefTorbellino, "0.#####", 1.0L, "", 100}},
         C{0, 0, 0});
     tablaCoefFlujo_->Vincular(sgCoefFlujo, cmdEliminar);
     tablaCoefFlujo_->Construir();
@@ -213,9 +215,11 @@ void TfrmDefinirDatosValvula::CrearTablaLevantamientos()
     cmdSalvarFicheroLevantamiento =
         Boton(gbLevantamientos, "cmdSalvarFicheroLevantamiento", QStyle::SP_DialogSaveButton);
     using L = stLevantamientoValvula;
+    const stFilasLimitadas limites = valvula_->FilasLimitadas();
     tablaLevantamientos_ = std::make_unique<TTablaPuntos>(
         sgLevantamientos, levantamientos_, 3312,
-        std::vector<stColumnaPunto<L>>{{3317, &L::Levantamiento, "0.#####", 1.0L, "", 95}}, L{0});
+        std::vector<stColumnaPunto<L>>{{3317, &L::Levantamiento, "0.#####", 1.0L, "", 95, RangoDe(limites, 3317)}},
+        L{0});
     tablaLevantamientos_->Vincular(sgLevantamientos, cmdEliminarLevantamiento);
     tablaLevantamientos_->Construir();
     AnchoNumero(*sgLevantamientos, 165);

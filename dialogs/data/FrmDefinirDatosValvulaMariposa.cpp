@@ -21,6 +21,15 @@ const std::vector<stFilaDatos<V>>& Filas()
     };
     return filas;
 }
+// The lift and the two discharge coefficients, each within the valve's range.
+std::vector<stColumnaPunto<L>> Columnas(const stFilasLimitadas& limites)
+{
+    std::vector<stColumnaPunto<L>> columnas;
+    for (auto [cabecera, campo] : {std::pair{23609, &L::Levantamiento}, std::pair{23603, &L::CdEntrada},
+                                   std::pair{23604, &L::CdSalida}})
+        columnas.push_back({cabecera, campo, "0.#####", 1.0L, "", 100, RangoDe(limites, cabecera)});
+    return columnas;
+}
 } // namespace
 
 TfrmDefinirDatosValvulaMariposa::TfrmDefinirDatosValvulaMariposa(TValvulaMariposa* valvula, bool* aceptado,
@@ -43,9 +52,7 @@ TfrmDefinirDatosValvulaMariposa::TfrmDefinirDatosValvulaMariposa(TValvulaMaripos
 
     levantamientos_ = std::make_unique<TGrupoPuntos>(
         tabla_, 23610,
-        std::vector<stColumnaPunto<L>>{{23609, &L::Levantamiento, "0.#####", 1.0L, "", 100},
-                                       {23603, &L::CdEntrada, "0.#####", 1.0L, "", 100},
-                                       {23604, &L::CdSalida, "0.#####", 1.0L, "", 100}},
+        Columnas(valvula->FilasLimitadas()),
         L{}, stDialogosPuntos{0, 0, 0}, kAnchoTabla, 4, 23602);
     levantamientos_->Cambiado = [this] { *Aceptado() = true; };
     // The lift table has no file.

@@ -1,6 +1,8 @@
 #include "dialogs/data/PaginaComposicion.h"
 
+#include "dialogs/data/DialogoDatos.h"
 #include "dialogs/data/RejillaPropiedades.h"
+#include "model/FilasComposicion.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
 #include "platform/Messages.h"
@@ -58,10 +60,12 @@ void PrepararPaginaComposicion(TAdvStringGrid& sg, stComposicion& composicion,
     PrepararRejillaPropiedades(sg, FilaComposicion::Filas - 1, kAnchoValor);
     sg.SetWithMemo(true);
     sg.ReservarSubDatos(otras.size());
+    const stFilasLimitadas limites = FilasComposicion(composicion, desk);
     int fila = 1;
     for (const stFila& f : kFilas) {
         sg.SetCells(0, fila, LoadStr(f.Etiqueta));
         sg.AddData(1, fila, &(composicion.*f.Campo), f.Formato, LoadStr(f.Nota), 1.0L);
+        sg.AsignarRango(1, fila, RangoDe(limites, f.Etiqueta));
         for (stComposicion* otra : otras)
             sg.AddSubData(1, fila, &(otra->*f.Campo), "", "", 1.0L);
         ++fila;

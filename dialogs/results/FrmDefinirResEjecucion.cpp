@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
+#include "dialogs/data/DialogoDatos.h"
 #include "dialogs/data/RejillaPropiedades.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -64,6 +65,9 @@ bool DefinirResultados(TEjecucion* ejecucion, QWidget* padre)
 {
     bool aceptado = false;
     TfrmDefinirResEjecucion dialogo(&ejecucion->Resultados, ejecucion->NumId, &aceptado, padre);
+    const stFilasLimitadas limites = ejecucion->FilasLimitadas();
+    dialogo.sgResultados->AsignarRango(1, kFilaIntervalo, RangoDe(limites, 4003));
+    dialogo.sgResultados->AsignarRango(1, kFilaCiclos, RangoDe(limites, 4005));
     Ui().ShowModal(&dialogo);
     return aceptado;
 }

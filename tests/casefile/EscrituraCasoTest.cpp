@@ -965,7 +965,8 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
 
 
 // Block III whole, for a spark-ignited engine of the ACT model in a vehicle: every field has
-// its own value (the n-th value of the block's lines is n), so a field out of place shows.
+// its own value (the n-th value of the block's lines is n, or n / 100 for the fractions and
+// efficiencies, which lie within 0 and 1), so a field out of place shows.
 TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
 {
     Red red{desk};
@@ -979,7 +980,7 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
     m->CompInicial.Composicion = ComposicionAtmosferica();
     d.PresionCierreEscapeImpuesta = 1, d.PresionCierreEscape = 6;
     d.TipoMotor = 1, d.DosadoRelativo = 7, d.MasaCombustible = 999;
-    d.RendimientoCombustion = 8, d.PoderCalorifico = 9, d.DensidadCombustible = 10;
+    d.RendimientoCombustion = 0.08f, d.PoderCalorifico = 9, d.DensidadCombustible = 10;
     d.TempPiston = 11, d.TempCulata = 12, d.TempCilindro = 13, d.AreaPiston = 14, d.AreaCulata = 15;
     d.EspesorPiston = 16, d.ConductividadPiston = 17, d.DensidadPiston = 18, d.CalorEspecificoPiston = 19;
     d.EspesorCulata = 20, d.ConductividadCulata = 21, d.DensidadCulata = 22, d.CalorEspecificoCulata = 23;
@@ -998,12 +999,12 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
     red.Ejecucion()->Datos.Ciclos = 10;
     v.MasaVehiculo = 55, v.MasaTransmision = 56, v.MasaRuedas = 57;
     v.InerciaMotor = 58, v.InerciaTransmision = 59, v.InerciaRuedas = 60;
-    v.RelacionCaja = 61, v.RendimientoCaja = 62, v.RelacionTransmision = 63;
+    v.RelacionCaja = 61, v.RendimientoCaja = 0.62f, v.RelacionTransmision = 63;
     v.RadioRueda = 64, v.AnguloCarretera = 65;
     v.A0 = 66, v.B0 = 67, v.C0 = 68, v.ExponenteN = 69, v.CD = 70, v.DensidadAire = 71, v.AreaFrontal = 72;
-    m->SistemaInyeccion = {5.7f, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+    m->SistemaInyeccion = {5.7f, 73, 0.74f, 75, 76, 77, 78, 79, 80, 81, 82, 83};
     auto* pid = new TControlador(desk, 300, 500);
-    m->PulsosInyeccion = {{84, 85, pid->ObtenerPuertoSalida(), nullptr}};
+    m->PulsosInyeccion = {{84, 0.85f, pid->ObtenerPuertoSalida(), nullptr}};
 
     auto e = [](int desde, int hasta) {
         std::string t;
@@ -1011,6 +1012,7 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
             t += platform::CFormat(i == desde ? "%e" : " %e", static_cast<double>(i));
         return t;
     };
+    auto c = [](float centesimas) { return platform::CFormat("%e", static_cast<double>(centesimas)); };
     const std::string esperado = "1 5.000000e-01\n"
                                  "1\n" +
                                  e(3, 5) + " 1\n" +
@@ -1018,14 +1020,15 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
                                  "\n"
                                  "1\n" +
                                  e(6, 6) + "\n" +
-                                 "1 " + e(7, 7) + " " + e(8, 10) + " 1\n" +
+                                 "1 " + e(7, 7) + " " + c(0.08f) + " " + e(9, 10) + " 1\n" +
                                  e(11, 15) + "\n" + e(16, 19) + "\n" + e(20, 23) + "\n" + e(24, 27) + "\n" +
                                  e(28, 31) + " 2\n" + e(32, 34) + "\n" + e(35, 50) + "\n" + e(51, 54) + "\n" +
-                                 e(55, 57) + "\n" + e(58, 60) + "\n" + e(61, 63) + "\n" + e(64, 64) + "\n" +
+                                 e(55, 57) + "\n" + e(58, 60) + "\n" + e(61, 61) + " " + c(0.62f) + " " + e(63, 63) + "\n" +
+                                 e(64, 64) + "\n" +
                                  e(65, 65) + "\n" + e(66, 72) + "\n" +
                                  "<DATOS_ACT>\n"
-                                 "5 " + e(73, 83) + "\n" +
-                                 "1\n" + e(84, 85) + " 1 0\n" +
+                                 "5 " + e(73, 73) + " " + c(0.74f) + " " + e(75, 83) + "\n" +
+                                 "1\n" + e(84, 84) + " " + c(0.85f) + " 1 0\n" +
                                  "</DATOS_ACT>\n"
                                  "\n"
                                  "0\n"   // no engine link

@@ -460,7 +460,7 @@ TEST_F(EscrituraTest, ResultadosMediosPedidos)
     EXPECT_EQ(Grupo(texto, medios, "EN_SENSORES"), "1\n2 1 1 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_CONTROLADORES"), "3\n2 2 0 5 \n5 1 0 \n6 0 \n");
     // Only the point beyond the 1 m pipe warns; the one at its end does not.
-    EXPECT_EQ(Contexto().Errores, Lineas{"The duct2has mean results defined outside length of the duct."});
+    EXPECT_EQ(Contexto().Errores, Lineas{"The duct 2 has mean results defined outside length of the duct."});
 }
 
 TEST_F(EscrituraTest, MotorYCilindrosConResultadosMedios)
@@ -499,7 +499,7 @@ TEST_F(EscrituraTest, ResultadosInstantaneos)
     EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_A_DEPOSITO"), "0\n");
     EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_ENTRE_DEPOSITOS"), "1\n21 1 0 \n");
     EXPECT_EQ(Contexto().Errores,
-              Lineas{"The duct3has instantaneous results defined outside the length of the duct."});
+              Lineas{"The duct 3 has instantaneous results defined outside the length of the duct."});
     // Group order and the empty lines between them.
     const std::string cierre = "</RESULTADOS_INSTANTANEOS>\n";
     std::string vacias;
@@ -725,14 +725,15 @@ protected:
 };
 
 // A point beyond the pipe's end is refused by the check, as its dialog refuses it: the list
-// names the pipe and nothing is written.
+// names the pipe, the point's list, its distance and the pipe's length, and nothing is written.
 TEST_F(EscritorTest, PuntoFueraDelTuboLoRechazaLaComprobacion)
 {
     RedMinima()->ResMedios = {En<stResMediosTubo>(1.5f)};
     EXPECT_EQ(Escribir(), 1);
     ASSERT_EQ(ventanas.size(), 1u);
     EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
-    EXPECT_EQ(ventanas[0].second, "- ERROR: Duct number 1 holds values it cannot have: Distance (mm)");
+    EXPECT_EQ(ventanas[0].second, "- ERROR: Duct number 1 holds values it cannot have: Distance (mm) in the mean "
+                                  "results list: 1500, the pipe's length being 1000");
     EXPECT_EQ(Leer(caso), "(missing)");
 }
 

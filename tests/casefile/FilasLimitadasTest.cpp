@@ -5,6 +5,7 @@
 // a row its choices put out of use is not checked. A new row or a new kind is covered here
 // without a new test.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <algorithm>
@@ -43,11 +44,32 @@ void Valido(TObjeto& o, const stFilaLimitada& enUso)
         Elegir(c.Eleccion, c.Items.front());
 }
 
-// What the check's error names the element with, before the rows.
+// Every row of the element holding a value in range, its choices as they are.
+void EnRango(TObjeto& o)
+{
+    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+        for (const TCampoLimitado& campo : f.Campos)
+            Poner(campo, DentroDe(f.Rango), f.Factor);
+}
+
+// What the check's error names the element with, before the rows: its name, one blank and its
+// number.
 std::string Cabeza(TObjeto& o)
 {
     const stFilasLimitadas f = o.FilasLimitadas();
-    return LoadStr(13464) + LoadStr(f.Nombre) + (f.ConNumero ? IntToStr(f.Numero) : "") + LoadStr(13495);
+    const std::string nombre = f.ConNumero ? Trim(LoadStr(f.Nombre)) + " " + IntToStr(f.Numero) : LoadStr(f.Nombre);
+    return LoadStr(13464) + nombre + LoadStr(13495);
+}
+
+// How the check names the row holding the shown value fuera: its label, and for a column of one
+// of several lists, the list, the value and the range's upper end as the element has it now.
+std::string Fila(const stFilaLimitada& f, long double fuera)
+{
+    std::string texto = Trim(LoadStr(f.Etiqueta));
+    if (f.Lista)
+        texto += LoadStr(f.Lista) + ": " + FormatFloat("0.###", fuera) + LoadStr(f.TextoMaximo) +
+                 FormatFloat("0.###", f.Rango.Maximo);
+    return texto;
 }
 
 class FilasLimitadasTest : public testsupport::DeskFixture {
@@ -89,6 +111,12 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
             continue;
         ++nombres[limitadas.Nombre];
         EXPECT_FALSE(LoadStr(limitadas.Nombre).empty()) << codigo;
+        // A kind named without a number (one of a kind: the run settings, the engine) shares
+        // its name with the other elements of its kind on the desk: they hold values in range.
+        if (!limitadas.ConNumero)
+            for (TObjeto* otro : desk->Objetos())
+                if (otro != o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
+                    EnRango(*otro);
         for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
             const stFilaLimitada& f = limitadas.Filas[i];
             const std::string etiqueta = Trim(LoadStr(f.Etiqueta));
@@ -102,7 +130,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
             for (long double fuera : FueraDe(f.Rango)) {
                 SCOPED_TRACE("shown value " + FloatToStr(fuera));
                 Poner(f.Campos.back(), fuera, f.Factor);
-                EXPECT_EQ(Errores(*o), std::vector<std::string>{Cabeza(*o) + etiqueta});
+                EXPECT_EQ(Errores(*o), std::vector<std::string>{Cabeza(*o) + Fila(o->FilasLimitadas().Filas[i], fuera)});
                 EXPECT_TRUE(TValidacionCaso(*desk).Validar().HayErrores());
                 for (const stCondicionUso& c : f.Condiciones) {
                     Elegir(c.Eleccion, OtroItem(c));
@@ -142,11 +170,12 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         }
     }
     // What a user must fill in before the case is written: absolute pressures, sizes of the
-    // plenums, the engine and the valves, the engine's speed.
-    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1545, 1551, 1557, 1563, 1565};
+    // plenums, the engine and the valves, the engine's speed, compression ratios, angle steps
+    // and the sampling interval.
+    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1551, 1557, 1563, 1565};
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
-        {4, {2703, 2706, 2707, 2708}},        // variable plenum: pressure, rod, stroke, bore
+        {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
         {5, {2601, 2603}},                    // turbine, edited as a plenum
         {6, {2601, 2603}},                    // venturi, likewise
         {43, {2601, 2603}},                   // directional union, likewise
@@ -154,28 +183,51 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         {40, {22002}},                        // external-calculation end: pressure
         {19, motor},                          // engines: speed, intake pressure, geometry, walls
         {26, motor},
-        {20, {3304, 3308, 3309}},             // valve: diameter, lift interval, reference diameter
-        {25, {6107}},                         // run settings: ambient pressure
+        {20, {3304, 3308, 3309, 3316}},       // valve: diameter, lift interval, reference diameter, step
+        {25, {6107, 4003}},                   // run settings: ambient pressure, sampling interval
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
+        {55, {23605}},                        // throttle valve: reference diameter
     };
     EXPECT_EQ(refusadas, esperadas);
     delete d;
 }
 
-// The four-cylinder example case with its intake valves' diameter made -31.2 mm: imported, it is
-// refused by the check when saved, with a line naming each valve in the message-list window, and
-// no case file is made. The example itself is written.
-TEST_F(FilasLimitadasTest, AnImportedCamValveOfNegativeDiameterIsNotWritten)
+// The four-cylinder example case edited by hand, each value one its dialog refuses: imported
+// as it stands (the importer keeps what the file says), it is refused by the check when saved,
+// with one line for each element holding the value, naming it and the row, in the message-list
+// window; no case file is made. The example itself is written.
+TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
 {
     QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string ejemplo = f.readAll().toStdString();
-    const std::string diametro = "<VALVULA id='4' type='Valvula leva'>\n1 3.000000e-02 ";
-    ASSERT_NE(ejemplo.find(diametro), std::string::npos);
-    std::string negativo = ejemplo;
-    negativo.replace(negativo.find(diametro), diametro.size(),
-                     "<VALVULA id='4' type='Valvula leva'>\n1 -3.120000e-02 ");
+    struct stCaso {
+        const char* nombre;
+        std::string antes, despues;
+        std::vector<std::string> lineas;
+    };
+    const std::string valvula = "<VALVULA id='4' type='Valvula leva'>\n1 ";
+    const auto valvulas = [](const std::string& fila) {
+        std::vector<std::string> lineas;
+        for (int numero : {10, 11, 12, 13})
+            lineas.push_back("ERROR: Valve number " + std::to_string(numero) + " holds values it cannot have: " + fila);
+        return lineas;
+    };
+    const std::vector<stCaso> casos = {
+        {"as it stands", "", "", {}},
+        {"cam valves of negative diameter", valvula + "3.000000e-02 ", valvula + "-3.120000e-02 ",
+         valvulas("Valve diameter (mm)")},
+        {"cam valves with an angle step of -20", valvula + "3.000000e-02 12 2.000000e+01 ",
+         valvula + "3.000000e-02 12 -2.000000e+01 ", valvulas("Angle Step (\xB0)")},
+        {"a compression ratio of -3", "8.000000e-02 1.750000e+01 ", "8.000000e-02 -3.000000e+00 ",
+         {"ERROR: The engine holds values it cannot have: Compression ratio"}},
+        {"-12 cycles", "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
+         "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 ",
+         {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
+        {"a turbo speed of -120000 rpm", "<TURBOGRUPO id='1'>\n1.200000e+05 ", "<TURBOGRUPO id='1'>\n-1.200000e+05 ",
+         {"ERROR: Turbocharger number 1 holds values it cannot have: Turbocompressor initial speed"}},
+    };
 
     std::string lista;
     ui->OnDialog("TfrmMostrarMensaje", [&](QDialog* d) {
@@ -183,20 +235,30 @@ TEST_F(FilasLimitadasTest, AnImportedCamValveOfNegativeDiameterIsNotWritten)
         return mrOk;
     });
     QTemporaryDir dir;
-    for (const std::string& texto : {ejemplo, negativo}) {
-        const bool refusado = texto == negativo;
-        SCOPED_TRACE(refusado ? "negative diameter" : "as it stands");
+    for (const stCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::string texto = ejemplo;
+        if (!caso.antes.empty()) {
+            const std::size_t donde = texto.find(caso.antes);
+            ASSERT_NE(donde, std::string::npos);
+            texto.replace(donde, caso.antes.size(), caso.despues);
+        }
+        const bool refusado = !caso.lineas.empty();
         TfrmDesk* d = ImportarCaso(PathFromQ(dir.filePath("importado.VETRA")), texto);
         const std::string ruta = PathFromQ(dir.filePath("escrito.VETRA"));
         QFile::remove(dir.filePath("escrito.VETRA"));
         lista.clear();
         EXPECT_EQ(d->GuardarFicheroDatos(ruta), refusado ? 1 : 0) << lista;
         EXPECT_EQ(QFile::exists(dir.filePath("escrito.VETRA")), !refusado);
-        for (int valvula : {10, 11, 12, 13}) {
-            const std::string linea =
-                "ERROR: Valve number " + std::to_string(valvula) + " holds values it cannot have: Valve diameter (mm)";
-            EXPECT_EQ(lista.find(linea) != std::string::npos, refusado) << lista;
-        }
+        // Each line once, and no other line of the kind.
+        std::vector<std::string> valores;
+        for (const QString& l : ToQ(lista).split(QLatin1Char('\n')))
+            if (l.contains(QStringLiteral("holds values it cannot have")))
+                valores.push_back(FromQ(l.trimmed().remove(QRegularExpression(QStringLiteral("^- ")))));
+        std::sort(valores.begin(), valores.end());
+        std::vector<std::string> esperadas = caso.lineas;
+        std::sort(esperadas.begin(), esperadas.end());
+        EXPECT_EQ(valores, esperadas) << lista;
     }
 }
 

@@ -188,7 +188,7 @@ struct Caso {
     bool llenar = true;
 };
 
-const std::string kUnionSinTubos = "ERROR: The connection3 does not have the required minimum number of ducts.";
+const std::string kUnionSinTubos = "ERROR: The connection 3 does not have the required minimum number of ducts.";
 
 const char* const kEscapes =
     "ERROR: The maximum number of connections to deposits in the exhaust line is 9. The limit has been exceeded.";
@@ -248,8 +248,7 @@ const std::vector<Caso>& Casos()
 {
     static const std::vector<Caso> casos = {
         {"only the run settings", [](Red&) {},
-         {"ERROR: Incorrect number of pipes.", "ERROR: Incorrect number of nodes.",
-          "ERROR: Sampling period for instantaneous results must be higher than 0. Check the input data."}},
+         {"ERROR: Incorrect number of pipes.", "ERROR: Incorrect number of nodes."}},
         {"the smallest network", [](Red& r) { r.Base(); }, {}},
         {"no run settings",
          [](Red& r) {
@@ -306,14 +305,14 @@ const std::vector<Caso>& Casos()
                  a = b;
              }
          },
-         {"ERROR: There are several ducts with number2", "ERROR: There is no duct with number3",
-          "ERROR: There is no duct with number4"}},
+         {"ERROR: There are several ducts with number 2", "ERROR: There is no duct with number 3",
+          "ERROR: There is no duct with number 4"}},
         {"an unnumbered pipe",
          [](Red& r) {
              r.Base();
              r.tubo->NumId = 0;
          },
-         {"ERROR: There are objects without numbers.", "ERROR: There is no duct with number1"}},
+         {"ERROR: There are objects without numbers.", "ERROR: There is no duct with number 1"}},
         {"cylinders with the same connection kinds in another order",
          [](Red& r) {
              r.Base();
@@ -356,7 +355,7 @@ const std::vector<Caso>& Casos()
              r.Compresor(r.TurboGrupo(), 0, 3);
          },
          {"ERROR: There are objects without numbers.", "ERROR: There are objects without numbers.",
-          "ERROR: There is no compressor with number1"},
+          "ERROR: There is no compressor with number 1"},
          Modo::Contiene},
         {"group 1's turbine without stator and with two rotors",
          [](Red& r) {
@@ -365,11 +364,11 @@ const std::vector<Caso>& Casos()
              r.Compresor(g, 1, 3);
              r.Turbina(g, 1, 0, 0, 2);
          },
-         {"ERROR: Turbocharger number1. No inlet defined (stator connection) for the turbine.",
-          "ERROR: Turbocharger number1. Incorrect number of outlets (rotor connection) in the turbine."},
+         {"ERROR: Turbocharger number 1. No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number 1. Incorrect number of outlets (rotor connection) in the turbine."},
          Modo::Contiene,
-         {"ERROR: Turbocharger number1has not any compressor assigned.",
-          "ERROR: Turbocharger number1. Impossible to define the turbine as externally calculated if the access to "
+         {"ERROR: Turbocharger number 1 has not any compressor assigned.",
+          "ERROR: Turbocharger number 1. Impossible to define the turbine as externally calculated if the access to "
           "external calculations is not allowed."}},
         {"a variable-geometry turbine with three stators, external calculations not allowed",
          [](Red& r) {
@@ -382,14 +381,14 @@ const std::vector<Caso>& Casos()
              r.Compresor(g, 2, 4);
              r.Turbina(g, 2, 1, 3, 1);
          },
-         {"ERROR: Turbocharger number2. It has been defined more than two inlets (stator connections) in the turbine.",
-          "ERROR: Turbocharger number2. Impossible to define the turbine as externally calculated if the access to "
+         {"ERROR: Turbocharger number 2. It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number 2. Impossible to define the turbine as externally calculated if the access to "
           "external calculations is not allowed."},
          Modo::Contiene,
-         {"ERROR: Turbocharger number2. No inlet defined (stator connection) for the turbine.",
-          "ERROR: Turbocharger number2. Incorrect number of outlets (rotor connection) in the turbine.",
-          "ERROR: Turbocharger number1. It has been defined more than two inlets (stator connections) in the turbine.",
-          "ERROR: Turbocharger number1. Incorrect number of outlets (rotor connection) in the turbine."}},
+         {"ERROR: Turbocharger number 2. No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number 2. Incorrect number of outlets (rotor connection) in the turbine.",
+          "ERROR: Turbocharger number 1. It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number 1. Incorrect number of outlets (rotor connection) in the turbine."}},
         {"empty turbo groups: two of variable speed without inertia, one of fixed speed",
          [](Red& r) {
              r.Base();
@@ -398,14 +397,15 @@ const std::vector<Caso>& Casos()
              r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(1)->TipoCalculoRegimen = 1;
              r.desk->BuscarObjetosPorTipo<TTurboGrupo>().at(2)->MomentoInercia = -1;
          },
-         {"ERROR: Turbocharger number1has not any turbine assigned.",
-          "ERROR: Turbocharger number1has not any compressor assigned.",
-          "ERROR: Turbocharger number2has not any turbine assigned.",
-          "ERROR: Turbocharger number2has not any compressor assigned.",
-          "ERROR: Turbocharger number3has not any turbine assigned.",
-          "ERROR: Turbocharger number3has not any compressor assigned.",
-          "The inertia momentum can not be null for turbochargers with selected variable speed.",
-          "The inertia momentum can not be null for turbochargers with selected variable speed."}},
+         {"ERROR: Turbocharger number 1 has not any turbine assigned.",
+          "ERROR: Turbocharger number 1 has not any compressor assigned.",
+          "ERROR: Turbocharger number 2 has not any turbine assigned.",
+          "ERROR: Turbocharger number 2 has not any compressor assigned.",
+          "ERROR: Turbocharger number 3 has not any turbine assigned.",
+          "ERROR: Turbocharger number 3 has not any compressor assigned.",
+          "ERROR: Turbocharger number 1. The inertia momentum can not be null for turbochargers with selected "
+          "variable speed.",
+          "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
         {"compressor numbering interleaved with each compressor's map tests",
          [](Red& r) {
              r.Base();
@@ -419,12 +419,12 @@ const std::vector<Caso>& Casos()
              mismo->Mapa->SaltoRegimen = 0;  // an invalid curve map, but table rows
              mismo->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
          },
-         {"ERROR: The map of compressor number1has been not defined.", "ERROR: There is no compressor with number2",
+         {"ERROR: The map of compressor number 1 has been not defined.", "ERROR: There is no compressor with number 2",
           "ERROR: Minimum compressor ratio for every speed must be 1, please check the input data in the compressor.",
-          "ERROR: There are several compressors with number3",
-          "ERROR: The compressor number3has the same duct as rotor and stator."},
+          "ERROR: There are several compressors with number 3",
+          "ERROR: The compressor number 3 has the same duct as rotor and stator."},
          Modo::Contiene,
-         {"ERROR: The map of compressor number3has been not defined.",
+         {"ERROR: The map of compressor number 3 has been not defined.",
           "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume."}},
         {"compressor links and pipes",
          [](Red& r) {
@@ -447,15 +447,15 @@ const std::vector<Caso>& Casos()
              c4->AsignarDeposito1(deposito);
              r.Tubo(r.Nodo(14), c4, 6);
          },
-         {"ERROR: The compressor number1is not a correct type. Check it.",
-          "ERROR: The compressor number1has rotor duct or stator duct not defined.",
+         {"ERROR: The compressor number 1 is not a correct type. Check it.",
+          "ERROR: The compressor number 1 has rotor duct or stator duct not defined.",
           "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume.",
-          "ERROR: The compressor number2is not a correct type. Check it."},
+          "ERROR: The compressor number 2 is not a correct type. Check it."},
          Modo::Contiene,
-         {"ERROR: The compressor number3is not a correct type. Check it.",
-          "ERROR: The compressor number3has rotor duct or stator duct not defined.",
-          "ERROR: The compressor number4is not a correct type. Check it.",
-          "ERROR: The compressor number4has rotor duct or stator duct not defined."}},
+         {"ERROR: The compressor number 3 is not a correct type. Check it.",
+          "ERROR: The compressor number 3 has rotor duct or stator duct not defined.",
+          "ERROR: The compressor number 4 is not a correct type. Check it.",
+          "ERROR: The compressor number 4 has rotor duct or stator duct not defined."}},
         {"compressors without pipes: between two plenums, on one",
          [](Red& r) {
              r.Base();
@@ -465,15 +465,15 @@ const std::vector<Caso>& Casos()
              dos->AsignarDeposito2(r.Deposito(2));
              r.Compresor(r.TurboGrupo(), 2, 4)->AsignarDeposito1(a);
          },
-         {"ERROR: The connection4 does not have the required minimum number of ducts."}, Modo::Contiene,
-         {"ERROR: The connection3 does not have the required minimum number of ducts."}},
+         {"ERROR: The connection 4 does not have the required minimum number of ducts."}, Modo::Contiene,
+         {"ERROR: The connection 3 does not have the required minimum number of ducts."}},
         {"turbine numbering",
          [](Red& r) {
              r.Base();
              for (std::int32_t propio : {3, 1, 3})
                  (new TTurbina(r.desk, nullptr, r.x += 80, 100, 0))->NumTurbina = propio;
          },
-         {"ERROR: There is no turbine with number2", "ERROR: There are several turbines with number3"},
+         {"ERROR: There is no turbine with number 2", "ERROR: There are several turbines with number 3"},
          Modo::Contiene},
         {"the pipe of a group's compressor against the map pressure at the initial speed",
          [](Red& r) {
@@ -515,20 +515,20 @@ const std::vector<Caso>& Casos()
              TDepositoTresUniones::CrearUniones(r.desk, direccional);
              direccional->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
          },
-         {"ERROR: The venturi inlet connection number has been not found1",
-          "ERROR: The outlet connection of the venturi number has been not found1",
-          "ERROR: The side connection to the venturi number has been not found1",
-          "ERROR: Incorrect number of connections to deposit in the venturi number2",
-          "ERROR: Connection of inlet 1 of the directional union number not found.3",
-          "ERROR: Connection of inlet 2 of the directional union number not found.3",
-          "ERROR: Connection of the outlet of the directional union number not found3",
-          "ERROR: Incorrect number of connections to deposit in the directional union number4"},
+         {"ERROR: The venturi inlet connection number has been not found 1",
+          "ERROR: The outlet connection of the venturi number has been not found 1",
+          "ERROR: The side connection to the venturi number has been not found 1",
+          "ERROR: Incorrect number of connections to deposit in the venturi number 2",
+          "ERROR: Connection of inlet 1 of the directional union number not found. 3",
+          "ERROR: Connection of inlet 2 of the directional union number not found. 3",
+          "ERROR: Connection of the outlet of the directional union number not found 3",
+          "ERROR: Incorrect number of connections to deposit in the directional union number 4"},
          Modo::Contiene,
-         {"ERROR: Incorrect number of connections to deposit in the venturi number1",
-          "ERROR: Incorrect number of connections to deposit in the venturi number5",
-          "ERROR: The venturi inlet connection number has been not found2",
-          "ERROR: Incorrect number of connections to deposit in the directional union number3",
-          "ERROR: Connection of inlet 1 of the directional union number not found.4"}},
+         {"ERROR: Incorrect number of connections to deposit in the venturi number 1",
+          "ERROR: Incorrect number of connections to deposit in the venturi number 5",
+          "ERROR: The venturi inlet connection number has been not found 2",
+          "ERROR: Incorrect number of connections to deposit in the directional union number 3",
+          "ERROR: Connection of inlet 1 of the directional union number not found. 4"}},
         {"a waste-gate without its intake duct, and one whose duct is gone",
          [](Red& r) {
              r.Base();
@@ -554,7 +554,7 @@ const std::vector<Caso>& Casos()
              r.tubo->Tramos = {{1.0f, 1.0f}};
              (new TEjecucion(r.desk, 400, 40))->Resultados.IntervaloMuestreo = 1;
          },
-         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1",
+         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 1",
           "ERROR: Incorrect number of executions."}},
         {"a cone warning names the pipe by its place in number order",
          [](Red& r) {
@@ -565,7 +565,7 @@ const std::vector<Caso>& Casos()
              Red::Union(a);
              r.Tubo(a, r.Nodo(3), 1);
          },
-         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number2"}},
+         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 2"}},
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
@@ -599,7 +599,7 @@ const std::vector<Caso>& Casos()
          },
          {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0)",
           "ERROR: Plenum number 4 holds values it cannot have: Plenum volume (cm3)",
-          "ERROR: Engine number 1 holds values it cannot have: Cylinder diameter (mm)"},
+          "ERROR: The engine holds values it cannot have: Cylinder diameter (mm)"},
          Modo::Contiene},
         {"a sensor numbered 0 sensing a pipe's pressure", [](Red& r) {
              r.Base();
@@ -612,7 +612,7 @@ const std::vector<Caso>& Casos()
              r.Sensor(r.tubo, 6);
          },
          {"ERROR: Wrong input in the sensor n\xBA"
-          "1"}},
+          " 1"}},
         {"a sensor sensing a cylinder's temperature",
          [](Red& r) {
              r.Base();
@@ -625,13 +625,13 @@ const std::vector<Caso>& Casos()
              r.Sensor(r.Cilindro(r.Motor(1), 0), 4);
          },
          {"ERROR: Wrong input in the sensor n\xBA"
-          "1"}},
+          " 1"}},
         {"a sensor wired to nothing",
          [](Red& r) {
              r.Base();
              r.Sensor(nullptr, 2);
          },
-         {"ERROR: Sensor number1 is not connected to any element. Please connect it or remove it."}},
+         {"ERROR: Sensor number 1 is not connected to any element. Please connect it or remove it."}},
         {"a controller whose sensor input is not wired",
          [](Red& r) {
              r.Base();
@@ -640,15 +640,15 @@ const std::vector<Caso>& Casos()
              r.Enlazar(pid->ObtenerPuertoEntradaSensor(), s->ObtenerPuertoSalida());
              new TControlador(r.desk, 400, 150);
          },
-         {"WARNING: PID number2 is not being used. Check the input data."}},
+         {"WARNING: PID number 2 is not being used. Check the input data."}},
         {"a 1-D table reading from a file without name",
          [](Red& r) {
              r.Base();
              auto* t = new TTabla1D(r.desk, 300, 150);
              t->LeerDeFichero = 1;
          },
-         {"WARNING: Table 1D number1 is not being used. Check the input data.",
-          "ERROR: Table 1D number1 reads its rows from a file, but no file name is given. Check the input data."}},
+         {"WARNING: Table 1D number 1 is not being used. Check the input data.",
+          "ERROR: Table 1D number 1 reads its rows from a file, but no file name is given. Check the input data."}},
         {"simplified species 0.7 and 0.3",
          [](Red& r) {
              r.Base();
@@ -704,7 +704,7 @@ const std::vector<Caso>& Casos()
                  t->Tramos = {{1.0f, v.salida}};
              }
          },
-         {"WARNING: The valve number3, 7has a diameter that is not consistent with the diameter assigned to the duct "
+         {"WARNING: The valve number 3, 7 has a diameter that is not consistent with the diameter assigned to the duct "
           "connected to it.\n"},
          Modo::Contiene},
         {"a firing order that starts with cylinder 2",
@@ -753,7 +753,7 @@ const std::vector<Caso>& Casos()
              r.Uniones(r.Cilindro(m, 0), {3}, 3);
              r.Cilindro(m, 0)->Uniones()[0]->Ubicacion = U::kUbicacionDeposito;
          },
-         {"ERROR: The indicated connection to deposit has an invalid location3"}, Modo::Contiene},
+         {"ERROR: The indicated connection to deposit has an invalid location 3"}, Modo::Contiene},
         {"Matlab allowed with three empty paths",
          [](Red& r) {
              r.Base();
@@ -784,31 +784,31 @@ const std::vector<Caso>& Casos()
          },
          {"WARNING: There are ducts with heat transfer type Exhaust pipes with different initial gas pressures.",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number2",
+          "temperature calculation type = Constant. Check the duct number 2",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number3",
+          "temperature calculation type = Constant. Check the duct number 3",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number4",
+          "temperature calculation type = Constant. Check the duct number 4",
           "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number5"}},
-        {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: The duct1A principal layer is not defined", "ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
+          "temperature calculation type = Constant. Check the duct number 5"}},
+        {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: The duct 1 A principal layer is not defined", "ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
-        {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: The duct1has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: The duct1has at least one layer defined as principal and fluid"}},
+        {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: The duct 1 has at least one layer defined as principal and fluid"}},
         {"wall layers: a solid layer of density 0",
          [](Red& r) {
              r.Capas("s0");
          },
-         {"ERROR: Not valid values for heat transfer calculation. Check the duct number1"}},
+         {"ERROR: Not valid values for heat transfer calculation. Check the duct number 1"}},
         {"an exhaust pipe without engine",
          [](Red& r) {
              r.Base();
              r.tubo->DatosGenerales.TipoConducto = 2;
          },
          {"ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number1"}},
+          "temperature calculation type = Constant. Check the duct number 1"}},
         {"a cam valve driven by the engine speed without engine",
          [](Red& r) {
              r.Base();
@@ -820,7 +820,7 @@ const std::vector<Caso>& Casos()
              v->NumId = 3;
              r.Tubo(v, r.Nodo(4), 2);
          },
-         {"WARNING: The valve number3has engine speed control and there is not any engine difined.\n"}},
+         {"WARNING: The valve number 3 has engine speed control and there is not any engine difined.\n"}},
         {"a connection between two plenums without reference diameter",
          [](Red& r) {
              r.Base();
@@ -832,15 +832,17 @@ const std::vector<Caso>& Casos()
              u->NumId = 3;
              b->AgregarUnionSecundaria(u);
          },
-         {"ERROR: The connection to deposit3The  'Activate reference diameter' has the value NO"}},
+         {"ERROR: The connection to deposit 3 The  'Activate reference diameter' has the value NO"}},
         {"instantaneous results without a sampling interval",
          [](Red& r) {
              r.Base();
              r.ejecucion->Resultados.IntervaloMuestreo = 0;
              r.tubo->ResInstant.push_back({});
          },
-         {"ERROR: Instantaneous results have been requested but the time-step for results calculation is zero.",
-          "ERROR: Sampling period for instantaneous results must be higher than 0. Check the input data."}},
+         {"ERROR: The run settings holds values it cannot have: Sampling interval for results calculation (CAD or s)"},
+         Modo::Exacta,
+         {},
+         false},
         {"output mode 2 without engine, and an external-calculation end",
          [](Red& r) {
              r.Base();
@@ -878,15 +880,14 @@ const std::vector<Caso>& Casos()
              perdida->NumId = 3;
              r.Tubo(perdida, r.Nodo(4), 2);
          },
-         {"ERROR: The connection3 does not have the required minimum number of ducts."}},
+         {"ERROR: The connection 3 does not have the required minimum number of ducts."}},
         {"an intercooler pipe without mesh",
          [](Red& r) {
              r.Base();
              r.tubo->DatosGenerales.NumConductosIntercooler = 2;
              r.tubo->DatosGenerales.MallaEspacial = 0;
          },
-         {"ERROR: The duct1has a wrong spatial mesh size assigned.",
-          "ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"},
+         {"ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"},
          Modo::Exacta,
          {},
          false},
@@ -896,8 +897,7 @@ const std::vector<Caso>& Casos()
              r.tubo->DatosGenerales.NumConductosIntercooler = 2;
              r.tubo->DatosGenerales.MallaEspacial = -0.1f;
          },
-         {"ERROR: The duct1has a wrong spatial mesh size assigned.",
-          "ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"}},
+         {"ERROR: Duct number 1 holds values it cannot have: Spatial mesh (m)"}},
         {"an intercooler pipe of 0.5 m with a 0.1 m mesh",
          [](Red& r) {
              r.Base();
@@ -905,7 +905,7 @@ const std::vector<Caso>& Casos()
              r.tubo->DatosGenerales.MallaEspacial = 0.1f;
              r.tubo->Tramos = {{0.5f, 0.05f}};
          },
-         {"WARNING: The number of calculation nodes in the duct1is less than 10, which may lead to important "
+         {"WARNING: The number of calculation nodes in the duct 1 is less than 10, which may lead to important "
           "errors in the heat transfer calculation."}},
         {"99 plenums",
          [](Red& r) {
@@ -927,28 +927,46 @@ const std::vector<Caso>& Casos()
          [](Red& r) { Inercia(r, 1, 5, 5.0f); }, {}},
         {"cycles without thermal inertia one above the run's cycles",
          [](Red& r) { Inercia(r, 2, 6, 5.5f); },
-         {"ERROR: The number of cycles defined without thermal inertia is greater than the total number of execution "
-          "cycles. Check the input data."}},
+         {"ERROR: The engine. The number of cycles defined without thermal inertia is greater than the total number "
+          "of execution cycles. Check the input data."}},
+        // A negative number of cycles is one fault, said once, naming the run settings.
+        {"-12 cycles with a transient engine",
+         [](Red& r) { Inercia(r, 1, 5, -12.0f); },
+         {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
+        {"-12 cycles with a steady engine",
+         [](Red& r) { Inercia(r, 0, 5, -12.0f); },
+         {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
+        {"-1 cycles without thermal inertia with a transient engine",
+         [](Red& r) { Inercia(r, 1, -1, 5.0f); },
+         {"ERROR: The engine holds values it cannot have: Number of cycles without thermal inertia"}},
         {"cycles without thermal inertia above the run's in steady state",
          [](Red& r) { Inercia(r, 0, 9, 5.0f); }, {}},
+        // The sampling interval divides the run: 0 or below is one fault, with results asked
+        // or not.
         {"a negative sampling interval without instantaneous results",
          [](Red& r) {
              r.Base();
              r.ejecucion->Resultados.IntervaloMuestreo = -1;
          },
-         {}},
-        {"a negative sampling interval with instantaneous results",
+         {"ERROR: The run settings holds values it cannot have: Sampling interval for results calculation (CAD or s)"}},
+        // A point left beyond its pipe after the pipe was shortened names its list, its
+        // distance and the pipe's length; two lists, two parts of the one error.
+        {"a mean-results and a sensor point beyond a pipe of 1 m",
          [](Red& r) {
              r.Base();
-             r.ejecucion->Resultados.IntervaloMuestreo = -1;
-             r.tubo->ResInstant.push_back({});
+             r.tubo->Tramos = {{1.0f, 0.05f}};
+             r.tubo->ResMedios.push_back({});
+             r.tubo->ResMedios.back().Distancia = 1.5f;
+             r.tubo->Sensores.push_back({});
+             r.tubo->Sensores.back().Distancia = 1.25f;
          },
-         {"ERROR: Instantaneous results have been requested but the time-step for results calculation is zero."}},
+         {"ERROR: Duct number 1 holds values it cannot have: Distance (mm) in the mean results list: 1500, the "
+          "pipe's length being 1000; Distance (mm) in the sensors list: 1250, the pipe's length being 1000"}},
         {"an intercooler pipe of exactly 10 calculation nodes",
          [](Red& r) { Intercooler(r, 1.25f); }, {}},
         {"an intercooler pipe of 9 calculation nodes",
          [](Red& r) { Intercooler(r, 1.125f); },
-         {"WARNING: The number of calculation nodes in the duct1is less than 10, which may lead to important "
+         {"WARNING: The number of calculation nodes in the duct 1 is less than 10, which may lead to important "
           "errors in the heat transfer calculation."}},
         {"nine exhaust connections on one cylinder",
          [](Red& r) { Escapes(r, 9); }, {}, Modo::Contiene, {kEscapes}},
@@ -1083,7 +1101,7 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     QFile::remove(dir.filePath("caso.VETRA"));
     EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("caso.VETRA")));
-    const std::string aviso = "WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number1";
+    const std::string aviso = "WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 1";
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);

@@ -1,9 +1,11 @@
 // The dialogs and the case check read one list: the limited rows each element kind names
 // (TObjeto::FilasLimitadas). Generated from those rows for every registered kind: each dialog
 // the desk opens on the element limits a cell only where the kind names the row, with the
-// kind's range and display factor (so it refuses exactly what the check refuses), every limited
-// row of the kind is shown limited by one of its dialogs, and a row is enabled exactly while
-// the kind says it is in use, for each choice of the lists it depends on.
+// kind's range and display factor (so it refuses exactly what the check refuses), and every
+// other number cell is a row the kind names free with its reason; every limited row of the
+// kind is shown limited by one of its dialogs, refuses a value typed just outside its range,
+// and is enabled exactly while the kind says it is in use, for each choice of the lists it
+// depends on.
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include <map>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "DialogosFixture.h"
+#include "FilasLimitadasPrueba.h"
 #include "UnoDeCadaTipo.h"
 #include "dialogs/data/DialogoDatos.h"
 #include "model/TiposObjeto.h"
@@ -42,12 +45,20 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {31, {"mnuDefinirDatosUnionADepositoBase"}},
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
     {21, {"mnuNodoExtremoInyeccion"}},
-    {25, {"mnuDefinirEjecucion"}},
+    {36, {"mnuNodoPulsoPresion"}},
+    {25, {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion"}},
+    {23, {"mnuDefinirDatosTurboGrupo"}},
     {37, {"mnuNodoHibrido"}},
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
     {45, {"mnuDatosSensor"}},
 };
+
+// Every number row of a kind, in every dialog above, is limited or named free, so that a new row
+// that is neither fails; the pipe's wall-layer materials (whose use a layer's own choices rule,
+// not the pipe's), external emissivities, CE-SE parameter and sensors' time constants and gains
+// are not named yet.
+const std::set<std::int16_t> kSinNombrarTodas = {9};
 
 bool Iguales(const stRangoValido& a, const stRangoValido& b)
 {
@@ -61,17 +72,24 @@ struct stCelda {
     int Col, Fila;
 };
 
-// The cells that show the kind's row: its label's row in a property grid, its header's column in
-// a table.
+bool Numerica(const TAdvStringGrid& sg, int col, int fila)
+{
+    const TInfoCelda* info = sg.Info(col, fila);
+    return info && (info->Tipo == tcEntero || info->Tipo == tcReal);
+}
+
+// The number cells that show the kind's row: its label's row in a property grid, its header's
+// column in a table (a yes/no row may read alike: the quantities a pipe's sensors measure).
 std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int etiqueta)
 {
     std::vector<stCelda> celdas;
     for (TAdvStringGrid* sg : rejillas) {
-        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0)
+        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0 && Numerica(*sg, 1, fila))
             celdas.push_back({sg, 1, fila});
         if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0)
             for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
-                celdas.push_back({sg, col, fila});
+                if (Numerica(*sg, col, fila))
+                    celdas.push_back({sg, col, fila});
     }
     return celdas;
 }
@@ -100,12 +118,44 @@ bool EnUsoSegunRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFi
     return enUso;
 }
 
+// Whether the kind names the cell's row, or its column, free.
+bool Libre(const stFilasLimitadas& limitadas, const stCelda& c)
+{
+    for (const stFilaLibre& l : limitadas.Libres) {
+        const std::string texto = LoadStr(l.Etiqueta);
+        if (c.Rejilla->Cells(0, c.Fila) == texto || (c.Rejilla->FixedRows() > 0 && c.Rejilla->Cells(c.Col, 0) == texto))
+            return true;
+    }
+    return false;
+}
+
 class FilasLimitadasDialogoTest : public testsupport::DialogosFixture {
 protected:
+    // A value just outside the row's range, typed in its first cell, is refused with the
+    // range's words, and the cell keeps what it held.
+    void Refusa(const stCelda& c, const stFilaLimitada& f)
+    {
+        if (!c.Rejilla->EstaHabilitada(c.Col, c.Fila))
+            return;
+        for (long double fuera : testsupport::FueraDe(f.Rango)) {
+            const std::string texto = FloatToStr(fuera);
+            ASSERT_TRUE(c.Rejilla->SeleccionarCelda(c.Col, c.Fila));
+            // A text the cell shows already is no edit: a value in range goes first.
+            if (c.Rejilla->Cells(c.Col, c.Fila) == texto) {
+                EXPECT_TRUE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, FloatToStr(testsupport::DentroDe(f.Rango))));
+            }
+            const std::string antes = c.Rejilla->Cells(c.Col, c.Fila);
+            ui->ExpectBox(MensajeFueraDeRango(f.Rango, texto));
+            EXPECT_FALSE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, texto)) << texto;
+            ui->CheckBoxes();
+            EXPECT_EQ(c.Rejilla->Cells(c.Col, c.Fila), antes);
+        }
+    }
+
     // What a dialog shows of the element's limited rows: every limited cell is one of them,
     // with its range and factor; every row's cells are enabled while it is in use, as each of
     // the lists it depends on is set to each of its items.
-    void Revisar(QDialog* d, const stFilasLimitadas& limitadas, std::set<int>& vistas)
+    void Revisar(QDialog* d, const stFilasLimitadas& limitadas, std::set<int>& vistas, bool todas)
     {
         const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
         const std::vector<TAdvStringGrid*> rejillas(lista.begin(), lista.end());
@@ -125,6 +175,17 @@ protected:
                         vistas.insert(f->Etiqueta);
                     }
                 }
+        for (TAdvStringGrid* sg : rejillas)
+            for (int col = 0; col < sg->ColCount() && todas; ++col)
+                for (int fila = 0; fila < sg->RowCount(); ++fila) {
+                    const TInfoCelda* info = sg->Info(col, fila);
+                    if (!info || !info->Enlazada() || (info->Tipo != tcEntero && info->Tipo != tcReal) ||
+                        info->Rango.Activo())
+                        continue;
+                    EXPECT_TRUE(Libre(limitadas, {sg, col, fila}))
+                        << "a number the kind neither limits nor names free: " << sg->Cells(0, fila) << " / "
+                        << (sg->FixedRows() > 0 ? sg->Cells(col, 0) : std::string());
+                }
         for (const stFilaLimitada& f : limitadas.Filas) {
             const std::vector<stCelda> celdas = Celdas(rejillas, f.Etiqueta);
             if (celdas.empty())
@@ -132,6 +193,7 @@ protected:
             SCOPED_TRACE(LoadStr(f.Etiqueta));
             for (const stCelda& c : celdas)
                 EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), f.EnUso()) << "as opened";
+            Refusa(celdas.front(), f);
             for (const stCondicionUso& condicion : f.Condiciones)
                 for (TAdvStringGrid* sg : rejillas) {
                     const int lista = FilaEtiquetada(*sg, condicion.Etiqueta);
@@ -169,7 +231,7 @@ TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKind
             SCOPED_TRACE(entrada);
             const std::size_t abiertos = ui->dialogs.size();
             ui->OnOtherDialogs([&](QDialog* d) {
-                Revisar(d, limitadas, vistas);
+                Revisar(d, limitadas, vistas, kSinNombrarTodas.count(codigo) == 0);
                 return mrCancel;
             });
             o->AsignarSeleccionado(false);
@@ -181,6 +243,8 @@ TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKind
             EXPECT_TRUE(vistas.count(f.Etiqueta)) << "no dialog limits " << LoadStr(f.Etiqueta);
             ++filas;
         }
+        for (const stFilaLibre& l : limitadas.Libres)
+            EXPECT_GT(std::string(l.Motivo).size(), 10u) << "free without a reason: " << LoadStr(l.Etiqueta);
     }
     ui->OnOtherDialogs({});
     EXPECT_GE(filas, 60);

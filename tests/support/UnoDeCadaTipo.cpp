@@ -4,11 +4,14 @@
 #include "model/Compresor.h"
 #include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
+#include "model/Motor.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/TiposObjeto.h"
 #include "model/TurboGrupo.h"
+#include "model/Valvula.h"
+#include "model/ValvulaMariposa.h"
 #include "platform/UiDriver.h"
 
 namespace testsupport {
@@ -75,6 +78,15 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
         static_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada())->AsignarPuertoSalida(r.Tubo);
     for (TEntradaPresionEstatica* e : desk->BuscarObjetosPorTipo<TEntradaPresionEstatica>())
         e->Puntos.push_back({0, 1, 20});
+    // The tables of the valves and the engine's pulses hold a row each.
+    for (TValvula* v : desk->BuscarObjetosPorTipo<TValvula>()) {
+        v->CoefFlujo.push_back({0, 0, 0});
+        v->Levantamientos.push_back(0);
+    }
+    for (TValvulaMariposa* v : desk->BuscarObjetosPorTipo<TValvulaMariposa>())
+        v->Levantamientos.push_back({});
+    for (TMotor* m : desk->BuscarObjetosPorTipo<TMotor>())
+        m->PulsosInyeccion.push_back({});
     std::int32_t numero = 100;
     for (TObjeto* o : desk->Objetos())
         if (o != r.Tubo)
