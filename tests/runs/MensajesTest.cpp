@@ -80,8 +80,9 @@ TEST(DecodificadorMensajesTest, EachMessageMarksAndDrainsUntilTheEnd)
     EXPECT_TRUE(d.Aplicar("NUEVORESULTADO"));
     EXPECT_FALSE(d.Aplicar("TERMINAR"));
     EXPECT_FALSE(d.Aplicar("NUEVOMENSAJE"));
-    EXPECT_EQ(r.marcas, 3);
-    EXPECT_EQ(r.drenajes, 2);
+    EXPECT_TRUE(d.Aplicar("NUEVORESULTADO", 2)) << "another connection is still read";
+    EXPECT_EQ(r.marcas, 4);
+    EXPECT_EQ(r.drenajes, 3);
 }
 
 // Each connection is decoded on its own: a message of another one between a keyword and its
@@ -106,6 +107,11 @@ TEST(DecodificadorMensajesTest, ValuesFollowTheirOwnConnection)
          {"mensaje uno", "progreso 10.000000"}},
         {{{1, "NUEVOMENSAJE"}, {1, "", true}, {1, "hola"}}, {}},
         {{{1, "NUEVOMENSAJE"}, {2, "", true}, {1, "hola"}}, {"mensaje hola"}},
+        // After one connection's end, the others are still heard, and a further end ends
+        // nothing more; what the ended one says is not heard.
+        {{{1, "TERMINAR"}, {2, "NUEVOMENSAJE"}, {1, "NUEVOMENSAJE"}, {1, "tarde"}, {2, "otro"}, {2, "TERMINAR"}},
+         {"fin", "mensaje otro"}},
+        {{{2, "NUEVOMENSAJE"}, {1, "NUEVOMENSAJE"}, {1, "TERMINAR"}, {2, "TERMINAR"}, {3, "TERMINAR"}}, {"fin"}},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         TRegistro r;
