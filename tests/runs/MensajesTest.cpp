@@ -450,6 +450,44 @@ TEST_F(EjecucionesFixture, AnotherPeerNeitherSplitsNorCutsTheSolversConnection)
     g->Detener();
 }
 
+// The solver's end message does not cut what the run's other connections already hold. In the
+// worst order, on purpose: the window reads nothing while another peer queues its texts and the
+// solver then says its end (and more after it, which is not heard). The other peer connects
+// meanwhile, so that its connection still waits to be taken when the window reads the end: its
+// texts can only be read after it. The solver's last turn before that read one message, so that
+// its connection is not resting then. Every text of the other peer is heard, over several turns
+// when they are many, and the run ends complete.
+TEST_F(EjecucionesFixture, EndMessageWaitsForWhatOtherConnectionsHold)
+{
+    const int casos[] = {1, 3 * TCanalMensajes::kMensajesPorTurno};
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const int textos = casos[i];
+        ventana->AddEjecucion(exe, Caso("t" + std::to_string(i) + ".VETRA", {"hang"}), "");
+        TGestorCalculo* g = Fila(int(i));
+        g->Lanzar();
+        const int solver = ConectarDesdeHijo(g->RutaCanal());
+        ASSERT_GE(solver, 0) << i;
+        ASSERT_TRUE(Enviar(solver, "PROCESOTRANSCURRIDO"));
+        ASSERT_TRUE(Esperar([&] { return g->HaRecibidoMensaje(); })) << i;
+        ASSERT_TRUE(Enviar(solver, Flotante(100.0f)));
+        ASSERT_TRUE(Esperar([&] { return g->UltimoPorcentaje() == 100; })) << i;
+        // From here on the window reads nothing until the end has been sent.
+        const int otro = ConectarDesdeHijo(g->RutaCanal());
+        ASSERT_GE(otro, 0) << i;
+        for (int k = 0; k < textos; ++k)
+            ASSERT_TRUE(Enviar(otro, "NUEVOMENSAJE") && Enviar(otro, "texto " + std::to_string(k))) << i << " " << k;
+        ASSERT_TRUE(Enviar(solver, "TERMINAR"));
+        ASSERT_TRUE(Enviar(solver, "NUEVOMENSAJE") && Enviar(solver, "tarde"));
+        ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
+        g->MostrarTextosPendientes();
+        EXPECT_EQ(Texto(int(i), obs), "texto " + std::to_string(textos - 1)) << i;
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << i;
+        close(otro);
+        close(solver);
+    }
+}
+
 // One turn of taking connections lasts as long as its time allows, by the channel's clock read
 // once before and once after each connection taken: what waits beyond is taken at later turns.
 TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
