@@ -16,7 +16,7 @@ std::string TextoMensaje(const std::string& mensaje)
 
 bool TDecodificadorMensajes::Aplicar(const std::string& mensaje, unsigned long conexion)
 {
-    if (terminado_)
+    if (terminado_ && conexion == conexionFin_)
         return false;
     receptor_.MarcarMensajeRecibido();
     TEspera espera = TEspera::Palabra;
@@ -38,13 +38,13 @@ bool TDecodificadorMensajes::Aplicar(const std::string& mensaje, unsigned long c
     } else if (espera == TEspera::Mensaje) {
         const std::string texto = TextoMensaje(mensaje);
         if (texto == "TERMINAR")
-            Terminar();
+            Terminar(conexion);
         else
             receptor_.MostrarMensaje(texto);
     } else {
         AplicarPalabra(TextoMensaje(mensaje), conexion);
     }
-    if (terminado_)
+    if (terminado_ && conexion == conexionFin_)
         return false;
     receptor_.LeerSalidaConsola();
     return true;
@@ -63,12 +63,15 @@ void TDecodificadorMensajes::AplicarPalabra(const std::string& texto, unsigned l
     else if (texto == "NUEVOMENSAJE")
         esperas_[conexion] = TEspera::Mensaje;
     else if (texto == "TERMINAR")
-        Terminar();
+        Terminar(conexion);
     // "NUEVORESULTADO", "FICHRESINSTANTACTUALIZADO" and anything else only mark the message.
 }
 
-void TDecodificadorMensajes::Terminar()
+void TDecodificadorMensajes::Terminar(unsigned long conexion)
 {
+    if (terminado_)
+        return;
     terminado_ = true;
-    receptor_.FinalizarCalculo();
+    conexionFin_ = conexion;
+    receptor_.FinAnunciado();
 }

@@ -17,6 +17,9 @@ public:
     virtual void LeerCabeceraResInstant() = 0;
     virtual void ActualizarResMedios() = 0;
     virtual void FinalizarCalculo() = 0;
+    // The solver said that the calculation is over. By default the run ends at once; a run
+    // whose other connections may still hold messages reads them first.
+    virtual void FinAnunciado() { FinalizarCalculo(); }
     // After each message that did not end the run: the console is drained.
     virtual void LeerSalidaConsola() = 0;
 
@@ -31,8 +34,10 @@ public:
 
     explicit TDecodificadorMensajes(TReceptorMensajes& receptor) : receptor_(receptor) {}
 
-    // Applies one message of a connection; false once "TERMINAR" has ended the run (the reader
-    // then stops).
+    // Applies one message of a connection; false for the "TERMINAR" that ended the run and for
+    // whatever its connection says after it (the reader then stops). The other connections'
+    // messages are still applied, so that what they sent before the end is heard; a further
+    // "TERMINAR" of theirs ends nothing more.
     bool Aplicar(const std::string& mensaje, unsigned long conexion = 0);
     bool Terminado() const { return terminado_; }
     // A connection that hung up: a keyword of it still waiting for its value is forgotten.
@@ -41,10 +46,12 @@ public:
 private:
     enum class TEspera { Palabra, Progreso, Mensaje };
     void AplicarPalabra(const std::string& texto, unsigned long conexion);
-    void Terminar();
+    void Terminar(unsigned long conexion);
 
     TReceptorMensajes& receptor_;
     // The connections whose last keyword waits for its value; the others wait for a keyword.
     std::unordered_map<unsigned long, TEspera> esperas_;
     bool terminado_ = false;
+    // The connection whose "TERMINAR" ended the run.
+    unsigned long conexionFin_ = 0;
 };

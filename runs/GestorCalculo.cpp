@@ -138,6 +138,9 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     continuarMedios_ = new QTimer(this);
     continuarMedios_->setSingleShot(true);
     connect(continuarMedios_, &QTimer::timeout, this, &TGestorCalculo::LeerResMedios);
+    continuarFin_ = new QTimer(this);
+    continuarFin_->setSingleShot(true);
+    connect(continuarFin_, &QTimer::timeout, this, &TGestorCalculo::LeerAntesDelFin);
     AsignarPrioridad(kBaja);
     ActualizarVentanasGraficas();
     if (item_) {
@@ -264,6 +267,8 @@ void TGestorCalculo::ComenzarLote() { enLote_ = true; }
 void TGestorCalculo::TerminarLote()
 {
     enLote_ = false;
+    if (finAnunciado_ && !Parado)
+        continuarFin_->start(0);
     if (finPendiente_)
         QTimer::singleShot(0, this, [this] {
             // Unless the run was stopped or started again meanwhile.
@@ -302,6 +307,8 @@ void TGestorCalculo::Lanzar()
     pendiente_ = false;
     leyendoSalida_ = false;
     finPendiente_ = false;
+    finAnunciado_ = false;
+    continuarFin_->stop();
     ultimoPorcentaje_ = 0;
     mediosDeEstaEjecucion_ = false;
     resultadosAbiertos_ = true;
@@ -710,8 +717,41 @@ void TGestorCalculo::ComprobarFinProceso()
     temporizador_->stop();
 }
 
+void TGestorCalculo::FinAnunciado()
+{
+    if (Parado)
+        return;
+    // The end message comes within a turn of messages: the reading goes on once it is over.
+    finAnunciado_ = true;
+    continuarFin_->start(0);
+}
+
+void TGestorCalculo::LeerAntesDelFin()
+{
+    if (!finAnunciado_ || Parado) {
+        finAnunciado_ = false;
+        return;
+    }
+    // A turn being applied (a box shown meanwhile runs the event loop) goes on first; its end
+    // brings the reading back.
+    if (canal_->Leyendo())
+        return;
+    // Other connections of the run may hold messages sent before the end: they are heard first,
+    // a bounded turn at a time, within the caps of the reading at a process's end, so that a
+    // peer that keeps sending cannot hold the end off.
+    if (!canal_->LeerPendientes()) {
+        if (finAnunciado_ && !Parado)
+            continuarFin_->start(0);
+        return;
+    }
+    if (!Parado)
+        FinalizarCalculo();
+}
+
 void TGestorCalculo::FinalizarCalculo()
 {
+    finAnunciado_ = false;
+    continuarFin_->stop();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
     PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
@@ -737,6 +777,8 @@ void TGestorCalculo::Detener()
     // A stopped run stays stopped: its end check ends with it.
     temporizador_->stop();
     finPendiente_ = false;
+    finAnunciado_ = false;
+    continuarFin_->stop();
     if (proceso_)
         disconnect(proceso_, &QProcess::finished, this, nullptr);
     TerminarGrupo();
@@ -792,7 +834,9 @@ bool TGestorCalculo::AplicarMensaje(const std::string& mensaje, unsigned long co
     if (Parado || !decodificador_)
         return false;
     try {
-        return decodificador_->Aplicar(mensaje, conexion);
+        // Once the solver's end message is heard, the channel goes on serving the run's other
+        // connections until the run ends.
+        return decodificador_->Aplicar(mensaje, conexion) || (finAnunciado_ && !Parado);
     } catch (const std::exception&) {
         std::fputs("ERROR: Leyendo de la tuberia\n", stdout);
         std::fflush(stdout);

@@ -86,6 +86,9 @@ public:
     void LeerSalidaConsola() override;
     void ComprobarFinProceso();
     void FinalizarCalculo() override;
+    // The solver's end message: the messages the run's other connections already hold are read
+    // first, in the bounded turns of a process's end, and then the run ends.
+    void FinAnunciado() override;
     void AsignarPendiente(bool pendiente);
     void AsignarPrioridad(int clase);
     bool EstaCalculando() const { return !Parado; }
@@ -202,6 +205,9 @@ private:
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     void CerrarProceso();
+    // One turn of reading what the connections hold after the solver's end message; once
+    // nothing more waits, the run ends.
+    void LeerAntesDelFin();
     void DrenarConsola(bool entera);
     void TomarTrozo(const std::string& texto);
     void GuardarTrozo(const std::string& texto);
@@ -269,6 +275,10 @@ private:
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;
+    // The solver said the calculation is over: the run reads what its connections still hold
+    // (a turn at each pass of continuarFin_) and then ends.
+    bool finAnunciado_ = false;
+    QTimer* continuarFin_;
     TLectorResMonitorizados lectorMedios_;
     // The row's texts that wait for the end of a batch or for the next screen refresh.
     bool enLote_ = false;

@@ -80,8 +80,9 @@ TEST(DecodificadorMensajesTest, EachMessageMarksAndDrainsUntilTheEnd)
     EXPECT_TRUE(d.Aplicar("NUEVORESULTADO"));
     EXPECT_FALSE(d.Aplicar("TERMINAR"));
     EXPECT_FALSE(d.Aplicar("NUEVOMENSAJE"));
-    EXPECT_EQ(r.marcas, 3);
-    EXPECT_EQ(r.drenajes, 2);
+    EXPECT_TRUE(d.Aplicar("NUEVORESULTADO", 2)) << "another connection is still read";
+    EXPECT_EQ(r.marcas, 4);
+    EXPECT_EQ(r.drenajes, 3);
 }
 
 // Each connection is decoded on its own: a message of another one between a keyword and its
@@ -106,6 +107,11 @@ TEST(DecodificadorMensajesTest, ValuesFollowTheirOwnConnection)
          {"mensaje uno", "progreso 10.000000"}},
         {{{1, "NUEVOMENSAJE"}, {1, "", true}, {1, "hola"}}, {}},
         {{{1, "NUEVOMENSAJE"}, {2, "", true}, {1, "hola"}}, {"mensaje hola"}},
+        // After one connection's end, the others are still heard, and a further end ends
+        // nothing more; what the ended one says is not heard.
+        {{{1, "TERMINAR"}, {2, "NUEVOMENSAJE"}, {1, "NUEVOMENSAJE"}, {1, "tarde"}, {2, "otro"}, {2, "TERMINAR"}},
+         {"fin", "mensaje otro"}},
+        {{{2, "NUEVOMENSAJE"}, {1, "NUEVOMENSAJE"}, {1, "TERMINAR"}, {2, "TERMINAR"}, {3, "TERMINAR"}}, {"fin"}},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         TRegistro r;
@@ -429,6 +435,44 @@ TEST_F(EjecucionesFixture, AnotherPeerNeitherSplitsNorCutsTheSolversConnection)
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
     close(solver);
     g->Detener();
+}
+
+// The solver's end message does not cut what the run's other connections already hold. In the
+// worst order, on purpose: the window reads nothing while another peer queues its texts and the
+// solver then says its end (and more after it, which is not heard). The other peer connects
+// meanwhile, so that its connection still waits to be taken when the window reads the end: its
+// texts can only be read after it. The solver's last turn before that read one message, so that
+// its connection is not resting then. Every text of the other peer is heard, over several turns
+// when they are many, and the run ends complete.
+TEST_F(EjecucionesFixture, EndMessageWaitsForWhatOtherConnectionsHold)
+{
+    const int casos[] = {1, 3 * TCanalMensajes::kMensajesPorTurno};
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const int textos = casos[i];
+        ventana->AddEjecucion(exe, Caso("t" + std::to_string(i) + ".VETRA", {"hang"}), "");
+        TGestorCalculo* g = Fila(int(i));
+        g->Lanzar();
+        const int solver = ConectarDesdeHijo(g->RutaCanal());
+        ASSERT_GE(solver, 0) << i;
+        ASSERT_TRUE(Enviar(solver, "PROCESOTRANSCURRIDO"));
+        ASSERT_TRUE(Esperar([&] { return g->HaRecibidoMensaje(); })) << i;
+        ASSERT_TRUE(Enviar(solver, Flotante(100.0f)));
+        ASSERT_TRUE(Esperar([&] { return g->UltimoPorcentaje() == 100; })) << i;
+        // From here on the window reads nothing until the end has been sent.
+        const int otro = ConectarDesdeHijo(g->RutaCanal());
+        ASSERT_GE(otro, 0) << i;
+        for (int k = 0; k < textos; ++k)
+            ASSERT_TRUE(Enviar(otro, "NUEVOMENSAJE") && Enviar(otro, "texto " + std::to_string(k))) << i << " " << k;
+        ASSERT_TRUE(Enviar(solver, "TERMINAR"));
+        ASSERT_TRUE(Enviar(solver, "NUEVOMENSAJE") && Enviar(solver, "tarde"));
+        ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
+        g->MostrarTextosPendientes();
+        EXPECT_EQ(Texto(int(i), obs), "texto " + std::to_string(textos - 1)) << i;
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << i;
+        close(otro);
+        close(solver);
+    }
 }
 
 // One turn of taking connections lasts as long as its time allows, by the channel's clock read
