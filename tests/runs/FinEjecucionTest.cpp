@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "EjecucionesFixture.h"
 #include "platform/Messages.h"
@@ -121,10 +122,12 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
 // ends the runs it still runs first, each a session the terminal's signals no longer reach, then
 // ends itself as the signal would have. Here a forked program with one run: a leader and a
 // process it started. The program raises the signal, or really reads memory it has not.
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 // Read through it, it really faults: the compiler cannot know that it points nowhere.
 int* volatile ninguna = nullptr;
 } // namespace
+#endif
 
 TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
 {
@@ -132,8 +135,12 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
         int senal;
         bool falloReal;
     };
-    const stCaso casos[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false}, {SIGSEGV, false}, {SIGBUS, false},
-                            {SIGFPE, false},  {SIGILL, false},  {SIGABRT, false}, {SIGSEGV, true}};
+    std::vector<stCaso> casos = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGSEGV, false},
+                                 {SIGBUS, false}, {SIGFPE, false},  {SIGILL, false}, {SIGABRT, false}};
+#ifndef __SANITIZE_ADDRESS__
+    // Under the sanitizers a real bad read is theirs to report: they own the fault's handler.
+    casos.push_back({SIGSEGV, true});
+#endif
     for (const auto& [senal, falloReal] : casos) {
         int tubo[2];
         ASSERT_EQ(pipe(tubo), 0);
@@ -159,10 +166,11 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
             const rlimit sinVolcado{0, 0};
             setrlimit(RLIMIT_CORE, &sinVolcado);
             gruposejecucion::Recordar(lider);
+#ifndef __SANITIZE_ADDRESS__
             if (falloReal)
                 (void)*static_cast<volatile int*>(ninguna);
-            else
-                raise(senal);
+#endif
+            raise(senal);
             _exit(0);
         }
         close(tubo[1]);
