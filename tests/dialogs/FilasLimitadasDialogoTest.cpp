@@ -43,6 +43,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {28, {"mnuDefinirDatosUnionADepositoBase"}},
     {32, {"mnuDefinirDatosUnionADepositoBase"}},
     {38, {"mnuDefinirDatosUnionADepositoBase"}},
+    {33, {"mnuDefinirDatosUnionADepositoBase"}},
     {30, {"mnuDefinirDatosUnionADepositoBase"}},
     {31, {"mnuDefinirDatosUnionADepositoBase"}},
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
