@@ -44,6 +44,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {32, {"mnuDefinirDatosUnionADepositoBase"}},
     {38, {"mnuDefinirDatosUnionADepositoBase"}},
     {33, {"mnuDefinirDatosUnionADepositoBase"}},
+    {46, {"mnuDatosControlador"}},
     {30, {"mnuDefinirDatosUnionADepositoBase"}},
     {31, {"mnuDefinirDatosUnionADepositoBase"}},
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
