@@ -74,3 +74,19 @@ void TControlador::Recolocar()
     TControlQuarix::Recolocar();
     DibujarEtiquetas(true, "C" + IntToStr(NumControlador));
 }
+
+// The data dialog: the PID's gains, outputs and set point may take either sign; its period and
+// time constant are times.
+stFilasLimitadas TControlador::FilasLimitadas()
+{
+    stFilasLimitadas f{13531, NumControlador};
+    for (int k = 23201; k <= 23206; ++k)
+        f.Libre(k, "a gain of the PID, whose sign sets which way it acts");
+    for (int k = 23207; k <= 23210; ++k)
+        f.Libre(k, "an output in the controlled quantity's own units, of either sign");
+    f.Fila(23211, DatosPID[10], magnitud::kTiempo);
+    f.Fila(23212, DatosPID[11], magnitud::kTiempo);
+    f.Libre(23213, "a gain, whose sign sets which way it acts");
+    f.Libre(23214, "a set point in the measured quantity's own units, of either sign");
+    return f;
+}

@@ -35,6 +35,7 @@ public:
     std::string ObtenerNombreTipo() override { return "CONTROLADOR"; }
     // The block, then its common index and "C" with its number.
     void Recolocar() override;
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
 
     TPuerto* ObtenerPuertoEntradaSensor() const { return ObtenerPuerto(kPosicionEntradaSensor); }

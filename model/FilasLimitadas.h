@@ -80,21 +80,26 @@ struct stFilaLimitada {
                    return c.Cumple(EleccionDe(c.Eleccion));
                });
     }
-    bool Admite(long double guardado) const { return Rango.Admite(guardado * Factor); }
+    // A stored value, as the dialog's cell checks it: a marker as stored, a float only finite
+    // and of full precision.
+    bool Admite(const TCampoLimitado& campo) const
+    {
+        return std::visit([this](auto* p) { return AdmiteGuardado(Rango, Factor, *p); }, campo);
+    }
     // The shown values out of range, in the order of the fields.
     std::vector<long double> ValoresFueraDeRango() const
     {
         std::vector<long double> fuera;
         for (const TCampoLimitado& c : Campos)
-            if (!Admite(ValorDe(c)))
+            if (!Admite(c))
                 fuera.push_back(ValorDe(c) * Factor);
         return fuera;
     }
     // In use and holding a value out of its range.
     bool FueraDeRango() const
     {
-        return EnUso() && std::any_of(Campos.begin(), Campos.end(),
-                                      [this](const TCampoLimitado& c) { return !Admite(ValorDe(c)); });
+        return EnUso() &&
+               std::any_of(Campos.begin(), Campos.end(), [this](const TCampoLimitado& c) { return !Admite(c); });
     }
 };
 

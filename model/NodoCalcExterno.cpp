@@ -66,3 +66,13 @@ void RegistrarNodosCalcExterno()
     RegistrarClase(TNodoCalcExterno::kTipo, NuevaUnionADeposito<TNodoCalcExterno>, LeerUnionADeposito<TNodoCalcExterno>);
     RegistrarUnionADeposito(TNodoCalcExterno::kTipo, UnionEnDeposito<TNodoCalcExterno>);
 }
+
+// The data dialog: the initial discharge coefficients, and the initial swirl coefficient.
+stFilasLimitadas TNodoCalcExterno::FilasLimitadas()
+{
+    stFilasLimitadas f{13529, NumId};
+    f.Fila(3901, Datos.CoefDescargaEntrada, magnitud::kCoefDescarga);
+    f.Fila(3902, Datos.CoefDescargaSalida, magnitud::kCoefDescarga);
+    f.Libre(3903, "a swirl coefficient turns either way, its sign giving the direction");
+    return f;
+}

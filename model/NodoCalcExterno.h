@@ -33,6 +33,7 @@ public:
     std::string ObtenerNombreTipo() override;
     // The three initial coefficients, one line each.
     void ObtenerTextoAyuda() override;
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // IdTipo and the three coefficients from another external-calculation node.
     void CopiarDatos(TObjeto* objeto) override;

@@ -3,6 +3,8 @@
 // refuses others where they are typed, and the case check refuses an element that holds one
 // (from a file or an older project). An open end excludes its limit (a diameter is never 0);
 // a marker is a value kept outside the range on purpose (-1 for "none" or "automatic").
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -27,6 +29,28 @@ struct stRangoValido {
         return sobreMinimo && bajoMaximo;
     }
 };
+
+// A stored float's place in the range, shown times the factor; a marker is compared as the float
+// it is stored as (a marker of -1 shown in mm is stored as -0.001f, which times 1000 is not
+// quite -1).
+inline bool EnRangoGuardado(const stRangoValido& rango, long double factor, float guardado)
+{
+    if (rango.Marca && guardado == static_cast<float>(*rango.Marca / factor))
+        return true;
+    return rango.Admite(static_cast<long double>(guardado) * factor);
+}
+// A stored value a limited row admits: in range as above, and for a float a finite value that is
+// 0 or of a float's full precision (an infinity, a NaN or a denormal is what an overflow or an
+// underflow left, never the quantity).
+inline bool AdmiteGuardado(const stRangoValido& rango, long double factor, float guardado)
+{
+    const bool entero = std::isfinite(guardado) && (guardado == 0 || std::isnormal(guardado));
+    return entero && EnRangoGuardado(rango, factor, guardado);
+}
+inline bool AdmiteGuardado(const stRangoValido& rango, long double factor, std::int32_t guardado)
+{
+    return rango.Admite(static_cast<long double>(guardado) * factor);
+}
 
 inline stRangoValido RangoEntre(long double minimo, long double maximo)
 {

@@ -29,3 +29,13 @@ void TValvulaEGR::ObtenerTextoAyuda()
 }
 
 void RegistrarValvulasEGR() { RegistrarUnion<TValvulaEGR>(); }
+
+// The data dialog: the open valve's discharge coefficient, and how far the closing comes after
+// the opening.
+stFilasLimitadas TValvulaEGR::FilasLimitadas()
+{
+    stFilasLimitadas f{13528, NumId};
+    f.Fila(1401, Datos.CdAbierta, magnitud::kCoefDescarga);
+    f.Libre(1402, "worked out from the two events' stored angles when the dialog opens: no value of its own");
+    return f;
+}

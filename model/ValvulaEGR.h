@@ -33,6 +33,7 @@ public:
     std::string ObtenerNombreTipo() override;
     // Open-valve Cd and the closing increase of the first event.
     void ObtenerTextoAyuda() override;
+    stFilasLimitadas FilasLimitadas() override;
 };
 
 void RegistrarValvulasEGR();

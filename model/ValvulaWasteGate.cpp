@@ -98,3 +98,23 @@ void RegistrarValvulasWasteGate()
     RegistrarClase(TValvulaWasteGate::kTipo, NuevaUnionADeposito<TValvulaWasteGate>, LeerUnionADeposito<TValvulaWasteGate>);
     RegistrarUnionADeposito(TValvulaWasteGate::kTipo, UnionEnDeposito<TValvulaWasteGate>);
 }
+
+// The data dialog: where it reads its control pipe, its moving parts and its sizes; a new valve
+// keeps its sizes at 0 until they are given.
+stFilasLimitadas TValvulaWasteGate::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13530, NumId};
+    f.Fila(3502, Datos.DistanciaExtremoIzquierdo, kDistancia, 1000.0L);
+    f.Libre(3503, "a pressure the actuator compares with, which may be given over the ambient");
+    f.Libre(3504, "a coefficient of the fitted discharge law, whose fit gives its sign");
+    f.Libre(3505, "a coefficient of the fitted discharge law, whose fit gives its sign");
+    f.Fila(3506, Datos.MasaPartesMoviles, kMasa, 1000.0L);
+    f.Fila(3507, Datos.AmortiguamientoMuelle, kNoNegativa);
+    f.Fila(3508, Datos.ConstanteMuelle, kNoNegativa);
+    f.Libre(3509, "a spring may be preloaded to hold the valve open or closed");
+    f.Fila(3510, Datos.AreaDiafragma, kMedidaOpcional, 10000.0L);
+    f.Fila(3511, Datos.AreaPlato, kMedidaOpcional, 10000.0L);
+    f.Fila(3512, Datos.Diametro, kMedidaOpcional, 1000.0L);
+    return f;
+}

@@ -53,6 +53,7 @@ public:
     void Recolocar() override;
     // The control pipe's number (-1 when no pipe of the desk has the id) and the actuation.
     void ObtenerTextoAyuda() override;
+    stFilasLimitadas FilasLimitadas() override;
     void Guardar(platform::Stream& stream) override;
     // IdTipo and all of Datos, control pipe included, from another waste-gate valve.
     void CopiarDatos(TObjeto* objeto) override;

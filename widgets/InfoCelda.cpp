@@ -39,15 +39,6 @@ std::int32_t LeerIndice(const TPunteroDato& dato)
 // range, one a float cannot keep (too large, or too small and not 0), or a value to take.
 enum class TLectura { NoNumero, FueraDeRango, FueraDeTamano, Valida };
 
-// A stored float the range admits, times the factor; a marker is the float it is stored as (a
-// marker of -1 shown in mm is stored as -0.001f, which times 1000 is not quite -1).
-bool AdmiteGuardado(const stRangoValido& rango, long double factor, float guardado)
-{
-    if (rango.Marca && guardado == static_cast<float>(*rango.Marca / factor))
-        return true;
-    return rango.Admite(static_cast<long double>(guardado) * factor);
-}
-
 // A typed real as the variable would hold it, checked as the case check reads it: the stored
 // float times the factor, so that a value the float rounds out of range is refused; a float
 // that overflowed to an infinity, a denormal, or a 0 that a value too small for a float became
@@ -63,7 +54,7 @@ TLectura LeerReal(const std::string& texto, long double factor, const stRangoVal
         guardado = cociente < 0 ? -HUGE_VALF : HUGE_VALF;
     else
         guardado = static_cast<float>(cociente);
-    if (!AdmiteGuardado(rango, factor, guardado))
+    if (!EnRangoGuardado(rango, factor, guardado))
         return TLectura::FueraDeRango;
     const bool entero = guardado == 0 ? tecleado == 0 : std::isnormal(guardado);
     return entero ? TLectura::Valida : TLectura::FueraDeTamano;
@@ -245,7 +236,7 @@ void TInfoCelda::ComprobarDato()
     if (auto p = std::get_if<std::int32_t*>(&Dato); p && Tipo == tcEntero)
         ComprobarLimites(**p);
     else if (auto q = std::get_if<float*>(&Dato); q && Tipo == tcReal)
-        FueraDeLimites = !AdmiteGuardado(Rango, Factor, **q);
+        FueraDeLimites = Rango.Activo() ? !AdmiteGuardado(Rango, Factor, **q) : !Rango.Admite(**q * Factor);
 }
 
 // valor: as stored, times the factor for a real.

@@ -3,7 +3,8 @@
 // temperature has no layers to compute; a cooling water temperature needs water). Each kind's
 // in-use conditions must say the same for every item of the list, and the dialog must enable
 // the row for exactly those items, so that a wrong condition fails here even though the dialog
-// and the case check, which both read it, agree with it.
+// and the case check, which both read it, agree with it. A list that lives in another kind's
+// dialog (the run settings' species, which every composition page follows) is read there.
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include <map>
@@ -44,10 +45,23 @@ const stUso kUsos[] = {
     // engine; the vehicle of a transient at variable speed.
     {1512, 19100, {19102}},
     {1513, 1507, {1644}},
+    {1660, 1508, {1648}},
+    {1661, 1508, {1648}},
+    {1662, 1508, {1648}},
+    {1663, 1508, {1648}},
     {1664, 1508, {1648}},
+    {1665, 1508, {1648}},
+    {1666, 1508, {1648}},
     {1667, 1508, {1648}},
     {1668, 1508, {1648}},
     {1669, 1508, {1648}},
+    {1670, 1508, {1648}},
+    {1671, 1508, {1648}},
+    {1672, 1508, {1648}},
+    {1674, 1508, {1648}},
+    {1675, 1508, {1648}},
+    {1676, 1508, {1648}},
+    {1677, 1508, {1648}},
     {3204, 3203, {3210}},  // node to plenum: an active reference diameter
     // Hybrid node: noise, when calculated; the impulse bench, for incident and reflected waves.
     {11913, 11912, {3210}},
@@ -58,6 +72,43 @@ const stUso kUsos[] = {
     {3123, 3101, {3121}},
     {3124, 3101, {3121}},
     {3139, 3101, {3121}},
+    // Speed control: a speed of its own when self-controlled (or externally driven), a ratio to
+    // the engine's speed when driven by the engine.
+    {10535, 10531, {10532}},
+    {10537, 10531, {10533}},
+    {2737, 2733, {2734}},
+    {2739, 2733, {2735}},
+    {3624, 3620, {3621}},
+    {3626, 3620, {3622}},
+    {3331, 3327, {3328}},
+    {3333, 3327, {3329}},
+    // Run settings: the transient sampling in cycles belongs to the output mode in cycles.
+    {4005, 4004, {4014}},
+    // Reed valve: damping for either model; stiffness for the 1-D one; the petals' material and
+    // count for the 2-D one.
+    {3706, 3703, {3728, 3729}},
+    {3707, 3703, {3728}},
+    {3734, 3703, {3729}},
+    {3736, 3703, {3729}},
+    {3742, 3703, {3729}},
+    // Engine: cycles without thermal inertia in any transient; the fuel-to-air ratio of a
+    // spark-ignited engine; the mixture constant of the ACT combustion model.
+    {1633, 1508, {1647, 1648, 1654}},
+    {1514, 1507, {1645}},
+    {19123, 19119, {19122}},
+    // Composition pages: the detailed species for an extended species calculation, the two
+    // simplified ones otherwise, the fuel when the fuel species is considered.
+    {19000, 6146, {6194}},
+    {19001, 6146, {6194}},
+    {19002, 6146, {6194}},
+    {19003, 6146, {6194}},
+    {19004, 6146, {6194}},
+    {19005, 6146, {6194}},
+    {19006, 6146, {6194}},
+    {19007, 6146, {6194}},
+    {19016, 6146, {6193}},
+    {19017, 6146, {6193}},
+    {6199, 6195, {6119}},
 };
 
 const stUso* Uso(int fila, int lista)
@@ -85,6 +136,16 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {31, {"mnuDefinirDatosUnionADepositoBase"}},
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
     {37, {"mnuNodoHibrido"}},
+    {39, {"mnuDatosCompresorTornillo"}},
+    {25, {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion"}},
+};
+
+// Lists that live in another kind's dialog, by that kind: the species lists of the run settings,
+// which every composition page follows. The run settings' own atmosphere composition page is
+// enabled by them, so a composition row is checked there.
+const std::map<int, std::int16_t> kListasDe = {
+    {6146, 25},
+    {6195, 25},
 };
 
 struct stCelda {
@@ -155,7 +216,11 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
                              Trim(LoadStr(c.Etiqueta)));
                 const stUso* uso = Uso(f.Etiqueta, c.Etiqueta);
                 ASSERT_NE(uso, nullptr) << "name the list's items that put the row in use";
-                const auto entradas = kEntradas.find(codigo);
+                const auto ajena = kListasDe.find(c.Etiqueta);
+                const std::int16_t dueno = ajena == kListasDe.end() ? codigo : ajena->second;
+                TObjeto* conLista = dueno == codigo ? o : red.PorCodigo(dueno);
+                ASSERT_NE(conLista, nullptr);
+                const auto entradas = kEntradas.find(dueno);
                 ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
                 bool vista = false;
                 for (const char* entrada : entradas->second) {
@@ -163,8 +228,8 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
                         Revisar(d, f, c, *uso, vista);
                         return mrCancel;
                     });
-                    o->AsignarSeleccionado(false);
-                    Elegir(o, entrada);
+                    conLista->AsignarSeleccionado(false);
+                    Elegir(conLista, entrada);
                     ui->CheckBoxes();
                 }
                 EXPECT_TRUE(vista) << "no dialog shows the list";
@@ -172,7 +237,7 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
             }
     }
     ui->OnOtherDialogs({});
-    EXPECT_GE(condiciones, 20);
+    EXPECT_GE(condiciones, 100);
 }
 
 } // namespace

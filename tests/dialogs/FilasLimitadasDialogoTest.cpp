@@ -41,6 +41,10 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {3, {"mnuDefinirDatosUnionADepositoBase"}},
     {20, {"mnuDefinirDatosUnionADepositoBase"}},
     {28, {"mnuDefinirDatosUnionADepositoBase"}},
+    {32, {"mnuDefinirDatosUnionADepositoBase"}},
+    {38, {"mnuDefinirDatosUnionADepositoBase"}},
+    {33, {"mnuDefinirDatosUnionADepositoBase"}},
+    {46, {"mnuDatosControlador"}},
     {30, {"mnuDefinirDatosUnionADepositoBase"}},
     {31, {"mnuDefinirDatosUnionADepositoBase"}},
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
@@ -221,10 +225,12 @@ TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKind
         if (!o)
             continue;
         const stFilasLimitadas limitadas = o->FilasLimitadas();
-        if (limitadas.Filas.empty())
+        const auto entradas = kEntradas.find(codigo);
+        // A kind whose dialogs are named here is walked even if it limits nothing: every number
+        // it shows must then be named free.
+        if (limitadas.Filas.empty() && entradas == kEntradas.end())
             continue;
         SCOPED_TRACE("kind " + std::to_string(codigo));
-        const auto entradas = kEntradas.find(codigo);
         ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entries of the kind's dialogs";
         std::set<int> vistas;
         for (const char* entrada : entradas->second) {

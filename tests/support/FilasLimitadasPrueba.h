@@ -62,7 +62,7 @@ inline void LlenarCeros(TObjeto& o)
     for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
         if (f.EnUso())
             for (const TCampoLimitado& campo : f.Campos)
-                if (ValorDe(campo) == 0 && !f.Admite(0))
+                if (ValorDe(campo) == 0 && !f.Admite(campo))
                     Poner(campo, DentroDe(f.Rango), f.Factor);
 }
 

@@ -8,7 +8,12 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "ScriptedUiDriver.h"
+#include "model/FilasLimitadas.h"
 #include "platform/Text.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -704,6 +709,45 @@ TEST_F(RejillaEnlaceTest, ElCambioDeCeldaPorCodigoSeleccionaSoloSiCambiaYUnaFila
     sg->SetRow(0);
     EXPECT_EQ(sg->Row(), 0);
     EXPECT_FALSE(sg->SeleccionarCelda(0, 2));  // the user never selects a fixed cell
+}
+
+// A stored value in a limited row, as the case check reads it (the kind's row) and as the grid
+// colours it: both say the same. A float an overflow or an underflow left (an infinity, a NaN,
+// a denormal) is never the quantity; a marker is compared as the float it is stored as.
+struct CasoGuardado {
+    const char* nombre;
+    stRangoValido rango;
+    long double factor;
+    float guardado;
+    bool admitido;
+};
+
+const CasoGuardado kCasosGuardado[] = {
+    {"dentro", magnitud::kNoNegativa, 1.0L, 2.5f, true},
+    {"cero", magnitud::kNoNegativa, 1.0L, 0.0f, true},
+    {"el menor normal", magnitud::kNoNegativa, 1.0L, FLT_MIN, true},
+    {"el mayor", magnitud::kNoNegativa, 1.0L, FLT_MAX, true},
+    {"desnormal", magnitud::kNoNegativa, 1.0L, FLT_MIN / 4, false},
+    {"infinito", magnitud::kNoNegativa, 1.0L, std::numeric_limits<float>::infinity(), false},
+    {"NaN", magnitud::kNoNegativa, 1.0L, std::numeric_limits<float>::quiet_NaN(), false},
+    {"negativo", magnitud::kNoNegativa, 1.0L, -1.0f, false},
+    {"marca en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, -0.001f, true},
+    {"otro negativo en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, -0.002f, false},
+    {"diametro en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, 0.04f, true},
+};
+
+TEST_F(RejillaEnlaceTest, ElValorGuardadoSeJuzgaIgualEnLaRejillaYEnLaComprobacion)
+{
+    for (const CasoGuardado& caso : kCasosGuardado) {
+        SCOPED_TRACE(caso.nombre);
+        float valor = caso.guardado;
+        stFilasLimitadas filas;
+        filas.Fila(1, valor, caso.rango, caso.factor);
+        EXPECT_EQ(filas.Filas.front().FueraDeRango(), !caso.admitido) << "the case check";
+        sg->AddData(1, 1, &valor, "0.###", "", caso.factor);
+        sg->AsignarRango(1, 1, caso.rango);
+        EXPECT_EQ(sg->EstaFueraDeLimites(1, 1), !caso.admitido) << "the grid";
+    }
 }
 
 } // namespace
