@@ -68,3 +68,12 @@ void TDecisor::Recolocar()
     TControlQuarix::Recolocar();
     DibujarEtiquetas(true, "D" + IntToStr(NumDecisor));
 }
+
+// The data dialog: the target is compared with the deciding sensor's reading, in that
+// quantity's own units, and may take either sign.
+stFilasLimitadas TDecisor::FilasLimitadas()
+{
+    stFilasLimitadas f;
+    f.Libre(23701, "a set point in the deciding sensor's own units, of either sign");
+    return f;
+}

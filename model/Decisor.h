@@ -34,6 +34,7 @@ public:
     // The block, then its common index and "D" with its number.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;
+    stFilasLimitadas FilasLimitadas() override;
 
     TPuerto* ObtenerPuertoEntradaSensor() const { return ObtenerPuerto(kPosicionEntradaSensor); }
     TPuerto* ObtenerPuertoEntrada6() const { return ObtenerPuerto(kPosicionEntrada6); }

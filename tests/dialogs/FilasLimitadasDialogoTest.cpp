@@ -56,6 +56,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
     {45, {"mnuDatosSensor"}},
+    {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
 };
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
