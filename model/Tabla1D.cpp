@@ -76,3 +76,14 @@ void TTabla1D::Recolocar()
     TControlQuarix::Recolocar();
     DibujarEtiquetas(true, "T" + IntToStr(NumTabla));
 }
+
+// The data dialog: the period is a time (0 while the table does not repeat); the points map any
+// input to any output, of either sign.
+stFilasLimitadas TTabla1D::FilasLimitadas()
+{
+    stFilasLimitadas f{13540, NumTabla};
+    f.Fila(23303, Periodo, magnitud::kTiempo, 1000.0L);
+    f.Libre(23314, "an input of the table, in the driving signal's own units, of either sign");
+    f.Libre(23315, "an output of the table, in the driven quantity's own units, of either sign");
+    return f;
+}

@@ -41,6 +41,7 @@ public:
     // The block, then its common index and "T" with its number.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;
+    stFilasLimitadas FilasLimitadas() override;
 
     TPuerto* ObtenerPuertoEntrada() const { return ObtenerPuerto(kPosicionEntrada); }
     TPuerto* ObtenerPuertoSalida() const { return ObtenerPuerto(kPosicionSalida); }

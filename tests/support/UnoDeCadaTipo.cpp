@@ -8,6 +8,7 @@
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
+#include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/TurboGrupo.h"
 #include "model/Valvula.h"
@@ -78,7 +79,7 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
         static_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada())->AsignarPuertoSalida(r.Tubo);
     for (TEntradaPresionEstatica* e : desk->BuscarObjetosPorTipo<TEntradaPresionEstatica>())
         e->Puntos.push_back({0, 1, 20});
-    // The tables of the valves and the engine's pulses hold a row each.
+    // The tables of the valves, ports, 1-D tables and the engine's pulses hold a row each.
     for (TValvula* v : desk->BuscarObjetosPorTipo<TValvula>()) {
         v->CoefFlujo.push_back({0, 0, 0});
         v->Levantamientos.push_back(0);
@@ -87,6 +88,8 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
         v->Levantamientos.push_back({});
     for (TMotor* m : desk->BuscarObjetosPorTipo<TMotor>())
         m->PulsosInyeccion.push_back({});
+    for (TTabla1D* t : desk->BuscarObjetosPorTipo<TTabla1D>())
+        t->Filas.push_back({});
     std::int32_t numero = 100;
     for (TObjeto* o : desk->Objetos())
         if (o != r.Tubo)
