@@ -104,3 +104,22 @@ void TLumbrera::CopiarDatos(TObjeto* objeto)
 }
 
 void RegistrarLumbreras() { RegistrarUnion<TLumbrera>(); }
+
+// The data dialog: the window's sizes and the reference diameter are lengths, 0 in a new port
+// until they are given; its position is measured from the bottom dead centre and may lie on
+// either side of it. The discharge coefficients by opening lie between 0 and 1.
+stFilasLimitadas TLumbrera::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f{13541, NumId};
+    f.Fila(3403, Datos.Altura, kMedidaOpcional, 1000.0L);
+    f.Fila(3404, Datos.Anchura, kMedidaOpcional, 1000.0L);
+    f.Fila(3405, Datos.RadioSuperior, kMedidaOpcional, 1000.0L);
+    f.Fila(3406, Datos.RadioInferior, kMedidaOpcional, 1000.0L);
+    f.Libre(3407, "an offset from the bottom dead centre, which may lie on either side of it");
+    f.Fila(3408, Datos.DiametroReferencia, kMedidaOpcional, 1000.0L);
+    f.Columna(3416, CoefDescarga, &stCoefDescargaLumbrera::Apertura, kLevantamiento, 1000.0L);
+    f.Columna(3417, CoefDescarga, &stCoefDescargaLumbrera::CdEntrada, kCoefDescarga);
+    f.Columna(3418, CoefDescarga, &stCoefDescargaLumbrera::CdSalida, kCoefDescarga);
+    return f;
+}

@@ -53,6 +53,7 @@ public:
     void ObtenerTextoAyuda() override;
     // The base sections, then this level's section in the newest version (3).
     void Guardar(platform::Stream& stream) override;
+    stFilasLimitadas FilasLimitadas() override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
     // From another port: IdTipo, Datos and the table.
     void CopiarDatos(TObjeto* objeto) override;

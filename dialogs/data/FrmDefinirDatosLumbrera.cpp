@@ -50,11 +50,12 @@ TfrmDefinirDatosLumbrera::TfrmDefinirDatosLumbrera(TLumbrera* lumbrera, bool* ac
     FilaInicial(sgDatos, !otras.empty());
     tsDatos = NuevaPagina(PageControl1, 3401, {sgDatos->Contenedor()});
 
+    const stFilasLimitadas limites = lumbrera->FilasLimitadas();
     lista_ = std::make_unique<TListaCoefDescarga>(
         coefDescarga_, 3415,
-        std::vector<stColumnaPunto<C>>{{3416, &C::Apertura, "0.###", 1000.0L, "", 100},
-                                       {3417, &C::CdEntrada, "0.###", 1.0L, "", 100},
-                                       {3418, &C::CdSalida, "0.###", 1.0L, "", 100}},
+        std::vector<stColumnaPunto<C>>{{3416, &C::Apertura, "0.###", 1000.0L, "", 100, RangoDe(limites, 3416)},
+                                       {3417, &C::CdEntrada, "0.###", 1.0L, "", 100, RangoDe(limites, 3417)},
+                                       {3418, &C::CdSalida, "0.###", 1.0L, "", 100, RangoDe(limites, 3418)}},
         kAnchoTabla, 4, stFicheroCoefDescarga{3419, 3421, 3420, "LUM"},
         std::function<bool(const std::string&, std::vector<C>&)>(LeerFicheroLUM),
         std::function<bool(const std::string&, const std::vector<C>&)>(EscribirFicheroLUM), Aceptado());

@@ -56,6 +56,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
     {45, {"mnuDatosSensor"}},
+    {29, {"mnuDefinirDatosUnionADepositoBase"}},
     {47, {"mnuDatosTabla1D", "mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
     {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
 };

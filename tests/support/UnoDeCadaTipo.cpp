@@ -4,6 +4,7 @@
 #include "model/Compresor.h"
 #include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
+#include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
@@ -88,6 +89,8 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
         v->Levantamientos.push_back({});
     for (TMotor* m : desk->BuscarObjetosPorTipo<TMotor>())
         m->PulsosInyeccion.push_back({});
+    for (TLumbrera* l : desk->BuscarObjetosPorTipo<TLumbrera>())
+        l->CoefDescarga.push_back({0, 0, 0});
     for (TTabla1D* t : desk->BuscarObjetosPorTipo<TTabla1D>())
         t->Filas.push_back({});
     std::int32_t numero = 100;
