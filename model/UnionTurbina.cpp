@@ -131,3 +131,14 @@ void TUnionTurbina::CopiarDe(const TUnionTurbina& otra)
     IdTipo = otra.IdTipo;
     Datos = otra.Datos;
 }
+
+// The data dialog: both discharge coefficients lie between 0 and 1; the reference diameter is a
+// length, 0 in a new connection until it is given.
+stFilasLimitadas TUnionTurbina::FilasLimitadas()
+{
+    stFilasLimitadas f{rasgos_.Tipo == TEstatorTurbina::kTipo ? 13542 : 13543, NumId};
+    f.Fila(rasgos_.CdEntrada, Datos.CdEntrada, magnitud::kCoefDescarga);
+    f.Fila(rasgos_.CdSalida, Datos.CdSalida, magnitud::kCoefDescarga);
+    f.Fila(rasgos_.DiametroReferencia, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L);
+    return f;
+}

@@ -44,6 +44,7 @@ public:
     // hint stays as it was.
     void ObtenerTextoAyuda() override;
     void Guardar(platform::Stream& stream) override;
+    stFilasLimitadas FilasLimitadas() override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
     // The main volume when it is a turbine, else nullptr.
     TTurbina* ObtenerTurbina() const;

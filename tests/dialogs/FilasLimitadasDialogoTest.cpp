@@ -56,6 +56,8 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
     {45, {"mnuDatosSensor"}},
+    {34, {"mnuDefinirDatosUnionADepositoBase"}},
+    {35, {"mnuDefinirDatosUnionADepositoBase"}},
     {29, {"mnuDefinirDatosUnionADepositoBase"}},
     {47, {"mnuDatosTabla1D", "mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
     {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
