@@ -56,6 +56,8 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
     {45, {"mnuDatosSensor"}},
+    {22, {"mnuDatosCilindro"}},
+    {27, {"mnuDatosCilindro"}},
     {34, {"mnuDefinirDatosUnionADepositoBase"}},
     {35, {"mnuDefinirDatosUnionADepositoBase"}},
     {29, {"mnuDefinirDatosUnionADepositoBase"}},
