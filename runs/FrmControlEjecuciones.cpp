@@ -435,14 +435,25 @@ void TfrmControlEjecuciones::AbrirConEscritorio(const std::string& fichero)
     }
     // The opener gets the path as the file system's bytes; it runs on its own (it may wait for
     // the program it starts), and its failure is said when it ends.
-    auto argumentos = std::make_shared<std::vector<std::string>>(
-        std::vector<std::string>{QFile::encodeName(abridor).toStdString(), fichero});
+    // The child runs its set-up in this program's memory before the opener replaces it (Qt
+    // starts it as vfork does), so the argument list is made here, whole, and the child only
+    // runs it: a local array there would leave the address checker's marks on this stack.
+    struct stArgumentos {
+        std::string programa, fichero;
+        char* argv[3];
+    };
+    auto argumentos = std::make_shared<stArgumentos>();
+    argumentos->programa = QFile::encodeName(abridor).toStdString();
+    argumentos->fichero = fichero;
+    argumentos->argv[0] = argumentos->programa.data();
+    argumentos->argv[1] = argumentos->fichero.data();
+    argumentos->argv[2] = nullptr;
     auto* proceso = new QProcess(qApp);
     proceso->setProgram(abridor);
     proceso->setStandardInputFile(QProcess::nullDevice());
     proceso->setProcessChannelMode(QProcess::ForwardedChannels);
-    proceso->setChildProcessModifier([argumentos] {
-        char* argv[] = {(*argumentos)[0].data(), (*argumentos)[1].data(), nullptr};
+    char** argv = argumentos->argv;
+    proceso->setChildProcessModifier([argumentos, argv] {
         execv(argv[0], argv);
         _exit(127);
     });

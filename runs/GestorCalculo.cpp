@@ -394,13 +394,15 @@ std::string TGestorCalculo::ArrancarProceso()
     proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(programa)));
     proceso_->setStandardInputFile(QProcess::nullDevice());
     proceso_->setStandardErrorFile(QProcess::nullDevice());
+    // The child runs this in the window's memory until the solver replaces it (Qt starts it as
+    // vfork does): it keeps nothing on the stack whose address it takes, which would leave the
+    // address checker's marks there, and says its error straight from errno.
     proceso_->setChildProcessModifier([argv, envp, escritura] {
         // The solver leads a session and process group of its own: stopping the run ends the
         // group, whatever the solver started (a wrapper's solver) included.
         setsid();
         execve(argv[0], argv, envp);
-        const int error = errno;
-        if (write(escritura, &error, sizeof error) < 0)
+        if (write(escritura, &errno, sizeof(int)) < 0)
             _exit(126);
         _exit(127);
     });

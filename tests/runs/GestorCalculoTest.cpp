@@ -14,6 +14,10 @@
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 using testsupport::EjecucionesFixture;
 
 TEST(NombresResultadosTest, ExtensionGoesBeforeTheSuffix)
@@ -164,6 +168,51 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
     Fila(buena)->Detener();
     ventana->mnuEliminarCalculoClick();
     EXPECT_EQ(ventana->Filas(), buena);
+}
+
+// Qt starts a child in the window's own memory (as vfork does) and runs the set-up code there
+// before the program replaces it. That code must leave the window's stack as it found it: the
+// address checker marks a function's local arrays, and marks left by a child that never returned
+// made later calls of the window fail at random. The stack just below this frame must carry no
+// mark after a solver started, one that could not start, and the desktop's opener.
+__attribute__((noinline)) static const char* MarcaDebajoDeLaPila()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    char* marco = static_cast<char*>(__builtin_frame_address(0));
+    const std::size_t alcance = 256 * 1024;
+    return static_cast<const char*>(__asan_region_is_poisoned(marco - alcance, alcance - 1024));
+#else
+    return nullptr;
+#endif
+}
+
+TEST_F(EjecucionesFixture, ChildSetUpLeavesTheWindowsStackUnmarked)
+{
+#if !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "only the address checker marks the stack";
+#endif
+    const std::string sinFormato = dir.filePath("sin_formato").toStdString();
+    Escribir(sinFormato, "not a program\n");
+    QFile::setPermissions(QString::fromStdString(sinFormato), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const std::string salida = dir.filePath("s.txt").toStdString();
+    ventana->AddEjecucion(exe, Caso("bien.VETRA", {"exit 0"}), salida);
+    ventana->AddEjecucion(sinFormato, Caso("mal.VETRA", {"exit 0"}), "");
+    ASSERT_EQ(MarcaDebajoDeLaPila(), nullptr) << "marked before any child";
+    ventana->Seleccionar(0);
+    ventana->mnuComenzarCalculoClick();
+    EXPECT_EQ(MarcaDebajoDeLaPila(), nullptr) << "a solver started";
+    ASSERT_TRUE(Esperar([&] { return !Fila(0)->EstaCalculando(); }));
+    ventana->Seleccionar(1);
+    ventana->mnuComenzarCalculoClick();
+    EXPECT_EQ(MarcaDebajoDeLaPila(), nullptr) << "a solver that could not start";
+    const std::string antes = TfrmControlEjecuciones::AbridorEscritorio;
+    TfrmControlEjecuciones::AbridorEscritorio = Guion("abre", "exit 0\n");
+    Escribir(salida, "console\n");
+    ventana->Seleccionar(0);
+    ventana->mnuVisualizarFichSalidaClick();
+    TfrmControlEjecuciones::AbridorEscritorio = antes;
+    EXPECT_EQ(MarcaDebajoDeLaPila(), nullptr) << "the desktop's opener";
+    ASSERT_TRUE(Esperar([] { return TfrmControlEjecuciones::AbridoresEnMarcha() == 0; }));
 }
 
 // A run group file whose solver is wrong runs through every row, each ending at once.
