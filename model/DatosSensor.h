@@ -2,6 +2,11 @@
 // One sensor signal that control elements can read from an element: whether it is on, its
 // gain and its time constant. Stored as 12 bytes: the flag, 3 filler bytes (written as
 // zeros), two float32.
+#include <cstddef>
+
+#include "model/FilasLimitadas.h"
+#include "model/RangoValido.h"
+
 namespace platform {
 class Stream;
 }
@@ -14,3 +19,21 @@ struct stSensor {
 
 stSensor LeerSensor(platform::Stream& stream);
 void EscribirSensor(platform::Stream& stream, const stSensor& sensor);
+
+// The labels of a sensor dialog's gain and time-constant columns.
+constexpr int kEtiquetaGananciaSensor = 4710;
+constexpr int kEtiquetaConstanteSensor = 4711;
+
+// The time constants of an element's sensors, as their dialog's column shows them: a delay, never
+// negative. A gain is named free: it may turn the measure's sign. The caller adds each sensor.
+inline stFilaLimitada& ConstantesSensores(stFilasLimitadas& f)
+{
+    f.Libre(kEtiquetaGananciaSensor, "a gain may turn the measure's sign");
+    return f.Columna(kEtiquetaConstanteSensor, magnitud::kTiempo);
+}
+template <class S>
+void AnadirSensores(stFilaLimitada& constantes, S* primero, std::size_t cuantos)
+{
+    for (std::size_t i = 0; i < cuantos; ++i)
+        constantes.Campos.push_back(&primero[i].ConstanteTiempo);
+}

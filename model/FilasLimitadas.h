@@ -5,8 +5,10 @@
 // element that holds a value out of range in a row in use. What a dialog refuses where it is
 // typed, the check refuses in a file.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -36,6 +38,18 @@ struct stCondicionUso {
     bool Cumple(std::int32_t elegido) const { return std::find(Items.begin(), Items.end(), elegido) != Items.end(); }
 };
 
+// A choice each table row holds that puts that row's cell of a column in use: the column headed
+// Etiqueta, in the same table, holds one of Items (a pipe's wall layer, fluid or solid).
+// Elecciones are the rows' own stored choices, in the order of the column's fields.
+struct stCondicionPorFila {
+    int Etiqueta = 0;
+    std::vector<std::int32_t> Items;
+    std::vector<TCampoEleccion> Elecciones;
+
+    bool Cumple(std::int32_t elegido) const { return std::find(Items.begin(), Items.end(), elegido) != Items.end(); }
+    bool CumpleEnFila(std::size_t fila) const { return fila >= Elecciones.size() || Cumple(EleccionDe(Elecciones[fila])); }
+};
+
 struct stFilaLimitada {
     // The row's label message, or the header message of the table column.
     int Etiqueta = 0;
@@ -54,6 +68,11 @@ struct stFilaLimitada {
     // names the list, the values out of range and that end.
     int Lista = 0;
     int TextoMaximo = 0;
+    // A column of a table, not a property row (a label may name both: a pipe's external
+    // emissivity and its wall layers' column).
+    bool EnTabla = false;
+    // Conditions each table row holds for its own cell, on top of the conditions above.
+    std::vector<stCondicionPorFila> CondicionesPorFila{};
 
     // In use only while the list row labelled etiqueta holds one of items; eleccion is the
     // element's field behind that list.
@@ -61,6 +80,17 @@ struct stFilaLimitada {
     stFilaLimitada& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
     {
         Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    // A table row's cell is in use only while that row's list column labelled etiqueta holds one
+    // of items; eleccion is the field behind that column.
+    template <class R, class E>
+    stFilaLimitada& SiEnFila(int etiqueta, std::vector<R>& filas, E R::*eleccion, std::initializer_list<std::int32_t> items)
+    {
+        stCondicionPorFila c{etiqueta, items, {}};
+        for (R& r : filas)
+            c.Elecciones.push_back(&(r.*eleccion));
+        CondicionesPorFila.push_back(std::move(c));
         return *this;
     }
     stFilaLimitada& EnLista(int lista, int textoMaximo)
@@ -80,26 +110,38 @@ struct stFilaLimitada {
                    return c.Cumple(EleccionDe(c.Eleccion));
                });
     }
+    // The cell of the table row fila in use: the row in use and that table row's own choices
+    // putting it in use.
+    bool EnUsoEnFila(std::size_t fila) const
+    {
+        return std::all_of(CondicionesPorFila.begin(), CondicionesPorFila.end(),
+                           [fila](const stCondicionPorFila& c) { return c.CumpleEnFila(fila); });
+    }
+    bool EnUso(std::size_t fila) const { return EnUso() && EnUsoEnFila(fila); }
     // A stored value, as the dialog's cell checks it: a marker as stored, a float only finite
     // and of full precision.
     bool Admite(const TCampoLimitado& campo) const
     {
         return std::visit([this](auto* p) { return AdmiteGuardado(Rango, Factor, *p); }, campo);
     }
-    // The shown values out of range, in the order of the fields.
+    // The shown values out of range, in the order of the fields, of the table rows in use.
     std::vector<long double> ValoresFueraDeRango() const
     {
         std::vector<long double> fuera;
-        for (const TCampoLimitado& c : Campos)
-            if (!Admite(c))
-                fuera.push_back(ValorDe(c) * Factor);
+        for (std::size_t i = 0; i < Campos.size(); ++i)
+            if (EnUsoEnFila(i) && !Admite(Campos[i]))
+                fuera.push_back(ValorDe(Campos[i]) * Factor);
         return fuera;
     }
-    // In use and holding a value out of its range.
+    // In use and holding a value out of its range in a table row in use.
     bool FueraDeRango() const
     {
-        return EnUso() &&
-               std::any_of(Campos.begin(), Campos.end(), [this](const TCampoLimitado& c) { return !Admite(c); });
+        if (!EnUso())
+            return false;
+        for (std::size_t i = 0; i < Campos.size(); ++i)
+            if (EnUsoEnFila(i) && !Admite(Campos[i]))
+                return true;
+        return false;
     }
 };
 
@@ -139,6 +181,14 @@ struct stFilasLimitadas {
         Filas.push_back({etiqueta, factor, rango, {}, true, {}});
         for (R& r : filas)
             Filas.back().Campos.push_back(&(r.*campo));
+        Filas.back().EnTabla = true;
+        return Filas.back();
+    }
+    // A table column whose fields the caller adds (fields nested deeper than a table's rows).
+    stFilaLimitada& Columna(int etiqueta, const stRangoValido& rango, long double factor = 1.0L)
+    {
+        Filas.push_back({etiqueta, factor, rango, {}, true, {}});
+        Filas.back().EnTabla = true;
         return Filas.back();
     }
     // A list of plain values, shown as a table column.
@@ -148,6 +198,7 @@ struct stFilasLimitadas {
         Filas.push_back({etiqueta, factor, rango, {}, true, {}});
         for (C& v : valores)
             Filas.back().Campos.push_back(&v);
+        Filas.back().EnTabla = true;
         return Filas.back();
     }
     // A numeric row, or table column, that takes any value; motivo says why.

@@ -3,7 +3,9 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "model/DatosSensor.h"
 #include "model/FilasComposicion.h"
 #include "model/TiposObjeto.h"
 #include "model/Avisos.h"
@@ -469,6 +471,29 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Fila(2806, d.CoefTransmisionCalor, kNoNegativa);
     f.Fila(2807, d.CoefFriccion, kNoNegativa);
     f.Fila(2854, d.CoefConveccionExterna, kNoNegativa);
+    f.Fila(2859, d.EmisividadExterna, kFraccion);
+    // A layer's material counts as its own fluid or solid choice says: a solid layer has a
+    // density and a specific heat, a fluid one emissivities, both a conductivity. A zero property
+    // of a solid layer has its own message in the check.
+    constexpr std::int32_t kSolida = 0, kFluida = 1;
+    f.Columna(2832, Capas, &stCapaTubo::Densidad, kPropiedad)
+        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
+    f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPropiedad)
+        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
+    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPropiedad).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Columna(2858, Capas, &stCapaTubo::EmisividadInterna, kFraccion)
+        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
+    f.Columna(2859, Capas, &stCapaTubo::EmisividadExterna, kFraccion)
+        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
+    // The CE-SE parameter weighs the scheme's averages; it counts for a CE-SE pipe only.
+    f.Fila(6169, ModeloCalculo.ParametroCESE, kNoNegativa).Si(6149, ModeloCalculo.Metodo, {1});
+    stFilaLimitada& constantes = ConstantesSensores(f);
+    for (stSensoresTubo& p : Sensores)
+        AnadirSensores(constantes, p.Sensores, std::size(p.Sensores));
     const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitud()) * 1000.0L);
     f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L).EnLista(13522, 13525);
     f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L).EnLista(13523, 13525);

@@ -392,22 +392,35 @@ std::int32_t Eleccion(const std::vector<TAdvStringGrid*>& rejillas, const stCond
             return sg->ItemElegido(1, fila);
     return EleccionDe(condicion.Eleccion);
 }
+
+// Whether the table row's own choices, as its list columns show them (or as stored), put its
+// cell of the column in use.
+bool EnUsoEnFila(const TAdvStringGrid& sg, int fila, const stFilaLimitada& f)
+{
+    const std::size_t indice = static_cast<std::size_t>(fila - sg.FixedRows());
+    for (const stCondicionPorFila& c : f.CondicionesPorFila) {
+        const int col = ColumnaEtiquetada(sg, c.Etiqueta);
+        if (col >= 0 ? !c.Cumple(sg.ItemElegido(col, fila)) : !c.CumpleEnFila(indice))
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites)
 {
     for (const stFilaLimitada& f : limites.Filas) {
-        if (f.Condiciones.empty() && f.Disponible)
+        if (f.Condiciones.empty() && f.CondicionesPorFila.empty() && f.Disponible)
             continue;
         bool enUso = f.Disponible;
         for (const stCondicionUso& c : f.Condiciones)
             enUso = enUso && c.Cumple(Eleccion(rejillas, c));
         for (TAdvStringGrid* sg : rejillas) {
-            if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0)
+            if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0 && !f.EnTabla)
                 sg->SetCellEnabled(1, fila, enUso);
-            if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0)
+            if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0 && f.EnTabla)
                 for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
-                    sg->SetCellEnabled(col, fila, enUso);
+                    sg->SetCellEnabled(col, fila, enUso && EnUsoEnFila(*sg, fila, f));
         }
     }
 }

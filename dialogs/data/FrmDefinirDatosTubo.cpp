@@ -138,6 +138,15 @@ void RejillaDeFilas(TAdvStringGrid& sg, int anchoValor, int margen, R& primero, 
     EnlazarFilas(&sg, primero, otros, filas);
     AjustarAltoRejilla(sg, margen);
 }
+// The same for rows of a record that is not the pipe: the pipe's limits give their ranges.
+template <class R>
+void RejillaDeFilas(TAdvStringGrid& sg, int anchoValor, int margen, R& primero, const std::vector<R*>& otros,
+                    const std::vector<stFilaDatos<R>>& filas, const stFilasLimitadas& limites)
+{
+    PrepararRejillaPropiedades(sg, int(filas.size()), anchoValor, kAncho);
+    EnlazarFilas(&sg, primero, otros, filas, 1, limites);
+    AjustarAltoRejilla(sg, margen);
+}
 
 // A group box with a table and, under it, its add and delete buttons.
 QGroupBox* GrupoTabla(int titulo, TAdvStringGrid*& sg, QPushButton*& agregar, QPushButton*& eliminar)
@@ -296,7 +305,7 @@ void TfrmDefinirDatosTubo::PrepararTransmisionCalor()
 void TfrmDefinirDatosTubo::PrepararCapas()
 {
     cbObtenerDatosCulata->setChecked(tubo_->DatosGenerales.DatosDeCulata);
-    tablaCapas_ = std::make_unique<TTablaCapasTubo>(sgCapas, capas_, cmdEliminarCapa, RangoDe(limites_, 2830));
+    tablaCapas_ = std::make_unique<TTablaCapasTubo>(sgCapas, capas_, cmdEliminarCapa, limites_);
     tablaCapas_->Construir();
     gbCapas->setVisible(otros_.empty());
     sgCapas->OnExitCell = [this](TAdvStringGrid*) { sgCapasExitCell(); };
@@ -311,7 +320,7 @@ void TfrmDefinirDatosTubo::PrepararModeloCalculo()
     PrepararRejillaPropiedades(*sgSubModelo2, 1, kAnchoValor, kAncho);
     EtiquetarFila(sgSubModelo2, 1, FilasSubModelo2()[0].Etiqueta);
     AjustarAltoRejilla(*sgSubModelo2, 11);
-    RejillaDeFilas(*sgParametroCESE, kAnchoValor, 15, modelo_, otros, FilasParametroCESE());
+    RejillaDeFilas(*sgParametroCESE, kAnchoValor, 15, modelo_, otros, FilasParametroCESE(), limites_);
     for (TAdvStringGrid* sg : {sgSubModelo1, sgSubModelo2, sgParametroCESE})
         Mostrar(sg, false);
     sgModeloPrincipal->OnExitCell = [this](TAdvStringGrid*) { sgModeloPrincipalExitCell(); };
@@ -358,10 +367,14 @@ void TfrmDefinirDatosTubo::sgDatosExitCell()
 
 void TfrmDefinirDatosTubo::sgTransmisionCalorExitCell() { HabilitarEnUso(); }
 
-void TfrmDefinirDatosTubo::HabilitarEnUso() { HabilitarFilasEnUso({sgDatos, sgTransmisionCalor, sgCapas}, limites_); }
+void TfrmDefinirDatosTubo::HabilitarEnUso()
+{
+    HabilitarFilasEnUso({sgDatos, sgTransmisionCalor, sgCapas, sgModeloPrincipal, sgParametroCESE}, limites_);
+}
 
 void TfrmDefinirDatosTubo::sgModeloPrincipalExitCell()
 {
+    HabilitarEnUso();
     if (sgModeloPrincipal->Row() != 1)
         return;
     const int m = sgModeloPrincipal->ItemElegido(1, 1);

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "dialogs/data/DialogoDatos.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "widgets/AdvStringGrid.h"
@@ -29,9 +30,11 @@ std::vector<std::string> NoSi() { return {LoadStr(3209), LoadStr(3210)}; }
 } // namespace
 
 TTablaCapasTubo::TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar,
-                                 const stRangoValido& espesor)
-    : rejilla_(rejilla), capas_(capas), botonEliminar_(botonEliminar), espesor_(espesor)
+                                 const stFilasLimitadas& limites)
+    : rejilla_(rejilla), capas_(capas), botonEliminar_(botonEliminar)
 {
+    for (int col = kEspesor; col < kColumnas; ++col)
+        rangos_.push_back(RangoDe(limites, kCabeceras[col]));
 }
 
 void TTablaCapasTubo::Construir()
@@ -66,9 +69,10 @@ void TTablaCapasTubo::EnlazarFila(int fila, stCapaTubo& capa)
     rejilla_->SetCells(kNumero, fila, IntToStr(fila));
     rejilla_->AddCombo(kPrincipal, fila, &capa.Principal, capa.Principal, LoadStr(2856), NoSi());
     rejilla_->AddCombo(kFluida, fila, &capa.Fluida, capa.Fluida, LoadStr(2857), NoSi());
-    for (int col = kEspesor; col < kColumnas; ++col)
+    for (int col = kEspesor; col < kColumnas; ++col) {
         rejilla_->AddData(col, fila, &(capa.*kValores[col - kEspesor]), "0.###", "", 1.0L);
-    rejilla_->AsignarRango(kEspesor, fila, espesor_);
+        rejilla_->AsignarRango(col, fila, rangos_[std::size_t(col - kEspesor)]);
+    }
 }
 
 void TTablaCapasTubo::AplicarReglas()
@@ -84,10 +88,6 @@ void TTablaCapasTubo::AplicarReglas()
         } else {
             rejilla_->SetCellEnabled(kPrincipal, fila, true);
         }
-        for (int col : {kDensidad, kCalorEspecifico})
-            rejilla_->SetCellEnabled(col, fila, fluida == 0);
-        for (int col : {kEmisividadInterna, kEmisividadExterna})
-            rejilla_->SetCellEnabled(col, fila, fluida == 1);
     }
 }
 

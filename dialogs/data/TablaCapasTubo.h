@@ -5,11 +5,13 @@
 //
 // The grid edits the dialog's working copy of the layers, bound cell by cell; adding or
 // deleting a layer commits the grid, changes the copy and binds every row anew, since the
-// records may have moved. A fluid layer has no density or specific heat and cannot be the main
-// layer; a solid one has no emissivities: those cells are greyed, and keep what they show.
+// records may have moved. A fluid layer cannot be the main layer: that cell is greyed. Which
+// value cells are in use (a fluid layer has no density or specific heat, a solid one no
+// emissivities) the pipe's limited rows say, and the dialog greys the others.
 #include <QPointer>
 #include <vector>
 
+#include "model/FilasLimitadas.h"
 #include "model/Tubo.h"
 
 class QWidget;
@@ -17,10 +19,10 @@ class TAdvStringGrid;
 
 class TTablaCapasTubo {
 public:
-    // The grid is shown, and the delete button enabled, only while there is a layer. The
-    // thickness cells refuse what espesor does not hold.
+    // The grid is shown, and the delete button enabled, only while there is a layer. Each value
+    // cell refuses what the pipe's limited row of its column does not hold.
     TTablaCapasTubo(TAdvStringGrid* rejilla, std::vector<stCapaTubo>& capas, QWidget* botonEliminar,
-                    const stRangoValido& espesor);
+                    const stFilasLimitadas& limites);
 
     // Header, widths, editing on, the rows and their rules: once, when the dialog is built.
     void Construir();
@@ -28,14 +30,14 @@ public:
     void Agregar();
     // Commits and removes the layer of the current row; false when the header row is current.
     bool Eliminar();
-    // Greys and frees each row's cells by the choice its fluid-layer list shows.
+    // Greys the main-layer choice of each row whose fluid-layer list says fluid.
     void AplicarReglas();
 
 private:
     TAdvStringGrid* rejilla_;
     std::vector<stCapaTubo>& capas_;
     QPointer<QWidget> botonEliminar_;
-    stRangoValido espesor_;
+    std::vector<stRangoValido> rangos_;  // of the value columns, from the thickness on
 
     void Enlazar();
     void EnlazarFila(int fila, stCapaTubo& capa);

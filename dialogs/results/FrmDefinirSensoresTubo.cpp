@@ -77,7 +77,7 @@ TfrmDefinirSensoresTubo::TfrmDefinirSensoresTubo(TTubo* tubo, const std::vector<
     sgSensores->setObjectName("sgSensores");
     sgSensores->SetOptions(TAdvStringGrid::goEditing);
     variables->addWidget(sgSensores->Contenedor());
-    FormarRejillaSensores(sgSensores, kFilas, 4);
+    FormarRejillaSensores(sgSensores, kFilas, 4, RangoDe(tubo->FilasLimitadas(), kCabeceraConstante));
     capas->addWidget(gbVariables);
 
     connect(cmdAddDistancia, &QPushButton::clicked, this, &TfrmDefinirSensoresTubo::cmdAddDistanciaClick);

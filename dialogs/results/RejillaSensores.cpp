@@ -17,7 +17,8 @@ constexpr int kAnchoNumero = 100;
 constexpr int kAnchoRejilla = 420;
 } // namespace
 
-void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& filas, int extra)
+void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& filas, int extra,
+                           const stRangoValido& constante)
 {
     sg->SetColCount(4);
     sg->SetRowCount(static_cast<int>(filas.size()) + 1);
@@ -30,10 +31,12 @@ void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& 
     sg->SetColWidth(0, kAnchoRejilla - (kAnchoActivado + 2 * kAnchoNumero) - 4);
     sg->SetCells(0, 0, LoadStr(1100));
     sg->SetCells(1, 0, LoadStr(4709));
-    sg->SetCells(2, 0, LoadStr(4710));
-    sg->SetCells(3, 0, LoadStr(4711));
-    for (std::size_t i = 0; i < filas.size(); ++i)
+    sg->SetCells(2, 0, LoadStr(kCabeceraGanancia));
+    sg->SetCells(3, 0, LoadStr(kCabeceraConstante));
+    for (std::size_t i = 0; i < filas.size(); ++i) {
         sg->SetCells(0, static_cast<int>(i) + 1, LoadStr(filas[i].Etiqueta));
+        sg->AsignarRango(3, static_cast<int>(i) + 1, constante);
+    }
     int alto = 0;
     for (int f = 0; f < sg->RowCount(); ++f)
         alto += sg->RowHeight(f) + 1;
@@ -76,7 +79,7 @@ TfrmRejillaSensores::TfrmRejillaSensores(const stDialogoSensores& dialogo, bool*
     capas->addWidget(sgDatos->Contenedor());
 
     chkSensoresDefinidos->AddData(solicitudes_[0], LoadStr(dialogo.Etiqueta));
-    FormarRejillaSensores(sgDatos, dialogo.Filas, dialogo.Extra);
+    FormarRejillaSensores(sgDatos, dialogo.Filas, dialogo.Extra, dialogo.Constante);
     sgDatos->ReservarSubDatos(solicitudes_.size() - 1);
     for (std::size_t f = 0; f < dialogo.Filas.size(); ++f)
         EnlazarFilaSensor(sgDatos, static_cast<int>(f) + 1, dialogo.Filas[f].Nota, variables_[0][f], true);

@@ -32,9 +32,16 @@ struct stFilaSensor {
     int Nota;
 };
 
-// Shapes the variables grid (header, labels, widths, height with the extra pixels) and binds
-// a row's three cells to a variable, as its main variable or as a further one.
-void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& filas, int extra);
+// The headers of the variables grid's gain and time-constant columns, as the element's limited
+// rows name them.
+constexpr int kCabeceraGanancia = kEtiquetaGananciaSensor;
+constexpr int kCabeceraConstante = kEtiquetaConstanteSensor;
+
+// Shapes the variables grid (header, labels, widths, height with the extra pixels, the time
+// constants' range) and binds a row's three cells to a variable, as its main variable or as a
+// further one.
+void FormarRejillaSensores(TAdvStringGrid* sg, const std::vector<stFilaSensor>& filas, int extra,
+                           const stRangoValido& constante);
 void EnlazarFilaSensor(TAdvStringGrid* sg, int fila, int nota, const stSensorEnlazado& s, bool principal);
 
 template <class T>
@@ -59,13 +66,14 @@ struct stDialogoSensores {
     std::vector<bool*> Solicitudes;                  // per element, the clicked one first
     std::vector<std::vector<stSensorEnlazado>> Variables;  // per element, per row
     bool Avisar;
+    stRangoValido Constante;  // of the time constants, from the element's limited rows
 };
 
 template <class T>
 stDialogoSensores ResolverSensores(const stTablaSensores<T>& tabla, T& elemento, const std::vector<T*>& otros)
 {
     stDialogoSensores d{TextoMensaje(tabla.Titulo), tabla.Etiqueta, tabla.PanelTraducido, tabla.Extra,
-                        tabla.Filas, {}, {}, tabla.Avisar};
+                        tabla.Filas, {}, {}, tabla.Avisar, RangoDe(LimitesDe(elemento), kCabeceraConstante)};
     if (tabla.Numero)
         d.Titulo += std::to_string(tabla.Numero(elemento));
     auto agregar = [&](T& e) {

@@ -42,6 +42,18 @@ void Valido(TObjeto& o, const stFilaLimitada& enUso)
             Poner(campo, DentroDe(f.Rango), f.Factor);
     for (const stCondicionUso& c : enUso.Condiciones)
         Elegir(c.Eleccion, c.Items.front());
+    for (const stCondicionPorFila& c : enUso.CondicionesPorFila)
+        for (const TCampoEleccion& e : c.Elecciones)
+            Elegir(e, c.Items.front());
+}
+
+// A choice that puts a table row's cell out of use.
+std::int32_t FueraDeUso(const stCondicionPorFila& c)
+{
+    std::int32_t item = 0;
+    while (c.Cumple(item))
+        ++item;
+    return item;
 }
 
 // Every row of the element holding a value in range, its choices as they are.
@@ -137,6 +149,13 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
                     EXPECT_TRUE(Errores(*o).empty()) << "out of use while " << Trim(LoadStr(c.Etiqueta)) << " is "
                                                      << OtroItem(c);
                     Elegir(c.Eleccion, c.Items.front());
+                }
+                // The table row's own choice puts its cell out of use: the value then passes.
+                for (const stCondicionPorFila& c : f.CondicionesPorFila) {
+                    Elegir(c.Elecciones.back(), FueraDeUso(c));
+                    EXPECT_TRUE(Errores(*o).empty()) << "out of use while that row's " << Trim(LoadStr(c.Etiqueta))
+                                                     << " is " << FueraDeUso(c);
+                    Elegir(c.Elecciones.back(), c.Items.front());
                 }
                 Poner(f.Campos.back(), DentroDe(f.Rango), f.Factor);
             }

@@ -33,7 +33,19 @@ struct stUso {
 const stUso kUsos[] = {
     // Pipe: the wall layers are computed only for a wall temperature that varies.
     {2830, 1625, {1626, 1627}},
+    {2832, 1625, {1626, 1627}},
+    {2833, 1625, {1626, 1627}},
+    {2831, 1625, {1626, 1627}},
+    {2858, 1625, {1626, 1627}},
+    {2859, 1625, {1626, 1627}},
+    // A layer's own fluid-layer choice: a solid layer ("No") has a density and a specific heat,
+    // a fluid one ("Yes") emissivities.
+    {2832, 2857, {3209}},
+    {2833, 2857, {3209}},
+    {2858, 2857, {3210}},
+    {2859, 2857, {3210}},
     {2851, 2847, {2850}},  // cooling water temperature: water
+    {6169, 6149, {6153}},  // the CE-SE parameter: CE-SE
     // Reed valve: the 1-D model's sizes, then the 2-D model's.
     {3705, 3703, {3728}},
     {3708, 3703, {3728}},
@@ -153,13 +165,15 @@ struct stCelda {
     int Col, Fila;
 };
 
-std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int etiqueta)
+// The cells of the kind's row: its label's row in a property grid, or its header's column in a
+// table (a pipe's external emissivity is both, as two rows).
+std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
 {
     std::vector<stCelda> celdas;
     for (TAdvStringGrid* sg : rejillas) {
-        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0)
+        if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0 && !f.EnTabla)
             celdas.push_back({sg, 1, fila});
-        if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0)
+        if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0 && f.EnTabla)
             for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
                 celdas.push_back({sg, col, fila});
     }
@@ -191,10 +205,41 @@ protected:
                 if (f.Condiciones.size() != 1 || !f.Disponible)
                     continue;
                 sg->ElegirEnLista(1, fila, item);
-                for (const stCelda& celda : Celdas(rejillas, f.Etiqueta))
-                    EXPECT_EQ(celda.Rejilla->EstaHabilitada(celda.Col, celda.Fila), enUso) << "the dialog";
+                for (const stCelda& celda : Celdas(rejillas, f)) {
+                    const auto capa = static_cast<std::size_t>(celda.Fila - celda.Rejilla->FixedRows());
+                    EXPECT_EQ(celda.Rejilla->EstaHabilitada(celda.Col, celda.Fila), enUso && f.EnUsoEnFila(capa))
+                        << "the dialog";
+                }
             }
             sg->ElegirEnLista(1, fila, antes);
+        }
+    }
+
+    // The same for a choice each table row holds for its own cell: each item of that row's list,
+    // by its text, puts the cell in use exactly when the table names it.
+    void RevisarPorFila(QDialog* d, const stFilaLimitada& f, const stCondicionPorFila& c, const stUso& uso,
+                        bool& vista)
+    {
+        const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
+        const std::vector<TAdvStringGrid*> rejillas(lista.begin(), lista.end());
+        for (const stCelda& celda : Celdas(rejillas, f)) {
+            const int col = ColumnaEtiquetada(*celda.Rejilla, c.Etiqueta);
+            QComboBox* combo = col >= 0 ? celda.Rejilla->GetCombo(col, celda.Fila) : nullptr;
+            if (!combo)
+                continue;
+            vista = true;
+            const int antes = celda.Rejilla->ItemElegido(col, celda.Fila);
+            for (int item = 0; item < combo->count(); ++item) {
+                const std::string texto = FromQ(combo->itemText(item));
+                SCOPED_TRACE(Trim(texto));
+                bool enUso = false;
+                for (int m : uso.Items)
+                    enUso = enUso || LoadStr(m) == texto;
+                EXPECT_EQ(c.Cumple(item), enUso) << "the kind's condition";
+                celda.Rejilla->ElegirEnLista(col, celda.Fila, item);
+                EXPECT_EQ(celda.Rejilla->EstaHabilitada(celda.Col, celda.Fila), f.EnUso() && enUso) << "the dialog";
+            }
+            celda.Rejilla->ElegirEnLista(col, celda.Fila, antes);
         }
     }
 };
@@ -230,6 +275,27 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
                     });
                     conLista->AsignarSeleccionado(false);
                     Elegir(conLista, entrada);
+                    ui->CheckBoxes();
+                }
+                EXPECT_TRUE(vista) << "no dialog shows the list";
+                ++condiciones;
+            }
+        for (const stFilaLimitada& f : limitadas.Filas)
+            for (const stCondicionPorFila& c : f.CondicionesPorFila) {
+                SCOPED_TRACE("kind " + std::to_string(codigo) + ": " + Trim(LoadStr(f.Etiqueta)) + " / each row's " +
+                             Trim(LoadStr(c.Etiqueta)));
+                const stUso* uso = Uso(f.Etiqueta, c.Etiqueta);
+                ASSERT_NE(uso, nullptr) << "name the list's items that put the row in use";
+                const auto entradas = kEntradas.find(codigo);
+                ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
+                bool vista = false;
+                for (const char* entrada : entradas->second) {
+                    ui->OnOtherDialogs([&](QDialog* d) {
+                        RevisarPorFila(d, f, c, *uso, vista);
+                        return mrCancel;
+                    });
+                    o->AsignarSeleccionado(false);
+                    Elegir(o, entrada);
                     ui->CheckBoxes();
                 }
                 EXPECT_TRUE(vista) << "no dialog shows the list";

@@ -66,10 +66,8 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
 };
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
-// that is neither fails; the pipe's wall-layer materials (whose use a layer's own choices rule,
-// not the pipe's), external emissivities, CE-SE parameter and sensors' time constants and gains
-// are not named yet.
-const std::set<std::int16_t> kSinNombrarTodas = {9};
+// that is neither fails; a kind listed here is excused from that.
+const std::set<std::int16_t> kSinNombrarTodas = {};
 
 bool Iguales(const stRangoValido& a, const stRangoValido& b)
 {
@@ -90,14 +88,16 @@ bool Numerica(const TAdvStringGrid& sg, int col, int fila)
 }
 
 // The number cells that show the kind's row: its label's row in a property grid, its header's
-// column in a table (a yes/no row may read alike: the quantities a pipe's sensors measure).
-std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int etiqueta)
+// column in a table (a yes/no row may read alike: the quantities a pipe's sensors measure; a
+// table's column and a property row may share a label: a pipe's external emissivity).
+std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
 {
+    const int etiqueta = f.Etiqueta;
     std::vector<stCelda> celdas;
     for (TAdvStringGrid* sg : rejillas) {
-        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0 && Numerica(*sg, 1, fila))
+        if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0 && Numerica(*sg, 1, fila) && !f.EnTabla)
             celdas.push_back({sg, 1, fila});
-        if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0)
+        if (const int col = ColumnaEtiquetada(*sg, etiqueta); col >= 0 && f.EnTabla)
             for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
                 if (Numerica(*sg, col, fila))
                     celdas.push_back({sg, col, fila});
@@ -105,28 +105,42 @@ std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, int et
     return celdas;
 }
 
-// The kind's rows that a limited cell shows, by the label of its row or the header of its column
-// (rows of two dialogs may read alike: the pipe's mean-result and sensor points).
+// The kind's rows that a limited cell shows, by the label of its row in a property grid or the
+// header of its column in a table (rows of two dialogs may read alike: the pipe's mean-result and
+// sensor points; a sensor table's rows read as the composition's).
 std::vector<const stFilaLimitada*> FilasDe(const stFilasLimitadas& limitadas, const stCelda& c)
 {
     std::vector<const stFilaLimitada*> filas;
     for (const stFilaLimitada& f : limitadas.Filas) {
         const std::string texto = LoadStr(f.Etiqueta);
-        if (c.Rejilla->Cells(0, c.Fila) == texto || (c.Rejilla->FixedRows() > 0 && c.Rejilla->Cells(c.Col, 0) == texto))
+        const bool enFila = !f.EnTabla && c.Col == 1 && c.Rejilla->Cells(0, c.Fila) == texto;
+        const bool enColumna = f.EnTabla && c.Rejilla->FixedRows() > 0 && c.Rejilla->Cells(c.Col, 0) == texto;
+        if (enFila || enColumna)
             filas.push_back(&f);
     }
     return filas;
 }
 
-// Whether the row is in use for the choices the grids show now.
-bool EnUsoSegunRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
+// Whether the cell's row is in use for the choices the grids show now, its table row's own
+// choices included.
+bool EnUsoSegunRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f, const stCelda& celda)
 {
     bool enUso = f.Disponible;
     for (const stCondicionUso& c : f.Condiciones)
         for (TAdvStringGrid* sg : rejillas)
             if (const int fila = FilaEtiquetada(*sg, c.Etiqueta); fila >= 0)
                 enUso = enUso && c.Cumple(sg->ItemElegido(1, fila));
+    for (const stCondicionPorFila& c : f.CondicionesPorFila) {
+        const int col = ColumnaEtiquetada(*celda.Rejilla, c.Etiqueta);
+        enUso = enUso && col >= 0 && c.Cumple(celda.Rejilla->ItemElegido(col, celda.Fila));
+    }
     return enUso;
+}
+
+// The stored in-use of the cell: its table row's for a column.
+bool EnUsoGuardado(const stFilaLimitada& f, const stCelda& c)
+{
+    return f.EnTabla ? f.EnUso(static_cast<std::size_t>(c.Fila - c.Rejilla->FixedRows())) : f.EnUso();
 }
 
 // Whether the kind names the cell's row, or its column, free.
@@ -198,13 +212,26 @@ protected:
                         << (sg->FixedRows() > 0 ? sg->Cells(col, 0) : std::string());
                 }
         for (const stFilaLimitada& f : limitadas.Filas) {
-            const std::vector<stCelda> celdas = Celdas(rejillas, f.Etiqueta);
+            const std::vector<stCelda> celdas = Celdas(rejillas, f);
             if (celdas.empty())
                 continue;
             SCOPED_TRACE(LoadStr(f.Etiqueta));
             for (const stCelda& c : celdas)
-                EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), f.EnUso()) << "as opened";
+                EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoGuardado(f, c)) << "as opened";
             Refusa(celdas.front(), f);
+            // Each table row's own list, set to each of its items, rules that row's cell.
+            for (const stCondicionPorFila& condicion : f.CondicionesPorFila)
+                for (const stCelda& c : celdas) {
+                    const int col = ColumnaEtiquetada(*c.Rejilla, condicion.Etiqueta);
+                    ASSERT_GE(col, 0) << "no column " << LoadStr(condicion.Etiqueta);
+                    const int antes = c.Rejilla->ItemElegido(col, c.Fila);
+                    for (int item = 0; item < c.Rejilla->GetCombo(col, c.Fila)->count(); ++item) {
+                        c.Rejilla->ElegirEnLista(col, c.Fila, item);
+                        EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoSegunRejillas(rejillas, f, c))
+                            << Trim(LoadStr(condicion.Etiqueta)) << " = item " << item;
+                    }
+                    c.Rejilla->ElegirEnLista(col, c.Fila, antes);
+                }
             for (const stCondicionUso& condicion : f.Condiciones)
                 for (TAdvStringGrid* sg : rejillas) {
                     const int lista = FilaEtiquetada(*sg, condicion.Etiqueta);
@@ -213,8 +240,8 @@ protected:
                     const int antes = sg->ItemElegido(1, lista);
                     for (int item = 0; item < sg->GetCombo(1, lista)->count(); ++item) {
                         sg->ElegirEnLista(1, lista, item);
-                        for (const stCelda& c : Celdas(rejillas, f.Etiqueta))
-                            EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoSegunRejillas(rejillas, f))
+                        for (const stCelda& c : Celdas(rejillas, f))
+                            EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoSegunRejillas(rejillas, f, c))
                                 << Trim(LoadStr(condicion.Etiqueta)) << " = item " << item;
                     }
                     sg->ElegirEnLista(1, lista, antes);
