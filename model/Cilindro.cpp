@@ -145,6 +145,13 @@ void TCilindro::CompletarConstruccion()
 
 void TCilindro::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDesk::Cilindro); }
 
+stFilasLimitadas TCilindro::FilasLimitadas()
+{
+    stFilasLimitadas f{13544, NumId};
+    AnadirSensores(ConstantesSensores(f), Sensores.data(), Sensores.size());
+    return f;
+}
+
 void TCilindro::Recolocar()
 {
     if (!construido_)

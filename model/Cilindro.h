@@ -57,6 +57,7 @@ public:
     // ratio); they hide the volume base's fourteen, which a cylinder does not use.
     bool SensoresDefinidos = false;
     std::array<stSensorDepositoBase, 4> Sensores{};
+    std::span<stSensor> SensoresPropios() override { return Sensores; }
     bool ObtenerResInstant = false;
     bool ObtenerResMedios = false;
     std::array<std::uint8_t, kNumResInstantCilindro> ResInstant{};
@@ -66,6 +67,8 @@ public:
 
     // The desk has no cylinder pop-up menu (mnuCilindro) yet.
     void CrearMenuContextual() override;
+    // Its sensors' time constants.
+    stFilasLimitadas FilasLimitadas() override;
     // The volume's drawing, then the results badge, the warning badge without an engine and
     // the controlled badge with controller links.
     void Recolocar() override;

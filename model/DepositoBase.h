@@ -11,6 +11,7 @@
 // constructor calls Recolocar() at its end.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     bool SensoresDefinidos = false;
     stSensoresDepositoBase Sensores{};
     bool ObtenerResET = false;
+
+    // The sensors the element's sensor dialog edits: these, unless the kind has its own.
+    virtual std::span<stSensor> SensoresPropios() { return Sensores.Sensor; }
 
     // Width = Height = 60 at zoom 100.
     void CalcularTamano() override;

@@ -166,5 +166,7 @@ stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
     f.Fila(2737, Datos.Regimen, kVelocidadGiro).Si(2733, Datos.ControlRegimen, {0});
     f.Fila(2739, Datos.RelacionRegimen, kNoNegativa).Si(2733, Datos.ControlRegimen, {1});
     AnadirFilasComposicion(f, CompInicial, *Desk);
+    if (const std::span<stSensor> sensores = SensoresPropios(); !sensores.empty())
+        AnadirSensores(ConstantesSensores(f), sensores.data(), sensores.size());
     return f;
 }

@@ -521,5 +521,6 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Libre(19151, "a pulse's angle lies before or after the top dead centre");
     f.Columna(19152, PulsosInyeccion, &stDatosPulsoInyeccionMotor::FraccionMasa, RangoEntre(0.0L, 100.0L), 100.0L);
     AnadirFilasComposicion(f, CompInicial.Composicion, *Desk);
+    AnadirSensores(ConstantesSensores(f), Sensores.data(), Sensores.size());
     return f;
 }

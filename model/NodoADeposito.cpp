@@ -169,5 +169,6 @@ stFilasLimitadas TNodoADeposito::FilasLimitadas()
     f.Fila(3202, Datos.CoefDescargaDepositoTubo, coeficiente);
     f.Fila(3204, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L)
         .Si(3203, Datos.DiametroReferenciaActivo, {1});
+    AnadirSensores(ConstantesSensores(f), &Sensores, 1);
     return f;
 }

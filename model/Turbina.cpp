@@ -313,6 +313,7 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     using namespace magnitud;
     stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
     std::vector<stFilaLimitada> deposito = std::move(f.Filas);
+    std::vector<stFilaLibre> libres = std::move(f.Libres);
     f = {13499, NumTurbina};
     f.Fila(3103, Datos.DiametroRodete, kMedidaOpcional, 1000.0L);
     for (auto [etiqueta, campo] : {std::pair{3122, &Datos.DiametroSalida}, std::pair{3123, &Datos.DiametroTuerca},
@@ -322,5 +323,6 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     f.Libre(3125, "an angle of the blades, either way from their reference");
     f.Libre(3150, "a position of the rack, measured as its map measures it");
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
+    f.Libres.insert(f.Libres.end(), libres.begin(), libres.end());
     return f;
 }

@@ -87,6 +87,7 @@ public:
     stRendTurbinaFija RendFijo{};
     bool SensoresDefinidos = false;  // the turbine's own sensors; the plenum's stay in the base
     stSensoresTurbina Sensores{};
+    std::span<stSensor> SensoresPropios() override { return Sensores.Sensor; }
     std::vector<float> CoefsAjusteRend{0.0f};
     // The turbine's result requests; they hide the plenum level's fields of the same names,
     // which the turbine keeps and stores unchanged.

@@ -245,5 +245,6 @@ stFilasLimitadas TTurboGrupo::FilasLimitadas()
     stFilasLimitadas f{6905, Desk->ObtenerOrdinalObjeto(this)};
     f.Fila(13505, RegimenInicial, magnitud::kVelocidadGiro);
     f.Fila(13506, MomentoInercia, magnitud::kInercia);
+    AnadirSensores(ConstantesSensores(f), &SensorRegimen, 1);
     return f;
 }

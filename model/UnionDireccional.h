@@ -32,6 +32,8 @@ public:
     TUnionDireccional(TDesk* desk, platform::Stream& stream);
 
     stGFDatosUnionDireccional Datos{};
+    // A directional union has no sensor dialog: no sensors of its own to limit.
+    std::span<stSensor> SensoresPropios() override { return {}; }
 
     std::string ObtenerNombreTipo() override;
     // The plenum's drawing, and the warning badge unless exactly its three roles are filled.

@@ -45,6 +45,7 @@ public:
     // The venturi's own sensors and results requests; they stand beside the plenum's.
     bool SensoresDefinidos = false;
     stSensoresVenturi Sensores{};
+    std::span<stSensor> SensoresPropios() override { return Sensores.Sensor; }
     bool ObtenerResInstant = false;
     bool ObtenerResMedios = false;
     stResVenturi ResMedios{};

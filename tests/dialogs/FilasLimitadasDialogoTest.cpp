@@ -17,6 +17,9 @@
 #include "FilasLimitadasPrueba.h"
 #include "UnoDeCadaTipo.h"
 #include "dialogs/data/DialogoDatos.h"
+#include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
+#include "model/NodoADeposito.h"
 #include "model/TiposObjeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -27,18 +30,18 @@ namespace {
 
 // The pop-up entries that open the dialogs of a kind's limited rows.
 const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
-    {2, {"mnuDefinirDepositoVolCteBase"}},
-    {4, {"mnuDefinirDepositoVolVariable"}},
-    {5, {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina"}},
-    {6, {"mnuDefinirDepositoVolCteBase"}},
+    {2, {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresDepositoVolCteBase"}},
+    {4, {"mnuDefinirDepositoVolVariable", "mnuDefinirSensoresDepositoVolVariable"}},
+    {5, {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina", "mnuDefinirSensoresTurbina"}},
+    {6, {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresVenturi"}},
     {43, {"mnuDefinirDepositoVolCteBase"}},
     {9, {"mnuDefinirTubo", "mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo"}},
     {11, {"mnuDefinirRotorEstatorCompresor"}},
     {12, {"mnuNodoSimple"}},
     {40, {"mnuNodoSimple"}},
-    {19, {"mnuDatosMotor"}},
-    {26, {"mnuDatosMotor"}},
-    {3, {"mnuDefinirDatosUnionADepositoBase"}},
+    {19, {"mnuDatosMotor", "mnuDefinirSensoresMotor"}},
+    {26, {"mnuDatosMotor", "mnuDefinirSensoresMotor"}},
+    {3, {"mnuDefinirDatosUnionADepositoBase", "mnuDefinirSensoresUnionADepositoBase"}},
     {20, {"mnuDefinirDatosUnionADepositoBase"}},
     {28, {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase"}},
     {32, {"mnuDefinirDatosUnionADepositoBase"}},
@@ -51,7 +54,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {21, {"mnuNodoExtremoInyeccion"}},
     {36, {"mnuNodoPulsoPresion"}},
     {25, {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion"}},
-    {23, {"mnuDefinirDatosTurboGrupo", "mnuResMediosTurboGrupo", "mnuResInstantTurboGrupo"}},
+    {23, {"mnuDefinirDatosTurboGrupo", "mnuResMediosTurboGrupo", "mnuResInstantTurboGrupo", "mnuDefinirSensoresTurboGrupo"}},
     {37, {"mnuNodoHibrido"}},
     {39, {"mnuDatosCompresorTornillo"}},
     {44, {"mnuEntradaPresionEstatica"}},
@@ -61,8 +64,8 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {29, {"mnuDefinirDatosUnionADepositoBase"}},
     {34, {"mnuDefinirDatosUnionADepositoBase"}},
     {35, {"mnuDefinirDatosUnionADepositoBase"}},
-    {22, {"mnuDatosCilindro"}},
-    {27, {"mnuDatosCilindro"}},
+    {22, {"mnuDatosCilindro", "mnuDefinirSensoresCilindro"}},
+    {27, {"mnuDatosCilindro", "mnuDefinirSensoresCilindro"}},
 };
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
@@ -253,6 +256,11 @@ protected:
 TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKindsRangesAndUse)
 {
     const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
+    // A node-to-plenum connection has sensors only between two plenums.
+    auto* union_ = dynamic_cast<TUnionADepositoBase*>(red.PorCodigo(TNodoADeposito::kTipo));
+    ASSERT_NE(union_, nullptr);
+    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolCte::kTipo))->AgregarUnion(union_);
+    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolVariable::kTipo))->AgregarUnionSecundaria(union_);
     int filas = 0;
     for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
         TObjeto* o = red.PorCodigo(codigo);
