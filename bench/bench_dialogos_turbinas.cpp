@@ -103,7 +103,7 @@ void BM_AbrirMapaCompresor(benchmark::State& state)
     TCompresor* c = escritorios->compresor;
     for (auto _ : state) {
         bool aceptado = false;
-        TfrmDefinirMapaCompresor e(c->Mapa.get(), c->MapaTabla.get(), &c->TipoMapa, &aceptado);
+        TfrmDefinirMapaCompresor e(c->Mapa.get(), c->MapaTabla.get(), &c->TipoMapa, &aceptado, c->FilasLimitadas());
         e.show();
         benchmark::DoNotOptimize(e.grab());
     }

@@ -314,5 +314,62 @@ stFilasLimitadas TCompresor::FilasLimitadas()
     for (auto [etiqueta, campo] : {std::pair{12103, &RadioPunta}, std::pair{12104, &RadioCubo},
                                    std::pair{12105, &RadioRodete}, std::pair{12106, &LongitudCaracteristica}})
         f.Fila(etiqueta, *campo, magnitud::kMedidaOpcional).SoloSi(EntreRotorYEstator());
+    AnadirFilasMapa(f);
     return f;
+}
+
+// The map editor's rows. The reference state is the one of the form in use, which the case file
+// writes; the curve form's speed and mass-flow grid counts while that form is used. The measured
+// values of both forms are never negative (a compression ratio of 0 is a point not measured) and
+// efficiencies lie within 0 and 1.
+void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
+{
+    using namespace magnitud;
+    TMapaCompresor& m = *Mapa;
+    TMapaCompresorTabla& t = *MapaTabla;
+    const bool curvas = TipoMapa == 0;
+    f.Fila(13204, curvas ? m.PresionReferencia : t.PresionReferencia, kPresionAbsoluta);
+    f.Fila(13205, curvas ? m.TemperaturaReferencia : t.TemperaturaReferencia, kTemperaturaC);
+    f.Fila(13206, m.RegimenMinimo, kVelocidadGiro).Si(13244, TipoMapa, {0});
+    f.Fila(13207, m.RegimenMaximo, kVelocidadGiro).Si(13244, TipoMapa, {0});
+    f.Fila(13208, m.SaltoRegimen, kPaso).Si(13244, TipoMapa, {0});
+    f.Fila(13209, m.GastoMinimo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
+    f.Fila(13210, m.GastoMaximo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
+    f.Fila(13211, m.IntervaloGasto, kPaso, 1000.0L).Si(13244, TipoMapa, {0});
+    // Each row is filled before the next is added: adding a row may move the others.
+    const auto porCurva = [&m](stFilaLimitada& fila, const auto& campos) {
+        for (const std::unique_ptr<TCurvaRegCompresor>& l : m.Curvas)
+            campos(*l, fila.Campos);
+    };
+    porCurva(f.FilaDeVarios(13220, kNoNegativa, 1000.0L),
+             [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoBombeo); });
+    porCurva(f.FilaDeVarios(13221, kNoNegativa), [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
+    porCurva(f.FilaDeVarios(13222, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
+    porCurva(f.Columna(13223, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
+        for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
+            c.push_back(&p.Gasto);
+    });
+    stFilaLimitada& relaciones = f.Columna(13224, kNoNegativa);
+    porCurva(relaciones, [](TCurvaRegCompresor& l, auto& c) {
+        for (stPtoMapaCompresor& p : l.Puntos)
+            c.push_back(&p.RelCompresion);
+    });
+    for (stFilaMapaCompresorTabla& r : t.Filas)
+        relaciones.Campos.push_back(&r.RelCompresion);
+    stFilaLimitada& rendimientos = f.Columna(13225, kFraccion);
+    porCurva(rendimientos, [](TCurvaRegCompresor& l, auto& c) {
+        for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
+            c.push_back(&p.Rendimiento);
+    });
+    for (stFilaMapaCompresorTabla& r : t.Filas)
+        rendimientos.Campos.push_back(&r.Rendimiento);
+    stFilaLimitada& regimenes = f.Columna(13249, kVelocidadGiro);
+    for (stFilaMapaCompresorTabla& r : t.Filas)
+        regimenes.Campos.push_back(&r.Regimen);
+    stFilaLimitada& gastosTabla = f.Columna(13250, kNoNegativa);
+    for (stFilaMapaCompresorTabla& r : t.Filas)
+        gastosTabla.Campos.push_back(&r.Gasto);
+    // The compression ratios of a map picture's axis, which only the editor keeps.
+    f.FilaDeVarios(13231, kNoNegativa).EnDialogo();
+    f.FilaDeVarios(13232, kNoNegativa).EnDialogo();
 }

@@ -58,6 +58,8 @@ public:
     void ObtenerTextoAyuda() override;
     // The rows of its data dialogs that limit their values.
     stFilasLimitadas FilasLimitadas() override;
+    // The rows of the map editor, both forms.
+    void AnadirFilasMapa(stFilasLimitadas& f);
     void Guardar(platform::Stream& stream) override;
     // "4" followed by NumCompresor.
     std::int32_t ObtenerCodigoContorno() override;

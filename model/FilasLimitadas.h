@@ -73,6 +73,9 @@ struct stFilaLimitada {
     bool EnTabla = false;
     // Conditions each table row holds for its own cell, on top of the conditions above.
     std::vector<stCondicionPorFila> CondicionesPorFila{};
+    // A value only the dialog keeps (a map picture's axis): limited where it is typed, never
+    // stored, so the check has no field of it.
+    bool SoloEnDialogo = false;
 
     // In use only while the list row labelled etiqueta holds one of items; eleccion is the
     // element's field behind that list.
@@ -91,6 +94,11 @@ struct stFilaLimitada {
         for (R& r : filas)
             c.Elecciones.push_back(&(r.*eleccion));
         CondicionesPorFila.push_back(std::move(c));
+        return *this;
+    }
+    stFilaLimitada& EnDialogo()
+    {
+        SoloEnDialogo = true;
         return *this;
     }
     stFilaLimitada& EnLista(int lista, int textoMaximo)
@@ -182,6 +190,13 @@ struct stFilasLimitadas {
         for (R& r : filas)
             Filas.back().Campos.push_back(&(r.*campo));
         Filas.back().EnTabla = true;
+        return Filas.back();
+    }
+    // A property row that shows one of several fields at a time (a compressor map's line, as
+    // the line chosen): the caller adds every field.
+    stFilaLimitada& FilaDeVarios(int etiqueta, const stRangoValido& rango, long double factor = 1.0L)
+    {
+        Filas.push_back({etiqueta, factor, rango, {}, true, {}});
         return Filas.back();
     }
     // A table column whose fields the caller adds (fields nested deeper than a table's rows).

@@ -321,6 +321,12 @@ stFilasLimitadas TTurbina::FilasLimitadas()
         f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3101, Tipo, {2});
     f.Fila(3139, Datos.NumPuntosRack, RangoEntre(0, kMaxPosicionesRack)).Si(3101, Tipo, {2});
     f.Libre(3125, "an angle of the blades, either way from their reference");
+    f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
+    // The fixed-blade efficiency curve counts for a fixed-geometry turbine whose efficiency is a
+    // real curve: blade speed ratios and an efficiency.
+    f.Fila(1201, RendFijo.RelacionCinematicaRendMax, kNoNegativa).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
+    f.Fila(1202, RendFijo.RelacionCinematicaMax, kNoNegativa).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
+    f.Fila(1203, RendFijo.RendimientoMax, kFraccion).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Libre(3150, "a position of the rack, measured as its map measures it");
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
     f.Libres.insert(f.Libres.end(), libres.begin(), libres.end());

@@ -1,5 +1,7 @@
 #include "model/UnionDireccional.h"
 
+#include <utility>
+
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
@@ -69,4 +71,14 @@ void TUnionDireccional::Guardar(Stream& stream)
 void RegistrarUnionesDireccionales()
 {
     RegistrarClase(TUnionDireccional::kTipo, Nuevo, Leer, TDepositoTresUniones::CrearUniones);
+}
+
+stFilasLimitadas TUnionDireccional::FilasLimitadas()
+{
+    stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
+    for (auto [etiqueta, campo] : {std::pair{20001, &Datos.CdSalidaMaximo1}, std::pair{20004, &Datos.CdSalidaMaximo2}})
+        f.Fila(etiqueta, *campo, magnitud::kCoefDescarga);
+    for (int etiqueta : {20002, 20003, 20005, 20006})
+        f.Libre(etiqueta, "a speed of the flow through the inlet, which may run either way");
+    return f;
 }

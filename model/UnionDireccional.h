@@ -36,6 +36,8 @@ public:
     std::span<stSensor> SensoresPropios() override { return {}; }
 
     std::string ObtenerNombreTipo() override;
+    // The plenum's rows, then the union's own data.
+    stFilasLimitadas FilasLimitadas() override;
     // The plenum's drawing, and the warning badge unless exactly its three roles are filled.
     void Recolocar() override;
     // The plenum's hint and inlet 1's maximum outlet discharge coefficient.

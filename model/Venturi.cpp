@@ -180,3 +180,14 @@ void RegistrarVenturis()
 {
     RegistrarClase(TVenturi::kTipo, Nuevo, Leer, TDepositoTresUniones::CrearUniones);
 }
+
+stFilasLimitadas TVenturi::FilasLimitadas()
+{
+    using namespace magnitud;
+    stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
+    // The throat's section is the inlet's divided by the ratio.
+    f.Fila(2201, Datos.RelacionSecciones, kPositiva);
+    f.Fila(2202, Datos.RendimientoEvolucion, kFraccion);
+    f.Fila(2203, Datos.PerdidaCalor, kNoNegativa);
+    return f;
+}

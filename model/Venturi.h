@@ -56,6 +56,8 @@ public:
     stVarEstParametrico<float> VarPerdidaCalor;
 
     std::string ObtenerNombreTipo() override;
+    // The plenum's rows, then the venturi's own data.
+    stFilasLimitadas FilasLimitadas() override;
     // The plenum's drawing, the side duct's elbow, the badges and the label "V" + number.
     void Recolocar() override;
     // The plenum's hint and the section ratio.

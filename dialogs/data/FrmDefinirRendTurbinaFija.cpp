@@ -26,6 +26,8 @@ TfrmDefinirRendTurbinaFija::TfrmDefinirRendTurbinaFija(TTurbina* turbina, bool* 
     PrepararRejillaPropiedades(*sgDatos, 3, 136, 354);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *turbina, otras, Filas());
+    // The curve counts only for a fixed-geometry turbine of a real efficiency curve.
+    HabilitarFilasEnUso({sgDatos}, turbina->FilasLimitadas());
     AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otras.empty());
     ComprometerAlAceptar(sgDatos);

@@ -73,9 +73,11 @@ static void CopiarCurvas(const TMapaCompresor& desde, TMapaCompresor& hacia)
 }
 
 TfrmDefinirMapaCompresor::TfrmDefinirMapaCompresor(TMapaCompresor* mapa, TMapaCompresorTabla* tabla,
-                                                   std::int32_t* tipoMapa, bool* aceptado, QWidget* parent)
+                                                   std::int32_t* tipoMapa, bool* aceptado,
+                                                   const stFilasLimitadas& limites, QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), MapaTrabajo(std::make_unique<TMapaCompresor>()),
-      MapaTablaTrabajo(std::make_unique<TMapaCompresorTabla>()), mapa_(mapa), tabla_(tabla), tipoMapa_(tipoMapa)
+      MapaTablaTrabajo(std::make_unique<TMapaCompresorTabla>()), mapa_(mapa), tabla_(tabla), tipoMapa_(tipoMapa),
+      limites_(limites)
 {
     setWindowTitle(ToQ(LoadStr(13200)));
     stCabeceraMapaCompresor::De(*mapa).Iniciar(*MapaTrabajo);
@@ -160,8 +162,14 @@ void TfrmDefinirMapaCompresor::EnlazarCabecera()
     for (const stFilaCabecera& f : kFilasCabecera) {
         EtiquetarFila(sgDatosMapa, fila, f.Etiqueta);
         sgDatosMapa->AddData(1, fila, &(Cabecera.*f.Campo), f.Formato, LoadStr(f.Nota), f.Factor);
+        Limitar(sgDatosMapa, 1, fila, f.Etiqueta);
         ++fila;
     }
+}
+
+void TfrmDefinirMapaCompresor::Limitar(TAdvStringGrid* sg, int col, int fila, int etiqueta)
+{
+    sg->AsignarRango(col, fila, RangoDe(limites_, etiqueta));
 }
 
 void TfrmDefinirMapaCompresor::TomarTextosRango()
@@ -330,7 +338,7 @@ bool DefinirMapa(TCompresor& compresor, QWidget* padre)
 {
     bool aceptado = false;
     TfrmDefinirMapaCompresor editor(compresor.Mapa.get(), compresor.MapaTabla.get(), &compresor.TipoMapa, &aceptado,
-                                    padre);
+                                    compresor.FilasLimitadas(), padre);
     Ui().ShowModal(&editor);
     return aceptado;
 }

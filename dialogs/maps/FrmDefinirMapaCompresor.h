@@ -50,8 +50,10 @@ public:
     // Lines x (points + 4) above this many values make a header the editor refuses.
     static constexpr std::int64_t kMaxValoresMapa = 1000000;
 
+    // limites are the compressor's limited rows: each number cell refuses what its row does not
+    // hold.
     TfrmDefinirMapaCompresor(TMapaCompresor* mapa, TMapaCompresorTabla* tabla, std::int32_t* tipoMapa,
-                             bool* aceptado, QWidget* parent = nullptr);
+                             bool* aceptado, const stFilasLimitadas& limites, QWidget* parent = nullptr);
     ~TfrmDefinirMapaCompresor() override;
 
     TPageControl* PageControl1;
@@ -149,6 +151,10 @@ private:
     TMapaCompresor* mapa_;
     TMapaCompresorTabla* tabla_;
     std::int32_t* tipoMapa_;
+    stFilasLimitadas limites_;
+
+    // The range of the compressor's row of that label, on the cell.
+    void Limitar(TAdvStringGrid* sg, int col, int fila, int etiqueta);
 
     void CrearPaginaDatos();
     void CrearPaginaCurvas();

@@ -161,6 +161,9 @@ void TfrmDefinirMapaCompresor::cmbCurvasRegimenChange()
     sgPtoBombeo->AddData(1, 1, &l->GastoBombeo, kFormato, "", 1000.0L);
     sgPtoBombeo->AddData(1, 2, &l->RelCompresionBombeo, kFormato, "", 1.0L);
     sgGastoRc1->AddData(1, 1, &l->GastoRc1, kFormato, "", 1000.0L);
+    Limitar(sgPtoBombeo, 1, 1, 13220);
+    Limitar(sgPtoBombeo, 1, 2, 13221);
+    Limitar(sgGastoRc1, 1, 1, 13222);
     MostrarRendimientos();
     AplicarBombeo();
 }
@@ -185,6 +188,8 @@ void TfrmDefinirMapaCompresor::MostrarRendimientos()
         sgPtosRendimiento->SetCells(0, j + 1, IntToStr(j + 1));
         sgPtosRendimiento->AddData(1, j + 1, &p.Gasto, kFormato, "", 1000.0L);
         sgPtosRendimiento->AddData(2, j + 1, &p.Rendimiento, kFormato, "", 1.0L);
+        Limitar(sgPtosRendimiento, 1, j + 1, 13223);
+        Limitar(sgPtosRendimiento, 2, j + 1, 13225);
     }
 }
 
@@ -220,6 +225,7 @@ void TfrmDefinirMapaCompresor::AplicarBombeo()
         stPtoMapaCompresor* p = mostrados[r - 1];
         sgPtosRelCompresion->SetCells(0, r, FormatFloat(kFormato, static_cast<long double>(p->Gasto) * 1000.0L));
         sgPtosRelCompresion->AddData(1, r, &p->RelCompresion, kFormato, "", 1.0L);
+        Limitar(sgPtosRelCompresion, 1, r, 13224);
     }
 }
 

@@ -47,6 +47,8 @@ void TfrmDefinirMapaCompresor::CrearCalibracion(QWidget* pagina)
     EtiquetarFila(sgRcGrafica, 2, 13232);
     sgRcGrafica->AddData(1, 1, &RelCompresionMinimaGrafica, "0.###", LoadStr(13231), 1.0L);
     sgRcGrafica->AddData(1, 2, &RelCompresionMaximaGrafica, "0.###", LoadStr(13232), 1.0L);
+    Limitar(sgRcGrafica, 1, 1, 13231);
+    Limitar(sgRcGrafica, 1, 2, 13232);
     AjustarAltoRejilla(*sgRcGrafica);
 
     sgCoordsGrafica->OnEnter = [this](TAdvStringGrid* sg) { RejillaEntrada(sg, raCoordsGrafica); };

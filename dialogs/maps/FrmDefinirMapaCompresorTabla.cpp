@@ -16,6 +16,8 @@ constexpr int kAnchoTabla = 420;
 constexpr char kFormatoFila[] = "0.#####";
 using F = stFilaMapaCompresorTabla;
 constexpr float F::*kCampos[] = {&F::Regimen, &F::Gasto, &F::RelCompresion, &F::Rendimiento};
+// The columns' headers, as the compressor's limited rows name them.
+constexpr int kCabecerasTabla[] = {13249, 13250, 13224, 13225};
 } // namespace
 
 void TfrmDefinirMapaCompresor::CrearPaginaTabla()
@@ -34,9 +36,8 @@ void TfrmDefinirMapaCompresor::CrearPaginaTabla()
         resto -= anchos[c - 1];
     }
     sgFilasTabla->SetColWidth(0, resto);
-    const int cabeceras[] = {13249, 13250, 13224, 13225};
     for (int c = 1; c <= 4; ++c)
-        sgFilasTabla->SetCells(c, 0, LoadStr(cabeceras[c - 1]));
+        sgFilasTabla->SetCells(c, 0, LoadStr(kCabecerasTabla[c - 1]));
     sgFilasTabla->SetOptions(TAdvStringGrid::goEditing);
     sgFilasTabla->OnExitCell = [](TAdvStringGrid* sg) { sg->RecoverData(); };
     sgFilasTabla->OnExit = [this](TAdvStringGrid* sg) { sgFilasTablaExit(sg); };
@@ -69,8 +70,10 @@ void TfrmDefinirMapaCompresor::MostrarFilasTabla()
     for (int i = 0; i < n; ++i) {
         F& fila = MapaTablaTrabajo->Filas[i];
         sgFilasTabla->SetCells(0, i + 1, IntToStr(i + 1));
-        for (int c = 1; c <= 4; ++c)
+        for (int c = 1; c <= 4; ++c) {
             sgFilasTabla->AddData(c, i + 1, &(fila.*kCampos[c - 1]), kFormatoFila, "", 1.0L);
+            Limitar(sgFilasTabla, c, i + 1, kCabecerasTabla[c - 1]);
+        }
     }
 }
 

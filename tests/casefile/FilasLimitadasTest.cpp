@@ -64,6 +64,15 @@ void EnRango(TObjeto& o)
             Poner(campo, DentroDe(f.Rango), f.Factor);
 }
 
+// The same, but for the rows of that label.
+void EnRangoSalvo(TObjeto& o, int etiqueta)
+{
+    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+        if (f.Etiqueta != etiqueta)
+            for (const TCampoLimitado& campo : f.Campos)
+                Poner(campo, DentroDe(f.Rango), f.Factor);
+}
+
 // What the check's error names the element with, before the rows: its name, one blank and its
 // number.
 std::string Cabeza(TObjeto& o)
@@ -134,6 +143,10 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
             const std::string etiqueta = Trim(LoadStr(f.Etiqueta));
             SCOPED_TRACE("kind " + std::to_string(codigo) + ", row " + etiqueta);
             ASSERT_TRUE(f.Disponible) << "the element is not ready for the row";
+            if (f.SoloEnDialogo) {
+                EXPECT_TRUE(f.Campos.empty()) << "a value only the dialog keeps";
+                continue;
+            }
             ASSERT_FALSE(f.Campos.empty()) << "the element holds no value in the row";
             ASSERT_TRUE(f.Rango.Activo());
             Valido(*o, f);
@@ -146,6 +159,9 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
                 EXPECT_TRUE(TValidacionCaso(*desk).Validar().HayErrores());
                 for (const stCondicionUso& c : f.Condiciones) {
                     Elegir(c.Eleccion, OtroItem(c));
+                    // Another choice may put other fields in use (a compressor's reference state
+                    // follows its map's form): they hold values in range.
+                    EnRangoSalvo(*o, f.Etiqueta);
                     EXPECT_TRUE(Errores(*o).empty()) << "out of use while " << Trim(LoadStr(c.Etiqueta)) << " is "
                                                      << OtroItem(c);
                     Elegir(c.Eleccion, c.Items.front());
@@ -196,7 +212,7 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         {2, {2601, 2603}},                    // plenum: volume, pressure
         {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
         {5, {2601, 2603}},                    // turbine, edited as a plenum
-        {6, {2601, 2603}},                    // venturi, likewise
+        {6, {2601, 2603, 2201}},              // venturi, likewise, and its section ratio
         {43, {2601, 2603}},                   // directional union, likewise
         {12, {22002}},                        // reservoir end: pressure
         {40, {22002}},                        // external-calculation end: pressure
@@ -207,6 +223,8 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
         {55, {23605}},                        // throttle valve: reference diameter
+        {11, {13204, 13208, 13211}},          // compressor: the map's reference pressure, speed shift
+                                              // and mass-flow interval
     };
     EXPECT_EQ(refusadas, esperadas);
     delete d;

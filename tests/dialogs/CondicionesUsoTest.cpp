@@ -46,6 +46,20 @@ const stUso kUsos[] = {
     {2859, 2857, {3210}},
     {2851, 2847, {2850}},  // cooling water temperature: water
     {6169, 6149, {6153}},  // the CE-SE parameter: CE-SE
+    // Compressor map: the curve form's speed and mass-flow grid, for that form.
+    {13206, 13244, {13245}},
+    {13207, 13244, {13245}},
+    {13208, 13244, {13245}},
+    {13209, 13244, {13245}},
+    {13210, 13244, {13245}},
+    {13211, 13244, {13245}},
+    // Turbine: the fixed-blade efficiency curve, for a fixed geometry of a real curve.
+    {1201, 3101, {3111}},
+    {1202, 3101, {3111}},
+    {1203, 3101, {3111}},
+    {1201, 3105, {3119}},
+    {1202, 3105, {3119}},
+    {1203, 3105, {3119}},
     // Reed valve: the 1-D model's sizes, then the 2-D model's.
     {3705, 3703, {3728}},
     {3708, 3703, {3728}},
@@ -133,6 +147,7 @@ const stUso* Uso(int fila, int lista)
 
 // The pop-up entries of the dialogs that hold the rows and their lists.
 const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
+    {11, {"mnuMapaCompresor"}},
     {2, {"mnuDefinirDepositoVolCteBase"}},
     {4, {"mnuDefinirDepositoVolVariable"}},
     {5, {"mnuDatosTurbina"}},

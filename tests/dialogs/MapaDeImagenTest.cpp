@@ -100,13 +100,13 @@ TEST_F(MapaDeImagenTest, CalibrarYPulsarEscribeGastoYRelacion)
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "100");
         EXPECT_EQ(e->sgPtoBombeo->Cells(1, 2), "2");
         EXPECT_FLOAT_EQ(e->CurvaElegida()->GastoBombeo, 0.1f);
-        imagen->Image1MouseDown(50, 400);
-        EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "-25");
+        imagen->Image1MouseDown(150, 400);
+        EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "25");
         e->sgPtoBombeo->Salir();
         EXPECT_EQ(e->RejillaActiva, E::raNinguna);
         EXPECT_EQ(e->sgPtoBombeo->FixedColor, -1);
         imagen->Image1MouseDown(300, 250);
-        EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "-25");  // no grid takes clicks now
+        EXPECT_EQ(e->sgPtoBombeo->Cells(1, 1), "25");  // no grid takes clicks now
         e->cmdAceptarClick();
     });
 }

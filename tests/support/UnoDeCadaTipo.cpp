@@ -76,6 +76,14 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
     // A compressor inlet has a compressor of its own.
     siguiente(x, y);
     new TEntradaCompresor(desk, 0, 0, new TCompresor(desk, x, y, nullptr));
+    // The compressors' maps of both forms, so that their lines, points and rows have cells.
+    for (TCompresor* c : desk->BuscarObjetosPorTipo<TCompresor>()) {
+        c->Mapa->IniciarMapa(1.0f, 25.0f, 100000.0f, 120000.0f, 10000.0f, 0.01f, 0.05f, 0.02f);
+        for (const auto& linea : c->Mapa->Curvas)
+            linea->PuntosRendimiento.push_back({0.02f, 0.7f});
+        c->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
+        c->MapaTabla->AsignarFilas({{100000.0f, 0.05f, 2.0f, 0.7f}});
+    }
     for (TSensor* s : desk->BuscarObjetosPorTipo<TSensor>())
         static_cast<TPuertoEntrada*>(s->ObtenerPuertoEntrada())->AsignarPuertoSalida(r.Tubo);
     for (TEntradaPresionEstatica* e : desk->BuscarObjetosPorTipo<TEntradaPresionEstatica>())

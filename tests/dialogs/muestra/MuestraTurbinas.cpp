@@ -122,7 +122,7 @@ void Mostrar(TfrmDesk* desk, const std::string& que, int pagina)
     } else {
         TCompresor* c = Compresor(desk);
         c->TipoMapa = que == "filas" ? 1 : 0;
-        TfrmDefinirMapaCompresor e(c->Mapa.get(), c->MapaTabla.get(), &c->TipoMapa, &aceptado);
+        TfrmDefinirMapaCompresor e(c->Mapa.get(), c->MapaTabla.get(), &c->TipoMapa, &aceptado, c->FilasLimitadas());
         if (que == "curvas")
             e.PageControl1->SetActivePage(e.tsCurvas);
         else if (que == "filas")
