@@ -343,8 +343,10 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
     };
     porCurva(f.FilaDeVarios(13220, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoBombeo); });
-    porCurva(f.FilaDeVarios(13221, kNoNegativa), [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
-    porCurva(f.FilaDeVarios(13222, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
+    porCurva(f.FilaDeVarios(13221, kNoNegativa),
+             [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
+    porCurva(f.FilaDeVarios(13222, kNoNegativa, 1000.0L),
+             [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
     porCurva(f.Columna(13223, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Gasto);

@@ -1,4 +1,5 @@
 #include "model/Turbina.h"
+#include <tuple>
 #include <utility>
 
 #include <algorithm>
@@ -324,9 +325,10 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
     // The fixed-blade efficiency curve counts for a fixed-geometry turbine whose efficiency is a
     // real curve: blade speed ratios and an efficiency.
-    f.Fila(1201, RendFijo.RelacionCinematicaRendMax, kNoNegativa).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
-    f.Fila(1202, RendFijo.RelacionCinematicaMax, kNoNegativa).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
-    f.Fila(1203, RendFijo.RendimientoMax, kFraccion).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
+    for (auto [etiqueta, campo, rango] : {std::tuple{1201, &RendFijo.RelacionCinematicaRendMax, kNoNegativa},
+                                          std::tuple{1202, &RendFijo.RelacionCinematicaMax, kNoNegativa},
+                                          std::tuple{1203, &RendFijo.RendimientoMax, kFraccion}})
+        f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Libre(3150, "a position of the rack, measured as its map measures it");
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
     f.Libres.insert(f.Libres.end(), libres.begin(), libres.end());
