@@ -330,6 +330,20 @@ stFilasLimitadas TTurbina::FilasLimitadas()
                                           std::tuple{1203, &RendFijo.RendimientoMax, kFraccion}})
         f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Libre(3150, "a position of the rack, measured as its map measures it");
+    // A map turbine's map: each rack position as its map measures it, the blades' angle either
+    // way, and its points' speeds, expansion ratios and mass flows never negative, efficiencies
+    // within 0 and 1. Each column is filled before the next is added.
+    f.Libre(3133, "a position of the rack, measured as its map measures it");
+    f.Libre(3134, "an angle of the blades, either way from their reference");
+    for (auto [etiqueta, campo, rango] : {std::tuple{3135, &stPtoLinRendTurbina::Regimen, kNoNegativa},
+                                          std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kNoNegativa},
+                                          std::tuple{3137, &stPtoLinRendTurbina::Gasto, kNoNegativa},
+                                          std::tuple{3138, &stPtoLinRendTurbina::Rendimiento, kFraccion}}) {
+        stFilaLimitada& columna = f.Columna(etiqueta, rango).Si(3101, Tipo, {2});
+        for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
+            for (stPtoLinRendTurbina& p : c->Puntos)
+                columna.Campos.push_back(&(p.*campo));
+    }
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
     f.Libres.insert(f.Libres.end(), libres.begin(), libres.end());
     return f;

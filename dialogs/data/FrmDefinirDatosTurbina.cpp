@@ -180,7 +180,7 @@ void TfrmDefinirDatosTurbina::sgDatosExitCell(TAdvStringGrid*)
     // The map's rows; those the turbine limits follow its limited rows.
     for (int fila : {kFilaAnguloCritico, kFilaPosicionRackInicial})
         sgDatos->SetCellEnabled(1, fila, tipo == 2);
-    HabilitarFilasEnUso({sgDatos}, turbina_->FilasLimitadas());
+    HabilitarFilasEnUso({sgDatos, sgPtosPosicionRack}, turbina_->FilasLimitadas());
     if (PuntosFila8() > kMaxPosicionesRack || PuntosFila8() < 0)
         sgDatos->SetCells(1, kFilaPuntosRack, textoPuntos_);
     if (tipo == 2) {
@@ -288,13 +288,17 @@ void TfrmDefinirDatosTurbina::MostrarPuntos()
             sgPtosPosicionRack->SetCells(col, 1, "0.");
         return;
     }
+    const stFilasLimitadas limites = turbina_->FilasLimitadas();
     for (int i = 0; i < n; ++i) {
         stPtoLinRendTurbina& p = c->Puntos[i];
         sgPtosPosicionRack->SetCells(0, i + 1, IntToStr(i + 1));
         float* campos[] = {&p.Regimen, &p.RelExpansion, &p.Gasto, &p.Rendimiento};
-        for (int col = 1; col <= 4; ++col)
+        for (int col = 1; col <= 4; ++col) {
             sgPtosPosicionRack->AddData(col, i + 1, campos[col - 1], "0.###", "", 1.0L);
+            sgPtosPosicionRack->AsignarRango(col, i + 1, RangoDe(limites, 3134 + col));
+        }
     }
+    HabilitarFilasEnUso({sgDatos, sgPtosPosicionRack}, limites);
 }
 
 void TfrmDefinirDatosTurbina::sgDatosPosicionExitCell(TAdvStringGrid*)

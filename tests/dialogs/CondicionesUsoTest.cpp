@@ -46,6 +46,11 @@ const stUso kUsos[] = {
     {2859, 2857, {3210}},
     {2851, 2847, {2850}},  // cooling water temperature: water
     {6169, 6149, {6153}},  // the CE-SE parameter: CE-SE
+    // Turbine: its map's points, for a map turbine.
+    {3135, 3101, {3121}},
+    {3136, 3101, {3121}},
+    {3137, 3101, {3121}},
+    {3138, 3101, {3121}},
     // Compressor map: the curve form's speed and mass-flow grid, for that form.
     {13206, 13244, {13245}},
     {13207, 13244, {13245}},

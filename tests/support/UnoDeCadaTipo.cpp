@@ -12,6 +12,7 @@
 #include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/TurboGrupo.h"
+#include "model/Turbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaMariposa.h"
 #include "platform/UiDriver.h"
@@ -76,6 +77,16 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
     // A compressor inlet has a compressor of its own.
     siguiente(x, y);
     new TEntradaCompresor(desk, 0, 0, new TCompresor(desk, x, y, nullptr));
+    // The turbines' maps, so that their points have cells.
+    for (TTurbina* t : desk->BuscarObjetosPorTipo<TTurbina>()) {
+        t->Datos.NumPuntosRack = 2;
+        t->Mapa->CrearCurvas(2);
+        for (int i = 0; i < 2; ++i) {
+            t->Mapa->Curvas[std::size_t(i)]->PosicionRack = 20 * (i + 1);
+            for (int p = 0; p < 2; ++p)
+                t->Mapa->Curvas[std::size_t(i)]->Puntos.push_back({40.0f + 10.0f * float(p), 1.5f, 0.8f, 0.6f});
+        }
+    }
     // The compressors' maps of both forms, so that their lines, points and rows have cells.
     for (TCompresor* c : desk->BuscarObjetosPorTipo<TCompresor>()) {
         c->Mapa->IniciarMapa(1.0f, 25.0f, 100000.0f, 120000.0f, 10000.0f, 0.01f, 0.05f, 0.02f);
