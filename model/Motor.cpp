@@ -520,7 +520,34 @@ stFilasLimitadas TMotor::FilasLimitadas()
         f.Libre(k, "a constant of the fitted injection-rate law, whose fit gives its sign");
     f.Libre(19151, "a pulse's angle lies before or after the top dead centre");
     f.Columna(19152, PulsosInyeccion, &stDatosPulsoInyeccionMotor::FraccionMasa, RangoEntre(0.0L, 100.0L), 100.0L);
+    AnadirFilasLeyes(f);
     AnadirFilasComposicion(f, CompInicial.Composicion, *Desk);
     AnadirSensores(ConstantesSensores(f), Sensores.data(), Sensores.size());
     return f;
+}
+
+// The heat-release laws, while the engine burns by them: each law's operating point (masses and
+// a speed, never negative) and its Wiebe functions (an exponent above -1, a rate never negative,
+// a share within 0 and 1, a duration above 0; the start is a crank angle either way). Each row
+// is filled before the next is added: adding a row may move the others.
+void TMotor::AnadirFilasLeyes(stFilasLimitadas& f)
+{
+    using namespace magnitud;
+    using D = stDatosLeyQuemadoTrans;
+    for (auto [etiqueta, campo, rango, factor] : {std::tuple{1715, &D::Ma, kMasa, 1000.0L},
+                                                  std::tuple{1716, &D::Mf, kMasa, 1.0e6L},
+                                                  std::tuple{1724, &D::Regimen, kVelocidadGiro, 1.0L}}) {
+        stFilaLimitada& fila = f.FilaDeVarios(etiqueta, rango, factor).Si(19119, Datos.ModeloCombustion, {0});
+        for (stDatosLeyQuemadoTrans& ley : DatosLeyesQuemadoTrans)
+            fila.Campos.push_back(&(ley.*campo));
+    }
+    using L = stLeyQuemado;
+    for (auto [etiqueta, campo, rango] : {std::tuple{1710, &L::m, MayorQue(-1.0L)}, std::tuple{1711, &L::C, kNoNegativa},
+                                          std::tuple{1712, &L::Beta, kFraccion}, std::tuple{1713, &L::IncrAlfa, kPositiva}}) {
+        stFilaLimitada& fila = f.FilaDeVarios(etiqueta, rango).Si(19119, Datos.ModeloCombustion, {0});
+        for (std::vector<stLeyQuemado>& leyes : LeyesQuemadoTrans)
+            for (stLeyQuemado& ley : leyes)
+                fila.Campos.push_back(&(ley.*campo));
+    }
+    f.Libre(1714, "a crank angle, before or after the top dead centre");
 }

@@ -194,6 +194,8 @@ public:
     void ObtenerTextoAyuda() override;
     // The rows of its data dialogs that limit their values.
     stFilasLimitadas FilasLimitadas() override;
+    // The rows of the heat-release laws.
+    void AnadirFilasLeyes(stFilasLimitadas& f);
     // The element section, then the engine section in the newest version (11).
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;

@@ -38,7 +38,8 @@ std::string Valor(float v) { return FormatFloat("0.#####", v); }
 
 TfrmDefinirLeyesQuemado::TfrmDefinirLeyesQuemado(TMotor* motor, bool* aceptado, QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), LeyesEst(motor->LeyesQuemado),
-      DatosTrans(motor->DatosLeyesQuemadoTrans), LeyesTrans(motor->LeyesQuemadoTrans), motor_(motor)
+      DatosTrans(motor->DatosLeyesQuemadoTrans), LeyesTrans(motor->LeyesQuemadoTrans), motor_(motor),
+      limites_(motor->FilasLimitadas())
 {
     setWindowTitle(ToQ(LoadStr(1700)));
     CrearControles();
@@ -181,13 +182,17 @@ void TfrmDefinirLeyesQuemado::EnlazarGrupo(stDatosLeyQuemadoTrans& datos)
     sgGrupoLeyQuemado->AddData(1, 1, &datos.Ma, "0.#####", "", 1000.0L);
     sgGrupoLeyQuemado->AddData(1, 2, &datos.Mf, "0.#####", "", 1000000.0L);
     sgGrupoLeyQuemado->AddData(1, 3, &datos.Regimen, "0.###", "", 1.0L);
+    for (std::size_t i = 0; i < kEtiquetasGrupo.size(); ++i)
+        sgGrupoLeyQuemado->AsignarRango(1, int(i) + 1, RangoDe(limites_, kEtiquetasGrupo[i]));
 }
 
 void TfrmDefinirLeyesQuemado::EnlazarWiebe(stLeyQuemado& ley)
 {
     float* campos[] = {&ley.m, &ley.C, &ley.Beta, &ley.IncrAlfa, &ley.Alfa0};
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         sgLeyQuemado->AddData(1, i + 1, campos[i], "0.#####", "", 1.0L);
+        sgLeyQuemado->AsignarRango(1, i + 1, RangoDe(limites_, kEtiquetasWiebe[std::size_t(i)]));
+    }
 }
 
 std::string TfrmDefinirLeyesQuemado::TextoLey(std::size_t posicion, const stDatosLeyQuemadoTrans& datos)

@@ -88,6 +88,8 @@ private:
     };
 
     TMotor* motor_;
+    // The engine's limited rows: the laws' cells refuse what they do not hold.
+    stFilasLimitadas limites_;
     stNodo enlazado_;
     QPointer<QCheckBox> pulsada_;  // the box being clicked, whose handler rebuilds the trees
     bool construyendoArbol_ = false;

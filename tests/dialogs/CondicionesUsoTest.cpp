@@ -46,6 +46,14 @@ const stUso kUsos[] = {
     {2859, 2857, {3210}},
     {2851, 2847, {2850}},  // cooling water temperature: water
     {6169, 6149, {6153}},  // the CE-SE parameter: CE-SE
+    // Engine: the heat-release laws, while it burns by them.
+    {1715, 19119, {19121}},
+    {1716, 19119, {19121}},
+    {1724, 19119, {19121}},
+    {1710, 19119, {19121}},
+    {1711, 19119, {19121}},
+    {1712, 19119, {19121}},
+    {1713, 19119, {19121}},
     // Turbine: its map's points, for a map turbine.
     {3135, 3101, {3121}},
     {3136, 3101, {3121}},

@@ -7,6 +7,7 @@
 // and is enabled exactly while the kind says it is in use, for each choice of the lists it
 // depends on.
 #include <QComboBox>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -17,6 +18,7 @@
 #include "FilasLimitadasPrueba.h"
 #include "UnoDeCadaTipo.h"
 #include "dialogs/data/DialogoDatos.h"
+#include "dialogs/data/FrmDefinirLeyesQuemado.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/NodoADeposito.h"
@@ -331,7 +333,20 @@ TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKind
             SCOPED_TRACE(entrada);
             const std::size_t abiertos = ui->dialogs.size();
             ui->OnOtherDialogs([&](QDialog* d) {
-                Revisar(d, limitadas, vistas, kSinNombrarTodas.count(codigo) == 0);
+                const bool todas = kSinNombrarTodas.count(codigo) == 0;
+                // The laws' grids show the law chosen in the tree: its operating point, then its
+                // first function.
+                if (auto* leyes = dynamic_cast<TfrmDefinirLeyesQuemado*>(d)) {
+                    QTreeWidgetItem* ley = leyes->tvLeyesQuemadoTrans->topLevelItem(0);
+                    EXPECT_TRUE(ley && ley->child(0)) << "the engine has a law with a function";
+                    for (QTreeWidgetItem* nodo : {ley, ley ? ley->child(0) : nullptr})
+                        if (nodo) {
+                            leyes->tvLeyesQuemadoTrans->setCurrentItem(nodo);
+                            Revisar(d, limitadas, vistas, todas);
+                        }
+                    return mrCancel;
+                }
+                Revisar(d, limitadas, vistas, todas);
                 return mrCancel;
             });
             o->AsignarSeleccionado(false);

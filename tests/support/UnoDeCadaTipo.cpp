@@ -106,8 +106,12 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
     }
     for (TValvulaMariposa* v : desk->BuscarObjetosPorTipo<TValvulaMariposa>())
         v->Levantamientos.push_back({});
-    for (TMotor* m : desk->BuscarObjetosPorTipo<TMotor>())
+    for (TMotor* m : desk->BuscarObjetosPorTipo<TMotor>()) {
         m->PulsosInyeccion.push_back({});
+        m->LeyesQuemado.push_back({});
+        m->DatosLeyesQuemadoTrans.push_back({0.001f, 0.00005f, 2000.0f});
+        m->LeyesQuemadoTrans.push_back({stLeyQuemado{2.0f, 6.9f, 0.5f, 60.0f, -10.0f}});
+    }
     for (TLumbrera* l : desk->BuscarObjetosPorTipo<TLumbrera>())
         l->CoefDescarga.push_back({0, 0, 0});
     for (TTabla1D* t : desk->BuscarObjetosPorTipo<TTabla1D>())
