@@ -68,7 +68,12 @@ TEST_F(MarcoDialogoTest, OkYCancelarDesdeElTeclado)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), "0.123456");
         QTest::keyClick(QApplication::focusWidget(), caso.tecla, caso.modificadores);
-        QTest::qWait(250);  // a button pressed by its letter is animated before it clicks
+        // A button pressed by its letter is animated before it clicks: a closing key is waited
+        // for until the dialog has gone, however long the machine takes.
+        if (caso.cierra)
+            EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 20000));
+        else
+            QCoreApplication::processEvents();
         EXPECT_EQ(d.isVisible(), !caso.cierra);
         EXPECT_EQ(aceptado, caso.acepta);
         EXPECT_EQ(nodo->CoefPerdida, caso.acepta ? 0.123456f : 4.0f);
