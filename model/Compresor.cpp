@@ -337,40 +337,39 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
     f.Fila(13210, m.GastoMaximo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
     f.Fila(13211, m.IntervaloGasto, kPaso, 1000.0L).Si(13244, TipoMapa, {0});
     // Each row is filled before the next is added: adding a row may move the others.
-    const auto porCurva = [&m](stFilaLimitada& fila, const auto& campos) {
+    const auto deCurvas = [&m](stFilaLimitada& fila, const auto& campos) {
         for (const std::unique_ptr<TCurvaRegCompresor>& l : m.Curvas)
             campos(*l, fila.Campos);
     };
-    porCurva(f.FilaDeVarios(13220, kNoNegativa, 1000.0L),
+    using F = stFilaMapaCompresorTabla;
+    const auto deFilas = [&t](stFilaLimitada& fila, float F::*campo) {
+        for (F& r : t.Filas)
+            fila.Campos.push_back(&(r.*campo));
+    };
+    deCurvas(f.FilaDeVarios(13220, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoBombeo); });
-    porCurva(f.FilaDeVarios(13221, kNoNegativa),
+    deCurvas(f.FilaDeVarios(13221, kNoNegativa),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
-    porCurva(f.FilaDeVarios(13222, kNoNegativa, 1000.0L),
+    deCurvas(f.FilaDeVarios(13222, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
-    porCurva(f.Columna(13223, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
+    deCurvas(f.Columna(13223, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Gasto);
     });
     stFilaLimitada& relaciones = f.Columna(13224, kNoNegativa);
-    porCurva(relaciones, [](TCurvaRegCompresor& l, auto& c) {
+    deCurvas(relaciones, [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoMapaCompresor& p : l.Puntos)
             c.push_back(&p.RelCompresion);
     });
-    for (stFilaMapaCompresorTabla& r : t.Filas)
-        relaciones.Campos.push_back(&r.RelCompresion);
+    deFilas(relaciones, &F::RelCompresion);
     stFilaLimitada& rendimientos = f.Columna(13225, kFraccion);
-    porCurva(rendimientos, [](TCurvaRegCompresor& l, auto& c) {
+    deCurvas(rendimientos, [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Rendimiento);
     });
-    for (stFilaMapaCompresorTabla& r : t.Filas)
-        rendimientos.Campos.push_back(&r.Rendimiento);
-    stFilaLimitada& regimenes = f.Columna(13249, kVelocidadGiro);
-    for (stFilaMapaCompresorTabla& r : t.Filas)
-        regimenes.Campos.push_back(&r.Regimen);
-    stFilaLimitada& gastosTabla = f.Columna(13250, kNoNegativa);
-    for (stFilaMapaCompresorTabla& r : t.Filas)
-        gastosTabla.Campos.push_back(&r.Gasto);
+    deFilas(rendimientos, &F::Rendimiento);
+    deFilas(f.Columna(13249, kVelocidadGiro), &F::Regimen);
+    deFilas(f.Columna(13250, kNoNegativa), &F::Gasto);
     // The compression ratios of a map picture's axis, which only the editor keeps.
     f.FilaDeVarios(13231, kNoNegativa).EnDialogo();
     f.FilaDeVarios(13232, kNoNegativa).EnDialogo();

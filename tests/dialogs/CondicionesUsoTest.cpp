@@ -6,6 +6,8 @@
 // and the case check, which both read it, agree with it. A list that lives in another kind's
 // dialog (the run settings' species, which every composition page follows) is read there.
 #include <QComboBox>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -208,8 +210,35 @@ std::vector<stCelda> Celdas(const std::vector<TAdvStringGrid*>& rejillas, const 
     return celdas;
 }
 
+// Whether the table names a list item, by its text, as one that puts the row in use.
+bool NombraItem(const stUso& uso, const std::string& texto)
+{
+    return std::any_of(uso.Items.begin(), uso.Items.end(), [&texto](int m) { return LoadStr(m) == texto; });
+}
+
 class CondicionesUsoTest : public testsupport::DialogosFixture {
 protected:
+    // Opens each dialog of the element's kind (dueno) from its pop-up entries and reviews it;
+    // whether one of them showed the list.
+    bool Recorrer(TObjeto* elemento, std::int16_t dueno, const std::function<void(QDialog*, bool&)>& revisar)
+    {
+        const auto entradas = kEntradas.find(dueno);
+        EXPECT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
+        if (entradas == kEntradas.end())
+            return false;
+        bool vista = false;
+        for (const char* entrada : entradas->second) {
+            ui->OnOtherDialogs([&](QDialog* d) {
+                revisar(d, vista);
+                return mrCancel;
+            });
+            elemento->AsignarSeleccionado(false);
+            Elegir(elemento, entrada);
+            ui->CheckBoxes();
+        }
+        return vista;
+    }
+
     // Each item of the list, by its text: the kind's condition holds for it exactly when the
     // table names it, and the dialog enables the row's cells then (a row with one condition).
     void Revisar(QDialog* d, const stFilaLimitada& f, const stCondicionUso& c, const stUso& uso, bool& vista)
@@ -226,9 +255,7 @@ protected:
             for (int item = 0; item < combo->count(); ++item) {
                 const std::string texto = FromQ(combo->itemText(item));
                 SCOPED_TRACE(Trim(texto));
-                bool enUso = false;
-                for (int m : uso.Items)
-                    enUso = enUso || LoadStr(m) == texto;
+                const bool enUso = NombraItem(uso, texto);
                 EXPECT_EQ(c.Cumple(item), enUso) << "the kind's condition";
                 if (f.Condiciones.size() != 1 || !f.Disponible)
                     continue;
@@ -260,9 +287,7 @@ protected:
             for (int item = 0; item < combo->count(); ++item) {
                 const std::string texto = FromQ(combo->itemText(item));
                 SCOPED_TRACE(Trim(texto));
-                bool enUso = false;
-                for (int m : uso.Items)
-                    enUso = enUso || LoadStr(m) == texto;
+                const bool enUso = NombraItem(uso, texto);
                 EXPECT_EQ(c.Cumple(item), enUso) << "the kind's condition";
                 celda.Rejilla->ElegirEnLista(col, celda.Fila, item);
                 EXPECT_EQ(celda.Rejilla->EstaHabilitada(celda.Col, celda.Fila), f.EnUso() && enUso) << "the dialog";
@@ -293,19 +318,8 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
                 const std::int16_t dueno = ajena == kListasDe.end() ? codigo : ajena->second;
                 TObjeto* conLista = dueno == codigo ? o : red.PorCodigo(dueno);
                 ASSERT_NE(conLista, nullptr);
-                const auto entradas = kEntradas.find(dueno);
-                ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
-                bool vista = false;
-                for (const char* entrada : entradas->second) {
-                    ui->OnOtherDialogs([&](QDialog* d) {
-                        Revisar(d, f, c, *uso, vista);
-                        return mrCancel;
-                    });
-                    conLista->AsignarSeleccionado(false);
-                    Elegir(conLista, entrada);
-                    ui->CheckBoxes();
-                }
-                EXPECT_TRUE(vista) << "no dialog shows the list";
+                EXPECT_TRUE(Recorrer(conLista, dueno, [&](QDialog* d, bool& vista) { Revisar(d, f, c, *uso, vista); }))
+                    << "no dialog shows the list";
                 ++condiciones;
             }
         for (const stFilaLimitada& f : limitadas.Filas)
@@ -314,19 +328,8 @@ TEST_F(CondicionesUsoTest, EachKindPutsItsRowsInUseForTheChoicesItsListsNameForT
                              Trim(LoadStr(c.Etiqueta)));
                 const stUso* uso = Uso(f.Etiqueta, c.Etiqueta);
                 ASSERT_NE(uso, nullptr) << "name the list's items that put the row in use";
-                const auto entradas = kEntradas.find(codigo);
-                ASSERT_NE(entradas, kEntradas.end()) << "name the pop-up entry of the kind's dialog";
-                bool vista = false;
-                for (const char* entrada : entradas->second) {
-                    ui->OnOtherDialogs([&](QDialog* d) {
-                        RevisarPorFila(d, f, c, *uso, vista);
-                        return mrCancel;
-                    });
-                    o->AsignarSeleccionado(false);
-                    Elegir(o, entrada);
-                    ui->CheckBoxes();
-                }
-                EXPECT_TRUE(vista) << "no dialog shows the list";
+                EXPECT_TRUE(Recorrer(o, codigo, [&](QDialog* d, bool& vista) { RevisarPorFila(d, f, c, *uso, vista); }))
+                    << "no dialog shows the list";
                 ++condiciones;
             }
     }
