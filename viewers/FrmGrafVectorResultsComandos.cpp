@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "model/Curva.h"
+#include "platform/CFormat.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -331,7 +332,7 @@ void TfrmGrafVectorResults::mnuSalvarAFicheroClick()
             for (std::size_t i = 0; i < curvas.size(); ++i) {
                 if (i > 0)
                     texto += " ";
-                texto += TextoReal(xs[i][std::size_t(k)]) + " " + TextoReal(ys[i][std::size_t(k)]);
+                texto += ShortestFloat(xs[i][std::size_t(k)]) + " " + ShortestFloat(ys[i][std::size_t(k)]);
             }
         }
         SaveFile(fichero, texto.data(), texto.size());

@@ -224,8 +224,8 @@ TEST_F(GraficaTest, ExportWritesTheShortestCurvesLengthAndWarnsAboutTheLongerOne
     const auto lineas = Lineas(texto);
     ASSERT_EQ(lineas.size(), 81u);
     EXPECT_EQ(lineas[0], "X1 Y1 X2 Y2 *");
-    EXPECT_EQ(lineas[1], "0 0 1234.57 1234.57");
-    EXPECT_EQ(lineas[80], "39.5 39.5 1313.57 1313.57");
+    EXPECT_EQ(lineas[1], "0 0 1234.5677 1234.5677");
+    EXPECT_EQ(lineas[80], "39.5 39.5 1313.5677 1313.5677");
     EXPECT_NE(texto.back(), '\n') << "no line end after the last line";
 }
 
