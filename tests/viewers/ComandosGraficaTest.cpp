@@ -229,6 +229,85 @@ TEST_F(GraficaTest, ExportWritesTheShortestCurvesLengthAndWarnsAboutTheLongerOne
     EXPECT_NE(texto.back(), '\n') << "no line end after the last line";
 }
 
+// A curve of more than a million points is exported whole, without a box: the shortest count
+// starts from the first curve's, not from a fixed number.
+TEST_F(GraficaTest, ExportKeepsEveryPointOfALongCurve)
+{
+    auto* v = Ventana();
+    std::vector<float> x(1200000);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = float(i);
+    v->AddCurva(Curva(x, x, 0, "TIME", "P"));
+    SeleccionarTodas(v);
+    const std::string fichero = Ruta("larga.txt");
+    ui.AnswerSaveFile(fichero);
+    v->mnuSalvarAFicheroClick();
+    ui.CheckBoxes();
+    EXPECT_TRUE(ui.boxes.empty());
+    const auto lineas = Lineas(Leer(fichero));
+    ASSERT_EQ(lineas.size(), 1200001u);
+    EXPECT_EQ(lineas.back(), "1199999 1199999");
+}
+
+// The curves are exported as they stand once the file is chosen. A monitored curve that a run
+// feeds while the file dialog is open is written whole, without a box; points a run adds while a
+// loss box is open are neither written nor counted.
+TEST_F(GraficaTest, ExportTakesTheCurvesAsTheyStandWhenTheFileIsChosen)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<int> puntos;  // of each exported curve at the start
+        bool creceEnDialogo;      // each curve gains 50 points while the file dialog is open
+        std::size_t filas;
+        int perdidos;  // in the one loss box; 0: no box
+    };
+    const Caso casos[] = {
+        {"one curve grows during the dialog", {100}, true, 150, 0},
+        {"two curves grow alike during the dialog", {100, 100}, true, 150, 0},
+        {"the shorter one grows during a loss box", {100, 80}, false, 80, 20},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto* v = Ventana();
+        std::vector<TCurva*> curvas;
+        for (int n : c.puntos) {
+            curvas.push_back(Curva({}, {}));
+            for (int i = 0; i < n; ++i)
+                curvas.back()->AnadirPunto(float(i), float(i));
+            v->AddCurva(curvas.back());
+        }
+        SeleccionarTodas(v);
+        auto crecer = [&curvas](int n) {
+            for (TCurva* curva : curvas)
+                for (int i = 0; i < n; ++i)
+                    curva->AnadirPunto(-1, -1);
+        };
+        ui.whileFileDialogShown = [&] {
+            if (c.creceEnDialogo)
+                crecer(50);
+        };
+        ui.whileBoxShown = [&] { crecer(10); };
+        if (c.perdidos > 0)
+            ui.ExpectBoxStartingWith(LoadStr(10209));
+        const std::string fichero = Ruta("vivas.txt");
+        ui.AnswerSaveFile(fichero);
+        v->mnuSalvarAFicheroClick();
+        ui.whileFileDialogShown = nullptr;
+        ui.whileBoxShown = nullptr;
+        ui.CheckBoxes();
+        if (c.perdidos > 0) {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_NE(ui.boxes[0].text.find(LoadStr(10210) + std::to_string(c.perdidos) + LoadStr(10211)),
+                      std::string::npos);
+        }
+        const auto lineas = Lineas(Leer(fichero));
+        ASSERT_EQ(lineas.size(), c.filas + 1);
+        EXPECT_EQ(lineas.back().substr(0, 3), c.creceEnDialogo ? "-1 " : std::to_string(c.filas - 1) + " ");
+        ui.boxes.clear();
+        v->close();
+    }
+}
+
 TEST_F(GraficaTest, DroppedRowsAreCopiedAndOutliveTheirSource)
 {
     auto* a = Ventana(" Graphic1");
