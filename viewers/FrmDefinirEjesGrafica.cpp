@@ -146,6 +146,10 @@ bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado)
     if (aceptado && formato != inicial) {
         eje.Formato = formato;
         eje.DecimalesAutomaticos = false;
+    } else if (aceptado && !eje.Automatico) {
+        // A range set by hand labels its ticks with its own format: the decimals the labels
+        // showed, which the dialog offered.
+        eje.Formato = formatoMostrado;
     }
     return aceptado;
 }
