@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -32,7 +31,6 @@ TfrmDefinirEjesGrafica::TfrmDefinirEjesGrafica(bool* automatico, bool* aceptado,
         ud->setObjectName(nombre);
         ud->setRange(desde, hasta);
         ud->setValue(valor);
-        ud->findChild<QLineEdit*>()->setReadOnly(true);
         return ud;
     };
     lblDecimales = new QLabel(ToQ(LoadStr(11210)), this);

@@ -16,6 +16,7 @@
 
 #include "CajasReales.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
+#include "viewers/MarcasEje.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -159,6 +160,43 @@ TEST_F(GraficaTest, AxisDialogStaysOpenOnAValueRefusedInItsEditor)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parentWidget(), d.sgEje->viewport());
     EXPECT_EQ(editor->text(), "20");
+}
+
+// The decimals and the scale exponent take numbers typed on the keyboard within their ranges; a
+// key that would leave the range is refused, and OK takes what the box shows.
+TEST_F(GraficaTest, AxisDialogSpinBoxesTakeTypedNumbersWithinTheirRanges)
+{
+    struct Caso {
+        const char* caja;
+        const char* tecleado;
+        int decimales, exponente;
+    };
+    const Caso casos[] = {
+        {"udExpMultEje", "-5", 3, -5},
+        {"udExpMultEje", "-50", 3, -5},  // the 0 is refused: -10 is the least
+        {"udDecimalesEje", "7", 7, 0},
+        {"udDecimalesEje", "12", 1, 0},  // the 2 is refused: 10 is the most
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.tecleado);
+        stEjeGrafica eje;
+        bool aceptado = false;
+        TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
+                                 &eje.Desde);
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* caja = d.findChild<QSpinBox*>(c.caja);
+        ASSERT_NE(caja, nullptr);
+        caja->setFocus();
+        auto* editor = caja->findChild<QLineEdit*>();
+        editor->selectAll();
+        QTest::keyClicks(editor, c.tecleado);
+        d.cmdAceptarClick();
+        EXPECT_TRUE(aceptado);
+        EXPECT_EQ(eje.Formato, FormatoDecimales(c.decimales));
+        EXPECT_EQ(eje.Exponente, c.exponente);
+    }
 }
 
 TEST_F(GraficaTest, AxisDialogAcceptsFiftyIntervalsAndRefusesMore)
