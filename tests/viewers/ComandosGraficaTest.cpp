@@ -35,6 +35,16 @@ std::array<float, 6> Mostrados(const TfrmGrafVectorResults* v)
             v->Ejes[1].Maximo, v->Ejes[2].Minimo, v->Ejes[2].Maximo};
 }
 
+// The axis dialog on eje, shown and made the active window, as a user finds it.
+std::unique_ptr<TfrmDefinirEjesGrafica> DialogoEnPantalla(stEjeGrafica& eje, bool& aceptado)
+{
+    auto d = std::make_unique<TfrmDefinirEjesGrafica>(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente,
+                                                      &eje.Paso, &eje.Hasta, &eje.Desde);
+    d->show();
+    d->activateWindow();
+    return d;
+}
+
 } // namespace
 
 TEST_F(GraficaTest, ZoomBoxGivesTheSameRangesWhicheverWayItIsDragged)
@@ -136,10 +146,8 @@ TEST_F(GraficaTest, AxisDialogStaysOpenOnAValueRefusedInItsEditor)
     eje.Hasta = 20;
     eje.Paso = 1;
     bool aceptado = false;
-    TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
-                             &eje.Desde);
-    d.show();
-    d.activateWindow();
+    auto dialogo = DialogoEnPantalla(eje, aceptado);
+    TfrmDefinirEjesGrafica& d = *dialogo;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     const QPoint celda = d.sgEje->visualRect(d.sgEje->model()->index(1, 1)).center();
     QTest::mouseClick(d.sgEje->viewport(), Qt::LeftButton, {}, celda);
@@ -181,10 +189,8 @@ TEST_F(GraficaTest, AxisDialogSpinBoxesTakeTypedNumbersWithinTheirRanges)
         SCOPED_TRACE(std::string(c.caja) + " " + c.tecleado);
         stEjeGrafica eje;
         bool aceptado = false;
-        TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
-                                 &eje.Desde);
-        d.show();
-        d.activateWindow();
+        auto dialogo = DialogoEnPantalla(eje, aceptado);
+        TfrmDefinirEjesGrafica& d = *dialogo;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         auto* caja = d.findChild<QSpinBox*>(c.caja);
         ASSERT_NE(caja, nullptr);

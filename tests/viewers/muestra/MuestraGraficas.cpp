@@ -40,6 +40,7 @@
 #include "platform/CFormat.h"
 #include "platform/Platform.h"
 #include "platform/QtUiDriver.h"
+#include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "viewers/FrmGrafMapaCompresorTabla.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -187,14 +188,7 @@ TfrmGrafVectorResults* VentanaPresion(QMdiArea& area, const std::string& caption
     v->SetCaption(caption);
     if (fichero.empty())
         return v;
-    auto* c = new TCurva;
-    c->NombreX = "TIME";
-    c->NombreY = "P_PLENUM";
-    c->Color = 0x00FFFF;
-    c->TipoFichero = 1;
-    c->ColumnaX = 1;
-    c->ColumnaY = 2;
-    c->Fichero = fichero;
+    TCurva* c = CurvaDe({1, 2, fichero, "TIME", "P_PLENUM", 0, 0x00FFFF, 1});
     v->LeerDatosCurva(c);
     v->AddCurva(c);
     return v;
