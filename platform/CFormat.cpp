@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <vector>
 
@@ -58,6 +59,15 @@ std::string CFormat(const char* fmt, ...)
     std::string text = CFormatV(fmt, args);
     va_end(args);
     return text;
+}
+
+std::string ShortestFloat(float value)
+{
+    // to_chars without a format or precision gives the shortest round trip, fixed or scientific
+    // whichever is shorter, and it never looks at a locale.
+    char text[32];
+    const auto r = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, r.ptr);
 }
 
 int CScan(const char* text, const char* fmt, ...)

@@ -16,6 +16,12 @@ locale_t CLocale();
 std::string CFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string CFormatV(const char* fmt, va_list args) __attribute__((format(printf, 1, 0)));
 
+// The shortest text that reads back (strtof, in the C locale) as the same 32-bit float, bit for
+// bit: 101325.5 is "101325.5", 2.5e7 + 1 is "25000001", 1e-12 is "1e-12", the largest float is
+// "3.4028235e+38", -0 is "-0". Decimal point whatever the locale; infinities and NaN are "inf",
+// "-inf" and "nan". Graph, axis and monitoring files and curve exports write their reals so.
+std::string ShortestFloat(float value);
+
 // sscanf under the C locale; returns what sscanf returns.
 int CScan(const char* text, const char* fmt, ...) __attribute__((format(scanf, 2, 3)));
 

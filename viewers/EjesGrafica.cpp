@@ -39,8 +39,6 @@ void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool s
     eje.Paso = static_cast<float>((static_cast<long double>(hasta) - desde) * 0.1L);
 }
 
-std::string TextoReal(float v) { return platform::CFormat("%g", static_cast<double>(v)); }
-
 std::string TextoBloqueEjes(const EjesGrafica& ejes)
 {
     std::string s;
@@ -50,11 +48,16 @@ std::string TextoBloqueEjes(const EjesGrafica& ejes)
             s += i < 2 ? " " : "\n";
         }
     };
-    s += TextoReal(ejes[0].Minimo) + " " + TextoReal(ejes[0].Maximo) + " " + TextoReal(ejes[1].Minimo) + " " +
-         TextoReal(ejes[1].Maximo) + " " + TextoReal(ejes[2].Minimo) + " " + TextoReal(ejes[2].Maximo) + "\n";
-    s += TextoReal(ejes[0].Desde) + " " + TextoReal(ejes[0].Hasta) + " " + TextoReal(ejes[1].Desde) + " " +
-         TextoReal(ejes[1].Hasta) + " " + TextoReal(ejes[2].Desde) + " " + TextoReal(ejes[2].Hasta) + "\n";
-    linea([&](int i) { return TextoReal(ejes[std::size_t(i)].Paso); });
+    using platform::ShortestFloat;
+    auto par = [&ejes](float stEjeGrafica::*desde, float stEjeGrafica::*hasta) {
+        std::string t;
+        for (std::size_t i = 0; i < 3; ++i)
+            t += ShortestFloat(ejes[i].*desde) + " " + ShortestFloat(ejes[i].*hasta) + (i < 2 ? " " : "\n");
+        return t;
+    };
+    s += par(&stEjeGrafica::Minimo, &stEjeGrafica::Maximo);
+    s += par(&stEjeGrafica::Desde, &stEjeGrafica::Hasta);
+    linea([&](int i) { return ShortestFloat(ejes[std::size_t(i)].Paso); });
     linea([&](int i) { return ejes[std::size_t(i)].Formato; });
     linea([&](int i) { return std::to_string(ejes[std::size_t(i)].Exponente); });
     linea([&](int i) { return std::string(ejes[std::size_t(i)].Automatico ? "1" : "0"); });

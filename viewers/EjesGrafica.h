@@ -67,11 +67,9 @@ void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool s
 // Widens a range with equal ends as the automatic rule does.
 void EnsancharRangoNulo(float& desde, float& hasta);
 
-// The six lines of the axis block.
+// The six lines of the axis block, each real the shortest text that reads back as the same float.
 std::string TextoBloqueEjes(const EjesGrafica& ejes);
 // Reads the axis block into ejes, each value as it is read; false when the text ends or holds
 // something unreadable before the block is complete (the values read so far stay). A format
 // read other than the axis's starting one counts as the user's own decimals.
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes);
-// "%g" of a float, as the standard stream writes it, with the C locale.
-std::string TextoReal(float v);

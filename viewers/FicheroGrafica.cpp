@@ -10,6 +10,20 @@ stRegistroCurva RegistroDe(const TCurva& curva)
             curva.EjeY,     static_cast<std::int32_t>(curva.Color), curva.TipoFichero};
 }
 
+TCurva* CurvaDe(const stRegistroCurva& r)
+{
+    auto* curva = new TCurva;
+    curva->ColumnaX = r.ColumnaX;
+    curva->ColumnaY = r.ColumnaY;
+    curva->Fichero = r.Fichero;
+    curva->NombreX = r.NombreX;
+    curva->NombreY = r.NombreY;
+    curva->EjeY = r.EjeY;
+    curva->Color = r.Color;
+    curva->TipoFichero = r.TipoFichero;
+    return curva;
+}
+
 std::string LineaGuardable(std::string caption)
 {
     for (char& c : caption)

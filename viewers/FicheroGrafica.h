@@ -24,6 +24,8 @@ struct stRegistroCurva {
 // Source kinds a graph file can read again.
 bool TipoGuardable(std::uint8_t tipo);
 stRegistroCurva RegistroDe(const TCurva& curva);
+// A new curve of the record, without points.
+TCurva* CurvaDe(const stRegistroCurva& registro);
 
 // A window caption as one line of a file: each line break (CR or LF) becomes a blank, so the
 // line reads back as it was written.

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -32,7 +31,6 @@ TfrmDefinirEjesGrafica::TfrmDefinirEjesGrafica(bool* automatico, bool* aceptado,
         ud->setObjectName(nombre);
         ud->setRange(desde, hasta);
         ud->setValue(valor);
-        ud->findChild<QLineEdit*>()->setReadOnly(true);
         return ud;
     };
     lblDecimales = new QLabel(ToQ(LoadStr(11210)), this);
@@ -146,6 +144,10 @@ bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado)
     if (aceptado && formato != inicial) {
         eje.Formato = formato;
         eje.DecimalesAutomaticos = false;
+    } else if (aceptado && !eje.Automatico) {
+        // A range set by hand labels its ticks with its own format: the decimals the labels
+        // showed, which the dialog offered.
+        eje.Formato = formatoMostrado;
     }
     return aceptado;
 }

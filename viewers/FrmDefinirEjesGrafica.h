@@ -49,5 +49,6 @@ private:
 
 // Opens the dialog on one axis (automatic flag, format, exponent, step, tick-to, tick-from);
 // true when the user accepted, and then the axis holds the new values. The dialog starts on the
-// decimals the labels show (formatoMostrado); decimals the user changes become the axis's own.
+// decimals the labels show (formatoMostrado); decimals the user changes become the axis's own,
+// and an axis left with a range set by hand otherwise keeps the decimals its labels showed.
 bool DefinirEjeGrafica(stEjeGrafica& eje, const std::string& formatoMostrado);

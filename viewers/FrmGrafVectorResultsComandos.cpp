@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "model/Curva.h"
+#include "platform/CFormat.h"
 #include "platform/Canvas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -293,14 +294,27 @@ void TfrmGrafVectorResults::mnuEliminarCurvaClick()
     Redibujar();
 }
 
+namespace {
+
+// A curve as the export writes it: its names and the points it holds when the file is chosen.
+struct CurvaExportada {
+    std::string nombreX, nombreY, fichero;
+    std::vector<float> x, y;
+};
+
+std::string DescribirPerdida(const CurvaExportada& c, std::size_t perdidos)
+{
+    return LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + c.nombreX + "\n" + LoadStr(10207) + ": " + c.nombreY +
+           "\n" + LoadStr(10208) + ": " + PathForMessage(c.fichero) + "\n\n" + LoadStr(10210) +
+           std::to_string(perdidos) + LoadStr(10211);
+}
+
+} // namespace
+
 void TfrmGrafVectorResults::mnuSalvarAFicheroClick()
 {
-    const auto curvas = CurvasSeleccionadas();
-    if (curvas.empty())
+    if (CurvasSeleccionadas().empty())
         return;
-    std::int32_t n = 1000000;
-    for (const TCurva* c : curvas)
-        n = std::min(n, c->ContarPuntos());
     FileDialogRequest peticion;
     peticion.title = LoadStr(10204) + "...";
     peticion.filter = LoadStr(10205);
@@ -308,30 +322,39 @@ void TfrmGrafVectorResults::mnuSalvarAFicheroClick()
     std::string fichero;
     if (!SaveFileDialog(peticion, fichero))
         return;
+    // The curves are taken as they stand once the file is chosen: a curve that a run fed while
+    // the dialog was open is written whole, and what a run adds while a box below is open is not
+    // written (nor counted as lost).
+    std::vector<CurvaExportada> curvas;
+    for (const TCurva* c : CurvasSeleccionadas()) {
+        const std::size_t n = std::size_t(c->ContarPuntos());
+        std::vector<float> x = c->ObtenerX(), y = c->ObtenerY();
+        x.resize(n);
+        y.resize(n);
+        curvas.push_back({c->NombreX, c->NombreY, c->Fichero, std::move(x), std::move(y)});
+    }
+    if (curvas.empty())
+        return;
+    // Every row holds a point of each curve: as many rows as the shortest curve has points.
+    std::size_t n = curvas.front().x.size();
+    for (const CurvaExportada& c : curvas)
+        n = std::min(n, c.x.size());
     try {
         CursorEspera espera;
         std::string texto;
-        for (const TCurva* c : curvas) {
-            if (c->ContarPuntos() > n)
-                MessageBox(LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + c->NombreX + "\n" + LoadStr(10207) +
-                               ": " + c->NombreY + "\n" + LoadStr(10208) + ": " + PathForMessage(c->Fichero) +
-                               "\n\n" + LoadStr(10210) + std::to_string(c->ContarPuntos() - n) + LoadStr(10211),
-                           LoadStr(10212), MB_ICONWARNING | MB_TASKMODAL);
-            texto += c->NombreX + " " + c->NombreY + " ";
+        for (const CurvaExportada& c : curvas) {
+            if (c.x.size() > n)
+                MessageBox(DescribirPerdida(c, c.x.size() - n), LoadStr(10212), MB_ICONWARNING | MB_TASKMODAL);
+            texto += c.nombreX + " " + c.nombreY + " ";
         }
         texto += "*\n";
-        std::vector<std::vector<float>> xs, ys;
-        for (const TCurva* c : curvas) {
-            xs.push_back(c->ObtenerX());
-            ys.push_back(c->ObtenerY());
-        }
-        for (std::int32_t k = 0; k < n; ++k) {
+        for (std::size_t k = 0; k < n; ++k) {
             if (k > 0)
                 texto += "\n";
             for (std::size_t i = 0; i < curvas.size(); ++i) {
                 if (i > 0)
                     texto += " ";
-                texto += TextoReal(xs[i][std::size_t(k)]) + " " + TextoReal(ys[i][std::size_t(k)]);
+                texto += ShortestFloat(curvas[i].x[k]) + " " + ShortestFloat(curvas[i].y[k]);
             }
         }
         SaveFile(fichero, texto.data(), texto.size());

@@ -105,15 +105,7 @@ bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
             return false;
         if (!FileExists(r.Fichero) && !BuscarFicheroResultados(r.Fichero, r.TipoFichero))
             continue;
-        auto* curva = new TCurva;
-        curva->ColumnaX = r.ColumnaX;
-        curva->ColumnaY = r.ColumnaY;
-        curva->Fichero = r.Fichero;
-        curva->NombreX = r.NombreX;
-        curva->NombreY = r.NombreY;
-        curva->EjeY = r.EjeY;
-        curva->Color = r.Color;
-        curva->TipoFichero = r.TipoFichero;
+        TCurva* curva = CurvaDe(r);
         LeerDatosCurva(curva);
         AddCurva(curva);
     }

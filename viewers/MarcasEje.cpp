@@ -64,16 +64,44 @@ std::string Texto(const std::string& formato, long double valor)
 
 long double Escala(const stEjeGrafica& eje) { return std::pow(10.0L, static_cast<long double>(eje.Exponente)); }
 
-// The labels of the ticks: the format applied to v × 10^n, n the axis's scale exponent.
+// Whether two neighbouring values read back alike once written with the format.
+bool Confundidas(const std::vector<long double>& valores, const std::string& formato)
+{
+    long double anterior = 0;
+    bool hayAnterior = false;
+    for (long double v : valores) {
+        long double leido = 0;
+        if (!std::isfinite(v) || !platform::TryStrToFloat(Texto(formato, v), leido)) {
+            hayAnterior = false;
+            continue;
+        }
+        if (hayAnterior && leido == anterior)
+            return true;
+        anterior = leido;
+        hayAnterior = true;
+    }
+    return false;
+}
+
+// The labels of the ticks: the format applied to v × 10^n, n the axis's scale exponent. An
+// automatic axis with the program's decimals takes the fewest decimals that put every label
+// within a hundredth of a step of its tick; a range set by hand keeps its format's decimals
+// unless two neighbouring labels would then read alike, and takes the fewest from there on that
+// the same rule accepts.
 void Etiquetar(stMarcasEje& r, const stEjeGrafica& eje)
 {
     const long double escala = Escala(eje);
+    std::vector<long double> valores;
+    for (const stMarca& m : r.Marcas)
+        valores.push_back(m.Valor * escala);
     r.Formato = eje.Formato;
-    if (eje.Automatico && eje.DecimalesAutomaticos) {
-        std::vector<long double> valores;
-        for (const stMarca& m : r.Marcas)
-            valores.push_back(m.Valor * escala);
-        const int decimales = DecimalesFieles(valores, std::fabs(r.Paso) * escala, 0);
+    int desde = -1;
+    if (eje.Automatico && eje.DecimalesAutomaticos)
+        desde = 0;
+    else if (!eje.Automatico && Confundidas(valores, eje.Formato))
+        desde = Decimales(eje.Formato);
+    if (desde >= 0) {
+        const int decimales = DecimalesFieles(valores, std::fabs(r.Paso) * escala, desde);
         r.Fieles = decimales >= 0;
         r.Formato = FormatoDecimales(r.Fieles ? decimales : kMaxDecimalesEtiqueta);
     }

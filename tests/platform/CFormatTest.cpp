@@ -3,6 +3,9 @@
 #include "platform/Text.h"
 
 #include <QFile>
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <clocale>
@@ -82,6 +85,27 @@ TEST_F(CFormatTest, FormatsWithDecimalPoint)
     EXPECT_EQ(CFormat("%s", std::string(300, 'x').c_str()), std::string(300, 'x'));
     // The thread's own locale is back after the call.
     EXPECT_EQ(PlainFormat(1.5), "1,5");
+}
+
+// The shortest text that reads back as the same float, with a decimal point under a comma
+// locale: fixed or scientific, whichever is shorter.
+TEST_F(CFormatTest, ShortestFloatReadsBackAsTheSameFloat)
+{
+    struct Caso {
+        float valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {101325.5f, "101325.5"},      {101325.49219f, "101325.49"},  {std::nextafter(2.5e7f, 3e7f), "25000002"},
+        {1e-12f, "1e-12"},            {-0.0015625f, "-0.0015625"},   {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {1234.5678f, "1234.5677"},    {1e6f, "1e+06"},               {0.1f, "0.1"},
+        {-0.0f, "-0"},                {std::numeric_limits<float>::denorm_min(), "1e-45"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(ShortestFloat(c.valor), c.texto);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(strtof_l(c.texto, nullptr, CLocale())), std::bit_cast<std::uint32_t>(c.valor))
+            << c.texto;
+    }
 }
 
 TEST_F(CFormatTest, ScansWithDecimalPoint)

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
+#include "RealesExactos.h"
 #include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
 #include "viewers/FilaCurva.h"
@@ -274,6 +275,36 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
     ui->CheckBoxes();
     EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
     EXPECT_EQ(GraficasAbiertas(area), 1) << "the new window left empty is destroyed";
+}
+
+// Every real of a window's axes comes back from the monitoring file bit for bit.
+TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    grafica->SetCaption(" Monitor");
+    Curva(grafica, "TIME", "P1");
+    g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
+    ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
+    TGestorCalculo* otro = Fila(1);
+    const std::string fichero = dir.filePath("reales.mon").toStdString();
+    for (float valor : testsupport::kRealesExactos) {
+        SCOPED_TRACE(testsupport::Describir(valor));
+        for (stEjeGrafica& e : grafica->Ejes) {
+            e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
+            e.Automatico = false;
+        }
+        g->GuardarMonitorizacion(fichero);
+        ui->AnswerBoxes({platform::IDYES});  // a window of its own beside the one of the same caption
+        otro->CargarMonitorizacion(fichero, &area);
+        ui->CheckBoxes();
+        ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+        auto* cargada = static_cast<TfrmGrafVectorResults*>(otro->ResMediosMonitorizados.Curvas[0]->Ventana);
+        ASSERT_NE(cargada, grafica);
+        for (const stEjeGrafica& e : cargada->Ejes)
+            for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
+                EXPECT_EQ(testsupport::Bits(leido), testsupport::Bits(valor)) << testsupport::Describir(leido);
+        delete cargada;  // its curve leaves the other run with it
+    }
 }
 
 TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords)

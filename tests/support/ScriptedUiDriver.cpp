@@ -119,6 +119,8 @@ bool ScriptedUiDriver::InputName(const std::string& caption, const std::string& 
 bool ScriptedUiDriver::OpenFile(const platform::FileDialogRequest& request, std::vector<std::string>& files)
 {
     fileRequests.push_back(request);
+    if (whileFileDialogShown)
+        whileFileDialogShown();
     if (openAnswers_.empty())
         return false;
     files = openAnswers_.front();
@@ -129,6 +131,8 @@ bool ScriptedUiDriver::OpenFile(const platform::FileDialogRequest& request, std:
 bool ScriptedUiDriver::SaveFile(const platform::FileDialogRequest& request, std::string& file)
 {
     fileRequests.push_back(request);
+    if (whileFileDialogShown)
+        whileFileDialogShown();
     if (saveAnswers_.empty())
         return false;
     const std::string answer = saveAnswers_.front();

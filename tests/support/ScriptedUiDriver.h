@@ -61,6 +61,8 @@ public:
 
     // Runs while each message box is shown, as the event loop runs under a real modal box.
     std::function<void()> whileBoxShown;
+    // Runs while each open or save dialog is shown, likewise.
+    std::function<void()> whileFileDialogShown;
 
     std::vector<ShownBox> boxes;
     std::vector<std::string> messages;      // ShowMessage texts

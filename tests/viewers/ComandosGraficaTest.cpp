@@ -16,6 +16,7 @@
 
 #include "CajasReales.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
+#include "viewers/MarcasEje.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -32,6 +33,16 @@ std::array<float, 6> Mostrados(const TfrmGrafVectorResults* v)
 {
     return {v->Ejes[0].Minimo, v->Ejes[0].Maximo, v->Ejes[1].Minimo,
             v->Ejes[1].Maximo, v->Ejes[2].Minimo, v->Ejes[2].Maximo};
+}
+
+// The axis dialog on eje, shown and made the active window, as a user finds it.
+std::unique_ptr<TfrmDefinirEjesGrafica> DialogoEnPantalla(stEjeGrafica& eje, bool& aceptado)
+{
+    auto d = std::make_unique<TfrmDefinirEjesGrafica>(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente,
+                                                      &eje.Paso, &eje.Hasta, &eje.Desde);
+    d->show();
+    d->activateWindow();
+    return d;
 }
 
 } // namespace
@@ -135,10 +146,8 @@ TEST_F(GraficaTest, AxisDialogStaysOpenOnAValueRefusedInItsEditor)
     eje.Hasta = 20;
     eje.Paso = 1;
     bool aceptado = false;
-    TfrmDefinirEjesGrafica d(&eje.Automatico, &aceptado, &eje.Formato, &eje.Exponente, &eje.Paso, &eje.Hasta,
-                             &eje.Desde);
-    d.show();
-    d.activateWindow();
+    auto dialogo = DialogoEnPantalla(eje, aceptado);
+    TfrmDefinirEjesGrafica& d = *dialogo;
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     const QPoint celda = d.sgEje->visualRect(d.sgEje->model()->index(1, 1)).center();
     QTest::mouseClick(d.sgEje->viewport(), Qt::LeftButton, {}, celda);
@@ -159,6 +168,41 @@ TEST_F(GraficaTest, AxisDialogStaysOpenOnAValueRefusedInItsEditor)
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->parentWidget(), d.sgEje->viewport());
     EXPECT_EQ(editor->text(), "20");
+}
+
+// The decimals and the scale exponent take numbers typed on the keyboard within their ranges; a
+// key that would leave the range is refused, and OK takes what the box shows.
+TEST_F(GraficaTest, AxisDialogSpinBoxesTakeTypedNumbersWithinTheirRanges)
+{
+    struct Caso {
+        const char* caja;
+        const char* tecleado;
+        int decimales, exponente;
+    };
+    const Caso casos[] = {
+        {"udExpMultEje", "-5", 3, -5},
+        {"udExpMultEje", "-50", 3, -5},  // the 0 is refused: -10 is the least
+        {"udDecimalesEje", "7", 7, 0},
+        {"udDecimalesEje", "12", 1, 0},  // the 2 is refused: 10 is the most
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.tecleado);
+        stEjeGrafica eje;
+        bool aceptado = false;
+        auto dialogo = DialogoEnPantalla(eje, aceptado);
+        TfrmDefinirEjesGrafica& d = *dialogo;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        auto* caja = d.findChild<QSpinBox*>(c.caja);
+        ASSERT_NE(caja, nullptr);
+        caja->setFocus();
+        auto* editor = caja->findChild<QLineEdit*>();
+        editor->selectAll();
+        QTest::keyClicks(editor, c.tecleado);
+        d.cmdAceptarClick();
+        EXPECT_TRUE(aceptado);
+        EXPECT_EQ(eje.Formato, FormatoDecimales(c.decimales));
+        EXPECT_EQ(eje.Exponente, c.exponente);
+    }
 }
 
 TEST_F(GraficaTest, AxisDialogAcceptsFiftyIntervalsAndRefusesMore)
@@ -224,9 +268,88 @@ TEST_F(GraficaTest, ExportWritesTheShortestCurvesLengthAndWarnsAboutTheLongerOne
     const auto lineas = Lineas(texto);
     ASSERT_EQ(lineas.size(), 81u);
     EXPECT_EQ(lineas[0], "X1 Y1 X2 Y2 *");
-    EXPECT_EQ(lineas[1], "0 0 1234.57 1234.57");
-    EXPECT_EQ(lineas[80], "39.5 39.5 1313.57 1313.57");
+    EXPECT_EQ(lineas[1], "0 0 1234.5677 1234.5677");
+    EXPECT_EQ(lineas[80], "39.5 39.5 1313.5677 1313.5677");
     EXPECT_NE(texto.back(), '\n') << "no line end after the last line";
+}
+
+// A curve of more than a million points is exported whole, without a box: the shortest count
+// starts from the first curve's, not from a fixed number.
+TEST_F(GraficaTest, ExportKeepsEveryPointOfALongCurve)
+{
+    auto* v = Ventana();
+    std::vector<float> x(1200000);
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = float(i);
+    v->AddCurva(Curva(x, x, 0, "TIME", "P"));
+    SeleccionarTodas(v);
+    const std::string fichero = Ruta("larga.txt");
+    ui.AnswerSaveFile(fichero);
+    v->mnuSalvarAFicheroClick();
+    ui.CheckBoxes();
+    EXPECT_TRUE(ui.boxes.empty());
+    const auto lineas = Lineas(Leer(fichero));
+    ASSERT_EQ(lineas.size(), 1200001u);
+    EXPECT_EQ(lineas.back(), "1199999 1199999");
+}
+
+// The curves are exported as they stand once the file is chosen. A monitored curve that a run
+// feeds while the file dialog is open is written whole, without a box; points a run adds while a
+// loss box is open are neither written nor counted.
+TEST_F(GraficaTest, ExportTakesTheCurvesAsTheyStandWhenTheFileIsChosen)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<int> puntos;  // of each exported curve at the start
+        bool creceEnDialogo;      // each curve gains 50 points while the file dialog is open
+        std::size_t filas;
+        int perdidos;  // in the one loss box; 0: no box
+    };
+    const Caso casos[] = {
+        {"one curve grows during the dialog", {100}, true, 150, 0},
+        {"two curves grow alike during the dialog", {100, 100}, true, 150, 0},
+        {"the shorter one grows during a loss box", {100, 80}, false, 80, 20},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto* v = Ventana();
+        std::vector<TCurva*> curvas;
+        for (int n : c.puntos) {
+            curvas.push_back(Curva({}, {}));
+            for (int i = 0; i < n; ++i)
+                curvas.back()->AnadirPunto(float(i), float(i));
+            v->AddCurva(curvas.back());
+        }
+        SeleccionarTodas(v);
+        auto crecer = [&curvas](int n) {
+            for (TCurva* curva : curvas)
+                for (int i = 0; i < n; ++i)
+                    curva->AnadirPunto(-1, -1);
+        };
+        ui.whileFileDialogShown = [&] {
+            if (c.creceEnDialogo)
+                crecer(50);
+        };
+        ui.whileBoxShown = [&] { crecer(10); };
+        if (c.perdidos > 0)
+            ui.ExpectBoxStartingWith(LoadStr(10209));
+        const std::string fichero = Ruta("vivas.txt");
+        ui.AnswerSaveFile(fichero);
+        v->mnuSalvarAFicheroClick();
+        ui.whileFileDialogShown = nullptr;
+        ui.whileBoxShown = nullptr;
+        ui.CheckBoxes();
+        if (c.perdidos > 0) {
+            ASSERT_EQ(ui.boxes.size(), 1u);
+            EXPECT_NE(ui.boxes[0].text.find(LoadStr(10210) + std::to_string(c.perdidos) + LoadStr(10211)),
+                      std::string::npos);
+        }
+        const auto lineas = Lineas(Leer(fichero));
+        ASSERT_EQ(lineas.size(), c.filas + 1);
+        EXPECT_EQ(lineas.back().substr(0, 3), c.creceEnDialogo ? "-1 " : std::to_string(c.filas - 1) + " ");
+        ui.boxes.clear();
+        v->close();
+    }
 }
 
 TEST_F(GraficaTest, DroppedRowsAreCopiedAndOutliveTheirSource)

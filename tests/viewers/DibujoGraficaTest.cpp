@@ -1,4 +1,5 @@
 // The graph window's automatic ranges and drawing.
+#include "EjesPrueba.h"
 #include "GraficaFixture.h"
 
 #include <QImage>
@@ -59,22 +60,6 @@ bool TextoEntero(const QImage& imagen, const std::string& texto, int x, int y, p
         for (int i = x; i < x + w; ++i)
             if (imagen.pixel(i, j) != solo.pixel(i, j))
                 return false;
-    return true;
-}
-
-std::vector<std::string> Etiquetas(const std::vector<stMarca>& marcas)
-{
-    std::vector<std::string> textos;
-    for (const stMarca& m : marcas)
-        textos.push_back(m.Texto);
-    return textos;
-}
-
-bool VecinasDistintas(const std::vector<std::string>& textos)
-{
-    for (std::size_t i = 1; i < textos.size(); ++i)
-        if (textos[i] == textos[i - 1])
-            return false;
     return true;
 }
 
@@ -347,13 +332,18 @@ TEST_F(GraficaTest, AutomaticLabelsTellWhereTheirTicksAreButTheUsersDecimalsAreK
     EXPECT_EQ(std::vector<std::string>(etiquetas.begin(), etiquetas.begin() + 4),
               (std::vector<std::string>{"0", "0.2", "0.3", "0.4"}));
 
-    // A range set by hand keeps the program's format too.
+    // A range set by hand keeps its format while that tells its ticks apart; one decimal would
+    // label 0 and 0.041 alike, so its labels take the fewest decimals that tell the truth.
     auto* otra = Ventana();
     otra->AddCurva(Curva({0, 0.41f}, {0, 1}));
     stEjeGrafica& mano = otra->Ejes[kEjeX];
     mano.Automatico = false;
     etiquetas = Etiquetas(MarcasEje(mano, otra->L, otra->R, false).Marcas);
-    EXPECT_EQ(etiquetas[1], "0");
+    EXPECT_EQ(etiquetas[1], "0.041");
+    mano.Formato = "0.##";
+    etiquetas = Etiquetas(MarcasEje(mano, otra->L, otra->R, false).Marcas);
+    EXPECT_EQ(std::vector<std::string>(etiquetas.begin(), etiquetas.begin() + 4),
+              (std::vector<std::string>{"0", "0.04", "0.08", "0.12"}));
 }
 
 // Zooming keeps the ticks' values and spacing; a zoom that leaves fewer than two of them in view

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <QToolButton>
 #include <string>
+#include <vector>
 
 #include "platform/Text.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -51,6 +52,22 @@ inline void ComprobarEje(const TfrmGrafVectorResults* v, int indice, bool propia
         for (std::size_t k = 0; k < marcas.Marcas.size(); ++k)
             EXPECT_EQ(marcas.Marcas[k].Valor, double(eje.Desde) + double(k) * double(eje.Paso));
     }
+}
+
+inline std::vector<std::string> Etiquetas(const std::vector<stMarca>& marcas)
+{
+    std::vector<std::string> textos;
+    for (const stMarca& m : marcas)
+        textos.push_back(m.Texto);
+    return textos;
+}
+
+inline bool VecinasDistintas(const std::vector<std::string>& textos)
+{
+    for (std::size_t i = 1; i < textos.size(); ++i)
+        if (textos[i] == textos[i - 1])
+            return false;
+    return true;
 }
 
 // A rubber band of the given kind over pixels x0..x1 by y0..y1 of the picture.

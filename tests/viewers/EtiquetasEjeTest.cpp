@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/CFormat.h"
 #include "platform/Canvas.h"
 #include "platform/Text.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
 #include "viewers/ImagenGrafica.h"
 #include "viewers/MarcasEje.h"
+#include "widgets/AdvCheckBox.h"
 
 using platform::Canvas;
 
@@ -329,5 +331,87 @@ TEST_F(GraficaTest, PrintedLabelsAreAsTallInPointsAsOnScreen)
         const int w = int(11.69 * ppp), h = int(8.27 * ppp);
         const QImage pagina = v->ImagenImpresion(w, h, true, 1, ppp);
         EXPECT_NEAR(tinta(pagina, ppp, w / 110, qRgb(255, 255, 255)), enPantalla, 0.8);
+    }
+}
+
+namespace {
+
+// The decimals of the left axis's labels of the last drawing.
+int DecimalesY1(const TfrmGrafVectorResults* v) { return Decimales(v->Maqueta[kEjeY1].Formato); }
+
+// The labels of every tick of the left axis, none left out to keep labels apart.
+std::vector<std::string> EtiquetasY1(const TfrmGrafVectorResults* v)
+{
+    return Etiquetas(MarcasEje(v->Ejes[kEjeY1], v->T, v->B, true).Marcas);
+}
+
+} // namespace
+
+// A pressure of 101325.5 ± 0.004 Pa, ticks every 0.0015625 Pa, whose left axis the user sets by
+// hand in its dialog: the labels follow the decimals the dialog ends on, and the dialog opens on
+// the decimals the labels use. Five are the program's own; three still tell the ticks apart and
+// are kept; two would label neighbours alike, so the labels take the fewest that put each
+// within a hundredth of a step of its tick, five. Saved to a graph file and opened again, the
+// axis and its labels are the same.
+TEST_F(GraficaTest, AnAxisSetByHandLabelsWithTheDecimalsItsDialogShows)
+{
+    std::vector<float> t, p;
+    std::string tabla = "TIME P *";
+    for (int i = 0; i <= 100; ++i) {
+        t.push_back(float(i) / 100);
+        p.push_back(101325.5f + 0.004f * std::sin(6.2831853f * t.back()));
+        tabla += "\n" + platform::ShortestFloat(t.back()) + " " + platform::ShortestFloat(p.back());
+    }
+    const std::string resultados = Ruta("p.DAT");
+    Escribir(resultados, tabla);
+    struct Caso {
+        int elegidos;  // decimals chosen in the dialog; -1: left as it opened
+        int etiquetas;
+    };
+    for (const Caso c : {Caso{-1, 5}, Caso{3, 3}, Caso{2, 5}}) {
+        SCOPED_TRACE(c.elegidos);
+        auto* v = Ventana(" Pressure");
+        TCurva* curva = Curva(t, p, 0, "TIME", "P");
+        curva->TipoFichero = 1;
+        curva->ColumnaX = 1;
+        curva->ColumnaY = 2;
+        curva->Fichero = resultados;
+        v->AddCurva(curva);
+        ASSERT_EQ(v->Ejes[kEjeY1].Paso, 0.0015625f);
+        ASSERT_EQ(DecimalesY1(v), 5);
+        std::vector<int> ofrecidos;
+        ui.OnDialog("TfrmDefinirEjesGrafica", [&](QDialog* d) {
+            auto* e = static_cast<TfrmDefinirEjesGrafica*>(d);
+            ofrecidos.push_back(e->udDecimalesEje->value());
+            e->chkEjeAuto->setChecked(false);
+            if (c.elegidos >= 0 && ofrecidos.size() == 1)
+                e->udDecimalesEje->setValue(c.elegidos);
+            e->cmdAceptarClick();
+            return int(platform::mrOk);
+        });
+        const int y = int(v->T + v->B) / 2;
+        v->Image1MouseDown(Qt::LeftButton, true, int(v->L) - 5, y);
+        EXPECT_FALSE(v->Ejes[kEjeY1].Automatico);
+        EXPECT_EQ(DecimalesY1(v), c.etiquetas);
+        EXPECT_TRUE(VecinasDistintas(EtiquetasY1(v)));
+        if (c.etiquetas == 5)
+            ComprobarEje(v, kEjeY1, true);
+        v->Image1MouseDown(Qt::LeftButton, true, int(v->L) - 5, y);
+        EXPECT_EQ(ofrecidos, (std::vector<int>{5, c.etiquetas})) << "the dialog offers what the labels use";
+        EXPECT_EQ(DecimalesY1(v), c.etiquetas);
+
+        const std::string fichero = Ruta("p.GRQ");
+        ui.AnswerSaveFile(fichero);
+        v->cmdGrabarGraficaClick();
+        auto* w = Ventana("w");
+        ui.AnswerOpenFile({fichero});
+        w->cmdAbrirGraficaClick();
+        ASSERT_EQ(w->ContarFilas(), 1);
+        EXPECT_EQ(w->Curvas()[0]->ObtenerY(), p);
+        for (auto campo : {&stEjeGrafica::Desde, &stEjeGrafica::Hasta, &stEjeGrafica::Paso, &stEjeGrafica::Minimo})
+            EXPECT_EQ(w->Ejes[kEjeY1].*campo, v->Ejes[kEjeY1].*campo);
+        EXPECT_EQ(EtiquetasY1(w), EtiquetasY1(v));
+        v->close();
+        w->close();
     }
 }

@@ -7,6 +7,8 @@
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/TablaResultados.h"
+#include "RealesExactos.h"
 
 using platform::LoadStr;
 
@@ -14,7 +16,80 @@ namespace {
 
 const char* kTabla10 = "A B C D E F G H I J *\n1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n";
 
+// Every real of the three axes set to valor, each axis with a range set by hand.
+void Rellenar(EjesGrafica& ejes, float valor)
+{
+    for (stEjeGrafica& e : ejes) {
+        e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
+        e.Automatico = false;
+    }
+}
+
+void ComprobarReales(const EjesGrafica& ejes, float valor)
+{
+    using testsupport::Bits;
+    for (const stEjeGrafica& e : ejes)
+        for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
+            EXPECT_EQ(Bits(leido), Bits(valor)) << testsupport::Describir(leido);
+}
+
 } // namespace
+
+// Every real of a graph file, an axis file, a window record and a curve export is written so
+// that it reads back as the same float, bit for bit, whatever its size or sign.
+TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
+{
+    using T = TfrmGrafVectorResults;
+    struct Fichero {
+        const char* nombre;
+        void (T::*guardar)();
+        void (T::*abrir)();
+    };
+    const Fichero ficheros[] = {{"r.GRQ", &T::cmdGrabarGraficaClick, &T::cmdAbrirGraficaClick},
+                                {"r.axi", &T::cmdSalvarConfigEjesClick, &T::cmdLeerConfigEjesClick}};
+    for (float valor : testsupport::kRealesExactos) {
+        SCOPED_TRACE(testsupport::Describir(valor));
+        auto* a = Ventana(" Reals");
+        Rellenar(a->Ejes, valor);
+        for (const Fichero& f : ficheros) {
+            SCOPED_TRACE(f.nombre);
+            ui.AnswerSaveFile(Ruta(f.nombre));
+            (a->*f.guardar)();
+            auto* b = Ventana("b");
+            ui.AnswerOpenFile({Ruta(f.nombre)});
+            (b->*f.abrir)();
+            ComprobarReales(b->Ejes, valor);
+            b->close();
+        }
+        std::string registro;
+        a->EscribirConfiguracion(registro);
+        TLectorTexto lector(registro);
+        auto* c = Ventana("c");
+        EXPECT_TRUE(c->LeerConfiguracion(lector));
+        ComprobarReales(c->Ejes, valor);
+        a->close();
+        c->close();
+    }
+
+    // One curve through every value, X in the table's order and Y in reverse, exported and read
+    // back as a result table.
+    auto* v = Ventana();
+    const std::vector<float> x = testsupport::kRealesExactos, y(x.rbegin(), x.rend());
+    v->AddCurva(Curva(x, y));
+    SeleccionarTodas(v);
+    ui.AnswerSaveFile(Ruta("r.txt"));
+    v->mnuSalvarAFicheroClick();
+    const std::string texto = Leer(Ruta("r.txt"));
+    stTablaResultados tabla;
+    ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), tabla), ResultadoTabla::Leida) << texto;
+    ASSERT_EQ(tabla.Valores.size(), 2u);
+    const std::vector<float> leidas[] = {CopiaColumna(tabla.Valores[0]), CopiaColumna(tabla.Valores[1])};
+    for (const auto& [leida, escrita] : {std::pair(leidas[0], x), std::pair(leidas[1], y)}) {
+        ASSERT_EQ(leida.size(), escrita.size());
+        for (std::size_t k = 0; k < leida.size(); ++k)
+            EXPECT_EQ(testsupport::Bits(leida[k]), testsupport::Bits(escrita[k])) << testsupport::Describir(escrita[k]);
+    }
+}
 
 TEST_F(GraficaTest, GraphFileOfOneCurveHasItsRecordThenTheAxisBlock)
 {
@@ -107,8 +182,8 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_EQ(leida->NombreY, "C");
     EXPECT_EQ(leida->ObtenerX(), (std::vector<float>{1, 11}));
     EXPECT_EQ(leida->ObtenerY(), (std::vector<float>{3, 13}));
-    EXPECT_EQ(w->Ejes[kEjeY1].Desde, 2.34568f);
-    EXPECT_EQ(w->Ejes[kEjeY1].Minimo, 2.34568f);
+    EXPECT_EQ(w->Ejes[kEjeY1].Desde, 2.345678f);
+    EXPECT_EQ(w->Ejes[kEjeY1].Minimo, 2.345678f);
     EXPECT_EQ(w->Ejes[kEjeY1].Formato, "0.####");
     // A format other than the axis's starting one is the user's; the starting one stays automatic.
     EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
@@ -321,7 +396,7 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
     TLectorTexto lector(TextoBloqueEjes(ejes));
     EjesGrafica leidos;
     EXPECT_TRUE(LeerBloqueEjes(lector, leidos));
-    EXPECT_EQ(leidos[1].Desde, 2.34568f);
+    EXPECT_EQ(leidos[1].Desde, 2.345678f);
     EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
 }
 

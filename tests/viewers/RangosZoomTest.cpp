@@ -229,3 +229,24 @@ TEST_F(GraficaTest, AZoomThatLeavesTwoOfTheAxissOwnTicksKeepsThem)
     EXPECT_EQ(valores, (std::vector<double>{3, 4}));
     EXPECT_EQ(textos, (std::vector<std::string>{"3", "4"}));
 }
+
+// On a pressure of 101325.5 ± 0.004 Pa over a second the left axis spans two floats, too few for
+// any zoom of its own: a Y zoom is refused. An X-only zoom leaves that axis as it is, so its grain
+// does not refuse it: the X axis narrows and the left axis keeps its range.
+TEST_F(GraficaTest, AnXOnlyZoomIsNotRefusedForTheGrainOfAYAxisItLeavesAsItWas)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 0.5f, 1}, {101325.496f, 101325.5f, 101325.504f}));
+    const EjesGrafica antes = v->Ejes;
+    ASSERT_FALSE(RangoResoluble(antes[kEjeY1].Minimo, antes[kEjeY1].Maximo));
+    const int medio = int(v->T + v->B) / 2, x0 = PixelX(v, 0.3), x1 = PixelX(v, 0.7);
+    auto yComoAntes = [&] {
+        return v->Ejes[kEjeY1].Minimo == antes[kEjeY1].Minimo && v->Ejes[kEjeY1].Maximo == antes[kEjeY1].Maximo;
+    };
+    Zoom(v, 2, 100, medio - 50, 100, medio + 50);
+    EXPECT_TRUE(yComoAntes()) << "a Y zoom is refused";
+    Zoom(v, 1, x0, medio, x1, medio);
+    EXPECT_GT(v->Ejes[kEjeX].Minimo, antes[kEjeX].Minimo);
+    EXPECT_LT(v->Ejes[kEjeX].Maximo, antes[kEjeX].Maximo);
+    EXPECT_TRUE(yComoAntes());
+}

@@ -16,8 +16,16 @@
 //   papel    such a window printed to the PDF file named by the second argument; then it ends
 //   bar      two graph windows side by side, of pressures in Pa over a second: 101325.5 Pa that
 //            varies by 0.004 Pa, and 2.5e7 Pa that varies by 1000 Pa
+//   guardar  (folder) the two pressures of bar read from result files written into the folder
+//            (" Pa1" and " Pa2"), and " Long", a curve of 1,200,000 points; each file dialog
+//            answers, without showing, with a file of the folder named after the active window
+//            (Pa1.GRQ, Pa2.axi, Long.txt ...); it prints where the windows' axes and buttons are
+//   abrir    (folder) " Pa1" and " Pa2" empty, to open the graph files saved there, and
+//            " Pa2 axes" with the 2.5e7 Pa curve, to read Pa2.axi into
 #include <QApplication>
+#include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -29,11 +37,14 @@
 
 #include "model/Curva.h"
 #include "model/MapaCompresorTabla.h"
+#include "platform/CFormat.h"
 #include "platform/Platform.h"
 #include "platform/QtUiDriver.h"
+#include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
 #include "viewers/FrmGrafMapaCompresorTabla.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/ImagenGrafica.h"
 #include "viewers/ListaCurvas.h"
 
 namespace {
@@ -124,6 +135,115 @@ void BandaPequena(TfrmGrafVectorResults* v, double x, double y, bool soloX)
                 double(ey.Maximo));
 }
 
+// File dialogs answered with a file of one folder named after the active graph window: its
+// caption's first word, then the extension the dialog asks for (".txt" when none).
+class DriverCarpeta : public platform::QtUiDriver {
+public:
+    DriverCarpeta(std::string carpeta, QMdiArea& area) : carpeta_(std::move(carpeta)), area_(area) {}
+    bool SaveFile(const platform::FileDialogRequest& r, std::string& file) override
+    {
+        file = Nombre(r);
+        std::printf("saved to %s\n", file.c_str());
+        std::fflush(stdout);
+        return true;
+    }
+    bool OpenFile(const platform::FileDialogRequest& r, std::vector<std::string>& files) override
+    {
+        files = {Nombre(r)};
+        std::printf("opened %s\n", files.front().c_str());
+        std::fflush(stdout);
+        return true;
+    }
+
+private:
+    std::string Nombre(const platform::FileDialogRequest& r) const
+    {
+        auto* v = qobject_cast<TfrmGrafVectorResults*>(area_.activeSubWindow());
+        std::string base = v ? v->Caption() : "graph";
+        base.erase(0, base.find_first_not_of(' '));
+        base = base.substr(0, base.find(' '));
+        return carpeta_ + "/" + base + "." + (r.defaultExtension.empty() ? "txt" : r.defaultExtension);
+    }
+    std::string carpeta_;
+    QMdiArea& area_;
+};
+
+// A result file of TIME and a pressure p0 + a sin(2 pi 3 t) over a second, a point a millisecond.
+std::string TablaPresion(const std::string& fichero, float p0, float a)
+{
+    std::string texto = "TIME P_PLENUM *";
+    for (int i = 0; i <= 1000; ++i) {
+        const float t = 0.001f * float(i);
+        texto += "\n" + platform::ShortestFloat(t) + " " + platform::ShortestFloat(p0 + a * std::sin(t * 6.2831853f * 3));
+    }
+    QFile f(QString::fromStdString(fichero));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(texto.data(), qint64(texto.size()));
+    return fichero;
+}
+
+TfrmGrafVectorResults* VentanaPresion(QMdiArea& area, const std::string& caption, const std::string& fichero)
+{
+    auto* v = new TfrmGrafVectorResults(&area);
+    v->SetCaption(caption);
+    if (fichero.empty())
+        return v;
+    TCurva* c = CurvaDe({1, 2, fichero, "TIME", "P_PLENUM", 0, 0x00FFFF, 1});
+    v->LeerDatosCurva(c);
+    v->AddCurva(c);
+    return v;
+}
+
+// Where each window's plot and tool buttons are on the screen.
+void Situar(QMdiArea& area)
+{
+    for (QMdiSubWindow* s : area.subWindowList()) {
+        auto* v = qobject_cast<TfrmGrafVectorResults*>(s);
+        if (!v)
+            continue;
+        const QPoint o = v->Image1->mapToGlobal(QPoint(0, 0));
+        std::printf("%s: plot L %d T %d R %d B %d (screen)\n", v->Caption().c_str(), o.x() + int(v->L),
+                    o.y() + int(v->T), o.x() + int(v->R), o.y() + int(v->B));
+        for (QToolButton* b : {v->cmdAbrirGrafica, v->cmdGrabarGrafica, v->cmdZoomX, v->cmdZoomTotal,
+                               v->cmdLeerConfigEjes, v->cmdSalvarConfigEjes}) {
+            const QPoint c = b->mapToGlobal(b->rect().center());
+            std::printf("  %s at %d %d\n", b->objectName().toStdString().c_str(), c.x(), c.y());
+        }
+        const QPoint lista = v->lvListaCurvas->mapToGlobal(QPoint(40, 30));
+        std::printf("  first curve row at %d %d\n", lista.x(), lista.y());
+    }
+    std::fflush(stdout);
+}
+
+int Ficheros(QApplication& app, QMdiArea& area, const std::string& que, const std::string& carpeta)
+{
+    area.resize(1500, 950);
+    area.show();
+    DriverCarpeta driver(carpeta, area);
+    platform::SetUiDriver(&driver);
+    if (que == "guardar") {
+        VentanaPresion(area, " Pa1", TablaPresion(carpeta + "/p.DAT", 101325.5f, 0.004f));
+        VentanaPresion(area, " Pa2", TablaPresion(carpeta + "/q.DAT", 2.5e7f, 1e3f));
+        std::vector<float> x(1200000);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            x[i] = 1e-6f * float(i);
+        auto* larga = new TCurva(x, x);
+        larga->NombreX = "TIME";
+        larga->NombreY = "P";
+        auto* v = VentanaPresion(area, " Long", "");
+        v->AddCurva(larga);
+    } else {
+        VentanaPresion(area, " Pa1", "");
+        VentanaPresion(area, " Pa2", "");
+        VentanaPresion(area, " Pa2 axes", TablaPresion(carpeta + "/q2.DAT", 2.5e7f, 1e3f));
+    }
+    area.tileSubWindows();
+    QTimer::singleShot(500, [&area] { Situar(area); });
+    const int r = app.exec();
+    platform::SetUiDriver(nullptr);
+    return r;
+}
+
 int Tiempo(QApplication& app, QMdiArea& area, const std::string& que, const std::string& pdf)
 {
     area.resize(1260, 880);
@@ -199,6 +319,8 @@ int main(int argc, char** argv)
     QMdiArea area;
     if (que == "monitor" || que == "mosaico" || que == "zoom" || que == "zoomx" || que == "papel")
         return Tiempo(app, area, que, argc > 2 ? argv[2] : "grafica.pdf");
+    if (que == "guardar" || que == "abrir")
+        return Ficheros(app, area, que, argc > 2 ? argv[2] : ".");
     if (que == "bar") {
         area.resize(1500, 900);
         area.show();
