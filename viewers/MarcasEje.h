@@ -41,8 +41,9 @@ using MedidaEtiqueta = std::function<int(const std::string&)>;
 // An automatic axis whose decimals are the program's labels them with the fewest decimals with
 // which every label lies within a hundredth of a step of its tick; otherwise the axis's own
 // format is used, except that a range set by hand whose format would label two neighbouring
-// ticks alike takes the fewest more decimals with which every label lies that close. With medida, labels that would come closer than hueco pixels to a neighbour
-// are left out (see AclararEtiquetas).
+// ticks alike takes the fewest more decimals with which every label lies that close. With
+// medida, labels that would come closer than hueco pixels to a neighbour are left out (see
+// AclararEtiquetas).
 stMarcasEje MarcasEje(const stEjeGrafica& eje, float desde, float hasta, bool vertical,
                       const MedidaEtiqueta& medida = {}, int hueco = 0);
 
