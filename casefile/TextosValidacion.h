@@ -22,4 +22,17 @@ inline std::string Junto(const std::string& antes, std::int64_t numero, const st
     return platform::JoinNumber(antes, numero, despues);
 }
 
+// A line about one element: its name, then the fault. A fault that begins with a capital is a
+// sentence of its own and follows the name after a colon ("Duct number 1: A principal layer is
+// not defined"); any other goes on from the name ("Duct number 1 has not defined strecht.").
+inline std::string SobreElemento(const std::string& nombre, const std::string& falta)
+{
+    const std::size_t inicio = falta.find_first_not_of(' ');
+    if (inicio == std::string::npos)
+        return nombre;
+    const std::string texto = falta.substr(inicio);
+    const unsigned char primera = static_cast<unsigned char>(texto.front());
+    return nombre + (primera >= 'A' && primera <= 'Z' ? ": " : " ") + texto;
+}
+
 } // namespace textosvalidacion

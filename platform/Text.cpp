@@ -443,7 +443,7 @@ std::string JoinNumber(const std::string& before, const std::string& number, con
     const char first = after[start];
     if (first == '\n')
         return text + after;
-    if (first == '.' || first == ',' || first == ':' || first == ';')
+    if (first == '.' || first == ',' || first == ':' || first == ';' || first == ')')
         return text + after.substr(start);
     return text + ' ' + after.substr(start);
 }

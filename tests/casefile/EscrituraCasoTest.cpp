@@ -890,7 +890,7 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
     EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
     ASSERT_EQ(ventanas.size(), 1u);
-    const std::string refusal = "\n- ERROR: " + platform::LoadStr(6324);
+    const std::string refusal = "\n- ERROR: Waste-gate valve number 2: " + platform::LoadStr(6324);
     EXPECT_TRUE(ventanas[0].texto.ends_with(refusal)) << ventanas[0].texto;
     ventanas.clear();
 

@@ -76,6 +76,10 @@ std::vector<stClase> Clases()
 // The entries that open an element's data or result dialogs: each one opens a dialog.
 bool AbreDialogoDeElemento(int titulo) { return titulo == 13000 || (titulo >= 13005 && titulo <= 13007) || titulo == 13001; }
 
+// The dialogs whose other pages stay closed, with a box that says why, while the element is as
+// new: the compressor map editor's Curves page waits for the map's header.
+const std::map<std::string, int> kPaginasCerradas = {{"TfrmDefinirMapaCompresor", 30870}};
+
 // A title that ends in the element's number has one blank, and only one, before it: "Defining
 // turbogroup number 1", never "number1" or "number  1".
 void TituloConNumeroSeparado(const QString& titulo)
@@ -128,7 +132,11 @@ protected:
                         paginas.emplace_back(t, i);
             for (const auto& [t, i] : paginas) {
                 if (t) {
+                    const auto cerrada = kPaginasCerradas.find(clase);
+                    if (cerrada != kPaginasCerradas.end() && i != t->currentIndex())
+                        ui->ExpectBoxStartingWith(LoadStr(cerrada->second));
                     t->setCurrentIndex(i);
+                    ui->CheckBoxes();
                     if (t->currentIndex() != i)
                         continue;
                     Comprobar(d, "on page " + t->tabText(i).toStdString());

@@ -213,6 +213,7 @@ TEST(TextJoinNumber, OneBlankBetweenATextAndItsNumber)
         {"compressor number ", "2", " \n Compressor pressure", "compressor number 2 \n Compressor pressure"},
         {"first line\n", "5", ", then", "first line\n5, then"},
         {"", "6", "", "6"},
+        {" (not numbered yet: Edit > Numerate gives it number", "5", ")", " (not numbered yet: Edit > Numerate gives it number 5)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(JoinNumber(c.before, c.number, c.after), c.joined) << c.before << "|" << c.after;
