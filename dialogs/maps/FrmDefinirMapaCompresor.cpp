@@ -238,26 +238,27 @@ bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
     sgDatosMapa->RecoverData();
     // The Curves page stays closed while the map cannot have its speed lines; the user is told
     // what is missing.
-    if (!CabeceraAdmisible()) {
-        MessageBox(LoadStr(13251), LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
-        return false;
-    }
+    if (!CabeceraAdmisible())
+        return Rehusar(LoadStr(13251));
     if (RangoModificado)
         ReiniciarMapa();
-    if (!MapaTrabajo->EsValido()) {
-        MessageBox(LoadStr(30870) + FilasQueFaltan(stCabeceraMapaCompresor::De(*MapaTrabajo)), LoadStr(401),
-                   MB_ICONWARNING | MB_TASKMODAL);
-        return false;
-    }
+    if (!MapaTrabajo->EsValido())
+        return Rehusar(LoadStr(30870) + FilasQueFaltan(stCabeceraMapaCompresor::De(*MapaTrabajo)));
     RellenarCurvas(true);
     if (frmImagen) {
         frmImagen->AsignarDatosMapa(Cabecera, RelCompresionMinimaGrafica, RelCompresionMaximaGrafica);
-        if (!frmImagen->EstaCalibrada()) {
-            MessageBox(LoadStr(30871), LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
-            return false;
-        }
+        if (!frmImagen->EstaCalibrada())
+            return Rehusar(LoadStr(30871));
     }
     return true;
+}
+
+// The Data page is shown again before the box says why the page asked for stays closed.
+bool TfrmDefinirMapaCompresor::Rehusar(const std::string& motivo)
+{
+    PageControl1->SetActivePage(tsDatos);
+    MessageBox(motivo, LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
+    return false;
 }
 
 // Files and plots --------------------------------------------------------------------------
