@@ -56,7 +56,7 @@ std::string TNombresElementos::Nombre(TObjeto& o) const
     if (const auto n = nombres_.find(&o); n != nombres_.end())
         return n->second;
     const stFilasLimitadas f = o.FilasLimitadas();
-    std::string tipo = f.Nombre ? LoadStr(f.Nombre) : LoadStr(dynamic_cast<TNodoBase*>(&o) ? kNodo : kElemento);
+    const std::string tipo = f.Nombre ? LoadStr(f.Nombre) : LoadStr(dynamic_cast<TNodoBase*>(&o) ? kNodo : kElemento);
     const std::int32_t numero = f.Nombre ? f.Numero : o.NumId;
     std::string nombre;
     if (f.Nombre && !f.ConNumero) {
