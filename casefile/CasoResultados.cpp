@@ -1,6 +1,7 @@
 // Case file: the mean, instantaneous and space-time results blocks (X, XI, XII).
 #include "casefile/BloquesCaso.h"
 #include "casefile/PosicionesCaso.h"
+#include "casefile/NombresElementos.h"
 #include "casefile/TextosValidacion.h"
 
 #include <algorithm>
@@ -126,11 +127,13 @@ const stResInstantDeposito* ResInstantDeposito(const TDepositoBase* d)
     return nullptr;
 }
 
-// A pipe point beyond the pipe's end is still written; the user is told once the file is done.
-void ComprobarPunto(stContextoEscritura& c, const TTubo& tubo, float distancia, int mensaje)
+// A pipe point beyond the pipe's end is still written; the user is told once the file is done,
+// the pipe named as the check names it.
+void ComprobarPunto(stContextoEscritura& c, TTubo& tubo, float distancia, int mensaje)
 {
     if (distancia > tubo.ObtenerLongitud())
-        c.Errores.push_back(textosvalidacion::Junto(platform::LoadStr(6318), tubo.NumId, platform::LoadStr(mensaje)));
+        c.Errores.push_back(
+            textosvalidacion::SobreElemento(TNombresElementos(c.R).Nombre(tubo), platform::LoadStr(mensaje)));
 }
 
 template <class Punto>
@@ -251,7 +254,7 @@ void TubosMedios(stContextoEscritura& c)
     c.Printf("<%s id='%s'>\n", kMedios, "EN_TUBOS");
     c.Printf("%d\n", static_cast<int>(tubos.size()));
     c.Printf("%d\n", TotalPuntos(tubos, &TTubo::ResMedios));
-    for (const TTubo* t : tubos) {
+    for (TTubo* t : tubos) {
         c.Printf("%d\n", t->NumId);
         c.Printf("%d\n", static_cast<int>(t->ResMedios.size()));
         for (const stResMediosTubo& p : t->ResMedios) {
@@ -290,7 +293,7 @@ void TubosInstant(stContextoEscritura& c)
     c.Printf("<%s id='%s'>\n", kInstant, "EN_TUBOS");
     c.Printf("%d\n", static_cast<int>(tubos.size()));
     c.Printf("%d\n", TotalPuntos(tubos, &TTubo::ResInstant));
-    for (const TTubo* t : tubos) {
+    for (TTubo* t : tubos) {
         c.Printf("%d %d ", t->NumId, static_cast<int>(t->ResInstant.size()));
         for (const stResInstantTubo& p : t->ResInstant) {
             ComprobarPunto(c, *t, p.Distancia, 6349);

@@ -1,7 +1,6 @@
 #pragma once
 // The pieces the check's texts are joined from: a message-table text and a number written as
 // a plain decimal integer, and the joining of a text with a number as a sentence reads.
-#include <cctype>
 #include <cstdint>
 #include <string>
 
@@ -13,32 +12,27 @@ namespace textosvalidacion {
 inline std::string M(int mensaje) { return platform::LoadStr(mensaje); }
 inline std::string N(std::int64_t numero) { return platform::IntToStr(numero); }
 
-// antes, the number (or a list of numbers) and despues, with one blank between a text and the
-// number whatever blanks the table's texts end or begin with; no blank before a stop, a comma
-// or a colon that follows the number, and a text that begins with a line break stays as it is.
+// antes, the number (or a list of numbers) and despues, as a sentence reads (JoinNumber).
 inline std::string Junto(const std::string& antes, const std::string& numero, const std::string& despues = {})
 {
-    std::string texto = antes;
-    while (!texto.empty() && texto.back() == ' ')
-        texto.pop_back();
-    if (!texto.empty() && texto.back() != '\n')
-        texto += ' ';
-    texto += numero;
-    std::size_t inicio = 0;
-    while (inicio < despues.size() && despues[inicio] == ' ')
-        ++inicio;
-    if (inicio == despues.size())
-        return texto;
-    const unsigned char primero = static_cast<unsigned char>(despues[inicio]);
-    if (primero == '\n')
-        return texto + despues;
-    if (primero == '.' || primero == ',' || primero == ':' || primero == ';')
-        return texto + despues.substr(inicio);
-    return texto + ' ' + despues.substr(inicio);
+    return platform::JoinNumber(antes, numero, despues);
 }
 inline std::string Junto(const std::string& antes, std::int64_t numero, const std::string& despues = {})
 {
-    return Junto(antes, N(numero), despues);
+    return platform::JoinNumber(antes, numero, despues);
+}
+
+// A line about one element: its name, then the fault. A fault that begins with a capital is a
+// sentence of its own and follows the name after a colon ("Duct number 1: A principal layer is
+// not defined"); any other goes on from the name ("Duct number 1 has not defined strecht.").
+inline std::string SobreElemento(const std::string& nombre, const std::string& falta)
+{
+    const std::size_t inicio = falta.find_first_not_of(' ');
+    if (inicio == std::string::npos)
+        return nombre;
+    const std::string texto = falta.substr(inicio);
+    const unsigned char primera = static_cast<unsigned char>(texto.front());
+    return nombre + (primera >= 'A' && primera <= 'Z' ? ": " : " ") + texto;
 }
 
 } // namespace textosvalidacion

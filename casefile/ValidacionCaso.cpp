@@ -3,8 +3,12 @@
 // that a case file can never hold.
 #include "casefile/ValidacionCaso.h"
 
+#include <algorithm>
+
 #include "casefile/TextosValidacion.h"
 #include "model/Cilindro.h"
+#include "model/Compresor.h"
+#include "model/Turbina.h"
 #include "model/Desk.h"
 #include "platform/Messages.h"
 
@@ -20,6 +24,24 @@ std::vector<std::string> stResultadoValidacion::Mensajes() const
 void TValidacionCaso::Aviso(const std::string& texto) { resultado_.Avisos.push_back(M(13463) + texto); }
 void TValidacionCaso::Error(const std::string& texto) { resultado_.Errores.push_back(M(13464) + texto); }
 
+namespace {
+void AnadirUnaVez(std::vector<std::string>& lista, const std::string& linea)
+{
+    if (std::find(lista.begin(), lista.end(), linea) == lista.end())
+        lista.push_back(linea);
+}
+} // namespace
+
+void TValidacionCaso::ErrorDe(TObjeto& elemento, const std::string& falta)
+{
+    AnadirUnaVez(resultado_.Errores, M(13464) + SobreElemento(nombres_.Nombre(elemento), falta));
+}
+
+void TValidacionCaso::AvisoDe(TObjeto& elemento, const std::string& falta)
+{
+    AnadirUnaVez(resultado_.Avisos, M(13463) + SobreElemento(nombres_.Nombre(elemento), falta));
+}
+
 void TValidacionCaso::ErroresSi(std::initializer_list<stCondicion> condiciones)
 {
     for (const stCondicion& c : condiciones)
@@ -31,7 +53,9 @@ stResultadoValidacion TValidacionCaso::Validar()
 {
     resultado_ = {};
     patronCilindros_ = true;
+    filasDichas_.clear();
     r_ = RecogerRed(desk_);  // step 1
+    nombres_ = TNombresElementos(r_);
     PatronCilindros();
     PresionCompresores();
     PresionPorTipoConducto();
@@ -111,6 +135,8 @@ void TValidacionCaso::Limites()
     });
 }
 
+// The numbers missing are said once for the whole network (one numbering gives them all); an
+// element without the plenum, engine or turbo group it belongs to is named.
 void TValidacionCaso::NumerosYPropietarios()
 {
     ErroresSi({
@@ -118,18 +144,26 @@ void TValidacionCaso::NumerosYPropietarios()
         {r_.HayCompresorSinNumero, 6316},
         {r_.HayTurbinaSinNumero, 13416},
         {!patronCilindros_, 6317},
-        {r_.HayUnionSinDeposito, 6384},
-        {r_.HayCilindroSinMotor, 6387},
-        {r_.HayCompresorSinTurboGrupo, 6388},
-        {r_.HayTurbinaSinTurboGrupo, 6389},
     });
+    for (TObjeto* o : r_.Objetos)
+        if (auto* u = dynamic_cast<TUnionADepositoBase*>(o); u && !u->ObtenerDepositoPrincipal())
+            ErrorDe(*u, M(30874));
+    for (TCilindro* c : r_.Cilindros)
+        if (!c->ObtenerMotor())
+            ErrorDe(*c, M(30875));
+    for (TCompresor* c : r_.Compresores)
+        if (!c->ObtenerTurboGrupo())
+            ErrorDe(*c, M(30876));
+    for (TTurbina* t : r_.Turbinas)
+        if (!t->ObtenerTurboGrupo())
+            ErrorDe(*t, M(30876));
     // A connection on a cylinder must be an intake or an exhaust: the case file has no place
     // for one at the plenum location.
     for (const TCilindro* c : r_.Cilindros)
-        for (const TUnionADepositoBase* u : c->Uniones())
+        for (TUnionADepositoBase* u : c->Uniones())
             if (u->Ubicacion != TUnionADepositoBase::kUbicacionAdmision &&
                 u->Ubicacion != TUnionADepositoBase::kUbicacionEscape)
-                Error(Junto(M(7506), u->NumId));
+                ErrorDe(*u, M(7506));
 }
 
 // Kinds that the solver's case file cannot describe: the network is refused whatever else.

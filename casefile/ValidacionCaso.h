@@ -2,17 +2,21 @@
 // The check of a desk's network before a case file is written for the solver: counts and
 // limits, numbering without gaps, connectivity, sensors and controls, mass fractions, element
 // data, the engine and the run settings. It runs 28 steps in a fixed order over what
-// RecogerRed gathers; each failing test appends a text to the warnings or to the errors. The
-// texts are message-table texts, numbers and fixed pieces joined with no separator; warnings
-// begin with "WARNING: " (13463), errors with "ERROR: " (13464).
+// RecogerRed gathers; each failing test appends a text to the warnings or to the errors. A line
+// about one element names it as the user finds it on the desk, always the same way
+// (TNombresElementos), and says each fault once; the texts are message-table texts and numbers
+// joined as a sentence reads. Warnings begin with "WARNING: " (13463), errors with "ERROR: "
+// (13464).
 //
 // The check changes nothing in the network but one thing: the engine's firing order loses the
 // entries of cylinders that no longer exist.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "casefile/NombresElementos.h"
 #include "casefile/RecogidaCaso.h"
 
 class TCompresor;
@@ -44,6 +48,11 @@ private:
         int Mensaje;
     };
     void ErroresSi(std::initializer_list<stCondicion> condiciones);
+    // A line about one element: the element named as the user finds it on the desk, the one
+    // name every line gives it (TNombresElementos), then the fault (SobreElemento). A line
+    // already said is not said again.
+    void ErrorDe(TObjeto& elemento, const std::string& falta);
+    void AvisoDe(TObjeto& elemento, const std::string& falta);
 
     // The steps, in their order (the number of each in the name's comment).
     void PatronCilindros();                // 2
@@ -73,12 +82,16 @@ private:
     void RechazosIncondicionales();        // 27
 
     // Parts of the steps.
-    void MapaYTubosCompresor(const TCompresor& compresor);
-    void CapasPared(const TTubo* tubo, std::size_t posicion);
+    void MapaYTubosCompresor(TCompresor& compresor);
+    void CapasPared(TTubo& tubo);
     void Composiciones();
 
     TDesk& desk_;
     stRecogidaCaso r_;
+    TNombresElementos nombres_;
+    // The rows of an element whose fault a line of an earlier step said already: the values
+    // step leaves them out (a compressor's map not defined is one fault, not its rows too).
+    std::unordered_map<const TObjeto*, std::vector<int>> filasDichas_;
     stResultadoValidacion resultado_;
     bool patronCilindros_ = true;
 };

@@ -63,100 +63,114 @@ std::vector<std::int32_t> Numeros(const std::vector<T*>& lista, Numero numero)
 
 void TValidacionCaso::TubosSinTramos()
 {
-    for (std::int32_t numero : r_.TubosSinTramos)
-        Error(Junto(M(6318), numero, M(6347)));
+    for (TTubo* t : r_.Tubos)
+        if (t->Tramos.empty())
+            ErrorDe(*t, M(6347));
 }
 
-// Each group is named by its place among the desk's turbo groups, counted from 1.
+// A group is named as its kind names it: by its place among the desk's turbo groups.
 void TValidacionCaso::TurboGrupos()
 {
     const bool sinCalcExternos = r_.Ejecucion && r_.Ejecucion->CalcExternos.PermitirCalcExternos == 0;
-    for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
-        const TTurboGrupo* g = r_.TurboGrupos[i];
-        const std::int64_t grupo = static_cast<std::int64_t>(i + 1);
+    for (TTurboGrupo* g : r_.TurboGrupos) {
         if (const TTurbina* t = g->ObtenerTurbina()) {
             const std::int32_t estatores = t->ContarEstatores();
             if (estatores == 0)
-                Error(Junto(M(6905), grupo, ". " + M(6390)));
+                ErrorDe(*g, M(6390));
             else if (estatores >= 3)
-                Error(Junto(M(6905), grupo, ". " + M(6392)));
+                ErrorDe(*g, M(6392));
             if (t->ContarRotores() != 1)
-                Error(Junto(M(6905), grupo, ". " + M(6391)));
+                ErrorDe(*g, M(6391));
         } else {
-            Error(Junto(M(6905), grupo, M(6385)));
+            ErrorDe(*g, M(6385));
         }
         if (!g->ObtenerCompresor())
-            Error(Junto(M(6905), grupo, M(6386)));
+            ErrorDe(*g, M(6386));
         if (sinCalcExternos && g->ObtenerTurbina() && g->ObtenerTurbina()->Tipo == kTurbinaGeometriaVariable)
-            Error(Junto(M(6905), grupo, ". " + M(6374)));
+            ErrorDe(*g, M(6374));
     }
 }
 
 void TValidacionCaso::NodosConPocosTubos()
 {
     TClasesElemento<TUnionADepositoBase> clases;
-    for (const TNodoBase* n : r_.Nodos) {
+    for (TNodoBase* n : r_.Nodos) {
         const auto* u = clases.Como<TUnionADepositoBase>(n);
         const auto& dosDepositos = r_.CompresoresDosDepositos;
         const bool entreDepositos = (u && u->ObtenerDepositoSecundario()) ||
                                     std::find(dosDepositos.begin(), dosDepositos.end(), n) != dosDepositos.end();
-        auto texto = [n] { return Junto(M(6353), n->NumId, M(6354)); };
-        if (n->ContarTubos() == 0 && !entreDepositos)
-            Error(texto());
         const std::int16_t t = n->TipoObjeto;
-        if ((t == 0 || t == 1 || t == 17 || t == 18) && n->ContarTubos() < 2)
-            Error(texto());
+        // A node that fails both tests has the one fault.
+        const bool sinTubos = n->ContarTubos() == 0 && !entreDepositos;
+        const bool unSoloTubo = (t == 0 || t == 1 || t == 17 || t == 18) && n->ContarTubos() < 2;
+        if (sinTubos || unSoloTubo)
+            ErrorDe(*n, M(6354));
     }
 }
 
+// An element not numbered yet is counted with the number the desk's numbering would give it:
+// the numbers it would fill are no fault of their own (the missing numbers are said once, in
+// step 9). One that no numbering numbers counts with none.
 void TValidacionCaso::Numeracion()
 {
     auto error = [this](const std::string& texto) { Error(texto); };
-    NumeracionSinHuecos(Numeros(r_.Tubos, &TObjeto::NumId), 6362, 6366, error);
-    NumeracionSinHuecos(Numeros(r_.Nodos, &TObjeto::NumId), 6363, 6367, error);
-    NumeracionSinHuecos(Numeros(r_.Depositos, &TObjeto::NumId), 6364, 6368, error);
-    NumeracionSinHuecos(Numeros(r_.Cilindros, &TObjeto::NumId), 6365, 6369, error);
+    auto previstos = [this](const auto& lista) {
+        std::vector<std::int32_t> numeros;
+        for (const TObjeto* o : lista)
+            if (const std::int32_t n = nombres_.NumeroPrevisto(*o))
+                numeros.push_back(n);
+        return numeros;
+    };
+    NumeracionSinHuecos(previstos(r_.Tubos), 6362, 6366, error);
+    NumeracionSinHuecos(previstos(r_.Nodos), 6363, 6367, error);
+    NumeracionSinHuecos(previstos(r_.Depositos), 6364, 6368, error);
+    NumeracionSinHuecos(previstos(r_.Cilindros), 6365, 6369, error);
     NumeracionSinHuecos(Numeros(r_.Compresores, &TCompresor::NumCompresor), 13414, 13415, error,
                         [this](std::size_t k) { MapaYTubosCompresor(*r_.Compresores[k]); });
     NumeracionSinHuecos(Numeros(r_.Turbinas, &TTurbina::NumTurbina), 13417, 13418, error);
 }
 
-// The compressor's map and the pipes it is bounded by; P is its number of pipes.
-void TValidacionCaso::MapaYTubosCompresor(const TCompresor& c)
+// The compressor's map and the pipes it is bounded by; P is its number of pipes. A map not
+// defined is one fault: the rows of its editor are not said again by the values step.
+void TValidacionCaso::MapaYTubosCompresor(TCompresor& c)
 {
     const std::int32_t tubos = c.ContarTubos();
     const bool enlazado = c.ObtenerDeposito1() || c.ObtenerDeposito2() || c.ObtenerEntrada();
-    if (!c.Mapa->EsValido() && !c.MapaTabla->TieneFilas())
-        Error(Junto(M(13423), c.NumCompresor, M(13424)));
+    if (!c.Mapa->EsValido() && !c.MapaTabla->TieneFilas()) {
+        ErrorDe(c, M(30860));
+        stFilasLimitadas mapa;
+        c.AnadirFilasMapa(mapa);
+        for (const stFilaLimitada& f : mapa.Filas)
+            filasDichas_[&c].push_back(f.Etiqueta);
+    }
     if (c.IdTuboRotor == c.IdTuboEstator && c.IdTuboRotor != 0)
-        Error(Junto(M(13438), c.NumCompresor, M(13439)));
+        ErrorDe(c, M(13439));
     // Links that match no bounds case would leave the compressor without its bounds line.
     if ((enlazado && tubos == 2) || LimitesCompresor(c) == TLimitesCompresor::Ninguno)
-        Error(Junto(M(13438), c.NumCompresor, M(13440)));
+        ErrorDe(c, M(13440));
     if ((c.IdTuboRotor == 0 || c.IdTuboEstator == 0) && tubos == 2)
-        Error(Junto(M(13438), c.NumCompresor, M(13441)));
+        ErrorDe(c, M(13441));
     if (!c.MapaTabla->ComprobarRelCompresionMinima())
-        Error(M(13485));
+        ErrorDe(c, M(13485));
     if (tubos == 2 && c.TipoMapa == kMapaTabla)
-        Error(M(13484));
+        ErrorDe(c, M(13484));
 }
 
-// Each failing test names the element after its sentence.
 void TValidacionCaso::VenturisYUnionesDireccionales()
 {
-    auto errores = [this](const TDepositoBase& d, std::initializer_list<stCondicion> condiciones) {
+    auto errores = [this](TDepositoBase& d, std::initializer_list<stCondicion> condiciones) {
         for (const stCondicion& c : condiciones)
             if (c.Cumplida)
-                Error(Junto(M(c.Mensaje), d.NumId));
+                ErrorDe(d, M(c.Mensaje));
     };
-    for (const TVenturi* v : r_.Venturis)
-        errores(*v, {{!v->ObtenerUnionEntrada(), 6394},
-                     {!v->ObtenerUnionSalida(), 6395},
-                     {!v->ObtenerUnionLateral(), 6396},
-                     {v->ContarUniones() > 3, 6397}});
-    for (const TUnionDireccional* u : r_.UnionesDireccionales)
-        errores(*u, {{!u->ObtenerUnionEntrada1(), 13443},
-                     {!u->ObtenerUnionEntrada2(), 13444},
-                     {!u->ObtenerUnionSalida(), 13445},
-                     {u->ContarUniones() > 3, 13446}});
+    for (TVenturi* v : r_.Venturis)
+        errores(*v, {{!v->ObtenerUnionEntrada(), 30864},
+                     {!v->ObtenerUnionSalida(), 30865},
+                     {!v->ObtenerUnionLateral(), 30866},
+                     {v->ContarUniones() > 3, 30867}});
+    for (TUnionDireccional* u : r_.UnionesDireccionales)
+        errores(*u, {{!u->ObtenerUnionEntrada1(), 30868},
+                     {!u->ObtenerUnionEntrada2(), 30869},
+                     {!u->ObtenerUnionSalida(), 30865},
+                     {u->ContarUniones() > 3, 30867}});
 }

@@ -60,26 +60,24 @@ bool VariableAdmitida(const TObjeto* elemento, int variable)
 
 using TClasesComposicion = TClasesElemento<TNodoExtremoInyeccion, TNodoPulsoPresion, TNodoSimple, TEntradaPresionEstatica>;
 
-// Tests the node's composition when it is of kind T; a failing one leaves its message in fallo.
+// Tests the node's composition when it is of kind T; a failing one sets fallo.
 template <class T>
-bool ComposicionDe(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible, int mensaje,
-                   int& fallo)
+bool ComposicionDe(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible, bool& fallo)
 {
     const auto* nodo = clases.Como<T>(n);
     if (nodo && !nodo->ComprobarFraccionMasica(detalladas, combustible))
-        fallo = mensaje;
+        fallo = true;
     return nodo != nullptr;
 }
 
-// The message of the node's kind when its composition does not add up to 1; 0 when it does or
-// when the kind carries none.
-int FalloComposicionNodo(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible)
+// Whether the node is of a kind with a composition that does not add up to 1.
+bool FallaComposicionNodo(TClasesComposicion& clases, const TNodoBase* n, bool detalladas, bool combustible)
 {
-    int fallo = 0;
-    ComposicionDe<TNodoExtremoInyeccion>(clases, n, detalladas, combustible, 13478, fallo) ||
-        ComposicionDe<TNodoPulsoPresion>(clases, n, detalladas, combustible, 13479, fallo) ||
-        ComposicionDe<TNodoSimple>(clases, n, detalladas, combustible, 13481, fallo) ||
-        ComposicionDe<TEntradaPresionEstatica>(clases, n, detalladas, combustible, 13482, fallo);
+    bool fallo = false;
+    ComposicionDe<TNodoExtremoInyeccion>(clases, n, detalladas, combustible, fallo) ||
+        ComposicionDe<TNodoPulsoPresion>(clases, n, detalladas, combustible, fallo) ||
+        ComposicionDe<TNodoSimple>(clases, n, detalladas, combustible, fallo) ||
+        ComposicionDe<TEntradaPresionEstatica>(clases, n, detalladas, combustible, fallo);
     return fallo;
 }
 
@@ -87,27 +85,27 @@ int FalloComposicionNodo(TClasesComposicion& clases, const TNodoBase* n, bool de
 
 void TValidacionCaso::SensoresControlesYFracciones()
 {
-    for (const TSensor* s : r_.Sensores) {
+    for (TSensor* s : r_.Sensores) {
         if (const TObjeto* medido = Enlace(s->ObtenerPuertoEntrada())) {
             if (!VariableAdmitida(medido, s->TipoSensor))
-                Error(Junto(M(13461), s->NumSensor));
+                ErrorDe(*s, M(30862));
         } else {
-            Error(Junto(M(13466), s->NumSensor, M(13467)));
+            ErrorDe(*s, M(13467));
         }
     }
-    for (const TControlador* c : r_.Controladores)
+    for (TControlador* c : r_.Controladores)
         if (!Enlace(c->ObtenerPuertoEntradaSensor()))
-            Aviso(Junto(M(13468), c->NumControlador, M(13469)));
-    for (const TTabla1D* t : r_.Tablas1D) {
+            AvisoDe(*c, M(13469));
+    for (TTabla1D* t : r_.Tablas1D) {
         if (!Enlace(t->ObtenerPuertoEntrada()))
-            Aviso(Junto(M(13470), t->NumTabla, M(13471)));
+            AvisoDe(*t, M(13471));
         // The solver would look for a file without a name.
         if (t->LeerDeFichero == 1 && t->Fichero.empty())
-            Error(Junto(M(13470), t->NumTabla, M(13486)));
+            ErrorDe(*t, M(13486));
     }
-    for (const TDecisor* d : r_.Decisores)
+    for (TDecisor* d : r_.Decisores)
         if (!Enlace(d->ObtenerPuertoEntradaSensor()))
-            Aviso(Junto(M(13472), d->NumDecisor, M(13473)));
+            AvisoDe(*d, M(13473));
     if (r_.Ejecucion)
         Composiciones();
 }
@@ -116,24 +114,25 @@ void TValidacionCaso::Composiciones()
 {
     const bool detalladas = r_.Ejecucion->EsCalculoEspecies();
     const bool combustible = r_.Ejecucion->EsEspecieCombustible();
+    const std::string falta = M(30863);
     if (r_.Motor && !r_.Motor->ComprobarFraccionMasica(detalladas, combustible))
-        Error(M(13474));
-    for (const TCompresorTornillo* c : r_.CompresoresTornillo)
+        ErrorDe(*r_.Motor, falta);
+    for (TCompresorTornillo* c : r_.CompresoresTornillo)
         if (!c->ComprobarFraccionMasica(detalladas, combustible))
-            Error(Junto(M(13475), c->NumId));
-    for (const TDepositoBase* d : r_.Depositos)
+            ErrorDe(*c, falta);
+    for (TDepositoBase* d : r_.Depositos)
         if (const auto* c = dynamic_cast<const TDepositoVolCteBase*>(d))
             if (!c->ComprobarFraccionMasica(detalladas, combustible))
-                Error(Junto(M(13476), c->NumId));
-    for (const TDepositoBase* d : r_.Depositos)
+                ErrorDe(*d, falta);
+    for (TDepositoBase* d : r_.Depositos)
         if (const auto* v = dynamic_cast<const TDepositoVolVariable*>(d))
             if (!v->ComprobarFraccionMasica(detalladas, combustible))
-                Error(Junto(M(13477), v->NumId));
+                ErrorDe(*d, falta);
     TClasesComposicion clases;
-    for (const TNodoBase* n : r_.Nodos)
-        if (const int mensaje = FalloComposicionNodo(clases, n, detalladas, combustible))
-            Error(Junto(M(mensaje), n->NumId));
-    for (const TTubo* t : r_.Tubos)
+    for (TNodoBase* n : r_.Nodos)
+        if (FallaComposicionNodo(clases, n, detalladas, combustible))
+            ErrorDe(*n, falta);
+    for (TTubo* t : r_.Tubos)
         if (!t->ComprobarFraccionMasica(detalladas, combustible))
-            Error(Junto(M(13480), t->NumId));
+            ErrorDe(*t, falta);
 }

@@ -23,20 +23,17 @@ constexpr std::int8_t kConductoAdmision = 1;
 constexpr std::int8_t kConductoEscape = 2;
 constexpr std::int32_t kRegimenVariable = 0;
 
-// The numbers of the cam valves on plenums (with a pipe) that meet the condition, as
-// "3, 7"; empty when none does.
+// The cam valves on plenums (with a pipe) that meet the condition.
 template <class Condicion>
-std::string NumerosValvulas(const std::vector<TUnionADepositoBase*>& uniones, Condicion condicion)
+std::vector<TValvula*> Valvulas(const std::vector<TUnionADepositoBase*>& uniones, Condicion condicion)
 {
-    std::string texto;
+    std::vector<TValvula*> valvulas;
     for (TUnionADepositoBase* u : uniones) {
-        const auto* v = dynamic_cast<const TValvula*>(u);
+        auto* v = dynamic_cast<TValvula*>(u);
         if (v && v->ContarTubos() > 0 && condicion(*v))
-            texto += N(v->NumId) + ", ";
+            valvulas.push_back(v);
     }
-    if (!texto.empty())
-        texto.resize(texto.size() - 2);
-    return texto;
+    return valvulas;
 }
 
 } // namespace
@@ -46,13 +43,13 @@ void TValidacionCaso::PresionCompresores()
     if (!r_.Ejecucion)
         return;
     for (const TTurboGrupo* g : r_.TurboGrupos) {
-        const TCompresor* c = g->ObtenerCompresor();
+        TCompresor* c = g->ObtenerCompresor();
         if (!c || c->ContarTubos() == 0)
             continue;
         const float presion = c->InterpolarMapaARegimen() * r_.Ejecucion->Datos.PresionAmbiente;
         const float inicial = c->ObtenerTubo(0)->DatosGenerales.PresionInicial;
         if (inicial < presion - 0.1f || inicial > presion + 0.1f)
-            Aviso(Junto(M(6372), c->NumCompresor, M(13412)) + platform::FormatFloat("0.###", presion));
+            AvisoDe(*c, M(30861) + M(13412) + platform::FormatFloat("0.###", presion));
     }
 }
 
@@ -81,47 +78,43 @@ void TValidacionCaso::PresionPorTipoConducto()
 
 void TValidacionCaso::DiametroValvulas()
 {
-    const std::string numeros = NumerosValvulas(r_.UnionesDeposito, [](const TValvula& v) {
-        const TTubo* t = v.ObtenerTubo(0);
-        const float d = t->NodoIzquierdo == &v ? t->DatosGenerales.DiametroEntrada : t->ObtenerDiametroDerecho();
-        return d != v.Datos.Diametro;
-    });
-    if (!numeros.empty())
-        Aviso(Junto(M(13427), numeros, M(13428)) + "\n");
+    for (TValvula* v : Valvulas(r_.UnionesDeposito, [](const TValvula& v) {
+             const TTubo* t = v.ObtenerTubo(0);
+             const float d = t->NodoIzquierdo == &v ? t->DatosGenerales.DiametroEntrada : t->ObtenerDiametroDerecho();
+             return d != v.Datos.Diametro;
+         }))
+        AvisoDe(*v, M(13428));
 }
 
 void TValidacionCaso::ControlVelocidadValvulas()
 {
     const bool sinMotor = r_.Motor == nullptr;
-    const std::string numeros = NumerosValvulas(
-        r_.UnionesDeposito, [sinMotor](const TValvula& v) { return v.Datos.ControlVelocidad == 1 && sinMotor; });
-    if (!numeros.empty())
-        Aviso(Junto(M(13427), numeros, M(13442)) + "\n");
+    for (TValvula* v : Valvulas(r_.UnionesDeposito,
+                                [sinMotor](const TValvula& v) { return v.Datos.ControlVelocidad == 1 && sinMotor; }))
+        AvisoDe(*v, M(13442));
 }
 
 void TValidacionCaso::ComprobarTubos()
 {
-    for (std::size_t i = 0; i < r_.Tubos.size(); ++i) {
-        const TTubo* t = r_.Tubos[i];
+    for (TTubo* t : r_.Tubos) {
         const stGFDatosTubo& d = t->DatosGenerales;
-        const auto posicion = static_cast<std::int64_t>(i + 1);
         if (t->ObtenerAnguloMaximoCono() > 10.0f)
-            Aviso(Junto(M(6383), posicion));
+            AvisoDe(*t, M(30856));
         if (!r_.Motor && (d.TipoConducto != kConductoAdmision || d.CalculoTempPared != kTempParedConstante))
-            Error(Junto(M(6398), posicion));
+            ErrorDe(*t, M(30857));
         if ((d.TipoConducto == kConductoAdmision || d.TipoConducto == kConductoEscape) &&
             d.CalculoTempPared != kTempParedConstante)
-            CapasPared(t, i + 1);
+            CapasPared(*t);
     }
 }
 
 // The layers from the inner one out: one main layer, not fluid; every fluid layer between
 // two solid ones; no solid layer with a zero property.
-void TValidacionCaso::CapasPared(const TTubo* tubo, std::size_t posicion)
+void TValidacionCaso::CapasPared(TTubo& tubo)
 {
     bool principal = false, principalFluida = false, fluidaMalColocada = false, valoresNulos = false;
     const stCapaTubo* anterior = nullptr;
-    for (const stCapaTubo& c : tubo->Capas) {
+    for (const stCapaTubo& c : tubo.Capas) {
         principal |= c.Principal == 1;
         principalFluida |= c.Principal == 1 && c.Fluida == 1;
         fluidaMalColocada |= c.Fluida == 1 && (!anterior || anterior->Fluida != 0);
@@ -130,55 +123,53 @@ void TValidacionCaso::CapasPared(const TTubo* tubo, std::size_t posicion)
     }
     const bool ultimaSolida = anterior && anterior->Fluida == 0;
     if (valoresNulos)
-        Error(Junto(M(13402), static_cast<std::int64_t>(posicion)));
+        ErrorDe(tubo, M(30858));
     if (!principal)
-        Error(Junto(M(6318), tubo->NumId, M(13459)));
+        ErrorDe(tubo, M(13459));
     if (principalFluida)
-        Error(Junto(M(6318), tubo->NumId, M(13458)));
+        ErrorDe(tubo, M(13458));
     if (fluidaMalColocada || !ultimaSolida)
-        Error(Junto(M(6318), tubo->NumId, M(13460)));
+        ErrorDe(tubo, M(13460));
 }
 
 // A pipe whose mesh is not positive already has its error, and no node count.
 void TValidacionCaso::NodosCalculoIntercooler()
 {
-    for (const TTubo* t : r_.TubosIntercooler) {
+    for (TTubo* t : r_.TubosIntercooler) {
         const float malla = t->DatosGenerales.MallaEspacial;
         if (malla > 0 && t->ObtenerLongitud() / malla < 10)
-            Aviso(Junto(M(13419), t->NumId, M(13420)));
+            AvisoDe(*t, M(30859));
     }
 }
 
 // A negative inertia is refused with the group's limited rows; a variable speed needs one
-// above 0. The group is named as the other checks of turbo groups name it.
+// above 0.
 void TValidacionCaso::InerciaTurbo()
 {
-    for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
-        const TTurboGrupo* g = r_.TurboGrupos[i];
+    for (TTurboGrupo* g : r_.TurboGrupos)
         if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia == 0)
-            Error(Junto(M(6905), static_cast<std::int64_t>(i + 1), ". " + M(13421)));
-    }
+            ErrorDe(*g, M(13421));
 }
 
 void TValidacionCaso::DiametrosReferencia()
 {
-    for (const TUnionADepositoBase* u : r_.UnionesDeposito)
-        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u))
+    for (TUnionADepositoBase* u : r_.UnionesDeposito)
+        if (auto* n = dynamic_cast<TNodoADeposito*>(u))
             if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                Error(Junto(M(13425), n->NumId, M(13426)));
-    for (const TUnionADepositoBase* u : r_.UnionesEntreDepositos)
-        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u)) {
+                ErrorDe(*n, M(13426));
+    for (TUnionADepositoBase* u : r_.UnionesEntreDepositos)
+        if (auto* n = dynamic_cast<TNodoADeposito*>(u)) {
             if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                Error(Junto(M(13425), n->NumId, M(13426)));
+                ErrorDe(*n, M(13426));
             if (!n->Datos.DiametroReferenciaActivo)
-                Error(Junto(M(13425), n->NumId, M(13455)));
+                ErrorDe(*n, M(13455));
         }
     // The case file names a waste-gate's control pipe by its number: a valve without one
     // would stop the writing half way.
-    for (const TUnionADepositoBase* u : r_.UnionesDistintas)
-        if (const auto* w = dynamic_cast<const TValvulaWasteGate*>(u)) {
+    for (TUnionADepositoBase* u : r_.UnionesDistintas)
+        if (auto* w = dynamic_cast<TValvulaWasteGate*>(u)) {
             const std::int32_t id = w->Datos.IdTuboControl;
             if (id == 0 || desk_.ObtenerNumeroTubo(id) <= 0)
-                Error(M(6324));
+                ErrorDe(*w, M(6324));
         }
 }

@@ -4,6 +4,7 @@
 // engine's reference duct. The results sampling interval is one of the run settings' limited
 // rows.
 #include <algorithm>
+#include <utility>
 
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
@@ -52,20 +53,20 @@ void TValidacionCaso::MotorYOrdenEncendido()
         return;
     m->PurgarOrdenEncendido();
     if (m->ContarCilindros() == 0)
-        Error(M(6319));
+        ErrorDe(*m, M(6319));
     else if (!OrdenEncendidoCompleto(*m))
-        Error(M(9602));
+        ErrorDe(*m, M(9602));
     else if (m->ObtenerCilindroOrdenEncendido(0)->NumId != 1)
-        Error(M(6320));
+        ErrorDe(*m, M(6320));
     if (m->ContarCilindros() >= 2 && !m->DesfaseConstante) {
         const auto& cilindros = m->Cilindros();
         const auto primero = std::find_if(cilindros.begin(), cilindros.end(),
                                           [](const TCilindro* c) { return c->NumId == 1; });
         if (primero != cilindros.end() && (*primero)->Desfase != 0)
-            Error(M(6321));
+            ErrorDe(*m, M(6321));
     }
     if (m->Datos.ParMaximaPotencia == 0)
-        Error(M(13401));
+        ErrorDe(*m, M(13401));
 }
 
 void TValidacionCaso::PermisosCalcExternos()
@@ -87,15 +88,13 @@ void TValidacionCaso::PermisosCalcExternos()
 
 void TValidacionCaso::RutasMatlab()
 {
-    const TEjecucion* e = r_.Ejecucion;
+    TEjecucion* e = r_.Ejecucion;
     if (!e || e->CalcExternos.PermitirMatlab != kPermitido)
         return;
-    if (e->DirTrabajo.empty())
-        Error(M(6175) + M(6379));
-    if (e->FicheroGenerador.empty())
-        Error(M(6123) + M(6379));
-    if (e->FicheroMatlab.empty())
-        Error(M(6125) + M(6379));
+    for (auto [ruta, nombre] : {std::pair{&e->DirTrabajo, 6175}, std::pair{&e->FicheroGenerador, 6123},
+                                std::pair{&e->FicheroMatlab, 6125}})
+        if (ruta->empty())
+            ErrorDe(*e, platform::Trim(M(nombre)) + " " + platform::Trim(M(6379)));
 }
 
 // Cycles out of their range are refused with the limited rows of their element; the error names
@@ -113,23 +112,23 @@ void TValidacionCaso::CiclosSinInercia()
     const std::int32_t condicion = r_.Motor->Datos.CondicionFuncionamiento;
     if (condicion >= 1 && condicion <= 3 &&
         static_cast<double>(r_.Motor->Datos.CiclosSinInerciaTermica) > r_.Ejecucion->Datos.Ciclos)
-        Error(M(13527) + ". " + M(13429));
+        ErrorDe(*r_.Motor, M(13429));
 }
 
 void TValidacionCaso::SalidaActuadoresYTuboReferencia()
 {
-    if (const TEjecucion* e = r_.Ejecucion) {
+    if (TEjecucion* e = r_.Ejecucion) {
         const std::int32_t modo = e->Resultados.ModoSalida;
         if (!r_.Motor && modo > 0)
-            Error(M(6381));
+            ErrorDe(*e, M(6381));
         if (modo == 1 || modo == 2)
-            Error(M(13456));
+            ErrorDe(*e, M(13456));
         const bool permitidos = e->CalcExternos.PermitirCalcExternos == kPermitido;
         if (permitidos && e->CalcExternos.ActuadorMasaInyectada == 1 && !r_.Motor)
-            Error(M(6382));
+            ErrorDe(*e, M(6382));
         if (permitidos && e->CalcExternos.ActuadorCoefsTransmisionCalor == 1 && !r_.Motor)
-            Error(M(13408));
+            ErrorDe(*e, M(13408));
     }
     if (r_.Motor && NumeroTubo(r_.Tubos, r_.Motor->Datos.IdTuboRendVolumetrico) <= 0)
-        Error(M(6326));
+        ErrorDe(*r_.Motor, M(6326));
 }

@@ -32,23 +32,28 @@ std::string EnSuLista(const stFilaLimitada& f)
 
 } // namespace
 
+// Rows whose fault an earlier step said (filasDichas_) are left out. The element is named as
+// every check line names it (ErrorDe).
 void TValidacionCaso::ValoresImposibles()
 {
     for (TObjeto* o : r_.Objetos) {
         const stFilasLimitadas limitadas = o->FilasLimitadas();
+        const auto dichas = filasDichas_.find(o);
+        auto dicha = [&](int etiqueta) {
+            return dichas != filasDichas_.end() &&
+                   std::find(dichas->second.begin(), dichas->second.end(), etiqueta) != dichas->second.end();
+        };
         std::vector<int> nombradas;
         std::string filas;
         for (const stFilaLimitada& f : limitadas.Filas) {
-            if (!f.FueraDeRango())
+            if (!f.FueraDeRango() || dicha(f.Etiqueta))
                 continue;
             if (!f.Lista && std::find(nombradas.begin(), nombradas.end(), f.Etiqueta) != nombradas.end())
                 continue;
             nombradas.push_back(f.Etiqueta);
             filas += (filas.empty() ? "" : "; ") + (f.Lista ? EnSuLista(f) : platform::Trim(M(f.Etiqueta)));
         }
-        if (filas.empty())
-            continue;
-        const std::string nombre = limitadas.ConNumero ? Junto(M(limitadas.Nombre), limitadas.Numero) : M(limitadas.Nombre);
-        Error(nombre + M(13495) + filas);
+        if (!filas.empty())
+            ErrorDe(*o, M(13495) + filas);
     }
 }

@@ -248,9 +248,9 @@ void TCompresor::Recolocar()
 
 void TCompresor::ObtenerTextoAyuda()
 {
-    std::string texto = LoadStr(7408) + IntToStr(NumCompresor) + "\n";
+    std::string texto = JoinNumber(LoadStr(7408), NumCompresor) + "\n";
     if (TurboGrupo)
-        texto += LoadStr(9105) + IntToStr(Desk->ObtenerOrdinalObjeto(TurboGrupo));
+        texto += JoinNumber(LoadStr(9105), Desk->ObtenerOrdinalObjeto(TurboGrupo));
     SetHint(texto);
 }
 

@@ -73,7 +73,7 @@ void TDecisor::Recolocar()
 // quantity's own units, and may take either sign.
 stFilasLimitadas TDecisor::FilasLimitadas()
 {
-    stFilasLimitadas f;
+    stFilasLimitadas f{13472, NumDecisor};
     f.Libre(23701, "a set point in the deciding sensor's own units, of either sign");
     return f;
 }

@@ -228,9 +228,9 @@ void TTurbina::Recolocar()
 void TTurbina::ObtenerTextoAyuda()
 {
     TDepositoVolCteBase::ObtenerTextoAyuda();
-    std::string texto = Hint() + "\n" + LoadStr(9104) + IntToStr(NumTurbina) + "\n";
+    std::string texto = Hint() + "\n" + JoinNumber(LoadStr(9104), NumTurbina) + "\n";
     if (TurboGrupo)
-        texto += LoadStr(9105) + IntToStr(Desk->ObtenerOrdinalObjeto(TurboGrupo));
+        texto += JoinNumber(LoadStr(9105), Desk->ObtenerOrdinalObjeto(TurboGrupo));
     SetHint(texto);
 }
 

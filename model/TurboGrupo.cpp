@@ -162,7 +162,7 @@ void TTurboGrupo::Recolocar()
         DibujarIconoControlado();
 }
 
-void TTurboGrupo::ObtenerTextoAyuda() { SetHint(LoadStr(6905) + IntToStr(Desk->ObtenerOrdinalObjeto(this))); }
+void TTurboGrupo::ObtenerTextoAyuda() { SetHint(JoinNumber(LoadStr(6905), Desk->ObtenerOrdinalObjeto(this))); }
 
 void TTurboGrupo::Guardar(Stream& stream)
 {

@@ -76,6 +76,7 @@ void RegistrarUnionesDireccionales()
 stFilasLimitadas TUnionDireccional::FilasLimitadas()
 {
     stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
+    f.Nombre = 30873;
     for (auto [etiqueta, campo] : {std::pair{20001, &Datos.CdSalidaMaximo1}, std::pair{20004, &Datos.CdSalidaMaximo2}})
         f.Fila(etiqueta, *campo, magnitud::kCoefDescarga);
     for (int etiqueta : {20002, 20003, 20005, 20006})

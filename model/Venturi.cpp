@@ -185,6 +185,7 @@ stFilasLimitadas TVenturi::FilasLimitadas()
 {
     using namespace magnitud;
     stFilasLimitadas f = TDepositoVolCteBase::FilasLimitadas();
+    f.Nombre = 30872;
     // The throat's section is the inlet's divided by the ratio.
     f.Fila(2201, Datos.RelacionSecciones, kPositiva);
     f.Fila(2202, Datos.RendimientoEvolucion, kFraccion);

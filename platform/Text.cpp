@@ -427,6 +427,32 @@ std::string IntToStr(long long value)
     return std::to_string(value);
 }
 
+std::string JoinNumber(const std::string& before, const std::string& number, const std::string& after)
+{
+    std::string text = before;
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (!text.empty() && text.back() != '\n')
+        text += ' ';
+    text += number;
+    std::size_t start = 0;
+    while (start < after.size() && after[start] == ' ')
+        ++start;
+    if (start == after.size())
+        return text;
+    const char first = after[start];
+    if (first == '\n')
+        return text + after;
+    if (first == '.' || first == ',' || first == ':' || first == ';' || first == ')')
+        return text + after.substr(start);
+    return text + ' ' + after.substr(start);
+}
+
+std::string JoinNumber(const std::string& before, long long number, const std::string& after)
+{
+    return JoinNumber(before, IntToStr(number), after);
+}
+
 namespace {
 
 bool IsBlank(char c)

@@ -54,6 +54,14 @@ std::string FloatToStr(long double value);
 
 std::string IntToStr(long long value);
 
+// A text, a number (or the words that stand for one) and what follows, joined as a sentence
+// reads: one blank between the text and the number whatever blanks the message table's texts
+// end or begin with; no blank before a stop, a comma, a colon, a semicolon or a closing
+// parenthesis that follows the number, and a following text that begins with a line break stays as it is. Captions, hints
+// and the case check's lines join their numbers so.
+std::string JoinNumber(const std::string& before, const std::string& number, const std::string& after = {});
+std::string JoinNumber(const std::string& before, long long number, const std::string& after = {});
+
 // Leading blanks, an optional sign, then decimal digits or hexadecimal after "$" or "0x".
 // Values outside the 32-bit range are refused. Raises EConvertError
 // "'<s>' is not a valid integer value".

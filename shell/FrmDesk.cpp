@@ -280,6 +280,7 @@ void TfrmDesk::FormActivate()
     principal_->cmdDeshacer->setEnabled(PilaDeshacer.size() > 1);
     principal_->cmdGuardarArchivoPreproceso->setEnabled(true);
     principal_->ActualizarBibliotecaAplicacion(this);
+    principal_->MostrarEstado(TextoEstado);
     // The desk's Edit group joins the main window's menu bar, before the Window group.
     principal_->menuBar()->insertMenu(principal_->mnuVentana->menuAction(), mnuEdicion);
     AssignAccelerators(principal_->menuBar());

@@ -74,6 +74,9 @@ public:
     bool ModoResultadosET = false;
     bool ProyectoGuardado = true;
     bool EdicionActiva = true;
+    // What the main window's status bar says of this desk while it is the active one (the case
+    // file it last wrote); a new desk has nothing to say.
+    QString TextoEstado;
     std::int32_t ArrastreX = 0, ArrastreY = 0;
     bool RecuadroActivo = false;
     std::int32_t RecuadroOrigenX = 0, RecuadroOrigenY = 0;

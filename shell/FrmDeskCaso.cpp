@@ -31,7 +31,8 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
         NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
         AsignarTitulo();
         principal_->ActualizarProyectosRecientes(fichero);
-        principal_->MostrarEstado(ToQ(LoadStr(30000)) + PathToQ(fichero));
+        TextoEstado = ToQ(LoadStr(30000)) + PathToQ(fichero);
+        principal_->MostrarEstado(TextoEstado);
     }
     return resultado;
 }

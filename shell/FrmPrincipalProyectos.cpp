@@ -91,8 +91,11 @@ void TfrmPrincipal::DeskActivado(QMdiSubWindow* ventana)
     if (std::find(abiertos.begin(), abiertos.end(), deskActivo_) != abiertos.end())
         deskActivo_->FormDeactivate();
     deskActivo_ = desk;
+    // The status bar speaks of the active desk: with none, it says nothing.
     if (desk)
         desk->FormActivate();
+    else
+        MostrarEstado(QString());
 }
 
 void TfrmPrincipal::mnuNuevoProyectoClick()

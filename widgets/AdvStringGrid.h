@@ -229,6 +229,11 @@ private:
     // Columns wider than their design when the grid is, in proportion; rows fitted again.
     void Estirar();
     void ColocarEditores();  // the current cell's list and button placed over it again
+    // A column's width before any stretching: the one the dialog set, or for a column it never
+    // set the width it had when the grid first stretched, kept from then on. Measured by the
+    // stretched width, a grid that asks for the room of its columns would ask for all the room
+    // it was given, and grow with its dialog without end.
+    int AnchoDiseno(int col) const;
     std::vector<int> anchosDiseno_;  // per column, as the dialog set them (0: never set)
     bool ComprobarCelda(int col, int fila) const;  // with the not-found message
     TInfoCelda& InfoEn(int col, int fila);

@@ -400,14 +400,18 @@ void TAdvStringGrid::Cerrar(QWidget* editor, QAbstractItemDelegate::EndEditHint 
     QTableView::closeEditor(editor, hint);
 }
 
+int TAdvStringGrid::AnchoDiseno(int col) const
+{
+    const auto i = static_cast<std::size_t>(col);
+    return i < anchosDiseno_.size() && anchosDiseno_[i] > 0 ? anchosDiseno_[i] : columnWidth(col);
+}
+
 QSize TAdvStringGrid::viewportSizeHint() const
 {
     int ancho = 0, alto = 0;
-    for (int c = 0; c < ColCount(); ++c) {
-        const auto i = static_cast<std::size_t>(c);
+    for (int c = 0; c < ColCount(); ++c)
         if (!isColumnHidden(c))
-            ancho += i < anchosDiseno_.size() && anchosDiseno_[i] > 0 ? anchosDiseno_[i] : columnWidth(c);
-    }
+            ancho += AnchoDiseno(c);
     for (int f = 0; f < RowCount(); ++f)
         if (!isRowHidden(f))
             alto += rowHeight(f);
@@ -450,11 +454,13 @@ void TAdvStringGrid::Estirar()
     const int columnas = ColCount();
     if (columnas == 0 || anchosDiseno_.empty())
         return;
+    // The columns the dialog left at their own width keep that width as their design.
+    anchosDiseno_.resize(std::max(anchosDiseno_.size(), static_cast<std::size_t>(columnas)), 0);
     std::vector<int> diseno(static_cast<std::size_t>(columnas));
     int total = 0;
     for (int c = 0; c < columnas; ++c) {
         const auto i = static_cast<std::size_t>(c);
-        diseno[i] = i < anchosDiseno_.size() && anchosDiseno_[i] > 0 ? anchosDiseno_[i] : columnWidth(c);
+        diseno[i] = anchosDiseno_[i] = AnchoDiseno(c);
         total += diseno[i];
     }
     int libre = viewport()->width() - total;

@@ -65,7 +65,7 @@ TfrmDatosBase::TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidg
 
 void TfrmDatosBase::PonerTitulo(int mensaje, std::int32_t numero)
 {
-    setWindowTitle(ToQ(LoadStr(mensaje) + IntToStr(numero)));
+    setWindowTitle(ToQ(JoinNumber(LoadStr(mensaje), numero)));
 }
 
 void TfrmDatosBase::FilaInicial(TAdvStringGrid* sg, bool hayOtros)

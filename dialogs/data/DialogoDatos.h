@@ -50,7 +50,7 @@ public:
 protected:
     TfrmDatosBase(bool* aceptado, TVarianteAceptacion variante, QWidget* parent);
 
-    // The caption: the message followed directly by the number.
+    // The caption: the message and the number, one blank between them.
     void PonerTitulo(int mensaje, std::int32_t numero);
     // With no other element, the grid's row 2 is current (row 1 when it has one data row), so
     // that its note shows; with others no cell is selected, as selecting a cell whose values

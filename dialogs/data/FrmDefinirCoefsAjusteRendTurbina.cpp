@@ -14,7 +14,7 @@ TfrmDefinirCoefsAjusteRendTurbina::TfrmDefinirCoefsAjusteRendTurbina(TTurbina* t
                                                                      QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    PonerTitulo(2500, turbina->NumId);
+    PonerTitulo(2500, turbina->NumTurbina);
     PageControl1 = new TPageControl;
     tsCoefAjusteCteRend = new QWidget;
     PageControl1->addTab(tsCoefAjusteCteRend, ToQ(LoadStr(2501)));

@@ -1,6 +1,7 @@
 #include "dialogs/data/FrmDefinirDatosTurboGrupo.h"
 
 #include "dialogs/data/RejillaControladores.h"
+#include "model/Desk.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -26,7 +27,9 @@ TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool*
                                                        const std::vector<TTurboGrupo*>& otros, QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    PonerTitulo(13500, grupo->NumId);
+    // A turbo group carries no number of its own: it is known by its place among the desk's
+    // groups, as its hint and the case check name it.
+    PonerTitulo(13500, grupo->Desk->ObtenerOrdinalObjeto(grupo));
     PageControl1 = new TPageControl;
     tsDatos = PaginaConRejilla(sgDatos);
     tsControl = PaginaConRejilla(sgVariablesControladas);

@@ -20,7 +20,7 @@ TfrmDefinirOwnerNodoADeposito::TfrmDefinirOwnerNodoADeposito(TUnionADepositoBase
                                                              TDepositoBase* destino, QWidget* parent)
     : QDialog(parent), union_(unionDeposito), destino_(destino), aceptado_(aceptado)
 {
-    setWindowTitle(ToQ(LoadStr(14000) + IntToStr(unionDeposito->NumId)));
+    setWindowTitle(ToQ(JoinNumber(LoadStr(14000), unionDeposito->NumId)));
     GroupBox1 = new QGroupBox(this);
     rbCambiarMainOwner = new QRadioButton(ToQ(LoadStr(14001)), GroupBox1);
     rbCambiarMainOwner->setObjectName("rbCambiarMainOwner");

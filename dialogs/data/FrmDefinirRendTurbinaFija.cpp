@@ -22,7 +22,7 @@ TfrmDefinirRendTurbinaFija::TfrmDefinirRendTurbinaFija(TTurbina* turbina, bool* 
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
     sgDatos = new TAdvStringGrid(this);
-    PonerTitulo(1200, turbina->NumId);
+    PonerTitulo(1200, turbina->NumTurbina);
     PrepararRejillaPropiedades(*sgDatos, 3, 136, 354);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *turbina, otras, Filas());

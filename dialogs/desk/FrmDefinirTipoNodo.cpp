@@ -34,7 +34,7 @@ TfrmDefinirTipoNodo::TfrmDefinirTipoNodo(std::int16_t* tipo, std::int32_t numNod
                                          QWidget* parent)
     : QDialog(parent), tipo_(tipo), aceptado_(aceptado), tipoElegido_(*tipo)
 {
-    setWindowTitle(ToQ(LoadStr(800) + IntToStr(numNodo)));
+    setWindowTitle(ToQ(JoinNumber(LoadStr(800), numNodo)));
     cmbTipoNodo = new QComboBox(this);
     cmbTipoNodo->setObjectName("cmbTipoNodo");
     int actual = -1;

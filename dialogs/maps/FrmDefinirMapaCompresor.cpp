@@ -26,19 +26,32 @@ struct stFilaCabecera {
     float C::*Campo;
     const char* Formato;
     long double Factor;
+    // A curve map has its speed lines only with this value above 0 (TMapaCompresor::EsValido).
+    bool ParaLasCurvas;
 };
 
 // Rows 2 to 9 of the Data grid.
 const stFilaCabecera kFilasCabecera[] = {
-    {13204, 13212, &C::PresionReferencia, "0.#####", 1.0L},
-    {13205, 13213, &C::TemperaturaReferencia, "0.###", 1.0L},
-    {13206, 13214, &C::RegimenMinimo, "0.###", 1.0L},
-    {13207, 13215, &C::RegimenMaximo, "0.###", 1.0L},
-    {13208, 13216, &C::SaltoRegimen, "0.###", 1.0L},
-    {13209, 13217, &C::GastoMinimo, "0.###", 1000.0L},
-    {13210, 13218, &C::GastoMaximo, "0.###", 1000.0L},
-    {13211, 13219, &C::IntervaloGasto, "0.###", 1000.0L},
+    {13204, 13212, &C::PresionReferencia, "0.#####", 1.0L, false},
+    {13205, 13213, &C::TemperaturaReferencia, "0.###", 1.0L, false},
+    {13206, 13214, &C::RegimenMinimo, "0.###", 1.0L, true},
+    {13207, 13215, &C::RegimenMaximo, "0.###", 1.0L, true},
+    {13208, 13216, &C::SaltoRegimen, "0.###", 1.0L, true},
+    {13209, 13217, &C::GastoMinimo, "0.###", 1000.0L, false},
+    {13210, 13218, &C::GastoMaximo, "0.###", 1000.0L, true},
+    {13211, 13219, &C::IntervaloGasto, "0.###", 1000.0L, true},
 };
+
+// The labels of the header rows the speed lines still wait for, as "Minimum speed (rpm); Speed
+// shift between curves (rpm)".
+std::string FilasQueFaltan(const C& cabecera)
+{
+    std::string faltan;
+    for (const stFilaCabecera& f : kFilasCabecera)
+        if (f.ParaLasCurvas && !(cabecera.*f.Campo > 0))
+            faltan += (faltan.empty() ? "" : "; ") + Trim(LoadStr(f.Etiqueta));
+    return faltan;
+}
 constexpr int kFilaTipo = 1;
 constexpr int kPrimeraFilaRango = 4;
 constexpr int kAnchoPagina = 420;
@@ -223,16 +236,29 @@ bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
         return true;
     }
     sgDatosMapa->RecoverData();
+    // The Curves page stays closed while the map cannot have its speed lines; the user is told
+    // what is missing.
     if (!CabeceraAdmisible())
-        return false;
+        return Rehusar(LoadStr(13251));
     if (RangoModificado)
         ReiniciarMapa();
-    if (MapaTrabajo->EsValido()) {
-        RellenarCurvas(true);
-        if (frmImagen)
-            frmImagen->AsignarDatosMapa(Cabecera, RelCompresionMinimaGrafica, RelCompresionMaximaGrafica);
+    if (!MapaTrabajo->EsValido())
+        return Rehusar(LoadStr(30870) + FilasQueFaltan(stCabeceraMapaCompresor::De(*MapaTrabajo)));
+    RellenarCurvas(true);
+    if (frmImagen) {
+        frmImagen->AsignarDatosMapa(Cabecera, RelCompresionMinimaGrafica, RelCompresionMaximaGrafica);
+        if (!frmImagen->EstaCalibrada())
+            return Rehusar(LoadStr(30871));
     }
-    return MapaTrabajo->EsValido() && (!frmImagen || frmImagen->EstaCalibrada());
+    return true;
+}
+
+// The Data page is shown again before the box says why the page asked for stays closed.
+bool TfrmDefinirMapaCompresor::Rehusar(const std::string& motivo)
+{
+    PageControl1->SetActivePage(tsDatos);
+    MessageBox(motivo, LoadStr(401), MB_ICONWARNING | MB_TASKMODAL);
+    return false;
 }
 
 // Files and plots --------------------------------------------------------------------------

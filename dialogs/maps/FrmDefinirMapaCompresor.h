@@ -105,6 +105,8 @@ public:
     void sgDatosMapaExitCell(TAdvStringGrid* sg);
     void sgDatosMapaEnter(TAdvStringGrid* sg);
     bool PageControl1Changing(int desde);
+    // Refuses leaving the Data page, saying why; false.
+    bool Rehusar(const std::string& motivo);
     void cmdLeerMapaClick();
     void cmdGrabarMapaClick();
     void cmdVerGrafMapaCompresorClick();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dialogs/data/DialogoDatos.h"
+#include "platform/Text.h"
 
 class QGridLayout;
 
@@ -126,7 +127,7 @@ stDialogoCajas ResolverCajas(const stTablaCajas<T>& tabla, T& elemento, const st
     stDialogoCajas d;
     d.Titulo = TextoMensaje(tabla.Titulo);
     if (tabla.Numero)
-        d.Titulo += std::to_string(tabla.Numero(elemento));
+        d.Titulo = platform::JoinNumber(d.Titulo, tabla.Numero(elemento));
     d.Apagar = tabla.Apagar;
     for (const stGrupoCajas<T>& g : tabla.Grupos) {
         stGrupoEnlazado ge{g.Panel ? g.Panel : "", g.Marcos, resolver(g.Solicitud), {}};

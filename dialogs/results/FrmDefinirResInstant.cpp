@@ -56,7 +56,7 @@ const stTablaCajas<TDepositoVolCteBase> kDepositoVolCteBase = TablaDeposito<TDep
 const stTablaCajas<TDepositoVolVariable> kDepositoVolVariable = TablaDeposito<TDepositoVolVariable>();
 
 // The turbine's own request, not the plenum one it inherits.
-const stTablaCajas<TTurbina> kTurbina{5500, NumeroElemento<TTurbina>(),
+const stTablaCajas<TTurbina> kTurbina{5500, NumeroPropio(&TTurbina::NumTurbina),
     {{"pnlVariables", {"chkObtenerResInstant", 5501, Campo(&TTurbina::ObtenerResInstant)},
       {{"chkTrabajo", 5502, [](TTurbina& t) { return &t.ResInstant.Potencia; }},
        {"chkRendimiento", 5503, [](TTurbina& t) { return &t.ResInstant.Rendimiento; }},

@@ -38,7 +38,7 @@ const stTablaCajas<TTurboGrupo> kTurboGrupo{4400, {},
       {{"chkRegimenTurbo", 4402, Campo(&TTurboGrupo::ResMedios)}}, {}}}};
 
 // The turbine's own request, not the plenum one it inherits.
-const stTablaCajas<TTurbina> kTurbina{13600, NumeroElemento<TTurbina>(),
+const stTablaCajas<TTurbina> kTurbina{13600, NumeroPropio(&TTurbina::NumTurbina),
     {{"pnlVariables", {"chkObtenerResMedios", 13605, Campo(&TTurbina::ObtenerResMedios)},
       {{"chkTrabajo", 13601, [](TTurbina& t) { return &t.ResMedios.Trabajo; }},
        {"chkRendimiento", 13602, [](TTurbina& t) { return &t.ResMedios.Rendimiento; }},

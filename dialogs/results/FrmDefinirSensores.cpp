@@ -32,7 +32,7 @@ const stTablaSensores<TTurboGrupo> kTurboGrupo{
     Campo(&TTurboGrupo::SensoresDefinidos), [](TTurboGrupo& g) { return &g.SensorRegimen; }};
 
 const stTablaSensores<TTurbina> kTurbina{
-    22200, NumeroElemento<TTurbina>(), 22201, false, 8, {{22202, 22203}, {22204, 22205}},
+    22200, NumeroPropio(&TTurbina::NumTurbina), 22201, false, 8, {{22202, 22203}, {22204, 22205}},
     Campo(&TTurbina::SensoresDefinidos), [](TTurbina& t) { return t.Sensores.Sensor.data(); }};
 
 // Bound through the family base: the plenum-level fields, which turbines, venturis and

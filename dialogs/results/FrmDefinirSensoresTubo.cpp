@@ -39,7 +39,7 @@ TfrmDefinirSensoresTubo::TfrmDefinirSensoresTubo(TTubo* tubo, const std::vector<
                                                  QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), tubo_(tubo), varios_(!otros.empty())
 {
-    setWindowTitle(ToQ(LoadStr(5000) + IntToStr(tubo->NumId)));
+    setWindowTitle(ToQ(JoinNumber(LoadStr(5000), tubo->NumId)));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* contenido = new QWidget(this);

@@ -23,7 +23,7 @@ TfrmPuntosTubo::TfrmPuntosTubo(const stTablaPuntos& tabla, std::unique_ptr<TList
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), tabla_(tabla), lista_(std::move(lista)), tubo_(tubo),
       varios_(!otros.empty())
 {
-    setWindowTitle(ToQ(LoadStr(tabla.Titulo) + IntToStr(tubo->NumId)));
+    setWindowTitle(ToQ(JoinNumber(LoadStr(tabla.Titulo), tubo->NumId)));
     // No title-bar buttons; Esc still cancels.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "dialogs/data/DialogoDatos.h"
+#include "platform/Text.h"
 #include "model/DatosSensor.h"
 
 class QLabel;
@@ -75,7 +76,7 @@ stDialogoSensores ResolverSensores(const stTablaSensores<T>& tabla, T& elemento,
     stDialogoSensores d{TextoMensaje(tabla.Titulo), tabla.Etiqueta, tabla.PanelTraducido, tabla.Extra,
                         tabla.Filas, {}, {}, tabla.Avisar, RangoDe(LimitesDe(elemento), kCabeceraConstante)};
     if (tabla.Numero)
-        d.Titulo += std::to_string(tabla.Numero(elemento));
+        d.Titulo = platform::JoinNumber(d.Titulo, tabla.Numero(elemento));
     auto agregar = [&](T& e) {
         d.Solicitudes.push_back(tabla.Solicitud(e));
         stSensor* bloque = tabla.Bloque(e);

@@ -1,9 +1,11 @@
 // The case writer: the frame (check, message window, refusal, the atomic save) and the blocks
 // of the file that describe the network, byte for byte.
-#include <QStatusBar>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -485,8 +487,20 @@ TEST_F(EscrituraCasoTest, OnlyAWrittenCaseFileNamesTheDeskAndEntersTheRecentList
     ui->AnswerSaveFile(Ruta("r.VETRA"));
     EXPECT_EQ(desk->GuardarFicheroDatos(""), 0);
     EXPECT_EQ(principal->ProyectosRecientes.front(), Ruta("r.VETRA"));
-    EXPECT_EQ(principal->statusBar()->currentMessage(),
-              platform::ToQ(platform::LoadStr(30000)) + platform::PathToQ(Ruta("r.VETRA")));
+    const QString escrito = platform::ToQ(platform::LoadStr(30000)) + platform::PathToQ(Ruta("r.VETRA"));
+    EXPECT_EQ(principal->statusBar()->currentMessage(), escrito);
+
+    // The status bar follows the active desk: a new desk has nothing to say, the first says its
+    // file again when it is active again, and with no desk left the bar is empty.
+    TfrmDesk* nuevo = NuevoDesk();
+    EXPECT_TRUE(principal->statusBar()->currentMessage().isEmpty());
+    principal->mdiArea->setActiveSubWindow(desk);
+    EXPECT_EQ(principal->statusBar()->currentMessage(), escrito);
+    nuevo->CerrarSinPreguntar();
+    desk->CerrarSinPreguntar();
+    QApplication::processEvents();
+    EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
+    EXPECT_TRUE(principal->statusBar()->currentMessage().isEmpty());
 }
 
 // "Data file" saves the case file; "Both files" and the tool-bar Save button save the project,
@@ -876,7 +890,7 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
     EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
     ASSERT_EQ(ventanas.size(), 1u);
-    const std::string refusal = "\n- ERROR: " + platform::LoadStr(6324);
+    const std::string refusal = "\n- ERROR: Waste-gate valve number 2: " + platform::LoadStr(6324);
     EXPECT_TRUE(ventanas[0].texto.ends_with(refusal)) << ventanas[0].texto;
     ventanas.clear();
 

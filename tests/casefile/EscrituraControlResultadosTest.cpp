@@ -460,7 +460,7 @@ TEST_F(EscrituraTest, ResultadosMediosPedidos)
     EXPECT_EQ(Grupo(texto, medios, "EN_SENSORES"), "1\n2 1 1 \n");
     EXPECT_EQ(Grupo(texto, medios, "EN_CONTROLADORES"), "3\n2 2 0 5 \n5 1 0 \n6 0 \n");
     // Only the point beyond the 1 m pipe warns; the one at its end does not.
-    EXPECT_EQ(Contexto().Errores, Lineas{"The duct 2 has mean results defined outside length of the duct."});
+    EXPECT_EQ(Contexto().Errores, Lineas{"Duct number 2 has mean results defined outside length of the duct."});
 }
 
 TEST_F(EscrituraTest, MotorYCilindrosConResultadosMedios)
@@ -499,7 +499,7 @@ TEST_F(EscrituraTest, ResultadosInstantaneos)
     EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_A_DEPOSITO"), "0\n");
     EXPECT_EQ(Grupo(texto, instant, "EN_UNIONES_ENTRE_DEPOSITOS"), "1\n21 1 0 \n");
     EXPECT_EQ(Contexto().Errores,
-              Lineas{"The duct 3 has instantaneous results defined outside the length of the duct."});
+              Lineas{"Duct number 3 has instantaneous results defined outside the length of the duct."});
     // Group order and the empty lines between them.
     const std::string cierre = "</RESULTADOS_INSTANTANEOS>\n";
     std::string vacias;

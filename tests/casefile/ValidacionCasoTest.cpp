@@ -188,7 +188,7 @@ struct Caso {
     bool llenar = true;
 };
 
-const std::string kUnionSinTubos = "ERROR: The connection 3 does not have the required minimum number of ducts.";
+const std::string kUnionSinTubos = "ERROR: Node number 3 does not have the required minimum number of ducts.";
 
 const char* const kEscapes =
     "ERROR: The maximum number of connections to deposits in the exhaust line is 9. The limit has been exceeded.";
@@ -307,12 +307,25 @@ const std::vector<Caso>& Casos()
          },
          {"ERROR: There are several ducts with number 2", "ERROR: There is no duct with number 3",
           "ERROR: There is no duct with number 4"}},
+        // Two pipes that share a number and a fault read alike: the line is said once, beside the
+        // number said twice.
+        {"two pipes numbered 2 without sections",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 2;
+             r.tubo->Tramos.clear();
+             TNodoBase* a = r.tubo->NodoDerecho;
+             Red::Union(a);
+             r.Tubo(a, r.Nodo(3), 2)->Tramos.clear();
+         },
+         {"ERROR: Duct number 2 has not defined strecht.", "ERROR: There is no duct with number 1",
+          "ERROR: There are several ducts with number 2"}},
         {"an unnumbered pipe",
          [](Red& r) {
              r.Base();
              r.tubo->NumId = 0;
          },
-         {"ERROR: There are objects without numbers.", "ERROR: There is no duct with number 1"}},
+         {"ERROR: There are objects without numbers."}},
         {"cylinders with the same connection kinds in another order",
          [](Red& r) {
              r.Base();
@@ -364,11 +377,11 @@ const std::vector<Caso>& Casos()
              r.Compresor(g, 1, 3);
              r.Turbina(g, 1, 0, 0, 2);
          },
-         {"ERROR: Turbocharger number 1. No inlet defined (stator connection) for the turbine.",
-          "ERROR: Turbocharger number 1. Incorrect number of outlets (rotor connection) in the turbine."},
+         {"ERROR: Turbocharger number 1: No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number 1: Incorrect number of outlets (rotor connection) in the turbine."},
          Modo::Contiene,
          {"ERROR: Turbocharger number 1 has not any compressor assigned.",
-          "ERROR: Turbocharger number 1. Impossible to define the turbine as externally calculated if the access to "
+          "ERROR: Turbocharger number 1: Impossible to define the turbine as externally calculated if the access to "
           "external calculations is not allowed."}},
         {"a variable-geometry turbine with three stators, external calculations not allowed",
          [](Red& r) {
@@ -381,14 +394,14 @@ const std::vector<Caso>& Casos()
              r.Compresor(g, 2, 4);
              r.Turbina(g, 2, 1, 3, 1);
          },
-         {"ERROR: Turbocharger number 2. It has been defined more than two inlets (stator connections) in the turbine.",
-          "ERROR: Turbocharger number 2. Impossible to define the turbine as externally calculated if the access to "
+         {"ERROR: Turbocharger number 2: It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number 2: Impossible to define the turbine as externally calculated if the access to "
           "external calculations is not allowed."},
          Modo::Contiene,
-         {"ERROR: Turbocharger number 2. No inlet defined (stator connection) for the turbine.",
-          "ERROR: Turbocharger number 2. Incorrect number of outlets (rotor connection) in the turbine.",
-          "ERROR: Turbocharger number 1. It has been defined more than two inlets (stator connections) in the turbine.",
-          "ERROR: Turbocharger number 1. Incorrect number of outlets (rotor connection) in the turbine."}},
+         {"ERROR: Turbocharger number 2: No inlet defined (stator connection) for the turbine.",
+          "ERROR: Turbocharger number 2: Incorrect number of outlets (rotor connection) in the turbine.",
+          "ERROR: Turbocharger number 1: It has been defined more than two inlets (stator connections) in the turbine.",
+          "ERROR: Turbocharger number 1: Incorrect number of outlets (rotor connection) in the turbine."}},
         {"empty turbo groups: two of variable speed without inertia, one of fixed speed",
          [](Red& r) {
              r.Base();
@@ -403,7 +416,7 @@ const std::vector<Caso>& Casos()
           "ERROR: Turbocharger number 2 has not any compressor assigned.",
           "ERROR: Turbocharger number 3 has not any turbine assigned.",
           "ERROR: Turbocharger number 3 has not any compressor assigned.",
-          "ERROR: Turbocharger number 1. The inertia momentum can not be null for turbochargers with selected "
+          "ERROR: Turbocharger number 1: The inertia momentum can not be null for turbochargers with selected "
           "variable speed.",
           "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
         {"compressor numbering interleaved with each compressor's map tests",
@@ -419,13 +432,15 @@ const std::vector<Caso>& Casos()
              mismo->Mapa->SaltoRegimen = 0;  // an invalid curve map, but table rows
              mismo->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
          },
-         {"ERROR: The map of compressor number 1 has been not defined.", "ERROR: There is no compressor with number 2",
-          "ERROR: Minimum compressor ratio for every speed must be 1, please check the input data in the compressor.",
+         {"ERROR: Compressor number 1 has no map defined.", "ERROR: There is no compressor with number 2",
+          "ERROR: Compressor number 3: Minimum compressor ratio for every speed must be 1, please check the input data in "
+          "the compressor.",
           "ERROR: There are several compressors with number 3",
-          "ERROR: The compressor number 3 has the same duct as rotor and stator."},
+          "ERROR: Compressor number 3 has the same duct as rotor and stator."},
          Modo::Contiene,
-         {"ERROR: The map of compressor number 3 has been not defined.",
-          "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume."}},
+         {"ERROR: Compressor number 3 has no map defined.",
+          "ERROR: Compressor number 3: SAE compressor map format can only be used if the compressor input is connected "
+          "to a volume."}},
         {"compressor links and pipes",
          [](Red& r) {
              r.Base();
@@ -447,15 +462,16 @@ const std::vector<Caso>& Casos()
              c4->AsignarDeposito1(deposito);
              r.Tubo(r.Nodo(14), c4, 6);
          },
-         {"ERROR: The compressor number 1 is not a correct type. Check it.",
-          "ERROR: The compressor number 1 has rotor duct or stator duct not defined.",
-          "ERROR: SAE compressor map format can only be used if the compressor input is connected to a volume.",
-          "ERROR: The compressor number 2 is not a correct type. Check it."},
+         {"ERROR: Compressor number 1 is not a correct type. Check it.",
+          "ERROR: Compressor number 1 has rotor duct or stator duct not defined.",
+          "ERROR: Compressor number 1: SAE compressor map format can only be used if the compressor input is connected "
+          "to a volume.",
+          "ERROR: Compressor number 2 is not a correct type. Check it."},
          Modo::Contiene,
-         {"ERROR: The compressor number 3 is not a correct type. Check it.",
-          "ERROR: The compressor number 3 has rotor duct or stator duct not defined.",
-          "ERROR: The compressor number 4 is not a correct type. Check it.",
-          "ERROR: The compressor number 4 has rotor duct or stator duct not defined."}},
+         {"ERROR: Compressor number 3 is not a correct type. Check it.",
+          "ERROR: Compressor number 3 has rotor duct or stator duct not defined.",
+          "ERROR: Compressor number 4 is not a correct type. Check it.",
+          "ERROR: Compressor number 4 has rotor duct or stator duct not defined."}},
         {"compressors without pipes: between two plenums, on one",
          [](Red& r) {
              r.Base();
@@ -465,8 +481,8 @@ const std::vector<Caso>& Casos()
              dos->AsignarDeposito2(r.Deposito(2));
              r.Compresor(r.TurboGrupo(), 2, 4)->AsignarDeposito1(a);
          },
-         {"ERROR: The connection 4 does not have the required minimum number of ducts."}, Modo::Contiene,
-         {"ERROR: The connection 3 does not have the required minimum number of ducts."}},
+         {"ERROR: Compressor number 2 does not have the required minimum number of ducts."}, Modo::Contiene,
+         {"ERROR: Compressor number 1 does not have the required minimum number of ducts."}},
         {"turbine numbering",
          [](Red& r) {
              r.Base();
@@ -489,14 +505,14 @@ const std::vector<Caso>& Casos()
                  ++propio;
              }
          },
-         {"WARNING: Improper initial pressure in the duct fixed to the compressor number 1 \n Compressor pressure "
+         {"WARNING: Compressor number 1: Improper initial pressure in the duct fixed to it. \n Compressor pressure "
           "for the initial speed (bar):1.75",
-          "WARNING: Improper initial pressure in the duct fixed to the compressor number 2 \n Compressor pressure "
+          "WARNING: Compressor number 2: Improper initial pressure in the duct fixed to it. \n Compressor pressure "
           "for the initial speed (bar):0"},
          Modo::Contiene,
-         {"WARNING: Improper initial pressure in the duct fixed to the compressor number 3 \n Compressor pressure "
+         {"WARNING: Compressor number 3: Improper initial pressure in the duct fixed to it. \n Compressor pressure "
           "for the initial speed (bar):1.75",
-          "WARNING: Improper initial pressure in the duct fixed to the compressor number 4 \n Compressor pressure "
+          "WARNING: Compressor number 4: Improper initial pressure in the duct fixed to it. \n Compressor pressure "
           "for the initial speed (bar):1.75"}},
         {"venturis and directional unions without their connections, or with four",
          [](Red& r) {
@@ -515,20 +531,20 @@ const std::vector<Caso>& Casos()
              TDepositoTresUniones::CrearUniones(r.desk, direccional);
              direccional->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoDerecho, U::kUbicacionDeposito);
          },
-         {"ERROR: The venturi inlet connection number has been not found 1",
-          "ERROR: The outlet connection of the venturi number has been not found 1",
-          "ERROR: The side connection to the venturi number has been not found 1",
-          "ERROR: Incorrect number of connections to deposit in the venturi number 2",
-          "ERROR: Connection of inlet 1 of the directional union number not found. 3",
-          "ERROR: Connection of inlet 2 of the directional union number not found. 3",
-          "ERROR: Connection of the outlet of the directional union number not found 3",
-          "ERROR: Incorrect number of connections to deposit in the directional union number 4"},
+         {"ERROR: Venturi number 1 has no inlet connection.",
+          "ERROR: Venturi number 1 has no outlet connection.",
+          "ERROR: Venturi number 1 has no side connection.",
+          "ERROR: Venturi number 2 has more than three connections to plenums.",
+          "ERROR: Directional union number 3 has no connection at inlet 1.",
+          "ERROR: Directional union number 3 has no connection at inlet 2.",
+          "ERROR: Directional union number 3 has no outlet connection.",
+          "ERROR: Directional union number 4 has more than three connections to plenums."},
          Modo::Contiene,
-         {"ERROR: Incorrect number of connections to deposit in the venturi number 1",
-          "ERROR: Incorrect number of connections to deposit in the venturi number 5",
-          "ERROR: The venturi inlet connection number has been not found 2",
-          "ERROR: Incorrect number of connections to deposit in the directional union number 3",
-          "ERROR: Connection of inlet 1 of the directional union number not found. 4"}},
+         {"ERROR: Venturi number 1 has more than three connections to plenums.",
+          "ERROR: Venturi number 5 has more than three connections to plenums.",
+          "ERROR: Venturi number 2 has no inlet connection.",
+          "ERROR: Directional union number 3 has more than three connections to plenums.",
+          "ERROR: Directional union number 4 has no connection at inlet 1."}},
         {"a waste-gate without its intake duct, and one whose duct is gone",
          [](Red& r) {
              r.Base();
@@ -545,8 +561,8 @@ const std::vector<Caso>& Casos()
              r.Tubo(r.Nodo(8), bien, 4);
              bien->Datos.IdTuboControl = r.tubo->IdTubo;
          },
-         {"ERROR: The intake duct of the waste-gate valve has not been assigned.",
-          "ERROR: The intake duct of the waste-gate valve has not been assigned."},
+         {"ERROR: Waste-gate valve number 3: The intake duct of the waste-gate valve has not been assigned.",
+          "ERROR: Waste-gate valve number 5: The intake duct of the waste-gate valve has not been assigned."},
          Modo::Contiene},
         {"a cone warning of a late step before an early error",
          [](Red& r) {
@@ -554,9 +570,9 @@ const std::vector<Caso>& Casos()
              r.tubo->Tramos = {{1.0f, 1.0f}};
              (new TEjecucion(r.desk, 400, 40))->Resultados.IntervaloMuestreo = 1;
          },
-         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 1",
+         {"WARNING: Duct number 1: The maximum angle allowed for cones in ducts has been exceeded.",
           "ERROR: Incorrect number of executions."}},
-        {"a cone warning names the pipe by its place in number order",
+        {"a cone warning names the pipe by its number",
          [](Red& r) {
              r.Base();
              r.tubo->NumId = 2;
@@ -565,7 +581,7 @@ const std::vector<Caso>& Casos()
              Red::Union(a);
              r.Tubo(a, r.Nodo(3), 1);
          },
-         {"WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 2"}},
+         {"WARNING: Duct number 2: The maximum angle allowed for cones in ducts has been exceeded."}},
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
@@ -611,8 +627,7 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.Sensor(r.tubo, 6);
          },
-         {"ERROR: Wrong input in the sensor n\xBA"
-          " 1"}},
+         {"ERROR: Sensor number 1 senses a variable its element cannot deliver."}},
         {"a sensor sensing a cylinder's temperature",
          [](Red& r) {
              r.Base();
@@ -624,8 +639,7 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.Sensor(r.Cilindro(r.Motor(1), 0), 4);
          },
-         {"ERROR: Wrong input in the sensor n\xBA"
-          " 1"}},
+         {"ERROR: Sensor number 1 senses a variable its element cannot deliver."}},
         {"a sensor wired to nothing",
          [](Red& r) {
              r.Base();
@@ -640,15 +654,15 @@ const std::vector<Caso>& Casos()
              r.Enlazar(pid->ObtenerPuertoEntradaSensor(), s->ObtenerPuertoSalida());
              new TControlador(r.desk, 400, 150);
          },
-         {"WARNING: PID number 2 is not being used. Check the input data."}},
+         {"WARNING: Controller number 2 is not being used. Check the input data."}},
         {"a 1-D table reading from a file without name",
          [](Red& r) {
              r.Base();
              auto* t = new TTabla1D(r.desk, 300, 150);
              t->LeerDeFichero = 1;
          },
-         {"WARNING: Table 1D number 1 is not being used. Check the input data.",
-          "ERROR: Table 1D number 1 reads its rows from a file, but no file name is given. Check the input data."}},
+         {"WARNING: 1-D table number 1 is not being used. Check the input data.",
+          "ERROR: 1-D table number 1 reads its rows from a file, but no file name is given. Check the input data."}},
         {"simplified species 0.7 and 0.3",
          [](Red& r) {
              r.Base();
@@ -663,7 +677,7 @@ const std::vector<Caso>& Casos()
              r.tubo->CompInicial.GasQuemado = 0.7f;
              r.tubo->CompInicial.AireFresco = 0.29999f;
          },
-         {"ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
+         {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
         {"compositions: the engine, plenums, nodes, then pipes",
          [](Red& r) {
              r.Base();
@@ -675,16 +689,16 @@ const std::vector<Caso>& Casos()
              deposito->CompInicial.AireFresco = 0.5f;
              r.Motor(1)->CompInicial.Composicion.AireFresco = 0.5f;
          },
-         {"ERROR: Total mass fraction must sum 1, please check the engine.",
-          "ERROR: Total mass fraction must sum 1, please check the plenum n\xBA 1",
-          "ERROR: Total mass fraction must sum 1, please check the simple node n\xBA 2",
-          "ERROR: Total mass fraction must sum 1, please check the duct n\xBA 1"}},
+         {"ERROR: The engine: Total mass fraction must sum 1.",
+          "ERROR: Plenum number 1: Total mass fraction must sum 1.",
+          "ERROR: Node number 2: Total mass fraction must sum 1.",
+          "ERROR: Duct number 1: Total mass fraction must sum 1."}},
         {"an isolated union of two pipes",
          [](Red& r) {
              r.Base();
              r.Nodo(3, 0);
          },
-         {kUnionSinTubos, kUnionSinTubos}},
+         {kUnionSinTubos}},
         {"cam valves on a plenum whose diameters differ from their pipes'",
          [](Red& r) {
              r.Base();
@@ -704,29 +718,33 @@ const std::vector<Caso>& Casos()
                  t->Tramos = {{1.0f, v.salida}};
              }
          },
-         {"WARNING: The valve number 3, 7 has a diameter that is not consistent with the diameter assigned to the duct "
-          "connected to it.\n"},
-         Modo::Contiene},
+         {"WARNING: Valve number 3 has a diameter that is not consistent with the diameter assigned to the duct "
+          "connected to it.",
+          "WARNING: Valve number 7 has a diameter that is not consistent with the diameter assigned to the duct "
+          "connected to it."},
+         Modo::Contiene,
+         {"WARNING: Valve number 5 has a diameter that is not consistent with the diameter assigned to the duct "
+          "connected to it."}},
         {"a firing order that starts with cylinder 2",
          [](Red& r) {
              r.Base();
              TMotor* m = r.Motor(2);
              std::reverse(m->OrdenEncendido.begin(), m->OrdenEncendido.end());
          },
-         {"ERROR: The first cylinder defined in ignition order must be cylinder number 1."}},
+         {"ERROR: The engine: The first cylinder defined in ignition order must be cylinder number 1."}},
         {"an empty firing order",
          [](Red& r) {
              r.Base();
              r.Motor(2)->OrdenEncendido.clear();
          },
-         {"ERROR:  The specified ignition order is not valid for the current engine."}},
+         {"ERROR: The engine: The specified ignition order is not valid for the current engine."}},
         {"a firing order that names one cylinder twice",
          [](Red& r) {
              r.Base();
              TMotor* m = r.Motor(2);
              m->OrdenEncendido[1] = m->OrdenEncendido[0];
          },
-         {"ERROR:  The specified ignition order is not valid for the current engine."}},
+         {"ERROR: The engine: The specified ignition order is not valid for the current engine."}},
         {"user phases: cylinder number 1, attached second, with a phase",
          [](Red& r) {
              r.Base();
@@ -737,7 +755,7 @@ const std::vector<Caso>& Casos()
              r.Cilindro(m, 1)->Desfase = 180;
              std::reverse(m->OrdenEncendido.begin(), m->OrdenEncendido.end());
          },
-         {"ERROR: The phase shift defined for the cylinder number 1 is not correct."}},
+         {"ERROR: The engine: The phase shift defined for the cylinder number 1 is not correct."}},
         {"user phases: the cylinder attached first has number 1 and no phase",
          [](Red& r) {
              r.Base();
@@ -753,7 +771,7 @@ const std::vector<Caso>& Casos()
              r.Uniones(r.Cilindro(m, 0), {3}, 3);
              r.Cilindro(m, 0)->Uniones()[0]->Ubicacion = U::kUbicacionDeposito;
          },
-         {"ERROR: The indicated connection to deposit has an invalid location 3"}, Modo::Contiene},
+         {"ERROR: Connection to plenum number 3: The indicated connection to deposit has an invalid location"}, Modo::Contiene},
         {"Matlab allowed with three empty paths",
          [](Red& r) {
              r.Base();
@@ -762,8 +780,9 @@ const std::vector<Caso>& Casos()
              r.ejecucion->FicheroGenerador.clear();
              r.ejecucion->FicheroMatlab.clear();
          },
-         {"ERROR: Matlab work pathnot valid", "ERROR: Generator Mfile of the WorkSpace not valid",
-          "ERROR: Matlab Mfile file not valid"}},
+         {"ERROR: The run settings: Matlab work path not valid",
+          "ERROR: The run settings: Generator Mfile of the WorkSpace not valid",
+          "ERROR: The run settings: Matlab Mfile file not valid"}},
         {"initial pressures by duct type, types outside 1 to 5 left out",
          [](Red& r) {
              r.Base();
@@ -783,32 +802,32 @@ const std::vector<Caso>& Casos()
              }
          },
          {"WARNING: There are ducts with heat transfer type Exhaust pipes with different initial gas pressures.",
-          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number 2",
-          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number 3",
-          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number 4",
-          "ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number 5"}},
-        {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: The duct 1 A principal layer is not defined", "ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
+          "ERROR: Duct number 2: For calculations without engine all the ducts have to defined for intake and with "
+          "wall temperature calculation type = Constant.",
+          "ERROR: Duct number 3: For calculations without engine all the ducts have to defined for intake and with "
+          "wall temperature calculation type = Constant.",
+          "ERROR: Duct number 4: For calculations without engine all the ducts have to defined for intake and with "
+          "wall temperature calculation type = Constant.",
+          "ERROR: Duct number 5: For calculations without engine all the ducts have to defined for intake and with "
+          "wall temperature calculation type = Constant."}},
+        {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: Duct number 1: A principal layer is not defined", "ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
-        {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
-        {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: The duct 1 has at least one layer defined as principal and fluid"}},
+        {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
+        {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: Duct number 1 has at least one layer defined as principal and fluid"}},
         {"wall layers: a solid layer of density 0",
          [](Red& r) {
              r.Capas("s0");
          },
-         {"ERROR: Not valid values for heat transfer calculation. Check the duct number 1"}},
+         {"ERROR: Duct number 1: Not valid values for heat transfer calculation."}},
         {"an exhaust pipe without engine",
          [](Red& r) {
              r.Base();
              r.tubo->DatosGenerales.TipoConducto = 2;
          },
-         {"ERROR: For calculations without engine all the ducts have to defined for intake and with wall "
-          "temperature calculation type = Constant. Check the duct number 1"}},
+         {"ERROR: Duct number 1: For calculations without engine all the ducts have to defined for intake and with "
+          "wall temperature calculation type = Constant."}},
         {"a cam valve driven by the engine speed without engine",
          [](Red& r) {
              r.Base();
@@ -820,7 +839,7 @@ const std::vector<Caso>& Casos()
              v->NumId = 3;
              r.Tubo(v, r.Nodo(4), 2);
          },
-         {"WARNING: The valve number 3 has engine speed control and there is not any engine difined.\n"}},
+         {"WARNING: Valve number 3 has engine speed control and there is not any engine difined."}},
         {"a connection between two plenums without reference diameter",
          [](Red& r) {
              r.Base();
@@ -832,7 +851,7 @@ const std::vector<Caso>& Casos()
              u->NumId = 3;
              b->AgregarUnionSecundaria(u);
          },
-         {"ERROR: The connection to deposit 3 The  'Activate reference diameter' has the value NO"}},
+         {"ERROR: Connection to plenum number 3: The  'Activate reference diameter' has the value NO"}},
         {"instantaneous results without a sampling interval",
          [](Red& r) {
              r.Base();
@@ -851,8 +870,9 @@ const std::vector<Caso>& Casos()
          },
          {"ERROR: Unable to define externally calculated connections if the access to external calculations is not "
           "allowed.",
-          "ERROR: The outlet of results chosen for the execution is not valid for calculations without engine.",
-          "ERROR: The results output mode by screen is not valid. It must be 0 or 3."}},
+          "ERROR: The run settings: The outlet of results chosen for the execution is not valid for calculations "
+          "without engine.",
+          "ERROR: The run settings: The results output mode by screen is not valid. It must be 0 or 3."}},
         {"an engine without cylinders, torque or reference duct",
          [](Red& r) {
              r.Base();
@@ -860,9 +880,9 @@ const std::vector<Caso>& Casos()
              m->Datos.ParMaximaPotencia = 0;
              m->AsignarTuboRendVolumetrico(0);
          },
-         {"ERROR: The number of cylinders is not correct.",
-          "ERROR: Invalid value ofr torque for maximum engine power.",
-          "ERROR: The engine has not assigned a reference duct for volumetric efficiency."}},
+         {"ERROR: The engine: The number of cylinders is not correct.",
+          "ERROR: The engine: Invalid value ofr torque for maximum engine power.",
+          "ERROR: The engine: The engine has not assigned a reference duct for volumetric efficiency."}},
         {"a cylinder without engine and a connection without plenum",
          [](Red& r) {
              r.Base();
@@ -871,8 +891,8 @@ const std::vector<Caso>& Casos()
              u->NumId = 4;
              r.Tubo(u, r.Nodo(3), 2);
          },
-         {"ERROR: There are connections to deposit without assigned deposit.",
-          "ERROR: There are cylinders without any engine assigned."}},
+         {"ERROR: Connection to plenum number 4 has no plenum assigned.",
+          "ERROR: Cylinder number 1 is attached to no engine."}},
         {"a laminar pressure loss with one pipe",
          [](Red& r) {
              r.Base();
@@ -880,7 +900,7 @@ const std::vector<Caso>& Casos()
              perdida->NumId = 3;
              r.Tubo(perdida, r.Nodo(4), 2);
          },
-         {"ERROR: The connection 3 does not have the required minimum number of ducts."}},
+         {"ERROR: Node number 3 does not have the required minimum number of ducts."}},
         {"an intercooler pipe without mesh",
          [](Red& r) {
              r.Base();
@@ -905,8 +925,8 @@ const std::vector<Caso>& Casos()
              r.tubo->DatosGenerales.MallaEspacial = 0.1f;
              r.tubo->Tramos = {{0.5f, 0.05f}};
          },
-         {"WARNING: The number of calculation nodes in the duct 1 is less than 10, which may lead to important "
-          "errors in the heat transfer calculation."}},
+         {"WARNING: Duct number 1 has fewer than 10 calculation nodes, which may lead to important errors in the heat "
+          "transfer calculation."}},
         {"99 plenums",
          [](Red& r) {
              r.Base();
@@ -927,7 +947,7 @@ const std::vector<Caso>& Casos()
          [](Red& r) { Inercia(r, 1, 5, 5.0f); }, {}},
         {"cycles without thermal inertia one above the run's cycles",
          [](Red& r) { Inercia(r, 2, 6, 5.5f); },
-         {"ERROR: The engine. The number of cycles defined without thermal inertia is greater than the total number "
+         {"ERROR: The engine: The number of cycles defined without thermal inertia is greater than the total number "
           "of execution cycles. Check the input data."}},
         // A negative number of cycles is one fault, said once, naming the run settings.
         {"-12 cycles with a transient engine",
@@ -966,8 +986,8 @@ const std::vector<Caso>& Casos()
          [](Red& r) { Intercooler(r, 1.25f); }, {}},
         {"an intercooler pipe of 9 calculation nodes",
          [](Red& r) { Intercooler(r, 1.125f); },
-         {"WARNING: The number of calculation nodes in the duct 1 is less than 10, which may lead to important "
-          "errors in the heat transfer calculation."}},
+         {"WARNING: Duct number 1 has fewer than 10 calculation nodes, which may lead to important errors in the heat "
+          "transfer calculation."}},
         {"nine exhaust connections on one cylinder",
          [](Red& r) { Escapes(r, 9); }, {}, Modo::Contiene, {kEscapes}},
         {"ten exhaust connections on one cylinder",
@@ -1101,7 +1121,9 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     QFile::remove(dir.filePath("caso.VETRA"));
     EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("caso.VETRA")));
-    const std::string aviso = "WARNING: The maximum angle allowed for cones in ducts has been exceeded. Check the duct number 1";
+    // The pipe, now not numbered, is named by the number the numbering would give it.
+    const std::string aviso = "WARNING: Duct number 0 (not numbered yet: Edit > Numerate gives it number 1): The "
+                              "maximum angle allowed for cones in ducts has been exceeded.";
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);

@@ -67,6 +67,29 @@ TEST_F(DialogoTurbinaTest, UnaTurbinaDeMapaSinPosicionesAbreConUnaPosicionVacia)
     });
 }
 
+// The turbine is known by its turbine number, the one its symbol shows: every dialog of it says
+// that number, not its number as a plenum.
+TEST_F(DialogoTurbinaTest, CadaDialogoNombraLaTurbinaPorSuNumeroDeTurbina)
+{
+    TTurbina* t = Turbina(0, 0);
+    t->NumId = 3;
+    t->Datos.ModoRendimiento = 1;
+    for (const char* entrada : {"mnuDatosTurbina", "mnuDefinirSensoresTurbina", "mnuRendTurbina",
+                                "mnuCoefsAjusteRendTurbina", "mnuResMediosTurbina", "mnuResInstantTurbina"}) {
+        SCOPED_TRACE(entrada);
+        std::string titulo;
+        ui->OnOtherDialogs([&titulo](QDialog* d) {
+            titulo = FromQ(d->windowTitle());
+            return mrCancel;
+        });
+        desk->DeseleccionarTodo();
+        Elegir(t, entrada);
+        ASSERT_FALSE(titulo.empty()) << "the entry opened no dialog";
+        EXPECT_EQ(titulo.substr(titulo.size() - 2), " 7") << titulo;
+    }
+    ui->OnOtherDialogs({});
+}
+
 TEST_F(DialogoTurbinaTest, ElTipoGobiernaLasFilasYElMetodoDeRendimiento)
 {
     TTurbina* t = Turbina(0, 0);

@@ -78,7 +78,7 @@ TEST_F(DialogosControlTest, SensorEnTuboRechazaVelocidadVuelveAIndefinidoYElSegu
     sensor->TipoSensor = 2;
     bool seguiaAbierto = false;
     Responder<TfrmDefinirDatosSensor>("TfrmDefinirDatosSensor", [&](TfrmDefinirDatosSensor* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23100) + "3");
+        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23100) + " 3");
         EXPECT_TRUE(d->sgDatos->EstaHabilitada(1, 4)) << "the position of a pipe sensor";
         d->sgDatos->SeleccionarCelda(1, 1);
         d->sgDatos->ElegirEnLista(1, 1, 6);
@@ -200,7 +200,7 @@ TEST_F(DialogosControlTest, ControladorSinCambiosNoSeAceptaYUnaConsignaNuevaLleg
     ASSERT_EQ(pares.size(), 2u);
 
     Responder<TfrmDefinirDatosControlador>("TfrmDefinirDatosControlador", [&](TfrmDefinirDatosControlador* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23200) + "4");
+        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23200) + " 4");
         EXPECT_EQ(FromQ(d->PageControl1->tabText(0)), LoadStr(23229));
         EXPECT_EQ(FromQ(d->PageControl1->tabText(1)), LoadStr(23230));
         ASSERT_EQ(d->sgDatos->RowCount(), 15);
@@ -250,7 +250,7 @@ TEST_F(DialogosControlTest, DecisorMuestraSusPaginasYElObjetivoLlegaATodos)
     decisor->NumDecisor = 6;
     otro->Objetivo = 1;
     Responder<TfrmDefinirDatosDecisor>("TfrmDefinirDatosDecisor", [](TfrmDefinirDatosDecisor* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23700) + "6");
+        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(23700) + " 6");
         EXPECT_EQ(FromQ(d->PageControl1->tabText(0)), "Data");
         EXPECT_EQ(FromQ(d->PageControl1->tabText(1)), "Controlled elements");
         EXPECT_EQ(d->sgDatos->Cells(0, 1), LoadStr(23701));
@@ -308,7 +308,7 @@ TEST_F(Tabla1DTest, TresPaginasFilasYElementosControlados)
     motor->AnadirControlador(TMotor::kVariablePresionInyeccion, tabla->ObtenerPuertoSalida());
     bool aceptado = false;
     TfrmDefinirDatosTabla1D d(tabla, &aceptado, {});
-    EXPECT_EQ(FromQ(d.windowTitle()), LoadStr(23300) + "2");
+    EXPECT_EQ(FromQ(d.windowTitle()), LoadStr(23300) + " 2");
     const int paginas[] = {23301, 23302, 23323};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(FromQ(d.PageControl1->tabText(i)), LoadStr(paginas[i]));

@@ -119,7 +119,7 @@ TEST_F(DialogosDatosTest, TresUnionesConValoresDistintosLosConservanHastaQueLaCe
     // OK untouched: each keeps its own end speed.
     Responder<TfrmDefinirDatosUnionDireccional>("TfrmDefinirDatosUnionDireccional",
                                                 [](TfrmDefinirDatosUnionDireccional* d) {
-                                                    EXPECT_EQ(FromQ(d->windowTitle()), "Defining direccional union number5");
+                                                    EXPECT_EQ(FromQ(d->windowTitle()), "Defining direccional union number 5");
                                                     EXPECT_EQ(d->sgDatos->RowCount(), 7);
                                                     EXPECT_EQ(d->sgDatos->Nota(1, 4), "Note: Outlet Cd maximum inlet 2");
                                                     EXPECT_FALSE(d->sgDatos->EsComun(1, 6));
@@ -172,7 +172,7 @@ TEST_F(DialogosDatosTest, ElCoeficienteDeAjusteVaAlPrimerElementoYUnaTurbinaSinN
     auto* t2 = new TTurbina(desk, nullptr, 800, 300, 0);
     t1->CoefsAjusteRend = {0.5f, 7.0f};
     t2->CoefsAjusteRend.clear();
-    t1->NumId = 4;
+    t1->NumTurbina = 4;
     Seleccionar({t1, t2});
     Responder<TfrmDefinirCoefsAjusteRendTurbina>("TfrmDefinirCoefsAjusteRendTurbina",
                                                  [](TfrmDefinirCoefsAjusteRendTurbina* d) {
@@ -200,7 +200,7 @@ TEST_F(DialogosDatosTest, DosTurbinasDeAlabesFijosRecibenElValorTecleado)
 {
     auto* t1 = new TTurbina(desk, nullptr, 300, 300, 0);
     auto* t2 = new TTurbina(desk, nullptr, 800, 300, 0);
-    t1->NumId = 4;
+    t1->NumTurbina = 4;
     for (TTurbina* t : {t1, t2}) {
         t->RendFijo = {0.7254f, 1.2f, 0.8f};
         t->Datos.ModoRendimiento = 1;
@@ -227,7 +227,7 @@ TEST_F(DialogosDatosTest, UnGrupoTurboSinEnlacesMuestraSoloLaCabeceraDeControlYO
     g->NumId = 12;
     g->RegimenInicial = 90000;
     Responder<TfrmDefinirDatosTurboGrupo>("TfrmDefinirDatosTurboGrupo", [](TfrmDefinirDatosTurboGrupo* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), "Defining turbogroup number12");
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining turbogroup number 1");
         EXPECT_EQ(d->PageControl1->currentWidget(), d->tsDatos);
         EXPECT_EQ(d->PageControl1->tabPosition(), QTabWidget::South);
         EXPECT_EQ(d->sgVariablesControladas->RowCount(), 1);

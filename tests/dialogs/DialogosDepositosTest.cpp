@@ -504,7 +504,7 @@ TEST_F(DialogosDepositosTest, ThrottleValveLiftTableRenumbersAndTheLinksNameThei
     v->Levantamientos = {{1, 0.1f, 0.2f}, {2, 0.3f, 0.4f}, {3, 0.5f, 0.6f}};
     bool aceptado = false;
     TfrmDefinirDatosValvulaMariposa d(v, &aceptado, {});
-    EXPECT_EQ(d.windowTitle(), ToQ(LoadStr(23600) + "2"));
+    EXPECT_EQ(d.windowTitle(), ToQ(LoadStr(23600) + " 2"));
     ASSERT_EQ(d.sgVariablesControladas->RowCount(), 3);
     EXPECT_EQ(d.sgVariablesControladas->Cells(0, 1), LoadStr(23612) + "2") << "PID no. 2";
     EXPECT_EQ(d.sgVariablesControladas->Cells(0, 2), LoadStr(23614) + "1") << "Switch no. 1";

@@ -96,7 +96,7 @@ TEST_F(DialogosExtremosTest, PulsoVacioAgregaUnaFilaYOkLeDaLosPuntos)
     auto* nodo = new TNodoPulsoPresion(desk, 300, 300);
     nodo->NumId = 7;
     Responder<TfrmDefinirDatosPulsoPresion>([](TfrmDefinirDatosPulsoPresion* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), " Defining pressure pulse number7");
+        EXPECT_EQ(FromQ(d->windowTitle()), " Defining pressure pulse number 7");
         EXPECT_EQ(d->PageControl1->currentWidget(), d->tsDatosGenerales);
         EXPECT_FALSE(d->gbPuntos->isHidden());
         EXPECT_TRUE(d->sgPuntos->isHidden());
@@ -185,7 +185,7 @@ TEST_F(DialogosExtremosTest, LasFilasYPaginasDelNodoSimpleSiguenSuTipo)
         nodo->NumId = 4;
         bool aceptado = false;
         TfrmDefinirDatosNodoSimple d(nodo, &aceptado, {});
-        EXPECT_EQ(FromQ(d.windowTitle()), "Defining simple node number4");
+        EXPECT_EQ(FromQ(d.windowTitle()), "Defining simple node number 4");
         EXPECT_EQ(d.PageControl1->PaginaVisible(d.tsDatosGenerales), caso.filas > 0);
         EXPECT_EQ(d.PageControl1->PaginaVisible(d.tsCompAtmosferica), caso.composicion);
         if (caso.filas > 0) {
@@ -326,7 +326,7 @@ TEST_F(DialogosExtremosTest, ElRuidoDelNodoHibridoMuestraLaMatrizYHabilitaSusFil
     nodo->NumId = 2;
     nodo->DatosHibrido.DistanciaRuido = 0.25f;
     Responder<TfrmDefinirDatosNodoHibrido>([](TfrmDefinirDatosNodoHibrido* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), " Defining hybrid node number2");
+        EXPECT_EQ(FromQ(d->windowTitle()), " Defining hybrid node number 2");
         EXPECT_EQ(d->PageControl1->currentWidget(), d->tsDatos);
         EXPECT_EQ(d->sgDatos->Row(), 2);
         EXPECT_EQ(d->sgDatosRuido->Row(), 1);
@@ -544,7 +544,7 @@ TEST_F(DialogosExtremosTest, ElControlDeRegimenDelCompresorDeTornilloGrisaSuFila
     c->Datos.C1 = 0.123456f;
     Responder<TfrmDefinirDatosCompresorTornillo>([](TfrmDefinirDatosCompresorTornillo* d) {
         TAdvStringGrid* sg = d->sgDatos;
-        EXPECT_EQ(FromQ(d->windowTitle()), " Defining rotary screw compressor number3");
+        EXPECT_EQ(FromQ(d->windowTitle()), " Defining rotary screw compressor number 3");
         ASSERT_EQ(sg->RowCount(), 18);
         EXPECT_EQ(sg->Row(), 2);
         EXPECT_EQ(sg->Cells(1, 17), "0.5");
@@ -584,7 +584,7 @@ TEST_F(DialogosExtremosTest, LaEntradaEstaticaGuardaSusPuntosYAgregaUnoNuevo)
     e->NumId = 5;
     e->Puntos = {{0.015f, 1.013f, 20}, {0.03f, 1.1f, 25.5f}};
     Responder<TfrmDefinirDatosEntradaPresionEstatica>([this](TfrmDefinirDatosEntradaPresionEstatica* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), "Defining static pressure inlet number5");
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining static pressure inlet number 5");
         EXPECT_EQ(Fila(d->sgPuntos, 0), "Number | Time (ms) | Absolut pressure. (mbar) | Tempertature (\xba" "C)");
         EXPECT_EQ(Fila(d->sgPuntos, 1), "1 | 15 | 1013 | 20");
         ui->AnswerSaveFile(Ruta("entrada.dat"));

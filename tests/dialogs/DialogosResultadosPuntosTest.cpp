@@ -384,7 +384,7 @@ TEST_F(DialogosResultadosPuntosTest, PuntosCadaCajaSuBandera)
             TTubo* t = Tubo(100 + 50 * static_cast<int>(k));
             t->NumId = 12;
             Manejar<Dialogo>([&](Dialogo* d) {
-                EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(titulo) + "12");
+                EXPECT_EQ(FromQ(d->windowTitle()), JoinNumber(LoadStr(titulo), 12));
                 ASSERT_EQ(d->Cajas.size(), cajas.size());
                 for (std::size_t i = 0; i < cajas.size(); ++i)
                     EXPECT_EQ(FromQ(d->Cajas[i]->text()), LoadStr(cajas[i].first)) << i;
@@ -464,9 +464,11 @@ TEST_F(DialogosResultadosPuntosTest, SensoresCadaFilaSuVariable)
         for (int k = 0; k <= filas; ++k) {  // k == filas: no variable activated
             TObjeto* o = c.Crear();
             o->NumId = 6;
+            if (auto* t = dynamic_cast<TTurbina*>(o))
+                t->NumTurbina = 6;  // a turbine is named by its turbine number
             ui->OnDialog(c.Clase, [&](QDialog* d) {
                 auto* f = static_cast<TfrmRejillaSensores*>(d);
-                EXPECT_EQ(FromQ(f->windowTitle()), LoadStr(c.Titulo) + (c.ConNumero ? "6" : ""));
+                EXPECT_EQ(FromQ(f->windowTitle()), c.ConNumero ? JoinNumber(LoadStr(c.Titulo), 6) : LoadStr(c.Titulo));
                 EXPECT_EQ(f->pnlVariables->text(), c.Panel4220 ? ToQ(LoadStr(4220)) : QString("VARIABLES DISPONIBLES"));
                 EXPECT_EQ(f->sgDatos->RowCount(), filas + 1);
                 for (int i = 0; i < filas; ++i) {

@@ -72,6 +72,7 @@ std::function<bool(TObjeto*)> Instant()
 }
 
 std::int32_t Elemento(TObjeto* o) { return o->NumId; }
+std::int32_t NumeroTurbina(TObjeto* o) { return static_cast<TTurbina*>(o)->NumTurbina; }
 
 // Boxes bound to the flags 0.. of a record of bytes, one label each.
 template <class T, std::size_t N>
@@ -118,7 +119,7 @@ std::vector<stCaso> Casos()
          Medios<TTurboGrupo>(), 4400, {},
          {R(4401, CAMPO(TTurboGrupo, ResMediosPedidos)), V(4402, CAMPO(TTurboGrupo, ResMedios))}},
         {"TfrmDefinirResMediosTurbina", [](TDesk* d) { return new TTurbina(d, nullptr, 300, 300, 0); },
-         Medios<TTurbina>(), 13600, Elemento,
+         Medios<TTurbina>(), 13600, NumeroTurbina,
          {R(13605, CAMPO(TTurbina, ObtenerResMedios)), V(13601, CAMPO(TTurbina, ResMedios.Trabajo)),
           V(13602, CAMPO(TTurbina, ResMedios.Rendimiento)), V(13608, CAMPO(TTurbina, ResMedios.RelacionCinematica)),
           V(13609, CAMPO(TTurbina, ResMedios.GastoCorregido)), V(13610, CAMPO(TTurbina, ResMedios.RegimenCorregido)),
@@ -206,7 +207,7 @@ std::vector<stCaso> Casos()
           V(5409, CAMPO(TDepositoVolVariable, ResInstant.FraccionMasicaEspecies)),
           V(5410, CAMPO(TDepositoVolVariable, ResInstant.RelacionCalores))}},
         {"TfrmDefinirResInstantTurbina", [](TDesk* d) { return new TTurbina(d, nullptr, 300, 300, 0); },
-         Instant<TTurbina>(), 5500, Elemento,
+         Instant<TTurbina>(), 5500, NumeroTurbina,
          {R(5501, CAMPO(TTurbina, ObtenerResInstant)), V(5502, CAMPO(TTurbina, ResInstant.Potencia)),
           V(5503, CAMPO(TTurbina, ResInstant.Rendimiento)), V(5511, CAMPO(TTurbina, ResInstant.RelacionCinematica)),
           V(5512, CAMPO(TTurbina, ResInstant.GastoCorregido)), V(5513, CAMPO(TTurbina, ResInstant.RegimenCorregido)),
@@ -309,7 +310,7 @@ TEST_F(DialogosResultadosTest, CadaDialogoEscribeSuBandera)
         std::vector<std::string> etiquetas;
         std::string titulo;
         TObjeto* o = Responder(c, {}, true, &etiquetas, &titulo);
-        EXPECT_EQ(titulo, LoadStr(c.Titulo) + (c.Numero ? IntToStr(c.Numero(o)) : std::string()));
+        EXPECT_EQ(titulo, c.Numero ? JoinNumber(LoadStr(c.Titulo), c.Numero(o)) : LoadStr(c.Titulo));
         ASSERT_EQ(etiquetas.size(), c.Cajas.size());
         for (std::size_t i = 0; i < c.Cajas.size(); ++i)
             EXPECT_EQ(etiquetas[i], LoadStr(c.Cajas[i].Etiqueta)) << i;

@@ -398,7 +398,7 @@ TEST_F(DialogosUnionesTest, ExternalCalculationValuesReachEverySelectedConnectio
                               Nueva<TNodoCalcExterno>(700, 300)};
     Seleccionar({n[0], n[1], n[2]});
     Responder<TfrmDefinirDatosNodoCalcExterno>([](TfrmDefinirDatosNodoCalcExterno* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), "Defining node for external calculation number5");
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining node for external calculation number 5");
         Escribir(d->sgDatos, 3, "0.25");
         d->cmdAceptarClick();
     });

@@ -36,7 +36,7 @@ protected:
     {
         ui->OnDialog("TfrmDefinirOwnerNodoADeposito", [=](QDialog* d) {
             auto* dueno = static_cast<TfrmDefinirOwnerNodoADeposito*>(d);
-            EXPECT_EQ(FromQ(dueno->windowTitle()), "Defining owner of node to deposit number6");
+            EXPECT_EQ(FromQ(dueno->windowTitle()), "Defining owner of node to deposit number 6");
             EXPECT_TRUE(dueno->rbCambiarMainOwner->isChecked());
             if (secundariaHabilitada)
                 *secundariaHabilitada = dueno->rbDefinirOwnerSec->isEnabled();

@@ -61,11 +61,15 @@ protected:
 
 TEST_F(EditorMapaCompresorTest, UnaCabeceraNulaAbreEnDatosSinCurvasAlcanzables)
 {
-    Editar([](E* e) {
+    Editar([this](E* e) {
         EXPECT_EQ(FromQ(e->windowTitle()), "Defining compressor map...");
         EXPECT_EQ(e->PageControl1->currentWidget(), e->tsDatos);
         EXPECT_EQ(e->cmbCurvasRegimen->count(), 0);
+        // The Curves page stays closed, and the user is told which rows it waits for.
+        ui->ExpectBox(LoadStr(30870) + "Minimum speed (rpm); Maximum speed (rpm); Speed shift between curves (rpm); "
+                                       "Maximum corrected mass flow (g/s); Curves mass flow interval (g/s)");
         EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
         EXPECT_EQ(e->PageControl1->currentWidget(), e->tsDatos);
         EXPECT_EQ(e->sgDatosMapa->Nota(1, 3), "Note: " + LoadStr(13205));
         EXPECT_EQ(e->sgDatosMapa->Nota(1, 9), "Note: " + LoadStr(13211));
@@ -74,8 +78,38 @@ TEST_F(EditorMapaCompresorTest, UnaCabeceraNulaAbreEnDatosSinCurvasAlcanzables)
         e->cmdVerGrafMapaCompresor->click();
         e->cmdCancelarClick();
     });
-    EXPECT_TRUE(ui->boxes.empty());
+    ASSERT_EQ(ui->boxes.size(), 1u) << "See map adds no box of its own";
+    EXPECT_EQ(ui->boxes.front().caption, LoadStr(401));
     EXPECT_EQ(std::count(ui->dialogs.begin(), ui->dialogs.end(), "TfrmGrafMapaCompresor"), 0);
+}
+
+// A header read with one of the values the speed lines need left at 0: the Curves page, asked for
+// by a click or Ctrl+Tab alike, stays closed and the box names that row alone.
+TEST_F(EditorMapaCompresorTest, LaPaginaDeCurvasNombraLaFilaDeCabeceraQueFalta)
+{
+    const struct {
+        float minimo, maximo, salto, gastoMaximo, intervalo;
+        const char* fila;
+    } casos[] = {
+        {0, 2000, 1000, 0.08f, 0.02f, "Minimum speed (rpm)"},
+        {1000, 0, 1000, 0.08f, 0.02f, "Maximum speed (rpm)"},
+        {1000, 2000, 0, 0.08f, 0.02f, "Speed shift between curves (rpm)"},
+        {1000, 2000, 1000, 0, 0.02f, "Maximum corrected mass flow (g/s)"},
+        {1000, 2000, 1000, 0.08f, 0, "Curves mass flow interval (g/s)"},
+        {1000, 2000, 1000, 0.08f, 0.02f, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fila ? c.fila : "complete");
+        compresor->Mapa->IniciarMapa(1.0f, 20.0f, c.minimo, c.maximo, c.salto, 0.0f, c.gastoMaximo, c.intervalo);
+        Editar([&](E* e) {
+            if (c.fila)
+                ui->ExpectBox(LoadStr(30870) + c.fila);
+            EXPECT_EQ(e->PageControl1->SeleccionarPagina(1), c.fila == nullptr);
+            ui->CheckBoxes();
+            e->cmdCancelarClick();
+        });
+        ui->boxes.clear();
+    }
 }
 
 // See map plots the working copy of the chosen form: the curve map when it is valid, the table
@@ -188,7 +222,10 @@ TEST_F(EditorMapaCompresorTest, UnaCabeceraDeDemasiadosPuntosSeRechaza)
             Rangos(e, caso.rangos);
             e->sgDatosMapa->RecoverData();
             EXPECT_EQ(e->CabeceraAdmisible(), caso.admisible);
+            if (!caso.admisible)
+                ui->ExpectBox(LoadStr(13251));
             EXPECT_EQ(e->PageControl1->SeleccionarPagina(1), caso.admisible);
+            ui->CheckBoxes();
             if (!caso.admisible) {
                 ui->ExpectBox(LoadStr(13251));
                 e->cmdAceptarClick();

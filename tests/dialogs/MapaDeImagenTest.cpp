@@ -86,8 +86,11 @@ TEST_F(MapaDeImagenTest, CalibrarYPulsarEscribeGastoYRelacion)
         EXPECT_EQ(imagen->LongitudEjeY, 300.0f);
         EXPECT_EQ(e->sgCoordsGrafica->Cells(1, 2), "500");
         EXPECT_EQ(e->sgCoordsGrafica->Cells(2, 3), "100");
-        // Ratios 1 to 3; leaving Data hands the header and the ratios to the picture.
+        // Ratios 1 to 3; leaving Data hands the header and the ratios to the picture. Without
+        // them the picture is not calibrated, and the user is told so.
+        ui->ExpectBox(LoadStr(30871));
         EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
         Razones(e);
         ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
         EXPECT_TRUE(imagen->EstaCalibrada());
@@ -144,7 +147,9 @@ TEST_F(MapaDeImagenTest, UnPuntoEnLaFilaOColumnaCeroNoCalibra)
             e->sgCoordsGrafica->SetRow(1);
             imagen->Image1MouseDown(cero.x(), cero.y());
             EXPECT_FALSE(imagen->EstaCalibrada());
+            ui->ExpectBox(LoadStr(30871));
             EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+            ui->CheckBoxes();
         }
         // Without an axis length a click writes nothing.
         imagen->Origen = imagen->FinEjeX = QPoint(100, 400);

@@ -210,3 +210,37 @@ TEST_F(MarcoDialogoTest, UnDialogoCreceConSusPaginas)
     EXPECT_EQ(d.size(), menor + (despues - antes)) << "grown by what the pages asked for more";
     d.close();
 }
+
+// A table that stretches its columns over the room it is given still asks for the room of its
+// columns as they were: a wall layer added to a pipe grows the dialog to the width of the layers
+// table, and giving the dialog more room makes the pages ask for no more. Asked by its stretched
+// width the table would ask for all it was given, and the dialog would grow to the screen.
+TEST_F(MarcoDialogoTest, UnaTablaEstiradaNoPideMasDeLoQueOcupanSusColumnas)
+{
+    bool aceptado = false;
+    auto* t = new TTubo(desk, 300, 300, nullptr, nullptr);
+    t->DatosGenerales.TipoConducto = 1;
+    t->DatosGenerales.CalculoTempPared = 1;
+    TfrmDefinirDatosTubo d(t, &aceptado, {}, &t->ModeloCalculo, &t->CompInicial);
+    auto asentar = [] {
+        for (int i = 0; i < 8; ++i)
+            QApplication::processEvents();
+    };
+    d.show();
+    d.PageControl1->setCurrentWidget(d.tsCapas);
+    asentar();
+    d.cmdAddCapa->click();
+    asentar();
+    asentar();
+    const QSize necesario = d.TamanoNecesario();
+    const int disponible = d.screen()->availableGeometry().width();
+    ASSERT_LT(necesario.width(), disponible) << "the layers table fits the screen";
+    EXPECT_EQ(d.width(), necesario.width()) << "the dialog is as wide as its pages ask";
+    d.resize(d.size() + QSize(200, 0));
+    asentar();
+    EXPECT_EQ(d.TamanoNecesario(), necesario) << "more room given, no more asked for";
+    d.cmdAddCapa->click();
+    asentar();
+    EXPECT_EQ(d.TamanoNecesario().width(), necesario.width()) << "a second layer is no wider";
+    d.close();
+}

@@ -53,7 +53,7 @@ TEST_F(RotorEstatorTest, SinTubosSoloOfreceNoDefinido)
     compresor->IdTuboRotor = 77;
     compresor->IdTuboEstator = 78;
     const bool aceptado = Abrir([](R* d) {
-        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(12100) + "4");
+        EXPECT_EQ(FromQ(d->windowTitle()), LoadStr(12100) + " 4");
         EXPECT_EQ(Items(d, 1), std::vector<std::string>{LoadStr(6115)});
         EXPECT_EQ(Items(d, 2), std::vector<std::string>{LoadStr(6115)});
         EXPECT_EQ(d->sgDatos->Cells(1, 1), LoadStr(6115));

@@ -1,8 +1,9 @@
 // Every dialog the desk opens from an element's pop-up, on an element of every kind the type-code
 // table registers and on a pipe: shown on the screen as it opens, every label, check box, button,
 // group-box title, page tab and grid header is whole and in view, on every page and after the
-// tables that grow have grown. The entries come from the desk's pop-up table, so a new kind or a
-// new dialog is covered as soon as it is registered.
+// tables that grow have grown, and a title that ends in a number sets it apart by one blank. The
+// entries come from the desk's pop-up table, so a new kind or a new dialog is covered as soon as
+// it is registered.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTabWidget>
@@ -75,6 +76,25 @@ std::vector<stClase> Clases()
 // The entries that open an element's data or result dialogs: each one opens a dialog.
 bool AbreDialogoDeElemento(int titulo) { return titulo == 13000 || (titulo >= 13005 && titulo <= 13007) || titulo == 13001; }
 
+// The dialogs whose other pages stay closed, with a box that says why, while the element is as
+// new: the compressor map editor's Curves page waits for the map's header.
+const std::map<std::string, int> kPaginasCerradas = {{"TfrmDefinirMapaCompresor", 30870}};
+
+// A title that ends in the element's number has one blank, and only one, before it: "Defining
+// turbogroup number 1", never "number1" or "number  1".
+void TituloConNumeroSeparado(const QString& titulo)
+{
+    qsizetype digitos = titulo.size();
+    while (digitos > 0 && titulo[digitos - 1].isDigit())
+        --digitos;
+    if (digitos == titulo.size() || digitos == 0)
+        return;
+    if (digitos > 1 && titulo[digitos - 1] == QLatin1Char('-'))
+        --digitos;
+    EXPECT_TRUE(titulo[digitos - 1] == QLatin1Char(' ') && (digitos < 2 || titulo[digitos - 2] != QLatin1Char(' ')))
+        << titulo.toStdString();
+}
+
 // The buttons that add a row to a table.
 bool AnadeFila(const QAbstractButton* b)
 {
@@ -101,6 +121,7 @@ protected:
         const std::string clase = d->metaObject()->className();
         vistos.insert(clase);
         SCOPED_TRACE(clase);
+        TituloConNumeroSeparado(d->windowTitle());
         d->show();
         Comprobar(d, "as it opens");
         if (anidados++ == 0) {
@@ -111,7 +132,11 @@ protected:
                         paginas.emplace_back(t, i);
             for (const auto& [t, i] : paginas) {
                 if (t) {
+                    const auto cerrada = kPaginasCerradas.find(clase);
+                    if (cerrada != kPaginasCerradas.end() && i != t->currentIndex())
+                        ui->ExpectBoxStartingWith(LoadStr(cerrada->second));
                     t->setCurrentIndex(i);
+                    ui->CheckBoxes();
                     if (t->currentIndex() != i)
                         continue;
                     Comprobar(d, "on page " + t->tabText(i).toStdString());

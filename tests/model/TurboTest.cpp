@@ -481,12 +481,12 @@ TEST_F(TurboTest, HintsNameTheNumbersAndTheGroup)
     auto* t = new TTurbina(desk, g2, 300, 300, 0);
     auto* c = new TCompresor(desk, 500, 300, nullptr);
     auto* c2 = new TCompresor(desk, 0, 0, g2);
-    EXPECT_EQ(testsupport::Ayuda(g1), LoadStr(6905) + "1");
-    EXPECT_EQ(testsupport::Ayuda(g2), LoadStr(6905) + "2");
-    EXPECT_EQ(testsupport::Ayuda(c), LoadStr(7408) + "1\n");
-    EXPECT_EQ(testsupport::Ayuda(c2), LoadStr(7408) + "2\n" + LoadStr(9105) + "2");
+    EXPECT_EQ(testsupport::Ayuda(g1), "Turbocharger number 1");
+    EXPECT_EQ(testsupport::Ayuda(g2), "Turbocharger number 2");
+    EXPECT_EQ(testsupport::Ayuda(c), "Compressor number 1\n");
+    EXPECT_EQ(testsupport::Ayuda(c2), "Compressor number 2\n Belongs to the turbogroup number 2");
     const std::string ayudaTurbina = testsupport::Ayuda(t);
-    const std::string final = "\n" + LoadStr(9104) + "1\n" + LoadStr(9105) + "2";
+    const std::string final = "\n Turbine number 1\n Belongs to the turbogroup number 2";
     ASSERT_GT(ayudaTurbina.size(), final.size());
     EXPECT_EQ(ayudaTurbina.substr(ayudaTurbina.size() - final.size()), final);
     EXPECT_EQ(std::count(ayudaTurbina.begin(), ayudaTurbina.end(), '\n'), 5);

@@ -195,6 +195,31 @@ TEST(TextIntToStr, WritesDecimal)
     EXPECT_EQ(IntToStr(9223372036854775807LL), "9223372036854775807");
 }
 
+// A number joins the texts around it as a sentence reads, whatever blanks the table's texts
+// carry at their ends.
+TEST(TextJoinNumber, OneBlankBetweenATextAndItsNumber)
+{
+    const struct {
+        const char *before, *number, *after, *joined;
+    } cases[] = {
+        {"Defining turbogroup number", "1", "", "Defining turbogroup number 1"},
+        {"Defining duct number ", "3", "", "Defining duct number 3"},
+        {"Defining throttle valve n\xBA", "0", "", "Defining throttle valve n\xBA 0"},
+        {"The connection", "4", " does not have the required minimum number of ducts.",
+         "The connection 4 does not have the required minimum number of ducts."},
+        {"The duct", "2", "has not defined strecht.", "The duct 2 has not defined strecht."},
+        {"Turbocharger number", "1", ". No inlet defined", "Turbocharger number 1. No inlet defined"},
+        {"The valve number", "3, 7", "  has a diameter", "The valve number 3, 7 has a diameter"},
+        {"compressor number ", "2", " \n Compressor pressure", "compressor number 2 \n Compressor pressure"},
+        {"first line\n", "5", ", then", "first line\n5, then"},
+        {"", "6", "", "6"},
+        {" (not numbered yet: Edit > Numerate gives it number", "5", ")", " (not numbered yet: Edit > Numerate gives it number 5)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JoinNumber(c.before, c.number, c.after), c.joined) << c.before << "|" << c.after;
+    EXPECT_EQ(JoinNumber("Sensor number", -2, ":"), "Sensor number -2:");
+}
+
 TEST(TextCase, MapsLettersAndTrimsBlanks)
 {
     // \xE9 e acute, \xC9 E acute, \xD7 times, \xF7 divide, \xDF sharp s, \xFF y diaeresis
