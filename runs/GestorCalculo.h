@@ -149,6 +149,10 @@ public:
     void RedibujarGraficas();
     void MostrarCurvasMonitorizadas();
     void BorrarCurvaMonitorizada(TCurva* curva) override;
+    // The monitored curve of either set that is at this address, or null when none is: a list
+    // that names curves by their address looks them up here before it touches one, so that an
+    // address whose curve is gone is never followed.
+    TCurva* CurvaMonitorizada(const void* clave) const;
 
     // The dialog in which the user chooses curves of the mean or instantaneous result file to
     // monitor; does nothing while the file's column names are unknown. New graph windows join

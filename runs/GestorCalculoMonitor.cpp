@@ -206,6 +206,15 @@ void TGestorCalculo::BorrarCurvaMonitorizada(TCurva* curva)
     ActualizarVentanasGraficas();
 }
 
+TCurva* TGestorCalculo::CurvaMonitorizada(const void* clave) const
+{
+    for (const stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados})
+        for (TCurva* c : set->Curvas)
+            if (c == clave)
+                return c;
+    return nullptr;
+}
+
 void TGestorCalculo::DefinirResMediosMonitorizados(QMdiArea* area) { DefinirResMonitorizados(ResMediosMonitorizados, area); }
 
 void TGestorCalculo::DefinirResInstantMonitorizados(QMdiArea* area)
