@@ -34,6 +34,7 @@
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
 #include "runs/ImagenesEstado.h"
+#include "runs/PresupuestoConexiones.h"
 
 namespace {
 
@@ -123,6 +124,7 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
             decodificador_->Olvidar(c);
     });
     canal_->AsignarAvisoLote([this](bool comienza) { comienza ? ComenzarLote() : TerminarLote(); });
+    canal_->AsignarAvisoRechazo([this] { ConexionRechazada(); });
     refrescoFila_ = new QTimer(this);
     refrescoFila_->setSingleShot(true);
     connect(refrescoFila_, &QTimer::timeout, this, &TGestorCalculo::MostrarTextosPendientes);
@@ -310,6 +312,7 @@ void TGestorCalculo::Lanzar()
     finAnunciado_ = false;
     continuarFin_->stop();
     ultimoPorcentaje_ = 0;
+    rechazadas_ = 0;
     mediosDeEstaEjecucion_ = false;
     resultadosAbiertos_ = true;
     salidaConsola_.clear();
@@ -401,6 +404,7 @@ std::string TGestorCalculo::ArrancarProceso()
         // The solver leads a session and process group of its own: stopping the run ends the
         // group, whatever the solver started (a wrapper's solver) included.
         setsid();
+        presupuestoconexiones::RestaurarEnHijo();
         execve(argv[0], argv, envp);
         if (write(escritura, &errno, sizeof(int)) < 0)
             _exit(126);
@@ -528,9 +532,9 @@ void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
         PedirConsola();
 }
 
-void TGestorCalculo::TomarTrozo(const std::string& texto)
+void TGestorCalculo::TomarTrozo(const std::string& texto, bool delSolver)
 {
-    if (!ficheroSalida_.empty())
+    if (delSolver && !ficheroSalida_.empty())
         GuardarTrozo(texto);
     salidaConsola_.push_back(texto);
     bytesConsola_ += texto.size();
@@ -762,6 +766,7 @@ void TGestorCalculo::FinalizarCalculo()
         PonerTexto(5, "");
     Parado = true;
     pendiente_ = false;
+    ResumirRechazos();
     MostrarConsola();
     ActualizarVentanasGraficas();
     canal_->Cerrar();
@@ -788,6 +793,7 @@ void TGestorCalculo::Detener()
     DrenarConsola(true);
     Parado = true;
     pendiente_ = false;
+    ResumirRechazos();
     MostrarConsola();
     ActualizarVentanasGraficas();
     CerrarProceso();
@@ -877,3 +883,27 @@ void TGestorCalculo::MostrarMensaje(const std::string& texto)
     // The solver's text reads as its console does.
     PonerTextoQ(5, platform::Utf8OrLatin1(texto));
 }
+
+void TGestorCalculo::NotaConsola(const std::string& texto)
+{
+    // On a line of its own, whatever the solver's last line was.
+    const bool aparte = !salidaConsola_.empty() && !salidaConsola_.back().empty() &&
+                        salidaConsola_.back().back() != '\n';
+    TomarTrozo((aparte ? "\n" : "") + texto + "\n", false);
+    PedirConsola();
+}
+
+void TGestorCalculo::ConexionRechazada()
+{
+    if (++rechazadas_ == 1)
+        NotaConsola(platform::LoadStr(kMensajeRechazo) + std::to_string(presupuestoconexiones::Presupuesto()) +
+                    platform::LoadStr(kMensajeRechazo + 1));
+}
+
+void TGestorCalculo::ResumirRechazos()
+{
+    if (rechazadas_ > 1)
+        NotaConsola(platform::LoadStr(kMensajeRechazos) + std::to_string(rechazadas_));
+}
+
+unsigned long TGestorCalculo::ConexionesRechazadas() const { return rechazadas_; }

@@ -50,6 +50,11 @@ public:
     static constexpr int kIntervaloFin = 10000;
     // The observations of a run the user stopped.
     static constexpr int kMensajeDetenida = 30680;
+    // The console's notes of connections refused for the descriptor budget (the first, in two
+    // parts around the budget, and how many in all), and the failed start's interpreter line.
+    static constexpr int kMensajeRechazo = 30700;
+    static constexpr int kMensajeRechazos = 30702;
+    static constexpr int kMensajeInterprete = 30703;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -175,7 +180,10 @@ public:
     int Prioridad() const { return prioridad_; }
     int UltimoPorcentaje() const { return ultimoPorcentaje_; }
     bool HaRecibidoMensaje() const { return MensajeRecibido; }
-    // The console's last chunks (see kLineasConsola), each as read.
+    // How many connections to the current start were refused for the runs' descriptor budget.
+    unsigned long ConexionesRechazadas() const;
+    // The console's last chunks (see kLineasConsola), each as read, with the program's notes
+    // (a connection refused) between them.
     const std::deque<std::string>& SalidaConsola() const { return salidaConsola_; }
     int Imagen() const { return imagen_; }
     QTreeWidgetItem* Item() const { return item_; }
@@ -208,12 +216,22 @@ private:
     void OlvidarGrupo(bool siempre = false);
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
+    // Stops a running run; its observations then read observaciones.
+    void Parar(const std::string& observaciones);
+    // A line of the program's own in the console (not in the output file, which holds the
+    // solver's output alone).
+    void NotaConsola(const std::string& texto);
+    // A connection to the run was refused for the descriptor budget: the console says so at the
+    // first, and how many in all when the run ends.
+    void ConexionRechazada();
+    void ResumirRechazos();
     void CerrarProceso();
     // One turn of reading what the connections hold after the solver's end message; once
     // nothing more waits, the run ends.
     void LeerAntesDelFin();
     void DrenarConsola(bool entera);
-    void TomarTrozo(const std::string& texto);
+    // A chunk of the console; the solver's go on to the output file too.
+    void TomarTrozo(const std::string& texto, bool delSolver = true);
     void GuardarTrozo(const std::string& texto);
     void CerrarFicheroSalida();
     void PedirConsola();
@@ -292,6 +310,8 @@ private:
     QTimer* refrescoGraficas_;
     QElapsedTimer ultimoRedibujo_;
     qint64 duracionRedibujo_ = 0;
+    // Connections to the current start refused for the descriptor budget.
+    unsigned long rechazadas_ = 0;
     // The child's argument list and environment as bytes, made before it starts.
     std::vector<std::string> argumentosHijo_, entornoHijo_;
     std::vector<char*> argvHijo_, envpHijo_;
