@@ -413,8 +413,14 @@ void TfrmControlEjecuciones::mnuComenzarCalculoClick()
 
 void TfrmControlEjecuciones::mnuDetenerCalculoClick()
 {
-    if (TGestorCalculo* g = Seleccionado(); g && (g->EstaCalculando() || g->Pendiente()))
-        g->Detener();
+    TGestorCalculo* g = Seleccionado();
+    if (!g || (!g->EstaCalculando() && !g->Pendiente()))
+        return;
+    // Only that run stops: the queue goes on with the next pending one (Stop all ends it).
+    const bool corria = g->EstaCalculando();
+    g->Detener();
+    if (corria)
+        LanzarSiguientePendiente();
 }
 
 void TfrmControlEjecuciones::mnuEliminarCalculoClick()

@@ -94,6 +94,25 @@ int ErrorDelHijo(int lectura)
     return leido == sizeof error ? error : 0;
 }
 
+// The first line of a script that names its interpreter ("#!..."), "" when the file has none.
+std::string LineaInterprete(const std::string& programa)
+{
+    // The system reads no more of it than this.
+    char inicio[256];
+    const int f = open(programa.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (f < 0)
+        return {};
+    const ssize_t n = read(f, inicio, sizeof inicio);
+    close(f);
+    if (n < 2 || inicio[0] != '#' || inicio[1] != '!')
+        return {};
+    const std::string texto(inicio, std::size_t(n));
+    std::string linea = texto.substr(0, texto.find('\n'));
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' ' || linea.back() == '\t'))
+        linea.pop_back();
+    return linea;
+}
+
 std::vector<char*> Punteros(std::vector<std::string>& textos)
 {
     std::vector<char*> p;
@@ -419,7 +438,11 @@ std::string TGestorCalculo::ArrancarProceso()
     const int error = empezado ? ErrorDelHijo(aviso[0]) : 0;
     close(aviso[0]);
     if (!empezado || error != 0) {
-        const std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
+        std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
+        // The file is there: what is missing is what its first line names to run it.
+        if (error == ENOENT)
+            if (const std::string linea = LineaInterprete(programa); !linea.empty())
+                motivo += platform::LoadStr(kMensajeInterprete) + linea;
         CerrarProceso();
         return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
     }
@@ -781,6 +804,17 @@ void TGestorCalculo::Detener()
         pendiente_ = false;
         return;
     }
+    Parar(platform::LoadStr(kMensajeDetenida));
+}
+
+void TGestorCalculo::DetenerPorError(const std::string& error)
+{
+    if (!Parado)
+        Parar(error);
+}
+
+void TGestorCalculo::Parar(const std::string& observaciones)
+{
     // A stopped run stays stopped: its end check ends with it.
     temporizador_->stop();
     finPendiente_ = false;
@@ -799,7 +833,7 @@ void TGestorCalculo::Detener()
     CerrarProceso();
     canal_->Cerrar();
     PonerImagen(kIncompleto);
-    PonerTexto(5, platform::LoadStr(kMensajeDetenida));
+    PonerTexto(5, observaciones);
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)
@@ -859,14 +893,17 @@ void TGestorCalculo::MostrarProgreso(double porcentaje) { MostrarProgreso(porcen
 
 void TGestorCalculo::MostrarProgreso(double p, std::time_t ahora)
 {
+    // A value that no progress can have (a stray number of some peer) is not shown as one.
+    if (!(p >= 0 && p <= 100))
+        return;
     const double transcurrido = double(ahora - HoraComienzo);
     long long restante = 0;
-    if (p > 0 && p <= 100) {
+    if (p > 0) {
         const double r = std::trunc(100.0 / p * transcurrido - transcurrido);
         if (r >= 0 && r <= double(INT_MAX))
             restante = (long long)r;
     }
-    ultimoPorcentaje_ = int(std::trunc(std::clamp(p, -1e9, 1e9)));
+    ultimoPorcentaje_ = int(std::trunc(p));
     const std::string texto = platform::LoadStr(10819) + " " + DosCifras(restante / 3600) + ":" +
                               DosCifras((restante % 3600) / 60) + ":" + DosCifras(restante % 60) + " (" +
                               platform::FormatFloat("0.#", (long double)p) + "%)";

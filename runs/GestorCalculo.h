@@ -87,7 +87,10 @@ public:
     static int IntervaloPantallaMs();
 
     void Lanzar();
+    // Stopped by the user: the observations say so.
     void Detener();
+    // Stopped by the program for an error: the observations (and their tooltip) hold its text.
+    void DetenerPorError(const std::string& error);
     void LeerSalidaConsola() override;
     void ComprobarFinProceso();
     void FinalizarCalculo() override;
