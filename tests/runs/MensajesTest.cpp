@@ -525,60 +525,66 @@ std::vector<int> Llenar(TCanalMensajes& canal)
     }
 }
 
+// A channel of this process's own with as many connections as it can take and its listening
+// queue full; the numbers of the clients heard.
+class CanalLleno : public EjecucionesFixture {
+protected:
+    void SetUp() override
+    {
+        EjecucionesFixture::SetUp();
+        ASSERT_TRUE(canal.Crear());
+        canal.AsignarProceso(getpid());
+        clientes = Llenar(canal);
+    }
+    void TearDown() override
+    {
+        for (const int s : clientes)
+            if (s >= 0)
+                close(s);
+        EjecucionesFixture::TearDown();
+    }
+    std::set<int> oidos;
+    TCanalMensajes canal{[this](const std::string& m, unsigned long) {
+        oidos.insert(std::stoi(m));
+        return true;
+    }};
+    std::vector<int> clientes;
+};
+
 } // namespace
 
 // Connections beyond those served wait, at most kConexionesEnEspera of them; the rest stay in
 // the listening queue. A served one whose peer hangs up makes room: the first waiting one is
 // served, and one more is taken from the queue. The event loop does it, within seconds.
-TEST_F(EjecucionesFixture, AtMost64ConnectionsWait)
+TEST_F(CanalLleno, AtMost64ConnectionsWait)
 {
-    std::set<int> oidos;
-    TCanalMensajes canal([&](const std::string& m, unsigned long) {
-        oidos.insert(std::stoi(m));
-        return true;
-    });
-    ASSERT_TRUE(canal.Crear());
-    canal.AsignarProceso(getpid());
-    const std::vector<int> clientes = Llenar(canal);
     const std::size_t servidas = TCanalMensajes::kConexionesServidas;
     EXPECT_EQ(canal.Servidas(), servidas);
     EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
     EXPECT_GT(clientes.size(), servidas + TCanalMensajes::kConexionesEnEspera) << "the listening queue holds the rest";
     ASSERT_TRUE(Esperar([&] { return oidos.size() == servidas; }, 5000))
         << oidos.size() << " texts heard of the " << servidas << " connections served";
-    close(clientes.front());
+    close(std::exchange(clientes.front(), -1));
     EXPECT_TRUE(Esperar([&] { return oidos.count(int(servidas)) && canal.EnEspera() == TCanalMensajes::kConexionesEnEspera; },
                         5000))
         << "a connection that ended made no room for the first waiting one: " << canal.Servidas() << " served, "
         << canal.EnEspera() << " waiting, " << oidos.size() << " texts heard";
     EXPECT_EQ(canal.Servidas(), servidas);
     EXPECT_EQ(oidos.size(), servidas + 1) << "only the connection served in its place was heard";
-    for (std::size_t k = 1; k < clientes.size(); ++k)
-        close(clientes[k]);
 }
 
 // Connections that reached the channel before the run's end are heard at its end, in the worst
 // case where no connection ever makes room (every peer stays): the served ones, the heard ones
 // that wait for a place and those the listening queue still holds, within the end's bounded
 // turns.
-TEST_F(EjecucionesFixture, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
+TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
 {
-    std::set<int> oidos;
-    TCanalMensajes canal([&](const std::string& m, unsigned long) {
-        oidos.insert(std::stoi(m));
-        return true;
-    });
-    ASSERT_TRUE(canal.Crear());
-    canal.AsignarProceso(getpid());
-    const std::vector<int> clientes = Llenar(canal);
     ASSERT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
     int turnos = 1;
     for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
     }
     EXPECT_LT(turnos, 1000) << "the reading of the end did not end";
     EXPECT_EQ(oidos.size(), clientes.size()) << "texts heard of the connections made before the end";
-    for (const int s : clientes)
-        close(s);
 }
 
 // What the solver left when it ended is read in turns: at most kMensajesPorTurno messages each,
