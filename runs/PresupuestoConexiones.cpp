@@ -100,11 +100,14 @@ void TCuota::Cerrar()
     Guardar(false);
 }
 
+std::size_t PlazasParaPrimeras() { return std::min<std::size_t>(32, Presupuesto() / 8); }
+
 bool TCuota::Tomar()
 {
-    // The first connection takes the place kept for it; a further one leaves the places kept
-    // for the other channels.
-    if (guardada_ ? enUso >= Presupuesto() : enUso + guardadas >= Presupuesto())
+    // A channel's first connection takes the place kept for it, or any place left; a further
+    // one leaves the places kept for the other open channels and those for channels yet to open.
+    const std::size_t presupuesto = Presupuesto();
+    if (sostenidas_ == 0 ? enUso >= presupuesto : enUso + guardadas + PlazasParaPrimeras() >= presupuesto)
         return false;
     Anotar();
     return true;

@@ -3,9 +3,9 @@
 // connect and stay connected could otherwise take every descriptor the program may open, and the
 // window system, the files and the saves would then fail. The connections share a budget: the
 // limit on open descriptors less a reserve kept for the rest of the program. Each open channel
-// keeps one place of the budget for its first connection (most often its solver's), so that the
-// descendants of one run cannot leave another run deaf. GUI thread only, but for
-// RestaurarEnHijo.
+// keeps one place of the budget for its first connection (most often its solver's), and a few
+// places stay free for the first connections of channels yet to open, so that the descendants
+// of one run cannot leave another run deaf. GUI thread only, but for RestaurarEnHijo.
 #include <cstddef>
 
 namespace presupuestoconexiones {
@@ -26,6 +26,8 @@ std::size_t Reserva(std::size_t limite);
 std::size_t Presupuesto();
 std::size_t EnUso();
 std::size_t Guardadas();
+// The places that only first connections may take: an eighth of the budget, at most 32.
+std::size_t PlazasParaPrimeras();
 
 // One channel's share of the budget: the connections it holds.
 class TCuota {

@@ -4,6 +4,7 @@
 // saves; a peer the system lacked descriptors to verify is tried again. What lowers the limit on
 // descriptors, or ends the program by exit(), runs in a forked copy of this test program.
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest-spi.h>
 #include <cstdio>
 #include <cstdlib>
@@ -101,10 +102,11 @@ TEST_F(EjecucionesFixture, LimitRaisedAtStartAndGivenBackToTheSolver)
 
 // Under a limit of 256 descriptors (a budget of 128 for the runs' connections), one run whose
 // solver has 200 descendants that each connect, say a text and stay connected: its connections
-// stop at the budget, all but the place kept for the other run, and its console says that
-// connections were refused. The other run's solver, connecting later, is heard. What is left
-// serves the rest of the program: 64 more files open at once, and the run list and a file are
-// saved. Then exit(), with both runs running, ends both runs' groups.
+// stop short of the budget, leaving the place kept for the other open run and those kept for
+// runs yet to start, and its console says that connections were refused. The other run's
+// solver, connecting later, is heard, and so is the solver of a run started after that. What is
+// left serves the rest of the program: 64 more files open at once, and the run list and a file
+// are saved. Then exit(), with the runs running, ends every run's group.
 TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEndsTheRuns)
 {
     // The forked copy writes the runs' groups here.
@@ -128,10 +130,18 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
             },
             30000))
             << muchos->ConexionesRechazadas() << " refused, " << presupuestoconexiones::EnUso() << " held";
-        EXPECT_EQ(presupuestoconexiones::EnUso(), presupuesto - 1) << "one place is kept for the other run";
+        const std::size_t libres = presupuestoconexiones::PlazasParaPrimeras();
+        EXPECT_EQ(libres, 16u);
+        EXPECT_EQ(presupuestoconexiones::EnUso(), presupuesto - 1 - libres)
+            << "places are kept for the other run and for runs yet to start";
         Escribir(sigue, "");
         EXPECT_TRUE(Esperar([&] { return tarde->UltimoPorcentaje() == 70; }, 10000)) << "the other run was not heard";
-        EXPECT_EQ(presupuestoconexiones::EnUso(), presupuesto);
+        ventana->AddEjecucion(exe, Caso("later.VETRA", {"connect", "progress 80", "hang"}), "");
+        TGestorCalculo* despues = Fila(2);
+        despues->Lanzar();
+        EXPECT_TRUE(Esperar([&] { return despues->UltimoPorcentaje() == 80; }, 10000))
+            << "the run started after the budget was taken was not heard";
+        EXPECT_EQ(presupuestoconexiones::EnUso(), presupuesto + 1 - libres);
         // The console says that connections were refused, once.
         ventana->Seleccionar(0);
         ASSERT_TRUE(Esperar([&] { return !ventana->mmSalidaEjec->toPlainText().isEmpty(); }, 5000));
@@ -153,19 +163,28 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
         ui->AnswerSaveFile(lista);
         ventana->cmdSalvarLoteClick();
         ui->CheckBoxes();
-        EXPECT_EQ(Leer(lista), TFicheroGrupo::Escribir({{exe, muchos->FicheroDatos(), ""}, {exe, tarde->FicheroDatos(), ""}}));
+        EXPECT_EQ(Leer(lista), TFicheroGrupo::Escribir({{exe, muchos->FicheroDatos(), ""},
+                                                        {exe, tarde->FicheroDatos(), ""},
+                                                        {exe, despues->FicheroDatos(), ""}}));
         const std::string datos(1 << 20, 'd');
         EXPECT_NO_THROW(platform::SaveFile(dir.filePath("data").toStdString(), datos.data(), datos.size()));
         for (const int f : abiertos)
             close(f);
-        Escribir(registro, std::to_string(muchos->PidHijo()) + " " + std::to_string(tarde->PidHijo()) + "\n");
-        EXPECT_TRUE(muchos->EstaCalculando() && tarde->EstaCalculando());
+        std::string grupos;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(Fila(i)->EstaCalculando()) << i;
+            grupos += std::to_string(Fila(i)->PidHijo()) + "\n";
+        }
+        Escribir(registro, grupos);
     });
-    pid_t grupos[2] = {0, 0};
-    std::istringstream(Leer(registro)) >> grupos[0] >> grupos[1];
-    ASSERT_GT(grupos[0], 0) << Leer(registro);
-    ASSERT_GT(grupos[1], 0) << Leer(registro);
-    EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupos[0]) == 0 && VivosDelGrupo(grupos[1]) == 0; }, 10000))
+    std::vector<pid_t> grupos;
+    std::istringstream leido(Leer(registro));
+    for (pid_t g = 0; leido >> g;)
+        grupos.push_back(g);
+    ASSERT_EQ(grupos.size(), 3u) << Leer(registro);
+    EXPECT_TRUE(Esperar(
+        [&] { return std::all_of(grupos.begin(), grupos.end(), [](pid_t g) { return VivosDelGrupo(g) == 0; }); },
+        10000))
         << "exit() left the runs running";
     for (const pid_t g : grupos)
         kill(-g, SIGKILL);
