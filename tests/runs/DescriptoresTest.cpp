@@ -2,8 +2,9 @@
 // solvers back the limit it was given; its runs' connections stop at their budget, which keeps a
 // place for each run's first connection and leaves the rest to the window system, files and
 // saves; a peer the system lacked descriptors to verify is tried again. What lowers the limit on
-// descriptors, or ends the program by exit(), runs in a forked copy of this test program.
+// descriptors, or ends the program by exit(), runs in a process of its own.
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest-spi.h>
 #include <cstdio>
@@ -33,8 +34,8 @@ using testsupport::EjecucionesFixture;
 namespace {
 
 // Marks every descriptor but the standard ones to be closed when a program is started: the
-// solvers of the forked copy must not hold the pipe by which the test learns that the copy
-// ended, or a run left running would keep the test waiting for good.
+// solvers of the separate process must not hold the pipe by which the test learns that the
+// process ended, or a run left running would keep the test waiting for good.
 void NadaHeredado()
 {
     DIR* d = opendir("/proc/self/fd");
@@ -45,11 +46,26 @@ void NadaHeredado()
         closedir(d);
 }
 
-// Runs cuerpo in a forked copy of this process, which then ends by exit(): with status 0 unless
-// a check of cuerpo failed there. The test fails otherwise, and shows the checks that failed in
-// the copy (which writes them on its standard error, the one the test reads).
-void EnProcesoAparte(const std::function<void()>& cuerpo)
+// The variable by which the test's separate process learns the test's folder.
+constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";
+
+// A file of the test's folder that the test and its separate process share: the process, which
+// runs the test again from its start, finds the folder of the test that started it.
+std::string Compartido(const QTemporaryDir& dir, const std::string& nombre)
 {
+    setenv(kCarpetaCompartida, QFile::encodeName(dir.path()).constData(), 0);
+    return std::string(std::getenv(kCarpetaCompartida)) + "/" + nombre;
+}
+
+// Runs cuerpo in a process of its own: this test program started again to run this test alone,
+// up to here, then cuerpo, then exit(), with status 0 unless a check of cuerpo failed there.
+// (A forked copy of this process would hold none of the threads it may have by now.) The test
+// fails otherwise and shows the checks that failed, which the process writes on its standard
+// error, the one the test reads. The process leaves nothing behind: its folder goes.
+void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo)
+{
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             NadaHeredado();
@@ -63,9 +79,12 @@ void EnProcesoAparte(const std::function<void()>& cuerpo)
                 const ::testing::TestPartResult& r = fallos.GetTestPartResult(i);
                 std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "", r.line_number(), r.message());
             }
+            propia.remove();
             std::exit(fallos.size() > 0 ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, estilo);
+    unsetenv(kCarpetaCompartida);
 }
 
 // The lowest descriptor not in use.
@@ -82,7 +101,7 @@ int PrimeroLibre()
 // back the limit the program was given.
 TEST_F(EjecucionesFixture, LimitRaisedAtStartAndGivenBackToTheSolver)
 {
-    EnProcesoAparte([&] {
+    EnProcesoAparte(dir, [&] {
         rlimit dado{};
         ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &dado), 0);
         ASSERT_GT(dado.rlim_max, rlim_t(300));
@@ -109,9 +128,9 @@ TEST_F(EjecucionesFixture, LimitRaisedAtStartAndGivenBackToTheSolver)
 // are saved. Then exit(), with the runs running, ends every run's group.
 TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEndsTheRuns)
 {
-    // The forked copy writes the runs' groups here.
-    const std::string registro = dir.filePath("groups").toStdString();
-    EnProcesoAparte([&] {
+    // The separate process writes the runs' groups here.
+    const std::string registro = Compartido(dir, "groups");
+    EnProcesoAparte(dir, [&] {
         const rlimit limite{256, 256};
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limite), 0);
         const std::size_t presupuesto = presupuestoconexiones::Presupuesto();
@@ -194,7 +213,7 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
 // kept and judged again, and what it said is heard once descriptors are free again.
 TEST_F(EjecucionesFixture, PeerNotVerifiedForLackOfDescriptorsIsTriedAgain)
 {
-    EnProcesoAparte([&] {
+    EnProcesoAparte(dir, [&] {
         std::vector<std::string> oidos;
         TCanalMensajes canal([&](const std::string& m, unsigned long) {
             oidos.push_back(m);

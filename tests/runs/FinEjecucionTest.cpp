@@ -151,13 +151,15 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
     };
     std::vector<stCaso> casos = {{SIGINT, TFin::Senal},  {SIGTERM, TFin::Senal}, {SIGHUP, TFin::Senal},
                                  {SIGQUIT, TFin::Senal}, {SIGSEGV, TFin::Senal}, {SIGBUS, TFin::Senal},
-                                 {SIGFPE, TFin::Senal},  {SIGILL, TFin::Senal},  {SIGABRT, TFin::Senal},
-                                 {0, TFin::Salida}};
+                                 {SIGFPE, TFin::Senal},  {SIGILL, TFin::Senal},  {SIGABRT, TFin::Senal}};
 #ifndef __SANITIZE_ADDRESS__
     // Under the sanitizers a real bad read or an overflow is theirs to report: they own the
-    // fault's handler.
+    // fault's handler. And the exit() of a forked copy runs their leak check, which takes the
+    // memory of the threads the copy does not have for leaks (exit() is seen there by the test
+    // of the descriptor budget, in a process of its own).
     casos.push_back({SIGSEGV, TFin::FalloReal});
     casos.push_back({SIGSEGV, TFin::Desbordamiento});
+    casos.push_back({0, TFin::Salida});
 #endif
     for (const auto& [senal, fin] : casos) {
         const std::string caso = std::to_string(senal) + "/" + std::to_string(int(fin));
