@@ -64,14 +64,18 @@ std::string CarpetaTemporal()
     return carpeta;
 }
 
-// The parent of a process, from /proc; 0 when it cannot be read.
+// The system lacked a descriptor or memory: no verdict on what was asked.
+bool FaltanRecursos(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS; }
+
+// The parent of a process, from /proc; 0 when it cannot be read, -1 when it could not be read for
+// lack of resources.
 pid_t Padre(pid_t proceso)
 {
     char ruta[32];
     std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
     const int f = open(ruta, O_RDONLY | O_CLOEXEC);
     if (f < 0)
-        return 0;
+        return FaltanRecursos(errno) ? -1 : 0;
     char texto[512];
     const ssize_t n = read(f, texto, sizeof texto - 1);
     close(f);
@@ -162,57 +166,68 @@ std::string TCanalMensajes::CarpetaSockets(std::string* error, bool* creada)
     return {};
 }
 
-bool TCanalMensajes::EsDescendiente(pid_t proceso, pid_t raiz)
+int TCanalMensajes::Parentesco(pid_t proceso, pid_t raiz)
 {
     if (raiz <= 0)
-        return false;
+        return 0;
     for (int i = 0; i <= kGeneraciones && proceso > 0; ++i) {
         if (proceso == raiz)
-            return true;
+            return 1;
         if (proceso == 1)
-            return false;
+            return 0;
         proceso = Padre(proceso);
     }
-    return false;
+    return proceso < 0 ? -1 : 0;
 }
+
+bool TCanalMensajes::EsDescendiente(pid_t proceso, pid_t raiz) { return Parentesco(proceso, raiz) == 1; }
 
 int TCanalMensajes::PidfdPar(int socket)
 {
     int pidfd = -1;
     socklen_t tam = sizeof pidfd;
-    if (kOpcionPidfdPar < 0 || getsockopt(socket, SOL_SOCKET, kOpcionPidfdPar, &pidfd, &tam) != 0 || pidfd < 0)
+    if (kOpcionPidfdPar < 0)
+        return -1;
+    if (getsockopt(socket, SOL_SOCKET, kOpcionPidfdPar, &pidfd, &tam) != 0)
+        return FaltanRecursos(errno) ? -2 : -1;
+    if (pidfd < 0)
         return -1;
     fcntl(pidfd, F_SETFD, FD_CLOEXEC);
     return pidfd;
 }
 
-bool TCanalMensajes::Admitir(int socket, pid_t raiz)
+TCanalMensajes::TVeredicto TCanalMensajes::Verificar(int socket, pid_t raiz)
 {
     ucred credenciales{};
     socklen_t tam = sizeof(credenciales);
     if (raiz <= 0 || getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) != 0 ||
         credenciales.uid != getuid() || credenciales.pid <= 0)
-        return false;
+        return TVeredicto::Extrano;
     const pid_t par = credenciales.pid;
     const int pidfd = PidfdParSistema(socket);
     if (pidfd >= 0) {
         // The walk is of the peer when the peer lives on after it: its id cannot have passed to
         // another process meanwhile. A peer that ended before or during the walk is heard.
-        const bool admitido = Terminado(pidfd) || EsDescendiente(par, raiz) || Terminado(pidfd);
+        int parentesco = 0;
+        const bool admitido = Terminado(pidfd) || (parentesco = Parentesco(par, raiz)) == 1 || Terminado(pidfd);
         close(pidfd);
-        return admitido;
+        return admitido ? TVeredicto::Oido : parentesco < 0 ? TVeredicto::Indeciso : TVeredicto::Extrano;
     }
-    // Without a pidfd (an older system, or one that gives none for a peer already gone): a peer
-    // whose id names no process any more has ended. A process found under its id is the peer or
-    // one that took the id after the peer ended; it is heard only as a descendant, so that no
-    // live process from outside passes.
-    return EsDescendiente(par, raiz) || !Existe(par);
+    // Without a pidfd (an older system, or one that gives none for a peer already gone, or none
+    // left to give): a peer whose id names no process any more has ended. A process found under
+    // its id is the peer or one that took the id after the peer ended; it is heard only as a
+    // descendant, so that no live process from outside passes.
+    const int parentesco = Parentesco(par, raiz);
+    if (parentesco == 1 || !Existe(par))
+        return TVeredicto::Oido;
+    return parentesco < 0 ? TVeredicto::Indeciso : TVeredicto::Extrano;
 }
 
 bool TCanalMensajes::Crear()
 {
     Cerrar();
     error_.clear();
+    rechazadas_ = 0;
     bool creada = false;
     const std::string carpeta = CarpetaSockets(&error_, &creada);
     if (carpeta.empty())
@@ -241,6 +256,7 @@ bool TCanalMensajes::Crear()
         Cerrar();
         return false;
     }
+    cuota_.Abrir();
     notificadorEscucha_ = new QSocketNotifier(escucha_, QSocketNotifier::Read, this);
     notificadorEscucha_->setEnabled(false);
     connect(notificadorEscucha_, &QSocketNotifier::activated, this, &TCanalMensajes::Aceptar);
@@ -256,8 +272,12 @@ void TCanalMensajes::AsignarProceso(pid_t pid)
 void TCanalMensajes::ActualizarEscucha()
 {
     if (notificadorEscucha_)
-        notificadorEscucha_->setEnabled(escucha_ >= 0 && pid_ > 0 && !leyendo_ && !escuchaEnPausa_ &&
-                                        espera_.size() < kConexionesEnEspera);
+        notificadorEscucha_->setEnabled(escucha_ >= 0 && pid_ > 0 && !leyendo_ && !escuchaEnPausa_ && HayHueco());
+}
+
+bool TCanalMensajes::HayHueco() const
+{
+    return finComenzado_ || espera_.size() + porVerificar_.size() < kConexionesEnEspera;
 }
 
 void TCanalMensajes::Aceptar()
@@ -281,7 +301,7 @@ int TCanalMensajes::AceptarTurno()
 int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
 {
     int tomadas = 0;
-    while (escucha_ >= 0 && pid_ > 0 && tomadas < maximo && espera_.size() < kConexionesEnEspera) {
+    while (escucha_ >= 0 && pid_ > 0 && tomadas < maximo && HayHueco()) {
         const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (s < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -298,28 +318,85 @@ int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
             break;
         }
         ++tomadas;
-        if (!Admitir(s, pid_))
+        if (!cuota_.Tomar()) {
+            // The runs' connections hold their whole budget: what is left is the rest of the
+            // program's (the window system, files, saves).
             close(s);
-        else
-            AdoptarConexion(s);
+            ++rechazadas_;
+            if (avisoRechazo_)
+                avisoRechazo_();
+        } else {
+            switch (Verificar(s, pid_)) {
+            case TVeredicto::Oido: Incorporar(s); break;
+            case TVeredicto::Extrano: Soltar(s); break;
+            case TVeredicto::Indeciso:
+                porVerificar_.push_back(s);
+                ProgramarVerificacion();
+                break;
+            }
+        }
         if (hastaNs >= 0 && RelojSistema() >= hastaNs)
             break;
     }
     return tomadas;
 }
 
+void TCanalMensajes::Soltar(int socket)
+{
+    close(socket);
+    cuota_.Devolver();
+}
+
+void TCanalMensajes::ProgramarVerificacion()
+{
+    if (verificacionProgramada_)
+        return;
+    verificacionProgramada_ = true;
+    QTimer::singleShot(kPausaVerificacionMs, this, [this] {
+        verificacionProgramada_ = false;
+        VerificarPendientes();
+        ActualizarEscucha();
+    });
+}
+
+int TCanalMensajes::VerificarPendientes()
+{
+    int oidas = 0;
+    for (std::size_t n = porVerificar_.size(); n > 0 && pid_ > 0; --n) {
+        const int s = porVerificar_.front();
+        porVerificar_.pop_front();
+        switch (Verificar(s, pid_)) {
+        case TVeredicto::Oido:
+            Incorporar(s);
+            ++oidas;
+            break;
+        case TVeredicto::Extrano: Soltar(s); break;
+        case TVeredicto::Indeciso: porVerificar_.push_back(s); break;
+        }
+    }
+    if (!porVerificar_.empty())
+        ProgramarVerificacion();
+    return oidas;
+}
+
 unsigned long TCanalMensajes::AdoptarConexion(int socket)
+{
+    cuota_.Anotar();
+    Incorporar(socket);
+    return ultimoNumero_;
+}
+
+void TCanalMensajes::Incorporar(int socket)
 {
     // With credentials passed, every record comes with them, an empty one too, while the
     // peer's hang-up comes with none: that is how the two are told apart.
     const int si = 1;
     setsockopt(socket, SOL_SOCKET, SO_PASSCRED, &si, sizeof si);
     const unsigned long numero = ++ultimoNumero_;
-    if (servidas_.size() < kConexionesServidas && espera_.empty())
+    if (finComenzado_ || (servidas_.size() < kConexionesServidas && espera_.empty()))
         Servir(socket, numero);
     else
         espera_.emplace_back(socket, numero);
-    return numero;
 }
 
 void TCanalMensajes::Servir(int socket, unsigned long numero)
@@ -422,22 +499,27 @@ bool TCanalMensajes::LeerPendientes()
 {
     if (leyendo_)
         return false;
+    QPointer<TCanalMensajes> vivo(this);
+    ComenzarTurno();
     if (!finComenzado_) {
         finComenzado_ = true;
         porTomarFin_ = kCola + 1;
         porLeerFin_ = kMensajesFin;
         siguienteFin_ = 0;
+        // The heard connections that waited for a place hold what their peers sent before the
+        // end: each is served now, its descriptor already held.
+        for (const auto& [socket, numero] : std::exchange(espera_, {}))
+            Servir(socket, numero);
     }
-    QPointer<TCanalMensajes> vivo(this);
-    ComenzarTurno();
     const long long hasta = RelojSistema() + kTiempoLoteMs * 1000000LL;
+    // A peer that could not be verified before may be now; one that still cannot is not heard.
+    bool queda = VerificarPendientes() > 0;
     // The connections that waited when the solver ended are the first ones the listening
     // socket gives.
-    bool queda = false;
     if (porTomarFin_ > 0) {
         const int tomadas = AceptarConexiones(-1, porTomarFin_);
         porTomarFin_ -= tomadas;
-        queda = tomadas > 0;
+        queda = queda || tomadas > 0;
     }
     int cuenta = 0;
     const int maximo = int(std::min<long>(kMensajesPorTurno, porLeerFin_));
@@ -464,8 +546,6 @@ bool TCanalMensajes::LeerPendientes()
     if (!vivo)
         return true;
     porLeerFin_ -= cuenta;
-    // A connection that hung up makes room for one that waited.
-    queda = queda || (!espera_.empty() && servidas_.size() < kConexionesServidas);
     TerminarTurno();
     return acabada || porLeerFin_ <= 0 || !queda;
 }
@@ -514,7 +594,7 @@ void TCanalMensajes::CerrarConexion(unsigned long numero)
     // It may be the notifier whose signal is being handled: it goes once that is over.
     c->second.notificador->setEnabled(false);
     c->second.notificador->deleteLater();
-    close(c->second.socket);
+    Soltar(c->second.socket);
     servidas_.erase(c);
     if (avisoCierre_)
         avisoCierre_(numero);
@@ -538,13 +618,16 @@ void TCanalMensajes::QuitarFichero()
 
 void TCanalMensajes::Cerrar()
 {
+    cuota_.Cerrar();
     if (notificadorEscucha_) {
         notificadorEscucha_->setEnabled(false);
         notificadorEscucha_->deleteLater();
         notificadorEscucha_ = nullptr;
     }
     for (const auto& [socket, numero] : std::exchange(espera_, {}))
-        close(socket);
+        Soltar(socket);
+    for (const int socket : std::exchange(porVerificar_, {}))
+        Soltar(socket);
     while (!servidas_.empty())
         CerrarConexion(servidas_.begin()->first);
     aplazadas_.clear();

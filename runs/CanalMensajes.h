@@ -8,7 +8,9 @@
 // with the connection's number, in the order it sent them. Connections are taken and messages
 // read on the GUI thread in turns, one message at a time, each handed to the callback before the
 // next is read; a turn ends when nothing more waits, after kMensajesPorTurno messages or when its
-// time is up, so the window stays responsive under a flood.
+// time is up, so the window stays responsive under a flood. Every connection held takes one
+// descriptor of the program-wide budget of the runs' connections (PresupuestoConexiones); one
+// that finds no place in it is refused.
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -18,6 +20,8 @@
 #include <sys/types.h>
 #include <utility>
 #include <vector>
+
+#include "runs/PresupuestoConexiones.h"
 
 class QSocketNotifier;
 
@@ -40,8 +44,13 @@ public:
     static constexpr int kCola = 16;
     // How many connections are served at once (each holds a descriptor while its peer lives).
     static constexpr std::size_t kConexionesServidas = 128;
-    // How many heard connections may wait for a place among the served; more wait to be accepted.
+    // How many heard connections may wait for a place among the served (and connections whose
+    // peer could not be verified yet for lack of resources); more wait to be accepted. Once the
+    // run's end is being read, every one of them is served.
     static constexpr std::size_t kConexionesEnEspera = 64;
+    // How long a connection whose peer could not be verified for lack of resources waits before
+    // it is tried again, in milliseconds.
+    static constexpr int kPausaVerificacionMs = 50;
     // The most messages read once the solver's process has ended: a descendant that lives on and
     // floods the channel cannot hold the run's end for ever.
     static constexpr long kMensajesFin = 65536;
@@ -53,6 +62,8 @@ public:
     using TAvisoLote = std::function<void(bool comienza)>;
     // Called when a connection has gone (its peer hung up, or the channel closed).
     using TAvisoCierre = std::function<void(unsigned long conexion)>;
+    // Called for each connection refused because the runs' connections hold their whole budget.
+    using TAvisoRechazo = std::function<void()>;
     // The clock the turns are timed by, in nanoseconds; the tests put one of their own in its
     // place.
     using TReloj = std::function<long long()>;
@@ -62,6 +73,7 @@ public:
     ~TCanalMensajes() override;
     void AsignarAvisoLote(TAvisoLote aviso) { avisoLote_ = std::move(aviso); }
     void AsignarAvisoCierre(TAvisoCierre aviso) { avisoCierre_ = std::move(aviso); }
+    void AsignarAvisoRechazo(TAvisoRechazo aviso) { avisoRechazo_ = std::move(aviso); }
 
     // Creates the folder and the listening socket; false on any failure (nothing left open),
     // with the reason in Error().
@@ -76,6 +88,10 @@ public:
     bool Conectado() const { return !servidas_.empty(); }
     std::size_t Servidas() const { return servidas_.size(); }
     std::size_t EnEspera() const { return espera_.size(); }
+    // Connections whose peer could not be verified yet for lack of resources.
+    std::size_t PorVerificar() const { return porVerificar_.size(); }
+    // Connections refused since the channel was created, for the budget.
+    unsigned long Rechazadas() const { return rechazadas_; }
     // True while a turn of messages is being applied.
     bool Leyendo() const { return leyendo_; }
     // One turn of taking connections, as when the listening socket has some waiting: until the
@@ -83,9 +99,10 @@ public:
     // many it took (heard or not).
     int AceptarTurno();
     // One turn of reading what the solver left once its process ended: the connections that
-    // waited then (at most the listening queue and one more over the whole end) and the messages
-    // queued on every served connection, at most kMensajesPorTurno of them. True when nothing
-    // more waits (or the reading ended), so that the run may end; false when another turn is due.
+    // waited then, heard ones waiting for a place and those the listening queue holds (at most
+    // the queue and one more over the whole end), and the messages queued on every served
+    // connection, at most kMensajesPorTurno of them. True when nothing more waits (or the
+    // reading ended), so that the run may end; false when another turn is due.
     bool LeerPendientes();
     // Serves an already connected socket as a heard peer (for the tests and the fuzzing
     // harness), or lets it wait for a place. The channel owns it from then on. Gives its number.
@@ -109,13 +126,20 @@ public:
     // True when the process is the root process or one of its descendants, looking at most
     // kGeneraciones parents up.
     static bool EsDescendiente(pid_t proceso, pid_t raiz);
-    // Whether the peer of a connected socket is heard: a process of this user that is the root
-    // process or one of its descendants, or that has ended. A peer that still lives after the
-    // walk of its parents is judged by that walk, which was then of the peer itself and not of
-    // a process that took its id.
-    static bool Admitir(int socket, pid_t raiz);
-    // The peer's process descriptor (pidfd) as the system gives it, -1 when it gives none. The
-    // tests put a system without them in its place.
+    // 1 when the process is the root process or one of its descendants, 0 when it is not, -1
+    // when its parents could not be read for lack of resources (no descriptor or memory left).
+    static int Parentesco(pid_t proceso, pid_t raiz);
+    // The verdict on the peer of a connected socket: heard when it is a process of this user
+    // that is the root process or one of its descendants, or that has ended; a stranger
+    // otherwise; undecided when the system lacked the resources to tell (which says nothing of
+    // the peer: it is tried again). A peer that still lives after the walk of its parents is
+    // judged by that walk, which was then of the peer itself and not of a process that took
+    // its id.
+    enum class TVeredicto { Oido, Extrano, Indeciso };
+    static TVeredicto Verificar(int socket, pid_t raiz);
+    static bool Admitir(int socket, pid_t raiz) { return Verificar(socket, raiz) == TVeredicto::Oido; }
+    // The peer's process descriptor (pidfd) as the system gives it, -1 when it gives none, -2 when
+    // it could not for lack of resources. The tests put a system without them in its place.
     using TPidfdPar = std::function<int(int socket)>;
     static TPidfdPar PidfdParSistema;
     static int PidfdPar(int socket);
@@ -130,8 +154,17 @@ private:
 
     void Aceptar();
     // Accepts what waits, at most `maximo` connections, until the time is up (negative: no
-    // limit) or the heard connections waiting are kConexionesEnEspera; gives how many it took.
+    // limit) or the heard connections waiting are kConexionesEnEspera (unless the end is being
+    // read); gives how many it took.
     int AceptarConexiones(long long hastaNs, int maximo);
+    // A heard connection, counted in the budget: served, or waiting for a place.
+    void Incorporar(int socket);
+    // Closes a connection's descriptor and gives it back to the budget.
+    void Soltar(int socket);
+    // Judges again the connections whose peer could not be verified; gives how many were heard.
+    int VerificarPendientes();
+    void ProgramarVerificacion();
+    bool HayHueco() const;
     void Servir(int socket, unsigned long numero);
     void Leer(unsigned long numero);
     void ReanudarLectura(unsigned long numero);
@@ -150,11 +183,18 @@ private:
     TManejador manejador_;
     TAvisoLote avisoLote_;
     TAvisoCierre avisoCierre_;
+    TAvisoRechazo avisoRechazo_;
+    // The connections held, in the program-wide budget of the runs' connections.
+    presupuestoconexiones::TCuota cuota_;
     int escucha_ = -1;
     // The served connections by their number, which grows with each one heard.
     std::map<unsigned long, TConexion> servidas_;
     // Heard connections that wait, in their order of arrival, for a place among the served.
     std::deque<std::pair<int, unsigned long>> espera_;
+    // Connections whose peer could not be verified for lack of resources, in their order.
+    std::deque<int> porVerificar_;
+    bool verificacionProgramada_ = false;
+    unsigned long rechazadas_ = 0;
     unsigned long ultimoNumero_ = 0;
     // Connections whose reading was asked for during a turn: it waits for the turn's end.
     std::vector<unsigned long> aplazadas_;

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSplitter>
@@ -44,6 +45,23 @@ int abridoresEnMarcha = 0;
 bool lanzandoPendiente = false;
 
 QString Texto(int mensaje) { return platform::ToQ(platform::LoadStr(mensaje)); }
+
+// An entry of the monitored-curves list. It names its curve by its run and the curve's address,
+// which is looked up among the run's monitored curves before the curve is touched: an entry
+// that outlived its run or its curve names nothing, whatever the list still shows.
+class TEntradaCurva : public QTreeWidgetItem {
+public:
+    static constexpr int kTipo = QTreeWidgetItem::UserType + 1;
+    TEntradaCurva(QTreeWidget* lista, TGestorCalculo* gestor, const TCurva* curva)
+        : QTreeWidgetItem(lista, kTipo), gestor_(gestor), clave_(curva)
+    {
+    }
+    TCurva* Curva() const { return gestor_ ? gestor_->CurvaMonitorizada(clave_) : nullptr; }
+
+private:
+    QPointer<TGestorCalculo> gestor_;
+    const void* clave_;
+};
 
 // The group-file filter: the program's own ".GRU" files and ".gro" ones, in any letter case.
 std::string FiltroGrupo()
@@ -106,6 +124,7 @@ void TfrmControlEjecuciones::CrearControles()
     ListView1->setHeaderLabels({Texto(10801), Texto(10802), Texto(10803), Texto(10804), Texto(10805), Texto(10811)});
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &TfrmControlEjecuciones::ListView1Click);
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, &TfrmControlEjecuciones::MostrarCurvasSeleccionado);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { platform::Ui().PopupMenu(PopupMenu1, ListView1->viewport()->mapToGlobal(p)); });
 
@@ -271,9 +290,15 @@ QTreeWidgetItem* TfrmControlEjecuciones::NuevaFila(int posicion, const std::stri
 
 void TfrmControlEjecuciones::BorrarFila(int fila)
 {
-    delete Gestor(fila);
-    delete ListView1->takeTopLevelItem(fila);
+    // The row leaves the list before its run goes, so that no handler of the list's signals
+    // meets a row whose run is gone; the monitored curves shown are those of the run then
+    // selected.
+    TGestorCalculo* gestor = Gestor(fila);
+    QTreeWidgetItem* item = ListView1->takeTopLevelItem(fila);
+    delete gestor;
+    delete item;
     ActualizarBotones();
+    MostrarCurvasSeleccionado();
 }
 
 void TfrmControlEjecuciones::ActualizarBotones() { cmdEjecutar->setEnabled(Filas() > 0); }
@@ -388,8 +413,14 @@ void TfrmControlEjecuciones::mnuComenzarCalculoClick()
 
 void TfrmControlEjecuciones::mnuDetenerCalculoClick()
 {
-    if (TGestorCalculo* g = Seleccionado(); g && (g->EstaCalculando() || g->Pendiente()))
-        g->Detener();
+    TGestorCalculo* g = Seleccionado();
+    if (!g || (!g->EstaCalculando() && !g->Pendiente()))
+        return;
+    // Only that run stops: the queue goes on with the next pending one (Stop all ends it).
+    const bool corria = g->EstaCalculando();
+    g->Detener();
+    if (corria)
+        LanzarSiguientePendiente();
 }
 
 void TfrmControlEjecuciones::mnuEliminarCalculoClick()
@@ -643,19 +674,19 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
 void TfrmControlEjecuciones::ListView1Click()
 {
     mmSalidaEjec->clear();
-    TGestorCalculo* g = Seleccionado();
-    if (!g)
-        return;
-    MostrarCurvas(g);
-    PonerConsola(g, g->TextoConsola());
+    MostrarCurvasSeleccionado();
+    if (TGestorCalculo* g = Seleccionado())
+        PonerConsola(g, g->TextoConsola());
 }
 
 void TfrmControlEjecuciones::lvGrafMonitorizadasClick(QTreeWidgetItem* item)
 {
-    if (!item)
+    if (!item || item->type() != TEntradaCurva::kTipo)
         return;
-    const auto* curva = static_cast<const TCurva*>(item->data(0, Qt::UserRole).value<void*>());
-    auto* grafica = curva ? static_cast<TfrmGrafVectorResults*>(curva->Ventana) : nullptr;
+    // A monitored curve belongs to the graph window that shows it: while the curve is, so is
+    // its window.
+    const TCurva* curva = static_cast<TEntradaCurva*>(item)->Curva();
+    auto* grafica = curva ? qobject_cast<TfrmGrafVectorResults*>(curva->Ventana) : nullptr;
     if (!grafica)
         return;
     for (int i = 0; i < grafica->ContarFilas(); ++i) {
@@ -701,19 +732,28 @@ void TfrmControlEjecuciones::PonerConsola(const TGestorCalculo* gestor, const QS
     mmSalidaEjec->ensureCursorVisible();
 }
 
-void TfrmControlEjecuciones::MostrarCurvas(const TGestorCalculo* gestor)
+void TfrmControlEjecuciones::MostrarCurvas(TGestorCalculo* gestor)
 {
-    // The list shows the selected run's curves; another run's change leaves it alone.
-    if (Seleccionado() && gestor != Seleccionado())
-        return;
+    // The list shows the selected run's curves; another run's change leaves it alone. With no
+    // run selected, it shows the run whose curves changed last.
+    TGestorCalculo* seleccionado = Seleccionado();
+    if (!seleccionado || gestor == seleccionado)
+        MostrarCurvasDe(gestor);
+}
+
+void TfrmControlEjecuciones::MostrarCurvasSeleccionado() { MostrarCurvasDe(Seleccionado()); }
+
+void TfrmControlEjecuciones::MostrarCurvasDe(TGestorCalculo* gestor)
+{
     lvGrafMonitorizadas->clear();
+    if (!gestor)
+        return;
     for (const stResMonitorizados* set : {&gestor->ResMediosMonitorizados, &gestor->ResInstantMonitorizados})
-        for (TCurva* c : set->Curvas) {
-            auto* item = new QTreeWidgetItem(lvGrafMonitorizadas);
+        for (const TCurva* c : set->Curvas) {
+            auto* item = new TEntradaCurva(lvGrafMonitorizadas, gestor, c);
             item->setText(0, platform::ToQ(c->NombreX));
             item->setText(1, platform::ToQ(c->NombreY));
             item->setText(2, platform::PathToQ(c->Fichero));
-            item->setData(0, Qt::UserRole, QVariant::fromValue<void*>(c));
         }
 }
 

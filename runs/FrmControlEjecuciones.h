@@ -84,7 +84,13 @@ public:
     void VaciarConsola(const TGestorCalculo* gestor);
     void AnadirConsola(const TGestorCalculo* gestor, const QString& texto);
     void PonerConsola(const TGestorCalculo* gestor, const QString& texto);
-    void MostrarCurvas(const TGestorCalculo* gestor);
+    // The run's monitored curves changed: the list shows them again when the run is the
+    // selected one, or when no run is.
+    void MostrarCurvas(TGestorCalculo* gestor);
+    // The list of monitored curves shows the selected run's (none when no run is selected). It
+    // is made again whenever a row, a curve or a graph window goes, and when the selection
+    // changes.
+    void MostrarCurvasSeleccionado();
 
     // The desktop's program that opens a file with the program for its kind (View outlet
     // file), and how many it still runs.
@@ -118,6 +124,7 @@ private:
     QTreeWidgetItem* NuevaFila(int posicion, const std::string& exe, const std::string& datos,
                                const std::string& salida);
     void BorrarFila(int fila);
+    void MostrarCurvasDe(TGestorCalculo* gestor);
     // Rebuilds the selected run at another place, idle and without monitored curves.
     void MoverSeleccionado(int destino);
     // Widths of the run list's columns: the times and the progress text whole.

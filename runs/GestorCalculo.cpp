@@ -34,6 +34,7 @@
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
 #include "runs/ImagenesEstado.h"
+#include "runs/PresupuestoConexiones.h"
 
 namespace {
 
@@ -93,6 +94,25 @@ int ErrorDelHijo(int lectura)
     return leido == sizeof error ? error : 0;
 }
 
+// The first line of a script that names its interpreter ("#!..."), "" when the file has none.
+std::string LineaInterprete(const std::string& programa)
+{
+    // The system reads no more of it than this.
+    char inicio[256];
+    const int f = open(programa.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (f < 0)
+        return {};
+    const ssize_t n = read(f, inicio, sizeof inicio);
+    close(f);
+    if (n < 2 || inicio[0] != '#' || inicio[1] != '!')
+        return {};
+    const std::string texto(inicio, std::size_t(n));
+    std::string linea = texto.substr(0, texto.find('\n'));
+    while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' ' || linea.back() == '\t'))
+        linea.pop_back();
+    return linea;
+}
+
 std::vector<char*> Punteros(std::vector<std::string>& textos)
 {
     std::vector<char*> p;
@@ -123,6 +143,7 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
             decodificador_->Olvidar(c);
     });
     canal_->AsignarAvisoLote([this](bool comienza) { comienza ? ComenzarLote() : TerminarLote(); });
+    canal_->AsignarAvisoRechazo([this] { ConexionRechazada(); });
     refrescoFila_ = new QTimer(this);
     refrescoFila_->setSingleShot(true);
     connect(refrescoFila_, &QTimer::timeout, this, &TGestorCalculo::MostrarTextosPendientes);
@@ -310,6 +331,7 @@ void TGestorCalculo::Lanzar()
     finAnunciado_ = false;
     continuarFin_->stop();
     ultimoPorcentaje_ = 0;
+    rechazadas_ = 0;
     mediosDeEstaEjecucion_ = false;
     resultadosAbiertos_ = true;
     salidaConsola_.clear();
@@ -401,6 +423,7 @@ std::string TGestorCalculo::ArrancarProceso()
         // The solver leads a session and process group of its own: stopping the run ends the
         // group, whatever the solver started (a wrapper's solver) included.
         setsid();
+        presupuestoconexiones::RestaurarEnHijo();
         execve(argv[0], argv, envp);
         if (write(escritura, &errno, sizeof(int)) < 0)
             _exit(126);
@@ -415,7 +438,11 @@ std::string TGestorCalculo::ArrancarProceso()
     const int error = empezado ? ErrorDelHijo(aviso[0]) : 0;
     close(aviso[0]);
     if (!empezado || error != 0) {
-        const std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
+        std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
+        // The file is there: what is missing is what its first line names to run it.
+        if (error == ENOENT)
+            if (const std::string linea = LineaInterprete(programa); !linea.empty())
+                motivo += platform::LoadStr(kMensajeInterprete) + linea;
         CerrarProceso();
         return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
     }
@@ -528,9 +555,9 @@ void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
         PedirConsola();
 }
 
-void TGestorCalculo::TomarTrozo(const std::string& texto)
+void TGestorCalculo::TomarTrozo(const std::string& texto, bool delSolver)
 {
-    if (!ficheroSalida_.empty())
+    if (delSolver && !ficheroSalida_.empty())
         GuardarTrozo(texto);
     salidaConsola_.push_back(texto);
     bytesConsola_ += texto.size();
@@ -762,6 +789,7 @@ void TGestorCalculo::FinalizarCalculo()
         PonerTexto(5, "");
     Parado = true;
     pendiente_ = false;
+    ResumirRechazos();
     MostrarConsola();
     ActualizarVentanasGraficas();
     canal_->Cerrar();
@@ -776,6 +804,17 @@ void TGestorCalculo::Detener()
         pendiente_ = false;
         return;
     }
+    Parar(platform::LoadStr(kMensajeDetenida));
+}
+
+void TGestorCalculo::DetenerPorError(const std::string& error)
+{
+    if (!Parado)
+        Parar(error);
+}
+
+void TGestorCalculo::Parar(const std::string& observaciones)
+{
     // A stopped run stays stopped: its end check ends with it.
     temporizador_->stop();
     finPendiente_ = false;
@@ -788,12 +827,13 @@ void TGestorCalculo::Detener()
     DrenarConsola(true);
     Parado = true;
     pendiente_ = false;
+    ResumirRechazos();
     MostrarConsola();
     ActualizarVentanasGraficas();
     CerrarProceso();
     canal_->Cerrar();
     PonerImagen(kIncompleto);
-    PonerTexto(5, platform::LoadStr(kMensajeDetenida));
+    PonerTexto(5, observaciones);
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)
@@ -853,14 +893,17 @@ void TGestorCalculo::MostrarProgreso(double porcentaje) { MostrarProgreso(porcen
 
 void TGestorCalculo::MostrarProgreso(double p, std::time_t ahora)
 {
+    // A value that no progress can have (a stray number of some peer) is not shown as one.
+    if (!(p >= 0 && p <= 100))
+        return;
     const double transcurrido = double(ahora - HoraComienzo);
     long long restante = 0;
-    if (p > 0 && p <= 100) {
+    if (p > 0) {
         const double r = std::trunc(100.0 / p * transcurrido - transcurrido);
         if (r >= 0 && r <= double(INT_MAX))
             restante = (long long)r;
     }
-    ultimoPorcentaje_ = int(std::trunc(std::clamp(p, -1e9, 1e9)));
+    ultimoPorcentaje_ = int(std::trunc(p));
     const std::string texto = platform::LoadStr(10819) + " " + DosCifras(restante / 3600) + ":" +
                               DosCifras((restante % 3600) / 60) + ":" + DosCifras(restante % 60) + " (" +
                               platform::FormatFloat("0.#", (long double)p) + "%)";
@@ -877,3 +920,27 @@ void TGestorCalculo::MostrarMensaje(const std::string& texto)
     // The solver's text reads as its console does.
     PonerTextoQ(5, platform::Utf8OrLatin1(texto));
 }
+
+void TGestorCalculo::NotaConsola(const std::string& texto)
+{
+    // On a line of its own, whatever the solver's last line was.
+    const bool aparte = !salidaConsola_.empty() && !salidaConsola_.back().empty() &&
+                        salidaConsola_.back().back() != '\n';
+    TomarTrozo((aparte ? "\n" : "") + texto + "\n", false);
+    PedirConsola();
+}
+
+void TGestorCalculo::ConexionRechazada()
+{
+    if (++rechazadas_ == 1)
+        NotaConsola(platform::LoadStr(kMensajeRechazo) + std::to_string(presupuestoconexiones::Presupuesto()) +
+                    platform::LoadStr(kMensajeRechazo + 1));
+}
+
+void TGestorCalculo::ResumirRechazos()
+{
+    if (rechazadas_ > 1)
+        NotaConsola(platform::LoadStr(kMensajeRechazos) + std::to_string(rechazadas_));
+}
+
+unsigned long TGestorCalculo::ConexionesRechazadas() const { return rechazadas_; }

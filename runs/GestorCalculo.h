@@ -50,6 +50,11 @@ public:
     static constexpr int kIntervaloFin = 10000;
     // The observations of a run the user stopped.
     static constexpr int kMensajeDetenida = 30680;
+    // The console's notes of connections refused for the descriptor budget (the first, in two
+    // parts around the budget, and how many in all), and the failed start's interpreter line.
+    static constexpr int kMensajeRechazo = 30700;
+    static constexpr int kMensajeRechazos = 30702;
+    static constexpr int kMensajeInterprete = 30703;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -82,7 +87,10 @@ public:
     static int IntervaloPantallaMs();
 
     void Lanzar();
+    // Stopped by the user: the observations say so.
     void Detener();
+    // Stopped by the program for an error: the observations (and their tooltip) hold its text.
+    void DetenerPorError(const std::string& error);
     void LeerSalidaConsola() override;
     void ComprobarFinProceso();
     void FinalizarCalculo() override;
@@ -149,6 +157,10 @@ public:
     void RedibujarGraficas();
     void MostrarCurvasMonitorizadas();
     void BorrarCurvaMonitorizada(TCurva* curva) override;
+    // The monitored curve of either set that is at this address, or null when none is: a list
+    // that names curves by their address looks them up here before it touches one, so that an
+    // address whose curve is gone is never followed.
+    TCurva* CurvaMonitorizada(const void* clave) const;
 
     // The dialog in which the user chooses curves of the mean or instantaneous result file to
     // monitor; does nothing while the file's column names are unknown. New graph windows join
@@ -171,7 +183,10 @@ public:
     int Prioridad() const { return prioridad_; }
     int UltimoPorcentaje() const { return ultimoPorcentaje_; }
     bool HaRecibidoMensaje() const { return MensajeRecibido; }
-    // The console's last chunks (see kLineasConsola), each as read.
+    // How many connections to the current start were refused for the runs' descriptor budget.
+    unsigned long ConexionesRechazadas() const;
+    // The console's last chunks (see kLineasConsola), each as read, with the program's notes
+    // (a connection refused) between them.
     const std::deque<std::string>& SalidaConsola() const { return salidaConsola_; }
     int Imagen() const { return imagen_; }
     QTreeWidgetItem* Item() const { return item_; }
@@ -204,12 +219,22 @@ private:
     void OlvidarGrupo(bool siempre = false);
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
+    // Stops a running run; its observations then read observaciones.
+    void Parar(const std::string& observaciones);
+    // A line of the program's own in the console (not in the output file, which holds the
+    // solver's output alone).
+    void NotaConsola(const std::string& texto);
+    // A connection to the run was refused for the descriptor budget: the console says so at the
+    // first, and how many in all when the run ends.
+    void ConexionRechazada();
+    void ResumirRechazos();
     void CerrarProceso();
     // One turn of reading what the connections hold after the solver's end message; once
     // nothing more waits, the run ends.
     void LeerAntesDelFin();
     void DrenarConsola(bool entera);
-    void TomarTrozo(const std::string& texto);
+    // A chunk of the console; the solver's go on to the output file too.
+    void TomarTrozo(const std::string& texto, bool delSolver = true);
     void GuardarTrozo(const std::string& texto);
     void CerrarFicheroSalida();
     void PedirConsola();
@@ -288,6 +313,8 @@ private:
     QTimer* refrescoGraficas_;
     QElapsedTimer ultimoRedibujo_;
     qint64 duracionRedibujo_ = 0;
+    // Connections to the current start refused for the descriptor budget.
+    unsigned long rechazadas_ = 0;
     // The child's argument list and environment as bytes, made before it starts.
     std::vector<std::string> argumentosHijo_, entornoHijo_;
     std::vector<char*> argvHijo_, envpHijo_;

@@ -1,6 +1,7 @@
 // Live monitoring of a run's result files: the header reloads, the mean file's new rows, and
 // the bookkeeping of the curves and of the graph windows that show them.
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 
@@ -88,10 +89,15 @@ void TGestorCalculo::ErrorMonitorizacion(const std::string& texto)
 
 void TGestorCalculo::FalloMonitorizacion(const std::string& texto)
 {
-    // A run that ended keeps its picture.
-    if (!Parado)
-        Detener();
+    // A run that ended keeps its picture; a running one stops, and its row says why.
+    const bool parada = !Parado;
+    if (parada)
+        DetenerPorError(texto);
+    QPointer<TGestorCalculo> vivo(this);
     ErrorMonitorizacion(texto);
+    // The queue goes on, as after any run's end.
+    if (parada && vivo && ventana_)
+        ventana_->LanzarSiguientePendiente();
 }
 
 void TGestorCalculo::ActualizarResMedios()
@@ -204,6 +210,15 @@ void TGestorCalculo::BorrarCurvaMonitorizada(TCurva* curva)
         }
     }
     ActualizarVentanasGraficas();
+}
+
+TCurva* TGestorCalculo::CurvaMonitorizada(const void* clave) const
+{
+    for (const stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados})
+        for (TCurva* c : set->Curvas)
+            if (c == clave)
+                return c;
+    return nullptr;
 }
 
 void TGestorCalculo::DefinirResMediosMonitorizados(QMdiArea* area) { DefinirResMonitorizados(ResMediosMonitorizados, area); }

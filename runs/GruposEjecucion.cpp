@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace gruposejecucion {
 
@@ -10,18 +13,25 @@ namespace {
 
 // Read by the signal handler: only lock-free atomics.
 std::atomic<pid_t> grupos[kMaxGrupos];
+// The process that remembered the groups (a copy made by fork() is another).
+std::atomic<pid_t> duenio{0};
 
-// Where the handler runs when the program's stack itself is what failed (an overflow).
-alignas(16) char pilaSenales[64 * 1024];
-
-// Only async-signal-safe calls: kill, sigaction, sigprocmask, raise.
-void AlTerminar(int senal)
+// Only async-signal-safe calls: getpid, kill.
+void TerminarGrupos()
 {
+    if (getpid() != duenio.load())
+        return;
     for (std::atomic<pid_t>& g : grupos) {
         const pid_t grupo = g.load();
         if (grupo > 0)
             kill(-grupo, SIGKILL);
     }
+}
+
+// Only async-signal-safe calls: kill, sigaction, sigprocmask, raise.
+void AlTerminar(int senal)
+{
+    TerminarGrupos();
     // Then the signal takes its own course: its default action, raised again and let through.
     struct sigaction porDefecto{};
     porDefecto.sa_handler = SIG_DFL;
@@ -34,12 +44,41 @@ void AlTerminar(int senal)
     sigprocmask(SIG_UNBLOCK, &esta, nullptr);
 }
 
+// The spare stack with its guard page below (stacks grow down), made once.
+void* PilaSenales()
+{
+    static void* pila = [] () -> void* {
+        const long pagina = sysconf(_SC_PAGESIZE);
+        const std::size_t guarda = pagina > 0 ? std::size_t(pagina) : 4096;
+        void* zona = mmap(nullptr, guarda + kPilaSenales, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (zona == MAP_FAILED)
+            return nullptr;
+        if (mprotect(zona, guarda, PROT_NONE) != 0) {
+            munmap(zona, guarda + kPilaSenales);
+            return nullptr;
+        }
+        return static_cast<char*>(zona) + guarda;
+    }();
+    return pila;
+}
+
 void TomarSenales()
 {
-    stack_t pila{};
-    pila.ss_sp = pilaSenales;
-    pila.ss_size = sizeof pilaSenales;
-    sigaltstack(&pila, nullptr);
+    // A copy of the program made by fork() starts with the program's groups: they are not its.
+    if (duenio.load() != getpid()) {
+        for (std::atomic<pid_t>& g : grupos)
+            g.store(0);
+        duenio.store(getpid());
+    }
+    static const bool alSalir = std::atexit(TerminarGrupos) == 0;
+    (void)alSalir;
+    // The spare stack belongs to the thread that asks for it: the GUI thread, which starts runs.
+    if (void* pila = PilaSenales()) {
+        stack_t s{};
+        s.ss_sp = pila;
+        s.ss_size = kPilaSenales;
+        sigaltstack(&s, nullptr);
+    }
     for (const int senal : kSenalesTomadas) {
         struct sigaction antes{};
         if (sigaction(senal, nullptr, &antes) != 0 || (antes.sa_flags & SA_SIGINFO) || antes.sa_handler != SIG_DFL)

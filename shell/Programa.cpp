@@ -5,11 +5,15 @@
 #include "model/RegistroClases.h"
 #include "platform/Application.h"
 #include "platform/Resources.h"
+#include "runs/PresupuestoConexiones.h"
 
 void IniciarPrograma(const platform::PlatformOptions& opciones)
 {
     // Only the application's name: with a display name set, Qt would append it to the title
     // of every window, after the caption the window already gives.
+    // The runs' connections, the window system, the files and the saves share the descriptors
+    // the program may open: it takes all the system allows it.
+    presupuestoconexiones::ElevarLimite();
     QApplication::setApplicationName("Quarix");
     platform::InitPlatform(opciones);
     RegistrarClasesModelo();

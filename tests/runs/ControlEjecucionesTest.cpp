@@ -35,6 +35,38 @@ TEST_F(EjecucionesFixture, RunAllQueuesAndRunsOneAfterAnother)
     EXPECT_FALSE(Fila(2)->Pendiente());
 }
 
+// Stop on one run ends that run only: the next pending row starts at once. Stop all ends the
+// queue: the running row stops and the pending ones leave the queue.
+TEST_F(EjecucionesFixture, StopOneRunAndTheQueueGoesOnStopAllAndItEnds)
+{
+    for (const char* caso : {"p1.VETRA", "p2.VETRA", "p3.VETRA"})
+        ventana->AddEjecucion(exe, Caso(caso, {"hang"}), "");
+    ventana->cmdEjecutarClick();
+    ASSERT_TRUE(Fila(0)->EstaCalculando());
+    ventana->Seleccionar(0);
+    ventana->mnuDetenerCalculoClick();
+    EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(TGestorCalculo::kMensajeDetenida));
+    EXPECT_FALSE(Fila(0)->Pendiente()) << "a stopped run leaves the queue";
+    EXPECT_TRUE(Fila(1)->EstaCalculando()) << "the next pending row starts";
+    EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kPendiente);
+    ventana->cmdPararTodoClick();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(Fila(i)->EstaCalculando()) << i;
+        EXPECT_FALSE(Fila(i)->Pendiente()) << i;
+    }
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kIncompleto);
+    EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kSinLanzar);
+    // Stop on a pending row only takes it out of the queue.
+    ventana->cmdEjecutarClick();
+    ventana->Seleccionar(1);
+    ventana->mnuDetenerCalculoClick();
+    EXPECT_TRUE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kSinLanzar);
+    EXPECT_TRUE(Fila(2)->Pendiente());
+    ventana->cmdPararTodoClick();
+}
+
 TEST_F(EjecucionesFixture, QueueStartsAtOnceOnlyWhenNothingRuns)
 {
     ventana->AddEjecucion(exe, Caso("q1.VETRA", {"sleep 300", "exit 0"}), "");

@@ -1,5 +1,6 @@
 // How runs end: stopped or closed, the whole run goes; ended, the row says so at once.
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -118,30 +119,50 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     ui->whileBoxShown = nullptr;
 }
 
-// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill, or its own crash)
-// ends the runs it still runs first, each a session the terminal's signals no longer reach, then
-// ends itself as the signal would have. Here a forked program with one run: a leader and a
-// process it started. The program raises the signal, or really reads memory it has not.
-#ifndef __SANITIZE_ADDRESS__
+// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill, a quit), by its
+// own crash (a bad memory access, an overflow of its stack) or by exit() (as Qt ends it when the
+// window system's connection breaks) ends the runs it still runs first, each a session the
+// terminal's signals no longer reach, then ends itself as it would have. Here a forked program
+// with one run: a leader and a process it started. The program raises the signal, really reads
+// memory it has not, overflows its stack or calls exit().
 namespace {
+#ifndef __SANITIZE_ADDRESS__
 // Read through it, it really faults: the compiler cannot know that it points nowhere.
 int* volatile ninguna = nullptr;
-} // namespace
+volatile bool seguir = true;
+
+// Calls itself with a frame of 4 KB until the stack has no room left.
+__attribute__((noinline)) int Desbordar(int n)
+{
+    volatile char marco[4096];
+    marco[n % sizeof marco] = char(n);
+    return seguir ? Desbordar(n + 1) + marco[0] : 0;
+}
 #endif
+
+enum class TFin { Senal, FalloReal, Desbordamiento, Salida };
+} // namespace
 
 TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
 {
     struct stCaso {
         int senal;
-        bool falloReal;
+        TFin fin;
     };
-    std::vector<stCaso> casos = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGSEGV, false},
-                                 {SIGBUS, false}, {SIGFPE, false},  {SIGILL, false}, {SIGABRT, false}};
+    std::vector<stCaso> casos = {{SIGINT, TFin::Senal},  {SIGTERM, TFin::Senal}, {SIGHUP, TFin::Senal},
+                                 {SIGQUIT, TFin::Senal}, {SIGSEGV, TFin::Senal}, {SIGBUS, TFin::Senal},
+                                 {SIGFPE, TFin::Senal},  {SIGILL, TFin::Senal},  {SIGABRT, TFin::Senal}};
 #ifndef __SANITIZE_ADDRESS__
-    // Under the sanitizers a real bad read is theirs to report: they own the fault's handler.
-    casos.push_back({SIGSEGV, true});
+    // Under the sanitizers a real bad read or an overflow is theirs to report: they own the
+    // fault's handler. And the exit() of a forked copy runs their leak check, which takes the
+    // memory of the threads the copy does not have for leaks (exit() is seen there by the test
+    // of the descriptor budget, in a process of its own).
+    casos.push_back({SIGSEGV, TFin::FalloReal});
+    casos.push_back({SIGSEGV, TFin::Desbordamiento});
+    casos.push_back({0, TFin::Salida});
 #endif
-    for (const auto& [senal, falloReal] : casos) {
+    for (const auto& [senal, fin] : casos) {
+        const std::string caso = std::to_string(senal) + "/" + std::to_string(int(fin));
         int tubo[2];
         ASSERT_EQ(pipe(tubo), 0);
         const pid_t programa = fork();
@@ -162,25 +183,40 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
             char c;
             (void)!read(listo[0], &c, 1);
             (void)!write(tubo[1], &lider, sizeof lider);
-            signal(senal, SIG_DFL);
+            if (senal != 0)
+                signal(senal, SIG_DFL);
             const rlimit sinVolcado{0, 0};
             setrlimit(RLIMIT_CORE, &sinVolcado);
             gruposejecucion::Recordar(lider);
+            if (fin == TFin::Salida)
+                std::exit(3);
 #ifndef __SANITIZE_ADDRESS__
-            if (falloReal)
+            if (fin == TFin::FalloReal)
                 (void)*static_cast<volatile int*>(ninguna);
+            if (fin == TFin::Desbordamiento) {
+                // A stack of bounded size, so that it fills soon.
+                rlimit pila{};
+                getrlimit(RLIMIT_STACK, &pila);
+                if (pila.rlim_cur == RLIM_INFINITY || pila.rlim_cur > (rlim_t(8) << 20))
+                    pila.rlim_cur = rlim_t(8) << 20;
+                setrlimit(RLIMIT_STACK, &pila);
+                Desbordar(0);
+            }
 #endif
             raise(senal);
             _exit(0);
         }
         close(tubo[1]);
         pid_t grupo = 0;
-        ASSERT_EQ(read(tubo[0], &grupo, sizeof grupo), ssize_t(sizeof grupo)) << senal;
+        ASSERT_EQ(read(tubo[0], &grupo, sizeof grupo), ssize_t(sizeof grupo)) << caso;
         close(tubo[0]);
         int estado = 0;
         waitpid(programa, &estado, 0);
-        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << senal << " " << estado;
-        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << senal << ": the run was left running";
+        if (fin == TFin::Salida)
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 3) << caso << " " << estado;
+        else
+            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << caso << " " << estado;
+        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << caso << ": the run was left running";
         kill(-grupo, SIGKILL);
     }
 }

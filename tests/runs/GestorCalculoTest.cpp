@@ -3,6 +3,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -131,22 +132,29 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
     Escribir(sinFormato, "not a program\n");
     QFile::setPermissions(QString::fromStdString(sinFormato), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const std::string largo = dir.filePath(QString(200, 'x')).toStdString();
+    // A script whose interpreter is missing: the system says that a file is missing, and the
+    // row names the line that names it.
+    const std::string sinInterprete = dir.filePath("sin_interprete").toStdString();
+    Escribir(sinInterprete, "#!/nonexistent/interp -x\r\nexit 0\n");
+    QFile::setPermissions(QString::fromStdString(sinInterprete), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     struct stCaso {
         std::string exe;
         int error;
+        std::string detalle;
     };
-    const stCaso casos[] = {{dir.filePath("nada").toStdString(), ENOENT},
-                            {sinPermiso, EACCES},
-                            {dir.path().toStdString(), EISDIR},
-                            {largo, ENOENT},
-                            {sinFormato, ENOEXEC}};
+    const stCaso casos[] = {{dir.filePath("nada").toStdString(), ENOENT, ""},
+                            {sinPermiso, EACCES, ""},
+                            {dir.path().toStdString(), EISDIR, ""},
+                            {largo, ENOENT, ""},
+                            {sinFormato, ENOEXEC, ""},
+                            {sinInterprete, ENOENT, platform::LoadStr(30703) + "#!/nonexistent/interp -x"}};
     for (const stCaso& c : casos)
         ventana->AddEjecucion(c.exe, caso, "");
     ventana->AddEjecucion(exe, Caso("bien.VETRA", {"hang"}), "");
     ventana->cmdEjecutarClick();
     const int buena = int(std::size(casos));
     for (int i = 0; i < buena; ++i) {
-        const std::string porque = platform::LoadStr(10818) + ": " + std::strerror(casos[i].error);
+        const std::string porque = platform::LoadStr(10818) + ": " + std::strerror(casos[i].error) + casos[i].detalle;
         EXPECT_FALSE(Fila(i)->EstaCalculando()) << i;
         EXPECT_FALSE(Fila(i)->Pendiente()) << i;
         EXPECT_EQ(Fila(i)->Imagen(), TGestorCalculo::kIncompleto) << i;
@@ -363,8 +371,13 @@ TEST_F(EjecucionesFixture, ProgressText)
         {100.0, 60, " In 00:00:00 (100%)", 100},
         {double(99.99f), 60, " In 00:00:00 (100%)", 99},
         {1.0, 3600, " In 99:00:00 (1%)", 1},
+        // A value no progress can have (a stray number of some peer) is not shown as progress:
+        // the row keeps the last one.
+        {150.0, 60, " In 99:00:00 (1%)", 1},
+        {5.42e13, 60, " In 99:00:00 (1%)", 1},
+        {-0.5, 60, " In 99:00:00 (1%)", 1},
+        {std::nan(""), 60, " In 99:00:00 (1%)", 1},
         {0.0, 60, " In 00:00:00 (0%)", 0},
-        {150.0, 60, " In 00:00:00 (150%)", 150},
         {1e-30, 60, " In 00:00:00 (0%)", 0},
     };
     for (const stCaso& c : casos) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <set>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -506,40 +507,84 @@ TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
     }
 }
 
-// Connections beyond those served wait, at most kConexionesEnEspera of them; the rest stay in
-// the listening queue until a served one hangs up and makes room.
-TEST_F(EjecucionesFixture, AtMost64ConnectionsWait)
+namespace {
+
+// Connects to the channel until its listening queue is full and a turn takes nothing more; each
+// client says its number (its place in the order of connection) as it connects and stays.
+std::vector<int> Llenar(TCanalMensajes& canal)
 {
     Reloj reloj(0);
-    TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
-    ASSERT_TRUE(canal.Crear());
-    canal.AsignarProceso(getpid());
     std::vector<int> clientes;
-    const std::size_t cupo = TCanalMensajes::kConexionesServidas + TCanalMensajes::kConexionesEnEspera;
-    // Connects until the listening queue is full and a turn takes nothing more.
-    const auto llenar = [&] {
-        for (;;) {
-            for (int s; (s = Conectar(canal.Ruta(), true)) >= 0;)
-                clientes.push_back(s);
-            if (canal.AceptarTurno() == 0)
-                return;
+    for (;;) {
+        for (int s; (s = Conectar(canal.Ruta(), true)) >= 0;) {
+            Enviar(s, std::to_string(clientes.size()));
+            clientes.push_back(s);
         }
-    };
-    llenar();
-    EXPECT_EQ(canal.Servidas(), TCanalMensajes::kConexionesServidas);
-    EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
-    EXPECT_GT(clientes.size(), cupo) << "the listening queue holds the rest";
-    // The first served connection's peer hangs up: the first waiting one is served, and one
-    // more is taken from the queue.
-    close(clientes.front());
-    while (!canal.LeerPendientes()) {
+        if (canal.AceptarTurno() == 0)
+            return clientes;
     }
-    EXPECT_EQ(canal.Servidas(), TCanalMensajes::kConexionesServidas);
-    EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera - 1);
-    EXPECT_EQ(canal.AceptarTurno(), 1);
+}
+
+// A channel of this process's own with as many connections as it can take and its listening
+// queue full; the numbers of the clients heard.
+class CanalLleno : public EjecucionesFixture {
+protected:
+    void SetUp() override
+    {
+        EjecucionesFixture::SetUp();
+        ASSERT_TRUE(canal.Crear());
+        canal.AsignarProceso(getpid());
+        clientes = Llenar(canal);
+    }
+    void TearDown() override
+    {
+        for (const int s : clientes)
+            if (s >= 0)
+                close(s);
+        EjecucionesFixture::TearDown();
+    }
+    std::set<int> oidos;
+    TCanalMensajes canal{[this](const std::string& m, unsigned long) {
+        oidos.insert(std::stoi(m));
+        return true;
+    }};
+    std::vector<int> clientes;
+};
+
+} // namespace
+
+// Connections beyond those served wait, at most kConexionesEnEspera of them; the rest stay in
+// the listening queue. A served one whose peer hangs up makes room: the first waiting one is
+// served, and one more is taken from the queue. The event loop does it, within seconds.
+TEST_F(CanalLleno, AtMost64ConnectionsWait)
+{
+    const std::size_t servidas = TCanalMensajes::kConexionesServidas;
+    EXPECT_EQ(canal.Servidas(), servidas);
     EXPECT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
-    for (std::size_t k = 1; k < clientes.size(); ++k)
-        close(clientes[k]);
+    EXPECT_GT(clientes.size(), servidas + TCanalMensajes::kConexionesEnEspera) << "the listening queue holds the rest";
+    ASSERT_TRUE(Esperar([&] { return oidos.size() == servidas; }, 5000))
+        << oidos.size() << " texts heard of the " << servidas << " connections served";
+    close(std::exchange(clientes.front(), -1));
+    EXPECT_TRUE(Esperar([&] { return oidos.count(int(servidas)) && canal.EnEspera() == TCanalMensajes::kConexionesEnEspera; },
+                        5000))
+        << "a connection that ended made no room for the first waiting one: " << canal.Servidas() << " served, "
+        << canal.EnEspera() << " waiting, " << oidos.size() << " texts heard";
+    EXPECT_EQ(canal.Servidas(), servidas);
+    EXPECT_EQ(oidos.size(), servidas + 1) << "only the connection served in its place was heard";
+}
+
+// Connections that reached the channel before the run's end are heard at its end, in the worst
+// case where no connection ever makes room (every peer stays): the served ones, the heard ones
+// that wait for a place and those the listening queue still holds, within the end's bounded
+// turns.
+TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
+{
+    ASSERT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
+    int turnos = 1;
+    for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
+    }
+    EXPECT_LT(turnos, 1000) << "the reading of the end did not end";
+    EXPECT_EQ(oidos.size(), clientes.size()) << "texts heard of the connections made before the end";
 }
 
 // What the solver left when it ended is read in turns: at most kMensajesPorTurno messages each,

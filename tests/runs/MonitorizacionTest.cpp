@@ -63,6 +63,18 @@ protected:
             p.emplace_back(c->ObtenerX()[std::size_t(i)], c->ObtenerY()[std::size_t(i)]);
         return p;
     }
+    // The run was stopped by the program for the error the last box showed: its row says so,
+    // in its observations and their tooltip, not that the user stopped it.
+    void DiceElError(const std::string& que)
+    {
+        ASSERT_FALSE(ui->boxes.empty()) << que;
+        const QString error = platform::TextForDisplay(ui->boxes.back().text);
+        const QTreeWidgetItem* fila = ventana->ListView1->topLevelItem(0);
+        g->MostrarTextosPendientes();
+        EXPECT_EQ(fila->text(TfrmControlEjecuciones::kColObservaciones), error) << que;
+        EXPECT_EQ(fila->toolTip(TfrmControlEjecuciones::kColObservaciones), error) << que;
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << que;
+    }
     TGestorCalculo* g = nullptr;
     std::string medios;
     QMdiArea area;
@@ -127,14 +139,33 @@ TEST_F(MonitorizacionFixture, ValueThatIsNoFloatStopsTheRun)
         Escribir(medios, std::string("TIME T1\n*\n0 1\n1 ") + valor + "\n");
         ui->ExpectBoxStartingWith("");
         Actualizar();
-        ui->CheckBoxes();
         EXPECT_FALSE(g->EstaCalculando()) << valor;
+        DiceElError(valor);
+        ui->CheckBoxes();
         EXPECT_EQ(c->ContarPuntos(), 1) << valor;
         g->ResMediosMonitorizados.Curvas.clear();
         c->AsignarGestorCalculo(nullptr);
     }
     EXPECT_EQ(TLectorResMonitorizados::Numero("1e-50"), 0.0f) << "an underflow reads as C reads it";
     EXPECT_EQ(TLectorResMonitorizados::Numero("-3.4e38"), -3.4e38f);
+}
+
+// A run the program stopped for an error ends as a stopped run does: the queue goes on.
+TEST_F(MonitorizacionFixture, RunStoppedForAnErrorLetsTheQueueGoOn)
+{
+    ventana->AddEjecucion(exe, Caso("siguiente.VETRA", {"hang"}), "");
+    TfrmGrafVectorResults grafica(&area);
+    Curva(&grafica, "TIME", "T1");
+    ventana->cmdEjecutarClick();
+    ASSERT_TRUE(g->EstaCalculando());
+    ASSERT_TRUE(Fila(1)->Pendiente());
+    Escribir(medios, "TIME T1\n*\n0 x\n");
+    ui->ExpectBoxStartingWith("");
+    Actualizar();
+    ui->CheckBoxes();
+    EXPECT_FALSE(g->EstaCalculando());
+    EXPECT_TRUE(Fila(1)->EstaCalculando()) << "the queue went on";
+    Fila(1)->Detener();
 }
 
 // Clicking a monitored curve selects its row, alone, in its graph window's curve list and brings
@@ -469,10 +500,11 @@ TEST_F(MonitorizacionFixture, ResultPathThatIsNoRegularFileIsRefused)
                 rescate.emplace(ruta.toStdString());
             cabecera ? g->LeerCabeceraResMedios() : Actualizar();
             EXPECT_FALSE(rescate && rescate->Terminar()) << "opening the FIFO waited for a writer";
-            ui->CheckBoxes();
             ASSERT_FALSE(ui->boxes.empty());
             EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10850));
             EXPECT_FALSE(g->EstaCalculando()) << que;
+            DiceElError(que);
+            ui->CheckBoxes();
         }
         g->ResMediosMonitorizados.Curvas.clear();
         c->AsignarGestorCalculo(nullptr);

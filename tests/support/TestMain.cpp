@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir sandbox;
+    // Static, so that it goes also when a test's separate process ends by exit().
+    static QTemporaryDir sandbox;
     const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.isEmpty() || plataforma == "offscreen") {
         // One screen large enough to show a whole desk, so that tests that show the main window

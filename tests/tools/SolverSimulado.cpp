@@ -18,6 +18,10 @@
 //   descendants N MS    N forked children connect at once, each sends the message
 //                       "descendant K: first", then after MS milliseconds "descendant K:
 //                       second", and exits; waits for them all
+//   stay-descendants N  N forked children each connect on a connection of their own, send
+//                       "NUEVOMENSAJE" and "descendant K", and stay connected for good; waits
+//                       until every one has sent (or failed to)
+//   limits              writes its soft and hard limits on open descriptors to <case>.limits
 //   burst N             sends N progress messages going from 0 to 99, and writes to <case>.times
 //                       the steady clock's nanoseconds when the first and the last were sent
 //   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
@@ -35,6 +39,7 @@
 //   crash               ends by a segmentation fault signal
 //   kill SIGNAL         ends by that signal
 //   hang                waits for ever
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -225,6 +230,32 @@ void Descendientes(int n, int ms)
         waitpid(h, nullptr, 0);
 }
 
+// Children that each say one text on a connection of their own and stay connected.
+void DescendientesQueSeQuedan(int n)
+{
+    int listos[2];
+    if (pipe(listos) != 0)
+        return;
+    for (int k = 1; k <= n; ++k) {
+        const pid_t hijo = fork();
+        if (hijo == 0) {
+            close(listos[0]);
+            const int s = Conectar();
+            Enviar(s, "NUEVOMENSAJE");
+            Enviar(s, "descendant " + std::to_string(k));
+            (void)!write(listos[1], "x", 1);
+            close(listos[1]);
+            for (;;)
+                pause();
+        }
+    }
+    close(listos[1]);
+    char c;
+    for (int k = 0; k < n && read(listos[0], &c, 1) == 1; ++k) {
+    }
+    close(listos[0]);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -302,6 +333,14 @@ int main(int argc, char** argv)
             int n = 0, ms = 0;
             linea >> n >> ms;
             Descendientes(n, ms);
+        } else if (orden == "stay-descendants") {
+            int n = 0;
+            linea >> n;
+            DescendientesQueSeQuedan(n);
+        } else if (orden == "limits") {
+            rlimit l{};
+            getrlimit(RLIMIT_NOFILE, &l);
+            std::ofstream(caso + ".limits", std::ios::binary) << l.rlim_cur << " " << l.rlim_max << "\n";
         } else if (orden == "burst") {
             int n = 0;
             linea >> n;
