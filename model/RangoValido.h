@@ -14,6 +14,9 @@ struct stRangoValido {
     long double Maximo = std::numeric_limits<long double>::infinity();
     bool MaximoAbierto = false;
     std::optional<long double> Marca;
+    // The message saying why the range is narrower than its quantity's (another row of the
+    // element bounds it), 0 when it is not.
+    int Motivo = 0;
 
     bool Activo() const
     {
@@ -64,6 +67,37 @@ inline stRangoValido MayorQue(long double minimo)
     stRangoValido rango = RangoEntre(minimo, std::numeric_limits<long double>::infinity());
     rango.MinimoAbierto = true;
     return rango;
+}
+// Above minimo and at most maximo.
+inline stRangoValido SobreYHasta(long double minimo, long double maximo)
+{
+    stRangoValido rango = RangoEntre(minimo, maximo);
+    rango.MinimoAbierto = true;
+    return rango;
+}
+// The range with a lower end of its own raised to minimo where minimo lies higher (or as high,
+// and the new end is open); the same for an upper end lowered to maximo.
+inline stRangoValido ConMinimo(stRangoValido rango, long double minimo, bool abierto)
+{
+    if (minimo > rango.Minimo || (minimo == rango.Minimo && abierto)) {
+        rango.Minimo = minimo;
+        rango.MinimoAbierto = abierto;
+    }
+    return rango;
+}
+inline stRangoValido ConMaximo(stRangoValido rango, long double maximo, bool abierto)
+{
+    if (maximo < rango.Maximo || (maximo == rango.Maximo && abierto)) {
+        rango.Maximo = maximo;
+        rango.MaximoAbierto = abierto;
+    }
+    return rango;
+}
+// Whether no value lies within the range (its marker aside).
+inline bool Vacio(const stRangoValido& rango)
+{
+    return rango.Minimo > rango.Maximo ||
+           (rango.Minimo == rango.Maximo && (rango.MinimoAbierto || rango.MaximoAbierto));
 }
 inline stRangoValido ConMarca(stRangoValido rango, long double marca)
 {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "DialogosFixture.h"
+#include "dialogs/data/FrmDefinirDatosDepositoVolCte.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/FrmDefinirDatosEntradaPresionEstatica.h"
 #include "dialogs/data/FrmDefinirDatosNodoADeposito.h"
@@ -18,6 +19,7 @@
 #include "dialogs/data/FrmDefinirDatosSensor.h"
 #include "dialogs/results/FrmDefinirResTubo.h"
 #include "dialogs/results/FrmDefinirSensoresTubo.h"
+#include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoADeposito.h"
@@ -26,6 +28,7 @@
 #include "model/Puerto.h"
 #include "model/Sensor.h"
 #include "model/TiposObjeto.h"
+#include "platform/Messages.h"
 #include "model/Tubo.h"
 
 namespace {
@@ -177,6 +180,30 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
             EXPECT_EQ(sg->Cells(c, r), antes);
         }
     }
+}
+
+// A plenum's volume is above 0: a value a float cannot keep is refused with what the row takes,
+// which has no 0 in it, and 0 with the range; 0.001 cm3 is taken.
+TEST_F(BordesLimitesTest, APlenumVolumeRefusalSaysWhatTheRowTakes)
+{
+    auto* p = dynamic_cast<TDepositoVolCteBase*>(CrearObjetoPorTipo(desk, TDepositoVolCte::kTipo, 300, 300));
+    ASSERT_NE(p, nullptr);
+    p->Datos.Volumen = 0.0005f;
+    bool aceptado = false;
+    TfrmDefinirDatosDepositoVolCte d(p, &aceptado, {});
+    ASSERT_EQ(d.sgDatos->Cells(0, 1), platform::LoadStr(2601));
+    const char* tamano = " is out of range: the value must be between 1.175E-32 and 3.403E+44.";
+    for (const std::string texto : {"3e-39", "1e400", "1e-50"}) {
+        ui->ExpectBox(texto + tamano);
+        EXPECT_FALSE(d.sgDatos->TerminarEdicion(1, 1, texto));
+    }
+    ui->ExpectBox("0 is out of range: the value must be greater than 0.");
+    EXPECT_FALSE(d.sgDatos->TerminarEdicion(1, 1, "0"));
+    ui->CheckBoxes();
+    EXPECT_EQ(d.sgDatos->Cells(1, 1), "500");
+    EXPECT_TRUE(d.sgDatos->TerminarEdicion(1, 1, "0.001"));
+    d.cmdAceptarClick();
+    EXPECT_EQ(p->Datos.Volumen, 1e-9f);
 }
 
 TEST_F(BordesLimitesTest, DischargeCoefficientNotesStandOverTheirOwnDirection)
