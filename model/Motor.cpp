@@ -458,6 +458,10 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(19113, d.MasaPiston, kMasa);
     f.Fila(19115, d.ModuloElasticidad, kPropiedad);
     f.Fila(19117, d.CoefDeformacion, kNoNegativa);
+    // A crank's radius is half the stroke, and the rod that turns it is longer; the bowl lies
+    // in the piston's crown.
+    f.Relacion(1531, TOrdenFilas::Mayor, 0.5L, 1532, 30801);
+    f.Relacion(1535, TOrdenFilas::MenorOIgual, 1.0L, 1533, 30802);
 
     // A fresh engine holds 0 in its materials' properties: not given yet, and not wrong.
     f.Fila(1545, d.EspesorCilindro, kEspesor, 1000.0L);

@@ -199,6 +199,8 @@ void TfrmDefinirMapaCompresor::sgDatosMapaExitCell(TAdvStringGrid*)
         if (sgDatosMapa->Cells(1, kPrimeraFilaRango + i) != TextosRango[i])
             RangoModificado = true;
     }
+    // The speeds bound each other.
+    HabilitarFilasEnUso({sgDatosMapa}, limites_);
 }
 
 void TfrmDefinirMapaCompresor::sgDatosMapaEnter(TAdvStringGrid*) { TomarTextosRango(); }
@@ -223,7 +225,8 @@ bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
         return true;
     }
     sgDatosMapa->RecoverData();
-    if (!CabeceraAdmisible())
+    // A minimum speed above the maximum leaves the map without a speed line.
+    if (!CabeceraAdmisible() || !RelacionesRotasEnRejillas({sgDatosMapa}, limites_).empty())
         return false;
     if (RangoModificado)
         ReiniciarMapa();

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -19,6 +20,9 @@
 #include "UnoDeCadaTipo.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Compresor.h"
+#include "model/DepositoVolVariable.h"
+#include "model/Motor.h"
 #include "model/TiposObjeto.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
@@ -183,6 +187,61 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
     EXPECT_GE(nombres.size(), 15u);
 }
 
+// Rows that only make sense together: a pair of values each of its own range that breaks their
+// relation gives the element's one error, naming both rows and why; a pair that keeps it, one of
+// the two out of its own range (named alone) or out of use, gives no word of the relation.
+TEST_F(FilasLimitadasTest, RowsThatGoTogetherAreRefusedTogetherOnlyWhileBothHoldValuesOfTheirOwnRange)
+{
+    auto* motor = dynamic_cast<TMotor*>(red.PorCodigo(TMotor4T::kTipo));
+    auto* variable = dynamic_cast<TDepositoVolVariable*>(red.PorCodigo(TDepositoVolVariable::kTipo));
+    auto* compresor = dynamic_cast<TCompresor*>(red.PorCodigo(TCompresor::kTipo));
+    ASSERT_TRUE(motor && variable && compresor);
+    const auto junto = [](int a, int b, int motivo) {
+        return Trim(LoadStr(a)) + LoadStr(30800) + Trim(LoadStr(b)) + " (" + LoadStr(motivo) + ")";
+    };
+    const std::string biela = junto(1531, 1532, 30801), bowl = junto(1535, 1533, 30802);
+    struct stCaso {
+        const char* nombre;
+        TObjeto* o;
+        std::function<void()> poner;
+        std::vector<std::string> filas;  // what the element's error names; none: no error
+    };
+    stDatosMotor& m = motor->Datos;
+    TMapaCompresor& mapa = *compresor->Mapa;
+    const stCaso casos[] = {
+        {"a rod of half the stroke", motor, [&] { m.Carrera = 0.0625f, m.LongitudBiela = 0.03125f; }, {biela}},
+        {"a rod of 10 mm on an 86 mm stroke", motor, [&] { m.Carrera = 0.086f, m.LongitudBiela = 0.01f; }, {biela}},
+        {"a rod just longer than half the stroke", motor, [&] { m.Carrera = 0.0625f, m.LongitudBiela = 0.0313f; }, {}},
+        {"a rod of its own range out", motor, [&] { m.Carrera = 0.086f, m.LongitudBiela = -0.01f; },
+         {Trim(LoadStr(1531))}},
+        {"a bowl wider than the bore", motor, [&] { m.Diametro = 0.08f, m.DiametroBowl = 0.5f; }, {bowl}},
+        {"a bowl as wide as the bore", motor, [&] { m.Diametro = 0.08f, m.DiametroBowl = 0.08f; }, {}},
+        {"both pairs broken", motor,
+         [&] { m.Carrera = 0.086f, m.LongitudBiela = 0.01f, m.Diametro = 0.08f, m.DiametroBowl = 0.5f; },
+         {biela + "; " + bowl}},
+        {"a plenum's rod of half its stroke", variable,
+         [&] { variable->Datos.Carrera = 0.08f, variable->Datos.LongitudBiela = 0.04f; }, {junto(2706, 2707, 30801)}},
+        {"a map's minimum speed above its maximum", compresor,
+         [&] { mapa.RegimenMinimo = 200000, mapa.RegimenMaximo = 50000; }, {junto(13206, 13207, 30803)}},
+        {"a map's speeds equal", compresor, [&] { mapa.RegimenMinimo = 50000, mapa.RegimenMaximo = 50000; }, {}},
+        {"a table map's speed lines out of use", compresor,
+         [&] { mapa.RegimenMinimo = 200000, mapa.RegimenMaximo = 50000, compresor->TipoMapa = 1; }, {}},
+    };
+    // The other engine shares the name: every element holds values in range.
+    for (TObjeto* o : desk->Objetos())
+        EnRango(*o);
+    for (const stCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        compresor->TipoMapa = 0;
+        EnRango(*caso.o);
+        caso.poner();
+        std::vector<std::string> esperado;
+        for (const std::string& filas : caso.filas)
+            esperado.push_back(Cabeza(*caso.o) + filas);
+        EXPECT_EQ(Errores(*caso.o), esperado);
+    }
+}
+
 // A new element of every kind may hold 0 where nothing was filled in yet: it is refused only
 // where its dialog shows that 0 red in a row in use, and in no row its choices leave out.
 TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZeroRed)
@@ -205,8 +264,8 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         }
     }
     // What a user must fill in before the case is written: absolute pressures, sizes of the
-    // plenums, the engine and the valves, the engine's speed, compression ratios, angle steps
-    // and the sampling interval.
+    // plenums, the engine and the valves, the engine's speed, compression ratios, angle steps,
+    // a compressor map's speeds and the sampling interval.
     const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1551, 1557, 1563, 1565};
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
@@ -223,8 +282,8 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
         {55, {23605}},                        // throttle valve: reference diameter
-        {11, {13204, 13208, 13211}},          // compressor: the map's reference pressure, speed shift
-                                              // and mass-flow interval
+        {11, {13204, 13206, 13207, 13208, 13211}},  // compressor: the map's reference pressure, speeds,
+                                                    // speed shift and mass-flow interval
     };
     EXPECT_EQ(refusadas, esperadas);
     delete d;
@@ -259,6 +318,9 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
          valvula + "3.000000e-02 12 -2.000000e+01 ", valvulas("Angle Step (\xB0)")},
         {"a compression ratio of -3", "8.000000e-02 1.750000e+01 ", "8.000000e-02 -3.000000e+00 ",
          {"ERROR: The engine holds values it cannot have: Compression ratio"}},
+        {"a connecting rod of 10 mm on an 86 mm stroke", "\n1.450000e-01 8.600000e-02 ", "\n1.000000e-02 8.600000e-02 ",
+         {"ERROR: The engine holds values it cannot have: Connecting-rod length (mm) with Piston stroke (mm) (a "
+          "connecting rod is longer than the crank radius, half the piston stroke)"}},
         {"-12 cycles", "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
          "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 ",
          {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},

@@ -214,8 +214,8 @@ bool Libre(const stFilasLimitadas& limitadas, const stCelda& c)
 class FilasLimitadasDialogoTest : public testsupport::DialogosFixture {
 protected:
     // A value just outside the row's range, typed in its first cell, is refused with the
-    // range's words, and the cell keeps what it held.
-    void Refusa(const stCelda& c, const stFilaLimitada& f)
+    // range's words (as the rows it goes with narrow it), and the cell keeps what it held.
+    void Refusa(const stCelda& c, const stFilaLimitada& f, const stRangoValido& rango)
     {
         if (!c.Rejilla->EstaHabilitada(c.Col, c.Fila))
             return;
@@ -227,7 +227,7 @@ protected:
                 EXPECT_TRUE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, FloatToStr(testsupport::DentroDe(f.Rango))));
             }
             const std::string antes = c.Rejilla->Cells(c.Col, c.Fila);
-            ui->ExpectBox(MensajeFueraDeRango(f.Rango, texto));
+            ui->ExpectBox(MensajeFueraDeRango(rango, texto));
             EXPECT_FALSE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, texto)) << texto;
             ui->CheckBoxes();
             EXPECT_EQ(c.Rejilla->Cells(c.Col, c.Fila), antes);
@@ -235,8 +235,9 @@ protected:
     }
 
     // What a dialog shows of the element's limited rows: every limited cell is one of them,
-    // with its range and factor; every row's cells are enabled while it is in use, as each of
-    // the lists it depends on is set to each of its items.
+    // with its range (narrowed by the rows it goes with, as the grids show them) and factor;
+    // every row's cells are enabled while it is in use, as each of the lists it depends on is set
+    // to each of its items.
     void Revisar(QDialog* d, const stFilasLimitadas& limitadas, std::set<int>& vistas, bool todas)
     {
         const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
@@ -252,7 +253,7 @@ protected:
                                                 << " / " << sg->Cells(col, 0);
                     for (const stFilaLimitada* f : filas) {
                         SCOPED_TRACE(LoadStr(f->Etiqueta));
-                        EXPECT_TRUE(Iguales(info->Rango, f->Rango));
+                        EXPECT_TRUE(Iguales(info->Rango, RangoEnRejillas(rejillas, limitadas, *f)));
                         EXPECT_EQ(info->Factor, f->Factor);
                         vistas.insert(f->Etiqueta);
                     }
@@ -275,7 +276,7 @@ protected:
             SCOPED_TRACE(LoadStr(f.Etiqueta));
             for (const stCelda& c : celdas)
                 EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoGuardado(f, c)) << "as opened";
-            Refusa(celdas.front(), f);
+            Refusa(celdas.front(), f, RangoEnRejillas(rejillas, limitadas, f));
             // Each table row's own list, set to each of its items, rules that row's cell.
             for (const stCondicionPorFila& condicion : f.CondicionesPorFila)
                 for (const stCelda& c : celdas) {

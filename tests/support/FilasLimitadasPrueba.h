@@ -56,14 +56,16 @@ inline std::int32_t OtroItem(const stCondicionUso& c)
 }
 
 // As a user fills in what a new element leaves empty: every row in use whose dialog shows its 0
-// red gets a value inside its range. Other values, out of range or not, and the choices stay.
+// red gets a value inside its range, and inside what the rows it goes with leave it (a rod
+// longer than half the stroke given). Other values, out of range or not, and the choices stay.
 inline void LlenarCeros(TObjeto& o)
 {
-    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+    const stFilasLimitadas filas = o.FilasLimitadas();
+    for (const stFilaLimitada& f : filas.Filas)
         if (f.EnUso())
             for (const TCampoLimitado& campo : f.Campos)
                 if (ValorDe(campo) == 0 && !f.Admite(campo))
-                    Poner(campo, DentroDe(f.Rango), f.Factor);
+                    Poner(campo, DentroDe(filas.RangoJunto(f)), f.Factor);
 }
 
 // The same for every element of a desk.
