@@ -53,7 +53,6 @@ stResultadoValidacion TValidacionCaso::Validar()
     VenturisYUnionesDireccionales();
     SalidaActuadoresYTuboReferencia();
     NodosCalculoIntercooler();
-    InerciaTurbo();
     DiametrosReferencia();
     SensoresControlesYFracciones();
     ValoresImposibles();

@@ -1,6 +1,7 @@
 // Steps of the check on single elements' data: initial pressures of pipes, cam valve
-// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings,
-// turbocharger inertia and the reference diameters of plenum connections.
+// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings and
+// the reference diameters of plenum connections. A turbocharger's inertia is one of its limited
+// rows.
 #include <array>
 
 #include "casefile/TextosValidacion.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::int32_t kTempParedConstante = 2;
 constexpr std::int8_t kConductoAdmision = 1;
 constexpr std::int8_t kConductoEscape = 2;
-constexpr std::int32_t kRegimenVariable = 0;
 
 // The numbers of the cam valves on plenums (with a pipe) that meet the condition, as
 // "3, 7"; empty when none does.
@@ -146,17 +146,6 @@ void TValidacionCaso::NodosCalculoIntercooler()
         const float malla = t->DatosGenerales.MallaEspacial;
         if (malla > 0 && t->ObtenerLongitud() / malla < 10)
             Aviso(Junto(M(13419), t->NumId, M(13420)));
-    }
-}
-
-// A negative inertia is refused with the group's limited rows; a variable speed needs one
-// above 0. The group is named as the other checks of turbo groups name it.
-void TValidacionCaso::InerciaTurbo()
-{
-    for (std::size_t i = 0; i < r_.TurboGrupos.size(); ++i) {
-        const TTurboGrupo* g = r_.TurboGrupos[i];
-        if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia == 0)
-            Error(Junto(M(6905), static_cast<std::int64_t>(i + 1), ". " + M(13421)));
     }
 }
 

@@ -131,6 +131,10 @@ inline const stRangoValido kFraccion = RangoEntre(0.0L, 1.0L);
 // Discharge and flow coefficients: the flow through the reference area, at most all of it.
 inline const stRangoValido kCoefDescarga = kFraccion;
 inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
+// A Courant number above 1 makes the explicit schemes unstable.
+inline const stRangoValido kNumeroCourant = SobreYHasta(0.0L, 1.0L);
+// A road's slope in degrees: it climbs or falls, at most straight up or down.
+inline const stRangoValido kPendiente = RangoEntre(-90.0L, 90.0L);
 // Properties of a material or a fuel (density, conductivity, specific heat, heating power).
 inline const stRangoValido kPropiedad = kNoNegativa;
 // Times, time constants, lifts, rotational speeds and inertias.

@@ -460,7 +460,7 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Fila(2841, d.PresionInicial, kPresionAbsoluta);
     f.Fila(2810, d.NumConductosIntercooler, kCuenta);
     f.Fila(2825, d.DiametroEntrada, kDiametro, 1000.0L);
-    f.Fila(6167, ModeloCalculo.NumeroCourant, kPositiva);
+    f.Fila(6167, ModeloCalculo.NumeroCourant, kNumeroCourant);
     f.Columna(2828, Tramos, &stTramoTubo::Longitud, kLongitud, 1000.0L);
     f.Columna(2829, Tramos, &stTramoTubo::DiametroSalida, kDiametro, 1000.0L);
     // The water's temperature is that of a water coolant; the wall layers count while the wall

@@ -2,6 +2,7 @@
 
 #include "dialogs/data/RejillaControladores.h"
 #include "model/TurboGrupo.h"
+#include "widgets/AdvStringGrid.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -38,6 +39,8 @@ TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool*
     EnlazarFilas(sgDatos, *grupo, otros, Filas());
     AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otros.empty());
+    sgDatos->OnExitCell = [this, grupo](TAdvStringGrid*) { HabilitarFilasEnUso({sgDatos}, grupo->FilasLimitadas()); };
+    HabilitarFilasEnUso({sgDatos}, grupo->FilasLimitadas());
 
     PrepararRejillaControladores(*sgVariablesControladas, grupo->ObtenerControladores(), 13512,
                                  {TTurboGrupo::ObtenerNombreVariableControlada(0)}, 13515);

@@ -122,10 +122,11 @@ protected:
     {
         DeskFixture::SetUp();
         desk = NuevoDesk();
-        // Results sampled every degree and the air at 1 bar: what every network here needs to
-        // pass the check.
+        // Results sampled every degree, the air at 1 bar and a run of one cycle: what every
+        // network here needs to pass the check.
         Red{desk}.Ejecucion()->Resultados.IntervaloMuestreo = 1;
         Red{desk}.Ejecucion()->Datos.PresionAmbiente = 1;
+        Red{desk}.Ejecucion()->Datos.Ciclos = 1;
         ui->OnDialog("TfrmMostrarMensaje", [this](QDialog* d) {
             auto* m = static_cast<TfrmMostrarMensaje*>(d);
             ventanas.push_back({FromQ(m->windowTitle()), FromQ(m->reMensaje->toPlainText())});

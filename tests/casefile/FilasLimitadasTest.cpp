@@ -264,21 +264,25 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         }
     }
     // What a user must fill in before the case is written: absolute pressures, sizes of the
-    // plenums, the engine and the valves, the engine's speed, compression ratios, angle steps,
-    // a compressor map's speeds and the sampling interval.
-    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1551, 1557, 1563, 1565};
+    // plenums, the engine, the turbine's wheel and the valves, the engine's speed, walls'
+    // materials (a new engine's wall temperature varies) and torque at the power peak,
+    // compression ratios, angle steps, a compressor map's speeds, a turbo group's inertia (of
+    // variable speed), the run's cycles and the sampling interval.
+    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1546, 1547, 1548, 1551,
+                                    1552, 1553, 1554, 1557, 1558, 1559, 1560, 1563, 1565, 1549};
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
         {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
-        {5, {2601, 2603}},                    // turbine, edited as a plenum
-        {6, {2601, 2603, 2201}},              // venturi, likewise, and its section ratio
+        {5, {3103, 2601, 2603}},              // turbine: its wheel, and edited as a plenum
+        {6, {2601, 2603, 2201}},              // venturi, as a plenum, and its section ratio
         {43, {2601, 2603}},                   // directional union, likewise
         {12, {22002}},                        // reservoir end: pressure
         {40, {22002}},                        // external-calculation end: pressure
         {19, motor},                          // engines: speed, intake pressure, geometry, walls
         {26, motor},
         {20, {3304, 3308, 3309, 3316}},       // valve: diameter, lift interval, reference diameter, step
-        {25, {6107, 4003}},                   // run settings: ambient pressure, sampling interval
+        {23, {13506}},                        // turbo group: inertia
+        {25, {6103, 6107, 4003}},             // run settings: cycles, ambient pressure, sampling interval
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
         {55, {23605}},                        // throttle valve: reference diameter
@@ -324,6 +328,11 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
         {"-12 cycles", "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
          "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 ",
          {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
+        {"a turbine wheel of 0 mm", "4.500000e+02\n2\n4.500000e-02\n", "4.500000e+02\n2\n0.000000e+00\n",
+         {"ERROR: Turbine number 1 holds values it cannot have: Wheel diameter (mm)"}},
+        {"a turbo group of variable speed without inertia", "<TURBOGRUPO id='1'>\n1.200000e+05 0 1.200000e-04 ",
+         "<TURBOGRUPO id='1'>\n1.200000e+05 0 0.000000e+00 ",
+         {"ERROR: Turbocharger number 1 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
         {"a turbo speed of -120000 rpm", "<TURBOGRUPO id='1'>\n1.200000e+05 ", "<TURBOGRUPO id='1'>\n-1.200000e+05 ",
          {"ERROR: Turbocharger number 1 holds values it cannot have: Turbocompressor initial speed"}},
     };

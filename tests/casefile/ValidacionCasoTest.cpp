@@ -73,6 +73,7 @@ struct Red {
         ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
         ejecucion->Resultados.IntervaloMuestreo = 1;
         ejecucion->Datos.PresionAmbiente = 1;
+        ejecucion->Datos.Ciclos = 1;
         tubo = Tubo(Nodo(1), Nodo(2), 1);
     }
     // An engine with its cylinders numbered 1 to n in attachment order, ready to pass.
@@ -403,9 +404,11 @@ const std::vector<Caso>& Casos()
           "ERROR: Turbocharger number 2 has not any compressor assigned.",
           "ERROR: Turbocharger number 3 has not any turbine assigned.",
           "ERROR: Turbocharger number 3 has not any compressor assigned.",
-          "ERROR: Turbocharger number 1. The inertia momentum can not be null for turbochargers with selected "
-          "variable speed.",
-          "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
+          "ERROR: Turbocharger number 1 holds values it cannot have: Turbogroup inertia momentum (kgm2)",
+          "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"},
+         Modo::Exacta,
+         {},
+         false},
         {"compressor numbering interleaved with each compressor's map tests",
          [](Red& r) {
              r.Base();
@@ -853,16 +856,16 @@ const std::vector<Caso>& Casos()
           "allowed.",
           "ERROR: The outlet of results chosen for the execution is not valid for calculations without engine.",
           "ERROR: The results output mode by screen is not valid. It must be 0 or 3."}},
-        {"an engine without cylinders, torque or reference duct",
+        {"an engine without cylinders or reference duct, and a negative torque",
          [](Red& r) {
              r.Base();
              TMotor* m = r.Motor(0);
-             m->Datos.ParMaximaPotencia = 0;
+             m->Datos.ParMaximaPotencia = -185;
              m->AsignarTuboRendVolumetrico(0);
          },
          {"ERROR: The number of cylinders is not correct.",
-          "ERROR: Invalid value ofr torque for maximum engine power.",
-          "ERROR: The engine has not assigned a reference duct for volumetric efficiency."}},
+          "ERROR: The engine has not assigned a reference duct for volumetric efficiency.",
+          "ERROR: The engine holds values it cannot have: Torque to maximum power (Nm)"}},
         {"a cylinder without engine and a connection without plenum",
          [](Red& r) {
              r.Base();

@@ -89,7 +89,7 @@ TEST_F(BordesLimitesTest, DischargeCoefficientRowsTakeZeroAndOneAndRefuseBeyond)
     }
 }
 
-// The rows that lacked their physical range: the run settings' Courant number, the
+// The rows that lacked their physical range: the run settings' Courant number (stable up to 1), the
 // static-pressure inlet's absolute pressure (mbar) and temperature, and a pipe's measuring
 // points in its result requests and its sensors, and a sensor's position on its pipe (1.5 m).
 // The edges are taken, a step beyond is refused where it is typed with the grid's message.
@@ -104,7 +104,7 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
              sg = d->sgModeloPrincipal, c = 1, r = 2;
              return d;
          },
-         {"0.001", "2"}, {"0", "-1"}, "greater than 0"},
+         {"0.001", "1"}, {"0", "-1", "1.001", "1.5"}, "greater than 0 and at most 1"},
         {"inlet pressure",
          [](F& f, bool* a, TAdvStringGrid*& sg, int& c, int& r) {
              auto* e = new TEntradaPresionEstatica(f.Desk(), 300, 300);
