@@ -73,7 +73,7 @@ private:
 
     // Parts of the steps.
     void MapaYTubosCompresor(const TCompresor& compresor);
-    void CapasPared(const TTubo* tubo, std::size_t posicion);
+    void CapasPared(const TTubo* tubo);
     void Composiciones();
 
     TDesk& desk_;

@@ -111,26 +111,23 @@ void TValidacionCaso::ComprobarTubos()
             Error(Junto(M(6398), posicion));
         if ((d.TipoConducto == kConductoAdmision || d.TipoConducto == kConductoEscape) &&
             d.CalculoTempPared != kTempParedConstante)
-            CapasPared(t, i + 1);
+            CapasPared(t);
     }
 }
 
 // The layers from the inner one out: one main layer, not fluid; every fluid layer between
-// two solid ones; no solid layer with a zero property.
-void TValidacionCaso::CapasPared(const TTubo* tubo, std::size_t posicion)
+// two solid ones. A layer's material properties are the pipe's limited rows.
+void TValidacionCaso::CapasPared(const TTubo* tubo)
 {
-    bool principal = false, principalFluida = false, fluidaMalColocada = false, valoresNulos = false;
+    bool principal = false, principalFluida = false, fluidaMalColocada = false;
     const stCapaTubo* anterior = nullptr;
     for (const stCapaTubo& c : tubo->Capas) {
         principal |= c.Principal == 1;
         principalFluida |= c.Principal == 1 && c.Fluida == 1;
         fluidaMalColocada |= c.Fluida == 1 && (!anterior || anterior->Fluida != 0);
-        valoresNulos |= c.Fluida == 0 && (c.Densidad == 0 || c.CalorEspecifico == 0 || c.Conductividad == 0);
         anterior = &c;
     }
     const bool ultimaSolida = anterior && anterior->Fluida == 0;
-    if (valoresNulos)
-        Error(Junto(M(13402), static_cast<std::int64_t>(posicion)));
     if (!principal)
         Error(Junto(M(6318), tubo->NumId, M(13459)));
     if (principalFluida)
@@ -149,19 +146,14 @@ void TValidacionCaso::NodosCalculoIntercooler()
     }
 }
 
+// An active reference diameter is one of the connection's limited rows; a connection between
+// two plenums needs one.
 void TValidacionCaso::DiametrosReferencia()
 {
-    for (const TUnionADepositoBase* u : r_.UnionesDeposito)
-        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u))
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                Error(Junto(M(13425), n->NumId, M(13426)));
     for (const TUnionADepositoBase* u : r_.UnionesEntreDepositos)
-        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u)) {
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                Error(Junto(M(13425), n->NumId, M(13426)));
+        if (const auto* n = dynamic_cast<const TNodoADeposito*>(u))
             if (!n->Datos.DiametroReferenciaActivo)
                 Error(Junto(M(13425), n->NumId, M(13455)));
-        }
     // The case file names a waste-gate's control pipe by its number: a valve without one
     // would stop the writing half way.
     for (const TUnionADepositoBase* u : r_.UnionesDistintas)

@@ -96,7 +96,7 @@ struct Red {
     }
     // The pipe with an engine on the desk and a wall temperature with thermal inertia, so
     // that only its wall layers are judged: S solid, F fluid, lower case for the main layer,
-    // 0 a solid layer of density 0.
+    // - a solid layer of negative density.
     void Capas(const char* capas)
     {
         Base();
@@ -104,7 +104,7 @@ struct Red {
         tubo->DatosGenerales.CalculoTempPared = 0;
         for (const char* c = capas; *c; ++c) {
             const bool fluida = *c == 'F' || *c == 'f';
-            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, *c == '0' ? 0.0f : 7800.0f, 460, 50, 0, 0});
+            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, *c == '-' ? -7800.0f : 7800.0f, 460, 50, 0, 0});
         }
     }
     TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }
@@ -800,11 +800,11 @@ const std::vector<Caso>& Casos()
         {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: The duct 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: The duct 1 has at least one layer defined as principal and fluid"}},
-        {"wall layers: a solid layer of density 0",
+        {"wall layers: a solid layer of negative density",
          [](Red& r) {
-             r.Capas("s0");
+             r.Capas("s-");
          },
-         {"ERROR: Not valid values for heat transfer calculation. Check the duct number 1"}},
+         {"ERROR: Duct number 1 holds values it cannot have: Material density (kg/m3)"}},
         {"an exhaust pipe without engine",
          [](Red& r) {
              r.Base();
