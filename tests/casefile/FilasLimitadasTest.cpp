@@ -12,11 +12,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DeskFixture.h"
 #include "FilasLimitadasPrueba.h"
+#include "RangosEsperados.h"
 #include "UnoDeCadaTipo.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
@@ -24,6 +26,7 @@
 #include "model/DepositoVolVariable.h"
 #include "model/Motor.h"
 #include "model/TiposObjeto.h"
+#include "model/Tubo.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -185,6 +188,51 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
     // The kinds that limit values today: a check that walked none would pass too.
     EXPECT_GE(filas, 60);
     EXPECT_GE(nombres.size(), 15u);
+}
+
+// Each limited row has its quantity's range, as the tests' own table writes it (RangoEsperado),
+// and the check takes exactly that range to its edges, by its limited rows and by any check of
+// its own: a step outside each end is refused, the end itself as the range is open or closed, a
+// step inside taken. A row that goes with another (a connecting rod with its stroke) is tried
+// while the other bounds nothing.
+TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesItToItsEdges)
+{
+    int filas = 0;
+    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
+        TObjeto* o = red.PorCodigo(codigo);
+        if (!o)
+            continue;
+        const stFilasLimitadas limitadas = o->FilasLimitadas();
+        if (!limitadas.ConNumero)
+            for (TObjeto* otro : desk->Objetos())
+                if (otro != o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
+                    EnRango(*otro);
+        for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
+            SCOPED_TRACE("kind " + std::to_string(codigo) + ", row " + Trim(LoadStr(limitadas.Filas[i].Etiqueta)));
+            Valido(*o, limitadas.Filas[i]);
+            testsupport::FueraDeRelaciones(*o, limitadas.Filas[i].Etiqueta);
+            // The rows as they stand now: a pipe's points lie within the length it has now.
+            const stFilasLimitadas ahora = o->FilasLimitadas();
+            const stFilaLimitada& f = ahora.Filas[i];
+            const std::optional<stRangoValido> esperado =
+                testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
+            ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
+            EXPECT_TRUE(testsupport::MismoRango(f.Rango, *esperado))
+                << testsupport::TextoRango(f.Rango) << " where its quantity holds " << testsupport::TextoRango(*esperado);
+            if (f.SoloEnDialogo)
+                continue;
+            const bool entero = std::holds_alternative<std::int32_t*>(f.Campos.back());
+            for (const testsupport::stBorde& b : testsupport::Bordes(*esperado, entero)) {
+                SCOPED_TRACE("shown value " + FloatToStr(b.Valor));
+                EXPECT_EQ(testsupport::CheckRechaza(*desk, f.Campos.back(), f.Factor, b.Valor,
+                                                    testsupport::Tipico(*esperado)),
+                          !b.Dentro);
+            }
+            EnRango(*o);
+            ++filas;
+        }
+    }
+    EXPECT_GE(filas, 200);
 }
 
 // Rows that only make sense together: a pair of values each of its own range that breaks their

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DialogosFixture.h"
+#include "EntradasDialogos.h"
 #include "FilasLimitadasPrueba.h"
 #include "UnoDeCadaTipo.h"
 #include "dialogs/data/DialogoDatos.h"
@@ -30,97 +31,7 @@ using namespace platform;
 
 namespace {
 
-// The pop-up entries of each kind that open a dialog taking numbers: data, sensors, result and
-// space-time requests, parametric variables, maps and curves. The element-number dialog, whose
-// number names the element, is not among them.
-const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
-    {2,
-     {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresDepositoVolCteBase", "mnuResMediosDepositoVolCteBase",
-      "mnuResInstantDepositoVolCteBase", "mnuResEspacioTemporalesDepositoVolCteBase",
-      "mnuDefinirVariablesEstParametricoDepositoVolCte"}},
-    {4,
-     {"mnuDefinirDepositoVolVariable", "mnuDefinirSensoresDepositoVolVariable", "mnuResMediosDepositoVolVariable",
-      "mnuResInstantDepositoVolVariable", "mnuResEspacioTemporalesDepositoVolVariable"}},
-    {5,
-     {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina", "mnuDefinirSensoresTurbina", "mnuCoefsAjusteRendTurbina",
-      "mnuRendTurbina", "mnuResMediosTurbina", "mnuResInstantTurbina", "mnuDefinirVariablesEstParametricoTurbina"}},
-    {6,
-     {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresVenturi", "mnuDatosVenturi", "mnuResMediosVenturi",
-      "mnuResultadosInstantaneosVenturi", "mnuDefinirVariablesEstParametricoVenturi"}},
-    {43, {"mnuDefinirDepositoVolCteBase", "mnuDatosUnionDireccional"}},
-    {9,
-     {"mnuDefinirTubo", "mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo",
-      "mnuResEspacioTemporalesTubo", "mnuDefinirVariablesEstParametricoTubo"}},
-    {11,
-     {"mnuDefinirRotorEstatorCompresor", "mnuMapaCompresor", "mnuResultadosMediosCompresor",
-      "mnuResultadosInstantaneosCompresor"}},
-    {12, {"mnuNodoSimple"}},
-    {40, {"mnuNodoSimple"}},
-    {19,
-     {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
-      "mnuDefinirVariablesEstParametricoMotor"}},
-    {26,
-     {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
-      "mnuDefinirVariablesEstParametricoMotor"}},
-    {3,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuDefinirSensoresUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase", "mnuResMediosUnionEntreDepositos",
-      "mnuResInstantUnionEntreDepositos"}},
-    {20,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {28,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {32,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {38,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {33,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {46, {"mnuDatosControlador", "mnuResMediosControlador", "mnuResInstantControlador"}},
-    {30,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {31,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {55,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {21, {"mnuNodoExtremoInyeccion", "mnuDefinirVariablesEstParametricoNodoBase"}},
-    {36, {"mnuNodoPulsoPresion"}},
-    {25,
-     {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion", "mnuDefinirResEspacioTemporales",
-      "mnuDefinirVariablesEstParametricoEjecucion"}},
-    {23,
-     {"mnuDefinirDatosTurboGrupo", "mnuResMediosTurboGrupo", "mnuResInstantTurboGrupo",
-      "mnuDefinirSensoresTurboGrupo", "mnuDefinirVariablesEstParametricoTurboGrupo"}},
-    {37, {"mnuNodoHibrido", "mnuDefinirVariablesEstParametricoNodoBase"}},
-    {39, {"mnuDatosCompresorTornillo", "mnuResMediosCompresorTornillo", "mnuResInstantCompresorTornillo"}},
-    {44, {"mnuEntradaPresionEstatica"}},
-    {45, {"mnuDatosSensor", "mnuResMediosSensor", "mnuResInstantSensor"}},
-    {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
-    {47, {"mnuDatosTabla1D", "mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
-    {29,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {34,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {35,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {22,
-     {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
-      "mnuResEspacioTemporalesCilindro"}},
-    {27,
-     {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
-      "mnuResEspacioTemporalesCilindro"}},
-};
+const std::map<std::int16_t, std::vector<const char*>>& kEntradas = testsupport::EntradasDialogos();
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
 // that is neither fails; a kind listed here is excused from that.
