@@ -120,6 +120,17 @@ protected:
         return errores;
     }
 
+    // A kind named without a number (one of a kind: the run settings, the engine) shares its
+    // name with the other elements of its kind on the desk: they hold values in range.
+    void OtrosDeSuNombreEnRango(TObjeto& o) const
+    {
+        const stFilasLimitadas limitadas = o.FilasLimitadas();
+        if (!limitadas.ConNumero)
+            for (TObjeto* otro : desk->Objetos())
+                if (otro != &o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
+                    EnRango(*otro);
+    }
+
     TfrmDesk* desk = nullptr;
     testsupport::stUnoDeCadaTipo red;
 };
@@ -139,12 +150,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
             continue;
         ++nombres[limitadas.Nombre];
         EXPECT_FALSE(LoadStr(limitadas.Nombre).empty()) << codigo;
-        // A kind named without a number (one of a kind: the run settings, the engine) shares
-        // its name with the other elements of its kind on the desk: they hold values in range.
-        if (!limitadas.ConNumero)
-            for (TObjeto* otro : desk->Objetos())
-                if (otro != o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
-                    EnRango(*otro);
+        OtrosDeSuNombreEnRango(*o);
         for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
             const stFilaLimitada& f = limitadas.Filas[i];
             const std::string etiqueta = Trim(LoadStr(f.Etiqueta));
@@ -203,10 +209,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
         if (!o)
             continue;
         const stFilasLimitadas limitadas = o->FilasLimitadas();
-        if (!limitadas.ConNumero)
-            for (TObjeto* otro : desk->Objetos())
-                if (otro != o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
-                    EnRango(*otro);
+        OtrosDeSuNombreEnRango(*o);
         for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
             SCOPED_TRACE("kind " + std::to_string(codigo) + ", row " + Trim(LoadStr(limitadas.Filas[i].Etiqueta)));
             Valido(*o, limitadas.Filas[i]);

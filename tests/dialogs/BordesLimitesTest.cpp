@@ -330,11 +330,7 @@ TEST_F(BordesLimitesTest, TransferMatrixColumnsOneTwoAndTwoOneShowTheirOwnFields
 TEST_F(BordesLimitesTest, EveryLimitedRowTakesItsQuantitysRangeToItsEdgesInTheDialogAsInTheCheck)
 {
     const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
-    // A node-to-plenum connection has sensors only between two plenums.
-    auto* union_ = dynamic_cast<TUnionADepositoBase*>(red.PorCodigo(TNodoADeposito::kTipo));
-    ASSERT_NE(union_, nullptr);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolCte::kTipo))->AgregarUnion(union_);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolVariable::kTipo))->AgregarUnionSecundaria(union_);
+    testsupport::UnionEntreDepositos(red);
     // Filled in as a user fills what new elements leave empty: an element's error is then its
     // own, whatever the other elements of its name hold (the engines share theirs).
     testsupport::LlenarCeros(*desk);

@@ -222,11 +222,7 @@ protected:
 TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKindsRangesAndUse)
 {
     const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
-    // A node-to-plenum connection has sensors only between two plenums.
-    auto* union_ = dynamic_cast<TUnionADepositoBase*>(red.PorCodigo(TNodoADeposito::kTipo));
-    ASSERT_NE(union_, nullptr);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolCte::kTipo))->AgregarUnion(union_);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolVariable::kTipo))->AgregarUnionSecundaria(union_);
+    testsupport::UnionEntreDepositos(red);
     int filas = 0;
     for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
         TObjeto* o = red.PorCodigo(codigo);

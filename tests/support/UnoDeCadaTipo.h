@@ -28,4 +28,8 @@ struct stUnoDeCadaTipo {
 // Makes them on the desk (a new turbo group's question is answered No).
 stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui);
 
+// Joins the node-to-plenum connection to the constant-volume plenum and, as its second plenum,
+// the variable-volume one: a connection between two plenums has sensors.
+void UnionEntreDepositos(const stUnoDeCadaTipo& red);
+
 } // namespace testsupport
