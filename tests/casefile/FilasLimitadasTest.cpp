@@ -221,7 +221,8 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
                 testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
             ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
             EXPECT_TRUE(testsupport::MismoRango(f.Rango, *esperado))
-                << testsupport::TextoRango(f.Rango) << " where its quantity holds " << testsupport::TextoRango(*esperado);
+                << testsupport::TextoRango(f.Rango) << " where its quantity holds "
+                << testsupport::TextoRango(*esperado);
             if (f.SoloEnDialogo)
                 continue;
             const bool entero = std::holds_alternative<std::int32_t*>(f.Campos.back());

@@ -104,7 +104,8 @@ struct Red {
         tubo->DatosGenerales.CalculoTempPared = 0;
         for (const char* c = capas; *c; ++c) {
             const bool fluida = *c == 'F' || *c == 'f';
-            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, *c == '-' ? -7800.0f : 7800.0f, 460, 50, 0, 0});
+            const float densidad = *c == '-' ? -7800.0f : 7800.0f;
+            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, densidad, 460, 50, 0, 0});
         }
     }
     TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }

@@ -14,7 +14,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 
 #include "DialogosFixture.h"
 #include "EntradasDialogos.h"
@@ -51,10 +50,13 @@ class BordesLimitesTest : public testsupport::DialogosFixture {
 public:
     TfrmDesk* Desk() const { return desk; }
 
+    struct stCelda {
+        TAdvStringGrid* Rejilla;
+        int Col, Fila;
+    };
     // The first enabled number cell that shows the row in the grids: its label's row in a
     // property grid, its header's column in a table.
-    static std::optional<std::pair<TAdvStringGrid*, std::pair<int, int>>> Celda(const std::vector<TAdvStringGrid*>& rejillas,
-                                                                          const stFilaLimitada& f)
+    static std::optional<stCelda> Celda(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
     {
         const auto numerica = [](const TAdvStringGrid& sg, int col, int fila) {
             const TInfoCelda* info = sg.Info(col, fila);
@@ -62,11 +64,11 @@ public:
         };
         for (TAdvStringGrid* sg : rejillas) {
             if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0 && !f.EnTabla && numerica(*sg, 1, fila))
-                return std::pair{sg, std::pair{1, fila}};
+                return stCelda{sg, 1, fila};
             if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0 && f.EnTabla)
                 for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
                     if (numerica(*sg, col, fila))
-                        return std::pair{sg, std::pair{col, fila}};
+                        return stCelda{sg, col, fila};
         }
         return std::nullopt;
     }
@@ -381,7 +383,7 @@ TEST_F(BordesLimitesTest, EveryLimitedRowTakesItsQuantitysRangeToItsEdgesInTheDi
                         const std::optional<stRangoValido> esperado =
                             testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
                         ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
-                        Bordes(celda->first, celda->second.first, celda->second.second, f,
+                        Bordes(celda->Rejilla, celda->Col, celda->Fila, f,
                                Junto(*esperado, f, RangoEnRejillas(rejillas, ahora, f)));
                         it = pendientes.erase(it);
                         avance = true;

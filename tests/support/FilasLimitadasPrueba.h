@@ -1,7 +1,8 @@
 #pragma once
 // Values for the limited rows of an element (TObjeto::FilasLimitadas), as tests set them: a
 // shown value just outside a range or inside it, written through the factor into the element's
-// field, and list choices that put a row in use or out of it.
+// field, and list choices that put a row in use or out of it; and whether the case check refuses
+// a value in a row.
 #include <algorithm>
 #include <cmath>
 #include <limits>

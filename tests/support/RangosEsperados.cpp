@@ -114,8 +114,9 @@ bool MismoRango(const stRangoValido& a, const stRangoValido& b)
 std::string TextoRango(const stRangoValido& rango)
 {
     const auto numero = [](long double v) { return std::isinf(v) ? std::string("inf") : platform::FloatToStr(v); };
-    return (rango.MinimoAbierto ? "(" : "[") + numero(rango.Minimo) + ", " + numero(rango.Maximo) +
-           (rango.MaximoAbierto ? ")" : "]");
+    const bool abiertoAbajo = rango.MinimoAbierto || std::isinf(rango.Minimo);
+    const bool abiertoArriba = rango.MaximoAbierto || std::isinf(rango.Maximo);
+    return (abiertoAbajo ? "(" : "[") + numero(rango.Minimo) + ", " + numero(rango.Maximo) + (abiertoArriba ? ")" : "]");
 }
 
 } // namespace testsupport
