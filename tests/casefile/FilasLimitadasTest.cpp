@@ -204,14 +204,12 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
 TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesItToItsEdges)
 {
     int filas = 0;
-    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
-        TObjeto* o = red.PorCodigo(codigo);
-        if (!o)
-            continue;
+    for (TObjeto* o : red.UnoPorCodigo()) {
         const stFilasLimitadas limitadas = o->FilasLimitadas();
         OtrosDeSuNombreEnRango(*o);
         for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
-            SCOPED_TRACE("kind " + std::to_string(codigo) + ", row " + Trim(LoadStr(limitadas.Filas[i].Etiqueta)));
+            SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto) + ", row " +
+                         Trim(LoadStr(limitadas.Filas[i].Etiqueta)));
             Valido(*o, limitadas.Filas[i]);
             testsupport::FueraDeRelaciones(*o, limitadas.Filas[i].Etiqueta);
             // The rows as they stand now: a pipe's points lie within the length it has now.

@@ -337,12 +337,11 @@ TEST_F(BordesLimitesTest, EveryLimitedRowTakesItsQuantitysRangeToItsEdgesInTheDi
     // own, whatever the other elements of its name hold (the engines share theirs).
     testsupport::LlenarCeros(*desk);
     int probadas = 0;
-    for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
-        TObjeto* o = red.PorCodigo(codigo);
-        const auto entradas = testsupport::EntradasDialogos().find(codigo);
-        if (!o || entradas == testsupport::EntradasDialogos().end())
+    for (TObjeto* o : red.UnoPorCodigo()) {
+        const auto entradas = testsupport::EntradasDialogos().find(o->TipoObjeto);
+        if (entradas == testsupport::EntradasDialogos().end())
             continue;
-        SCOPED_TRACE("kind " + std::to_string(codigo));
+        SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto));
         std::set<std::size_t> pendientes;
         for (std::size_t i = 0; i < o->FilasLimitadas().Filas.size(); ++i)
             pendientes.insert(i);

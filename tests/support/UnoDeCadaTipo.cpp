@@ -43,6 +43,15 @@ TObjeto* stUnoDeCadaTipo::PorCodigo(std::int16_t codigo) const
     return nullptr;
 }
 
+std::vector<TObjeto*> stUnoDeCadaTipo::UnoPorCodigo() const
+{
+    std::vector<TObjeto*> objetos;
+    for (std::int16_t codigo : CodigosRegistrados())
+        if (TObjeto* o = PorCodigo(codigo))
+            objetos.push_back(o);
+    return objetos;
+}
+
 stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
 {
     stUnoDeCadaTipo r;

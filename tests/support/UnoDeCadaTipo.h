@@ -22,6 +22,8 @@ struct stUnoDeCadaTipo {
     TTubo* Tubo = nullptr;
     // The first element of the code on the desk, or null.
     TObjeto* PorCodigo(std::int16_t codigo) const;
+    // The first element of each registered code that the desk holds, in the codes' order.
+    std::vector<TObjeto*> UnoPorCodigo() const;
     TfrmDesk* Desk = nullptr;
 };
 
