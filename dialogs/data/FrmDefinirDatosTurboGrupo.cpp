@@ -2,7 +2,6 @@
 
 #include "dialogs/data/RejillaControladores.h"
 #include "model/TurboGrupo.h"
-#include "widgets/AdvStringGrid.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
