@@ -77,7 +77,6 @@ stResultadoValidacion TValidacionCaso::Validar()
     VenturisYUnionesDireccionales();
     SalidaActuadoresYTuboReferencia();
     NodosCalculoIntercooler();
-    InerciaTurbo();
     DiametrosReferencia();
     SensoresControlesYFracciones();
     ValoresImposibles();

@@ -75,7 +75,6 @@ private:
     void VenturisYUnionesDireccionales();  // 21
     void SalidaActuadoresYTuboReferencia(); // 22
     void NodosCalculoIntercooler();        // 23
-    void InerciaTurbo();                   // 24
     void DiametrosReferencia();            // 25
     void SensoresControlesYFracciones();   // 26
     void ValoresImposibles();              // 26b: values the elements' dialogs refuse

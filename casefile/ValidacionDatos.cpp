@@ -1,6 +1,7 @@
 // Steps of the check on single elements' data: initial pressures of pipes, cam valve
-// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings,
-// turbocharger inertia and the reference diameters of plenum connections.
+// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings and
+// the reference diameters of plenum connections. A turbocharger's inertia is one of its limited
+// rows.
 #include <array>
 
 #include "casefile/TextosValidacion.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr std::int32_t kTempParedConstante = 2;
 constexpr std::int8_t kConductoAdmision = 1;
 constexpr std::int8_t kConductoEscape = 2;
-constexpr std::int32_t kRegimenVariable = 0;
 
 // The cam valves on plenums (with a pipe) that meet the condition.
 template <class Condicion>
@@ -109,21 +109,18 @@ void TValidacionCaso::ComprobarTubos()
 }
 
 // The layers from the inner one out: one main layer, not fluid; every fluid layer between
-// two solid ones; no solid layer with a zero property.
+// two solid ones. A layer's material properties are the pipe's limited rows.
 void TValidacionCaso::CapasPared(TTubo& tubo)
 {
-    bool principal = false, principalFluida = false, fluidaMalColocada = false, valoresNulos = false;
+    bool principal = false, principalFluida = false, fluidaMalColocada = false;
     const stCapaTubo* anterior = nullptr;
     for (const stCapaTubo& c : tubo.Capas) {
         principal |= c.Principal == 1;
         principalFluida |= c.Principal == 1 && c.Fluida == 1;
         fluidaMalColocada |= c.Fluida == 1 && (!anterior || anterior->Fluida != 0);
-        valoresNulos |= c.Fluida == 0 && (c.Densidad == 0 || c.CalorEspecifico == 0 || c.Conductividad == 0);
         anterior = &c;
     }
     const bool ultimaSolida = anterior && anterior->Fluida == 0;
-    if (valoresNulos)
-        ErrorDe(tubo, M(30858));
     if (!principal)
         ErrorDe(tubo, M(13459));
     if (principalFluida)
@@ -142,28 +139,14 @@ void TValidacionCaso::NodosCalculoIntercooler()
     }
 }
 
-// A negative inertia is refused with the group's limited rows; a variable speed needs one
-// above 0.
-void TValidacionCaso::InerciaTurbo()
-{
-    for (TTurboGrupo* g : r_.TurboGrupos)
-        if (g->TipoCalculoRegimen == kRegimenVariable && g->MomentoInercia == 0)
-            ErrorDe(*g, M(13421));
-}
-
+// An active reference diameter is one of the connection's limited rows; a connection between
+// two plenums needs one.
 void TValidacionCaso::DiametrosReferencia()
 {
-    for (TUnionADepositoBase* u : r_.UnionesDeposito)
-        if (auto* n = dynamic_cast<TNodoADeposito*>(u))
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                ErrorDe(*n, M(13426));
     for (TUnionADepositoBase* u : r_.UnionesEntreDepositos)
-        if (auto* n = dynamic_cast<TNodoADeposito*>(u)) {
-            if (n->Datos.DiametroReferenciaActivo && n->Datos.DiametroReferencia == 0)
-                ErrorDe(*n, M(13426));
+        if (auto* n = dynamic_cast<TNodoADeposito*>(u))
             if (!n->Datos.DiametroReferenciaActivo)
                 ErrorDe(*n, M(13455));
-        }
     // The case file names a waste-gate's control pipe by its number: a valve without one
     // would stop the writing half way.
     for (TUnionADepositoBase* u : r_.UnionesDistintas)

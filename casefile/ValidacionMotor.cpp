@@ -2,7 +2,7 @@
 // features that need the run's permission for external calculations, the Matlab paths, cycles
 // without thermal inertia, the results output, the actuators that need an engine and the
 // engine's reference duct. The results sampling interval is one of the run settings' limited
-// rows.
+// rows, the torque at the power peak one of the engine's.
 #include <algorithm>
 #include <utility>
 
@@ -65,8 +65,6 @@ void TValidacionCaso::MotorYOrdenEncendido()
         if (primero != cilindros.end() && (*primero)->Desfase != 0)
             ErrorDe(*m, M(6321));
     }
-    if (m->Datos.ParMaximaPotencia == 0)
-        ErrorDe(*m, M(13401));
 }
 
 void TValidacionCaso::PermisosCalcExternos()

@@ -3,7 +3,8 @@
 // from. A row in use holding a value out of range, from a file or an older project, gives the
 // element one error naming it and those rows, labelled as its dialogs label them; a column of
 // one of several lists that read alike also names its list, the values and the range's end. A
-// row out of use (its model does not use the field) is not checked.
+// row out of use (its model does not use the field) is not checked. Two rows that only make
+// sense together and whose values break their relation are named together, with the reason.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ void TValidacionCaso::ValoresImposibles()
             nombradas.push_back(f.Etiqueta);
             filas += (filas.empty() ? "" : "; ") + (f.Lista ? EnSuLista(f) : platform::Trim(M(f.Etiqueta)));
         }
+        for (const stRelacionFilas* r : limitadas.RelacionesRotas())
+            filas += (filas.empty() ? "" : "; ") + TextoRelacion(*r);
         if (!filas.empty())
             ErrorDe(*o, M(13495) + filas);
     }

@@ -319,9 +319,10 @@ stFilasLimitadas TCompresor::FilasLimitadas()
 }
 
 // The map editor's rows. The reference state is the one of the form in use, which the case file
-// writes; the curve form's speed and mass-flow grid counts while that form is used. The measured
-// values of both forms are never negative (a compression ratio of 0 is a point not measured) and
-// efficiencies lie within 0 and 1.
+// writes; the curve form's speed and mass-flow grid counts while that form is used: its speed
+// lines lie above 0, the lowest not above the highest. The measured values of both forms are
+// never negative (a compression ratio of 0 is a point not measured) and efficiencies lie within 0
+// and 1.
 void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
 {
     using namespace magnitud;
@@ -330,8 +331,9 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
     const bool curvas = TipoMapa == 0;
     f.Fila(13204, curvas ? m.PresionReferencia : t.PresionReferencia, kPresionAbsoluta);
     f.Fila(13205, curvas ? m.TemperaturaReferencia : t.TemperaturaReferencia, kTemperaturaC);
-    f.Fila(13206, m.RegimenMinimo, kVelocidadGiro).Si(13244, TipoMapa, {0});
-    f.Fila(13207, m.RegimenMaximo, kVelocidadGiro).Si(13244, TipoMapa, {0});
+    f.Fila(13206, m.RegimenMinimo, kPositiva).Si(13244, TipoMapa, {0});
+    f.Fila(13207, m.RegimenMaximo, kPositiva).Si(13244, TipoMapa, {0});
+    f.Relacion(13206, TOrdenFilas::MenorOIgual, 1.0L, 13207, 30803);
     f.Fila(13208, m.SaltoRegimen, kPaso).Si(13244, TipoMapa, {0});
     f.Fila(13209, m.GastoMinimo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
     f.Fila(13210, m.GastoMaximo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});

@@ -159,6 +159,7 @@ stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
     f.Fila(2706, Datos.LongitudBiela, kLongitud, 1000.0L);
     f.Fila(2707, Datos.Carrera, kLongitud, 1000.0L);
     f.Fila(2708, Datos.Diametro, kDiametro, 1000.0L);
+    f.Relacion(2706, TOrdenFilas::Mayor, 0.5L, 2707, 30801);
     f.Libre(2724, "the pin may be offset to either side of the cylinder's axis");
     f.Fila(2709, Datos.RelacionCompresion, kRelacionCompresion);
     f.Libre(2710, "an angle of the crank, before or after its reference");

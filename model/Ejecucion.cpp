@@ -281,13 +281,13 @@ stFilasLimitadas TEjecucion::FilasLimitadas()
 {
     using namespace magnitud;
     stFilasLimitadas f{13490, 0, false};
-    // Engine cycles, or the simulated time without an engine: never negative.
-    f.Fila(6103, Datos.Ciclos, kCuentaOpcional);
+    // Engine cycles, or the simulated time without an engine: a run lasts.
+    f.Fila(6103, Datos.Ciclos, kPositiva);
     f.Fila(6107, Datos.PresionAmbiente, kPresionAbsoluta);
     f.Fila(6108, Datos.TemperaturaAmbiente, kTemperaturaC);
     f.Fila(6127, CalcExternos.NumVariablesGrafica, kCuentaOpcional);
     f.Fila(6126, CalcExternos.PeriodoMuestreo, kTiempo, 1000.0L);
-    f.Fila(6167, ModeloNumerico.NumeroCourant, kPositiva);
+    f.Fila(6167, ModeloNumerico.NumeroCourant, kNumeroCourant);
     f.Fila(6169, ModeloNumerico.ParametroCESE, kNoNegativa);
     // The results request: the interval divides the run into samples.
     f.Fila(4003, Resultados.IntervaloMuestreo, kPaso);

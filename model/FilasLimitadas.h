@@ -2,12 +2,16 @@
 // The rows of an element's data dialogs that limit the values they take, named once by the
 // element's kind (TObjeto::FilasLimitadas). A dialog gives each such row, found by its label,
 // the kind's range, and enables it while the kind says it is in use; the case check refuses an
-// element that holds a value out of range in a row in use. What a dialog refuses where it is
-// typed, the check refuses in a file.
+// element that holds a value out of range in a row in use. Two rows that only make sense together
+// (stRelacionFilas) bound each other, in the dialog and the check alike. What a dialog refuses
+// where it is typed, the check refuses in a file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -153,6 +157,50 @@ struct stFilaLimitada {
     }
 };
 
+// Two rows of one kind that only make sense together: the value of the row labelled Etiqueta lies
+// above (Mayor) or at most at (MenorOIgual) Proporcion times the value of the row labelled Otra,
+// both as stored (a connecting rod longer than half the stroke, a bowl no wider than the bore).
+// While both rows are in use and each holds a value of its own range, each bounds the other: a
+// dialog narrows each row's range by the other's value, and the check refuses a pair that breaks
+// the relation. Motivo says it in words. Proporcion is a power of two, so that the bound either
+// row gets from the other is exact.
+enum class TOrdenFilas { Mayor, MenorOIgual };
+struct stRelacionFilas {
+    int Etiqueta = 0;
+    TOrdenFilas Orden = TOrdenFilas::Mayor;
+    long double Proporcion = 1.0L;
+    int Otra = 0;
+    int Motivo = 0;
+
+    // The range of the row f (labelled Etiqueta or Otra) further bounded by the other row's
+    // value as stored, and saying why where that bound narrows it.
+    stRangoValido Acotar(const stFilaLimitada& f, const stRangoValido& rango, long double otro) const
+    {
+        const bool mayor = Orden == TOrdenFilas::Mayor;
+        stRangoValido acotado;
+        if (f.Etiqueta == Etiqueta) {
+            const long double cota = Proporcion * otro * f.Factor;
+            acotado = mayor ? ConMinimo(rango, cota, true) : ConMaximo(rango, cota, false);
+        } else {
+            const long double cota = otro / Proporcion * f.Factor;
+            acotado = mayor ? ConMaximo(rango, cota, true) : ConMinimo(rango, cota, false);
+        }
+        const bool masEstrecho = acotado.Minimo != rango.Minimo || acotado.MinimoAbierto != rango.MinimoAbierto ||
+                                 acotado.Maximo != rango.Maximo || acotado.MaximoAbierto != rango.MaximoAbierto;
+        if (masEstrecho)
+            acotado.Motivo = Motivo;
+        return acotado;
+    }
+};
+
+// "Connecting-rod length (mm) with Piston stroke (mm) (a connecting rod is longer than the
+// crank radius, half the piston stroke)": the two rows, labelled as their dialogs label them,
+// and the reason they bound each other.
+std::string TextoRelacion(const stRelacionFilas& r);
+
+// The value a row holds as stored, as a relation reads it; none when the row bounds nothing.
+using TValorFila = std::function<std::optional<long double>(const stFilaLimitada&)>;
+
 // A numeric row that takes any value on purpose (an angle, an offset, a gain), and why.
 struct stFilaLibre {
     int Etiqueta = 0;
@@ -174,6 +222,7 @@ struct stFilasLimitadas {
     bool ConNumero = true;
     std::vector<stFilaLimitada> Filas;
     std::vector<stFilaLibre> Libres;
+    std::vector<stRelacionFilas> Relaciones;
 
     template <class C>
     stFilaLimitada& Fila(int etiqueta, C& campo, const stRangoValido& rango, long double factor = 1.0L)
@@ -221,6 +270,51 @@ struct stFilasLimitadas {
     bool EsLibre(int etiqueta) const
     {
         return std::any_of(Libres.begin(), Libres.end(), [etiqueta](const stFilaLibre& l) { return l.Etiqueta == etiqueta; });
+    }
+    // Rows whose values only make sense together (both single property rows of this kind).
+    void Relacion(int etiqueta, TOrdenFilas orden, long double proporcion, int otra, int motivo)
+    {
+        Relaciones.push_back({etiqueta, orden, proporcion, otra, motivo});
+    }
+    // The value a single row stores, while it is in use and holds a value of its own range;
+    // none otherwise.
+    static std::optional<long double> ValorAdmitido(const stFilaLimitada& f)
+    {
+        if (f.Campos.size() != 1 || !f.EnUso() || !f.Admite(f.Campos.front()))
+            return std::nullopt;
+        return ValorDe(f.Campos.front());
+    }
+    // The range of the row f narrowed by every relation it has with another row, whose value
+    // valor gives (as stored; none when that row bounds nothing now): the stored values, or what
+    // a dialog's cells show. The one rule a dialog's cells and the check read.
+    stRangoValido RangoJunto(const stFilaLimitada& f, const TValorFila& valor = ValorAdmitido) const
+    {
+        stRangoValido rango = f.Rango;
+        for (const stRelacionFilas& r : Relaciones) {
+            const int otra = f.Etiqueta == r.Etiqueta ? r.Otra : f.Etiqueta == r.Otra ? r.Etiqueta : 0;
+            const stFilaLimitada* fila = otra ? Buscar(otra) : nullptr;
+            if (!fila)
+                continue;
+            if (const std::optional<long double> v = valor(*fila))
+                rango = r.Acotar(f, rango, *v);
+        }
+        return rango;
+    }
+    // The relations that the values valor gives break (each row bounding, as in RangoJunto), or
+    // the stored values: both rows in use, each in its own range, and the first outside the
+    // range the second leaves it.
+    std::vector<const stRelacionFilas*> RelacionesRotas(const TValorFila& valor = ValorAdmitido) const
+    {
+        std::vector<const stRelacionFilas*> rotas;
+        for (const stRelacionFilas& r : Relaciones) {
+            const stFilaLimitada* a = Buscar(r.Etiqueta);
+            const stFilaLimitada* b = Buscar(r.Otra);
+            const std::optional<long double> va = a ? valor(*a) : std::nullopt;
+            const std::optional<long double> vb = b ? valor(*b) : std::nullopt;
+            if (va && vb && !r.Acotar(*a, a->Rango, *vb).Admite(*va * a->Factor))
+                rotas.push_back(&r);
+        }
+        return rotas;
     }
     // The row of a label, or null.
     const stFilaLimitada* Buscar(int etiqueta) const

@@ -458,20 +458,29 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(19113, d.MasaPiston, kMasa);
     f.Fila(19115, d.ModuloElasticidad, kPropiedad);
     f.Fila(19117, d.CoefDeformacion, kNoNegativa);
+    // A crank's radius is half the stroke, and the rod that turns it is longer; the bowl lies
+    // in the piston's crown.
+    f.Relacion(1531, TOrdenFilas::Mayor, 0.5L, 1532, 30801);
+    f.Relacion(1535, TOrdenFilas::MenorOIgual, 1.0L, 1533, 30802);
 
-    // A fresh engine holds 0 in its materials' properties: not given yet, and not wrong.
+    // The walls' materials count while the wall temperature is calculated, not constant: a
+    // conductivity, a density and a specific heat, all above 0. A torque at the power peak is
+    // positive.
+    const auto material = [&f, &d](int etiqueta, float& campo) {
+        f.Fila(etiqueta, campo, kPositiva).Si(1625, d.CalculoTempPared, {0, 1});
+    };
     f.Fila(1545, d.EspesorCilindro, kEspesor, 1000.0L);
-    f.Fila(1546, d.ConductividadCilindro, kPropiedad);
-    f.Fila(1547, d.DensidadCilindro, kPropiedad);
-    f.Fila(1548, d.CalorEspecificoCilindro, kPropiedad);
+    material(1546, d.ConductividadCilindro);
+    material(1547, d.DensidadCilindro);
+    material(1548, d.CalorEspecificoCilindro);
     f.Fila(1551, d.EspesorPiston, kEspesor, 1000.0L);
-    f.Fila(1552, d.ConductividadPiston, kPropiedad);
-    f.Fila(1553, d.DensidadPiston, kPropiedad);
-    f.Fila(1554, d.CalorEspecificoPiston, kPropiedad);
+    material(1552, d.ConductividadPiston);
+    material(1553, d.DensidadPiston);
+    material(1554, d.CalorEspecificoPiston);
     f.Fila(1557, d.EspesorCulata, kEspesor, 1000.0L);
-    f.Fila(1558, d.ConductividadCulata, kPropiedad);
-    f.Fila(1559, d.DensidadCulata, kPropiedad);
-    f.Fila(1560, d.CalorEspecificoCulata, kPropiedad);
+    material(1558, d.ConductividadCulata);
+    material(1559, d.DensidadCulata);
+    material(1560, d.CalorEspecificoCulata);
     f.Fila(1563, d.AreaPiston, kArea, 10000.0L);
     f.Fila(1564, d.TempPiston, kTemperaturaC);
     f.Fila(1565, d.AreaCulata, kArea, 10000.0L);
@@ -483,12 +492,14 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(1575, d.CW1, kNoNegativa);
     f.Fila(1576, d.CW2, kNoNegativa);
     f.Fila(1578, d.Xpe, kNoNegativa);
-    f.Libre(1549, "the case check asks for it on its own: a torque of 0 is refused there");
+    f.Fila(1549, d.ParMaximaPotencia, kPositiva);
 
     for (int k : {1656, 1657, 1658, 1659})
         f.Libre(k, "a coefficient of the fitted losses law, whose fit gives its sign");
 
-    // The vehicle model: its page shows for an engine at variable speed.
+    // The vehicle model: its page shows for an engine at variable speed. The masses, inertia,
+    // radius and ratios the speed is divided by lie above 0; a road's slope within -90 and 90
+    // degrees.
     stPerdidasVehiculoMotor& v = PerdidasVehiculo;
     for (auto [etiqueta, campo, rango] : {std::tuple{1660, &v.A0, &kNoNegativa},
                                           std::tuple{1661, &v.B0, &kNoNegativa},
@@ -497,18 +508,18 @@ stFilasLimitadas TMotor::FilasLimitadas()
                                           std::tuple{1663, &v.CD, &kNoNegativa},
                                           std::tuple{1666, &v.DensidadAire, &kPropiedad},
                                           std::tuple{1664, &v.AreaFrontal, &kMedidaOpcional},
-                                          std::tuple{1667, &v.MasaVehiculo, &kMasa},
+                                          std::tuple{1673, &v.AnguloCarretera, &kPendiente},
+                                          std::tuple{1667, &v.MasaVehiculo, &kPositiva},
                                           std::tuple{1668, &v.MasaTransmision, &kMasa},
                                           std::tuple{1669, &v.MasaRuedas, &kMasa},
-                                          std::tuple{1670, &v.InerciaMotor, &kInercia},
+                                          std::tuple{1670, &v.InerciaMotor, &kPositiva},
                                           std::tuple{1671, &v.InerciaTransmision, &kInercia},
                                           std::tuple{1672, &v.InerciaRuedas, &kInercia},
-                                          std::tuple{1677, &v.RadioRueda, &kMedidaOpcional},
-                                          std::tuple{1674, &v.RelacionCaja, &kNoNegativa},
+                                          std::tuple{1677, &v.RadioRueda, &kPositiva},
+                                          std::tuple{1674, &v.RelacionCaja, &kPositiva},
                                           std::tuple{1676, &v.RendimientoCaja, &kFraccion},
-                                          std::tuple{1675, &v.RelacionTransmision, &kNoNegativa}})
+                                          std::tuple{1675, &v.RelacionTransmision, &kPositiva}})
         f.Fila(etiqueta, *campo, *rango).Si(1508, d.CondicionFuncionamiento, {2});
-    f.Libre(1673, "a road climbs or falls");
 
     // The injection system of the combustion model.
     stSistemaInyeccionMotor& i = SistemaInyeccion;

@@ -167,7 +167,8 @@ stFilasLimitadas TNodoADeposito::FilasLimitadas()
     stFilasLimitadas f{13519, NumId};
     f.Fila(3201, Datos.CoefDescargaTuboDeposito, coeficiente);
     f.Fila(3202, Datos.CoefDescargaDepositoTubo, coeficiente);
-    f.Fila(3204, Datos.DiametroReferencia, magnitud::kMedidaOpcional, 1000.0L)
+    // An active reference diameter is the flow's reference area: above 0.
+    f.Fila(3204, Datos.DiametroReferencia, magnitud::kDiametro, 1000.0L)
         .Si(3203, Datos.DiametroReferenciaActivo, {1});
     AnadirSensores(ConstantesSensores(f), &Sensores, 1);
     return f;

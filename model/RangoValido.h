@@ -14,6 +14,9 @@ struct stRangoValido {
     long double Maximo = std::numeric_limits<long double>::infinity();
     bool MaximoAbierto = false;
     std::optional<long double> Marca;
+    // The message saying why the range is narrower than its quantity's (another row of the
+    // element bounds it), 0 when it is not.
+    int Motivo = 0;
 
     bool Activo() const
     {
@@ -65,6 +68,37 @@ inline stRangoValido MayorQue(long double minimo)
     rango.MinimoAbierto = true;
     return rango;
 }
+// Above minimo and at most maximo.
+inline stRangoValido SobreYHasta(long double minimo, long double maximo)
+{
+    stRangoValido rango = RangoEntre(minimo, maximo);
+    rango.MinimoAbierto = true;
+    return rango;
+}
+// The range with a lower end of its own raised to minimo where minimo lies higher (or as high,
+// and the new end is open); the same for an upper end lowered to maximo.
+inline stRangoValido ConMinimo(stRangoValido rango, long double minimo, bool abierto)
+{
+    if (minimo > rango.Minimo || (minimo == rango.Minimo && abierto)) {
+        rango.Minimo = minimo;
+        rango.MinimoAbierto = abierto;
+    }
+    return rango;
+}
+inline stRangoValido ConMaximo(stRangoValido rango, long double maximo, bool abierto)
+{
+    if (maximo < rango.Maximo || (maximo == rango.Maximo && abierto)) {
+        rango.Maximo = maximo;
+        rango.MaximoAbierto = abierto;
+    }
+    return rango;
+}
+// Whether no value lies within the range (its marker aside).
+inline bool Vacio(const stRangoValido& rango)
+{
+    return rango.Minimo > rango.Maximo ||
+           (rango.Minimo == rango.Maximo && (rango.MinimoAbierto || rango.MaximoAbierto));
+}
 inline stRangoValido ConMarca(stRangoValido rango, long double marca)
 {
     rango.Marca = marca;
@@ -97,6 +131,10 @@ inline const stRangoValido kFraccion = RangoEntre(0.0L, 1.0L);
 // Discharge and flow coefficients: the flow through the reference area, at most all of it.
 inline const stRangoValido kCoefDescarga = kFraccion;
 inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
+// A Courant number above 1 makes the explicit schemes unstable.
+inline const stRangoValido kNumeroCourant = SobreYHasta(0.0L, 1.0L);
+// A road's slope in degrees: it climbs or falls, at most straight up or down.
+inline const stRangoValido kPendiente = RangoEntre(-90.0L, 90.0L);
 // Properties of a material or a fuel (density, conductivity, specific heat, heating power).
 inline const stRangoValido kPropiedad = kNoNegativa;
 // Times, time constants, lifts, rotational speeds and inertias.

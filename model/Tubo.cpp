@@ -460,7 +460,7 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Fila(2841, d.PresionInicial, kPresionAbsoluta);
     f.Fila(2810, d.NumConductosIntercooler, kCuenta);
     f.Fila(2825, d.DiametroEntrada, kDiametro, 1000.0L);
-    f.Fila(6167, ModeloCalculo.NumeroCourant, kPositiva);
+    f.Fila(6167, ModeloCalculo.NumeroCourant, kNumeroCourant);
     f.Columna(2828, Tramos, &stTramoTubo::Longitud, kLongitud, 1000.0L);
     f.Columna(2829, Tramos, &stTramoTubo::DiametroSalida, kDiametro, 1000.0L);
     // The water's temperature is that of a water coolant; the wall layers count while the wall
@@ -473,16 +473,16 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Fila(2854, d.CoefConveccionExterna, kNoNegativa);
     f.Fila(2859, d.EmisividadExterna, kFraccion);
     // A layer's material counts as its own fluid or solid choice says: a solid layer has a
-    // density and a specific heat, a fluid one emissivities, both a conductivity. A zero property
-    // of a solid layer has its own message in the check.
+    // density and a specific heat, a fluid one emissivities, both a conductivity; the heat that
+    // crosses and warms the wall needs them above 0.
     constexpr std::int32_t kSolida = 0, kFluida = 1;
-    f.Columna(2832, Capas, &stCapaTubo::Densidad, kPropiedad)
+    f.Columna(2832, Capas, &stCapaTubo::Densidad, kPositiva)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
-    f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPropiedad)
+    f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPositiva)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
-    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPropiedad).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPositiva).Si(1625, d.CalculoTempPared, {0, 1});
     f.Columna(2858, Capas, &stCapaTubo::EmisividadInterna, kFraccion)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});

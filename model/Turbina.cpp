@@ -316,7 +316,7 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     std::vector<stFilaLimitada> deposito = std::move(f.Filas);
     std::vector<stFilaLibre> libres = std::move(f.Libres);
     f = {13499, NumTurbina};
-    f.Fila(3103, Datos.DiametroRodete, kMedidaOpcional, 1000.0L);
+    f.Fila(3103, Datos.DiametroRodete, kDiametro, 1000.0L);
     for (auto [etiqueta, campo] : {std::pair{3122, &Datos.DiametroSalida}, std::pair{3123, &Datos.DiametroTuerca},
                                    std::pair{3124, &Datos.DiametroEntrada}})
         f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3101, Tipo, {2});

@@ -244,7 +244,8 @@ stFilasLimitadas TTurboGrupo::FilasLimitadas()
 {
     stFilasLimitadas f{6905, Desk->ObtenerOrdinalObjeto(this)};
     f.Fila(13505, RegimenInicial, magnitud::kVelocidadGiro);
-    f.Fila(13506, MomentoInercia, magnitud::kInercia);
+    // A variable speed is the group's torque divided by its inertia.
+    f.Fila(13506, MomentoInercia, magnitud::kPositiva).Si(13501, TipoCalculoRegimen, {0});
     AnadirSensores(ConstantesSensores(f), &SensorRegimen, 1);
     return f;
 }

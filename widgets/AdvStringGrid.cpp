@@ -412,7 +412,9 @@ void TAdvStringGrid::AsignarRango(int col, int fila, const stRangoValido& rango)
 {
     if (!Dentro(col, fila))
         return;
-    InfoEn(col, fila).AsignarRango(rango);
+    TInfoCelda& info = InfoEn(col, fila);
+    info.AsignarRango(rango);
+    info.ComprobarTexto(Cells(col, fila));
     viewport()->update();
 }
 

@@ -123,7 +123,8 @@ public:
     // outside it is refused where it is typed, one stored outside is coloured red.
     void AsignarLimites(int col, int fila, float minimo, float maximo);
     // The values a number cell accepts, in shown units: anything else typed is refused with
-    // a message and the cell keeps what it showed; a stored value outside is coloured red.
+    // a message and the cell keeps what it showed; a value it shows outside (stored so, or a
+    // text taken under an earlier range) is coloured red.
     void AsignarRango(int col, int fila, const stRangoValido& rango);
     // A disabled cell keeps its value and is still committed, but cannot be selected: a click
     // makes it current without selecting it, and what is typed then reaches no cell.

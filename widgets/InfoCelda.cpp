@@ -5,8 +5,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
+#include <vector>
 
+#include "platform/Messages.h"
 #include "platform/Text.h"
 
 using namespace platform;
@@ -42,7 +45,8 @@ enum class TLectura { NoNumero, FueraDeRango, FueraDeTamano, Valida };
 // A typed real as the variable would hold it, checked as the case check reads it: the stored
 // float times the factor, so that a value the float rounds out of range is refused; a float
 // that overflowed to an infinity, a denormal, or a 0 that a value too small for a float became
-// keeps only part of what was typed, and is refused whatever the range.
+// keeps only part of what was typed, and is refused whatever the range (and said so: the range
+// alone would not tell why 1e-50 is no value above 0).
 TLectura LeerReal(const std::string& texto, long double factor, const stRangoValido& rango, float& guardado)
 {
     long double tecleado;
@@ -54,10 +58,10 @@ TLectura LeerReal(const std::string& texto, long double factor, const stRangoVal
         guardado = cociente < 0 ? -HUGE_VALF : HUGE_VALF;
     else
         guardado = static_cast<float>(cociente);
-    if (!EnRangoGuardado(rango, factor, guardado))
-        return TLectura::FueraDeRango;
     const bool entero = guardado == 0 ? tecleado == 0 : std::isnormal(guardado);
-    return entero ? TLectura::Valida : TLectura::FueraDeTamano;
+    if (!entero)
+        return TLectura::FueraDeTamano;
+    return EnRangoGuardado(rango, factor, guardado) ? TLectura::Valida : TLectura::FueraDeRango;
 }
 
 TLectura LeerEntero(const std::string& texto, const stRangoValido& rango, std::int32_t& guardado)
@@ -67,13 +71,69 @@ TLectura LeerEntero(const std::string& texto, const stRangoValido& rango, std::i
     return rango.Admite(guardado) ? TLectura::Valida : TLectura::FueraDeRango;
 }
 
-// "t is out of range: ..." for a value a stored float cannot keep, in shown units.
-std::string MensajeFueraDeTamano(long double factor, const std::string& texto)
+// A number as a message shows it: plainly, or with its exponent when it is very large or small.
+std::string NumeroMensaje(long double v)
 {
-    const auto numero = [](long double v) { return FormatFloat("0.###E+00", v); };
+    const long double a = std::fabs(v);
+    return FormatFloat(a != 0 && (a < 1e-3L || a >= 1e6L) ? "0.###E+00" : "0.##", v);
+}
+
+// "between a and b", "greater than a and at most b", "at least a", ...
+std::string Regla(const stRangoValido& rango)
+{
+    const bool conMinimo = rango.Minimo > -std::numeric_limits<long double>::infinity();
+    const bool conMaximo = rango.Maximo < std::numeric_limits<long double>::infinity();
+    const std::string desde = (rango.MinimoAbierto ? "greater than " : "at least ") + NumeroMensaje(rango.Minimo);
+    const std::string hasta = (rango.MaximoAbierto ? "less than " : "at most ") + NumeroMensaje(rango.Maximo);
+    if (conMinimo && conMaximo)
+        return rango.MinimoAbierto || rango.MaximoAbierto
+                   ? desde + " and " + hasta
+                   : "between " + NumeroMensaje(rango.Minimo) + " and " + NumeroMensaje(rango.Maximo);
+    return conMinimo ? desde : hasta;
+}
+
+// What a cell of the range takes, given that its float keeps whole only 0 and the sizes between
+// its least and greatest normal values (times the factor): 0 where the range has it, then the
+// part of the range on each side of 0 that a float keeps ("of a size between" when the two
+// parts mirror each other), and the marker.
+std::string QueAdmite(const stRangoValido& rango, long double factor)
+{
     const long double f = std::fabs(factor);
-    return texto + " is out of range: the value must be 0 or of a size between " + numero(FLT_MIN * f) +
-           " and " + numero(FLT_MAX * f) + ".";
+    const long double menor = FLT_MIN * f, mayor = FLT_MAX * f;
+    const stRangoValido positiva = ConMaximo(ConMinimo(rango, menor, false), mayor, false);
+    const stRangoValido negativa = ConMaximo(ConMinimo(rango, -mayor, false), -menor, false);
+    std::vector<std::string> partes;
+    if (rango.Admite(0) && (!rango.Marca || *rango.Marca != 0))
+        partes.push_back("0");
+    const bool espejo = !Vacio(positiva) && !Vacio(negativa) && positiva.Minimo == -negativa.Maximo &&
+                        positiva.Maximo == -negativa.Minimo && !positiva.MinimoAbierto && !positiva.MaximoAbierto &&
+                        !negativa.MinimoAbierto && !negativa.MaximoAbierto;
+    if (espejo) {
+        partes.push_back("of a size between " + NumeroMensaje(positiva.Minimo) + " and " +
+                         NumeroMensaje(positiva.Maximo));
+    } else {
+        for (const stRangoValido* parte : {&negativa, &positiva})
+            if (!Vacio(*parte))
+                partes.push_back(Regla(*parte));
+    }
+    if (rango.Marca)
+        partes.push_back(NumeroMensaje(*rango.Marca));
+    std::string texto;
+    for (std::size_t i = 0; i < partes.size(); ++i)
+        texto += (i == 0 ? "" : i + 1 == partes.size() ? " or " : ", ") + partes[i];
+    return texto;
+}
+
+std::string ConMotivo(const stRangoValido& rango, const std::string& texto)
+{
+    return rango.Motivo ? texto + " (" + LoadStr(rango.Motivo) + ")" : texto;
+}
+
+// "t is out of range: ..." for a value a stored float cannot keep, in shown units: what the
+// range takes of what a float keeps.
+std::string MensajeFueraDeTamano(const stRangoValido& rango, long double factor, const std::string& texto)
+{
+    return texto + " is out of range: the value must be " + ConMotivo(rango, QueAdmite(rango, factor)) + ".";
 }
 
 // An edited text that is no number of the cell's kind; a cell left empty (or blank) is told
@@ -96,20 +156,10 @@ std::string MensajeRecuperar(int col, int fila, const char* tipo)
 
 std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto)
 {
-    const auto numero = [](long double v) { return FormatFloat("0.##", v); };
-    const bool conMinimo = rango.Minimo > -std::numeric_limits<long double>::infinity();
-    const bool conMaximo = rango.Maximo < std::numeric_limits<long double>::infinity();
-    std::string regla;
-    if (conMinimo && conMaximo)
-        regla = "between " + numero(rango.Minimo) + " and " + numero(rango.Maximo);
-    else if (conMinimo)
-        regla = (rango.MinimoAbierto ? "greater than " : "at least ") + numero(rango.Minimo);
-    else
-        regla = (rango.MaximoAbierto ? "less than " : "at most ") + numero(rango.Maximo);
-    std::string mensaje = texto + " is out of range: the value must be " + regla;
+    std::string regla = Regla(rango);
     if (rango.Marca)
-        mensaje += " or " + numero(*rango.Marca);
-    return mensaje + ".";
+        regla += " or " + NumeroMensaje(*rango.Marca);
+    return texto + " is out of range: the value must be " + ConMotivo(rango, regla) + ".";
 }
 
 void TInfoCelda::LiberarEditores()
@@ -239,6 +289,19 @@ void TInfoCelda::ComprobarDato()
         FueraDeLimites = Rango.Activo() ? !AdmiteGuardado(Rango, Factor, **q) : !Rango.Admite(**q * Factor);
 }
 
+void TInfoCelda::ComprobarTexto(const std::string& texto)
+{
+    if (texto == TextoMostrado) {
+        ComprobarDato();
+    } else if (Tipo == tcEntero) {
+        std::int32_t entero = 0;
+        FueraDeLimites = LeerEntero(texto, Rango, entero) != TLectura::Valida;
+    } else if (Tipo == tcReal) {
+        float real = 0;
+        FueraDeLimites = LeerReal(texto, Factor, Rango, real) != TLectura::Valida;
+    }
+}
+
 // valor: as stored, times the factor for a real.
 void TInfoCelda::ComprobarLimites(long double valor) { FueraDeLimites = !Rango.Admite(valor); }
 
@@ -265,7 +328,7 @@ bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const s
         ShowMessage(MensajeFueraDeRango(Rango, texto));
         return false;
     case TLectura::FueraDeTamano:
-        ShowMessage(MensajeFueraDeTamano(Factor, texto));
+        ShowMessage(MensajeFueraDeTamano(Rango, Factor, texto));
         return false;
     }
     return false;
@@ -282,15 +345,7 @@ std::string TInfoCelda::Validar(const std::string& texto, const std::string& ant
             return texto;
         }
         // The cell shows what it held before: the stored value, or a text taken earlier.
-        if (anterior == TextoMostrado) {
-            ComprobarDato();
-        } else if (Tipo == tcEntero) {
-            std::int32_t entero = 0;
-            FueraDeLimites = LeerEntero(anterior, Rango, entero) != TLectura::Valida;
-        } else {
-            float real = 0;
-            FueraDeLimites = LeerReal(anterior, Factor, Rango, real) != TLectura::Valida;
-        }
+        ComprobarTexto(anterior);
         return anterior;
     }
     case tcTexto:

@@ -102,6 +102,9 @@ public:
     bool AgregarSubDato(TPunteroDato dato, std::int32_t tipo);
     void AsignarLimites(float minimo, float maximo);
     void AsignarRango(const stRangoValido& rango);
+    // The range state of the text the cell shows: the stored value's while it shows that, else
+    // the text's as it would be stored.
+    void ComprobarTexto(const std::string& texto);
 
 private:
     void Enlazar(std::int32_t tipo, TPunteroDato dato, const std::string& nota, bool comun);

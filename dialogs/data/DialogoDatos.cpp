@@ -11,6 +11,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <optional>
 
 #include "model/Objeto.h"
 #include "platform/Messages.h"
@@ -405,7 +408,62 @@ bool EnUsoEnFila(const TAdvStringGrid& sg, int fila, const stFilaLimitada& f)
     }
     return true;
 }
+
+// The value a property row's cell shows, as it would be stored, while the cell is enabled and
+// its text is a number the row's own range takes; none otherwise. A row no grid shows (or a
+// table column) gives its stored value.
+std::optional<long double> ValorEnRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
+{
+    for (TAdvStringGrid* sg : rejillas) {
+        const int fila = f.EnTabla ? -1 : FilaEtiquetada(*sg, f.Etiqueta);
+        if (fila < 0)
+            continue;
+        const TInfoCelda* info = sg->Info(1, fila);
+        const std::string texto = sg->Cells(1, fila);
+        if (!info || !sg->EstaHabilitada(1, fila))
+            return std::nullopt;
+        if (std::int32_t entero = 0; info->Tipo == tcEntero && TryStrToInt(texto, entero))
+            return AdmiteGuardado(f.Rango, f.Factor, entero) ? std::optional<long double>(entero) : std::nullopt;
+        long double mostrado = 0;
+        if (info->Tipo != tcReal || !TryStrToFloat(texto, mostrado) || !(std::fabs(mostrado / f.Factor) <= FLT_MAX))
+            return std::nullopt;
+        const auto real = static_cast<float>(mostrado / f.Factor);
+        return AdmiteGuardado(f.Rango, f.Factor, real) ? std::optional<long double>(real) : std::nullopt;
+    }
+    return stFilasLimitadas::ValorAdmitido(f);
+}
+
+TValorFila ValoresEnRejillas(const std::vector<TAdvStringGrid*>& rejillas)
+{
+    return [&rejillas](const stFilaLimitada& f) { return ValorEnRejillas(rejillas, f); };
+}
 } // namespace
+
+stRangoValido RangoEnRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites,
+                              const stFilaLimitada& f)
+{
+    return limites.RangoJunto(f, ValoresEnRejillas(rejillas));
+}
+
+void AcotarFilasRelacionadas(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites)
+{
+    for (const stRelacionFilas& r : limites.Relaciones)
+        for (int etiqueta : {r.Etiqueta, r.Otra}) {
+            const stFilaLimitada* f = limites.Buscar(etiqueta);
+            if (!f || f->EnTabla)
+                continue;
+            const stRangoValido rango = RangoEnRejillas(rejillas, limites, *f);
+            for (TAdvStringGrid* sg : rejillas)
+                if (const int fila = FilaEtiquetada(*sg, etiqueta); fila >= 0)
+                    sg->AsignarRango(1, fila, rango);
+        }
+}
+
+std::vector<const stRelacionFilas*> RelacionesRotasEnRejillas(const std::vector<TAdvStringGrid*>& rejillas,
+                                                             const stFilasLimitadas& limites)
+{
+    return limites.RelacionesRotas(ValoresEnRejillas(rejillas));
+}
 
 void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites)
 {
@@ -423,4 +481,5 @@ void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stF
                     sg->SetCellEnabled(col, fila, enUso && EnUsoEnFila(*sg, fila, f));
         }
     }
+    AcotarFilasRelacionadas(rejillas, limites);
 }

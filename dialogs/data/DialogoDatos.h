@@ -130,7 +130,19 @@ int ColumnaEtiquetada(const TAdvStringGrid& sg, int mensaje);
 // Enables each row, or table column, of the grids that the kind puts in use by list choices
 // or that the element itself keeps out of use: as the choices stand in the grids now (the list
 // row showing the condition's label, in any of them), or as stored when no grid shows that list.
+// Then gives the rows that only make sense with another their ranges (AcotarFilasRelacionadas).
 void HabilitarFilasEnUso(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites);
+// Gives each property row of the grids that the kind relates to another row its range narrowed
+// by the other's value as the grids show it (the value of an enabled cell whose text is a number
+// of the other row's own range; the stored value when no grid shows that row): a value typed
+// that breaks the relation is refused with the reason, one shown so is red.
+void AcotarFilasRelacionadas(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites);
+// The range of the row narrowed by its relations, as the grids show the other rows.
+stRangoValido RangoEnRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilasLimitadas& limites,
+                              const stFilaLimitada& f);
+// The kind's relations that the values the grids show break.
+std::vector<const stRelacionFilas*> RelacionesRotasEnRejillas(const std::vector<TAdvStringGrid*>& rejillas,
+                                                             const stFilasLimitadas& limites);
 
 // The limited rows of an element; a record that is not an element has none of its own.
 template <class T>

@@ -8,11 +8,7 @@ namespace {
 using D = TDepositoVolVariable;
 
 constexpr int kAnchoValor = 150;
-constexpr int kFilaControlRegimen = 10;
-constexpr int kFilaRegimen = 11;
-constexpr int kFilaRelacionRegimen = 12;
 
-// The lengths carry no limits: shown in millimetres, any real rod or stroke is above 1.
 const std::vector<stFilaDatos<D>>& Filas()
 {
     static const std::vector<stFilaDatos<D>> filas = {
@@ -37,7 +33,7 @@ TfrmDefinirDatosDepositoVolVariable::TfrmDefinirDatosDepositoVolVariable(TDeposi
                                                                          bool* aceptado,
                                                                          const std::vector<TDepositoVolVariable*>& otros,
                                                                          QWidget* parent)
-    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
+    : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent), deposito_(deposito)
 {
     PonerTitulo(2700, deposito->NumId);
     PageControl1 = new TPageControl;
@@ -65,9 +61,7 @@ TfrmDefinirDatosDepositoVolVariable::TfrmDefinirDatosDepositoVolVariable(TDeposi
 
 void TfrmDefinirDatosDepositoVolVariable::sgDatosExitCell(TAdvStringGrid*)
 {
-    const int control = sgDatos->ItemElegido(1, kFilaControlRegimen);
-    sgDatos->SetCellEnabled(1, kFilaRegimen, control == 0);
-    sgDatos->SetCellEnabled(1, kFilaRelacionRegimen, control == 1);
+    HabilitarFilasEnUso({sgDatos}, deposito_->FilasLimitadas());
 }
 
 bool DefinirDatos(TDepositoVolVariable* deposito, const std::vector<TDepositoVolVariable*>& otros, QWidget* padre)

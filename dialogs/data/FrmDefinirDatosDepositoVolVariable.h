@@ -22,8 +22,12 @@ public:
     TAdvStringGrid* sgCompInicial;
 
     // The drive rule: the speed cell is enabled with "Externally driven" shown in the speed
-    // control list, the speed-ratio cell with "Driven by the engine".
+    // control list, the speed-ratio cell with "Driven by the engine" (the plenum's rows in use);
+    // the connecting rod and the stroke bound each other.
     void sgDatosExitCell(TAdvStringGrid* sg);
+
+private:
+    TDepositoVolVariable* deposito_;
 };
 
 // Opens the dialog on the plenum and the other selected variable-volume plenums; true when

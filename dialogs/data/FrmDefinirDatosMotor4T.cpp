@@ -105,6 +105,7 @@ TfrmDefinirDatosMotor4T::TfrmDefinirDatosMotor4T(TMotor* motor, stDatosMotor* da
         ComprometerAlAceptar(sg);
     for (TAdvStringGrid* sg : {sgCondFunc, sgModeloVehiculo, sgVariablesControladas})
         sg->OnExitCell = [this](TAdvStringGrid*) { sgCondFuncExitCell(); };
+    sgGeometria->OnExitCell = [this](TAdvStringGrid*) { AplicarFilasLimitadas(); };
     PageControl1->OnChange = [this] { PageControl1Change(); };
 
     sgCondFuncExitCell();
@@ -201,9 +202,15 @@ void TfrmDefinirDatosMotor4T::sgCondFuncExitCell()
     PageControl1->SetPaginaVisible(tsModeloVehiculo, condicion == 2);
     sgCondFunc->SetCellEnabled(1, FilaCondFunc::CiclosSinInercia, condicion >= 1 && condicion <= 3);
     sgCondFunc->SetCellEnabled(1, FilaCondFunc::ConstanteMezcla, act);
-    HabilitarFilasEnUso({sgCondFunc, sgModeloVehiculo}, motor_->FilasLimitadas());
+    AplicarFilasLimitadas();
     PageControl1->SetPaginaVisible(tsSistemaInyeccion, act);
     PageControl1->SetPaginaVisible(tsPulsosInyeccion, act);
+}
+
+// The rows the engine's choices put in use, and the geometry's rows that bound each other.
+void TfrmDefinirDatosMotor4T::AplicarFilasLimitadas()
+{
+    HabilitarFilasEnUso({sgCondFunc, sgModeloVehiculo, sgTransmisionCalor, sgGeometria}, motor_->FilasLimitadas());
 }
 
 void TfrmDefinirDatosMotor4T::PageControl1Change() { sgCondFunc->HideControls(); }

@@ -99,6 +99,8 @@ protected:
     void EscribirDatos() override;
 
 private:
+    void AplicarFilasLimitadas();
+
     TMotor* motor_;
     stDatosMotor* datos_;
     stPerdidasVehiculoMotor* perdidas_;

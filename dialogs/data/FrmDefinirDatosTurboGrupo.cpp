@@ -41,6 +41,8 @@ TfrmDefinirDatosTurboGrupo::TfrmDefinirDatosTurboGrupo(TTurboGrupo* grupo, bool*
     EnlazarFilas(sgDatos, *grupo, otros, Filas());
     AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otros.empty());
+    sgDatos->OnExitCell = [this, grupo](TAdvStringGrid*) { HabilitarFilasEnUso({sgDatos}, grupo->FilasLimitadas()); };
+    HabilitarFilasEnUso({sgDatos}, grupo->FilasLimitadas());
 
     PrepararRejillaControladores(*sgVariablesControladas, grupo->ObtenerControladores(), 13512,
                                  {TTurboGrupo::ObtenerNombreVariableControlada(0)}, 13515);

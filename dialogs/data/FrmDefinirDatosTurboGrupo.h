@@ -1,6 +1,7 @@
 #pragma once
 // The turbo group's data (speed calculation, initial speed, inertia), for one group or several,
-// and which variable each controller link of the group drives.
+// and which variable each controller link of the group drives. The inertia is given for a
+// variable speed.
 #include <vector>
 
 #include "dialogs/data/DialogoDatos.h"

@@ -212,6 +212,8 @@ void TfrmDefinirMapaCompresor::sgDatosMapaExitCell(TAdvStringGrid*)
         if (sgDatosMapa->Cells(1, kPrimeraFilaRango + i) != TextosRango[i])
             RangoModificado = true;
     }
+    // The speeds bound each other.
+    HabilitarFilasEnUso({sgDatosMapa}, limites_);
 }
 
 void TfrmDefinirMapaCompresor::sgDatosMapaEnter(TAdvStringGrid*) { TomarTextosRango(); }
@@ -237,9 +239,12 @@ bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
     }
     sgDatosMapa->RecoverData();
     // The Curves page stays closed while the map cannot have its speed lines; the user is told
-    // what is missing.
+    // what is missing, or which rows bound each other (a minimum speed above the maximum leaves
+    // the map without a speed line).
     if (!CabeceraAdmisible())
         return Rehusar(LoadStr(13251));
+    if (const auto rotas = RelacionesRotasEnRejillas({sgDatosMapa}, limites_); !rotas.empty())
+        return Rehusar(LoadStr(30877) + TextoRelacion(*rotas.front()));
     if (RangoModificado)
         ReiniciarMapa();
     if (!MapaTrabajo->EsValido())

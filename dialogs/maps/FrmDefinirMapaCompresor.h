@@ -166,6 +166,7 @@ private:
     void TomarTextosRango();
     // Cuts the Curves page's cells loose from the working map, before its lines change.
     void DesenlazarCurvas();
+    void HabilitarCeldasCurva(bool habilitadas);
     // Re-initiates the working map from the header, with the box when the old one was valid.
     void ReiniciarMapa();
     void MostrarRendimientos();

@@ -57,6 +57,7 @@ void TfrmDefinirMapaCompresor::CrearPaginaCurvas()
     }
     DesenlazarFilas(*sgPtoBombeo, 3, {13220, 13221});
     DesenlazarFilas(*sgGastoRc1, 2, {13222});
+    HabilitarCeldasCurva(false);
     AjustarAltoRejilla(*sgPtoBombeo, 22);
     AjustarAltoRejilla(*sgGastoRc1, 16);
     sgPtosRelCompresion->SetCells(0, 0, LoadStr(13223));
@@ -130,12 +131,21 @@ TCurvaRegCompresor* TfrmDefinirMapaCompresor::CurvaElegida() const
     return MapaTrabajo->ObtenerCurva(cmbCurvasRegimen->currentIndex());
 }
 
+// With no line behind them, the surge and Rc=1 cells store nothing: they take nothing either.
 void TfrmDefinirMapaCompresor::DesenlazarCurvas()
 {
     DesenlazarFilas(*sgPtoBombeo, 3, {13220, 13221});
     DesenlazarFilas(*sgGastoRc1, 2, {13222});
+    HabilitarCeldasCurva(false);
     sgPtosRelCompresion->SetRowCount(1);
     sgPtosRendimiento->SetRowCount(1);
+}
+
+void TfrmDefinirMapaCompresor::HabilitarCeldasCurva(bool habilitadas)
+{
+    sgPtoBombeo->SetCellEnabled(1, 1, habilitadas);
+    sgPtoBombeo->SetCellEnabled(1, 2, habilitadas);
+    sgGastoRc1->SetCellEnabled(1, 1, habilitadas);
 }
 
 void TfrmDefinirMapaCompresor::RellenarCurvas(bool ultima)
@@ -164,6 +174,7 @@ void TfrmDefinirMapaCompresor::cmbCurvasRegimenChange()
     Limitar(sgPtoBombeo, 1, 1, 13220);
     Limitar(sgPtoBombeo, 1, 2, 13221);
     Limitar(sgGastoRc1, 1, 1, 13222);
+    HabilitarCeldasCurva(true);
     MostrarRendimientos();
     AplicarBombeo();
 }

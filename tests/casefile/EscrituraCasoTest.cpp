@@ -124,10 +124,11 @@ protected:
     {
         DeskFixture::SetUp();
         desk = NuevoDesk();
-        // Results sampled every degree and the air at 1 bar: what every network here needs to
-        // pass the check.
+        // Results sampled every degree, the air at 1 bar and a run of one cycle: what every
+        // network here needs to pass the check.
         Red{desk}.Ejecucion()->Resultados.IntervaloMuestreo = 1;
         Red{desk}.Ejecucion()->Datos.PresionAmbiente = 1;
+        Red{desk}.Ejecucion()->Datos.Ciclos = 1;
         ui->OnDialog("TfrmMostrarMensaje", [this](QDialog* d) {
             auto* m = static_cast<TfrmMostrarMensaje*>(d);
             ventanas.push_back({FromQ(m->windowTitle()), FromQ(m->reMensaje->toPlainText())});
@@ -1002,8 +1003,9 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
     d.CoefAjusteAdmision = 28, d.CoefAjusteEscape = 29, d.ParMaximaPotencia = 30, d.TempAguaRefrigeracion = 31;
     d.CalculoTempPared = 2;
     d.CW1 = 32, d.CW2 = 33, d.Xpe = 34;
-    d.LongitudBiela = 35, d.Carrera = 36, d.Diametro = 37, d.RelacionCompresion = 38, d.DiametroBowl = 39;
-    d.AlturaBowl = 40, d.DistanciaValvulas = 41, d.SeccionBlowBy = 42, d.CoefBlowBy = 43, d.Excentricidad = 44;
+    // The bore and the bowl's height trade values: a bowl is no wider than the bore.
+    d.LongitudBiela = 35, d.Carrera = 36, d.Diametro = 40, d.RelacionCompresion = 38, d.DiametroBowl = 39;
+    d.AlturaBowl = 37, d.DistanciaValvulas = 41, d.SeccionBlowBy = 42, d.CoefBlowBy = 43, d.Excentricidad = 44;
     d.DiametroBulon = 45, d.AlturaPiston = 46, d.MasaBiela = 47, d.MasaPiston = 48, d.ModuloElasticidad = 49;
     d.CoefDeformacion = 50;
     stPerdidasVehiculoMotor& v = m->PerdidasVehiculo;
@@ -1036,7 +1038,8 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
                                  e(6, 6) + "\n" +
                                  "1 " + e(7, 7) + " " + c(0.08f) + " " + e(9, 10) + " 1\n" +
                                  e(11, 15) + "\n" + e(16, 19) + "\n" + e(20, 23) + "\n" + e(24, 27) + "\n" +
-                                 e(28, 31) + " 2\n" + e(32, 34) + "\n" + e(35, 50) + "\n" + e(51, 54) + "\n" +
+                                 e(28, 31) + " 2\n" + e(32, 34) + "\n" + e(35, 36) + " " + e(40, 40) + " " + e(38, 39) +
+                                 " " + e(37, 37) + " " + e(41, 50) + "\n" + e(51, 54) + "\n" +
                                  e(55, 57) + "\n" + e(58, 60) + "\n" + e(61, 61) + " " + c(0.62f) + " " + e(63, 63) + "\n" +
                                  e(64, 64) + "\n" +
                                  e(65, 65) + "\n" + e(66, 72) + "\n" +

@@ -709,6 +709,7 @@ protected:
     {
         Ejecucion()->Resultados.IntervaloMuestreo = 1;
         Ejecucion()->Datos.PresionAmbiente = 1;
+        Ejecucion()->Datos.Ciclos = 1;
         return Tubo(1, Nodo(1), Nodo(2));
     }
     // Filled in first as a user fills what new elements leave empty.

@@ -9,17 +9,24 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DeskFixture.h"
 #include "FilasLimitadasPrueba.h"
+#include "RangosEsperados.h"
 #include "UnoDeCadaTipo.h"
 #include "casefile/ValidacionCaso.h"
 #include "dialogs/desk/FrmMostrarMensaje.h"
+#include "model/Compresor.h"
+#include "model/DepositoVolVariable.h"
+#include "model/Motor.h"
 #include "model/TiposObjeto.h"
+#include "model/Tubo.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -113,6 +120,17 @@ protected:
         return errores;
     }
 
+    // A kind named without a number (one of a kind: the run settings, the engine) shares its
+    // name with the other elements of its kind on the desk: they hold values in range.
+    void OtrosDeSuNombreEnRango(TObjeto& o) const
+    {
+        const stFilasLimitadas limitadas = o.FilasLimitadas();
+        if (!limitadas.ConNumero)
+            for (TObjeto* otro : desk->Objetos())
+                if (otro != &o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
+                    EnRango(*otro);
+    }
+
     TfrmDesk* desk = nullptr;
     testsupport::stUnoDeCadaTipo red;
 };
@@ -132,12 +150,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
             continue;
         ++nombres[limitadas.Nombre];
         EXPECT_FALSE(LoadStr(limitadas.Nombre).empty()) << codigo;
-        // A kind named without a number (one of a kind: the run settings, the engine) shares
-        // its name with the other elements of its kind on the desk: they hold values in range.
-        if (!limitadas.ConNumero)
-            for (TObjeto* otro : desk->Objetos())
-                if (otro != o && otro->FilasLimitadas().Nombre == limitadas.Nombre)
-                    EnRango(*otro);
+        OtrosDeSuNombreEnRango(*o);
         for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
             const stFilaLimitada& f = limitadas.Filas[i];
             const std::string etiqueta = Trim(LoadStr(f.Etiqueta));
@@ -183,6 +196,102 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
     EXPECT_GE(nombres.size(), 15u);
 }
 
+// Each limited row has its quantity's range, as the tests' own table writes it (RangoEsperado),
+// and the check takes exactly that range to its edges, by its limited rows and by any check of
+// its own: a step outside each end is refused, the end itself as the range is open or closed, a
+// step inside taken. A row that goes with another (a connecting rod with its stroke) is tried
+// while the other bounds nothing.
+TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesItToItsEdges)
+{
+    int filas = 0;
+    for (TObjeto* o : red.UnoPorCodigo()) {
+        const stFilasLimitadas limitadas = o->FilasLimitadas();
+        OtrosDeSuNombreEnRango(*o);
+        for (std::size_t i = 0; i < limitadas.Filas.size(); ++i) {
+            SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto) + ", row " +
+                         Trim(LoadStr(limitadas.Filas[i].Etiqueta)));
+            Valido(*o, limitadas.Filas[i]);
+            testsupport::FueraDeRelaciones(*o, limitadas.Filas[i].Etiqueta);
+            // The rows as they stand now: a pipe's points lie within the length it has now.
+            const stFilasLimitadas ahora = o->FilasLimitadas();
+            const stFilaLimitada& f = ahora.Filas[i];
+            const std::optional<stRangoValido> esperado =
+                testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
+            ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
+            EXPECT_TRUE(testsupport::MismoRango(f.Rango, *esperado))
+                << testsupport::TextoRango(f.Rango) << " where its quantity holds "
+                << testsupport::TextoRango(*esperado);
+            if (f.SoloEnDialogo)
+                continue;
+            const bool entero = std::holds_alternative<std::int32_t*>(f.Campos.back());
+            for (const testsupport::stBorde& b : testsupport::Bordes(*esperado, entero)) {
+                SCOPED_TRACE("shown value " + FloatToStr(b.Valor));
+                EXPECT_EQ(testsupport::CheckRechaza(*desk, f.Campos.back(), f.Factor, b.Valor,
+                                                    testsupport::Tipico(*esperado)),
+                          !b.Dentro);
+            }
+            EnRango(*o);
+            ++filas;
+        }
+    }
+    EXPECT_GE(filas, 200);
+}
+
+// Rows that only make sense together: a pair of values each of its own range that breaks their
+// relation gives the element's one error, naming both rows and why; a pair that keeps it, one of
+// the two out of its own range (named alone) or out of use, gives no word of the relation.
+TEST_F(FilasLimitadasTest, RowsThatGoTogetherAreRefusedTogetherOnlyWhileBothHoldValuesOfTheirOwnRange)
+{
+    auto* motor = dynamic_cast<TMotor*>(red.PorCodigo(TMotor4T::kTipo));
+    auto* variable = dynamic_cast<TDepositoVolVariable*>(red.PorCodigo(TDepositoVolVariable::kTipo));
+    auto* compresor = dynamic_cast<TCompresor*>(red.PorCodigo(TCompresor::kTipo));
+    ASSERT_TRUE(motor && variable && compresor);
+    const auto junto = [](int a, int b, int motivo) {
+        return Trim(LoadStr(a)) + LoadStr(30800) + Trim(LoadStr(b)) + " (" + LoadStr(motivo) + ")";
+    };
+    const std::string biela = junto(1531, 1532, 30801), bowl = junto(1535, 1533, 30802);
+    struct stCaso {
+        const char* nombre;
+        TObjeto* o;
+        std::function<void()> poner;
+        std::vector<std::string> filas;  // what the element's error names; none: no error
+    };
+    stDatosMotor& m = motor->Datos;
+    TMapaCompresor& mapa = *compresor->Mapa;
+    const stCaso casos[] = {
+        {"a rod of half the stroke", motor, [&] { m.Carrera = 0.0625f, m.LongitudBiela = 0.03125f; }, {biela}},
+        {"a rod of 10 mm on an 86 mm stroke", motor, [&] { m.Carrera = 0.086f, m.LongitudBiela = 0.01f; }, {biela}},
+        {"a rod just longer than half the stroke", motor, [&] { m.Carrera = 0.0625f, m.LongitudBiela = 0.0313f; }, {}},
+        {"a rod of its own range out", motor, [&] { m.Carrera = 0.086f, m.LongitudBiela = -0.01f; },
+         {Trim(LoadStr(1531))}},
+        {"a bowl wider than the bore", motor, [&] { m.Diametro = 0.08f, m.DiametroBowl = 0.5f; }, {bowl}},
+        {"a bowl as wide as the bore", motor, [&] { m.Diametro = 0.08f, m.DiametroBowl = 0.08f; }, {}},
+        {"both pairs broken", motor,
+         [&] { m.Carrera = 0.086f, m.LongitudBiela = 0.01f, m.Diametro = 0.08f, m.DiametroBowl = 0.5f; },
+         {biela + "; " + bowl}},
+        {"a plenum's rod of half its stroke", variable,
+         [&] { variable->Datos.Carrera = 0.08f, variable->Datos.LongitudBiela = 0.04f; }, {junto(2706, 2707, 30801)}},
+        {"a map's minimum speed above its maximum", compresor,
+         [&] { mapa.RegimenMinimo = 200000, mapa.RegimenMaximo = 50000; }, {junto(13206, 13207, 30803)}},
+        {"a map's speeds equal", compresor, [&] { mapa.RegimenMinimo = 50000, mapa.RegimenMaximo = 50000; }, {}},
+        {"a table map's speed lines out of use", compresor,
+         [&] { mapa.RegimenMinimo = 200000, mapa.RegimenMaximo = 50000, compresor->TipoMapa = 1; }, {}},
+    };
+    // The other engine shares the name: every element holds values in range.
+    for (TObjeto* o : desk->Objetos())
+        EnRango(*o);
+    for (const stCaso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        compresor->TipoMapa = 0;
+        EnRango(*caso.o);
+        caso.poner();
+        std::vector<std::string> esperado;
+        for (const std::string& filas : caso.filas)
+            esperado.push_back(Cabeza(*caso.o) + filas);
+        EXPECT_EQ(Errores(*caso.o), esperado);
+    }
+}
+
 // A new element of every kind may hold 0 where nothing was filled in yet: it is refused only
 // where its dialog shows that 0 red in a row in use, and in no row its choices leave out.
 TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZeroRed)
@@ -205,26 +314,30 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         }
     }
     // What a user must fill in before the case is written: absolute pressures, sizes of the
-    // plenums, the engine and the valves, the engine's speed, compression ratios, angle steps
-    // and the sampling interval.
-    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1551, 1557, 1563, 1565};
+    // plenums, the engine, the turbine's wheel and the valves, the engine's speed, walls'
+    // materials (a new engine's wall temperature varies) and torque at the power peak,
+    // compression ratios, angle steps, a compressor map's speeds, a turbo group's inertia (of
+    // variable speed), the run's cycles and the sampling interval.
+    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1546, 1547, 1548, 1551,
+                                    1552, 1553, 1554, 1557, 1558, 1559, 1560, 1563, 1565, 1549};
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
         {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
-        {5, {2601, 2603}},                    // turbine, edited as a plenum
-        {6, {2601, 2603, 2201}},              // venturi, likewise, and its section ratio
+        {5, {3103, 2601, 2603}},              // turbine: its wheel, and edited as a plenum
+        {6, {2601, 2603, 2201}},              // venturi, as a plenum, and its section ratio
         {43, {2601, 2603}},                   // directional union, likewise
         {12, {22002}},                        // reservoir end: pressure
         {40, {22002}},                        // external-calculation end: pressure
         {19, motor},                          // engines: speed, intake pressure, geometry, walls
         {26, motor},
         {20, {3304, 3308, 3309, 3316}},       // valve: diameter, lift interval, reference diameter, step
-        {25, {6107, 4003}},                   // run settings: ambient pressure, sampling interval
+        {23, {13506}},                        // turbo group: inertia
+        {25, {6103, 6107, 4003}},             // run settings: cycles, ambient pressure, sampling interval
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
         {55, {23605}},                        // throttle valve: reference diameter
-        {11, {13204, 13208, 13211}},          // compressor: the map's reference pressure, speed shift
-                                              // and mass-flow interval
+        {11, {13204, 13206, 13207, 13208, 13211}},  // compressor: the map's reference pressure, speeds,
+                                                    // speed shift and mass-flow interval
     };
     EXPECT_EQ(refusadas, esperadas);
     delete d;
@@ -259,9 +372,17 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
          valvula + "3.000000e-02 12 -2.000000e+01 ", valvulas("Angle Step (\xB0)")},
         {"a compression ratio of -3", "8.000000e-02 1.750000e+01 ", "8.000000e-02 -3.000000e+00 ",
          {"ERROR: The engine holds values it cannot have: Compression ratio"}},
+        {"a connecting rod of 10 mm on an 86 mm stroke", "\n1.450000e-01 8.600000e-02 ", "\n1.000000e-02 8.600000e-02 ",
+         {"ERROR: The engine holds values it cannot have: Connecting-rod length (mm) with Piston stroke (mm) (a "
+          "connecting rod is longer than the crank radius, half the piston stroke)"}},
         {"-12 cycles", "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
          "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 ",
          {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
+        {"a turbine wheel of 0 mm", "4.500000e+02\n2\n4.500000e-02\n", "4.500000e+02\n2\n0.000000e+00\n",
+         {"ERROR: Turbine number 1 holds values it cannot have: Wheel diameter (mm)"}},
+        {"a turbo group of variable speed without inertia", "<TURBOGRUPO id='1'>\n1.200000e+05 0 1.200000e-04 ",
+         "<TURBOGRUPO id='1'>\n1.200000e+05 0 0.000000e+00 ",
+         {"ERROR: Turbocharger number 1 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
         {"a turbo speed of -120000 rpm", "<TURBOGRUPO id='1'>\n1.200000e+05 ", "<TURBOGRUPO id='1'>\n-1.200000e+05 ",
          {"ERROR: Turbocharger number 1 holds values it cannot have: Turbocompressor initial speed"}},
     };

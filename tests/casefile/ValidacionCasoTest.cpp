@@ -73,6 +73,7 @@ struct Red {
         ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
         ejecucion->Resultados.IntervaloMuestreo = 1;
         ejecucion->Datos.PresionAmbiente = 1;
+        ejecucion->Datos.Ciclos = 1;
         tubo = Tubo(Nodo(1), Nodo(2), 1);
     }
     // An engine with its cylinders numbered 1 to n in attachment order, ready to pass.
@@ -95,7 +96,7 @@ struct Red {
     }
     // The pipe with an engine on the desk and a wall temperature with thermal inertia, so
     // that only its wall layers are judged: S solid, F fluid, lower case for the main layer,
-    // 0 a solid layer of density 0.
+    // - a solid layer of negative density.
     void Capas(const char* capas)
     {
         Base();
@@ -103,7 +104,8 @@ struct Red {
         tubo->DatosGenerales.CalculoTempPared = 0;
         for (const char* c = capas; *c; ++c) {
             const bool fluida = *c == 'F' || *c == 'f';
-            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, *c == '0' ? 0.0f : 7800.0f, 460, 50, 0, 0});
+            const float densidad = *c == '-' ? -7800.0f : 7800.0f;
+            tubo->Capas.push_back({*c == 's' || *c == 'f', fluida, 0.001f, densidad, 460, 50, 0, 0});
         }
     }
     TCilindro* Cilindro(TMotor* m, int i) { return m->Cilindros().at(static_cast<std::size_t>(i)); }
@@ -416,9 +418,11 @@ const std::vector<Caso>& Casos()
           "ERROR: Turbocharger number 2 has not any compressor assigned.",
           "ERROR: Turbocharger number 3 has not any turbine assigned.",
           "ERROR: Turbocharger number 3 has not any compressor assigned.",
-          "ERROR: Turbocharger number 1: The inertia momentum can not be null for turbochargers with selected "
-          "variable speed.",
-          "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
+          "ERROR: Turbocharger number 1 holds values it cannot have: Turbogroup inertia momentum (kgm2)",
+          "ERROR: Turbocharger number 3 holds values it cannot have: Turbogroup inertia momentum (kgm2)"},
+         Modo::Exacta,
+         {},
+         false},
         {"compressor numbering interleaved with each compressor's map tests",
          [](Red& r) {
              r.Base();
@@ -816,11 +820,11 @@ const std::vector<Caso>& Casos()
         {"wall layers: two fluid layers in a row", [](Red& r) { r.Capas("sFFS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: a fluid last layer", [](Red& r) { r.Capas("sF"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: a main fluid layer", [](Red& r) { r.Capas("SfS"); }, {"ERROR: Duct number 1 has at least one layer defined as principal and fluid"}},
-        {"wall layers: a solid layer of density 0",
+        {"wall layers: a solid layer of negative density",
          [](Red& r) {
-             r.Capas("s0");
+             r.Capas("s-");
          },
-         {"ERROR: Duct number 1: Not valid values for heat transfer calculation."}},
+         {"ERROR: Duct number 1 holds values it cannot have: Material density (kg/m3)"}},
         {"an exhaust pipe without engine",
          [](Red& r) {
              r.Base();
@@ -873,16 +877,16 @@ const std::vector<Caso>& Casos()
           "ERROR: The run settings: The outlet of results chosen for the execution is not valid for calculations "
           "without engine.",
           "ERROR: The run settings: The results output mode by screen is not valid. It must be 0 or 3."}},
-        {"an engine without cylinders, torque or reference duct",
+        {"an engine without cylinders or reference duct, and a negative torque",
          [](Red& r) {
              r.Base();
              TMotor* m = r.Motor(0);
-             m->Datos.ParMaximaPotencia = 0;
+             m->Datos.ParMaximaPotencia = -185;
              m->AsignarTuboRendVolumetrico(0);
          },
          {"ERROR: The engine: The number of cylinders is not correct.",
-          "ERROR: The engine: Invalid value ofr torque for maximum engine power.",
-          "ERROR: The engine: The engine has not assigned a reference duct for volumetric efficiency."}},
+          "ERROR: The engine: The engine has not assigned a reference duct for volumetric efficiency.",
+          "ERROR: The engine holds values it cannot have: Torque to maximum power (Nm)"}},
         {"a cylinder without engine and a connection without plenum",
          [](Red& r) {
              r.Base();

@@ -1,16 +1,28 @@
-// Rows at their edges and rows whose texts differ only in order. The discharge-coefficient rows
-// of the node-to-plenum dialog at the edges of their range: 0 and 1 are inside it (the limits
-// are inclusive) and OK writes them; the least step beyond either edge is refused where it is
-// typed, with the grid's message, and the cell keeps what it held. Their notes, and the hybrid
-// node's transfer-matrix columns 1-2 and 2-1, name the same things in the other order: each text
-// stands over its own field.
+// Rows at their edges and rows whose texts differ only in order. Every limited row of every kind,
+// typed at the edges of its quantity's range, in its dialog and in the case check alike. The
+// discharge-coefficient rows of the node-to-plenum dialog at the edges of their range: 0 and 1
+// are inside it (the limits are inclusive) and OK writes them; the least step beyond either edge
+// is refused where it is typed, with the grid's message, and the cell keeps what it held. Their
+// notes, and the hybrid node's transfer-matrix columns 1-2 and 2-1, name the same things in the
+// other order: each text stands over its own field.
+#include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "DialogosFixture.h"
+#include "EntradasDialogos.h"
+#include "FilasLimitadasPrueba.h"
+#include "RangosEsperados.h"
+#include "UnoDeCadaTipo.h"
+#include "dialogs/data/DialogoDatos.h"
+#include "dialogs/data/FrmDefinirLeyesQuemado.h"
+#include "dialogs/data/FrmDefinirDatosDepositoVolCte.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/FrmDefinirDatosEntradaPresionEstatica.h"
 #include "dialogs/data/FrmDefinirDatosNodoADeposito.h"
@@ -18,6 +30,7 @@
 #include "dialogs/data/FrmDefinirDatosSensor.h"
 #include "dialogs/results/FrmDefinirResTubo.h"
 #include "dialogs/results/FrmDefinirSensoresTubo.h"
+#include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/NodoADeposito.h"
@@ -25,14 +38,83 @@
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
+#include "model/DepositoVolVariable.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
 
 namespace {
 
 class BordesLimitesTest : public testsupport::DialogosFixture {
 public:
     TfrmDesk* Desk() const { return desk; }
+
+    struct stCelda {
+        TAdvStringGrid* Rejilla;
+        int Col, Fila;
+    };
+    // The first enabled number cell that shows the row in the grids: its label's row in a
+    // property grid, its header's column in a table.
+    static std::optional<stCelda> Celda(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
+    {
+        const auto numerica = [](const TAdvStringGrid& sg, int col, int fila) {
+            const TInfoCelda* info = sg.Info(col, fila);
+            return info && (info->Tipo == tcEntero || info->Tipo == tcReal) && sg.EstaHabilitada(col, fila);
+        };
+        for (TAdvStringGrid* sg : rejillas) {
+            if (const int fila = FilaEtiquetada(*sg, f.Etiqueta); fila >= 0 && !f.EnTabla && numerica(*sg, 1, fila))
+                return stCelda{sg, 1, fila};
+            if (const int col = ColumnaEtiquetada(*sg, f.Etiqueta); col >= 0 && f.EnTabla)
+                for (int fila = sg->FixedRows(); fila < sg->RowCount(); ++fila)
+                    if (numerica(*sg, col, fila))
+                        return stCelda{sg, col, fila};
+        }
+        return std::nullopt;
+    }
+
+    // The quantity's range, with the ends another row's value narrows the row's own range to.
+    static stRangoValido Junto(const stRangoValido& esperado, const stFilaLimitada& f, const stRangoValido& junto)
+    {
+        stRangoValido rango = esperado;
+        if (junto.Minimo != f.Rango.Minimo || junto.MinimoAbierto != f.Rango.MinimoAbierto)
+            rango = ConMinimo(rango, junto.Minimo, junto.MinimoAbierto);
+        if (junto.Maximo != f.Rango.Maximo || junto.MaximoAbierto != f.Rango.MaximoAbierto)
+            rango = ConMaximo(rango, junto.Maximo, junto.MaximoAbierto);
+        rango.Motivo = junto.Motivo;
+        return rango;
+    }
+
+    // Types each edge of the row's quantity's range in the cell: the cell takes what lies inside
+    // and refuses the rest with the range's words; the check, given the value the cell would
+    // store in a field of the row in use, refuses what the cell refuses.
+    void Bordes(TAdvStringGrid* sg, int col, int fila, const stFilaLimitada& f, const stRangoValido& esperado)
+    {
+        const TCampoLimitado* campo = nullptr;
+        for (std::size_t i = 0; i < f.Campos.size() && !campo; ++i)
+            if (f.EnUso(i))
+                campo = &f.Campos[i];
+        EXPECT_TRUE(campo || f.SoloEnDialogo) << "a cell enabled for a row out of use";
+        for (const testsupport::stBorde& b : testsupport::Bordes(esperado, sg->Info(col, fila)->Tipo == tcEntero)) {
+            const std::string texto = platform::FloatToStr(b.Valor);
+            SCOPED_TRACE(texto);
+            ASSERT_TRUE(sg->SeleccionarCelda(col, fila));
+            // A text the cell shows already is no edit: a value well inside goes first.
+            if (sg->Cells(col, fila) == texto) {
+                EXPECT_TRUE(sg->TerminarEdicion(col, fila, platform::FloatToStr(testsupport::Tipico(esperado))));
+            }
+            if (!b.Dentro)
+                ui->ExpectBox(MensajeFueraDeRango(esperado, texto));
+            const bool tomado = sg->TerminarEdicion(col, fila, texto);
+            ui->CheckBoxes();
+            EXPECT_EQ(tomado, b.Dentro) << "the dialog";
+            if (campo) {
+                EXPECT_EQ(testsupport::CheckRechaza(*desk, *campo, f.Factor, b.Valor, testsupport::Tipico(esperado)),
+                          !tomado)
+                    << "the check, as the dialog";
+            }
+        }
+    }
     // A pipe of one section 1.5 m long between two nodes.
     TTubo* Tubo()
     {
@@ -86,7 +168,7 @@ TEST_F(BordesLimitesTest, DischargeCoefficientRowsTakeZeroAndOneAndRefuseBeyond)
     }
 }
 
-// The rows that lacked their physical range: the run settings' Courant number, the
+// The rows that lacked their physical range: the run settings' Courant number (stable up to 1), the
 // static-pressure inlet's absolute pressure (mbar) and temperature, and a pipe's measuring
 // points in its result requests and its sensors, and a sensor's position on its pipe (1.5 m).
 // The edges are taken, a step beyond is refused where it is typed with the grid's message.
@@ -101,7 +183,7 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
              sg = d->sgModeloPrincipal, c = 1, r = 2;
              return d;
          },
-         {"0.001", "2"}, {"0", "-1"}, "greater than 0"},
+         {"0.001", "1"}, {"0", "-1", "1.001", "1.5"}, "greater than 0 and at most 1"},
         {"inlet pressure",
          [](F& f, bool* a, TAdvStringGrid*& sg, int& c, int& r) {
              auto* e = new TEntradaPresionEstatica(f.Desk(), 300, 300);
@@ -179,6 +261,30 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
     }
 }
 
+// A plenum's volume is above 0: a value a float cannot keep is refused with what the row takes,
+// which has no 0 in it, and 0 with the range; 0.001 cm3 is taken.
+TEST_F(BordesLimitesTest, APlenumVolumeRefusalSaysWhatTheRowTakes)
+{
+    auto* p = dynamic_cast<TDepositoVolCteBase*>(CrearObjetoPorTipo(desk, TDepositoVolCte::kTipo, 300, 300));
+    ASSERT_NE(p, nullptr);
+    p->Datos.Volumen = 0.0005f;
+    bool aceptado = false;
+    TfrmDefinirDatosDepositoVolCte d(p, &aceptado, {});
+    ASSERT_EQ(d.sgDatos->Cells(0, 1), platform::LoadStr(2601));
+    const char* tamano = " is out of range: the value must be between 1.175E-32 and 3.403E+44.";
+    for (const std::string texto : {"3e-39", "1e400", "1e-50"}) {
+        ui->ExpectBox(texto + tamano);
+        EXPECT_FALSE(d.sgDatos->TerminarEdicion(1, 1, texto));
+    }
+    ui->ExpectBox("0 is out of range: the value must be greater than 0.");
+    EXPECT_FALSE(d.sgDatos->TerminarEdicion(1, 1, "0"));
+    ui->CheckBoxes();
+    EXPECT_EQ(d.sgDatos->Cells(1, 1), "500");
+    EXPECT_TRUE(d.sgDatos->TerminarEdicion(1, 1, "0.001"));
+    d.cmdAceptarClick();
+    EXPECT_EQ(p->Datos.Volumen, 1e-9f);
+}
+
 TEST_F(BordesLimitesTest, DischargeCoefficientNotesStandOverTheirOwnDirection)
 {
     auto* n = dynamic_cast<TNodoADeposito*>(CrearObjetoPorTipo(desk, TNodoADeposito::kTipo, 300, 300));
@@ -213,6 +319,101 @@ TEST_F(BordesLimitesTest, TransferMatrixColumnsOneTwoAndTwoOneShowTheirOwnFields
     EXPECT_EQ(columnas[" Mt 1-2(i)"], "1.2E+2");
     EXPECT_EQ(columnas[" Mt 2-1(r)"], "2.1E+1");
     EXPECT_EQ(columnas[" Mt 2-1(i)"], "2.1E+2");
+}
+
+// Every limited row of every kind, typed in its first enabled cell in the dialogs the desk opens
+// on the element, at the edges of its quantity's range as the tests' own table writes it
+// (RangoEsperado: a step outside each end, the end, a step inside): the cell takes exactly what
+// lies inside, refusing the rest with the words of that range, and the case check refuses exactly
+// what the cell refuses. A row the element's choices leave out of use is tried again with the
+// choices that put it in use. A row that goes with another (a map's maximum speed with its
+// minimum) takes the range the other leaves it, and is tried alone in its dialog, so that the
+// other shows what the element holds.
+TEST_F(BordesLimitesTest, EveryLimitedRowTakesItsQuantitysRangeToItsEdgesInTheDialogAsInTheCheck)
+{
+    const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
+    testsupport::UnionEntreDepositos(red);
+    // Filled in as a user fills what new elements leave empty: an element's error is then its
+    // own, whatever the other elements of its name hold (the engines share theirs).
+    testsupport::LlenarCeros(*desk);
+    int probadas = 0;
+    for (TObjeto* o : red.UnoPorCodigo()) {
+        const auto entradas = testsupport::EntradasDialogos().find(o->TipoObjeto);
+        if (entradas == testsupport::EntradasDialogos().end())
+            continue;
+        SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto));
+        std::set<std::size_t> pendientes;
+        for (std::size_t i = 0; i < o->FilasLimitadas().Filas.size(); ++i)
+            pendientes.insert(i);
+        bool avance = true;
+        for (int vuelta = 0; !pendientes.empty() && avance; ++vuelta) {
+            const stFilasLimitadas limitadas = o->FilasLimitadas();
+            // Then the choices that put the first row left in use.
+            if (vuelta > 0) {
+                const stFilaLimitada& f = limitadas.Filas[*pendientes.begin()];
+                for (const stCondicionUso& c : f.Condiciones)
+                    testsupport::Elegir(c.Eleccion, c.Items.front());
+                for (const stCondicionPorFila& c : f.CondicionesPorFila)
+                    for (const TCampoEleccion& e : c.Elecciones)
+                        testsupport::Elegir(e, c.Items.front());
+                testsupport::LlenarCeros(*o);
+            }
+            avance = false;
+            for (const char* entrada : entradas->second) {
+                SCOPED_TRACE(entrada);
+                const auto probar = [&](QDialog* d) {
+                    const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
+                    const std::vector<TAdvStringGrid*> rejillas(lista.begin(), lista.end());
+                    const stFilasLimitadas ahora = o->FilasLimitadas();
+                    bool relacionada = false;
+                    for (auto it = pendientes.begin(); it != pendientes.end();) {
+                        const stFilaLimitada& f = ahora.Filas[*it];
+                        const auto celda = Celda(rejillas, f);
+                        const bool conOtra = std::any_of(ahora.Relaciones.begin(), ahora.Relaciones.end(),
+                                                         [&f](const stRelacionFilas& r) {
+                                                             return r.Etiqueta == f.Etiqueta || r.Otra == f.Etiqueta;
+                                                         });
+                        if (!celda || (conOtra && relacionada)) {
+                            ++it;
+                            continue;
+                        }
+                        relacionada |= conOtra;
+                        SCOPED_TRACE(platform::Trim(platform::LoadStr(f.Etiqueta)));
+                        const std::optional<stRangoValido> esperado =
+                            testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
+                        ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
+                        Bordes(celda->Rejilla, celda->Col, celda->Fila, f,
+                               Junto(*esperado, f, RangoEnRejillas(rejillas, ahora, f)));
+                        it = pendientes.erase(it);
+                        avance = true;
+                        ++probadas;
+                    }
+                };
+                ui->OnOtherDialogs([&](QDialog* d) {
+                    // The laws' grids show the law chosen in the tree: its operating point, then
+                    // its first function.
+                    if (auto* leyes = dynamic_cast<TfrmDefinirLeyesQuemado*>(d)) {
+                        QTreeWidgetItem* ley = leyes->tvLeyesQuemadoTrans->topLevelItem(0);
+                        for (QTreeWidgetItem* nodo : {ley, ley ? ley->child(0) : nullptr})
+                            if (nodo) {
+                                leyes->tvLeyesQuemadoTrans->setCurrentItem(nodo);
+                                probar(d);
+                            }
+                    } else {
+                        probar(d);
+                    }
+                    return platform::mrCancel;
+                });
+                o->AsignarSeleccionado(false);
+                Elegir(o, entrada);
+                ui->CheckBoxes();
+            }
+        }
+        for (std::size_t i : pendientes)
+            ADD_FAILURE() << "no dialog takes " << platform::LoadStr(o->FilasLimitadas().Filas[i].Etiqueta);
+    }
+    ui->OnOtherDialogs({});
+    EXPECT_GE(probadas, 300);
 }
 
 } // namespace

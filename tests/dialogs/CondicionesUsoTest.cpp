@@ -99,10 +99,23 @@ const stUso kUsos[] = {
     {1670, 1508, {1648}},
     {1671, 1508, {1648}},
     {1672, 1508, {1648}},
+    {1673, 1508, {1648}},
     {1674, 1508, {1648}},
     {1675, 1508, {1648}},
     {1676, 1508, {1648}},
     {1677, 1508, {1648}},
+    // Engine: its walls' materials, for a wall temperature that varies.
+    {1546, 1625, {1626, 1627}},
+    {1547, 1625, {1626, 1627}},
+    {1548, 1625, {1626, 1627}},
+    {1552, 1625, {1626, 1627}},
+    {1553, 1625, {1626, 1627}},
+    {1554, 1625, {1626, 1627}},
+    {1558, 1625, {1626, 1627}},
+    {1559, 1625, {1626, 1627}},
+    {1560, 1625, {1626, 1627}},
+    // Turbo group: an inertia for a variable speed.
+    {13506, 13501, {13503}},
     {3204, 3203, {3210}},  // node to plenum: an active reference diameter
     // Hybrid node: noise, when calculated; the impulse bench, for incident and reflected waves.
     {11913, 11912, {3210}},
@@ -179,6 +192,7 @@ const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
     {55, {"mnuDefinirDatosUnionADepositoBase"}},
     {37, {"mnuNodoHibrido"}},
     {39, {"mnuDatosCompresorTornillo"}},
+    {23, {"mnuDefinirDatosTurboGrupo"}},
     {25, {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion"}},
 };
 

@@ -253,6 +253,7 @@ TEST_F(DatosMotorTest, PagesShowTheirFieldsScaledAndOkWritesTypedValuesBack)
     motor->Datos.PoderCalorifico = 42500000.0f;
     motor->Datos.AreaPiston = 0.00785f;
     motor->PerdidasVehiculo.K1 = 0.05f;
+    motor->Datos.CondicionFuncionamiento = 2;  // the vehicle's rows in use
     Abrir([&](Dialogo* d) {
         EXPECT_EQ(d->sgGeometria->Cells(1, 1), "145");
         EXPECT_EQ(d->sgGeometria->Cells(1, 8), "1.2E-06");
@@ -261,7 +262,7 @@ TEST_F(DatosMotorTest, PagesShowTheirFieldsScaledAndOkWritesTypedValuesBack)
         EXPECT_EQ(d->sgPerdidas->Cells(1, 2), "5E-02");
         EXPECT_EQ(d->sgGeometria->Cells(0, 8), LoadStr(19103));
         EXPECT_EQ(d->sgModeloVehiculo->Cells(0, 8), LoadStr(1673));
-        d->sgModeloVehiculo->SeleccionarCelda(1, 8);
+        ASSERT_TRUE(d->sgModeloVehiculo->SeleccionarCelda(1, 8));
         EXPECT_EQ(Memo(d->sgModeloVehiculo), LoadStr(1695));
         d->sgGeometria->TerminarEdicion(1, 1, "150");
         d->sgPerdidas->TerminarEdicion(1, 2, "6E-02");

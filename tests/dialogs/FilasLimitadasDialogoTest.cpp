@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DialogosFixture.h"
+#include "EntradasDialogos.h"
 #include "FilasLimitadasPrueba.h"
 #include "UnoDeCadaTipo.h"
 #include "dialogs/data/DialogoDatos.h"
@@ -30,97 +31,7 @@ using namespace platform;
 
 namespace {
 
-// The pop-up entries of each kind that open a dialog taking numbers: data, sensors, result and
-// space-time requests, parametric variables, maps and curves. The element-number dialog, whose
-// number names the element, is not among them.
-const std::map<std::int16_t, std::vector<const char*>> kEntradas = {
-    {2,
-     {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresDepositoVolCteBase", "mnuResMediosDepositoVolCteBase",
-      "mnuResInstantDepositoVolCteBase", "mnuResEspacioTemporalesDepositoVolCteBase",
-      "mnuDefinirVariablesEstParametricoDepositoVolCte"}},
-    {4,
-     {"mnuDefinirDepositoVolVariable", "mnuDefinirSensoresDepositoVolVariable", "mnuResMediosDepositoVolVariable",
-      "mnuResInstantDepositoVolVariable", "mnuResEspacioTemporalesDepositoVolVariable"}},
-    {5,
-     {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina", "mnuDefinirSensoresTurbina", "mnuCoefsAjusteRendTurbina",
-      "mnuRendTurbina", "mnuResMediosTurbina", "mnuResInstantTurbina", "mnuDefinirVariablesEstParametricoTurbina"}},
-    {6,
-     {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresVenturi", "mnuDatosVenturi", "mnuResMediosVenturi",
-      "mnuResultadosInstantaneosVenturi", "mnuDefinirVariablesEstParametricoVenturi"}},
-    {43, {"mnuDefinirDepositoVolCteBase", "mnuDatosUnionDireccional"}},
-    {9,
-     {"mnuDefinirTubo", "mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo",
-      "mnuResEspacioTemporalesTubo", "mnuDefinirVariablesEstParametricoTubo"}},
-    {11,
-     {"mnuDefinirRotorEstatorCompresor", "mnuMapaCompresor", "mnuResultadosMediosCompresor",
-      "mnuResultadosInstantaneosCompresor"}},
-    {12, {"mnuNodoSimple"}},
-    {40, {"mnuNodoSimple"}},
-    {19,
-     {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
-      "mnuDefinirVariablesEstParametricoMotor"}},
-    {26,
-     {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
-      "mnuDefinirVariablesEstParametricoMotor"}},
-    {3,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuDefinirSensoresUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase", "mnuResMediosUnionEntreDepositos",
-      "mnuResInstantUnionEntreDepositos"}},
-    {20,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {28,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {32,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {38,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {33,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {46, {"mnuDatosControlador", "mnuResMediosControlador", "mnuResInstantControlador"}},
-    {30,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {31,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {55,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {21, {"mnuNodoExtremoInyeccion", "mnuDefinirVariablesEstParametricoNodoBase"}},
-    {36, {"mnuNodoPulsoPresion"}},
-    {25,
-     {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion", "mnuDefinirResEspacioTemporales",
-      "mnuDefinirVariablesEstParametricoEjecucion"}},
-    {23,
-     {"mnuDefinirDatosTurboGrupo", "mnuResMediosTurboGrupo", "mnuResInstantTurboGrupo",
-      "mnuDefinirSensoresTurboGrupo", "mnuDefinirVariablesEstParametricoTurboGrupo"}},
-    {37, {"mnuNodoHibrido", "mnuDefinirVariablesEstParametricoNodoBase"}},
-    {39, {"mnuDatosCompresorTornillo", "mnuResMediosCompresorTornillo", "mnuResInstantCompresorTornillo"}},
-    {44, {"mnuEntradaPresionEstatica"}},
-    {45, {"mnuDatosSensor", "mnuResMediosSensor", "mnuResInstantSensor"}},
-    {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
-    {47, {"mnuDatosTabla1D", "mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
-    {29,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {34,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {35,
-     {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
-      "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
-    {22,
-     {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
-      "mnuResEspacioTemporalesCilindro"}},
-    {27,
-     {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
-      "mnuResEspacioTemporalesCilindro"}},
-};
+const std::map<std::int16_t, std::vector<const char*>>& kEntradas = testsupport::EntradasDialogos();
 
 // Every number row of a kind, in every dialog above, is limited or named free, so that a new row
 // that is neither fails; a kind listed here is excused from that.
@@ -214,8 +125,8 @@ bool Libre(const stFilasLimitadas& limitadas, const stCelda& c)
 class FilasLimitadasDialogoTest : public testsupport::DialogosFixture {
 protected:
     // A value just outside the row's range, typed in its first cell, is refused with the
-    // range's words, and the cell keeps what it held.
-    void Refusa(const stCelda& c, const stFilaLimitada& f)
+    // range's words (as the rows it goes with narrow it), and the cell keeps what it held.
+    void Refusa(const stCelda& c, const stFilaLimitada& f, const stRangoValido& rango)
     {
         if (!c.Rejilla->EstaHabilitada(c.Col, c.Fila))
             return;
@@ -227,7 +138,7 @@ protected:
                 EXPECT_TRUE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, FloatToStr(testsupport::DentroDe(f.Rango))));
             }
             const std::string antes = c.Rejilla->Cells(c.Col, c.Fila);
-            ui->ExpectBox(MensajeFueraDeRango(f.Rango, texto));
+            ui->ExpectBox(MensajeFueraDeRango(rango, texto));
             EXPECT_FALSE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, texto)) << texto;
             ui->CheckBoxes();
             EXPECT_EQ(c.Rejilla->Cells(c.Col, c.Fila), antes);
@@ -235,8 +146,9 @@ protected:
     }
 
     // What a dialog shows of the element's limited rows: every limited cell is one of them,
-    // with its range and factor; every row's cells are enabled while it is in use, as each of
-    // the lists it depends on is set to each of its items.
+    // with its range (narrowed by the rows it goes with, as the grids show them) and factor;
+    // every row's cells are enabled while it is in use, as each of the lists it depends on is set
+    // to each of its items.
     void Revisar(QDialog* d, const stFilasLimitadas& limitadas, std::set<int>& vistas, bool todas)
     {
         const QList<TAdvStringGrid*> lista = d->findChildren<TAdvStringGrid*>();
@@ -252,7 +164,7 @@ protected:
                                                 << " / " << sg->Cells(col, 0);
                     for (const stFilaLimitada* f : filas) {
                         SCOPED_TRACE(LoadStr(f->Etiqueta));
-                        EXPECT_TRUE(Iguales(info->Rango, f->Rango));
+                        EXPECT_TRUE(Iguales(info->Rango, RangoEnRejillas(rejillas, limitadas, *f)));
                         EXPECT_EQ(info->Factor, f->Factor);
                         vistas.insert(f->Etiqueta);
                     }
@@ -275,7 +187,7 @@ protected:
             SCOPED_TRACE(LoadStr(f.Etiqueta));
             for (const stCelda& c : celdas)
                 EXPECT_EQ(c.Rejilla->EstaHabilitada(c.Col, c.Fila), EnUsoGuardado(f, c)) << "as opened";
-            Refusa(celdas.front(), f);
+            Refusa(celdas.front(), f, RangoEnRejillas(rejillas, limitadas, f));
             // Each table row's own list, set to each of its items, rules that row's cell.
             for (const stCondicionPorFila& condicion : f.CondicionesPorFila)
                 for (const stCelda& c : celdas) {
@@ -310,11 +222,7 @@ protected:
 TEST_F(FilasLimitadasDialogoTest, EachDialogLimitsExactlyTheKindsRowsWithTheKindsRangesAndUse)
 {
     const testsupport::stUnoDeCadaTipo red = testsupport::UnoDeCadaTipo(desk, *ui);
-    // A node-to-plenum connection has sensors only between two plenums.
-    auto* union_ = dynamic_cast<TUnionADepositoBase*>(red.PorCodigo(TNodoADeposito::kTipo));
-    ASSERT_NE(union_, nullptr);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolCte::kTipo))->AgregarUnion(union_);
-    dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolVariable::kTipo))->AgregarUnionSecundaria(union_);
+    testsupport::UnionEntreDepositos(red);
     int filas = 0;
     for (std::int16_t codigo : testsupport::CodigosRegistrados()) {
         TObjeto* o = red.PorCodigo(codigo);

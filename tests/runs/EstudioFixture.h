@@ -78,6 +78,7 @@ protected:
         TEjecucion* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
         ejecucion->Resultados.IntervaloMuestreo = 1;
         ejecucion->Datos.PresionAmbiente = 1;
+        ejecucion->Datos.Ciclos = 1;
         destino = std::make_unique<DestinoPrueba>(desk);
     }
 

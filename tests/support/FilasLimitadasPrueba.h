@@ -1,11 +1,16 @@
 #pragma once
 // Values for the limited rows of an element (TObjeto::FilasLimitadas), as tests set them: a
 // shown value just outside a range or inside it, written through the factor into the element's
-// field, and list choices that put a row in use or out of it.
+// field, and list choices that put a row in use or out of it; and whether the case check refuses
+// a value in a row.
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <string>
 #include <type_traits>
 #include <vector>
 
+#include "casefile/ValidacionCaso.h"
 #include "model/Desk.h"
 #include "model/Objeto.h"
 
@@ -56,14 +61,62 @@ inline std::int32_t OtroItem(const stCondicionUso& c)
 }
 
 // As a user fills in what a new element leaves empty: every row in use whose dialog shows its 0
-// red gets a value inside its range. Other values, out of range or not, and the choices stay.
+// red gets a value inside its range, and inside what the rows it goes with leave it (a rod
+// longer than half the stroke given). Other values, out of range or not, and the choices stay.
 inline void LlenarCeros(TObjeto& o)
 {
-    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+    const stFilasLimitadas filas = o.FilasLimitadas();
+    for (const stFilaLimitada& f : filas.Filas)
         if (f.EnUso())
             for (const TCampoLimitado& campo : f.Campos)
                 if (ValorDe(campo) == 0 && !f.Admite(campo))
-                    Poner(campo, DentroDe(f.Rango), f.Factor);
+                    Poner(campo, DentroDe(filas.RangoJunto(f)), f.Factor);
+}
+
+// Every row that goes with another (a connecting rod with its stroke) gets a value outside its
+// own range, so that it bounds nothing: all of them but the row labelled salvo.
+inline void FueraDeRelaciones(TObjeto& o, int salvo = 0)
+{
+    const stFilasLimitadas limitadas = o.FilasLimitadas();
+    for (const stRelacionFilas& r : limitadas.Relaciones)
+        for (int etiqueta : {r.Etiqueta, r.Otra})
+            if (const stFilaLimitada* f = limitadas.Buscar(etiqueta); f && etiqueta != salvo)
+                for (const TCampoLimitado& campo : f->Campos)
+                    Poner(campo, FueraDe(f->Rango).front(), f->Factor);
+}
+
+// A value well inside the range: its middle, or one step (at least 1) above its lower end, or
+// below its upper end.
+inline long double Tipico(const stRangoValido& r)
+{
+    constexpr long double infinito = std::numeric_limits<long double>::infinity();
+    if (r.Minimo > -infinito && r.Maximo < infinito)
+        return (r.Minimo + r.Maximo) / 2;
+    if (r.Minimo > -infinito)
+        return r.Minimo + std::max(1.0L, std::fabs(r.Minimo));
+    return r.Maximo < infinito ? r.Maximo - std::max(1.0L, std::fabs(r.Maximo)) : 0;
+}
+
+// Whether the case check refuses the shown value in the field (of a row with that factor): with
+// the value it gives an error it does not give with the typical value (an error the typical
+// value alone gives, as a sum of fractions short of 1, is no refusal of the value). The field
+// keeps what it held.
+inline bool CheckRechaza(TDesk& desk, const TCampoLimitado& campo, long double factor, long double mostrado,
+                         long double tipico)
+{
+    return std::visit(
+        [&](auto* p) {
+            const auto antes = *p;
+            Poner(campo, tipico, factor);
+            const std::vector<std::string> dentro = TValidacionCaso(desk).Validar().Errores;
+            Poner(campo, mostrado, factor);
+            const std::vector<std::string> con = TValidacionCaso(desk).Validar().Errores;
+            *p = antes;
+            return std::any_of(con.begin(), con.end(), [&dentro](const std::string& e) {
+                return std::find(dentro.begin(), dentro.end(), e) == dentro.end();
+            });
+        },
+        campo);
 }
 
 // The same for every element of a desk.

@@ -1,11 +1,16 @@
 #include "UnoDeCadaTipo.h"
 
+#include <stdexcept>
+
 #include "TuboCaso.h"
 #include "model/Compresor.h"
+#include "model/DepositoVolCte.h"
+#include "model/DepositoVolVariable.h"
 #include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
 #include "model/Lumbrera.h"
 #include "model/Motor.h"
+#include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
@@ -36,6 +41,15 @@ TObjeto* stUnoDeCadaTipo::PorCodigo(std::int16_t codigo) const
         if (o->TipoObjeto == codigo)
             return o;
     return nullptr;
+}
+
+std::vector<TObjeto*> stUnoDeCadaTipo::UnoPorCodigo() const
+{
+    std::vector<TObjeto*> objetos;
+    for (std::int16_t codigo : CodigosRegistrados())
+        if (TObjeto* o = PorCodigo(codigo))
+            objetos.push_back(o);
+    return objetos;
 }
 
 stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
@@ -122,6 +136,17 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
             o->NumId = ++numero;
     desk->ActualizarDibujo();
     return r;
+}
+
+void UnionEntreDepositos(const stUnoDeCadaTipo& red)
+{
+    auto* union_ = dynamic_cast<TUnionADepositoBase*>(red.PorCodigo(TNodoADeposito::kTipo));
+    auto* constante = dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolCte::kTipo));
+    auto* variable = dynamic_cast<TDepositoBase*>(red.PorCodigo(TDepositoVolVariable::kTipo));
+    if (!union_ || !constante || !variable)
+        throw std::logic_error("the desk lacks a node-to-plenum connection or a plenum");
+    constante->AgregarUnion(union_);
+    variable->AgregarUnionSecundaria(union_);
 }
 
 } // namespace testsupport

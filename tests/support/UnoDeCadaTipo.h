@@ -22,10 +22,16 @@ struct stUnoDeCadaTipo {
     TTubo* Tubo = nullptr;
     // The first element of the code on the desk, or null.
     TObjeto* PorCodigo(std::int16_t codigo) const;
+    // The first element of each registered code that the desk holds, in the codes' order.
+    std::vector<TObjeto*> UnoPorCodigo() const;
     TfrmDesk* Desk = nullptr;
 };
 
 // Makes them on the desk (a new turbo group's question is answered No).
 stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui);
+
+// Joins the node-to-plenum connection to the constant-volume plenum and, as its second plenum,
+// the variable-volume one: a connection between two plenums has sensors.
+void UnionEntreDepositos(const stUnoDeCadaTipo& red);
 
 } // namespace testsupport

@@ -345,15 +345,30 @@ const CasoRango kCasosRango[] = {
     {"entre", RangoEntre(0, 100), "150", "150 is out of range: the value must be between 0 and 100."},
     // The range holds for the float stored (here in metres from millimetres), as the case check
     // reads it: a value the float rounds to 0 is 0, and one it keeps only in part, or not at
-    // all, is refused whatever the range.
+    // all, is refused whatever the range, with what the range takes of what a float keeps.
     {"positivo que se guarda como 0", magnitud::kDiametro, "1e-50",
-     "1e-50 is out of range: the value must be greater than 0."},
+     "1e-50 is out of range: the value must be between 1.175E-35 and 3.403E+41."},
     {"positivo que se guarda desnormalizado", magnitud::kDiametro, "1e-40",
-     "1e-40 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
+     "1e-40 is out of range: the value must be between 1.175E-35 and 3.403E+41."},
+    {"positivo que desborda", magnitud::kDiametro, "1e400",
+     "1e400 is out of range: the value must be between 1.175E-35 and 3.403E+41."},
+    {"no negativo que se guarda como 0", magnitud::kMasa, "1e-50",
+     "1e-50 is out of range: the value must be 0 or between 1.175E-35 and 3.403E+41."},
+    {"sobre 1 que desborda", magnitud::kRelacionCompresion, "1e45",
+     "1e45 is out of range: the value must be greater than 1 and at most 3.403E+41."},
+    {"sobre el cero absoluto que desborda", magnitud::kTemperaturaC, "-1e45",
+     "-1e45 is out of range: the value must be 0, between -273.15 and -1.175E-35 or between 1.175E-35 and "
+     "3.403E+41."},
     {"libre que se guarda como 0", stRangoValido{}, "-1e-50",
      "-1e-50 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
     {"libre que desborda", stRangoValido{}, "1e42",
      "1e42 is out of range: the value must be 0 or of a size between 1.175E-35 and 3.403E+41."},
+    // A range with an open end and a closed one says which is which.
+    {"sobre 0 y hasta 125", SobreYHasta(0, 125), "150",
+     "150 is out of range: the value must be greater than 0 and at most 125."},
+    {"sobre 0 y hasta 125 en 0", SobreYHasta(0, 125), "0",
+     "0 is out of range: the value must be greater than 0 and at most 125."},
+    {"sobre 0 y hasta 125 en 125", SobreYHasta(0, 125), "125", nullptr},
     {"libre cero", stRangoValido{}, "0", nullptr},
     {"libre muy grande", stRangoValido{}, "3e41", nullptr},
 };
@@ -403,10 +418,33 @@ TEST_F(RejillaEnlaceTest, UnValorImposibleGuardadoSeMarcaYNoSeEscribeSinEditarlo
     EXPECT_EQ(d, -0.04f);
     EXPECT_EQ(cilindros, 2);
     sg->SetCells(1, 1, "1e-50");
-    ui.ExpectBox("1e-50 is out of range: the value must be greater than 0.");
+    ui.ExpectBox("1e-50 is out of range: the value must be between 1.175E-35 and 3.403E+41.");
     sg->RecoverData();
     ui.CheckBoxes();
     EXPECT_EQ(d, -0.04f);
+}
+
+// A range given again (another row of the element bounds this one) colours what the cell shows:
+// a text taken and not yet stored as that text would be stored, the stored value while the cell
+// shows it.
+TEST_F(RejillaEnlaceTest, UnRangoNuevoColoreaLoQueLaCeldaMuestra)
+{
+    float carrera = 0.086f, otra = 0.086f;
+    sg->AddData(1, 1, &carrera, "0.###", "", 1000.0L);
+    sg->AsignarRango(1, 1, magnitud::kLongitud);
+    EXPECT_TRUE(sg->TerminarEdicion(1, 1, "120"));
+    sg->AsignarRango(1, 1, ConMaximo(magnitud::kLongitud, 100, true));
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 1)) << "120 shown";
+    sg->AsignarRango(1, 1, ConMaximo(magnitud::kLongitud, 150, true));
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 1));
+    sg->AddData(1, 2, &otra, "0.###", "", 1000.0L);
+    sg->AsignarRango(1, 2, ConMaximo(magnitud::kLongitud, 80, true));
+    EXPECT_TRUE(sg->EstaFueraDeLimites(1, 2)) << "86 stored and shown";
+    sg->AsignarRango(1, 2, ConMaximo(magnitud::kLongitud, 90, true));
+    EXPECT_FALSE(sg->EstaFueraDeLimites(1, 2));
+    sg->RecoverData();
+    EXPECT_FLOAT_EQ(carrera, 0.12f);
+    EXPECT_EQ(otra, 0.086f);
 }
 
 // Red is what the case check refuses: the stored value times the factor, not the text the

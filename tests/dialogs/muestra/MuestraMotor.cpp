@@ -3,6 +3,8 @@
 //   motor [page]  the engine's data with the ACT model and variable speed, on that page
 //   orden         the firing order under "User defined "
 //   leyes         the burn laws, two laws of three functions, a Wiebe node selected
+//   nuevo         no dialog: a new engine alone, as the palette makes it, its centre printed, for
+//                 its pop-up to be opened by hand
 #include "Muestra.h"
 #include <QApplication>
 #include <QListWidget>
@@ -16,6 +18,7 @@
 #include "model/Controlador.h"
 #include "model/Decisor.h"
 #include "model/Puerto.h"
+#include "model/TiposObjeto.h"
 #include "model/Tubo.h"
 #include "shell/FrmDesk.h"
 
@@ -57,6 +60,12 @@ TMotor* Poblar(TfrmDesk* desk)
 
 void Mostrar(TfrmDesk* desk, const std::string& que, int pagina)
 {
+    if (que == "nuevo") {
+        TObjeto* motor = CrearObjetoPorTipo(desk, TMotor4T::kTipo, 300, 150);
+        desk->ActualizarDibujo();
+        ImprimirCentros(desk, {{"motor", motor}});
+        return;
+    }
     TMotor* motor = Poblar(desk);
     bool aceptado = false;
     if (que == "orden") {

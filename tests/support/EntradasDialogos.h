@@ -1,0 +1,106 @@
+#pragma once
+// The pop-up entries that open each kind's dialogs taking numbers, for the tests that walk the
+// kinds' limited rows through their dialogs.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace testsupport {
+
+// The pop-up entries of each kind that open a dialog taking numbers: data, sensors, result and
+// space-time requests, parametric variables, maps and curves. The element-number dialog, whose
+// number names the element, is not among them.
+inline const std::map<std::int16_t, std::vector<const char*>>& EntradasDialogos()
+{
+    static const std::map<std::int16_t, std::vector<const char*>> entradas = {
+        {2,
+         {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresDepositoVolCteBase", "mnuResMediosDepositoVolCteBase",
+          "mnuResInstantDepositoVolCteBase", "mnuResEspacioTemporalesDepositoVolCteBase",
+          "mnuDefinirVariablesEstParametricoDepositoVolCte"}},
+        {4,
+         {"mnuDefinirDepositoVolVariable", "mnuDefinirSensoresDepositoVolVariable", "mnuResMediosDepositoVolVariable",
+          "mnuResInstantDepositoVolVariable", "mnuResEspacioTemporalesDepositoVolVariable"}},
+        {5,
+         {"mnuDefinirDepositoVolCteBase", "mnuDatosTurbina", "mnuDefinirSensoresTurbina", "mnuCoefsAjusteRendTurbina",
+          "mnuRendTurbina", "mnuResMediosTurbina", "mnuResInstantTurbina", "mnuDefinirVariablesEstParametricoTurbina"}},
+        {6,
+         {"mnuDefinirDepositoVolCteBase", "mnuDefinirSensoresVenturi", "mnuDatosVenturi", "mnuResMediosVenturi",
+          "mnuResultadosInstantaneosVenturi", "mnuDefinirVariablesEstParametricoVenturi"}},
+        {43, {"mnuDefinirDepositoVolCteBase", "mnuDatosUnionDireccional"}},
+        {9,
+         {"mnuDefinirTubo", "mnuResMediosTubo", "mnuResInstantTubo", "mnuDefinirSensoresTubo",
+          "mnuResEspacioTemporalesTubo", "mnuDefinirVariablesEstParametricoTubo"}},
+        {11,
+         {"mnuDefinirRotorEstatorCompresor", "mnuMapaCompresor", "mnuResultadosMediosCompresor",
+          "mnuResultadosInstantaneosCompresor"}},
+        {12, {"mnuNodoSimple"}},
+        {40, {"mnuNodoSimple"}},
+        {19,
+         {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
+          "mnuDefinirVariablesEstParametricoMotor"}},
+        {26,
+         {"mnuDatosMotor", "mnuDefinirSensoresMotor", "mnuDefinirLeyesQuemadoMotor", "mnuResMediosMotor",
+          "mnuDefinirVariablesEstParametricoMotor"}},
+        {3,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuDefinirSensoresUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase", "mnuResMediosUnionEntreDepositos",
+          "mnuResInstantUnionEntreDepositos"}},
+        {20,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {28,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {32,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {38,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {33,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {46, {"mnuDatosControlador", "mnuResMediosControlador", "mnuResInstantControlador"}},
+        {30,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {31,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {55,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {21, {"mnuNodoExtremoInyeccion", "mnuDefinirVariablesEstParametricoNodoBase"}},
+        {36, {"mnuNodoPulsoPresion"}},
+        {25,
+         {"mnuDefinirEjecucion", "mnuDefinirResultadosEjecucion", "mnuDefinirResEspacioTemporales",
+          "mnuDefinirVariablesEstParametricoEjecucion"}},
+        {23,
+         {"mnuDefinirDatosTurboGrupo", "mnuResMediosTurboGrupo", "mnuResInstantTurboGrupo",
+          "mnuDefinirSensoresTurboGrupo", "mnuDefinirVariablesEstParametricoTurboGrupo"}},
+        {37, {"mnuNodoHibrido", "mnuDefinirVariablesEstParametricoNodoBase"}},
+        {39, {"mnuDatosCompresorTornillo", "mnuResMediosCompresorTornillo", "mnuResInstantCompresorTornillo"}},
+        {44, {"mnuEntradaPresionEstatica"}},
+        {45, {"mnuDatosSensor", "mnuResMediosSensor", "mnuResInstantSensor"}},
+        {48, {"mnuDatosDecisor", "mnuResMediosDecisor", "mnuResInstantDecisor"}},
+        {47, {"mnuDatosTabla1D", "mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
+        {29,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {34,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {35,
+         {"mnuDefinirDatosUnionADepositoBase", "mnuResMediosUnionADepositoBase", "mnuResInstantUnionADepositoBase",
+          "mnuDefinirVariablesEstParametricoUnionADepositoBase"}},
+        {22,
+         {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
+          "mnuResEspacioTemporalesCilindro"}},
+        {27,
+         {"mnuDatosCilindro", "mnuDefinirSensoresCilindro", "mnuResMediosCilindro", "mnuResInstantCilindro",
+          "mnuResEspacioTemporalesCilindro"}},
+    };
+    return entradas;
+}
+
+} // namespace testsupport

@@ -1,0 +1,32 @@
+#pragma once
+// The range of each limited row's quantity, written here apart from the kinds' own rows
+// (TObjeto::FilasLimitadas), so that a row given a range of the wrong kind (a compression ratio
+// taken as any positive number, an efficiency as any number not negative) fails the tests that
+// walk the rows; and the values at each edge of a range: just outside it, on it and just inside.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/RangoValido.h"
+
+namespace testsupport {
+
+// The range of the quantity of the row with that label (a label names one quantity in every
+// kind), in the units its dialogs show; the points along a pipe and a sensor's place on it lie
+// within the pipe's length, given in metres. None for a label the table does not name.
+std::optional<stRangoValido> RangoEsperado(int etiqueta, long double longitudTubo);
+
+struct stBorde {
+    long double Valor;  // as shown
+    bool Dentro;
+};
+
+// At each end the range has: a step outside, the end itself and a step inside (a thousandth of
+// the end's size, at least a thousandth; 1 for a row of integers).
+std::vector<stBorde> Bordes(const stRangoValido& rango, bool entero);
+
+bool MismoRango(const stRangoValido& a, const stRangoValido& b);
+// "(1, inf)", "[0, 1]".
+std::string TextoRango(const stRangoValido& rango);
+
+} // namespace testsupport
