@@ -238,7 +238,8 @@ void TCanalMensajes::ActualizarEscucha()
 
 bool TCanalMensajes::HayHueco() const
 {
-    return finComenzado_ || espera_.size() < kConexionesEnEspera;
+    // Once the end is being read nobody waits: every heard connection is served.
+    return espera_.size() < kConexionesEnEspera;
 }
 
 void TCanalMensajes::Aceptar()
