@@ -64,7 +64,6 @@ std::string CarpetaTemporal()
     return carpeta;
 }
 
-
 long long AhoraNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
