@@ -346,3 +346,23 @@ TEST_F(GraficaTest, ValuesAtTheFloatsEndDrawFiniteLabelledAxesThatAxisFilesKeep)
         }
     }
 }
+
+// A rubber band that reaches above the plot would take a range ending at the largest float past
+// it, on an axis without curves too: the zoom is refused and every range stays finite.
+TEST_F(GraficaTest, AZoomThatWouldTakeAnAxisBeyondTheFloatIsRefused)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1, 2, 3}, {0, 1, 2, 3}));
+    stEjeGrafica& derecho = v->Ejes[kEjeY2];
+    derecho.Automatico = false;
+    derecho.Desde = derecho.Minimo = 3e38f;
+    derecho.Hasta = derecho.Maximo = std::numeric_limits<float>::max();
+    derecho.Paso = 4e37f;
+    const EjesGrafica antes = v->Ejes;
+    Zoom(v, 2, int(v->L) + 10, 1, int(v->L) + 10, int(v->B) - 10);
+    for (const stEjeGrafica& e : v->Ejes) {
+        EXPECT_TRUE(std::isfinite(e.Minimo));
+        EXPECT_TRUE(std::isfinite(e.Maximo));
+    }
+    EXPECT_EQ(TextoBloqueEjes(v->Ejes), TextoBloqueEjes(antes));
+}
