@@ -47,6 +47,17 @@ protected:
         g->ResMediosMonitorizados.Curvas.push_back(c);
         return c;
     }
+    // A new graph window " Monitor" showing the curve TIME / P1, columns 1 and 2 of the mean
+    // file.
+    TCurva* CurvaEnMonitor()
+    {
+        auto* grafica = new TfrmGrafVectorResults(&area);
+        grafica->SetCaption(" Monitor");
+        TCurva* c = Curva(grafica, "TIME", "P1");
+        c->ColumnaX = 1;
+        c->ColumnaY = 2;
+        return c;
+    }
     // Asks for the mean file's new rows and lets the event loop read them.
     void Actualizar()
     {
@@ -273,11 +284,8 @@ int GraficasAbiertas(QMdiArea& area)
 
 TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
 {
-    auto* grafica = new TfrmGrafVectorResults(&area);
-    grafica->SetCaption(" Monitor");
-    TCurva* c = Curva(grafica, "TIME", "P1");
-    c->ColumnaX = 1;
-    c->ColumnaY = 2;
+    TCurva* c = CurvaEnMonitor();
+    auto* grafica = static_cast<TfrmGrafVectorResults*>(c->Ventana);
     c->Color = 65535;
     c->Fichero = medios;
     g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
@@ -708,14 +716,10 @@ bool Ajustada(const TfrmGrafVectorResults& v)
 // counts.
 TEST_F(MonitorizacionFixture, CutLastRowOfAStoppedRunIsLeftOutWhenItsMonitoringIsLoaded)
 {
-    auto* grafica = new TfrmGrafVectorResults(&area);
-    grafica->SetCaption(" Monitor");
-    TCurva* c = Curva(grafica, "TIME", "P1");
-    c->ColumnaX = 1;
-    c->ColumnaY = 2;
+    TCurva* c = CurvaEnMonitor();
     const std::string fichero = dir.filePath("cortado.mon").toStdString();
     g->GuardarMonitorizacion(fichero);
-    delete grafica;
+    delete c->Ventana;
     ASSERT_TRUE(g->ResMediosMonitorizados.Curvas.empty());
     const struct {
         const char* ultima;  // the last line, without a line break
