@@ -516,31 +516,39 @@ std::int32_t StrToInt(const std::string& s)
     return value;
 }
 
-bool TryStrToFloat(const std::string& s, long double& value)
+namespace {
+
+// The text of a real in the shape StrToFloat takes, with the given decimal separator: blanks
+// around it, an optional sign, digits with at most one separator among them, an optional
+// exponent. Gives the text strtold reads (its separator a point) and whether every digit before
+// the exponent is 0 (the text then names 0, whatever its exponent); false for anything else
+// ("inf", "nan", hexadecimal, a separator alone, letters after the number).
+bool RealShape(const std::string& s, char separator, std::string& c, bool& zero)
 {
     size_t begin = 0, end = s.size();
     while (begin < end && IsBlank(s[begin]))
         ++begin;
     while (end > begin && IsBlank(s[end - 1]))
         --end;
-
-    // Checks the shape here and rewrites the separator to '.', since strtold alone would
-    // also take "inf", hexadecimal and the like.
-    std::string c;
+    c.clear();
+    zero = true;
     size_t i = begin;
-    auto digits = [&] {
+    auto digits = [&](bool mantissa) {
         size_t n = 0;
-        for (; i < end && s[i] >= '0' && s[i] <= '9'; ++i, ++n)
+        for (; i < end && s[i] >= '0' && s[i] <= '9'; ++i, ++n) {
             c += s[i];
+            if (mantissa && s[i] != '0')
+                zero = false;
+        }
         return n;
     };
     if (i < end && (s[i] == '+' || s[i] == '-'))
         c += s[i++];
-    size_t mantissaDigits = digits();
-    if (i < end && s[i] == DecimalSeparator()) {
+    size_t mantissaDigits = digits(true);
+    if (i < end && s[i] == separator) {
         c += '.';
         ++i;
-        mantissaDigits += digits();
+        mantissaDigits += digits(true);
     }
     if (mantissaDigits == 0)
         return false;
@@ -548,14 +556,45 @@ bool TryStrToFloat(const std::string& s, long double& value)
         c += s[i++];
         if (i < end && (s[i] == '+' || s[i] == '-'))
             c += s[i++];
-        if (digits() == 0)
+        if (digits(false) == 0)
             return false;
     }
-    if (i != end)
-        return false;
+    return i == end;
+}
 
+} // namespace
+
+bool TryStrToFloat(const std::string& s, long double& value, bool* namesZero)
+{
+    // The shape is checked here and the separator rewritten to '.', since strtold alone would
+    // also take "inf", hexadecimal and the like.
+    std::string c;
+    bool zero = true;
+    if (!RealShape(s, DecimalSeparator(), c, zero))
+        return false;
     const long double parsed = strtold_l(c.c_str(), nullptr, CLocale());
     if (!std::isfinite(parsed))
+        return false;
+    value = parsed;
+    if (namesZero)
+        *namesZero = zero;
+    return true;
+}
+
+bool FloatKeeps(float stored, bool textNamesZero)
+{
+    return std::isfinite(stored) && (stored != 0 || textNamesZero);
+}
+
+bool TryFileStrToFloat(const std::string& word, float& value)
+{
+    std::string c;
+    bool zero = true;
+    if (!RealShape(word, '.', c, zero))
+        return false;
+    // Read straight into the float, as the writers' shortest texts are meant to be read back.
+    const float parsed = strtof_l(c.c_str(), nullptr, CLocale());
+    if (!FloatKeeps(parsed, zero))
         return false;
     value = parsed;
     return true;

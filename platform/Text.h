@@ -69,9 +69,23 @@ std::int32_t StrToInt(const std::string& s);
 bool TryStrToInt(const std::string& s, std::int32_t& value);
 
 // Surrounding blanks allowed; sign, digits with the DecimalSeparator, optional exponent.
-// Raises EConvertError "'<s>' is not a valid floating point value".
+// Raises EConvertError "'<s>' is not a valid floating point value". namesZero: every digit
+// before the exponent is 0, so the text names 0 (a value too small even for long double also
+// reads as 0, and must not be taken for it).
 long double StrToFloat(const std::string& s);
-bool TryStrToFloat(const std::string& s, long double& value);
+bool TryStrToFloat(const std::string& s, long double& value, bool* namesZero = nullptr);
+
+// The one rule for what a float can hold of a number typed or read: a finite value, and 0 only
+// when the text named 0. A value beyond the float's range overflows to an infinity, and one too
+// small for it (1e-50, or 0.000...1 with five hundred digits) becomes 0: neither is the number
+// given. (The data dialogs also refuse a subnormal result, which keeps only part of the digits
+// typed; files take it, since their writers write every float.)
+bool FloatKeeps(float stored, bool textNamesZero);
+// A real of the program's own files (graph, axis and monitoring files): a whole word in
+// StrToFloat's shape with a decimal point whatever the locale (no "inf", "nan" or hexadecimal),
+// read as the nearest float, which FloatKeeps must accept. The shortest text of every finite
+// float reads back as that float.
+bool TryFileStrToFloat(const std::string& word, float& value);
 
 // Case mapping of ASCII letters only.
 std::string UpperCase(const std::string& s);

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cstdint>
 #include <memory>
 #include <unistd.h>
 
@@ -178,8 +180,16 @@ void TfrmControlEjecuciones::AjustarColumnas()
                  medidas.horizontalAdvance(QString::fromStdString(TGestorCalculo::TextoFinProceso(false, 255))));
     const int resto = width() - ListView1->columnWidth(kColComienzo) - ListView1->columnWidth(kColFin) -
                       observaciones - margen;
+    // Once shown, the paths keep the shares the user gave them by hand.
+    int partes[3] = {1, 1, 1}, total = 3;
+    if (mostrada_ && ListView1->columnWidth(0) + ListView1->columnWidth(1) + ListView1->columnWidth(2) > 0) {
+        total = 0;
+        for (int c = 0; c < 3; ++c)
+            total += partes[c] = ListView1->columnWidth(c);
+    }
     for (int c = 0; c < 3; ++c)
-        ListView1->setColumnWidth(c, std::max(resto / 3, 8 * medidas.horizontalAdvance('M')));
+        ListView1->setColumnWidth(c, std::max(int(std::int64_t(resto) * partes[c] / total),
+                                              8 * medidas.horizontalAdvance('M')));
 }
 
 void TfrmControlEjecuciones::CrearMenu()
@@ -777,6 +787,15 @@ void TfrmControlEjecuciones::showEvent(QShowEvent* event)
         AjustarColumnas();
     mostrada_ = true;
     QWidget::showEvent(event);
+}
+
+void TfrmControlEjecuciones::resizeEvent(QResizeEvent* event)
+{
+    // The paths follow the window's width (a window opened small and then maximised among
+    // them), in the shares they have.
+    if (mostrada_ && event->size().width() != event->oldSize().width())
+        AjustarColumnas();
+    QWidget::resizeEvent(event);
 }
 
 void TfrmControlEjecuciones::closeEvent(QCloseEvent* event)

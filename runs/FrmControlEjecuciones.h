@@ -117,6 +117,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CrearControles();
@@ -127,7 +128,9 @@ private:
     void MostrarCurvasDe(TGestorCalculo* gestor);
     // Rebuilds the selected run at another place, idle and without monitored curves.
     void MoverSeleccionado(int destino);
-    // Widths of the run list's columns: the times and the progress text whole.
+    // Widths of the run list's columns: the times and the progress text whole, the paths
+    // sharing the rest of the window's width (in equal thirds until the window is shown, then in
+    // the shares they have).
     void AjustarColumnas();
     // Puts the radio mark of the priority menu on the selected run's priority.
     void MarcarPrioridad();

@@ -146,6 +146,9 @@ void TGestorCalculo::LeerResMedios()
         if (!actualizandoVentanas_)
             PedirRedibujoGraficas();
     } catch (const std::exception& e) {
+        // The curves keep the rows before the fault: their windows show them, fitted, behind
+        // the box.
+        RedibujarGraficas();
         FalloMonitorizacion(e.what());
     }
 }

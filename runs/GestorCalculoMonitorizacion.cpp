@@ -34,16 +34,17 @@ bool LeerRegistro(TLectorTexto& l, stRegistroMonitor& r)
 {
     using E = TLectorTexto::Estado;
     std::string ruta;
-    return l.Entero(r.ColumnaX) == E::Leido && l.Entero(r.ColumnaY) == E::Leido && l.Linea(ruta) &&
-           l.Palabra(r.NombreX) == E::Leido && l.Palabra(r.NombreY) == E::Leido && l.Entero(r.EjeY) == E::Leido &&
-           l.Entero(r.Color) == E::Leido && l.Entero(r.Tipo) == E::Leido && l.Entero(r.Ventana) == E::Leido;
+    return l.EnteroPalabra(r.ColumnaX) == E::Leido && l.EnteroPalabra(r.ColumnaY) == E::Leido && l.Linea(ruta) &&
+           l.Palabra(r.NombreX) == E::Leido && l.Palabra(r.NombreY) == E::Leido &&
+           l.EnteroPalabra(r.EjeY) == E::Leido && l.EnteroPalabra(r.Color) == E::Leido &&
+           l.EnteroPalabra(r.Tipo) == E::Leido && l.EnteroPalabra(r.Ventana) == E::Leido;
 }
 
 // Reads a count and skips that many words.
 bool SaltarNombres(TLectorTexto& l)
 {
     std::int32_t n = 0;
-    if (l.Entero(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
+    if (l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
         return false;
     std::string palabra;
     for (std::int32_t i = 0; i < n; ++i)
@@ -110,7 +111,7 @@ void TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
         TLectorTexto l(texto);
         const platform::EReadError danado("The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged");
         std::int32_t w = 0;
-        if (l.Entero(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
+        if (l.EnteroPalabra(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
             throw danado;
         for (std::int32_t k = 0; k < w; ++k) {
             auto* nueva = new TfrmGrafVectorResults(area);
@@ -138,7 +139,7 @@ void TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
         for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
             const bool instantaneo = set == &ResInstantMonitorizados;
             std::int32_t n = 0;
-            if (!SaltarNombres(l) || l.Entero(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
+            if (!SaltarNombres(l) || l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
                 throw danado;
             for (std::int32_t i = 0; i < n; ++i) {
                 stRegistroMonitor r;

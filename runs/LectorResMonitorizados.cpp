@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -170,6 +172,7 @@ void TLectorResMonitorizados::Reiniciar()
     desplazamiento_ = 0;
     lineas_ = 0;
     estrella_ = false;
+    columnasCabecera_ = 0;
     inicio_.clear();
     final_.clear();
 }
@@ -244,6 +247,8 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
     }
     desplazamiento_ = desde + (long long)consumido;
     lineas_ = lineaBase + (long long)lineas.size();
+    if (lineaBase == 0 && !lineas.empty())
+        columnasCabecera_ = Palabras(lineas[0]).size();
     if (conResto)
         lineas.push_back(SinFinal(resto));
 
@@ -251,30 +256,104 @@ void TLectorResMonitorizados::Actualizar(const std::string& fichero, const std::
     long long primera = 1;
     if (total >= 2)
         primera = (lineaBase <= 1 ? lineas[std::size_t(1 - lineaBase)] == "*" : estrella_) ? 2 : 1;
-    // Each line is split once, however many curves take it.
-    std::vector<std::vector<std::string>> palabras(lineas.size());
-    std::vector<bool> partida(lineas.size(), false);
-    for (TCurva* c : curvas) {
-        for (long long g = std::max(primera + c->ContarPuntos(), lineaBase); g < total; ++g) {
-            const std::size_t i = std::size_t(g - lineaBase);
-            if (!partida[i]) {
-                palabras[i] = Palabras(lineas[i]);
-                partida[i] = true;
-            }
-            const std::vector<std::string>& p = palabras[i];
-            // An error names the file and the line (the header is line 1).
-            const std::string donde = "Line " + std::to_string(g + 1) + " of " + Nombre(fichero) + ": ";
-            for (const int columna : {c->ColumnaY, c->ColumnaX})
-                if (columna < 1 || std::size_t(columna) > p.size())
-                    throw platform::Exception(donde + "the row has " + std::to_string(p.size()) +
-                                              " values, no column " + std::to_string(columna));
-            try {
-                const float y = Numero(p[std::size_t(c->ColumnaY) - 1]);
-                const float x = Numero(p[std::size_t(c->ColumnaX) - 1]);
-                c->AnadirPunto(x, y);
-            } catch (const platform::EConvertError& e) {
-                throw platform::EConvertError(donde + e.Message());
-            }
-        }
+    // The last line of a file no one writes any more, without its line break, that does not
+    // hold a whole row is what a solver stopped while it wrote leaves behind: it is left out,
+    // as a live run leaves it.
+    if (conResto && total - 1 >= primera && FilaCortada(lineas.back(), columnasCabecera_))
+        lineas.pop_back();
+    AnadirFilas(fichero, curvas, lineas, lineaBase, primera);
+}
+
+bool TLectorResMonitorizados::FilaCortada(std::string_view linea, std::size_t columnas)
+{
+    const std::vector<std::string> p = Palabras(linea);
+    if (p.size() < columnas || p.empty())
+        return true;
+    try {
+        Numero(p.back());
+        return false;
+    } catch (const platform::EConvertError&) {
+        return ComienzoDeNumero(p.back());
     }
+}
+
+bool TLectorResMonitorizados::ComienzoDeNumero(std::string_view palabra)
+{
+    std::size_t i = 0;
+    const auto digitos = [&] {
+        std::size_t n = 0;
+        for (; i < palabra.size() && palabra[i] >= '0' && palabra[i] <= '9'; ++i)
+            ++n;
+        return n;
+    };
+    if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
+        ++i;
+    std::size_t mantisa = digitos();
+    if (i < palabra.size() && palabra[i] == '.') {
+        ++i;
+        mantisa += digitos();
+    }
+    if (mantisa > 0 && i < palabra.size() && (palabra[i] == 'e' || palabra[i] == 'E')) {
+        ++i;
+        if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
+            ++i;
+        digitos();
+    }
+    return i == palabra.size();
+}
+
+void TLectorResMonitorizados::AnadirFilas(const std::string& fichero, const std::vector<TCurva*>& curvas,
+                                          const std::vector<std::string_view>& lineas, long long lineaBase,
+                                          long long primera)
+{
+    const long long total = lineaBase + (long long)lineas.size();
+    // The row each curve takes first.
+    std::vector<long long> desde(curvas.size());
+    long long primeraFila = total;
+    for (std::size_t k = 0; k < curvas.size(); ++k) {
+        desde[k] = std::max(primera + curvas[k]->ContarPuntos(), lineaBase);
+        primeraFila = std::min(primeraFila, desde[k]);
+    }
+    // Every row is taken by every curve that lacks it before any point is appended: a row at
+    // fault ends the points of all the curves at the row before it, so that each holds the same
+    // whole rows. Each row is split once, however many curves take it.
+    std::vector<std::vector<std::pair<float, float>>> puntos(curvas.size());
+    std::exception_ptr error;
+    for (long long g = primeraFila; g < total && !error; ++g) {
+        const std::vector<std::string> p = Palabras(lineas[std::size_t(g - lineaBase)]);
+        // An error names the file and the line (the header is line 1).
+        const std::string donde = "Line " + std::to_string(g + 1) + " of " + Nombre(fichero) + ": ";
+        std::vector<std::pair<float, float>> fila;
+        try {
+            for (std::size_t k = 0; k < curvas.size(); ++k) {
+                if (g < desde[k])
+                    continue;
+                const TCurva* c = curvas[k];
+                for (const int columna : {c->ColumnaY, c->ColumnaX})
+                    if (columna < 1 || std::size_t(columna) > p.size())
+                        throw platform::Exception(donde + "the row has " + std::to_string(p.size()) +
+                                                  (p.size() == 1 ? " value" : " values") + ", no column " +
+                                                  std::to_string(columna));
+                try {
+                    const float y = Numero(p[std::size_t(c->ColumnaY) - 1]);
+                    const float x = Numero(p[std::size_t(c->ColumnaX) - 1]);
+                    fila.emplace_back(x, y);
+                } catch (const platform::EConvertError& e) {
+                    throw platform::EConvertError(donde + e.Message());
+                }
+            }
+        } catch (const platform::Exception&) {
+            error = std::current_exception();
+            break;
+        }
+        std::size_t i = 0;
+        for (std::size_t k = 0; k < curvas.size(); ++k)
+            if (g >= desde[k])
+                puntos[k].push_back(fila[i++]);
+    }
+    for (std::size_t k = 0; k < curvas.size(); ++k)
+        for (const auto& [x, y] : puntos[k])
+            curvas[k]->AnadirPunto(x, y);
+    if (error)
+        std::rethrow_exception(error);
 }

@@ -13,6 +13,12 @@
 // was read (up to kBloqueComprobado each). A file written again in place, shorter or longer, is
 // so read again from its start, as a whole reading would read it. Only a regular file is read,
 // without waiting on it.
+// A file no one writes any more may end in half a row, left by a solver stopped while it wrote
+// (killed, or stopped in an earlier session): its last line, without a line break, that does
+// not hold a whole row (FilaCortada) is left out, as a live run leaves it.
+// Every curve takes the rows it lacks before any point is appended: a row at fault (a column
+// missing, a value that is no number) ends every curve's points at the row before it, so all
+// the curves of an update hold the same whole rows.
 // One update is one turn of bounded work: it reads at most a number of bytes and appends at
 // most a number of points (AsignarLimites); what is left waits for the next turn
 // (QuedaPorLeer), so a file that grew a lot at once never holds the window long. A single line
@@ -51,13 +57,20 @@ public:
     static float Numero(std::string_view palabra);
     // A piece of a text for an error: at most kMaxCita bytes, "..." after a cut.
     static std::string Cita(std::string_view texto);
+    // Whether the last line of a file is half a row: it holds fewer values than the header has
+    // names (columnas), or none, or its last value is no number but the start of one ("2.5e",
+    // "-", "1e+"): a number cut inside.
+    static bool FilaCortada(std::string_view linea, std::size_t columnas);
+    // Whether a word is a decimal number or the start of one: sign, digits, point, digits,
+    // exponent letter, sign, digits, each optional in that order.
+    static bool ComienzoDeNumero(std::string_view palabra);
 
     // One turn: appends to each curve (its X and Y columns counted from 1) the rows it lacks,
     // within the turn's bounds. cerrado: no one writes the file any more, so its last line
-    // counts without a line break. Throws platform::Exception, naming the file (and the line of
-    // a row at fault), when the file cannot be read or is no regular file, a row lacks a
-    // curve's column, a value is no number or a line is longer than kMaxLectura; the points
-    // appended before the fault stay.
+    // counts without a line break, unless it is half a row. Throws platform::Exception, naming
+    // the file (and the line of a row at fault), when the file cannot be read or is no regular
+    // file, a row lacks a curve's column, a value is no number or a line is longer than
+    // kMaxLectura; every curve then holds the rows before the fault.
     void Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas, bool cerrado);
     // The next update reads the file from its start (a new header, a new start of the run).
     void Reiniciar();
@@ -69,11 +82,18 @@ public:
     bool QuedaPorLeer() const { return quedaPorLeer_; }
 
 private:
+    // Appends to each curve the rows of lineas (the first being line lineaBase, counted from 0;
+    // rows begin at line primera) it lacks, all curves up to the same row.
+    void AnadirFilas(const std::string& fichero, const std::vector<TCurva*>& curvas,
+                     const std::vector<std::string_view>& lineas, long long lineaBase, long long primera);
+
     // Bytes and lines before the first line not yet ended by a line break.
     long long desplazamiento_ = 0;
     long long lineas_ = 0;
     // Whether the second line is "*" (known once that line has ended).
     bool estrella_ = false;
+    // How many names the header holds (known once its line has been read).
+    std::size_t columnasCabecera_ = 0;
     dev_t dispositivo_ = 0;
     ino_t nodo_ = 0;
     // The first and the last bytes (at most kBloqueComprobado each) before desplazamiento_.

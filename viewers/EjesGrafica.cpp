@@ -1,5 +1,8 @@
 #include "viewers/EjesGrafica.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/CFormat.h"
 
 void TExtremos::AnadirLista(const std::vector<float>& v)
@@ -19,10 +22,25 @@ void EnsancharRangoNulo(float& desde, float& hasta)
     if (desde == 0) {
         desde = 0;
         hasta = 10;
-    } else {
-        const long double v = desde;
-        desde = static_cast<float>(v * 0.95L);
-        hasta = static_cast<float>(v * 1.05L);
+        return;
+    }
+    const long double v = desde, mayor = std::numeric_limits<float>::max();
+    long double bajo = v * 0.95L, alto = v * 1.05L;
+    // A value near the float's end would be widened past it, to an infinity: the range moves
+    // inward by what lies beyond, keeping its width, and so ends at the largest float.
+    const long double fuera = std::fabs(alto) - mayor;
+    if (fuera > 0) {
+        const long double hacia = v > 0 ? -fuera : fuera;
+        bajo += hacia;
+        alto += hacia;
+    }
+    desde = static_cast<float>(bajo);
+    hasta = static_cast<float>(alto);
+    // A value so small that a twentieth of it is below a float's step keeps its ends apart by
+    // its neighbours.
+    if (desde == hasta) {
+        desde = std::nextafter(static_cast<float>(v), v > 0 ? 0.0f : HUGE_VALF);
+        hasta = std::nextafter(static_cast<float>(v), v > 0 ? HUGE_VALF : -HUGE_VALF);
     }
 }
 
@@ -64,10 +82,12 @@ std::string TextoBloqueEjes(const EjesGrafica& ejes)
     return s;
 }
 
-bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes)
+bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino)
 {
     using E = TLectorTexto::Estado;
-    auto real = [&](float& v) { return lector.Real(v) == E::Leido; };
+    // Read into a copy: a block damaged anywhere changes nothing.
+    EjesGrafica ejes = destino;
+    auto real = [&](float& v) { return lector.RealPalabra(v) == E::Leido; };
     for (auto& eje : ejes)
         if (!real(eje.Minimo) || !real(eje.Maximo))
             return false;
@@ -83,13 +103,14 @@ bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes)
         ejes[i].DecimalesAutomaticos = ejes[i].Formato == kFormatoInicial[i];
     }
     for (auto& eje : ejes)
-        if (lector.Entero(eje.Exponente) != E::Leido)
+        if (lector.EnteroPalabra(eje.Exponente) != E::Leido)
             return false;
     for (auto& eje : ejes) {
         std::int32_t flag = 0;
-        if (lector.Entero(flag) != E::Leido || (flag != 0 && flag != 1))
+        if (lector.EnteroPalabra(flag) != E::Leido || (flag != 0 && flag != 1))
             return false;
         eje.Automatico = flag == 1;
     }
+    destino = ejes;
     return true;
 }

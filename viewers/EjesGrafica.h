@@ -64,12 +64,15 @@ public:
 // (sinCurvas: 0 to 1; curves without a finite value count as the value 0). Equal ends widen
 // (× 0.95 and × 1.05, or 0 to 10 at 0).
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas);
-// Widens a range with equal ends as the automatic rule does.
+// Widens a range with equal ends as the automatic rule does. The ends stay finite floats and
+// apart: near the float's largest magnitude the range moves inward, keeping its width, and a
+// value too small to widen by a twentieth takes its neighbouring floats as ends.
 void EnsancharRangoNulo(float& desde, float& hasta);
 
 // The six lines of the axis block, each real the shortest text that reads back as the same float.
 std::string TextoBloqueEjes(const EjesGrafica& ejes);
-// Reads the axis block into ejes, each value as it is read; false when the text ends or holds
-// something unreadable before the block is complete (the values read so far stay). A format
-// read other than the axis's starting one counts as the user's own decimals.
+// Reads the axis block into ejes whole: false, and ejes unchanged, when the text ends or holds
+// something unreadable before the block is complete. Numbers are whole words a float or a
+// 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra). A format read other than
+// the axis's starting one counts as the user's own decimals.
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes);

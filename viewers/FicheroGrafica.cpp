@@ -47,7 +47,7 @@ std::string TextoFicheroGrafica(const std::string& caption, const std::vector<st
 bool TLectorGrafica::LeerCabecera(std::string& caption, std::int32_t& cuenta)
 {
     std::int32_t n = 0;
-    if (!lector_.Linea(caption) || lector_.Entero(n) != TLectorTexto::Estado::Leido || n < 0)
+    if (!lector_.Linea(caption) || lector_.EnteroPalabra(n) != TLectorTexto::Estado::Leido || n < 0)
         return false;
     // The count sizes nothing: the records are read one by one until the text runs out.
     cuenta = n;
@@ -58,12 +58,13 @@ bool TLectorGrafica::LeerCurva(stRegistroCurva& r)
 {
     using E = TLectorTexto::Estado;
     std::int32_t eje = 0, tipo = 0;
-    if (lector_.Entero(r.ColumnaX) != E::Leido || lector_.Entero(r.ColumnaY) != E::Leido)
+    if (lector_.EnteroPalabra(r.ColumnaX) != E::Leido || lector_.EnteroPalabra(r.ColumnaY) != E::Leido)
         return false;
     if (!lector_.LineaRecortada(r.Fichero) || !lector_.LineaRecortada(r.NombreX) ||
         !lector_.LineaRecortada(r.NombreY))
         return false;
-    if (lector_.Entero(eje) != E::Leido || lector_.Entero(r.Color) != E::Leido || lector_.Entero(tipo) != E::Leido)
+    if (lector_.EnteroPalabra(eje) != E::Leido || lector_.EnteroPalabra(r.Color) != E::Leido ||
+        lector_.EnteroPalabra(tipo) != E::Leido)
         return false;
     r.EjeY = static_cast<std::uint8_t>(eje);
     r.TipoFichero = static_cast<std::uint8_t>(tipo);

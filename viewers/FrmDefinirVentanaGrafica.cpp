@@ -9,10 +9,12 @@
 #include <QShortcut>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "platform/WindowTitle.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 using namespace platform;
@@ -74,7 +76,8 @@ TfrmDefinirVentanaGrafica::TfrmDefinirVentanaGrafica(TfrmGrafVectorResults*& ven
     layout->addWidget(lblNombreVentana);
     layout->addWidget(txtNombreVentana);
     layout->addLayout(botones);
-    setFixedSize(209, 250);
+    // The form's 209 pixels, or wider when the title would be cut.
+    setFixedSize(std::max(209, platform::WholeTitleWidth(*this)), 250);
     raise();
 }
 

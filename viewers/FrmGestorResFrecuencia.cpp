@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "platform/WindowTitle.h"
 #include "viewers/CalculadorEspectro.h"
 #include "viewers/CalculadorResAcustica.h"
 #include "viewers/ColocacionVisor.h"
@@ -222,7 +224,8 @@ void TfrmGestorResFrecuencia::CrearControles()
     capas->addWidget(lvCalculoEspectro, 1);
     capas->addWidget(lblCalculoResAcustica);
     capas->addWidget(lvCalculoResAcustica, 1);
-    resize(kAnchoCliente, 494);
+    // The form's client width, or wider when the title would be cut.
+    resize(std::max(kAnchoCliente, platform::WholeTitleWidth(*this)), 494);
 }
 
 void TfrmGestorResFrecuencia::CrearMenus()

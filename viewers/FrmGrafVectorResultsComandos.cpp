@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "model/Curva.h"
 #include "platform/CFormat.h"
@@ -160,6 +161,10 @@ bool TfrmGrafVectorResults::ZoomAceptable(const EjesGrafica& ejes) const
     for (int i : {kEjeX, kEjeY1, kEjeY2}) {
         const stEjeGrafica& eje = ejes[std::size_t(i)];
         const stEjeGrafica& antes = Ejes[std::size_t(i)];
+        // An axis not drawn keeps its range too, but never one beyond the float's (a box below
+        // the plot reaches past the range's ends).
+        if (!std::isfinite(eje.Minimo) || !std::isfinite(eje.Maximo))
+            return false;
         if (!dibujado[i] || (eje.Minimo == antes.Minimo && eje.Maximo == antes.Maximo))
             continue;
         if (!RangoResoluble(eje.Minimo, eje.Maximo) || !MarcasEnPantalla(eje, i).Legible())

@@ -187,5 +187,5 @@ bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)
     if (caption.empty() && !entrada.Linea(caption))
         return false;
     SetCaption(caption);
-    return entrada.Entero(Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(entrada, Ejes);
+    return entrada.EnteroPalabra(Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(entrada, Ejes);
 }

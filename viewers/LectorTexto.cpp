@@ -8,6 +8,7 @@
 
 #include "platform/CFormat.h"
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -96,5 +97,38 @@ TLectorTexto::Estado TLectorTexto::Palabra(std::string& palabra)
     while (pos_ < texto_.size() && !Blanco(texto_[pos_]))
         ++pos_;
     palabra.assign(texto_, inicio, pos_ - inicio);
+    return Estado::Leido;
+}
+
+TLectorTexto::Estado TLectorTexto::EnteroPalabra(std::int32_t& valor)
+{
+    const std::size_t inicio = pos_;
+    std::string palabra;
+    const Estado estado = Palabra(palabra);
+    if (estado != Estado::Leido)
+        return estado;
+    char* fin = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(palabra.c_str(), &fin, 10);
+    if (fin == palabra.c_str() || fin != palabra.c_str() + palabra.size() || errno == ERANGE ||
+        v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+        pos_ = inicio;
+        return Estado::Error;
+    }
+    valor = static_cast<std::int32_t>(v);
+    return Estado::Leido;
+}
+
+TLectorTexto::Estado TLectorTexto::RealPalabra(float& valor)
+{
+    const std::size_t inicio = pos_;
+    std::string palabra;
+    const Estado estado = Palabra(palabra);
+    if (estado != Estado::Leido)
+        return estado;
+    if (!platform::TryFileStrToFloat(palabra, valor)) {
+        pos_ = inicio;
+        return Estado::Error;
+    }
     return Estado::Leido;
 }

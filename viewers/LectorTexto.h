@@ -24,6 +24,12 @@ public:
     Estado Entero(std::int32_t& valor);
     Estado Real(float& valor, bool noFinitos = false);
     Estado Palabra(std::string& palabra);
+    // The numbers of the program's own files (graph, axis and monitoring files), each a whole
+    // word: a decimal integer within 32 bits, or a real as platform::TryFileStrToFloat takes
+    // it (what a float cannot hold, "inf", "nan" and hexadecimal are refused). Error when the
+    // word is not one, the position then left as it was.
+    Estado EnteroPalabra(std::int32_t& valor);
+    Estado RealPalabra(float& valor);
     // Skips white space; true when the text ends there.
     bool FinTrasBlancos();
 

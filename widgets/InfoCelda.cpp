@@ -44,13 +44,15 @@ enum class TLectura { NoNumero, FueraDeRango, FueraDeTamano, Valida };
 
 // A typed real as the variable would hold it, checked as the case check reads it: the stored
 // float times the factor, so that a value the float rounds out of range is refused; a float
-// that overflowed to an infinity, a denormal, or a 0 that a value too small for a float became
-// keeps only part of what was typed, and is refused whatever the range (and said so: the range
-// alone would not tell why 1e-50 is no value above 0).
+// that overflowed to an infinity, or a 0 that a value too small for a float became (the one
+// rule of platform::FloatKeeps), or a denormal keeps only part of what was typed, and is
+// refused whatever the range (and said so: the range alone would not tell why 1e-50 is no
+// value above 0).
 TLectura LeerReal(const std::string& texto, long double factor, const stRangoValido& rango, float& guardado)
 {
     long double tecleado;
-    if (!TryStrToFloat(texto, tecleado) || !std::isfinite(tecleado))
+    bool cero = false;
+    if (!TryStrToFloat(texto, tecleado, &cero) || !std::isfinite(tecleado))
         return TLectura::NoNumero;
     const long double cociente = tecleado / factor;
     // Converting a value beyond the float's range is undefined: it is the infinity it overflows to.
@@ -58,7 +60,7 @@ TLectura LeerReal(const std::string& texto, long double factor, const stRangoVal
         guardado = cociente < 0 ? -HUGE_VALF : HUGE_VALF;
     else
         guardado = static_cast<float>(cociente);
-    const bool entero = guardado == 0 ? tecleado == 0 : std::isnormal(guardado);
+    const bool entero = FloatKeeps(guardado, cero) && (guardado == 0 || std::isnormal(guardado));
     if (!entero)
         return TLectura::FueraDeTamano;
     return EnRangoGuardado(rango, factor, guardado) ? TLectura::Valida : TLectura::FueraDeRango;

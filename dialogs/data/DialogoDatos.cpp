@@ -1,6 +1,5 @@
 #include "dialogs/data/DialogoDatos.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 #include "model/Objeto.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
+#include "platform/WindowTitle.h"
 #include "widgets/DescarteEdicion.h"
 
 using namespace platform;
@@ -108,18 +108,6 @@ void TfrmDatosBase::Disponer(QWidget* contenido)
     setSizeGripEnabled(true);
 }
 
-namespace {
-// The window manager draws the caption, often in bold, beside the window's icon and its
-// buttons: room for all of them, each about as wide as the title bar is high.
-int AnchoTitulo(const QWidget& ventana)
-{
-    QFont letra = ventana.font();
-    letra.setBold(true);
-    const int boton = ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &ventana);
-    return QFontMetrics(letra).horizontalAdvance(ventana.windowTitle()) + 4 * boton + 32;
-}
-} // namespace
-
 QSize TfrmDatosBase::TamanoNecesario() const
 {
     if (!desplazable_ || !desplazable_->widget())
@@ -133,7 +121,7 @@ QSize TfrmDatosBase::TamanoNecesario() const
                               .boundedTo(contenido->maximumSize());
     const QMargins m = layout()->contentsMargins();
     const int botones = std::max(cmdAceptar->sizeHint().height(), cmdCancelar->sizeHint().height());
-    return {std::max(paginas.width() + m.left() + m.right(), AnchoTitulo(*this)),
+    return {std::max(paginas.width() + m.left() + m.right(), platform::WholeTitleWidth(*this)),
             paginas.height() + layout()->spacing() + botones + m.top() + m.bottom()};
 }
 

@@ -1,11 +1,10 @@
 // The result-request dialogs open wide enough for their own title: the window manager draws it
 // beside the window's buttons, often in bold, and cuts what does not fit.
 #include <QApplication>
-#include <QFontMetrics>
-#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "DialogosFixture.h"
+#include "TituloEntero.h"
 #include "casefile/NombresElementos.h"
 #include "casefile/RecogidaCaso.h"
 #include "model/Controlador.h"
@@ -59,12 +58,7 @@ TEST_F(TitulosResultadosTest, ResultRequestDialogsOpenWideEnoughForTheirWholeTit
             visto = true;
             d->show();
             QApplication::processEvents();
-            QFont negrita = d->font();
-            negrita.setBold(true);
-            const int titulo = QFontMetrics(negrita).horizontalAdvance(d->windowTitle());
-            const int botones = 3 * d->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d);
-            EXPECT_GT(titulo, 0);
-            EXPECT_GE(d->width(), titulo + botones) << FromQ(d->windowTitle());
+            testsupport::ComprobarTituloEntero(*d);
             d->close();
             return mrCancel;
         });

@@ -94,6 +94,15 @@ int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
         const std::string otro = carpeta.filePath("n.mon").toStdString();
         gestor.GuardarMonitorizacion(otro);
         Comprobar(QFile::exists(QString::fromStdString(otro)), "its curves were not saved");
+        // What the program writes it reads: every curve saved loads into another run.
+        QMdiArea otraArea;
+        QTreeWidgetItem otroItem;
+        TGestorCalculo segundo("/nonexistent/solver", carpeta.filePath("d.VETRA").toStdString(), nullptr, nullptr,
+                               &otroItem, "");
+        segundo.CargarMonitorizacion(otro, &otraArea);
+        Comprobar(segundo.ResMediosMonitorizados.Curvas.size() + segundo.ResInstantMonitorizados.Curvas.size() ==
+                      curvas,
+                  "what it saved does not load whole");
     }
     return 0;
 }

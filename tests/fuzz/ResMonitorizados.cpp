@@ -28,17 +28,20 @@ void Comprobar(bool cierto, const char* que)
 
 // The file read whole on every update, each curve taking the rows it lacks: what the
 // incremental reader must give. While the solver writes the file only the lines that a line
-// break ends count; once it is cerrado, its last line counts too.
+// break ends count; once it is cerrado, its last line counts too, unless it is half a row.
 void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas, bool cerrado)
 {
     std::vector<std::string> lineas;
     std::size_t desde = 0;
+    bool sinSalto = false;
     while (desde < bytes.size()) {
         std::size_t fin = bytes.find('\n', desde);
         if (fin == std::string::npos && !cerrado)
             break;
-        if (fin == std::string::npos)
+        if (fin == std::string::npos) {
             fin = bytes.size();
+            sinSalto = true;
+        }
         std::size_t largo = fin - desde;
         if (largo > 0 && bytes[desde + largo - 1] == '\r')
             --largo;
@@ -46,6 +49,9 @@ void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curv
         desde = fin + 1;
     }
     const std::size_t primera = lineas.size() > 1 && lineas[1] == "*" ? 2 : 1;
+    if (sinSalto && lineas.size() > primera &&
+        TLectorResMonitorizados::FilaCortada(lineas.back(), TLectorResMonitorizados::Palabras(lineas[0]).size()))
+        lineas.pop_back();
     for (TCurva* c : curvas)
         for (std::size_t f = primera + std::size_t(c->ContarPuntos()); f < lineas.size(); ++f) {
             const std::vector<std::string> p = TLectorResMonitorizados::Palabras(lineas[f]);

@@ -1,7 +1,11 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "Entradas.h"
+#include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
 
@@ -24,6 +28,17 @@ int Texto(const std::uint8_t* datos, std::size_t tamano)
     long double real = 0;
     TryStrToInt(texto, entero);
     TryStrToFloat(texto, real);
+    // A real of the program's files that is taken is one a float holds, and the shortest text
+    // the writers give it reads back as the same float.
+    float guardado = 0;
+    if (TryFileStrToFloat(texto, guardado)) {
+        float otra = 0;
+        if (!std::isfinite(guardado) || !TryFileStrToFloat(ShortestFloat(guardado), otra) ||
+            std::memcmp(&otra, &guardado, sizeof otra) != 0) {
+            std::fprintf(stderr, "text: a file's real does not read back as written\n");
+            std::abort();
+        }
+    }
     try {
         StrToInt(texto);
     } catch (const Exception&) {

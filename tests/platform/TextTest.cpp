@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "NombresRuta.h"
-#include <limits>
 
 using namespace platform;
 
@@ -186,6 +188,52 @@ TEST(TextStrToFloat, RejectsWithTheLibraryMessage)
             EXPECT_EQ(e.Message(), std::string("'") + text + "' is not a valid floating point value");
         }
     }
+}
+
+// The program's own files take every ordinary decimal form of a real a float holds, the
+// shortest text of each float among them, and refuse what a float cannot hold and the forms
+// C alone would take; a decimal comma of the user's changes nothing.
+TEST(TextFileStrToFloat, TakesWhatAFloatHoldsAndRefusesTheRest)
+{
+    const float mayor = std::numeric_limits<float>::max(), menor = std::numeric_limits<float>::denorm_min();
+    const std::string quinientas = "0." + std::string(498, '0') + "1";
+    const struct {
+        std::string texto;
+        float valor;
+    } tomados[] = {
+        {"1", 1},           {"-2.5", -2.5f},  {"+3", 3},          {".5", 0.5f},         {"5.", 5},
+        {"1e5", 1e5f},      {"1E+05", 1e5f},  {"2.5e-3", 2.5e-3f}, {"00012", 12},        {"-0", -0.0f},
+        {"0.000", 0},       {"0e-999", 0},    {"101325.49", 101325.49f},
+        {"3.4028235e+38", mayor}, {"1e-45", menor}, {"1." + std::string(500, '0') + "1", 1},
+    };
+    const std::string rehusados[] = {
+        "1e-50", quinientas, "-1e-50", "1e-99999", "0x10", "0X1p3", "inf", "-inf", "nan", "infinity", "1e39",
+        "-3.5e38", "1,5", "", ".", "-", "1e", "1.5x", "1 5", "$10",
+    };
+    for (const char separador : {'.', ','}) {
+        SetDecimalSeparator(separador);
+        for (const auto& t : tomados) {
+            float v = 99;
+            EXPECT_TRUE(TryFileStrToFloat(t.texto, v)) << t.texto;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(v), std::bit_cast<std::uint32_t>(t.valor)) << t.texto;
+        }
+        for (const std::string& t : rehusados) {
+            float v = 99;
+            EXPECT_FALSE(TryFileStrToFloat(t, v)) << t;
+            EXPECT_EQ(v, 99) << t;
+        }
+    }
+    SetDecimalSeparator('.');
+    // A text that names no 0 is never read as 0 by the shared rule, even where long double
+    // cannot hold it either.
+    long double leido = 1;
+    bool cero = true;
+    ASSERT_TRUE(TryStrToFloat(quinientas, leido, &cero));
+    EXPECT_FALSE(cero);
+    EXPECT_FALSE(FloatKeeps(static_cast<float>(leido), cero));
+    ASSERT_TRUE(TryStrToFloat("-0.0e7", leido, &cero));
+    EXPECT_TRUE(cero);
+    EXPECT_TRUE(FloatKeeps(0.0f, cero));
 }
 
 TEST(TextIntToStr, WritesDecimal)

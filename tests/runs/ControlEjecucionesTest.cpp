@@ -235,6 +235,36 @@ TEST_F(EjecucionesFixture, TimeAndProgressColumnsAreWideEnough)
     EXPECT_GT(ventana->ListView1->columnWidth(ultima), medidas.horizontalAdvance(fin)) << fin.toStdString();
 }
 
+// A window opened small and then made wide (maximised) lays its columns out as one opened that
+// wide: the paths share the width it gained, with no empty band beside them; and they keep the
+// shares the user gave them by hand as the window's width changes again.
+TEST_F(EjecucionesFixture, ColumnsFollowTheWindowsWidth)
+{
+    auto anchos = [](const TfrmControlEjecuciones& v) {
+        std::vector<int> w;
+        for (int c = 0; c < v.ListView1->columnCount(); ++c)
+            w.push_back(v.ListView1->columnWidth(c));
+        return w;
+    };
+    TfrmControlEjecuciones ancha(nullptr, &exe, 30);
+    ancha.resize(1400, 700);
+    ancha.show();
+    ventana->resize(420, 300);
+    ventana->show();
+    QApplication::processEvents();
+    const std::vector<int> estrecha = anchos(*ventana);
+    ventana->resize(1400, 700);
+    QApplication::processEvents();
+    EXPECT_NE(anchos(*ventana), estrecha);
+    EXPECT_EQ(anchos(*ventana), anchos(ancha));
+    QTreeWidget* lista = ventana->ListView1;
+    lista->setColumnWidth(0, 2 * lista->columnWidth(1));
+    ventana->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_NEAR(double(lista->columnWidth(0)) / lista->columnWidth(1), 2.0, 0.02);
+    EXPECT_EQ(lista->columnWidth(1), lista->columnWidth(2));
+}
+
 TEST(FicheroGrupoTest, WritesAndReadsBack)
 {
     EXPECT_EQ(TFicheroGrupo::Escribir({}), "0\n");

@@ -13,6 +13,7 @@
 
 #include "model/Curva.h"
 #include "platform/Exception.h"
+#include "platform/Text.h"
 #include "runs/LectorResMonitorizados.h"
 
 namespace {
@@ -184,7 +185,7 @@ TEST_F(LectorResMonitorizadosTest, ALineLongerThanTheLongestIsRefused)
                 lector.Actualizar(fichero, Todas(), false);
             while (lector.QuedaPorLeer());
         } catch (const platform::Exception& e) {
-            error = e.Message();
+            error = platform::TextWithPlainPaths(e.Message());
         }
         EXPECT_EQ(error.substr(0, c.error.size()), c.error);
         if (c.error.empty())
@@ -242,5 +243,39 @@ TEST_F(LectorResMonitorizadosTest, RewriteInTheFirstOrLastBlockReadIsReadAgain)
         lector.Actualizar(fichero, Todas(), false);
         EXPECT_EQ(PuntosDe(*curva), esperados);
         EXPECT_EQ(lector.BytesLeidos(), despues.size()) << "read again from its start";
+    }
+}
+
+// A row at fault ends every curve's points at the row before it, a curve added late and one
+// that could take the row included, however the turns are bounded: all hold the same rows.
+TEST_F(LectorResMonitorizadosTest, ARowAtFaultEndsEveryCurveAtTheRowBeforeIt)
+{
+    const std::string antes = "TIME P1 P2\n*" + Filas(0, 300) + "\n";
+    const std::string texto = antes + "3 5300" + Filas(301, 400) + "\n";
+    for (const std::size_t bytes : {std::size_t(1) << 20, std::size_t(1000)}) {
+        SCOPED_TRACE(bytes);
+        curvas.clear();
+        lector = TLectorResMonitorizados();
+        lector.AsignarLimites(bytes, 1000000);
+        Curva(1, 2);
+        Escribir(antes);
+        do
+            lector.Actualizar(fichero, Todas(), false);
+        while (lector.QuedaPorLeer());
+        ASSERT_EQ(curvas[0]->ContarPuntos(), 300);
+        Curva(1, 3);
+        Curva(3, 2);
+        Escribir(texto);
+        std::string error;
+        try {
+            do
+                lector.Actualizar(fichero, Todas(), true);
+            while (lector.QuedaPorLeer());
+        } catch (const platform::Exception& e) {
+            error = platform::TextWithPlainPaths(e.Message());
+        }
+        EXPECT_EQ(error, "Line 303 of \"" + fichero + "\": the row has 2 values, no column 3");
+        for (const auto& c : curvas)
+            EXPECT_EQ(PuntosDe(*c), LecturaEntera(antes, c->ColumnaX, c->ColumnaY, false));
     }
 }

@@ -1,6 +1,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
@@ -15,6 +17,7 @@
 #include "RealesExactos.h"
 #include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
+#include "viewers/EjesGrafica.h"
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvas.h"
@@ -42,6 +45,17 @@ protected:
         c->AsignarGestorCalculo(g);
         grafica->AddCurva(c);
         g->ResMediosMonitorizados.Curvas.push_back(c);
+        return c;
+    }
+    // A new graph window " Monitor" showing the curve TIME / P1, columns 1 and 2 of the mean
+    // file.
+    TCurva* CurvaEnMonitor()
+    {
+        auto* grafica = new TfrmGrafVectorResults(&area);
+        grafica->SetCaption(" Monitor");
+        TCurva* c = Curva(grafica, "TIME", "P1");
+        c->ColumnaX = 1;
+        c->ColumnaY = 2;
         return c;
     }
     // Asks for the mean file's new rows and lets the event loop read them.
@@ -270,11 +284,8 @@ int GraficasAbiertas(QMdiArea& area)
 
 TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
 {
-    auto* grafica = new TfrmGrafVectorResults(&area);
-    grafica->SetCaption(" Monitor");
-    TCurva* c = Curva(grafica, "TIME", "P1");
-    c->ColumnaX = 1;
-    c->ColumnaY = 2;
+    TCurva* c = CurvaEnMonitor();
+    auto* grafica = static_cast<TfrmGrafVectorResults*>(c->Ventana);
     c->Color = 65535;
     c->Fichero = medios;
     g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
@@ -523,7 +534,8 @@ TEST_F(MonitorizacionFixture, ValueErrorNamesTheFileAndTheLine)
         {"TIME P1\n*\n0 1\n1 \"a\x01\tb\"", donde + "'a??b' is not a valid floating point value"},
         // A byte above 127 is quoted as it stands (an 8-bit letter of the message).
         {"TIME P1\n*\n0 1\n1 25\xB0" "C", donde + "'25\xB0" "C' is not a valid floating point value"},
-        {"TIME P1\n*\n0 1\n1", donde + "the row has 1 values, no column 2"},
+        {"TIME P1\n*\n0 1\n1\n", donde + "the row has 1 value, no column 2"},
+        {"TIME P1 T1\n*\n0 1 2\n\n", donde + "the row has 0 values, no column 2"},
     };
     for (const auto& [texto, error] : casos) {
         TfrmGrafVectorResults grafica(&area);
@@ -663,4 +675,145 @@ TEST_F(MonitorizacionFixture, BufferedSolverEndsWithEveryRowRead)
     ASSERT_EQ(entera.ContarPuntos(), 20000);
     ASSERT_EQ(Puntos(c), Puntos(&entera));
     EXPECT_EQ(Puntos(c).back(), std::make_pair(199.99f, 24999.0f));
+}
+
+namespace {
+
+// The extremes of the values of the curves of a window on one axis (X, or the Y values of the
+// curves on the left or right axis).
+std::pair<float, float> Extremos(const TfrmGrafVectorResults& v, int eje)
+{
+    std::pair<float, float> e{HUGE_VALF, -HUGE_VALF};
+    for (const TCurva* c : v.Curvas()) {
+        if (eje != kEjeX && c->EjeY != eje - 1)
+            continue;
+        for (float valor : eje == kEjeX ? c->ObtenerX() : c->ObtenerY()) {
+            e.first = std::min(e.first, valor);
+            e.second = std::max(e.second, valor);
+        }
+    }
+    return e;
+}
+
+// Whether the window's axes are fitted to its curves as they stand: each automatic axis with
+// curves has their extremes as its tick range, and shows it.
+bool Ajustada(const TfrmGrafVectorResults& v)
+{
+    for (int eje : {kEjeX, kEjeY1}) {
+        const stEjeGrafica& e = v.Ejes[std::size_t(eje)];
+        const auto [menor, mayor] = Extremos(v, eje);
+        if (e.Desde != menor || e.Hasta != mayor || e.Minimo != e.Desde || e.Maximo != e.Hasta)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A mean file left by a solver stopped while it wrote, in an earlier session: 1001 whole rows,
+// then a last line without its line break. Loading a monitoring environment into the run shows
+// the whole rows, its window fitted to them, with no box; a last line that holds a whole row
+// counts.
+TEST_F(MonitorizacionFixture, CutLastRowOfAStoppedRunIsLeftOutWhenItsMonitoringIsLoaded)
+{
+    TCurva* c = CurvaEnMonitor();
+    const std::string fichero = dir.filePath("cortado.mon").toStdString();
+    g->GuardarMonitorizacion(fichero);
+    delete c->Ventana;
+    ASSERT_TRUE(g->ResMediosMonitorizados.Curvas.empty());
+    const struct {
+        const char* ultima;  // the last line, without a line break
+        int puntos;
+        float xMayor, yMenor;
+    } casos[] = {
+        {"10.01", 1001, 10.0f, 5000},     // fewer values than the header has names
+        {"10.01 60.2e", 1001, 10.0f, 5000},  // cut inside its last value
+        {"10.01 -", 1001, 10.0f, 5000},
+        {"", 1001, 10.0f, 5000},           // the file ends with a line break
+        {"10.01 60", 1002, 10.01f, 60},    // a whole row
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.ultima);
+        Escribir(medios, FilasMedias(1001, false) + "\n" + caso.ultima);
+        g->ResMediosMonitorizados.Columnas.clear();
+        g->CargarMonitorizacion(fichero, &area);
+        ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 1u);
+        TCurva* cargada = g->ResMediosMonitorizados.Curvas[0];
+        auto* ventanaCargada = static_cast<TfrmGrafVectorResults*>(cargada->Ventana);
+        ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios() && Ajustada(*ventanaCargada); }))
+            << "X " << ventanaCargada->Ejes[kEjeX].Desde << " to " << ventanaCargada->Ejes[kEjeX].Hasta;
+        ui->CheckBoxes();
+        EXPECT_TRUE(ui->boxes.empty());
+        EXPECT_EQ(cargada->ContarPuntos(), caso.puntos);
+        EXPECT_EQ(ventanaCargada->Ejes[kEjeX].Desde, 0.0f);
+        EXPECT_EQ(ventanaCargada->Ejes[kEjeX].Hasta, caso.xMayor);
+        EXPECT_EQ(ventanaCargada->Ejes[kEjeY1].Desde, caso.yMenor);
+        EXPECT_EQ(ventanaCargada->Ejes[kEjeY1].Hasta, 6000.0f);
+        delete ventanaCargada;
+    }
+}
+
+// A row at fault in the middle of a file: every curve of the set holds the rows before it, a
+// curve that could take the row too, and every window that shows them is drawn again with its
+// axes fitted to them, behind the box; whether the rows came in one turn or over many.
+TEST_F(MonitorizacionFixture, ReadErrorMidFileLeavesEveryCurveTheSameRowsAndRefitsTheWindows)
+{
+    std::string texto = "TIME P1 T1\n*";
+    for (int i = 0; i < 1000; ++i)
+        texto += "\n" + std::to_string(i / 100.0) + " " + std::to_string(5000 + i) +
+                 (i == 600 ? std::string() : " " + std::to_string(300 + i));
+    texto += "\n";
+    for (const std::size_t bytes : {std::size_t(1) << 20, std::size_t(2000)}) {
+        SCOPED_TRACE(bytes);
+        g->AsignarLimitesLectura(bytes, 1000000);
+        auto* a = new TfrmGrafVectorResults(&area);
+        auto* b = new TfrmGrafVectorResults(&area);
+        const std::vector<TCurva*> curvas = {Curva(a, "TIME", "P1"), Curva(b, "TIME", "T1"), Curva(b, "P1", "T1")};
+        g->ActualizarVentanasGraficas();
+        Escribir(medios, texto);
+        g->LeerCabeceraResMedios();
+        ui->ExpectBox("Line 603 of \"" + medios + "\": the row has 2 values, no column 3");
+        Actualizar();
+        ui->CheckBoxes();
+        for (const TCurva* c : curvas)
+            EXPECT_EQ(c->ContarPuntos(), 600) << c->NombreX << " " << c->NombreY;
+        EXPECT_EQ(Extremos(*a, kEjeX), std::make_pair(0.0f, 5.99f));
+        for (const TfrmGrafVectorResults* v : {a, b})
+            EXPECT_TRUE(Ajustada(*v)) << "X " << v->Ejes[kEjeX].Desde << " to " << v->Ejes[kEjeX].Hasta;
+        delete a;
+        delete b;
+    }
+}
+
+// A mean file holding 3.3e38 on every row (a float near the largest): the window's axes stay
+// finite, and its monitoring environment is saved and opened again with no box, its window
+// fitted to the rows as before.
+TEST_F(MonitorizacionFixture, HugeValuesMonitoringEnvironmentSavesAndReopens)
+{
+    auto* grafica = new TfrmGrafVectorResults(&area);
+    grafica->SetCaption(" Monitor");
+    TCurva* c = Curva(grafica, "TIME", "P1");
+    Escribir(medios, "TIME P1\n*\n0 3.3e38\n1 3.3e38\n2 3.3e38\n");
+    g->LeerCabeceraResMedios();
+    Actualizar();
+    ASSERT_EQ(c->ContarPuntos(), 3);
+    grafica->ActualizarGrafica();
+    for (const stEjeGrafica& e : grafica->Ejes)
+        for (float v : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+    const std::string ejes = TextoBloqueEjes(grafica->Ejes);
+    const std::string fichero = dir.filePath("enorme.mon").toStdString();
+    g->GuardarMonitorizacion(fichero);
+    const std::string guardado = Leer(fichero);
+    EXPECT_EQ(guardado.find("inf"), std::string::npos) << guardado;
+    EXPECT_EQ(guardado.find("nan"), std::string::npos) << guardado;
+    delete grafica;
+    g->CargarMonitorizacion(fichero, &area);
+    ui->CheckBoxes();
+    ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 1u);
+    auto* cargada = static_cast<TfrmGrafVectorResults*>(g->ResMediosMonitorizados.Curvas[0]->Ventana);
+    ASSERT_TRUE(Esperar([&] { return !g->LeyendoResMedios() && TextoBloqueEjes(cargada->Ejes) == ejes; }))
+        << TextoBloqueEjes(cargada->Ejes);
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(g->ResMediosMonitorizados.Curvas[0]->ContarPuntos(), 3);
 }

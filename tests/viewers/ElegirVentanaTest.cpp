@@ -1,5 +1,6 @@
 // The graph-window chooser.
 #include "GraficaFixture.h"
+#include "TituloEntero.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -65,4 +66,14 @@ TEST_F(GraficaTest, ChooserCancelLeavesThePointerAndAcceptCreatesTheNamedWindow)
     ASSERT_NE(ventana, existente);
     EXPECT_EQ(ventana->Caption(), "");
     EXPECT_EQ(area.subWindowList().size(), 2);
+}
+
+// The chooser opens wide enough for its whole title, as the other result dialogs do.
+TEST_F(GraficaTest, ChooserShowsItsWholeTitle)
+{
+    TfrmGrafVectorResults* ventana = nullptr;
+    TfrmDefinirVentanaGrafica d(ventana, &area);
+    d.show();
+    testsupport::ComprobarTituloEntero(d);
+    EXPECT_GE(d.width(), 209) << "never narrower than its form";
 }

@@ -286,7 +286,7 @@ TEST_F(GraficaTest, AnEmptyForeignOrMissingGraphFileIsReportedNamingIt)
     }
 }
 
-TEST_F(GraficaTest, AxisFilesCarryAxesBetweenWindowsAndKeepWhatWasReadOfADamagedOne)
+TEST_F(GraficaTest, AxisFilesCarryAxesBetweenWindowsAndADamagedOneChangesNothing)
 {
     auto* a = Ventana();
     a->Ejes[kEjeX].Automatico = false;
@@ -306,15 +306,43 @@ TEST_F(GraficaTest, AxisFilesCarryAxesBetweenWindowsAndKeepWhatWasReadOfADamaged
     EXPECT_EQ(b->Ejes[kEjeY1].Exponente, 2);
     EXPECT_EQ(b->Ejes[kEjeY1].Desde, 10) << "an automatic axis takes its own curves' range";
 
+    // A block whose second line is bad changes nothing behind the box, the first line's good
+    // values included.
+    const std::string antes = TextoBloqueEjes(b->Ejes);
     const std::string corto = Ruta("corto.axi");
     Escribir(corto, "1 2 3 4 5 6\n7 8 9 10 11 nan\n");
     ui.AnswerOpenFile({corto});
     ui.ExpectBox(LoadStr(10226));
     b->cmdLeerConfigEjesClick();
-    EXPECT_EQ(b->Ejes[kEjeX].Desde, 7) << "the values read stay";
-    EXPECT_EQ(b->Ejes[kEjeX].Hasta, 8);
-    EXPECT_EQ(b->Ejes[kEjeX].Minimo, 7);
+    ui.CheckBoxes();
+    EXPECT_EQ(TextoBloqueEjes(b->Ejes), antes);
+    EXPECT_EQ(b->Ejes[kEjeX].Minimo, 5);
     EXPECT_EQ(b->Ejes[kEjeY2].Hasta, 1) << "an automatic axis without curves runs from 0 to 1";
+}
+
+// Whichever line of an axis block is bad, reading it into the axes changes none of them, in an
+// axis file, a graph file and a window record alike (they share the block's reader).
+TEST(DatosCurva, ADamagedAxisBlockLeavesTheAxesAsTheyWere)
+{
+    EjesGrafica escritos;
+    escritos[kEjeX] = {1, 2, 1, 2, 0.5f, "0.##", 1, false};
+    const QStringList lineas = QString::fromStdString(TextoBloqueEjes(escritos)).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lineas.size(), 6);
+    const std::string malas[6] = {"0 1 0 1 0 x", "0 1 0 1e-50 0 1", "1 1 0x10", "", "0 0 1.5", "1 1 2"};
+    for (std::size_t k = 0; k < 6; ++k) {
+        std::string bloque;
+        for (std::size_t i = 0; i < 6; ++i)
+            bloque += (i == k ? malas[k] : lineas[qsizetype(i)].toStdString()) + "\n";
+        EjesGrafica ejes;
+        ejes[kEjeY1].Desde = 7;
+        const std::string antes = TextoBloqueEjes(ejes);
+        TLectorTexto lector(bloque);
+        EXPECT_FALSE(LeerBloqueEjes(lector, ejes)) << bloque;
+        EXPECT_EQ(TextoBloqueEjes(ejes), antes) << bloque;
+        TLectorTexto entero(TextoBloqueEjes(escritos));
+        ASSERT_TRUE(LeerBloqueEjes(entero, ejes));
+        EXPECT_EQ(TextoBloqueEjes(ejes), TextoBloqueEjes(escritos));
+    }
 }
 
 TEST_F(GraficaTest, WindowRecordRoundTripsAndAnEmptyCaptionReadsBackEmpty)
@@ -398,6 +426,35 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
     EXPECT_TRUE(LeerBloqueEjes(lector, leidos));
     EXPECT_EQ(leidos[1].Desde, 2.345678f);
     EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
+}
+
+// The numbers of the program's own files are whole words: an integer word that is more than a
+// decimal integer within 32 bits is refused, and so is a real a float cannot hold.
+TEST(DatosCurva, NumbersOfTheProgramsFilesAreWholeWords)
+{
+    using E = TLectorTexto::Estado;
+    const std::pair<std::string, E> enteros[] = {
+        {"12", E::Leido},  {"-3", E::Leido},    {"+4", E::Leido},         {"007", E::Leido},
+        {"0x10", E::Error}, {"1e2", E::Error}, {"5abc", E::Error},       {"2147483648", E::Error},
+        {"1.0", E::Error}, {"-2147483648", E::Leido},
+    };
+    for (const auto& [texto, estado] : enteros) {
+        TLectorTexto lector(" " + texto + " 9");
+        std::int32_t n = 0;
+        EXPECT_EQ(lector.EnteroPalabra(n), estado) << texto;
+        if (estado == E::Error) {
+            std::string palabra;
+            lector.Palabra(palabra);
+            EXPECT_EQ(palabra, texto) << "the position stays before the word";
+        }
+    }
+    for (const std::string& texto :
+         std::vector<std::string>{"1e-50", "0x10", "inf", "nan", "1e39", "0." + std::string(498, '0') + "1"}) {
+        TLectorTexto lector(texto);
+        float v = 5;
+        EXPECT_EQ(lector.RealPalabra(v), E::Error) << texto;
+        EXPECT_EQ(v, 5) << texto;
+    }
 }
 
 // A caption holding line breaks is written as one line that reads back as written, in the

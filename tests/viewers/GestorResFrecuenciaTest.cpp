@@ -2,6 +2,7 @@
 // checks of a calculation, refused calculations, the curves it sends to a graph window, and
 // the monopole noise estimate.
 #include "ResultadosFixture.h"
+#include "TituloEntero.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,6 +115,7 @@ TEST_F(GestorResFrecuenciaTest, AFileThatCannotBeOpenedLeavesEverythingEmptyAndD
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->windowTitle(), platform::ToQ(LoadStr(11000)));
+    testsupport::ComprobarTituloEntero(*g);
     delete g;
 }
 

@@ -4,10 +4,13 @@
 #include "EjesPrueba.h"
 #include "GraficaFixture.h"
 
+#include <QImage>
 #include <QSpinBox>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/CFormat.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
 #include "viewers/PixelGrafica.h"
 
@@ -249,4 +252,117 @@ TEST_F(GraficaTest, AnXOnlyZoomIsNotRefusedForTheGrainOfAYAxisItLeavesAsItWas)
     EXPECT_GT(v->Ejes[kEjeX].Minimo, antes[kEjeX].Minimo);
     EXPECT_LT(v->Ejes[kEjeX].Maximo, antes[kEjeX].Maximo);
     EXPECT_TRUE(yComoAntes());
+}
+
+// A range with equal ends widens by a twentieth on each side, inward when that would go past
+// the largest float, and to its neighbouring floats when a twentieth is below a float's step:
+// its ends stay finite and apart, its step finite.
+TEST(EjesGrafica, EqualEndsWidenToFiniteEndsApart)
+{
+    const float mayor = std::numeric_limits<float>::max(), menor = std::numeric_limits<float>::denorm_min();
+    const struct {
+        float valor, desde, hasta;
+    } casos[] = {
+        {0, 0, 10},
+        {2, 1.9f, 2.1f},
+        {-10, -9.5f, -10.5f},
+        {3.3e38f, float(mayor - 0.1L * 3.3e38f), mayor},
+        {mayor, float(0.9L * mayor), mayor},
+        {-3.3e38f, -float(mayor - 0.1L * 3.3e38f), -mayor},
+        {menor, 0, 2 * menor},
+        {5 * menor, 4 * menor, 6 * menor},
+        {-5 * menor, -4 * menor, -6 * menor},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(platform::ShortestFloat(c.valor));
+        float desde = c.valor, hasta = c.valor;
+        EnsancharRangoNulo(desde, hasta);
+        EXPECT_EQ(desde, c.desde);
+        EXPECT_EQ(hasta, c.hasta);
+        stEjeGrafica eje;
+        TExtremos extremos;
+        extremos.Anadir(c.valor);
+        AsignarRangoAutomatico(eje, extremos, false);
+        EXPECT_TRUE(std::isfinite(eje.Paso));
+        if (std::isnormal(c.valor)) {
+            EXPECT_NE(eje.Paso, 0.0f);
+        }
+    }
+}
+
+// Curves whose values all stand at 3.3e38, the largest float, or their negatives: every range,
+// step and tick stays finite, the axis of those values is labelled truthfully, the curve is
+// drawn, and the axes saved to an axis file read back as they were written.
+TEST_F(GraficaTest, ValuesAtTheFloatsEndDrawFiniteLabelledAxesThatAxisFilesKeep)
+{
+    const float mayor = std::numeric_limits<float>::max();
+    for (const float valor : {3.3e38f, mayor, -3.3e38f, -mayor}) {
+        SCOPED_TRACE(platform::ShortestFloat(valor));
+        const std::vector<float> tiempo{0, 1, 2, 3}, constante(4, valor);
+        // The values on the left axis against time, and time against the values on X.
+        for (const bool enX : {false, true}) {
+            SCOPED_TRACE(enX ? "X" : "Y");
+            auto* v = Ventana();
+            auto* c = enX ? Curva(constante, tiempo) : Curva(tiempo, constante);
+            c->Color = platform::clRed;
+            v->AddCurva(c);
+            for (const stEjeGrafica& e : v->Ejes)
+                for (float x : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
+                    EXPECT_TRUE(std::isfinite(x)) << x;
+            const int eje = enX ? kEjeX : kEjeY1;
+            const stEjeGrafica& e = v->Ejes[std::size_t(eje)];
+            EXPECT_LE(std::min(e.Minimo, e.Maximo), valor);
+            EXPECT_GE(std::max(e.Minimo, e.Maximo), valor);
+            ComprobarEje(v, eje, false);
+            for (const stMarca& m : v->Maqueta[std::size_t(eje)].Marcas)
+                EXPECT_TRUE(std::isfinite(m.Valor));
+            // The largest float itself lies on the plot's edge (no float lies beyond it).
+            if (std::fabs(valor) < mayor) {
+                const QImage imagen = v->Bitmap;
+                int rojos = 0;
+                for (int y = int(v->T); y <= int(v->B); ++y)
+                    for (int x = int(v->L); x <= int(v->R); ++x)
+                        rojos += imagen.pixel(x, y) == qRgb(255, 0, 0);
+                EXPECT_GT(rojos, 0) << "the curve is drawn";
+            }
+
+            // Kept as they are (set by hand), so that a window without curves reads them as
+            // they were written.
+            for (stEjeGrafica& e : v->Ejes)
+                e.Automatico = false;
+            const std::string fichero = Ruta("enorme.axi");
+            ui.AnswerSaveFile(fichero);
+            v->cmdSalvarConfigEjesClick();
+            const std::string texto = Leer(fichero);
+            EXPECT_EQ(texto, TextoBloqueEjes(v->Ejes));
+            EXPECT_EQ(texto.find("inf"), std::string::npos) << texto;
+            auto* otra = Ventana("b");
+            ui.AnswerOpenFile({fichero});
+            otra->cmdLeerConfigEjesClick();
+            ui.CheckBoxes();
+            EXPECT_EQ(TextoBloqueEjes(otra->Ejes), texto) << "read back as written, with no box";
+            v->close();
+            otra->close();
+        }
+    }
+}
+
+// A rubber band that reaches above the plot would take a range ending at the largest float past
+// it, on an axis without curves too: the zoom is refused and every range stays finite.
+TEST_F(GraficaTest, AZoomThatWouldTakeAnAxisBeyondTheFloatIsRefused)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1, 2, 3}, {0, 1, 2, 3}));
+    stEjeGrafica& derecho = v->Ejes[kEjeY2];
+    derecho.Automatico = false;
+    derecho.Desde = derecho.Minimo = 3e38f;
+    derecho.Hasta = derecho.Maximo = std::numeric_limits<float>::max();
+    derecho.Paso = 4e37f;
+    const EjesGrafica antes = v->Ejes;
+    Zoom(v, 2, int(v->L) + 10, 1, int(v->L) + 10, int(v->B) - 10);
+    for (const stEjeGrafica& e : v->Ejes) {
+        EXPECT_TRUE(std::isfinite(e.Minimo));
+        EXPECT_TRUE(std::isfinite(e.Maximo));
+    }
+    EXPECT_EQ(TextoBloqueEjes(v->Ejes), TextoBloqueEjes(antes));
 }

@@ -354,6 +354,8 @@ const CasoRango kCasosRango[] = {
      "1e400 is out of range: the value must be between 1.175E-35 and 3.403E+41."},
     {"no negativo que se guarda como 0", magnitud::kMasa, "1e-50",
      "1e-50 is out of range: the value must be 0 or between 1.175E-35 and 3.403E+41."},
+    {"no negativo que ni el tipo extendido guarda", magnitud::kMasa, "1e-99999",
+     "1e-99999 is out of range: the value must be 0 or between 1.175E-35 and 3.403E+41."},
     {"sobre 1 que desborda", magnitud::kRelacionCompresion, "1e45",
      "1e45 is out of range: the value must be greater than 1 and at most 3.403E+41."},
     {"sobre el cero absoluto que desborda", magnitud::kTemperaturaC, "-1e45",
