@@ -201,7 +201,7 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
              sg = d->sgPuntos, c = 3, r = 1;
              return d;
          },
-         {"-273.15", "0"}, {"-273.16", "-300"}, "at least -273.15"},
+         {"-273.14", "0"}, {"-273.15", "-273.16", "-300"}, "greater than -273.15"},
         {"mean-result point",
          [](F& f, bool* a, TAdvStringGrid*& sg, int& c, int& r) {
              TTubo* t = f.Tubo();
