@@ -172,9 +172,23 @@ TEST_F(FilasRelacionadasTest, AMapsMassFlowsBoundEachOtherAndTheCurvesAskForTheR
     Responder<TfrmDefinirMapaCompresor>([&](TfrmDefinirMapaCompresor* e) {
         TAdvStringGrid* sg = e->sgDatosMapa;
         const int gastoMinimo = 7, gastoMaximo = 8;
+        // The rows of the speed and mass-flow grid shown red, as the box names them.
+        const auto rojas = [sg] {
+            std::string texto;
+            for (int fila = 4; fila <= 9; ++fila)
+                if (sg->EstaFueraDeLimites(1, fila))
+                    texto += (texto.empty() ? "" : "; ") + platform::Trim(sg->Cells(0, fila));
+            return texto;
+        };
         ASSERT_EQ(sg->Cells(0, gastoMaximo), LoadStr(13210));
         EXPECT_TRUE(sg->EstaFueraDeLimites(1, gastoMaximo));
         EXPECT_FALSE(sg->EstaFueraDeLimites(1, gastoMinimo)) << "lines may start from no flow";
+        const std::string nuevas = "Minimum speed (rpm); Maximum speed (rpm); Speed shift between curves (rpm); "
+                                   "Maximum corrected mass flow (g/s); Curves mass flow interval (g/s)";
+        EXPECT_EQ(rojas(), nuevas);
+        ui->ExpectBox(LoadStr(30870) + nuevas);
+        EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
         Teclear(sg, gastoMaximo, "100");
         Teclear(sg, gastoMaximo, "0", "greater than 0");
         // Either order is refused with the reason.
@@ -184,14 +198,6 @@ TEST_F(FilasRelacionadasTest, AMapsMassFlowsBoundEachOtherAndTheCurvesAskForTheR
         Teclear(sg, gastoMaximo, "100", "at least 500" + motivo);
         Teclear(sg, gastoMinimo, "50");
         Teclear(sg, gastoMaximo, "100");
-        // The rows of the speed and mass-flow grid shown red, as the box names them.
-        const auto rojas = [sg] {
-            std::string texto;
-            for (int fila = 4; fila <= 9; ++fila)
-                if (sg->EstaFueraDeLimites(1, fila))
-                    texto += (texto.empty() ? "" : "; ") + platform::Trim(sg->Cells(0, fila));
-            return texto;
-        };
         EXPECT_EQ(rojas(), "Minimum speed (rpm); Maximum speed (rpm); Speed shift between curves (rpm); Curves mass "
                            "flow interval (g/s)");
         for (const auto& [fila, texto] : {std::pair{4, "40000"}, {5, "60000"}, {6, "10000"}, {9, "25"}}) {
