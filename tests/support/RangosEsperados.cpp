@@ -221,7 +221,7 @@ const std::vector<stFilaEsperada>& Filas()
         {3304, kSobreCero, "a valve has a diameter"},
         {3331, kNoNegativo, "a speed of its own: 0 for a valve at rest"},
         {3333, kNoNegativo, "a share of the engine's speed: 0 for a valve at rest"},
-        {3308, kSobreCero, "the lift table's step: the lift is divided by it"},
+        {3308, kSobreCero, "the step between the lift law's points divides its range"},
         {3309, kSobreCero, "the reference diameter the coefficients are divided by"},
         {3313, kFraccion, "a flow coefficient: at most the whole section, 0 for none"},
         {3314, kFraccion, "a flow coefficient: at most the whole section, 0 for none"},
