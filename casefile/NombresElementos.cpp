@@ -22,14 +22,28 @@ constexpr int kElemento = 30855;  // "Element number "
 
 } // namespace
 
+// "Edit > Numerate gives it number 5)", or where the answer to its question decides, both:
+// "Edit > Numerate gives it number 5, or 2 if the objects already numbered are included)".
+std::string TNombresElementos::NumerosDelMenu(const stPrevisto& p)
+{
+    const std::string menu = Trim(LoadStr(303)) + " > " + Trim(LoadStr(354)) + LoadStr(30851);
+    if (p.Numero == p.NumeroTodos)
+        return JoinNumber(menu, p.Numero, ")");
+    return JoinNumber(JoinNumber(menu, p.Numero, LoadStr(30986)), p.NumeroTodos, LoadStr(30987));
+}
+
 TNombresElementos::TNombresElementos(const stRecogidaCaso& r)
 {
+    // Edit > Numerate numbers everything unless it asks, and then the user's answer decides
+    // whether the numbers given stay (No) or everything is numbered again (Yes).
     const stListasNumeracion listas = ListasNumeracion(r.Objetos);
+    const bool pregunta = PreguntaIncluirNumerados(listas);
     for (const std::vector<TObjeto*>* lista : {&listas.Nodos, &listas.Depositos, &listas.Tubos}) {
-        const std::vector<std::int32_t> numeros = NumerosAutomaticos(*lista, false);
+        const std::vector<std::int32_t> todos = NumerosAutomaticos(*lista, true);
+        const std::vector<std::int32_t> conservando = pregunta ? NumerosAutomaticos(*lista, false) : todos;
         for (std::size_t i = 0; i < lista->size(); ++i)
-            if (numeros[i] != 0)
-                previstos_[(*lista)[i]] = {numeros[i], false};
+            if ((*lista)[i]->NumId == 0)
+                previstos_[(*lista)[i]] = {conservando[i], todos[i], false};
     }
     // A compressor and a turbine are named by a number of their own, which no numbering gives.
     propios_.insert(r.Compresores.begin(), r.Compresores.end());
@@ -39,7 +53,7 @@ TNombresElementos::TNombresElementos(const stRecogidaCaso& r)
         if (c->NumId == 0 && c->ObtenerMotor()) {
             const auto& cilindros = c->ObtenerMotor()->Cilindros();
             const auto lugar = std::find(cilindros.begin(), cilindros.end(), c) - cilindros.begin();
-            previstos_[c] = {static_cast<std::int32_t>(lugar + 1), true};
+            previstos_[c] = {static_cast<std::int32_t>(lugar + 1), static_cast<std::int32_t>(lugar + 1), true};
         }
 }
 
@@ -72,7 +86,7 @@ std::string TNombresElementos::Nombre(TObjeto& o) const
         else if (p->second.DelMotor)
             nombre += JoinNumber(LoadStr(30852) + Trim(LoadStr(13023)) + LoadStr(30851), p->second.Numero, ")");
         else
-            nombre += JoinNumber(Trim(LoadStr(303)) + " > " + Trim(LoadStr(354)) + LoadStr(30851), p->second.Numero, ")");
+            nombre += NumerosDelMenu(p->second);
     }
     nombres_[&o] = nombre;
     return nombre;

@@ -162,7 +162,7 @@ void TValidacionCaso::NumerosYPropietarios()
         for (TUnionADepositoBase* u : c->Uniones())
             if (u->Ubicacion != TUnionADepositoBase::kUbicacionAdmision &&
                 u->Ubicacion != TUnionADepositoBase::kUbicacionEscape)
-                ErrorDe(*u, M(7506));
+                ErrorDe(*u, M(30983));
 }
 
 // Kinds that the solver's case file cannot describe: the network is refused whatever else.

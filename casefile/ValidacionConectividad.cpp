@@ -151,7 +151,7 @@ void TValidacionCaso::MapaYTubosCompresor(TCompresor& c)
     if ((c.IdTuboRotor == 0 || c.IdTuboEstator == 0) && tubos == 2)
         ErrorDe(c, M(13441));
     if (!c.MapaTabla->ComprobarRelCompresionMinima())
-        ErrorDe(c, M(13485));
+        ErrorDe(c, M(30984));
     if (tubos == 2 && c.TipoMapa == kMapaTabla)
         ErrorDe(c, M(13484));
 }

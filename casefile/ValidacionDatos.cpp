@@ -153,6 +153,6 @@ void TValidacionCaso::DiametrosReferencia()
         if (auto* w = dynamic_cast<TValvulaWasteGate*>(u)) {
             const std::int32_t id = w->Datos.IdTuboControl;
             if (id == 0 || desk_.ObtenerNumeroTubo(id) <= 0)
-                ErrorDe(*w, M(6324));
+                ErrorDe(*w, M(30982));
         }
 }

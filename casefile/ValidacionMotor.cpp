@@ -55,7 +55,7 @@ void TValidacionCaso::MotorYOrdenEncendido()
     if (m->ContarCilindros() == 0)
         ErrorDe(*m, M(6319));
     else if (!OrdenEncendidoCompleto(*m))
-        ErrorDe(*m, M(9602));
+        ErrorDe(*m, M(30981));
     else if (m->ObtenerCilindroOrdenEncendido(0)->NumId != 1)
         ErrorDe(*m, M(6320));
     if (m->ContarCilindros() >= 2 && !m->DesfaseConstante) {
@@ -118,7 +118,7 @@ void TValidacionCaso::SalidaActuadoresYTuboReferencia()
     if (TEjecucion* e = r_.Ejecucion) {
         const std::int32_t modo = e->Resultados.ModoSalida;
         if (!r_.Motor && modo > 0)
-            ErrorDe(*e, M(6381));
+            ErrorDe(*e, M(30985));
         if (modo == 1 || modo == 2)
             ErrorDe(*e, M(13456));
         const bool permitidos = e->CalcExternos.PermitirCalcExternos == kPermitido;
@@ -128,5 +128,5 @@ void TValidacionCaso::SalidaActuadoresYTuboReferencia()
             ErrorDe(*e, M(13408));
     }
     if (r_.Motor && NumeroTubo(r_.Tubos, r_.Motor->Datos.IdTuboRendVolumetrico) <= 0)
-        ErrorDe(*r_.Motor, M(6326));
+        ErrorDe(*r_.Motor, M(30980));
 }

@@ -25,6 +25,21 @@ stListasNumeracion ListasNumeracion(const std::vector<TObjeto*>& objetos)
     return listas;
 }
 
+namespace {
+bool AlgunoNumerado(const std::vector<TObjeto*>& lista)
+{
+    for (const TObjeto* o : lista)
+        if (o->NumId > 0)
+            return true;
+    return false;
+}
+} // namespace
+
+bool PreguntaIncluirNumerados(const stListasNumeracion& listas)
+{
+    return AlgunoNumerado(listas.Nodos) || AlgunoNumerado(listas.Depositos) || AlgunoNumerado(listas.Tubos);
+}
+
 std::vector<std::int32_t> NumerosAutomaticos(const std::vector<TObjeto*>& lista, bool todos)
 {
     std::set<std::int32_t> enUso;

@@ -16,6 +16,10 @@ struct stListasNumeracion {
 // The three lists, from the desk's elements in panel order.
 stListasNumeracion ListasNumeracion(const std::vector<TObjeto*>& objetos);
 
+// Whether Edit > Numerate asks to include the elements already numbered: when one of the lists
+// holds a number. Without the question everything is numbered, as with todos.
+bool PreguntaIncluirNumerados(const stListasNumeracion& listas);
+
 // The number each element of the list gets, in list order: with todos every element is
 // numbered 1, 2, 3 ...; otherwise only the elements numbered 0 get the lowest numbers the others
 // leave free, and the others keep theirs (0 in the result).

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include <csignal>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -22,9 +23,7 @@ void InitPlatform(const PlatformOptions& options)
     if (name.isEmpty() || name == QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName())
         QCoreApplication::setApplicationName(QStringLiteral("Quarix"));
 
-    // A write past the file-size limit fails as a full disk does, with an error the writer
-    // reports, instead of ending the program and losing the user's unsaved work.
-    std::signal(SIGXFSZ, SIG_IGN);
+    IgnoreWriteSignals();
 
     // The desk's numbers are drawn in Garamond. The build puts beside the program a copy of
     // EB Garamond whose plain digits are its lining figures (old-style figures make "10" read
@@ -40,6 +39,21 @@ void InitPlatform(const PlatformOptions& options)
         Registry::SetStoreFile(options.sandboxDir + "/settings.ini");
         SetUserDataDir(options.sandboxDir + "/userdata/");
     }
+}
+
+void IgnoreWriteSignals()
+{
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void RestoreWriteSignalsInChild()
+{
+    struct sigaction porDefecto{};
+    porDefecto.sa_handler = SIG_DFL;
+    sigemptyset(&porDefecto.sa_mask);
+    sigaction(SIGPIPE, &porDefecto, nullptr);
+    sigaction(SIGXFSZ, &porDefecto, nullptr);
 }
 
 } // namespace platform

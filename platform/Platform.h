@@ -13,7 +13,16 @@ struct PlatformOptions {
 // Maps the canvas font family "Garamond" to EB Garamond with lining figures (beside the
 // program) or else to the installed EB Garamond, pins the decimal
 // separator of displayed numbers to '.', and points the settings store and the per-user
-// folder at the sandbox when one is given.
+// folder at the sandbox when one is given. It also ignores the write signals (below).
 void InitPlatform(const PlatformOptions& options = {});
+
+// The signals the program ignores: a write to a pipe or socket whose reader is gone (SIGPIPE)
+// and a write past the file-size limit (SIGXFSZ). Such a write then fails with an error
+// (EPIPE, EFBIG) that its writer reports, instead of ending the program and losing the user's
+// unsaved work and runs.
+void IgnoreWriteSignals();
+// In a started child, between fork and exec: gives those signals back their default action,
+// since an ignored signal stays ignored in the program the child runs. Only calls the system.
+void RestoreWriteSignalsInChild();
 
 } // namespace platform

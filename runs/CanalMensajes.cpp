@@ -64,33 +64,6 @@ std::string CarpetaTemporal()
     return carpeta;
 }
 
-// The system lacked a descriptor or memory: no verdict on what was asked.
-bool FaltanRecursos(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM || error == ENOBUFS; }
-
-// The parent of a process, from /proc; 0 when it cannot be read, -1 when it could not be read for
-// lack of resources.
-pid_t Padre(pid_t proceso)
-{
-    char ruta[32];
-    std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
-    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
-    if (f < 0)
-        return FaltanRecursos(errno) ? -1 : 0;
-    char texto[512];
-    const ssize_t n = read(f, texto, sizeof texto - 1);
-    close(f);
-    if (n <= 0)
-        return 0;
-    texto[n] = '\0';
-    // "pid (name) state ppid ...": the name may hold blanks and parentheses of its own.
-    const char* cierre = std::strrchr(texto, ')');
-    char estado = 0;
-    int padre = 0;
-    if (!cierre || std::sscanf(cierre + 1, " %c %d", &estado, &padre) != 2)
-        return 0;
-    return pid_t(padre);
-}
-
 long long AhoraNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -119,6 +92,13 @@ bool Terminado(int pidfd)
 
 // True while a process has the id (a zombie included).
 bool Existe(pid_t proceso) { return kill(proceso, 0) == 0 || errno == EPERM; }
+
+// True when a record waits on the socket, an empty one too.
+bool RegistroEsperando(int socket)
+{
+    ssize_t largo = 0;
+    return TCanalMensajes::Asomar(socket, largo) == TCanalMensajes::TLectura::Mensaje;
+}
 
 } // namespace
 
@@ -166,61 +146,40 @@ std::string TCanalMensajes::CarpetaSockets(std::string* error, bool* creada)
     return {};
 }
 
-int TCanalMensajes::Parentesco(pid_t proceso, pid_t raiz)
-{
-    if (raiz <= 0)
-        return 0;
-    for (int i = 0; i <= kGeneraciones && proceso > 0; ++i) {
-        if (proceso == raiz)
-            return 1;
-        if (proceso == 1)
-            return 0;
-        proceso = Padre(proceso);
-    }
-    return proceso < 0 ? -1 : 0;
-}
-
-bool TCanalMensajes::EsDescendiente(pid_t proceso, pid_t raiz) { return Parentesco(proceso, raiz) == 1; }
-
 int TCanalMensajes::PidfdPar(int socket)
 {
     int pidfd = -1;
     socklen_t tam = sizeof pidfd;
     if (kOpcionPidfdPar < 0)
         return -1;
-    if (getsockopt(socket, SOL_SOCKET, kOpcionPidfdPar, &pidfd, &tam) != 0)
-        return FaltanRecursos(errno) ? -2 : -1;
-    if (pidfd < 0)
+    if (getsockopt(socket, SOL_SOCKET, kOpcionPidfdPar, &pidfd, &tam) != 0 || pidfd < 0)
         return -1;
     fcntl(pidfd, F_SETFD, FD_CLOEXEC);
     return pidfd;
 }
 
-TCanalMensajes::TVeredicto TCanalMensajes::Verificar(int socket, pid_t raiz)
+bool TCanalMensajes::Admitir(int socket, pid_t sesion)
 {
     ucred credenciales{};
     socklen_t tam = sizeof(credenciales);
-    if (raiz <= 0 || getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) != 0 ||
+    if (sesion <= 0 || getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credenciales, &tam) != 0 ||
         credenciales.uid != getuid() || credenciales.pid <= 0)
-        return TVeredicto::Extrano;
+        return false;
     const pid_t par = credenciales.pid;
     const int pidfd = PidfdParSistema(socket);
     if (pidfd >= 0) {
-        // The walk is of the peer when the peer lives on after it: its id cannot have passed to
-        // another process meanwhile. A peer that ended before or during the walk is heard.
-        int parentesco = 0;
-        const bool admitido = Terminado(pidfd) || (parentesco = Parentesco(par, raiz)) == 1 || Terminado(pidfd);
+        // The session looked up is the peer's when the peer lives on after it: its id cannot
+        // have passed to another process meanwhile. A peer that ended before or during the
+        // look-up is heard.
+        const bool admitido = Terminado(pidfd) || getsid(par) == sesion || Terminado(pidfd);
         close(pidfd);
-        return admitido ? TVeredicto::Oido : parentesco < 0 ? TVeredicto::Indeciso : TVeredicto::Extrano;
+        return admitido;
     }
     // Without a pidfd (an older system, or one that gives none for a peer already gone, or none
     // left to give): a peer whose id names no process any more has ended. A process found under
-    // its id is the peer or one that took the id after the peer ended; it is heard only as a
-    // descendant, so that no live process from outside passes.
-    const int parentesco = Parentesco(par, raiz);
-    if (parentesco == 1 || !Existe(par))
-        return TVeredicto::Oido;
-    return parentesco < 0 ? TVeredicto::Indeciso : TVeredicto::Extrano;
+    // its id is the peer or one that took the id after the peer ended; it is heard only in the
+    // session, so that no live process from outside passes.
+    return getsid(par) == sesion || !Existe(par);
 }
 
 bool TCanalMensajes::Crear()
@@ -228,6 +187,7 @@ bool TCanalMensajes::Crear()
     Cerrar();
     error_.clear();
     rechazadas_ = 0;
+    descartadas_ = 0;
     bool creada = false;
     const std::string carpeta = CarpetaSockets(&error_, &creada);
     if (carpeta.empty())
@@ -263,21 +223,22 @@ bool TCanalMensajes::Crear()
     return true;
 }
 
-void TCanalMensajes::AsignarProceso(pid_t pid)
+void TCanalMensajes::AsignarSesion(pid_t sesion)
 {
-    pid_ = pid;
+    sesion_ = sesion;
     ActualizarEscucha();
 }
 
 void TCanalMensajes::ActualizarEscucha()
 {
     if (notificadorEscucha_)
-        notificadorEscucha_->setEnabled(escucha_ >= 0 && pid_ > 0 && !leyendo_ && !escuchaEnPausa_ && HayHueco());
+        notificadorEscucha_->setEnabled(escucha_ >= 0 && sesion_ > 0 && !leyendo_ && !escuchaEnPausa_ && HayHueco());
 }
 
 bool TCanalMensajes::HayHueco() const
 {
-    return finComenzado_ || espera_.size() + porVerificar_.size() < kConexionesEnEspera;
+    // Once the end is being read nobody waits: every heard connection is served.
+    return espera_.size() < kConexionesEnEspera;
 }
 
 void TCanalMensajes::Aceptar()
@@ -301,7 +262,7 @@ int TCanalMensajes::AceptarTurno()
 int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
 {
     int tomadas = 0;
-    while (escucha_ >= 0 && pid_ > 0 && tomadas < maximo && HayHueco()) {
+    while (escucha_ >= 0 && sesion_ > 0 && tomadas < maximo && HayHueco()) {
         const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (s < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
@@ -325,15 +286,11 @@ int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
             ++rechazadas_;
             if (avisoRechazo_)
                 avisoRechazo_();
+        } else if (Admitir(s, sesion_)) {
+            Incorporar(s);
         } else {
-            switch (Verificar(s, pid_)) {
-            case TVeredicto::Oido: Incorporar(s); break;
-            case TVeredicto::Extrano: Soltar(s); break;
-            case TVeredicto::Indeciso:
-                porVerificar_.push_back(s);
-                ProgramarVerificacion();
-                break;
-            }
+            Soltar(s);
+            ++descartadas_;
         }
         if (hastaNs >= 0 && RelojSistema() >= hastaNs)
             break;
@@ -345,38 +302,6 @@ void TCanalMensajes::Soltar(int socket)
 {
     close(socket);
     cuota_.Devolver();
-}
-
-void TCanalMensajes::ProgramarVerificacion()
-{
-    if (verificacionProgramada_)
-        return;
-    verificacionProgramada_ = true;
-    QTimer::singleShot(kPausaVerificacionMs, this, [this] {
-        verificacionProgramada_ = false;
-        VerificarPendientes();
-        ActualizarEscucha();
-    });
-}
-
-int TCanalMensajes::VerificarPendientes()
-{
-    int oidas = 0;
-    for (std::size_t n = porVerificar_.size(); n > 0 && pid_ > 0; --n) {
-        const int s = porVerificar_.front();
-        porVerificar_.pop_front();
-        switch (Verificar(s, pid_)) {
-        case TVeredicto::Oido:
-            Incorporar(s);
-            ++oidas;
-            break;
-        case TVeredicto::Extrano: Soltar(s); break;
-        case TVeredicto::Indeciso: porVerificar_.push_back(s); break;
-        }
-    }
-    if (!porVerificar_.empty())
-        ProgramarVerificacion();
-    return oidas;
 }
 
 unsigned long TCanalMensajes::AdoptarConexion(int socket)
@@ -415,22 +340,11 @@ void TCanalMensajes::Servir(int socket, unsigned long numero)
 TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& registro)
 {
     for (;;) {
+        ssize_t largo = 0;
+        const TLectura asomada = Asomar(socket, largo);
+        if (asomada != TLectura::Mensaje)
+            return asomada;
         char sonda = 0;
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
-        iovec v{&sonda, 1};
-        msghdr m{};
-        m.msg_iov = &v;
-        m.msg_iovlen = 1;
-        m.msg_control = control;
-        m.msg_controllen = sizeof control;
-        const ssize_t largo = recvmsg(socket, &m, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
-        if (largo < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno == EAGAIN || errno == EWOULDBLOCK ? TLectura::Nada : TLectura::Fin;
-        }
-        if (largo == 0 && m.msg_controllen == 0)
-            return TLectura::Fin;
         registro.resize(std::size_t(largo));
         const ssize_t n = recv(socket, largo > 0 ? registro.data() : &sonda, largo > 0 ? registro.size() : 1,
                                MSG_DONTWAIT);
@@ -441,6 +355,27 @@ TCanalMensajes::TLectura TCanalMensajes::LeerRegistro(int socket, std::string& r
         }
         registro.resize(std::size_t(n));
         return TLectura::Mensaje;
+    }
+}
+
+TCanalMensajes::TLectura TCanalMensajes::Asomar(int socket, ssize_t& largo)
+{
+    for (;;) {
+        char sonda = 0;
+        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(ucred))];
+        iovec v{&sonda, 1};
+        msghdr m{};
+        m.msg_iov = &v;
+        m.msg_iovlen = 1;
+        m.msg_control = control;
+        m.msg_controllen = sizeof control;
+        largo = recvmsg(socket, &m, MSG_PEEK | MSG_TRUNC | MSG_DONTWAIT | MSG_CMSG_CLOEXEC);
+        if (largo < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno == EAGAIN || errno == EWOULDBLOCK ? TLectura::Nada : TLectura::Fin;
+        }
+        return largo == 0 && m.msg_controllen == 0 ? TLectura::Fin : TLectura::Mensaje;
     }
 }
 
@@ -512,14 +447,13 @@ bool TCanalMensajes::LeerPendientes()
             Servir(socket, numero);
     }
     const long long hasta = RelojSistema() + kTiempoLoteMs * 1000000LL;
-    // A peer that could not be verified before may be now; one that still cannot is not heard.
-    bool queda = VerificarPendientes() > 0;
+    bool queda = false;
     // The connections that waited when the solver ended are the first ones the listening
     // socket gives.
     if (porTomarFin_ > 0) {
         const int tomadas = AceptarConexiones(-1, porTomarFin_);
         porTomarFin_ -= tomadas;
-        queda = queda || tomadas > 0;
+        queda = tomadas > 0;
     }
     int cuenta = 0;
     const int maximo = int(std::min<long>(kMensajesPorTurno, porLeerFin_));
@@ -606,6 +540,22 @@ void TCanalMensajes::CerrarConexion(unsigned long numero)
     ActualizarEscucha();
 }
 
+unsigned long TCanalMensajes::DescartarCola()
+{
+    unsigned long descartadas = 0;
+    for (int k = 0; k <= kCola; ++k) {
+        const int s = accept4(escucha_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (s < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            break;
+        }
+        close(s);
+        ++descartadas;
+    }
+    return descartadas;
+}
+
 void TCanalMensajes::QuitarFichero()
 {
     if (!ruta_.empty())
@@ -624,18 +574,22 @@ void TCanalMensajes::Cerrar()
         notificadorEscucha_->deleteLater();
         notificadorEscucha_ = nullptr;
     }
+    if (escucha_ >= 0)
+        descartadas_ += DescartarCola();
+    descartadas_ += espera_.size();
     for (const auto& [socket, numero] : std::exchange(espera_, {}))
         Soltar(socket);
-    for (const int socket : std::exchange(porVerificar_, {}))
-        Soltar(socket);
-    while (!servidas_.empty())
-        CerrarConexion(servidas_.begin()->first);
+    while (!servidas_.empty()) {
+        const auto c = servidas_.begin();
+        descartadas_ += RegistroEsperando(c->second.socket);
+        CerrarConexion(c->first);
+    }
     aplazadas_.clear();
     finComenzado_ = false;
     if (escucha_ >= 0)
         close(escucha_);
     escucha_ = -1;
-    pid_ = 0;
+    sesion_ = 0;
     escuchaEnPausa_ = false;
     QuitarFichero();
 }

@@ -1,16 +1,17 @@
 #pragma once
 // TCanalMensajes: the message channel of one start of a run. A local message socket
 // (SOCK_SEQPACKET, which keeps message boundaries) in a folder only this user can enter; it
-// listens before the solver starts and hears a peer of this user that is the started solver or
-// one of its descendants (a wrapper that does not exec the solver is heard), or that has ended
-// by the time the channel looks at it (a solver that reports and exits at once). Every heard
-// connection is served until its peer hangs up, each on its own: its messages reach the callback
-// with the connection's number, in the order it sent them. Connections are taken and messages
-// read on the GUI thread in turns, one message at a time, each handed to the callback before the
-// next is read; a turn ends when nothing more waits, after kMensajesPorTurno messages or when its
-// time is up, so the window stays responsive under a flood. Every connection held takes one
-// descriptor of the program-wide budget of the runs' connections (PresupuestoConexiones); one
-// that finds no place in it is refused.
+// listens before the solver starts and hears a peer of this user that is in the run's session
+// (the started solver leads it, and every process it starts stays in it unless it makes a
+// session of its own: a wrapper's solver, a descendant whose parent has ended), or that has
+// ended by the time the channel looks at it (a solver that reports and exits at once). Every
+// heard connection is served until its peer hangs up, each on its own: its messages reach the
+// callback with the connection's number, in the order it sent them. Connections are taken and
+// messages read on the GUI thread in turns, one message at a time, each handed to the callback
+// before the next is read; a turn ends when nothing more waits, after kMensajesPorTurno
+// messages or when its time is up, so the window stays responsive under a flood. Every
+// connection held takes one descriptor of the program-wide budget of the runs' connections
+// (PresupuestoConexiones); one that finds no place in it is refused.
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -38,19 +39,13 @@ public:
     static constexpr int kMensajesPorTurno = 16;
     // How long the reading of a connection rests after a turn that emptied it.
     static constexpr int kPausaMs = 1;
-    // How many parents are walked from a peer looking for the started solver.
-    static constexpr int kGeneraciones = 64;
     // How many connections may wait to be accepted.
     static constexpr int kCola = 16;
     // How many connections are served at once (each holds a descriptor while its peer lives).
     static constexpr std::size_t kConexionesServidas = 128;
-    // How many heard connections may wait for a place among the served (and connections whose
-    // peer could not be verified yet for lack of resources); more wait to be accepted. Once the
-    // run's end is being read, every one of them is served.
+    // How many heard connections may wait for a place among the served; more wait to be
+    // accepted. Once the run's end is being read, every one of them is served.
     static constexpr std::size_t kConexionesEnEspera = 64;
-    // How long a connection whose peer could not be verified for lack of resources waits before
-    // it is tried again, in milliseconds.
-    static constexpr int kPausaVerificacionMs = 50;
     // The most messages read once the solver's process has ended: a descendant that lives on and
     // floods the channel cannot hold the run's end for ever.
     static constexpr long kMensajesFin = 65536;
@@ -80,18 +75,21 @@ public:
     bool Crear();
     const std::string& Error() const { return error_; }
     const std::string& Ruta() const { return ruta_; }
-    // The process whose connections (its own or its descendants') are heard; until it is known
-    // nobody is accepted.
-    void AsignarProceso(pid_t pid);
-    // Closes everything and removes the socket file (and the folder made for it alone).
+    // The session whose processes' connections are heard (the started solver's id, as it leads
+    // it); until it is known nobody is accepted.
+    void AsignarSesion(pid_t sesion);
+    // Closes everything and removes the socket file (and the folder made for it alone). The
+    // connections that wait to be taken or served, and the served ones that still hold a
+    // record, are dropped unheard and counted.
     void Cerrar();
     bool Conectado() const { return !servidas_.empty(); }
     std::size_t Servidas() const { return servidas_.size(); }
     std::size_t EnEspera() const { return espera_.size(); }
-    // Connections whose peer could not be verified yet for lack of resources.
-    std::size_t PorVerificar() const { return porVerificar_.size(); }
     // Connections refused since the channel was created, for the budget.
     unsigned long Rechazadas() const { return rechazadas_; }
+    // Connections dropped unheard since the channel was created: refused as not the run's, or
+    // closed with something still to hear (see Cerrar).
+    unsigned long Descartadas() const { return descartadas_; }
     // True while a turn of messages is being applied.
     bool Leyendo() const { return leyendo_; }
     // One turn of taking connections, as when the listening socket has some waiting: until the
@@ -113,6 +111,8 @@ public:
     // Reads the next record whole, an empty one included; Nada when none waits, Fin when the
     // peer hung up (or the socket failed).
     static TLectura LeerRegistro(int socket, std::string& registro);
+    // Looks at the next record without taking it: Mensaje with its length, Nada or Fin.
+    static TLectura Asomar(int socket, ssize_t& largo);
 
     // The folder of the sockets: the user's runtime folder, else a folder of the user's in the
     // temporary folder, else a fresh private folder made there (see creada). Each is 0700 and
@@ -123,23 +123,15 @@ public:
     using TPropietario = std::function<uid_t(const std::string& carpeta, const struct stat& estado)>;
     static TPropietario PropietarioSistema;
 
-    // True when the process is the root process or one of its descendants, looking at most
-    // kGeneraciones parents up.
-    static bool EsDescendiente(pid_t proceso, pid_t raiz);
-    // 1 when the process is the root process or one of its descendants, 0 when it is not, -1
-    // when its parents could not be read for lack of resources (no descriptor or memory left).
-    static int Parentesco(pid_t proceso, pid_t raiz);
-    // The verdict on the peer of a connected socket: heard when it is a process of this user
-    // that is the root process or one of its descendants, or that has ended; a stranger
-    // otherwise; undecided when the system lacked the resources to tell (which says nothing of
-    // the peer: it is tried again). A peer that still lives after the walk of its parents is
-    // judged by that walk, which was then of the peer itself and not of a process that took
-    // its id.
-    enum class TVeredicto { Oido, Extrano, Indeciso };
-    static TVeredicto Verificar(int socket, pid_t raiz);
-    static bool Admitir(int socket, pid_t raiz) { return Verificar(socket, raiz) == TVeredicto::Oido; }
-    // The peer's process descriptor (pidfd) as the system gives it, -1 when it gives none, -2 when
-    // it could not for lack of resources. The tests put a system without them in its place.
+    // Whether the peer of a connected socket is heard: a process of this user that is in the
+    // session, or that has ended (its messages are there, but not its session any more). A
+    // live peer is judged by its session only when it still lives after it was looked up, so
+    // that the session was its own and not that of a process that took its id. The look-up
+    // needs no descriptor and no memory, so the verdict never waits for them.
+    static bool Admitir(int socket, pid_t sesion);
+    // The peer's process descriptor (pidfd) as the system gives it, -1 when it gives none (an
+    // older system, a peer already gone, no descriptor left). The tests put a system without
+    // them in its place.
     using TPidfdPar = std::function<int(int socket)>;
     static TPidfdPar PidfdParSistema;
     static int PidfdPar(int socket);
@@ -161,9 +153,8 @@ private:
     void Incorporar(int socket);
     // Closes a connection's descriptor and gives it back to the budget.
     void Soltar(int socket);
-    // Judges again the connections whose peer could not be verified; gives how many were heard.
-    int VerificarPendientes();
-    void ProgramarVerificacion();
+    // Drops what waits in the listening queue (at most the queue and one more); gives how many.
+    unsigned long DescartarCola();
     bool HayHueco() const;
     void Servir(int socket, unsigned long numero);
     void Leer(unsigned long numero);
@@ -175,7 +166,7 @@ private:
     TFin LeerDe(unsigned long numero, int& cuenta, int maximo, long long hastaNs);
     // The connection goes; the first heard one waiting takes its place.
     void CerrarConexion(unsigned long numero);
-    // Listening is on while a process is known, no turn is applied and the heard connections
+    // Listening is on while the session is known, no turn is applied and the heard connections
     // waiting have room.
     void ActualizarEscucha();
     void QuitarFichero();
@@ -191,10 +182,8 @@ private:
     std::map<unsigned long, TConexion> servidas_;
     // Heard connections that wait, in their order of arrival, for a place among the served.
     std::deque<std::pair<int, unsigned long>> espera_;
-    // Connections whose peer could not be verified for lack of resources, in their order.
-    std::deque<int> porVerificar_;
-    bool verificacionProgramada_ = false;
     unsigned long rechazadas_ = 0;
+    unsigned long descartadas_ = 0;
     unsigned long ultimoNumero_ = 0;
     // Connections whose reading was asked for during a turn: it waits for the turn's end.
     std::vector<unsigned long> aplazadas_;
@@ -204,7 +193,7 @@ private:
     int porTomarFin_ = 0;
     long porLeerFin_ = 0;
     unsigned long siguienteFin_ = 0;
-    pid_t pid_ = 0;
+    pid_t sesion_ = 0;
     bool leyendo_ = false;
     bool escuchaEnPausa_ = false;
     std::string ruta_;

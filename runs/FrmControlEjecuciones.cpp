@@ -27,6 +27,7 @@
 
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
+#include "platform/Platform.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/FicheroGrupo.h"
@@ -485,6 +486,7 @@ void TfrmControlEjecuciones::AbrirConEscritorio(const std::string& fichero)
     proceso->setProcessChannelMode(QProcess::ForwardedChannels);
     char** argv = argumentos->argv;
     proceso->setChildProcessModifier([argumentos, argv] {
+        platform::RestoreWriteSignalsInChild();
         execv(argv[0], argv);
         _exit(127);
     });

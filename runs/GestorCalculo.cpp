@@ -24,6 +24,7 @@
 
 #include "platform/Application.h"
 #include "platform/Messages.h"
+#include "platform/Platform.h"
 #include "platform/UiDriver.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "platform/Files.h"
@@ -376,7 +377,7 @@ void TGestorCalculo::Lanzar()
         return;
     }
     MensajeRecibido = false;
-    canal_->AsignarProceso(pid_t(proceso_->processId()));
+    canal_->AsignarSesion(sesion_);
     PonerTexto(5, platform::LoadStr(10865));
     esperaDatos_ = true;
     const int clase = prioridad_;
@@ -420,10 +421,11 @@ std::string TGestorCalculo::ArrancarProceso()
     // vfork does): it keeps nothing on the stack whose address it takes, which would leave the
     // address checker's marks there, and says its error straight from errno.
     proceso_->setChildProcessModifier([argv, envp, escritura] {
-        // The solver leads a session and process group of its own: stopping the run ends the
-        // group, whatever the solver started (a wrapper's solver) included.
+        // The solver leads a session and process group of its own: the run's end ends the
+        // session, whatever the solver started (a wrapper's solver) included.
         setsid();
         presupuestoconexiones::RestaurarEnHijo();
+        platform::RestoreWriteSignalsInChild();
         execve(argv[0], argv, envp);
         if (write(escritura, &errno, sizeof(int)) < 0)
             _exit(126);
@@ -446,31 +448,25 @@ std::string TGestorCalculo::ArrancarProceso()
         CerrarProceso();
         return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
     }
-    grupo_ = pid_t(proceso_->processId());
-    gruposejecucion::Recordar(grupo_);
+    sesion_ = pid_t(proceso_->processId());
+    gruposejecucion::Recordar(sesion_);
     return {};
 }
 
-void TGestorCalculo::TerminarGrupo()
+std::size_t TGestorCalculo::TerminarSesion()
 {
-    if (!proceso_ || proceso_->state() == QProcess::NotRunning)
-        return;
-    // Until the leader is reaped its id stays its group's, so the signal reaches this run's
-    // processes only; a group whose processes are already gone is no error.
-    const pid_t grupo = pid_t(proceso_->processId());
-    if (grupo > 0)
-        kill(-grupo, SIGKILL);
-    proceso_->kill();
-    proceso_->waitForFinished(5000);
-    OlvidarGrupo();
-}
-
-void TGestorCalculo::OlvidarGrupo(bool siempre)
-{
-    if (grupo_ <= 0 || (!siempre && proceso_ && proceso_->state() != QProcess::NotRunning))
-        return;
-    gruposejecucion::Olvidar(grupo_);
-    grupo_ = 0;
+    if (sesion_ <= 0)
+        return 0;
+    // The session's id stays its own while any of its processes is left, a zombie included, so
+    // nothing outside the run is reached.
+    const std::size_t terminados = gruposejecucion::TerminarSesion(sesion_);
+    if (proceso_ && proceso_->state() != QProcess::NotRunning) {
+        proceso_->kill();
+        proceso_->waitForFinished(5000);
+    }
+    gruposejecucion::Olvidar(sesion_);
+    sesion_ = 0;
+    return terminados;
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
@@ -513,8 +509,7 @@ void TGestorCalculo::CerrarProceso()
     if (!proceso_)
         return;
     proceso_->disconnect(this);
-    TerminarGrupo();
-    OlvidarGrupo(true);
+    TerminarSesion();
     proceso_->deleteLater();
     proceso_ = nullptr;
 }
@@ -716,7 +711,6 @@ void TGestorCalculo::ComprobarFinProceso()
     DrenarConsola(proceso_ && proceso_->state() == QProcess::NotRunning);
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
-    OlvidarGrupo();
     FinEscrituraResultados(proceso_ && proceso_->exitStatus() == QProcess::NormalExit);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
@@ -740,8 +734,11 @@ void TGestorCalculo::ComprobarFinProceso()
     const std::string texto = proceso_ ? TextoFinProceso(proceso_->exitStatus() == QProcess::CrashExit,
                                                          proceso_->exitCode())
                                        : platform::LoadStr(10867);
+    // What the run's processes said was heard: the processes the solver left go now.
+    const std::size_t terminados = TerminarSesion();
     if (!Parado)
         FinalizarCalculo();
+    NotaTerminados(terminados);
     PonerTexto(5, texto);
     temporizador_->stop();
 }
@@ -789,10 +786,10 @@ void TGestorCalculo::FinalizarCalculo()
         PonerTexto(5, "");
     Parado = true;
     pendiente_ = false;
-    ResumirRechazos();
+    canal_->Cerrar();
+    ResumirConexiones();
     MostrarConsola();
     ActualizarVentanasGraficas();
-    canal_->Cerrar();
     if (ventana_)
         ventana_->LanzarSiguientePendiente();
 }
@@ -822,16 +819,17 @@ void TGestorCalculo::Parar(const std::string& observaciones)
     continuarFin_->stop();
     if (proceso_)
         disconnect(proceso_, &QProcess::finished, this, nullptr);
-    TerminarGrupo();
+    const std::size_t terminados = TerminarSesion();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
     Parado = true;
     pendiente_ = false;
-    ResumirRechazos();
+    canal_->Cerrar();
+    ResumirConexiones();
+    NotaTerminados(terminados);
     MostrarConsola();
     ActualizarVentanasGraficas();
     CerrarProceso();
-    canal_->Cerrar();
     PonerImagen(kIncompleto);
     PonerTexto(5, observaciones);
 }
@@ -937,10 +935,18 @@ void TGestorCalculo::ConexionRechazada()
                     platform::LoadStr(kMensajeRechazo + 1));
 }
 
-void TGestorCalculo::ResumirRechazos()
+void TGestorCalculo::ResumirConexiones()
 {
     if (rechazadas_ > 1)
         NotaConsola(platform::LoadStr(kMensajeRechazos) + std::to_string(rechazadas_));
+    if (const unsigned long descartadas = canal_->Descartadas(); descartadas > 0)
+        NotaConsola(platform::LoadStr(kMensajeDescartadas) + std::to_string(descartadas));
+}
+
+void TGestorCalculo::NotaTerminados(std::size_t terminados)
+{
+    if (terminados > 0)
+        NotaConsola(platform::LoadStr(kMensajeTerminados) + std::to_string(terminados));
 }
 
 unsigned long TGestorCalculo::ConexionesRechazadas() const { return rechazadas_; }

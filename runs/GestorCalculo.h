@@ -55,6 +55,10 @@ public:
     static constexpr int kMensajeRechazo = 30700;
     static constexpr int kMensajeRechazos = 30702;
     static constexpr int kMensajeInterprete = 30703;
+    // The console's notes at a run's end: how many processes its solver started were ended with
+    // it, and how many connections to it were dropped unheard.
+    static constexpr int kMensajeTerminados = 30900;
+    static constexpr int kMensajeDescartadas = 30901;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -212,11 +216,11 @@ private:
     // as the leader of a session (and process group) of its own. Returns why it could not, in
     // the system's words ("" when it started).
     std::string ArrancarProceso();
-    // Ends the run's whole process group while its leader, the started process, is not yet
-    // reaped, and waits for the leader.
-    void TerminarGrupo();
-    // Forgets the run's group once its leader is reaped, or when its process goes.
-    void OlvidarGrupo(bool siempre = false);
+    // Ends every process of the run's session, whether its leader, the started process, still
+    // runs or has ended: the leader (reaped here if it still ran), the processes it started, and
+    // those that moved to a process group of their own. Gives how many were ended besides the
+    // leader.
+    std::size_t TerminarSesion();
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     // Stops a running run; its observations then read observaciones.
@@ -227,7 +231,11 @@ private:
     // A connection to the run was refused for the descriptor budget: the console says so at the
     // first, and how many in all when the run ends.
     void ConexionRechazada();
-    void ResumirRechazos();
+    // The console's notes once the run's channel is closed: the connections refused for the
+    // budget, and those dropped unheard.
+    void ResumirConexiones();
+    // The console's note of the processes ended with the run.
+    void NotaTerminados(std::size_t terminados);
     void CerrarProceso();
     // One turn of reading what the connections hold after the solver's end message; once
     // nothing more waits, the run ends.
@@ -295,8 +303,8 @@ private:
     int llamadasPrioridad_ = 0;
     // The observations still say that the channel waits for the solver's data.
     bool esperaDatos_ = false;
-    // The process group of the current start, remembered while its leader is not reaped.
-    pid_t grupo_ = 0;
+    // The session of the current start (its leader's id), remembered until it is ended.
+    pid_t sesion_ = 0;
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;

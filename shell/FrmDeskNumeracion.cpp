@@ -37,21 +37,13 @@ bool NumerarLista(const std::vector<TObjeto*>& lista, bool todos)
         }
     return numerado;
 }
-
-bool AlgunoNumerado(const std::vector<TObjeto*>& lista)
-{
-    for (const TObjeto* o : lista)
-        if (o->NumId > 0)
-            return true;
-    return false;
-}
 } // namespace
 
 void TfrmDesk::mnuNumerarObjetosClick()
 {
     const stListasNumeracion listas = ListasNumeracion(Objetos());
     bool todos = true;
-    if (AlgunoNumerado(listas.Nodos) || AlgunoNumerado(listas.Depositos) || AlgunoNumerado(listas.Tubos)) {
+    if (PreguntaIncluirNumerados(listas)) {
         switch (MessageBox(LoadStr(406), LoadStr(407), MB_YESNOCANCEL | MB_ICONWARNING | MB_TASKMODAL)) {
         case IDYES: break;
         case IDNO: todos = false; break;

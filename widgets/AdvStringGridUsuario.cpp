@@ -130,8 +130,17 @@ bool TAdvStringGrid::TerminarEdicion(int col, int fila, const std::string& texto
         ~Fin() { bandera = false; }
     } fin{terminando_};
     const std::string anterior = Cells(col, fila);
+    TInfoCelda& info = InfoEn(col, fila);
+    // Only what was typed is checked: an editor left with the text the cell held gives the cell
+    // back as it was, red when it was red (a fresh 0 the user has not filled in yet), and never
+    // refuses a value nobody typed.
+    if (texto == anterior) {
+        info.ComprobarTexto(anterior);
+        ExitCell();
+        return true;
+    }
     PonerTexto(col, fila, texto);
-    const std::string guardado = InfoEn(col, fila).Validar(texto, anterior);
+    const std::string guardado = info.Validar(texto, anterior);
     PonerTexto(col, fila, guardado);
     ExitCell();
     return guardado == texto;

@@ -865,7 +865,7 @@ TEST_F(EscrituraCasoTest, VenturiAndDirectionalUnionEntries)
     EXPECT_NE(venturi->ObtenerUnionSalida()->NumId, venturi->ObtenerUnionLateral()->NumId);
 }
 
-// The waste-gate names its control pipe by number and stops the write without one (6324);
+// The waste-gate names its control pipe by number and stops the write without one;
 // the throttle valve lists its lift rows and its controller links; the external-calculation
 // node its three starting coefficients.
 TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
@@ -891,7 +891,7 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
     EXPECT_EQ(Escribir(ruta), 1) << "the waste-gate has no control pipe";
     EXPECT_EQ(testsupport::BytesFichero(ruta), std::vector<std::uint8_t>(10, 'v'));
     ASSERT_EQ(ventanas.size(), 1u);
-    const std::string refusal = "\n- ERROR: Waste-gate valve number 2: " + platform::LoadStr(6324);
+    const std::string refusal = "\n- ERROR: Waste-gate valve number 2 has no intake duct assigned.";
     EXPECT_TRUE(ventanas[0].texto.ends_with(refusal)) << ventanas[0].texto;
     ventanas.clear();
 

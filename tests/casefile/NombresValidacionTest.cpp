@@ -3,17 +3,26 @@
 // turbine, and three connections, each placed by a click with its palette tool. Every line
 // about an element names one element the user can find, each element by a name of its own, and
 // no two lines are alike; an element not numbered yet is named by the number the Edit menu's
-// numbering then gives it.
+// numbering then gives it, whichever way its question is answered, and a cylinder by the number
+// its engine's Numerate gives it.
+#include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "DeskFixture.h"
 #include "casefile/NombresElementos.h"
 #include "casefile/RecogidaCaso.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Cilindro.h"
+#include "model/DepositoVolCte.h"
+#include "model/Motor.h"
 #include "model/NodoSimple.h"
+#include "model/NumeracionAutomatica.h"
 #include "model/Tubo.h"
 #include "model/TurboGrupo.h"
 #include "platform/Messages.h"
@@ -54,9 +63,9 @@ protected:
         ui->CheckBoxes();
     }
     // Each element's name, as the check names it.
-    std::map<std::string, TObjeto*> Nombres() const
+    std::map<std::string, TObjeto*> Nombres(TfrmDesk* d) const
     {
-        const stRecogidaCaso r = RecogerRed(*desk);
+        const stRecogidaCaso r = RecogerRed(*d);
         const TNombresElementos nombres(r);
         std::map<std::string, TObjeto*> porNombre;
         for (TObjeto* o : r.Objetos) {
@@ -66,9 +75,9 @@ protected:
         return porNombre;
     }
     // The element each line names: the one whose name the line begins with, the longest such.
-    std::map<std::string, TObjeto*> Nombrados(const Lista& lineas) const
+    std::map<std::string, TObjeto*> Nombrados(const Lista& lineas, TfrmDesk* d = nullptr) const
     {
-        const std::map<std::string, TObjeto*> nombres = Nombres();
+        const std::map<std::string, TObjeto*> nombres = Nombres(d ? d : desk);
         std::map<std::string, TObjeto*> nombrados;
         for (const std::string& l : lineas) {
             SCOPED_TRACE(l);
@@ -142,6 +151,157 @@ TEST_F(NombresValidacionTest, TheNumberToComeIsTheOneTheNumberingGives)
     for (const std::string& l : despues)
         EXPECT_EQ(l.find("not numbered yet"), std::string::npos) << l;
     Nombrados(despues);
+}
+
+// What a line promises an element not numbered yet: the number Edit > Numerate gives it keeping
+// the numbers given (answered No) and numbering everything again (answered Yes), or the number
+// its engine's Numerate gives it.
+struct stPromesa {
+    std::int32_t No = 0, Si = 0;
+    bool DelMotor = false;
+};
+
+std::map<TObjeto*, stPromesa> Promesas(const std::map<std::string, TObjeto*>& nombrados)
+{
+    static const std::regex menu(R"(\(not numbered yet: Edit > Numerate gives it number (\d+)(, or (\d+) if the )"
+                                 R"(objects already numbered are included)?\))");
+    static const std::regex motor(R"(\(not numbered yet: the engine's Numerate gives it number (\d+)\))");
+    std::map<TObjeto*, stPromesa> promesas;
+    for (const auto& [linea, o] : nombrados) {
+        std::smatch m;
+        stPromesa p;
+        if (std::regex_search(linea, m, menu)) {
+            p.No = std::stoi(m[1]);
+            p.Si = m[3].matched ? std::stoi(m[3]) : p.No;
+        } else if (std::regex_search(linea, m, motor)) {
+            p.No = p.Si = std::stoi(m[1]);
+            p.DelMotor = true;
+        } else {
+            continue;
+        }
+        EXPECT_TRUE(!promesas.count(o) || (promesas[o].No == p.No && promesas[o].Si == p.Si)) << linea;
+        promesas[o] = p;
+    }
+    return promesas;
+}
+
+// The lines about elements not numbered yet.
+Lista SinNumero(const Lista& lineas)
+{
+    Lista suyas;
+    std::copy_if(lineas.begin(), lineas.end(), std::back_inserter(suyas),
+                 [](const std::string& l) { return l.find("(not numbered yet: ") != std::string::npos; });
+    return suyas;
+}
+
+// A small desk, with how many of its elements the check's lines promise a number, and how many
+// of those promises depend on the answer to Edit > Numerate's question.
+struct stDeskNumeracion {
+    const char* nombre;
+    std::function<void(TfrmDesk*)> construir;
+    std::size_t promesas;
+    std::size_t dobles;
+};
+
+TNodoSimple* Nodo(TfrmDesk* d, int x, std::int32_t numero)
+{
+    auto* n = new TNodoSimple(d, x, 300, 10);
+    n->NumId = numero;
+    return n;
+}
+void Tubo(TfrmDesk* d, TNodoBase* a, TNodoBase* b, std::int32_t numero)
+{
+    (new TTubo(d, (a->Left() + b->Left()) / 2, 300, a, b))->NumId = numero;
+}
+
+const stDeskNumeracion kDesks[] = {
+    {"nothing numbered",
+     [](TfrmDesk* d) {
+         Tubo(d, Nodo(d, 100, 0), Nodo(d, 400, 0), 0);
+         new TDepositoVolCte(d, 300, 700);
+         new TDepositoVolCte(d, 700, 700);
+     },
+     3, 0},
+    {"two nodes, the first not numbered yet, the second numbered 1",
+     [](TfrmDesk* d) {
+         Nodo(d, 100, 0);
+         Nodo(d, 400, 1);
+     },
+     1, 1},
+    {"nodes numbered before and after the ones not numbered yet, a pipe numbered, a plenum not",
+     [](TfrmDesk* d) {
+         // Nodes without pipes, each with a fault of its own.
+         for (const std::int32_t numero : {2, 0, 5, 0})
+             Nodo(d, 100 + 100 * numero, numero);
+         Tubo(d, Nodo(d, 1100, 6), Nodo(d, 1300, 7), 0);
+         Tubo(d, Nodo(d, 1500, 8), Nodo(d, 1700, 9), 1);
+         new TDepositoVolCte(d, 300, 700);
+     },
+     4, 3},
+    {"an engine's cylinders, the first numbered, and a pipe",
+     [](TfrmDesk* d) {
+         auto* motor = new TMotor4T(d, 100, 600);
+         for (int i = 0; i < 3; ++i) {
+             auto* cilindro = new TCilindro4T(d, motor, 0, 0);
+             cilindro->NumId = i == 0 ? 1 : 0;
+             cilindro->Sensores[0].ConstanteTiempo = -1;  // a fault that names the cylinder
+         }
+         Tubo(d, Nodo(d, 500, 0), Nodo(d, 800, 0), 0);
+     },
+     3, 0},
+};
+
+// Every number a line promises is the one the numbering gives, run as the user runs it on copies
+// of the desk: Edit > Numerate answered Yes on one copy and No on another (asked only when
+// something is numbered), and the engine's Numerate on a third for its cylinders.
+TEST_F(NombresValidacionTest, EveryPromisedNumberIsTheOneNumerateGivesWhicheverTheAnswer)
+{
+    QTemporaryDir carpeta;
+    int copias = 0;
+    for (const stDeskNumeracion& caso : kDesks) {
+        SCOPED_TRACE(caso.nombre);
+        desk = NuevoDesk();
+        caso.construir(desk);
+        const Lista lineas = TValidacionCaso(*desk).Validar().Mensajes();
+        const std::map<TObjeto*, stPromesa> promesas = Promesas(Nombrados(SinNumero(lineas)));
+        EXPECT_EQ(promesas.size(), caso.promesas);
+        EXPECT_EQ(std::count_if(promesas.begin(), promesas.end(), [](const auto& p) { return p.second.No != p.second.Si; }),
+                  static_cast<std::ptrdiff_t>(caso.dobles));
+        const bool pregunta = PreguntaIncluirNumerados(ListasNumeracion(desk->Objetos()));
+        const std::string fichero = carpeta.filePath("desk.pcs").toStdString();
+        ASSERT_TRUE(desk->GuardarFicheroPCS(fichero));
+        for (const int respuesta : {int{platform::IDYES}, int{platform::IDNO}, 0}) {
+            SCOPED_TRACE(respuesta == 0 ? "the engine's Numerate" : respuesta == platform::IDYES ? "Yes" : "No");
+            auto* copia = new TfrmDesk(fichero, principal);
+            principal->MostrarDesk(copia);
+            ++copias;
+            // The copy is the desk the user read: the same lines (a project keeps its elements
+            // by kind, so the lines about different kinds may come in another order), naming its
+            // own elements.
+            const Lista suyas = TValidacionCaso(*copia).Validar().Mensajes();
+            ASSERT_EQ(std::multiset<std::string>(suyas.begin(), suyas.end()),
+                      std::multiset<std::string>(lineas.begin(), lineas.end()));
+            const std::map<TObjeto*, stPromesa> prometidos = Promesas(Nombrados(SinNumero(suyas), copia));
+            const auto motores = copia->BuscarObjetosPorTipo<TMotor>();
+            if (respuesta == 0 && motores.empty())
+                continue;
+            if (respuesta == 0) {
+                ui->ChooseMenuEntry("mnuNumerar");
+                copia->AbrirMenuContextual(motores.front());
+            } else {
+                if (pregunta)
+                    ui->AnswerBoxes({respuesta});
+                copia->mnuNumerarObjetos->trigger();
+            }
+            ui->CheckBoxes();
+            for (const auto& [o, p] : prometidos) {
+                if (p.DelMotor != (respuesta == 0))
+                    continue;
+                EXPECT_EQ(o->NumId, respuesta == platform::IDNO ? p.No : p.Si) << o->ObtenerNombreTipo();
+            }
+        }
+    }
+    EXPECT_GE(copias, 12);
 }
 
 } // namespace

@@ -440,8 +440,7 @@ const std::vector<Caso>& Casos()
              mismo->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
          },
          {"ERROR: Compressor number 1 has no map defined.", "ERROR: There is no compressor with number 2",
-          "ERROR: Compressor number 3: Minimum compressor ratio for every speed must be 1, please check the input data in "
-          "the compressor.",
+          "ERROR: Compressor number 3: Minimum compression ratio for every speed must be 1, please check the input data.",
           "ERROR: There are several compressors with number 3",
           "ERROR: Compressor number 3 has the same duct as rotor and stator."},
          Modo::Contiene,
@@ -568,8 +567,8 @@ const std::vector<Caso>& Casos()
              r.Tubo(r.Nodo(8), bien, 4);
              bien->Datos.IdTuboControl = r.tubo->IdTubo;
          },
-         {"ERROR: Waste-gate valve number 3: The intake duct of the waste-gate valve has not been assigned.",
-          "ERROR: Waste-gate valve number 5: The intake duct of the waste-gate valve has not been assigned."},
+         {"ERROR: Waste-gate valve number 3 has no intake duct assigned.",
+          "ERROR: Waste-gate valve number 5 has no intake duct assigned."},
          Modo::Contiene},
         {"a cone warning of a late step before an early error",
          [](Red& r) {
@@ -577,7 +576,7 @@ const std::vector<Caso>& Casos()
              r.tubo->Tramos = {{1.0f, 1.0f}};
              (new TEjecucion(r.desk, 400, 40))->Resultados.IntervaloMuestreo = 1;
          },
-         {"WARNING: Duct number 1: The maximum angle allowed for cones in ducts has been exceeded.",
+         {"WARNING: Duct number 1 exceeds the maximum angle allowed for cones.",
           "ERROR: Incorrect number of executions."}},
         {"a cone warning names the pipe by its number",
          [](Red& r) {
@@ -588,7 +587,7 @@ const std::vector<Caso>& Casos()
              Red::Union(a);
              r.Tubo(a, r.Nodo(3), 1);
          },
-         {"WARNING: Duct number 2: The maximum angle allowed for cones in ducts has been exceeded."}},
+         {"WARNING: Duct number 2 exceeds the maximum angle allowed for cones."}},
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
@@ -661,15 +660,15 @@ const std::vector<Caso>& Casos()
              r.Enlazar(pid->ObtenerPuertoEntradaSensor(), s->ObtenerPuertoSalida());
              new TControlador(r.desk, 400, 150);
          },
-         {"WARNING: Controller number 2 is not being used. Check the input data."}},
+         {"WARNING: PID number 2 is not being used. Check the input data."}},
         {"a 1-D table reading from a file without name",
          [](Red& r) {
              r.Base();
              auto* t = new TTabla1D(r.desk, 300, 150);
              t->LeerDeFichero = 1;
          },
-         {"WARNING: 1-D table number 1 is not being used. Check the input data.",
-          "ERROR: 1-D table number 1 reads its rows from a file, but no file name is given. Check the input data."}},
+         {"WARNING: Table 1D number 1 is not being used. Check the input data.",
+          "ERROR: Table 1D number 1 reads its rows from a file, but no file name is given. Check the input data."}},
         {"simplified species 0.7 and 0.3",
          [](Red& r) {
              r.Base();
@@ -744,14 +743,14 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.Motor(2)->OrdenEncendido.clear();
          },
-         {"ERROR: The engine: The specified ignition order is not valid for the current engine."}},
+         {"ERROR: The engine: The specified ignition order is not valid."}},
         {"a firing order that names one cylinder twice",
          [](Red& r) {
              r.Base();
              TMotor* m = r.Motor(2);
              m->OrdenEncendido[1] = m->OrdenEncendido[0];
          },
-         {"ERROR: The engine: The specified ignition order is not valid for the current engine."}},
+         {"ERROR: The engine: The specified ignition order is not valid."}},
         {"user phases: cylinder number 1, attached second, with a phase",
          [](Red& r) {
              r.Base();
@@ -778,7 +777,7 @@ const std::vector<Caso>& Casos()
              r.Uniones(r.Cilindro(m, 0), {3}, 3);
              r.Cilindro(m, 0)->Uniones()[0]->Ubicacion = U::kUbicacionDeposito;
          },
-         {"ERROR: Connection to plenum number 3: The indicated connection to deposit has an invalid location"}, Modo::Contiene},
+         {"ERROR: Connection to plenum number 3 has an invalid location."}, Modo::Contiene},
         {"Matlab allowed with three empty paths",
          [](Red& r) {
              r.Base();
@@ -809,14 +808,14 @@ const std::vector<Caso>& Casos()
              }
          },
          {"WARNING: There are ducts with heat transfer type Exhaust pipes with different initial gas pressures.",
-          "ERROR: Duct number 2: For calculations without engine all the ducts have to defined for intake and with "
-          "wall temperature calculation type = Constant.",
-          "ERROR: Duct number 3: For calculations without engine all the ducts have to defined for intake and with "
-          "wall temperature calculation type = Constant.",
-          "ERROR: Duct number 4: For calculations without engine all the ducts have to defined for intake and with "
-          "wall temperature calculation type = Constant.",
-          "ERROR: Duct number 5: For calculations without engine all the ducts have to defined for intake and with "
-          "wall temperature calculation type = Constant."}},
+          "ERROR: Duct number 2 must be defined for intake and with wall "
+          "temperature calculation type = Constant in calculations without engine.",
+          "ERROR: Duct number 3 must be defined for intake and with wall "
+          "temperature calculation type = Constant in calculations without engine.",
+          "ERROR: Duct number 4 must be defined for intake and with wall "
+          "temperature calculation type = Constant in calculations without engine.",
+          "ERROR: Duct number 5 must be defined for intake and with wall "
+          "temperature calculation type = Constant in calculations without engine."}},
         {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: Duct number 1: A principal layer is not defined", "ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
         {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
@@ -833,8 +832,8 @@ const std::vector<Caso>& Casos()
              r.Base();
              r.tubo->DatosGenerales.TipoConducto = 2;
          },
-         {"ERROR: Duct number 1: For calculations without engine all the ducts have to defined for intake and with "
-          "wall temperature calculation type = Constant."}},
+         {"ERROR: Duct number 1 must be defined for intake and with wall "
+          "temperature calculation type = Constant in calculations without engine."}},
         {"a cam valve driven by the engine speed without engine",
          [](Red& r) {
              r.Base();
@@ -877,8 +876,7 @@ const std::vector<Caso>& Casos()
          },
          {"ERROR: Unable to define externally calculated connections if the access to external calculations is not "
           "allowed.",
-          "ERROR: The run settings: The outlet of results chosen for the execution is not valid for calculations "
-          "without engine.",
+          "ERROR: The run settings: The outlet of results chosen is not valid for calculations without engine.",
           "ERROR: The run settings: The results output mode by screen is not valid. It must be 0 or 3."}},
         {"an engine without cylinders or reference duct, and a negative torque",
          [](Red& r) {
@@ -888,7 +886,7 @@ const std::vector<Caso>& Casos()
              m->AsignarTuboRendVolumetrico(0);
          },
          {"ERROR: The engine: The number of cylinders is not correct.",
-          "ERROR: The engine: The engine has not assigned a reference duct for volumetric efficiency.",
+          "ERROR: The engine has not assigned a reference duct for volumetric efficiency.",
           "ERROR: The engine holds values it cannot have: Torque to maximum power (Nm)"}},
         {"a cylinder without engine and a connection without plenum",
          [](Red& r) {
@@ -1129,8 +1127,8 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("caso.VETRA")));
     // The pipe, now not numbered, is named by the number the numbering would give it.
-    const std::string aviso = "WARNING: Duct number 0 (not numbered yet: Edit > Numerate gives it number 1): The "
-                              "maximum angle allowed for cones in ducts has been exceeded.";
+    const std::string aviso = "WARNING: Duct number 0 (not numbered yet: Edit > Numerate gives it number 1) exceeds "
+                              "the maximum angle allowed for cones.";
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);

@@ -6,10 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "DialogosFixture.h"
+#include "casefile/NombresElementos.h"
+#include "casefile/RecogidaCaso.h"
+#include "model/Controlador.h"
+#include "model/Decisor.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
+#include "model/Sensor.h"
+#include "model/Tabla1D.h"
 #include "model/Tubo.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -67,6 +73,47 @@ TEST_F(TitulosResultadosTest, ResultRequestDialogsOpenWideEnoughForTheirWholeTit
         EXPECT_TRUE(visto) << "the entry opened no dialog";
         ui->CheckBoxes();
     }
+    ui->OnOtherDialogs({});
+}
+
+// A control element has one name: the one its result-request titles give it ("Defining mean
+// results of PID number 2") is the one every line of the case check gives it.
+TEST_F(TitulosResultadosTest, ResultRequestTitlesNameControlElementsAsTheCheckNamesThem)
+{
+    new TControlador(desk, 300, 300);
+    auto* controlador = new TControlador(desk, 500, 300);
+    auto* tabla = new TTabla1D(desk, 700, 300);
+    auto* decisor = new TDecisor(desk, 900, 300);
+    auto* sensor = new TSensor(desk, 1100, 300);
+    sensor->AsignarNumId(3);
+    const stRecogidaCaso red = RecogerRed(*desk);
+    const TNombresElementos nombres(red);
+    const struct {
+        TObjeto* elemento;
+        const char* entradas[2];
+    } casos[] = {
+        {controlador, {"mnuResMediosControlador", "mnuResInstantControlador"}},
+        {tabla, {"mnuResMediosTabla1D", "mnuResInstantTabla1D"}},
+        {decisor, {"mnuResMediosDecisor", "mnuResInstantDecisor"}},
+        {sensor, {"mnuResMediosSensor", "mnuResInstantSensor"}},
+    };
+    for (const auto& caso : casos) {
+        const std::string nombre = nombres.Nombre(*caso.elemento);
+        for (const char* entrada : caso.entradas) {
+            SCOPED_TRACE(entrada);
+            std::string titulo;
+            ui->OnOtherDialogs([&](QDialog* d) {
+                titulo = FromQ(d->windowTitle());
+                return mrCancel;
+            });
+            desk->DeseleccionarTodo();
+            Elegir(caso.elemento, entrada);
+            EXPECT_TRUE(titulo.ends_with(" of " + nombre)) << titulo << " / " << nombre;
+            ui->CheckBoxes();
+        }
+    }
+    EXPECT_EQ(nombres.Nombre(*controlador), "PID number 2");
+    EXPECT_EQ(nombres.Nombre(*tabla), "Table 1D number 1");
     ui->OnOtherDialogs({});
 }
 

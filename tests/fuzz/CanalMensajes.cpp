@@ -121,8 +121,8 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
         return 0;
     }
     const std::string ruta = canal.Ruta();
-    // A process id no process has: the harness is no descendant of it.
-    canal.AsignarProceso(fuera ? pid_t(0x7ffffff0) : getpid());
+    // A session id no process has: the harness is not in it.
+    canal.AsignarSesion(fuera ? pid_t(0x7ffffff0) : getsid(0));
 
     std::vector<int> clientes;
     // What was sent on each client, in the order the clients connected.

@@ -1,8 +1,8 @@
 // The descriptors the program may open: it takes all the system allows at start and gives its
 // solvers back the limit it was given; its runs' connections stop at their budget, which keeps a
 // place for each run's first connection and leaves the rest to the window system, files and
-// saves; a peer the system lacked descriptors to verify is tried again. What lowers the limit on
-// descriptors, or ends the program by exit(), runs in a process of its own.
+// saves; a peer is judged by its session even when no descriptor is left to spare. What lowers
+// the limit on descriptors, or ends the program by exit(), runs in a process of its own.
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -27,9 +27,12 @@
 #include "platform/SaveFile.h"
 #include "runs/CanalMensajes.h"
 #include "runs/FicheroGrupo.h"
+#include "runs/GruposEjecucion.h"
 #include "runs/PresupuestoConexiones.h"
 
+using testsupport::Conectar;
 using testsupport::EjecucionesFixture;
+using testsupport::Enviar;
 
 namespace {
 
@@ -87,6 +90,24 @@ void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo)
     unsetenv(kCarpetaCompartida);
 }
 
+// A child that connects n times to the path, each connection saying its number, and stays; it
+// writes one byte to aviso once every connection was made (or failed).
+pid_t Clientes(const std::string& ruta, int n, int aviso)
+{
+    const pid_t hijo = fork();
+    if (hijo != 0)
+        return hijo;
+    for (int k = 0; k < n; ++k) {
+        const int s = Conectar(ruta);
+        const char numero[] = {char('0' + k / 100 % 10), char('0' + k / 10 % 10), char('0' + k % 10)};
+        if (s >= 0)
+            send(s, numero, sizeof numero, MSG_NOSIGNAL);
+    }
+    (void)!write(aviso, "x", 1);
+    for (;;)
+        pause();
+}
+
 // The lowest descriptor not in use.
 int PrimeroLibre()
 {
@@ -119,13 +140,90 @@ TEST_F(EjecucionesFixture, LimitRaisedAtStartAndGivenBackToTheSolver)
     });
 }
 
+// Under a limit of 256 descriptors (a budget of 128 for the runs' connections), a connection that
+// hangs up gives its place back: three times the budget of connections, one batch after another,
+// each saying a text and hanging up, are all heard. And a run whose connections all hung up
+// keeps the place for its next one: another run's descendants then take every place they may,
+// sixteen runs started later take their first connections, and the first run's next connection
+// is heard still.
+TEST_F(EjecucionesFixture, HungUpConnectionsGiveTheirPlacesBack)
+{
+    EnProcesoAparte(dir, [&] {
+        const rlimit limite{256, 256};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limite), 0);
+        const std::size_t presupuesto = presupuestoconexiones::Presupuesto();
+        ASSERT_EQ(presupuesto, 128u);
+        // The tests' clients are in this process's own session.
+        const pid_t propia = getsid(0);
+        std::vector<std::string> oidos;
+        TCanalMensajes canal([&](const std::string& m, unsigned long) {
+            oidos.push_back(m);
+            return true;
+        });
+        ASSERT_TRUE(canal.Crear());
+        canal.AsignarSesion(propia);
+        std::vector<std::string> dichos;
+        while (dichos.size() < 3 * presupuesto) {
+            for (int k = 0; k < TCanalMensajes::kCola; ++k) {
+                const int s = Conectar(canal.Ruta(), true);
+                ASSERT_GE(s, 0) << dichos.size();
+                dichos.push_back(std::to_string(dichos.size()));
+                ASSERT_TRUE(Enviar(s, dichos.back()));
+                close(s);
+            }
+            ASSERT_TRUE(Esperar([&] { return oidos.size() == dichos.size() && !canal.Conectado(); }, 10000))
+                << oidos.size() << " of " << dichos.size() << " texts heard, " << canal.Rechazadas() << " refused";
+        }
+        EXPECT_EQ(oidos, dichos);
+        EXPECT_EQ(presupuestoconexiones::EnUso(), 0u);
+
+        // Another run's descendants take every place they may: the rest of theirs are refused.
+        TCanalMensajes otro([](const std::string&, unsigned long) { return true; });
+        ASSERT_TRUE(otro.Crear());
+        otro.AsignarSesion(propia);
+        int aviso[2];
+        ASSERT_EQ(pipe2(aviso, O_CLOEXEC | O_NONBLOCK), 0);
+        const pid_t clientes = Clientes(otro.Ruta(), int(presupuesto) + 32, aviso[1]);
+        close(aviso[1]);
+        char c = 0;
+        EXPECT_TRUE(Esperar([&] { return read(aviso[0], &c, 1) == 1; }, 20000)) << "the descendants are not through";
+        close(aviso[0]);
+        const std::size_t libres = presupuestoconexiones::PlazasParaPrimeras();
+        EXPECT_EQ(presupuestoconexiones::EnUso(), presupuesto - 1 - libres)
+            << "the place kept for the run whose connections all hung up was taken";
+        // Sixteen runs started later take the places kept for first connections.
+        std::vector<std::unique_ptr<TCanalMensajes>> tardios;
+        std::vector<int> suyos;
+        for (std::size_t i = 0; i < libres; ++i) {
+            tardios.push_back(std::make_unique<TCanalMensajes>([](const std::string&, unsigned long) { return true; }));
+            ASSERT_TRUE(tardios.back()->Crear());
+            tardios.back()->AsignarSesion(propia);
+            suyos.push_back(Conectar(tardios.back()->Ruta(), true));
+            tardios.back()->AceptarTurno();
+            EXPECT_EQ(tardios.back()->Servidas(), 1u) << i;
+        }
+        // The first run's next connection is heard.
+        const int siguiente = Conectar(canal.Ruta(), true);
+        EXPECT_TRUE(Enviar(siguiente, "next"));
+        EXPECT_TRUE(Esperar([&] { return oidos.back() == "next"; }, 5000))
+            << "the first run's next connection was not heard: " << canal.Rechazadas() << " refused";
+        close(siguiente);
+        for (const int s : suyos)
+            close(s);
+        kill(clientes, SIGKILL);
+        waitpid(clientes, nullptr, 0);
+    });
+}
+
 // Under a limit of 256 descriptors (a budget of 128 for the runs' connections), one run whose
 // solver has 200 descendants that each connect, say a text and stay connected: its connections
 // stop short of the budget, leaving the place kept for the other open run and those kept for
 // runs yet to start, and its console says that connections were refused. The other run's
 // solver, connecting later, is heard, and so is the solver of a run started after that. What is
 // left serves the rest of the program: 64 more files open at once, and the run list and a file
-// are saved. Then exit(), with the runs running, ends every run's group.
+// are saved. The run's output file holds its solver's output alone, not the program's note, and
+// when that run is stopped its console says how many connections were refused. Then exit(), with
+// the other runs running, ends every run's session.
 TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEndsTheRuns)
 {
     // The separate process writes the runs' groups here.
@@ -136,7 +234,9 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
         const std::size_t presupuesto = presupuestoconexiones::Presupuesto();
         ASSERT_EQ(presupuesto, 128u);
         const std::string sigue = dir.filePath("go-on").toStdString();
-        ventana->AddEjecucion(exe, Caso("many.VETRA", {"connect", "stay-descendants 200", "progress 50", "hang"}), "");
+        const std::string salida = dir.filePath("many.out").toStdString();
+        ventana->AddEjecucion(
+            exe, Caso("many.VETRA", {"out many", "connect", "stay-descendants 200", "progress 50", "hang"}), salida);
         ventana->AddEjecucion(exe, Caso("late.VETRA", {"wait-file " + sigue, "connect", "progress 70", "hang"}), "");
         TGestorCalculo* muchos = Fila(0);
         TGestorCalculo* tarde = Fila(1);
@@ -182,7 +282,7 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
         ui->AnswerSaveFile(lista);
         ventana->cmdSalvarLoteClick();
         ui->CheckBoxes();
-        EXPECT_EQ(Leer(lista), TFicheroGrupo::Escribir({{exe, muchos->FicheroDatos(), ""},
+        EXPECT_EQ(Leer(lista), TFicheroGrupo::Escribir({{exe, muchos->FicheroDatos(), salida},
                                                         {exe, tarde->FicheroDatos(), ""},
                                                         {exe, despues->FicheroDatos(), ""}}));
         const std::string datos(1 << 20, 'd');
@@ -194,6 +294,13 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
             EXPECT_TRUE(Fila(i)->EstaCalculando()) << i;
             grupos += std::to_string(Fila(i)->PidHijo()) + "\n";
         }
+        EXPECT_EQ(Leer(salida), "many\n");
+        ventana->mnuDetenerCalculoClick();
+        EXPECT_NE(Consola(muchos).find(platform::LoadStr(TGestorCalculo::kMensajeRechazos) +
+                                       std::to_string(muchos->ConexionesRechazadas()) + "\n"),
+                  std::string::npos)
+            << "the stopped run did not say how many connections were refused: " << Consola(muchos);
+        EXPECT_EQ(Leer(salida), "many\n");
         Escribir(registro, grupos);
     });
     std::vector<pid_t> grupos;
@@ -202,16 +309,17 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
         grupos.push_back(g);
     ASSERT_EQ(grupos.size(), 3u) << Leer(registro);
     EXPECT_TRUE(Esperar(
-        [&] { return std::all_of(grupos.begin(), grupos.end(), [](pid_t g) { return VivosDelGrupo(g) == 0; }); },
+        [&] { return std::all_of(grupos.begin(), grupos.end(), [](pid_t g) { return VivosDeLaSesion(g) == 0; }); },
         10000))
         << "exit() left the runs running";
     for (const pid_t g : grupos)
-        kill(-g, SIGKILL);
+        gruposejecucion::TerminarSesion(g);
 }
 
-// A peer whose parents cannot be read for lack of descriptors is no stranger: its connection is
-// kept and judged again, and what it said is heard once descriptors are free again.
-TEST_F(EjecucionesFixture, PeerNotVerifiedForLackOfDescriptorsIsTriedAgain)
+// A peer judged while no descriptor is left to spare (not even one for its process descriptor)
+// is judged by its session all the same, which needs none: it is heard at once, not taken for a
+// stranger.
+TEST_F(EjecucionesFixture, PeerJudgedWithNoDescriptorToSpareIsHeard)
 {
     EnProcesoAparte(dir, [&] {
         std::vector<std::string> oidos;
@@ -220,7 +328,7 @@ TEST_F(EjecucionesFixture, PeerNotVerifiedForLackOfDescriptorsIsTriedAgain)
             return true;
         });
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarProceso(getpid());
+        canal.AsignarSesion(getsid(0));
         int listo[2];
         ASSERT_EQ(pipe2(listo, O_CLOEXEC), 0);
         const std::string ruta = canal.Ruta();
@@ -248,11 +356,10 @@ TEST_F(EjecucionesFixture, PeerNotVerifiedForLackOfDescriptorsIsTriedAgain)
         const int tomadas = canal.AceptarTurno();
         setrlimit(RLIMIT_NOFILE, &antes);
         EXPECT_EQ(tomadas, 1);
-        EXPECT_EQ(canal.PorVerificar(), 1u) << "the connection was closed as a stranger's";
-        EXPECT_TRUE(oidos.empty());
+        EXPECT_EQ(canal.Servidas(), 1u) << "the connection was closed as a stranger's";
+        EXPECT_EQ(canal.Descartadas(), 0u);
         EXPECT_TRUE(Esperar([&] { return oidos == std::vector<std::string>{"hola"}; }, 5000))
-            << "its text was not heard once descriptors were free";
-        EXPECT_EQ(canal.PorVerificar(), 0u);
+            << "its text was not heard";
         kill(par, SIGKILL);
         waitpid(par, nullptr, 0);
     });

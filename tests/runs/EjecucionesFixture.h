@@ -11,12 +11,16 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "ScriptedUiDriver.h"
@@ -27,6 +31,28 @@
 namespace testsupport {
 
 inline const std::string kSolver = QUARIX_SOLVER_SIMULADO;
+
+// A client socket connected to a path; -1 when it cannot be. Without waiting, a client is not
+// blocked when the listening queue is full: -1 then. Only calls the system (a forked child of
+// the tests may call it).
+inline int Conectar(const std::string& ruta, bool sinEsperar = false)
+{
+    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | (sinEsperar ? SOCK_NONBLOCK : 0), 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
+    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
+        return s;
+    if (s >= 0)
+        close(s);
+    return -1;
+}
+
+// Sends one message whole.
+inline bool Enviar(int s, const std::string& m)
+{
+    return send(s, m.data(), m.size(), MSG_NOSIGNAL) == ssize_t(m.size());
+}
 
 class EjecucionesFixture : public ::testing::Test {
 protected:
@@ -86,8 +112,9 @@ protected:
     {
         return Repetir(condicion, limiteMs, [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
     }
-    // The state letter of a process from /proc ('\0' when there is none).
-    static char Estado(pid_t proceso, pid_t* grupo = nullptr)
+    // The state letter of a process from /proc ('\0' when there is none), with its process group
+    // and its session.
+    static char Estado(pid_t proceso, pid_t* grupo = nullptr, pid_t* sesion = nullptr)
     {
         char ruta[64];
         std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
@@ -100,11 +127,14 @@ protected:
         const std::string linea(texto, n);
         const std::size_t cierre = linea.rfind(')');
         char estado = '\0';
-        int padre = 0, g = 0;
-        if (cierre == std::string::npos || std::sscanf(linea.c_str() + cierre + 1, " %c %d %d", &estado, &padre, &g) != 3)
+        int padre = 0, g = 0, s = 0;
+        if (cierre == std::string::npos ||
+            std::sscanf(linea.c_str() + cierre + 1, " %c %d %d %d", &estado, &padre, &g, &s) != 4)
             return '\0';
         if (grupo)
             *grupo = pid_t(g);
+        if (sesion)
+            *sesion = pid_t(s);
         return estado;
     }
     // True once a process has ended: it is gone or a zombie.
@@ -113,21 +143,32 @@ protected:
         const char e = Estado(proceso);
         return e == '\0' || e == 'Z' || e == 'X';
     }
-    // The processes of a process group that have not ended, by their group as /proc gives it.
-    static int VivosDelGrupo(pid_t grupo)
+    // The processes of a process group, or of a session, that have not ended, as /proc gives
+    // them.
+    static int VivosDelGrupo(pid_t grupo) { return Vivos(grupo, false); }
+    static int VivosDeLaSesion(pid_t sesion) { return Vivos(sesion, true); }
+    static int Vivos(pid_t id, bool sesion)
     {
         int vivos = 0;
         DIR* d = opendir("/proc");
         while (dirent* e = d ? readdir(d) : nullptr) {
             char* fin = nullptr;
             const long pid = std::strtol(e->d_name, &fin, 10);
-            pid_t g = 0;
-            if (pid > 0 && *fin == '\0' && !Acabado(pid_t(pid)) && Estado(pid_t(pid), &g) && g == grupo)
-                ++vivos;
+            pid_t g = 0, s = 0;
+            if (pid > 0 && *fin == '\0' && !Acabado(pid_t(pid)) && Estado(pid_t(pid), &g, &s))
+                vivos += (sesion ? s : g) == id;
         }
         if (d)
             closedir(d);
         return vivos;
+    }
+    // The console's kept text, the program's notes among it.
+    static std::string Consola(const TGestorCalculo* g)
+    {
+        std::string texto;
+        for (const std::string& trozo : g->SalidaConsola())
+            texto += trozo;
+        return texto;
     }
     // An executable shell script with these lines after its first.
     std::string Guion(const std::string& nombre, const std::string& lineas)

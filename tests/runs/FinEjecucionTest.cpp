@@ -1,4 +1,6 @@
 // How runs end: stopped or closed, the whole run goes; ended, the row says so at once.
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
@@ -15,22 +17,35 @@ using testsupport::EjecucionesFixture;
 using testsupport::kSolver;
 
 // Stop, stop all and closing the window end the whole run, not only the process started: here
-// a wrapper that does not exec the solver, whose solver never ends. No process of the run's
-// group is left, and a stopped run stays stopped: its end check ends with it.
+// a wrapper that does not exec the solver, whose solver never ends and has left two children
+// behind, one of which moved to a process group of its own and started one more there. No
+// process of the run's session is left, the console says how many went besides the wrapper, and
+// a stopped run stays stopped: its end check ends with it. So does closing the window on a run
+// that its TERMINAR ended while its solver and the solver's children run on.
 TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
 {
     const std::string envoltorio = Guion("envoltorio.sh", "\"" + kSolver + "\" \"$@\"\necho fin\n");
     const int obs = TfrmControlEjecuciones::kColObservaciones;
-    enum TAccion { kDetener, kPararTodo, kCerrar };
-    for (const TAccion accion : {kDetener, kPararTodo, kCerrar}) {
-        ventana->AddEjecucion(envoltorio, Caso("g" + std::to_string(accion) + ".VETRA", {"connect", "progress 10", "hang"}),
-                              "");
+    enum TAccion { kDetener, kPararTodo, kCerrar, kCerrarTerminada };
+    for (const TAccion accion : {kDetener, kPararTodo, kCerrar, kCerrarTerminada}) {
+        if (!ventana)
+            ventana = new TfrmControlEjecuciones(nullptr, &exe, 30);
+        std::vector<std::string> guion = {"connect", "progress 10", "leave 2 1"};
+        if (accion == kCerrarTerminada)
+            guion.push_back("send TERMINAR");
+        guion.push_back("hang");
+        ventana->AddEjecucion(envoltorio, Caso("g" + std::to_string(accion) + ".VETRA", guion), "");
         const int fila = ventana->Filas() - 1;
         TGestorCalculo* g = Fila(fila);
         g->Lanzar();
-        const pid_t grupo = pid_t(g->PidHijo());
-        ASSERT_TRUE(Esperar([&] { return g->UltimoPorcentaje() == 10 && VivosDelGrupo(grupo) == 2; }))
-            << accion << ": the wrapper and its solver run in the run's own group";
+        const pid_t sesion = pid_t(g->PidHijo());
+        ASSERT_TRUE(Esperar([&] {
+            return g->UltimoPorcentaje() == 10 && VivosDelGrupo(sesion) == 3 && VivosDeLaSesion(sesion) == 5;
+        })) << accion << ": the wrapper, its solver and one child in the run's own group, the rest in another";
+        if (accion == kCerrarTerminada) {
+            ASSERT_TRUE(Esperar([&] { return Terminada(fila); })) << accion;
+        }
+        const std::string nota = platform::LoadStr(TGestorCalculo::kMensajeTerminados) + "4\n";
         if (accion == kDetener) {
             ventana->Seleccionar(fila);
             ventana->mnuDetenerCalculoClick();
@@ -40,13 +55,64 @@ TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
             delete ventana;
             ventana = nullptr;
         }
-        if (accion != kCerrar) {
+        if (accion == kDetener || accion == kPararTodo) {
             EXPECT_FALSE(g->EstaCalculando()) << accion;
             EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << accion;
             EXPECT_FALSE(g->ComprobandoFin()) << accion << ": the end check ends with the run";
             EXPECT_EQ(Texto(fila, obs), platform::LoadStr(TGestorCalculo::kMensajeDetenida)) << accion;
+            EXPECT_NE(Consola(g).find(nota), std::string::npos) << accion << ": " << Consola(g);
         }
-        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << accion << ": the solver was left running";
+        EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(sesion) == 0; }))
+            << accion << ": " << VivosDeLaSesion(sesion) << " processes of the run were left running";
+    }
+}
+
+// Whatever a run started ends with it. The solver leaves six children behind and ends, with
+// TERMINAR or without: three of them moved to a process group of their own, where each started
+// one more. In the worst order, on purpose: the solver has ended before any child connects, and
+// every child has spoken before the window looks at the run again. Each child is heard (no
+// connection is dropped); once the row says "Process completed" no process of the run's session
+// is left, and the console, not the output file, says how many went with the run.
+TEST_F(EjecucionesFixture, WhatARunStartedEndsWithIt)
+{
+    constexpr int kHijos = 6, kPropios = 3;
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    int fila = 0;
+    for (const bool terminar : {true, false}) {
+        const std::string n = std::to_string(fila);
+        const std::string puerta = dir.filePath("gate" + QString::fromStdString(n)).toStdString();
+        std::vector<std::string> guion = {"out solver", "connect", "progress 100",
+                                          "leave " + std::to_string(kHijos) + " " + std::to_string(kPropios) + " " + puerta};
+        if (terminar)
+            guion.push_back("send TERMINAR");
+        guion.push_back("exit 0");
+        const std::string caso = Caso("w" + n + ".VETRA", guion), salida = caso + ".out";
+        ventana->AddEjecucion(exe, caso, salida);
+        TGestorCalculo* g = Fila(fila);
+        g->Lanzar();
+        const pid_t sesion = pid_t(g->PidHijo());
+        // From here on the window handles nothing until every child has spoken.
+        ASSERT_TRUE(Retener([&] { return Acabado(sesion); })) << terminar;
+        Escribir(puerta, "");
+        ASSERT_TRUE(Retener([&] {
+            const std::string hechos = Leer(caso + ".left");
+            return std::count(hechos.begin(), hechos.end(), '\n') == kHijos;
+        })) << terminar << ": " << Leer(caso + ".left");
+        EXPECT_EQ(VivosDeLaSesion(sesion), kHijos + kPropios) << terminar;
+        ASSERT_TRUE(Esperar([&] { return Terminada(fila) && Texto(fila, obs) == platform::LoadStr(10867); }))
+            << terminar << ": " << Texto(fila, obs);
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << terminar;
+        EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(sesion) == 0; }))
+            << terminar << ": " << VivosDeLaSesion(sesion) << " processes of the run were left running";
+        const std::string consola = Consola(g);
+        EXPECT_NE(consola.find(platform::LoadStr(TGestorCalculo::kMensajeTerminados) +
+                               std::to_string(kHijos + kPropios) + "\n"),
+                  std::string::npos)
+            << terminar << ": " << consola;
+        EXPECT_EQ(consola.find(platform::LoadStr(TGestorCalculo::kMensajeDescartadas)), std::string::npos)
+            << terminar << ": a child's connection was dropped: " << consola;
+        EXPECT_EQ(Leer(salida), "solver\n") << terminar << ": the output file holds the solver's output alone";
+        ++fila;
     }
 }
 
@@ -119,12 +185,16 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     ui->whileBoxShown = nullptr;
 }
 
-// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill, a quit), by its
-// own crash (a bad memory access, an overflow of its stack) or by exit() (as Qt ends it when the
-// window system's connection breaks) ends the runs it still runs first, each a session the
-// terminal's signals no longer reach, then ends itself as it would have. Here a forked program
-// with one run: a leader and a process it started. The program raises the signal, really reads
-// memory it has not, overflows its stack or calls exit().
+// A program ended by a signal (Ctrl-C in its terminal, a hang-up, a plain kill, a quit, a user's
+// or a timer's signal, a limit passed, any real-time signal), by its own crash (a bad memory
+// access, an overflow of its stack, a trap, a bad system call) or by exit() (as Qt ends it when
+// the window system's connection breaks) ends the runs it still runs first, each a session the
+// terminal's signals no longer reach, then ends itself as it would have. The signals of a broken
+// pipe and of a file past its size limit are ignored from the program's start-up on (which the
+// test program ran too): the program lives on, a write to a pipe without reader failing with
+// EPIPE, and so do its runs. Here a forked program with one run: a leader, a process it started
+// and another that moved to a process group of its own and started one more there. The program
+// raises the signal, really reads memory it has not, overflows its stack or calls exit().
 namespace {
 #ifndef __SANITIZE_ADDRESS__
 // Read through it, it really faults: the compiler cannot know that it points nowhere.
@@ -140,7 +210,7 @@ __attribute__((noinline)) int Desbordar(int n)
 }
 #endif
 
-enum class TFin { Senal, FalloReal, Desbordamiento, Salida };
+enum class TFin { Senal, Ignorada, FalloReal, Desbordamiento, Salida };
 } // namespace
 
 TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
@@ -149,9 +219,13 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
         int senal;
         TFin fin;
     };
-    std::vector<stCaso> casos = {{SIGINT, TFin::Senal},  {SIGTERM, TFin::Senal}, {SIGHUP, TFin::Senal},
-                                 {SIGQUIT, TFin::Senal}, {SIGSEGV, TFin::Senal}, {SIGBUS, TFin::Senal},
-                                 {SIGFPE, TFin::Senal},  {SIGILL, TFin::Senal},  {SIGABRT, TFin::Senal}};
+    std::vector<stCaso> casos;
+    for (const int senal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1,
+                            SIGUSR2, SIGALRM, SIGXCPU, SIGTRAP, SIGSYS, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGPWR, SIGIO,
+                            SIGRTMIN, SIGRTMIN + 1, SIGRTMAX})
+        casos.push_back({senal, TFin::Senal});
+    casos.push_back({SIGPIPE, TFin::Ignorada});
+    casos.push_back({SIGXFSZ, TFin::Ignorada});
 #ifndef __SANITIZE_ADDRESS__
     // Under the sanitizers a real bad read or an overflow is theirs to report: they own the
     // fault's handler. And the exit() of a forked copy runs their leak check, which takes the
@@ -176,14 +250,22 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
                 if (fork() == 0)
                     for (;;)
                         pause();
-                (void)!write(listo[1], "x", 1);
+                if (fork() == 0) {
+                    setpgid(0, 0);
+                    if (fork() == 0)
+                        for (;;)
+                            pause();
+                    (void)!write(listo[1], "x", 1);
+                    for (;;)
+                        pause();
+                }
                 for (;;)
                     pause();
             }
             char c;
             (void)!read(listo[0], &c, 1);
             (void)!write(tubo[1], &lider, sizeof lider);
-            if (senal != 0)
+            if (senal != 0 && fin != TFin::Ignorada)
                 signal(senal, SIG_DFL);
             const rlimit sinVolcado{0, 0};
             setrlimit(RLIMIT_CORE, &sinVolcado);
@@ -204,19 +286,41 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
             }
 #endif
             raise(senal);
-            _exit(0);
+            // Still here: the signal was ignored. A write to a pipe without reader fails.
+            int sinLector[2];
+            if (pipe(sinLector) != 0)
+                _exit(2);
+            close(sinLector[0]);
+            _exit(write(sinLector[1], "x", 1) < 0 && errno == EPIPE ? 0 : 4);
         }
         close(tubo[1]);
-        pid_t grupo = 0;
-        ASSERT_EQ(read(tubo[0], &grupo, sizeof grupo), ssize_t(sizeof grupo)) << caso;
+        pid_t sesion = 0;
+        ASSERT_EQ(read(tubo[0], &sesion, sizeof sesion), ssize_t(sizeof sesion)) << caso;
         close(tubo[0]);
         int estado = 0;
         waitpid(programa, &estado, 0);
-        if (fin == TFin::Salida)
+        if (fin == TFin::Ignorada) {
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << caso << " " << estado;
+            EXPECT_EQ(VivosDeLaSesion(sesion), 4) << caso << ": the program's run ended with no cause";
+            gruposejecucion::TerminarSesion(sesion);
+        } else if (fin == TFin::Salida) {
             EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 3) << caso << " " << estado;
-        else
+        } else {
             EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << caso << " " << estado;
-        EXPECT_TRUE(Esperar([&] { return VivosDelGrupo(grupo) == 0; })) << caso << ": the run was left running";
-        kill(-grupo, SIGKILL);
+        }
+        EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(sesion) == 0; }))
+            << caso << ": " << VivosDeLaSesion(sesion) << " processes of the run were left running";
     }
+}
+
+// The solver is given the signals of a broken pipe and of a file past its size limit with their
+// default action, as a program started from a shell is: the program's own choice to ignore them
+// does not pass to it.
+TEST_F(EjecucionesFixture, SolverGetsTheWriteSignalsWithTheirDefaultAction)
+{
+    const std::string caso = Caso("s.VETRA", {"signals", "exit 0"});
+    ventana->AddEjecucion(exe, caso, "");
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+    EXPECT_EQ(Leer(caso + ".signals"), "PIPE default XFSZ default\n");
 }

@@ -221,3 +221,32 @@ TEST_F(ListaCurvasMonitorizadasTest, NoOrderOfStepsLeavesAnEntryOnACurveGone)
     } while (std::next_permutation(orden.begin(), orden.end()));
     EXPECT_EQ(n, 2 * 720);
 }
+
+// An entry looks its curve up among the run's monitored curves of both sets before it touches
+// one: the entry of an instantaneous curve (as a monitoring file brings them) selects that curve
+// in its graph window, and an entry whose curve the run no longer monitors selects nothing, even
+// while the list still shows it.
+TEST_F(ListaCurvasMonitorizadasTest, EntriesLookTheirCurveUpInBothSets)
+{
+    Preparar(0, false);
+    TGestorCalculo* g = v->Gestor(0);
+    auto* instantaneas = new TfrmGrafVectorResults(&area);
+    auto* curva = new TCurva({0, 1}, {2, 3});
+    curva->NombreX = "ANGLE";
+    curva->NombreY = "P2";
+    instantaneas->AddCurva(curva);
+    curva->AsignarGestorCalculo(g);
+    g->ResInstantMonitorizados.Curvas.push_back(curva);
+    g->ActualizarVentanasGraficas();
+    v->Seleccionar(-1);
+    v->Seleccionar(0);
+    ClicarEntradas("a mean and an instantaneous curve");
+    // The mean curve leaves the run's set behind the list's back.
+    ASSERT_EQ(v->lvGrafMonitorizadas->topLevelItemCount(), 2);
+    g->ResMediosMonitorizados.Curvas.front()->AsignarGestorCalculo(nullptr);
+    g->ResMediosMonitorizados.Curvas.clear();
+    primera->lvListaCurvas->clearSelection();
+    emit v->lvGrafMonitorizadas->itemClicked(v->lvGrafMonitorizadas->topLevelItem(0), 0);
+    EXPECT_TRUE(primera->CurvasSeleccionadas().empty()) << "an entry touched a curve its run no longer monitors";
+    Recoger();
+}

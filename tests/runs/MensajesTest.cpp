@@ -15,8 +15,11 @@
 #include "EjecucionesFixture.h"
 #include "runs/CanalMensajes.h"
 #include "runs/DecodificadorMensajes.h"
+#include "runs/GruposEjecucion.h"
 
 using testsupport::EjecucionesFixture;
+using testsupport::Conectar;
+using testsupport::Enviar;
 using testsupport::kSolver;
 
 namespace {
@@ -178,21 +181,6 @@ private:
     TCanalMensajes::TPidfdPar anterior_;
 };
 
-// A client socket connected to a path; -1 when it cannot be. Without waiting, a client is not
-// blocked when the listening queue is full: -1 then.
-int Conectar(const std::string& ruta, bool sinEsperar = false)
-{
-    const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | (sinEsperar ? SOCK_NONBLOCK : 0), 0);
-    sockaddr_un direccion{};
-    direccion.sun_family = AF_UNIX;
-    std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
-    if (s >= 0 && ::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0)
-        return s;
-    if (s >= 0)
-        close(s);
-    return -1;
-}
-
 } // namespace
 
 // Who is heard: the started solver and its descendants (a wrapper that does not exec it), and
@@ -239,10 +227,11 @@ TEST_F(EjecucionesFixture, SolverThatEndsBeforeTheWindowLooksIsHeard)
     }
 }
 
-// The rule a peer is judged by, on real processes: with a live peer the walk of its parents
-// decides; a peer that has ended is heard; nobody is heard before the root is known. Without
-// the system's pidfds the same, except that a peer that ended but is not yet reaped still holds
-// its id and is judged by its parents there.
+// The rule a peer is judged by, on real processes: a live peer is heard when it is in the
+// run's session, in the process group it started in or in one of its own, and not once it made
+// a session of its own; a peer that has ended is heard; nobody is heard before the session is
+// known. Without the system's pidfds the same, except that a peer that ended but is not yet
+// reaped still holds its id and is judged by its session there.
 TEST_F(EjecucionesFixture, PeerRule)
 {
     const std::string ruta = QFile::encodeName(dir.filePath("s")).toStdString();
@@ -252,38 +241,60 @@ TEST_F(EjecucionesFixture, PeerRule)
     std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
     ASSERT_EQ(bind(escucha, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)), 0);
     ASSERT_EQ(listen(escucha, 4), 0);
-    // A live process that is no parent of this one's children: the root they are outside of.
+    // A live session this process's children are outside of.
+    int lista[2];
+    ASSERT_EQ(pipe2(lista, O_CLOEXEC), 0);
     const pid_t ajena = fork();
     if (ajena == 0) {
+        setsid();
+        (void)!write(lista[1], "x", 1);
         for (;;)
             pause();
     }
-    enum TPar { kVivo, kAcabado, kZombi };
+    char byte = 0;
+    ASSERT_EQ(read(lista[0], &byte, 1), 1);
+    close(lista[0]);
+    close(lista[1]);
+    ASSERT_EQ(getsid(ajena), ajena);
+    const pid_t propia = getsid(0);
+    enum TPar { kVivo, kAcabado, kZombi, kGrupoPropio, kSesionPropia };
     struct stCaso {
         const char* nombre;
-        pid_t raiz;
+        pid_t sesion;
         TPar par;
         bool conPidfd, sinPidfd;
     } casos[] = {
-        {"own, live", getpid(), kVivo, true, true},
-        {"own, ended", getpid(), kAcabado, true, true},
-        {"own, not yet reaped", getpid(), kZombi, true, true},
+        {"own, live", propia, kVivo, true, true},
+        {"own, in a process group of its own", propia, kGrupoPropio, true, true},
+        {"own, gone to a session of its own", propia, kSesionPropia, false, false},
+        {"own, ended", propia, kAcabado, true, true},
+        {"own, not yet reaped", propia, kZombi, true, true},
         {"outside, live", ajena, kVivo, false, false},
         {"outside, ended", ajena, kAcabado, true, true},
         {"outside, not yet reaped", ajena, kZombi, true, false},
-        {"no root yet", 0, kVivo, false, false},
+        {"no session yet", 0, kVivo, false, false},
     };
     for (const stCaso& c : casos) {
         for (const bool pidfd : {true, false}) {
             Pidfds sistema(pidfd);
+            int movido[2];
+            ASSERT_EQ(pipe2(movido, O_CLOEXEC), 0);
             const pid_t par = fork();
             if (par == 0) {
+                if (c.par == kGrupoPropio)
+                    setpgid(0, 0);
+                if (c.par == kSesionPropia)
+                    setsid();
+                (void)!write(movido[1], "x", 1);
                 const int s = Conectar(ruta);
-                if (c.par == kVivo)
+                if (c.par != kAcabado && c.par != kZombi)
                     for (;;)
                         pause();
                 _exit(s >= 0 ? 0 : 1);
             }
+            close(movido[1]);
+            ASSERT_EQ(read(movido[0], &byte, 1), 1);
+            close(movido[0]);
             const int s = accept4(escucha, nullptr, nullptr, SOCK_CLOEXEC);
             ASSERT_GE(s, 0);
             if (c.par == kAcabado) {
@@ -292,7 +303,7 @@ TEST_F(EjecucionesFixture, PeerRule)
                 siginfo_t info{};
                 waitid(P_PID, id_t(par), &info, WEXITED | WNOWAIT);
             }
-            EXPECT_EQ(TCanalMensajes::Admitir(s, c.raiz), pidfd ? c.conPidfd : c.sinPidfd)
+            EXPECT_EQ(TCanalMensajes::Admitir(s, c.sesion), pidfd ? c.conPidfd : c.sinPidfd)
                 << c.nombre << (pidfd ? "" : ", without pidfds");
             close(s);
             if (c.par != kAcabado) {
@@ -344,12 +355,77 @@ int ConectarDesdeHijo(const std::string& ruta)
     return -1;
 }
 
-bool Enviar(int s, const std::string& m)
-{
-    return send(s, m.data(), m.size(), MSG_NOSIGNAL) == ssize_t(m.size());
-}
-
 } // namespace
+
+// Descendants that speak after the solver has gone are heard, and go with the run. In the worst
+// order, on purpose: a stand-in solver, leader of a session of its own, starts 200 children (a
+// third of them move to a process group of their own) and has ended and been reaped before any
+// of them connects: they are orphans by then, but still in the run's session. Each then connects,
+// says one text and stays. Every text is heard at the run's end, nothing is dropped, and ending
+// the session then ends every one of them.
+TEST_F(EjecucionesFixture, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
+{
+    constexpr int kHijos = 200;
+    std::set<std::string> oidos;
+    TCanalMensajes canal([&](const std::string& m, unsigned long) {
+        oidos.insert(m);
+        return true;
+    });
+    ASSERT_TRUE(canal.Crear());
+    int puerta[2], hablado[2];
+    ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
+    const std::string ruta = canal.Ruta();
+    // Made before the fork: the children only call the system.
+    std::vector<std::string> textos;
+    for (int k = 0; k < kHijos; ++k)
+        textos.push_back("left " + std::to_string(k));
+    const pid_t solver = fork();
+    if (solver == 0) {
+        setsid();
+        close(puerta[1]);
+        for (int k = 0; k < kHijos; ++k) {
+            if (fork() != 0)
+                continue;
+            if (k % 3 == 0)
+                setpgid(0, 0);
+            // Until the test closes the gate's other end.
+            char c = 0;
+            (void)!read(puerta[0], &c, 1);
+            const int s = Conectar(ruta);
+            (void)!write(hablado[1], s >= 0 && Enviar(s, textos[std::size_t(k)]) ? "y" : "n", 1);
+            for (;;)
+                pause();
+        }
+        _exit(0);
+    }
+    close(puerta[0]);
+    close(hablado[1]);
+    int estado = 0;
+    ASSERT_EQ(waitpid(solver, &estado, 0), solver);
+    canal.AsignarSesion(solver);
+    close(puerta[1]);
+    // The window takes their connections as they come; those beyond the served wait.
+    std::string dichos;
+    ASSERT_TRUE(Esperar([&] {
+        char leidos[kHijos];
+        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
+            dichos.append(leidos, std::size_t(n));
+        return dichos.size() == std::size_t(kHijos);
+    })) << dichos.size() << " children have spoken";
+    EXPECT_EQ(dichos, std::string(kHijos, 'y'));
+    close(hablado[0]);
+    int turnos = 1;
+    for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
+    }
+    EXPECT_EQ(oidos, std::set<std::string>(textos.begin(), textos.end())) << oidos.size() << " texts heard";
+    EXPECT_EQ(VivosDeLaSesion(solver), kHijos);
+    EXPECT_EQ(gruposejecucion::TerminarSesion(solver), std::size_t(kHijos));
+    canal.Cerrar();
+    EXPECT_EQ(canal.Descartadas(), 0u);
+    EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(solver) == 0; }))
+        << VivosDeLaSesion(solver) << " processes of the run were left running";
+}
 
 // A hundred descendants connect at once, each says one text, and says its second only once all
 // first texts were heard (every connection has been empty meanwhile, the worst order for a
@@ -366,7 +442,7 @@ TEST_F(EjecucionesFixture, EveryConnectionIsServedUntilItsPeerHangsUp)
         return true;
     });
     ASSERT_TRUE(canal.Crear());
-    canal.AsignarProceso(getpid());
+    canal.AsignarSesion(getsid(0));
     int segundo[2];
     ASSERT_EQ(pipe2(segundo, O_CLOEXEC), 0);
     std::vector<pid_t> hijos;
@@ -492,7 +568,7 @@ TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
     for (const stCaso& c : casos) {
         TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarProceso(getpid());
+        canal.AsignarSesion(getsid(0));
         std::vector<int> clientes;
         for (int k = 0; k < TCanalMensajes::kCola; ++k)
             clientes.push_back(Conectar(canal.Ruta(), true));
@@ -533,7 +609,7 @@ protected:
     {
         EjecucionesFixture::SetUp();
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarProceso(getpid());
+        canal.AsignarSesion(getsid(0));
         clientes = Llenar(canal);
     }
     void TearDown() override
@@ -585,6 +661,16 @@ TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
     }
     EXPECT_LT(turnos, 1000) << "the reading of the end did not end";
     EXPECT_EQ(oidos.size(), clientes.size()) << "texts heard of the connections made before the end";
+}
+
+// Whatever a channel closes unheard is counted: the served connections that hold a record not
+// read yet, the heard ones waiting for a place and those still in the listening queue.
+TEST_F(CanalLleno, WhatIsClosedUnheardIsCounted)
+{
+    ASSERT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
+    ASSERT_TRUE(oidos.empty());
+    canal.Cerrar();
+    EXPECT_EQ(canal.Descartadas(), clientes.size());
 }
 
 // What the solver left when it ended is read in turns: at most kMensajesPorTurno messages each,
@@ -664,7 +750,8 @@ TEST_F(EjecucionesFixture, ManyMessagesLeftAtTheEndAreAllHeard)
     EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
 }
 
-// A process of this user that is not the solver's descendant (this one, its parent) is refused.
+// A process of this user outside the run's session (this one, the solver's parent) is refused,
+// and the console counts the connection dropped when the run ends.
 TEST_F(EjecucionesFixture, PeerOutsideTheSolverIsRefused)
 {
     ventana->AddEjecucion(exe, Caso("i.VETRA", {"hang"}), "");
@@ -682,6 +769,8 @@ TEST_F(EjecucionesFixture, PeerOutsideTheSolverIsRefused)
     EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10865));
     close(s);
     g->Detener();
+    EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeDescartadas) + "1\n"), std::string::npos)
+        << "the console did not count the connection dropped: " << Consola(g);
 }
 
 // Messages handed to a run that ended or was stopped are dropped: nothing of the row changes.

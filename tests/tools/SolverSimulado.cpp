@@ -21,7 +21,16 @@
 //   stay-descendants N  N forked children each connect on a connection of their own, send
 //                       "NUEVOMENSAJE" and "descendant K", and stay connected for good; waits
 //                       until every one has sent (or failed to)
+//   leave N K [GATE]    leaves N forked children behind, without waiting for them: the first K
+//                       move to a process group of their own (setpgid) and start there one
+//                       child more, which stays silent; each of the N, once the file GATE exists
+//                       (at once without one), connects on a connection of its own, sends
+//                       "NUEVOMENSAJE" and "left K", appends the line "K" to <case>.left once
+//                       both were sent, and stays connected for good
 //   limits              writes its soft and hard limits on open descriptors to <case>.limits
+//   signals             writes to <case>.signals how it was given the signals of a broken pipe
+//                       and of a file past its size limit: "PIPE default XFSZ default" (or
+//                       "ignored", or "handled")
 //   burst N             sends N progress messages going from 0 to 99, and writes to <case>.times
 //                       the steady clock's nanoseconds when the first and the last were sent
 //   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
@@ -39,6 +48,7 @@
 //   crash               ends by a segmentation fault signal
 //   kill SIGNAL         ends by that signal
 //   hang                waits for ever
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -256,6 +266,45 @@ void DescendientesQueSeQuedan(int n)
     close(listos[0]);
 }
 
+// Children left behind: see "leave" above.
+void Dejar(const std::string& caso, int n, int propios, const std::string& puerta)
+{
+    const std::string hechos = caso + ".left";
+    for (int k = 1; k <= n; ++k) {
+        const std::string texto = "left " + std::to_string(k), linea = std::to_string(k) + "\n";
+        const pid_t hijo = fork();
+        if (hijo != 0)
+            continue;
+        if (canal >= 0)
+            close(canal);
+        if (k <= propios) {
+            setpgid(0, 0);
+            if (fork() == 0)
+                for (;;)
+                    pause();
+        }
+        while (!puerta.empty() && access(puerta.c_str(), F_OK) != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const int s = Conectar();
+        if (s >= 0 && send(s, "NUEVOMENSAJE", 12, MSG_NOSIGNAL) == 12 &&
+            send(s, texto.data(), texto.size(), MSG_NOSIGNAL) == ssize_t(texto.size())) {
+            const int f = open(hechos.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+            (void)!write(f, linea.data(), linea.size());
+            close(f);
+        }
+        for (;;)
+            pause();
+    }
+}
+
+// How a signal was given to this program.
+const char* Disposicion(int senal)
+{
+    struct sigaction a{};
+    sigaction(senal, nullptr, &a);
+    return a.sa_handler == SIG_DFL ? "default" : a.sa_handler == SIG_IGN ? "ignored" : "handled";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -337,6 +386,14 @@ int main(int argc, char** argv)
             int n = 0;
             linea >> n;
             DescendientesQueSeQuedan(n);
+        } else if (orden == "leave") {
+            int n = 0, propios = 0;
+            std::string puerta;
+            linea >> n >> propios >> puerta;
+            Dejar(caso, n, propios, puerta);
+        } else if (orden == "signals") {
+            std::ofstream(caso + ".signals", std::ios::binary)
+                << "PIPE " << Disposicion(SIGPIPE) << " XFSZ " << Disposicion(SIGXFSZ) << "\n";
         } else if (orden == "limits") {
             rlimit l{};
             getrlimit(RLIMIT_NOFILE, &l);
