@@ -320,9 +320,10 @@ stFilasLimitadas TCompresor::FilasLimitadas()
 
 // The map editor's rows. The reference state is the one of the form in use, which the case file
 // writes; the curve form's speed and mass-flow grid counts while that form is used: its speed
-// lines lie above 0, the lowest not above the highest. The measured values of both forms are
-// never negative (a compression ratio of 0 is a point not measured) and efficiencies lie within 0
-// and 1.
+// lines lie above 0 and its mass flows reach above 0 (as the map needs them to have its lines,
+// TMapaCompresor::EsValido), each lowest not above its highest. The measured values of both
+// forms are never negative (a compression ratio of 0 is a point not measured); an efficiency,
+// which the compressor's work is divided by, lies above 0 and at most 1.
 void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
 {
     using namespace magnitud;
@@ -336,7 +337,8 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
     f.Relacion(13206, TOrdenFilas::MenorOIgual, 1.0L, 13207, 30803);
     f.Fila(13208, m.SaltoRegimen, kPaso).Si(13244, TipoMapa, {0});
     f.Fila(13209, m.GastoMinimo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
-    f.Fila(13210, m.GastoMaximo, kNoNegativa, 1000.0L).Si(13244, TipoMapa, {0});
+    f.Fila(13210, m.GastoMaximo, kPositiva, 1000.0L).Si(13244, TipoMapa, {0});
+    f.Relacion(13209, TOrdenFilas::MenorOIgual, 1.0L, 13210, 30960);
     f.Fila(13211, m.IntervaloGasto, kPaso, 1000.0L).Si(13244, TipoMapa, {0});
     // Each row is filled before the next is added: adding a row may move the others.
     const auto deCurvas = [&m](stFilaLimitada& fila, const auto& campos) {
@@ -364,7 +366,7 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
             c.push_back(&p.RelCompresion);
     });
     deFilas(relaciones, &F::RelCompresion);
-    stFilaLimitada& rendimientos = f.Columna(13225, kFraccion);
+    stFilaLimitada& rendimientos = f.Columna(13225, kRendimientoDivisor);
     deCurvas(rendimientos, [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Rendimiento);

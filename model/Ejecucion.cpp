@@ -291,7 +291,8 @@ stFilasLimitadas TEjecucion::FilasLimitadas()
     f.Fila(6169, ModeloNumerico.ParametroCESE, kNoNegativa);
     // The results request: the interval divides the run into samples.
     f.Fila(4003, Resultados.IntervaloMuestreo, kPaso);
-    f.Fila(4005, Resultados.CiclosMuestreoTransitorio, kCuentaOpcional).Si(4004, Resultados.ModoSalida, {3});
+    // Mode 3 writes instantaneous results every so many cycles of the transient: at least 1.
+    f.Fila(4005, Resultados.CiclosMuestreoTransitorio, kCuenta).Si(4004, Resultados.ModoSalida, {3});
     AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -47,7 +47,7 @@ void AnadirFilasComposicion(stFilasLimitadas& filas, stComposicion& composicion,
 {
     TEjecucion* e = Ejecucion(desk);
     for (const stFraccion& fr : kFracciones) {
-        stFilaLimitada& f = filas.Fila(fr.Etiqueta, composicion.*fr.Campo, magnitud::kFraccion);
+        stFilaLimitada& f = filas.Fila(fr.Etiqueta, composicion.*fr.Campo, magnitud::kFraccionMasica);
         // Without run settings the pages follow a new run settings' choices: simplified
         // species, no fuel.
         if (!e) {

@@ -1,5 +1,5 @@
 #include "model/Lamina.h"
-#include <utility>
+#include <tuple>
 
 #include "model/LecturaEscritura.h"
 #include "model/RegistroUnion.h"
@@ -130,18 +130,23 @@ stFilasLimitadas TLamina::FilasLimitadas()
     stDatosLamina& d = Datos;
     stFilasLimitadas f{13498, NumId};
     f.Fila(3704, d.DiametroReferencia, kMedidaOpcional, 1000.0L);
-    f.Fila(3705, d.MasaAparente, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {1});
-    f.Fila(3708, d.AreaLongitudinal, kMedidaOpcional, 10000.0L).Si(3703, d.TipoModelo, {1});
+    // The 1D model moves a mass on a spring: the pressure's force on the longitudinal area,
+    // divided by the mass, against a stiffness that closes it; damping may be none.
+    f.Fila(3705, d.MasaAparente, kMasaPropia, 1000.0L).Si(3703, d.TipoModelo, {1});
+    f.Fila(3708, d.AreaLongitudinal, kArea, 10000.0L).Si(3703, d.TipoModelo, {1});
     f.Fila(3706, d.CoefAmortiguamiento, kNoNegativa).Si(3703, d.TipoModelo, {1, 2});
-    f.Fila(3707, d.Rigidez, kNoNegativa).Si(3703, d.TipoModelo, {1});
-    f.Fila(3734, d.DensidadPetalo, kPropiedad).Si(3703, d.TipoModelo, {2});
-    f.Fila(3736, d.ModuloYoungPetalo, kPropiedad).Si(3703, d.TipoModelo, {2});
-    f.Fila(3742, d.NumeroPetalos, kCuentaOpcional).Si(3703, d.TipoModelo, {2});
+    f.Fila(3707, d.Rigidez, kPositiva).Si(3703, d.TipoModelo, {1});
+    // The 2D model bends petals of a material (a density, a Young's modulus), of at least one
+    // petal, each of a width, a thickness and a length.
+    f.Fila(3734, d.DensidadPetalo, kPropiedadMaterial).Si(3703, d.TipoModelo, {2});
+    f.Fila(3736, d.ModuloYoungPetalo, kPropiedadMaterial).Si(3703, d.TipoModelo, {2});
+    f.Fila(3742, d.NumeroPetalos, kCuenta).Si(3703, d.TipoModelo, {2});
     f.Libre(3709, "a shift of the lift axis, either way");
     f.Fila(3710, d.MultiplicadorCdEntrada, kNoNegativa);
     f.Fila(3711, d.MultiplicadorCdSalida, kNoNegativa);
-    for (auto [etiqueta, campo] : {std::pair{3738, &d.AnchoPetalo}, std::pair{3740, &d.EspesorPetalo},
-                                   std::pair{3744, &d.LongitudPetalo}, std::pair{3746, &d.LongitudSalidaReal}})
-        f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3703, d.TipoModelo, {2});
+    for (auto [etiqueta, campo, rango] :
+         {std::tuple{3738, &d.AnchoPetalo, kLongitud}, std::tuple{3740, &d.EspesorPetalo, kEspesor},
+          std::tuple{3744, &d.LongitudPetalo, kLongitud}, std::tuple{3746, &d.LongitudSalidaReal, kMedidaOpcional}})
+        f.Fila(etiqueta, *campo, rango, 1000.0L).Si(3703, d.TipoModelo, {2});
     return f;
 }

@@ -112,8 +112,9 @@ stFilasLimitadas TLumbrera::FilasLimitadas()
 {
     using namespace magnitud;
     stFilasLimitadas f{13541, NumId};
-    f.Fila(3403, Datos.Altura, kMedidaOpcional, 1000.0L);
-    f.Fila(3404, Datos.Anchura, kMedidaOpcional, 1000.0L);
+    // The port's window has a height and a width; its corners may be square (radii of 0).
+    f.Fila(3403, Datos.Altura, kLongitud, 1000.0L);
+    f.Fila(3404, Datos.Anchura, kLongitud, 1000.0L);
     f.Fila(3405, Datos.RadioSuperior, kMedidaOpcional, 1000.0L);
     f.Fila(3406, Datos.RadioInferior, kMedidaOpcional, 1000.0L);
     f.Libre(3407, "an offset from the bottom dead centre, which may lie on either side of it");

@@ -432,14 +432,16 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(1633, d.CiclosSinInerciaTermica, kCuentaOpcional).Si(1508, d.CondicionFuncionamiento, {1, 2, 3});
     f.Fila(1509, d.RegimenInicial, kRegimenMotor);
     f.Fila(1510, d.PresionCierreAdmision, kPresionAbsoluta);
-    f.Fila(1511, d.MasaCierreAdmision, kMasa, 1000.0L);
+    f.Fila(1511, d.MasaCierreAdmision, kMasaPropia, 1000.0L);
     f.Fila(1512, d.PresionCierreEscape, kPresionAbsoluta).Si(19100, d.PresionCierreEscapeImpuesta, {1});
     // Compression-ignited engines take the injected fuel mass, spark-ignited ones the ratio.
     f.Fila(1513, d.MasaCombustible, kMasa, 1000000.0L).Si(1507, d.TipoMotor, {0});
     f.Fila(1514, d.DosadoRelativo, kNoNegativa).Si(1507, d.TipoMotor, {1});
-    f.Fila(1515, d.RendimientoCombustion, kFraccion);
-    f.Fila(1516, d.PoderCalorifico, kPropiedad, 0.001L);
-    f.Fila(1517, d.DensidadCombustible, kPropiedad);
+    // The fuel's heat is its mass times its heating power times the combustion's efficiency; a
+    // fuel has a heating power and a density (its volume is its mass divided by it).
+    f.Fila(1515, d.RendimientoCombustion, kRendimiento);
+    f.Fila(1516, d.PoderCalorifico, kPropiedadMaterial, 0.001L);
+    f.Fila(1517, d.DensidadCombustible, kPropiedadMaterial);
     f.Fila(19123, d.ConstanteMezcla, kNoNegativa).Si(19119, d.ModeloCombustion, {1});
 
     f.Fila(1531, d.LongitudBiela, kLongitud, 1000.0L);
@@ -456,7 +458,7 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(19109, d.AlturaPiston, kDistancia);
     f.Fila(19111, d.MasaBiela, kMasa);
     f.Fila(19113, d.MasaPiston, kMasa);
-    f.Fila(19115, d.ModuloElasticidad, kPropiedad);
+    f.Fila(19115, d.ModuloElasticidad, kPropiedadMaterial);
     f.Fila(19117, d.CoefDeformacion, kNoNegativa);
     // A crank's radius is half the stroke, and the rod that turns it is longer; the bowl lies
     // in the piston's crown.
@@ -467,7 +469,7 @@ stFilasLimitadas TMotor::FilasLimitadas()
     // conductivity, a density and a specific heat, all above 0. A torque at the power peak is
     // positive.
     const auto material = [&f, &d](int etiqueta, float& campo) {
-        f.Fila(etiqueta, campo, kPositiva).Si(1625, d.CalculoTempPared, {0, 1});
+        f.Fila(etiqueta, campo, kPropiedadMaterial).Si(1625, d.CalculoTempPared, {0, 1});
     };
     f.Fila(1545, d.EspesorCilindro, kEspesor, 1000.0L);
     material(1546, d.ConductividadCilindro);
@@ -497,16 +499,17 @@ stFilasLimitadas TMotor::FilasLimitadas()
     for (int k : {1656, 1657, 1658, 1659})
         f.Libre(k, "a coefficient of the fitted losses law, whose fit gives its sign");
 
-    // The vehicle model: its page shows for an engine at variable speed. The masses, inertia,
-    // radius and ratios the speed is divided by lie above 0; a road's slope within -90 and 90
-    // degrees.
+    // The vehicle model: its page shows for an engine at variable speed. The vehicle's mass, the
+    // engine's inertia, the wheel's radius, the ratios and the gear box's efficiency are divided
+    // by (the resistant torque by the efficiency times the ratios); air has a density; a road's
+    // slope lies within -90 and 90 degrees.
     stPerdidasVehiculoMotor& v = PerdidasVehiculo;
     for (auto [etiqueta, campo, rango] : {std::tuple{1660, &v.A0, &kNoNegativa},
                                           std::tuple{1661, &v.B0, &kNoNegativa},
                                           std::tuple{1662, &v.C0, &kNoNegativa},
                                           std::tuple{1665, &v.ExponenteN, &kNoNegativa},
                                           std::tuple{1663, &v.CD, &kNoNegativa},
-                                          std::tuple{1666, &v.DensidadAire, &kPropiedad},
+                                          std::tuple{1666, &v.DensidadAire, &kPropiedadMaterial},
                                           std::tuple{1664, &v.AreaFrontal, &kMedidaOpcional},
                                           std::tuple{1673, &v.AnguloCarretera, &kPendiente},
                                           std::tuple{1667, &v.MasaVehiculo, &kPositiva},
@@ -516,15 +519,16 @@ stFilasLimitadas TMotor::FilasLimitadas()
                                           std::tuple{1671, &v.InerciaTransmision, &kInercia},
                                           std::tuple{1672, &v.InerciaRuedas, &kInercia},
                                           std::tuple{1677, &v.RadioRueda, &kPositiva},
-                                          std::tuple{1674, &v.RelacionCaja, &kPositiva},
-                                          std::tuple{1676, &v.RendimientoCaja, &kFraccion},
-                                          std::tuple{1675, &v.RelacionTransmision, &kPositiva}})
+                                          std::tuple{1674, &v.RelacionCaja, &kRelacion},
+                                          std::tuple{1676, &v.RendimientoCaja, &kRendimientoDivisor},
+                                          std::tuple{1675, &v.RelacionTransmision, &kRelacion}})
         f.Fila(etiqueta, *campo, *rango).Si(1508, d.CondicionFuncionamiento, {2});
 
-    // The injection system of the combustion model.
+    // The injection system of the combustion model, which the ACT model injects through: a
+    // nozzle of at least one orifice, of a size.
     stSistemaInyeccionMotor& i = SistemaInyeccion;
-    f.Fila(19125, i.NumOrificios, kCuentaOpcional);
-    f.Fila(19127, i.DiametroTobera, kMedidaOpcional);
+    f.Fila(19125, i.NumOrificios, kCuenta).Si(19119, d.ModeloCombustion, {1});
+    f.Fila(19127, i.DiametroTobera, kDiametro).Si(19119, d.ModeloCombustion, {1});
     f.Fila(19129, i.CoefDescargaTobera, kCoefDescarga);
     f.Fila(19131, i.PresionInyeccion, kNoNegativa);
     for (int k : {19133, 19135, 19137, 19139, 19141, 19143, 19145, 19147})
@@ -554,7 +558,7 @@ void TMotor::AnadirFilasLeyes(stFilasLimitadas& f)
     }
     using L = stLeyQuemado;
     for (auto [etiqueta, campo, rango] : {std::tuple{1710, &L::m, MayorQue(-1.0L)}, std::tuple{1711, &L::C, kNoNegativa},
-                                          std::tuple{1712, &L::Beta, kFraccion}, std::tuple{1713, &L::IncrAlfa, kPositiva}}) {
+                                          std::tuple{1712, &L::Beta, kParte}, std::tuple{1713, &L::IncrAlfa, kPositiva}}) {
         stFilaLimitada& fila = f.FilaDeVarios(etiqueta, rango).Si(19119, Datos.ModeloCombustion, {0});
         for (std::vector<stLeyQuemado>& leyes : LeyesQuemadoTrans)
             for (stLeyQuemado& ley : leyes)

@@ -68,7 +68,8 @@ stFilasLimitadas TNodoHibrido::FilasLimitadas()
     f.Fila(11906, d.PresionMedia, kPresionAbsoluta);
     f.Fila(11907, d.TempEntropia, kTemperaturaC);
     f.Fila(11908, d.TempMedia, kTemperaturaC);
-    f.Fila(11913, d.DistanciaRuido, kDistancia, 1000.0L).Si(11912, d.CalcularRuido, {1});
+    // The noise is estimated at a distance from the outlet, which the sound pressure is divided by.
+    f.Fila(11913, d.DistanciaRuido, kLongitud, 1000.0L).Si(11912, d.CalcularRuido, {1});
     f.Fila(11914, d.DiametroCanula, kDiametro, 1000.0L).Si(11912, d.CalcularRuido, {1});
     f.Fila(11932, d.TempBancoImpulsos, kTemperaturaC).Si(11931, d.ModoCoefReflexion, {0});
     return f;

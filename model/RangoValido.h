@@ -105,7 +105,8 @@ inline stRangoValido ConMarca(stRangoValido rango, long double marca)
     return rango;
 }
 
-// The quantities of the elements' data, each with what it can hold.
+// The quantities of the elements' data, each with what it can hold: 0 is kept where it means
+// "none" and left out where the quantity cannot be nothing or the engine divides by it.
 namespace magnitud {
 inline const stRangoValido kNoNegativa = RangoEntre(0.0L, std::numeric_limits<long double>::infinity());
 inline const stRangoValido kPositiva = MayorQue(0.0L);
@@ -120,30 +121,49 @@ inline const stRangoValido kMedidaOpcional = kNoNegativa;
 inline const stRangoValido kArea = kPositiva;
 inline const stRangoValido kVolumen = kPositiva;
 inline const stRangoValido kEspesor = kPositiva;
+// A mass that may be left out of a sum (a transmission's, a connecting rod's): never negative.
 inline const stRangoValido kMasa = kNoNegativa;
+// A mass a force is divided by, or that something always holds (a valve's moving parts, the
+// gas a cylinder traps): above 0.
+inline const stRangoValido kMasaPropia = kPositiva;
 inline const stRangoValido kPresionAbsoluta = kPositiva;
 inline const stRangoValido kRegimenMotor = kPositiva;
 inline const stRangoValido kCuenta = RangoEntre(1.0L, std::numeric_limits<long double>::infinity());
 // Numbers of cycles or of anything counted that may be none.
 inline const stRangoValido kCuentaOpcional = kNoNegativa;
-// Fractions and efficiencies.
-inline const stRangoValido kFraccion = RangoEntre(0.0L, 1.0L);
-// Discharge and flow coefficients: the flow through the reference area, at most all of it.
-inline const stRangoValido kCoefDescarga = kFraccion;
+// Mass fractions of a gas, and a share of a whole: none of it to all of it.
+inline const stRangoValido kFraccionMasica = RangoEntre(0.0L, 1.0L);
+inline const stRangoValido kParte = RangoEntre(0.0L, 1.0L);
+// Discharge and flow coefficients: the flow through the reference area, at most all of it; 0
+// for none (a closed passage).
+inline const stRangoValido kCoefDescarga = RangoEntre(0.0L, 1.0L);
+// Emissivities: a surface radiates at most as a black body does, and 0 is one that does not.
+inline const stRangoValido kEmisividad = RangoEntre(0.0L, 1.0L);
+// An efficiency the engine multiplies by (the heat a fuel gives, a turbine's work): at most all
+// of it, 0 for nothing.
+inline const stRangoValido kRendimiento = RangoEntre(0.0L, 1.0L);
+// An efficiency the engine divides by (a gear box's, a compressor's): above 0 and at most 1.
+inline const stRangoValido kRendimientoDivisor = SobreYHasta(0.0L, 1.0L);
 inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
+// A ratio the engine divides by (a turbine's expansion ratio, a gear box's ratio): above 0.
+inline const stRangoValido kRelacion = kPositiva;
 // A Courant number above 1 makes the explicit schemes unstable.
 inline const stRangoValido kNumeroCourant = SobreYHasta(0.0L, 1.0L);
 // A road's slope in degrees: it climbs or falls, at most straight up or down.
 inline const stRangoValido kPendiente = RangoEntre(-90.0L, 90.0L);
-// Properties of a material or a fuel (density, conductivity, specific heat, heating power).
-inline const stRangoValido kPropiedad = kNoNegativa;
-// Times, time constants, lifts, rotational speeds and inertias.
+// Properties of a material, a gas or a fuel (a density, a conductivity, a specific heat, a
+// heating power, an elastic modulus): whatever holds them has them, never 0.
+inline const stRangoValido kPropiedadMaterial = kPositiva;
+// Times, time constants, lifts, rotational speeds and inertias that may be 0.
 inline const stRangoValido kTiempo = kNoNegativa;
 inline const stRangoValido kLevantamiento = kNoNegativa;
 inline const stRangoValido kVelocidadGiro = kNoNegativa;
 inline const stRangoValido kInercia = kNoNegativa;
 // A step that divides a range into intervals (an angle step, a sampling interval): never 0.
 inline const stRangoValido kPaso = kPositiva;
-// In degrees Celsius: not below absolute zero.
-inline const stRangoValido kTemperaturaC = RangoEntre(-273.15L, std::numeric_limits<long double>::infinity());
+// Absolute zero in degrees Celsius, as the float nearest -273.15 holds it: that float lies just
+// above -273.15, so -273.15 typed is refused as absolute zero itself.
+inline constexpr long double kCeroAbsolutoC = static_cast<float>(-273.15L);
+// In degrees Celsius: an absolute temperature is above absolute zero (the gas laws divide by it).
+inline const stRangoValido kTemperaturaC = MayorQue(kCeroAbsolutoC);
 } // namespace magnitud

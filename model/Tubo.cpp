@@ -471,22 +471,22 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Fila(2806, d.CoefTransmisionCalor, kNoNegativa);
     f.Fila(2807, d.CoefFriccion, kNoNegativa);
     f.Fila(2854, d.CoefConveccionExterna, kNoNegativa);
-    f.Fila(2859, d.EmisividadExterna, kFraccion);
+    f.Fila(2859, d.EmisividadExterna, kEmisividad);
     // A layer's material counts as its own fluid or solid choice says: a solid layer has a
     // density and a specific heat, a fluid one emissivities, both a conductivity; the heat that
     // crosses and warms the wall needs them above 0.
     constexpr std::int32_t kSolida = 0, kFluida = 1;
-    f.Columna(2832, Capas, &stCapaTubo::Densidad, kPositiva)
+    f.Columna(2832, Capas, &stCapaTubo::Densidad, kPropiedadMaterial)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
-    f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPositiva)
+    f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPropiedadMaterial)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
-    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPositiva).Si(1625, d.CalculoTempPared, {0, 1});
-    f.Columna(2858, Capas, &stCapaTubo::EmisividadInterna, kFraccion)
+    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPropiedadMaterial).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Columna(2858, Capas, &stCapaTubo::EmisividadInterna, kEmisividad)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
-    f.Columna(2859, Capas, &stCapaTubo::EmisividadExterna, kFraccion)
+    f.Columna(2859, Capas, &stCapaTubo::EmisividadExterna, kEmisividad)
         .Si(1625, d.CalculoTempPared, {0, 1})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
     // The CE-SE parameter weighs the scheme's averages; it counts for a CE-SE pipe only.

@@ -317,28 +317,32 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     std::vector<stFilaLibre> libres = std::move(f.Libres);
     f = {13499, NumTurbina};
     f.Fila(3103, Datos.DiametroRodete, kDiametro, 1000.0L);
-    for (auto [etiqueta, campo] : {std::pair{3122, &Datos.DiametroSalida}, std::pair{3123, &Datos.DiametroTuerca},
-                                   std::pair{3124, &Datos.DiametroEntrada}})
-        f.Fila(etiqueta, *campo, kMedidaOpcional, 1000.0L).Si(3101, Tipo, {2});
+    // A map turbine's wheel has an outlet and an inlet of a size; a nut may be left out.
+    for (auto [etiqueta, campo, rango] : {std::tuple{3122, &Datos.DiametroSalida, kDiametro},
+                                          std::tuple{3123, &Datos.DiametroTuerca, kMedidaOpcional},
+                                          std::tuple{3124, &Datos.DiametroEntrada, kDiametro}})
+        f.Fila(etiqueta, *campo, rango, 1000.0L).Si(3101, Tipo, {2});
     f.Fila(3139, Datos.NumPuntosRack, RangoEntre(0, kMaxPosicionesRack)).Si(3101, Tipo, {2});
     f.Libre(3125, "an angle of the blades, either way from their reference");
     f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
     // The fixed-blade efficiency curve counts for a fixed-geometry turbine whose efficiency is a
-    // real curve: blade speed ratios and an efficiency.
-    for (auto [etiqueta, campo, rango] : {std::tuple{1201, &RendFijo.RelacionCinematicaRendMax, kNoNegativa},
-                                          std::tuple{1202, &RendFijo.RelacionCinematicaMax, kNoNegativa},
-                                          std::tuple{1203, &RendFijo.RendimientoMax, kFraccion}})
+    // real curve: it peaks at one blade speed ratio and ends at another, both above 0 (a curve
+    // over blade speed ratios of 0 has no span), and its peak efficiency multiplies the work.
+    for (auto [etiqueta, campo, rango] : {std::tuple{1201, &RendFijo.RelacionCinematicaRendMax, kPositiva},
+                                          std::tuple{1202, &RendFijo.RelacionCinematicaMax, kPositiva},
+                                          std::tuple{1203, &RendFijo.RendimientoMax, kRendimiento}})
         f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Libre(3150, "a position of the rack, measured as its map measures it");
     // A map turbine's map: each rack position as its map measures it, the blades' angle either
-    // way, and its points' speeds, expansion ratios and mass flows never negative, efficiencies
-    // within 0 and 1. Each column is filled before the next is added.
+    // way, its points' speeds and mass flows never negative, expansion ratios (of two absolute
+    // pressures) above 0, efficiencies within 0 and 1. Each column is filled before the next is
+    // added.
     f.Libre(3133, "a position of the rack, measured as its map measures it");
     f.Libre(3134, "an angle of the blades, either way from their reference");
     for (auto [etiqueta, campo, rango] : {std::tuple{3135, &stPtoLinRendTurbina::Regimen, kNoNegativa},
-                                          std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kNoNegativa},
+                                          std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kRelacion},
                                           std::tuple{3137, &stPtoLinRendTurbina::Gasto, kNoNegativa},
-                                          std::tuple{3138, &stPtoLinRendTurbina::Rendimiento, kFraccion}}) {
+                                          std::tuple{3138, &stPtoLinRendTurbina::Rendimiento, kRendimiento}}) {
         stFilaLimitada& columna = f.Columna(etiqueta, rango).Si(3101, Tipo, {2});
         for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
             for (stPtoLinRendTurbina& p : c->Puntos)

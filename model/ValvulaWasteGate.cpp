@@ -109,12 +109,14 @@ stFilasLimitadas TValvulaWasteGate::FilasLimitadas()
     f.Libre(3503, "a pressure the actuator compares with, which may be given over the ambient");
     f.Libre(3504, "a coefficient of the fitted discharge law, whose fit gives its sign");
     f.Libre(3505, "a coefficient of the fitted discharge law, whose fit gives its sign");
-    f.Fila(3506, Datos.MasaPartesMoviles, kMasa, 1000.0L);
+    // The moving parts are moved by the forces over their mass; the control pressure moves them
+    // through the diaphragm, and the gas leaves through the valve's bore.
+    f.Fila(3506, Datos.MasaPartesMoviles, kMasaPropia, 1000.0L);
     f.Fila(3507, Datos.AmortiguamientoMuelle, kNoNegativa);
     f.Fila(3508, Datos.ConstanteMuelle, kNoNegativa);
     f.Libre(3509, "a spring may be preloaded to hold the valve open or closed");
-    f.Fila(3510, Datos.AreaDiafragma, kMedidaOpcional, 10000.0L);
+    f.Fila(3510, Datos.AreaDiafragma, kArea, 10000.0L);
     f.Fila(3511, Datos.AreaPlato, kMedidaOpcional, 10000.0L);
-    f.Fila(3512, Datos.Diametro, kMedidaOpcional, 1000.0L);
+    f.Fila(3512, Datos.Diametro, kDiametro, 1000.0L);
     return f;
 }

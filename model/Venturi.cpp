@@ -188,7 +188,7 @@ stFilasLimitadas TVenturi::FilasLimitadas()
     f.Nombre = 30872;
     // The throat's section is the inlet's divided by the ratio.
     f.Fila(2201, Datos.RelacionSecciones, kPositiva);
-    f.Fila(2202, Datos.RendimientoEvolucion, kFraccion);
+    f.Fila(2202, Datos.RendimientoEvolucion, kRendimiento);
     f.Fila(2203, Datos.PerdidaCalor, kNoNegativa);
     return f;
 }

@@ -210,7 +210,8 @@ void TfrmDefinirDatosMotor4T::sgCondFuncExitCell()
 // The rows the engine's choices put in use, and the geometry's rows that bound each other.
 void TfrmDefinirDatosMotor4T::AplicarFilasLimitadas()
 {
-    HabilitarFilasEnUso({sgCondFunc, sgModeloVehiculo, sgTransmisionCalor, sgGeometria}, motor_->FilasLimitadas());
+    HabilitarFilasEnUso({sgCondFunc, sgModeloVehiculo, sgTransmisionCalor, sgGeometria, sgSistemaInyeccion},
+                        motor_->FilasLimitadas());
 }
 
 void TfrmDefinirDatosMotor4T::PageControl1Change() { sgCondFunc->HideControls(); }

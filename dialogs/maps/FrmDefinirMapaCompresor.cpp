@@ -26,8 +26,8 @@ struct stFilaCabecera {
     float C::*Campo;
     const char* Formato;
     long double Factor;
-    // A curve map has its speed lines only with this value above 0 (TMapaCompresor::EsValido).
-    bool ParaLasCurvas;
+    // A row of the speed and mass-flow grid the speed lines are built from (rows 4 to 9).
+    bool DeLasCurvas;
 };
 
 // Rows 2 to 9 of the Data grid.
@@ -37,19 +37,23 @@ const stFilaCabecera kFilasCabecera[] = {
     {13206, 13214, &C::RegimenMinimo, "0.###", 1.0L, true},
     {13207, 13215, &C::RegimenMaximo, "0.###", 1.0L, true},
     {13208, 13216, &C::SaltoRegimen, "0.###", 1.0L, true},
-    {13209, 13217, &C::GastoMinimo, "0.###", 1000.0L, false},
+    {13209, 13217, &C::GastoMinimo, "0.###", 1000.0L, true},
     {13210, 13218, &C::GastoMaximo, "0.###", 1000.0L, true},
     {13211, 13219, &C::IntervaloGasto, "0.###", 1000.0L, true},
 };
 
-// The labels of the header rows the speed lines still wait for, as "Minimum speed (rpm); Speed
-// shift between curves (rpm)".
-std::string FilasQueFaltan(const C& cabecera)
+// The labels of the grid's rows whose values their ranges refuse, the rows shown red, as
+// "Minimum speed (rpm); Speed shift between curves (rpm)": the rows a map without speed lines
+// waits for, since each value TMapaCompresor::EsValido needs above 0 has a row above 0.
+std::string FilasQueFaltan(const C& cabecera, const stFilasLimitadas& limites)
 {
     std::string faltan;
-    for (const stFilaCabecera& f : kFilasCabecera)
-        if (f.ParaLasCurvas && !(cabecera.*f.Campo > 0))
+    for (const stFilaCabecera& f : kFilasCabecera) {
+        const stFilaLimitada* fila = limites.Buscar(f.Etiqueta);
+        float valor = cabecera.*f.Campo;
+        if (f.DeLasCurvas && fila && !fila->Admite(&valor))
             faltan += (faltan.empty() ? "" : "; ") + Trim(LoadStr(f.Etiqueta));
+    }
     return faltan;
 }
 constexpr int kFilaTipo = 1;
@@ -248,7 +252,7 @@ bool TfrmDefinirMapaCompresor::PageControl1Changing(int desde)
     if (RangoModificado)
         ReiniciarMapa();
     if (!MapaTrabajo->EsValido())
-        return Rehusar(LoadStr(30870) + FilasQueFaltan(stCabeceraMapaCompresor::De(*MapaTrabajo)));
+        return Rehusar(LoadStr(30870) + FilasQueFaltan(stCabeceraMapaCompresor::De(*MapaTrabajo), limites_));
     RellenarCurvas(true);
     if (frmImagen) {
         frmImagen->AsignarDatosMapa(Cabecera, RelCompresionMinimaGrafica, RelCompresionMaximaGrafica);

@@ -897,13 +897,16 @@ TEST_F(EscrituraCasoTest, WasteGateThrottleAndExternalCalculationEntries)
 
     wasteGate->Datos.IdTuboControl = desk->BuscarObjetosPorTipo<TTubo>().at(1)->IdTubo;  // pipe 2
     wasteGate->Datos.DistanciaExtremoIzquierdo = 0.1f;
+    wasteGate->Datos.MasaPartesMoviles = 0.05f;
+    wasteGate->Datos.AreaDiafragma = 0.002f;
+    wasteGate->Datos.Diametro = 0.03f;
     wasteGate->Datos.TipoActuacion = 1;
     ui->AnswerBoxes({platform::IDNO});  // the sensors-order report is not saved
     const std::string bloque = Bloque(Caso(), "BLOQUE_V");
     EXPECT_EQ(bloque, "3\n"
                       "<VALVULA id='1' type='Valvula waste-gate'>\n"
-                      "6 2 1.000000e-01 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 "
-                      "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 1\n"
+                      "6 2 1.000000e-01 0.000000e+00 0.000000e+00 0.000000e+00 5.000000e-02 0.000000e+00 "
+                      "0.000000e+00 0.000000e+00 2.000000e-03 0.000000e+00 3.000000e-02 1\n"
                       "</VALVULA>\n\n"
                       "<VALVULA id='2' type='Valvula mariposa'>\n"
                       "10 2 5.000000e-02\n"
@@ -930,6 +933,8 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
     turbina->TDepositoVolCteBase::Datos = {0.001f, 25.0f, 1.0f, {}};
     turbina->CompInicial = ComposicionAtmosferica();
     turbina->Datos.DiametroRodete = 0.05f;
+    turbina->Datos.DiametroSalida = 0.04f;
+    turbina->Datos.DiametroEntrada = 0.045f;
     turbina->Datos.PosicionRackInicial = 0.3f;
     turbina->CoefsAjusteRend = {0.9f};
     turbina->Mapa->CrearCurvas(1);
@@ -960,7 +965,7 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
                                          "1.000000e-03 1.000000e+00 2.500000e+01\n"
                                          "2\n"
                                          "5.000000e-02\n"
-                                         "0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00\n"
+                                         "4.000000e-02 0.000000e+00 4.500000e-02 0.000000e+00\n"
                                          "1\n"
                                          "2 5 1.500000e+01\n"
                                          "1.000000e+00 1.200000e+00 5.000000e-02 5.000000e-01\n"

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
 TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesItToItsEdges)
 {
     int filas = 0;
+    std::set<int> vistas;
     for (TObjeto* o : red.UnoPorCodigo()) {
         const stFilasLimitadas limitadas = o->FilasLimitadas();
         OtrosDeSuNombreEnRango(*o);
@@ -218,6 +220,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
             const std::optional<stRangoValido> esperado =
                 testsupport::RangoEsperado(f.Etiqueta, red.Tubo->ObtenerLongitud());
             ASSERT_TRUE(esperado) << "name the range of the row's quantity in the tests' table";
+            vistas.insert(f.Etiqueta);
             EXPECT_TRUE(testsupport::MismoRango(f.Rango, *esperado))
                 << testsupport::TextoRango(f.Rango) << " where its quantity holds "
                 << testsupport::TextoRango(*esperado);
@@ -235,6 +238,14 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
         }
     }
     EXPECT_GE(filas, 200);
+    // The table names each label once, with the reason its range holds, and no row no kind has.
+    std::set<int> nombradas;
+    for (const testsupport::stFilaEsperada& e : testsupport::FilasEsperadas()) {
+        SCOPED_TRACE(Trim(LoadStr(e.Etiqueta)));
+        EXPECT_TRUE(nombradas.insert(e.Etiqueta).second) << "named twice";
+        EXPECT_GT(std::string(e.Motivo).size(), 10u) << "say why the row holds " << testsupport::TextoRango(e.Rango);
+        EXPECT_TRUE(vistas.count(e.Etiqueta)) << "no kind has the row";
+    }
 }
 
 // Rows that only make sense together: a pair of values each of its own range that breaks their
@@ -314,30 +325,35 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
         }
     }
     // What a user must fill in before the case is written: absolute pressures, sizes of the
-    // plenums, the engine, the turbine's wheel and the valves, the engine's speed, walls'
-    // materials (a new engine's wall temperature varies) and torque at the power peak,
-    // compression ratios, angle steps, a compressor map's speeds, a turbo group's inertia (of
-    // variable speed), the run's cycles and the sampling interval.
-    const std::vector<int> motor = {1509, 1510, 1531, 1532, 1533, 1534, 1545, 1546, 1547, 1548, 1551,
-                                    1552, 1553, 1554, 1557, 1558, 1559, 1560, 1563, 1565, 1549};
+    // plenums, the engine, the turbine's wheel, the ports and the valves, the engine's speed, the
+    // gas its cylinders trap, its fuel's heating power and density, walls' materials (a new
+    // engine's wall temperature varies), its elastic modulus and torque at the power peak,
+    // compression ratios, angle steps, the blade speed ratios of a turbine's efficiency curve, a
+    // compressor map's speeds and mass flows, a waste-gate's moving mass, diaphragm and bore, a
+    // turbo group's inertia (of variable speed), the run's cycles and the sampling interval.
+    const std::vector<int> motor = {1509, 1510, 1511, 1516, 1517, 1531, 1532, 1533, 1534, 19115, 1545, 1546, 1547,
+                                    1548, 1551, 1552, 1553, 1554, 1557, 1558, 1559, 1560, 1563, 1565, 1549};
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
         {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
-        {5, {3103, 2601, 2603}},              // turbine: its wheel, and edited as a plenum
+        {5, {3103, 1201, 1202, 2601, 2603}},  // turbine: its wheel, its curve, and edited as a plenum
         {6, {2601, 2603, 2201}},              // venturi, as a plenum, and its section ratio
         {43, {2601, 2603}},                   // directional union, likewise
         {12, {22002}},                        // reservoir end: pressure
         {40, {22002}},                        // external-calculation end: pressure
-        {19, motor},                          // engines: speed, intake pressure, geometry, walls
+        {19, motor},                          // engines: speed, intake closing, fuel, geometry, walls
         {26, motor},
         {20, {3304, 3308, 3309, 3316}},       // valve: diameter, lift interval, reference diameter, step
+        {29, {3403, 3404}},                   // port: its window's height and width
+        {33, {3506, 3510, 3512}},             // waste-gate: moving mass, diaphragm, bore
         {23, {13506}},                        // turbo group: inertia
         {25, {6103, 6107, 4003}},             // run settings: cycles, ambient pressure, sampling interval
         {37, {11906}},                        // hybrid node: mean pressure
         {39, {10502}},                        // screw compressor: inlet pressure
         {55, {23605}},                        // throttle valve: reference diameter
-        {11, {13204, 13206, 13207, 13208, 13211}},  // compressor: the map's reference pressure, speeds,
-                                                    // speed shift and mass-flow interval
+        {11, {13204, 13206, 13207, 13208, 13210, 13211}},  // compressor: the map's reference pressure,
+                                                           // speeds, speed shift, highest mass flow and
+                                                           // mass-flow interval
     };
     EXPECT_EQ(refusadas, esperadas);
     delete d;
@@ -346,7 +362,8 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
 // The four-cylinder example case edited by hand, each value one its dialog refuses: imported
 // as it stands (the importer keeps what the file says), it is refused by the check when saved,
 // with one line for each element holding the value, naming it and the row, in the message-list
-// window; no case file is made. The example itself is written.
+// window; no case file is made. The example itself is written, and so is it run at variable speed
+// with a vehicle whose values are all in range.
 TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
 {
     QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
@@ -354,7 +371,7 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
     const std::string ejemplo = f.readAll().toStdString();
     struct stCaso {
         const char* nombre;
-        std::string antes, despues;
+        std::vector<std::pair<std::string, std::string>> cambios;  // each text and what replaces it
         std::vector<std::string> lineas;
     };
     const std::string valvula = "<VALVULA id='4' type='Valvula leva'>\n1 ";
@@ -364,26 +381,50 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
             lineas.push_back("ERROR: Valve number " + std::to_string(numero) + " holds values it cannot have: " + fila);
         return lineas;
     };
+    // The engine at variable speed, with its vehicle: the gear box's ratio, efficiency and the
+    // transmission's ratio on their own line.
+    const std::pair<std::string, std::string> velocidadVariable = {"\n1 0 1 0 3 1\n", "\n1 0 2 0 3 1\n"};
+    const std::string perdidas = "3.500000e-01 4.500000e-03 1.200000e-04 1.500000e-06\n";
+    const auto vehiculo = [&](const std::string& caja) {
+        return std::pair{perdidas, perdidas + "1.500000e+03 2.000000e+01 1.500000e+01\n3.000000e-01 1.500000e-02 "
+                                              "4.000000e-01\n" +
+                                       caja +
+                                       "\n3.300000e-01\n0.000000e+00\n1.850000e+02 3.900000e-01 2.900000e-02 "
+                                       "2.000000e+00 3.000000e-01 1.200000e+00 2.200000e+00\n"};
+    };
+    const std::string combustible = "9.800000e-01 4.250000e+07 8.300000e+02 ";
+    const std::string motor = "ERROR: The engine holds values it cannot have: ";
     const std::vector<stCaso> casos = {
-        {"as it stands", "", "", {}},
-        {"cam valves of negative diameter", valvula + "3.000000e-02 ", valvula + "-3.120000e-02 ",
+        {"as it stands", {}, {}},
+        {"cam valves of negative diameter", {{valvula + "3.000000e-02 ", valvula + "-3.120000e-02 "}},
          valvulas("Valve diameter (mm)")},
-        {"cam valves with an angle step of -20", valvula + "3.000000e-02 12 2.000000e+01 ",
-         valvula + "3.000000e-02 12 -2.000000e+01 ", valvulas("Angle Step (\xB0)")},
-        {"a compression ratio of -3", "8.000000e-02 1.750000e+01 ", "8.000000e-02 -3.000000e+00 ",
-         {"ERROR: The engine holds values it cannot have: Compression ratio"}},
-        {"a connecting rod of 10 mm on an 86 mm stroke", "\n1.450000e-01 8.600000e-02 ", "\n1.000000e-02 8.600000e-02 ",
-         {"ERROR: The engine holds values it cannot have: Connecting-rod length (mm) with Piston stroke (mm) (a "
-          "connecting rod is longer than the crank radius, half the piston stroke)"}},
-        {"-12 cycles", "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
-         "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 ",
+        {"cam valves with an angle step of -20",
+         {{valvula + "3.000000e-02 12 2.000000e+01 ", valvula + "3.000000e-02 12 -2.000000e+01 "}},
+         valvulas("Angle Step (\xB0)")},
+        {"a compression ratio of -3", {{"8.000000e-02 1.750000e+01 ", "8.000000e-02 -3.000000e+00 "}},
+         {motor + "Compression ratio"}},
+        {"a connecting rod of 10 mm on an 86 mm stroke",
+         {{"\n1.450000e-01 8.600000e-02 ", "\n1.000000e-02 8.600000e-02 "}},
+         {motor + "Connecting-rod length (mm) with Piston stroke (mm) (a connecting rod is longer than the crank "
+                  "radius, half the piston stroke)"}},
+        {"a fuel of no heating power", {{combustible, "9.800000e-01 0.000000e+00 8.300000e+02 "}},
+         {motor + "Fuel heating power (kJ/kg)"}},
+        {"a fuel of no density", {{combustible, "9.800000e-01 4.250000e+07 0.000000e+00 "}},
+         {motor + "Fuel density (Kg/m3)"}},
+        {"a vehicle", {velocidadVariable, vehiculo("1.782000e+00 9.590000e-01 4.176000e+00")}, {}},
+        {"a vehicle whose gear box has no efficiency",
+         {velocidadVariable, vehiculo("1.782000e+00 0.000000e+00 4.176000e+00")},
+         {motor + "Gear box efficiency"}},
+        {"-12 cycles",
+         {{"<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 1.200000e+01 ",
+           "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 5.000000e-01 -1.200000e+01 "}},
          {"ERROR: The run settings holds values it cannot have: Number of engine cycles or simulation duration (s)"}},
-        {"a turbine wheel of 0 mm", "4.500000e+02\n2\n4.500000e-02\n", "4.500000e+02\n2\n0.000000e+00\n",
+        {"a turbine wheel of 0 mm", {{"4.500000e+02\n2\n4.500000e-02\n", "4.500000e+02\n2\n0.000000e+00\n"}},
          {"ERROR: Turbine number 1 holds values it cannot have: Wheel diameter (mm)"}},
-        {"a turbo group of variable speed without inertia", "<TURBOGRUPO id='1'>\n1.200000e+05 0 1.200000e-04 ",
-         "<TURBOGRUPO id='1'>\n1.200000e+05 0 0.000000e+00 ",
+        {"a turbo group of variable speed without inertia",
+         {{"<TURBOGRUPO id='1'>\n1.200000e+05 0 1.200000e-04 ", "<TURBOGRUPO id='1'>\n1.200000e+05 0 0.000000e+00 "}},
          {"ERROR: Turbocharger number 1 holds values it cannot have: Turbogroup inertia momentum (kgm2)"}},
-        {"a turbo speed of -120000 rpm", "<TURBOGRUPO id='1'>\n1.200000e+05 ", "<TURBOGRUPO id='1'>\n-1.200000e+05 ",
+        {"a turbo speed of -120000 rpm", {{"<TURBOGRUPO id='1'>\n1.200000e+05 ", "<TURBOGRUPO id='1'>\n-1.200000e+05 "}},
          {"ERROR: Turbocharger number 1 holds values it cannot have: Turbocompressor initial speed"}},
     };
 
@@ -396,10 +437,10 @@ TEST_F(FilasLimitadasTest, AnImportedCaseWithAValueItsDialogRefusesIsNotWritten)
     for (const stCaso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         std::string texto = ejemplo;
-        if (!caso.antes.empty()) {
-            const std::size_t donde = texto.find(caso.antes);
-            ASSERT_NE(donde, std::string::npos);
-            texto.replace(donde, caso.antes.size(), caso.despues);
+        for (const auto& [antes, despues] : caso.cambios) {
+            const std::size_t donde = texto.find(antes);
+            ASSERT_NE(donde, std::string::npos) << antes;
+            texto.replace(donde, antes.size(), despues);
         }
         const bool refusado = !caso.lineas.empty();
         TfrmDesk* d = ImportarCaso(PathFromQ(dir.filePath("importado.VETRA")), texto);

@@ -430,7 +430,10 @@ const std::vector<Caso>& Casos()
              TCompresor* tabla = r.Compresor(g, 3, 5);
              tabla->MapaTabla->Filas = {{1000, 0.1f, 1.2f, 0.7f}};  // its least ratio is not 1
              tabla->TipoMapa = 1;  // without two pipes
-             (new TCompresor(r.desk, 100, 300, r.TurboGrupo()))->NumCompresor = 1;  // no map at all
+             // No map at all: a speed step below 0, which filling in what is left at 0 keeps.
+             auto* sinMapa = new TCompresor(r.desk, 100, 300, r.TurboGrupo());
+             sinMapa->NumCompresor = 1;
+             sinMapa->Mapa->SaltoRegimen = -1;
              TCompresor* mismo = r.Compresor(r.TurboGrupo(), 3, 4);
              mismo->IdTuboRotor = mismo->IdTuboEstator = 7;
              mismo->Mapa->SaltoRegimen = 0;  // an invalid curve map, but table rows

@@ -25,6 +25,7 @@
 #include "dialogs/data/FrmDefinirDatosDepositoVolCte.h"
 #include "dialogs/data/FrmDefinirDatosEjecucion.h"
 #include "dialogs/data/FrmDefinirDatosEntradaPresionEstatica.h"
+#include "dialogs/data/FrmDefinirDatosMotor4T.h"
 #include "dialogs/data/FrmDefinirDatosNodoADeposito.h"
 #include "dialogs/data/FrmDefinirDatosNodoHibrido.h"
 #include "dialogs/data/FrmDefinirDatosSensor.h"
@@ -33,6 +34,7 @@
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
 #include "model/EntradaPresionEstatica.h"
+#include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoHibrido.h"
 #include "model/NodoSimple.h"
@@ -201,7 +203,7 @@ TEST_F(BordesLimitesTest, NewRangesTakeTheirEdgesAndRefuseBeyond)
              sg = d->sgPuntos, c = 3, r = 1;
              return d;
          },
-         {"-273.15", "0"}, {"-273.16", "-300"}, "at least -273.15"},
+         {"-273.14", "0"}, {"-273.15", "-273.16", "-300"}, "greater than -273.15"},
         {"mean-result point",
          [](F& f, bool* a, TAdvStringGrid*& sg, int& c, int& r) {
              TTubo* t = f.Tubo();
@@ -283,6 +285,51 @@ TEST_F(BordesLimitesTest, APlenumVolumeRefusalSaysWhatTheRowTakes)
     EXPECT_TRUE(d.sgDatos->TerminarEdicion(1, 1, "0.001"));
     d.cmdAceptarClick();
     EXPECT_EQ(p->Datos.Volumen, 1e-9f);
+}
+
+// What the engine divides by, or what a fuel cannot be without, refuses 0 where it is typed, with
+// its range, and the case check refuses the 0 stored: the gear box efficiency (the resistant
+// torque is divided by it), the fuel's heating power and density. Values inside are written.
+TEST_F(BordesLimitesTest, TheRowsTheEngineDividesByRefuseZeroTypedAsTheCheckRefusesItStored)
+{
+    auto* motor = new TMotor4T(desk, 300, 200);
+    motor->Datos.CondicionFuncionamiento = 2;  // the vehicle's page shows at variable speed
+    bool aceptado = false;
+    TfrmDefinirDatosMotor4T d(motor, &motor->Datos, &motor->PerdidasVehiculo, &motor->CompInicial,
+                              &motor->SistemaInyeccion, &aceptado);
+    const stFilasLimitadas limitadas = motor->FilasLimitadas();
+    struct stCaso {
+        TAdvStringGrid* sg;
+        int etiqueta;
+        const char* dentro;  // taken
+        const char* regla;   // what 0 is refused with
+    };
+    const stCaso casos[] = {
+        {d.sgModeloVehiculo, 1676, "1", "greater than 0 and at most 1"},
+        {d.sgModeloVehiculo, 1676, "0.001", "greater than 0 and at most 1"},
+        {d.sgCondFunc, 1516, "42500", "greater than 0"},
+        {d.sgCondFunc, 1517, "830", "greater than 0"},
+    };
+    for (const stCaso& c : casos) {
+        const stFilaLimitada* f = limitadas.Buscar(c.etiqueta);
+        ASSERT_NE(f, nullptr);
+        SCOPED_TRACE(platform::Trim(platform::LoadStr(c.etiqueta)));
+        const int fila = FilaEtiquetada(*c.sg, c.etiqueta);
+        ASSERT_GE(fila, 1);
+        ASSERT_TRUE(c.sg->EstaHabilitada(1, fila));
+        ASSERT_TRUE(c.sg->SeleccionarCelda(1, fila));
+        EXPECT_TRUE(c.sg->TerminarEdicion(1, fila, c.dentro));
+        ui->ExpectBox(std::string("0 is out of range: the value must be ") + c.regla + ".");
+        EXPECT_FALSE(c.sg->TerminarEdicion(1, fila, "0"));
+        ui->CheckBoxes();
+        EXPECT_EQ(c.sg->Cells(1, fila), c.dentro);
+        EXPECT_TRUE(testsupport::CheckRechaza(*desk, f->Campos.front(), f->Factor, 0, std::stold(c.dentro)));
+        EXPECT_FALSE(testsupport::CheckRechaza(*desk, f->Campos.front(), f->Factor, std::stold(c.dentro), 0.5L));
+    }
+    d.cmdAceptarClick();
+    EXPECT_EQ(motor->PerdidasVehiculo.RendimientoCaja, 0.001f);
+    EXPECT_FLOAT_EQ(motor->Datos.PoderCalorifico, 4.25e7f);
+    EXPECT_EQ(motor->Datos.DensidadCombustible, 830.0f);
 }
 
 TEST_F(BordesLimitesTest, DischargeCoefficientNotesStandOverTheirOwnDirection)

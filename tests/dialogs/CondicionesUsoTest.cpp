@@ -146,10 +146,12 @@ const stUso kUsos[] = {
     {3736, 3703, {3729}},
     {3742, 3703, {3729}},
     // Engine: cycles without thermal inertia in any transient; the fuel-to-air ratio of a
-    // spark-ignited engine; the mixture constant of the ACT combustion model.
+    // spark-ignited engine; the mixture constant and the nozzle of the ACT combustion model.
     {1633, 1508, {1647, 1648, 1654}},
     {1514, 1507, {1645}},
     {19123, 19119, {19122}},
+    {19125, 19119, {19122}},
+    {19127, 19119, {19122}},
     // Composition pages: the detailed species for an extended species calculation, the two
     // simplified ones otherwise, the fuel when the fuel species is considered.
     {19000, 6146, {6194}},

@@ -1,13 +1,16 @@
 // Rows that only make sense together bound each other where they are typed, by the one rule the
 // case check reads (stFilasLimitadas::Relaciones): an engine's (and a variable-volume plenum's)
 // connecting rod longer than half the stroke, an engine's bowl no wider than the bore, a
-// compressor map's minimum speed not above its maximum. A value that breaks the relation with the
-// other row as the dialog shows it is refused with the reason, and the cell keeps what it held; a
-// pair stored so opens red in both cells, and a typed mend clears both. A row that holds no value
-// of its own range bounds nothing. The map editor's Curves page is not reached while its speeds
-// break the relation, and the surge cells, with no line behind them, take nothing.
+// compressor map's minimum speed and minimum mass flow not above their maximums. A value that
+// breaks the relation with the other row as the dialog shows it is refused with the reason, and
+// the cell keeps what it held; a pair stored so opens red in both cells, and a typed mend clears
+// both. A row that holds no value of its own range bounds nothing. The map editor's Curves page is
+// not reached while its speeds or mass flows break the relation, nor while a row it is built from
+// is red, and its box names exactly the rows shown red; the surge cells, with no line behind
+// them, take nothing.
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include "DialogosFixture.h"
 #include "dialogs/data/FrmDefinirDatosDepositoVolVariable.h"
@@ -17,6 +20,7 @@
 #include "model/DepositoVolVariable.h"
 #include "model/Motor.h"
 #include "platform/Messages.h"
+#include "platform/Text.h"
 
 using platform::LoadStr;
 
@@ -155,6 +159,75 @@ TEST_F(FilasRelacionadasTest, AMapsMinimumSpeedIsNotAboveItsMaximumAndTheCurvesW
     Elegir(compresor, "mnuMapaCompresor");
     EXPECT_EQ(compresor->Mapa->RegimenMinimo, 40000.0f);
     EXPECT_EQ(compresor->Mapa->ContarCurvas(), 2);
+}
+
+// The mass flows as the speeds: the maximum, which the map needs above 0 for its points
+// (TMapaCompresor::EsValido), is red at 0 and refuses it; minimum 500 g/s with maximum 100 g/s is
+// refused whichever is typed first. The Curves page's box asks for exactly the rows shown red, row
+// by row as they are filled.
+TEST_F(FilasRelacionadasTest, AMapsMassFlowsBoundEachOtherAndTheCurvesAskForTheRowsShownRed)
+{
+    auto* compresor = new TCompresor(desk, 400, 300, nullptr);
+    const std::string motivo = " (" + LoadStr(30960) + ")";
+    Responder<TfrmDefinirMapaCompresor>([&](TfrmDefinirMapaCompresor* e) {
+        TAdvStringGrid* sg = e->sgDatosMapa;
+        const int gastoMinimo = 7, gastoMaximo = 8;
+        // The rows of the speed and mass-flow grid shown red, as the box names them.
+        const auto rojas = [sg] {
+            std::string texto;
+            for (int fila = 4; fila <= 9; ++fila)
+                if (sg->EstaFueraDeLimites(1, fila))
+                    texto += (texto.empty() ? "" : "; ") + platform::Trim(sg->Cells(0, fila));
+            return texto;
+        };
+        ASSERT_EQ(sg->Cells(0, gastoMaximo), LoadStr(13210));
+        EXPECT_TRUE(sg->EstaFueraDeLimites(1, gastoMaximo));
+        EXPECT_FALSE(sg->EstaFueraDeLimites(1, gastoMinimo)) << "lines may start from no flow";
+        const std::string nuevas = "Minimum speed (rpm); Maximum speed (rpm); Speed shift between curves (rpm); "
+                                   "Maximum corrected mass flow (g/s); Curves mass flow interval (g/s)";
+        EXPECT_EQ(rojas(), nuevas);
+        ui->ExpectBox(LoadStr(30870) + nuevas);
+        EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
+        Teclear(sg, gastoMaximo, "100");
+        Teclear(sg, gastoMaximo, "0", "greater than 0");
+        // Either order is refused with the reason.
+        Teclear(sg, gastoMinimo, "500", "between 0 and 100" + motivo);
+        Teclear(sg, gastoMaximo, "600");
+        Teclear(sg, gastoMinimo, "500");
+        Teclear(sg, gastoMaximo, "100", "at least 500" + motivo);
+        Teclear(sg, gastoMinimo, "50");
+        Teclear(sg, gastoMaximo, "100");
+        EXPECT_EQ(rojas(), "Minimum speed (rpm); Maximum speed (rpm); Speed shift between curves (rpm); Curves mass "
+                           "flow interval (g/s)");
+        for (const auto& [fila, texto] : {std::pair{4, "40000"}, {5, "60000"}, {6, "10000"}, {9, "25"}}) {
+            ui->ExpectBox(LoadStr(30870) + rojas());
+            EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+            ui->CheckBoxes();
+            Teclear(sg, fila, texto);
+        }
+        EXPECT_EQ(rojas(), "");
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        EXPECT_EQ(e->cmbCurvasRegimen->count(), 3);
+        e->cmdAceptarClick();
+    });
+    Elegir(compresor, "mnuMapaCompresor");
+    EXPECT_FLOAT_EQ(compresor->Mapa->GastoMinimo, 0.05f);
+    EXPECT_FLOAT_EQ(compresor->Mapa->GastoMaximo, 0.1f);
+    EXPECT_EQ(compresor->Mapa->ObtenerCurva(0)->Puntos.size(), 3u);
+
+    // Stored broken: both cells red, and the page says which rows bound each other.
+    compresor->Mapa->IniciarMapa(1.0f, 20.0f, 40000, 60000, 10000, 0.5f, 0.1f, 0.02f);
+    Responder<TfrmDefinirMapaCompresor>([&](TfrmDefinirMapaCompresor* e) {
+        EXPECT_TRUE(e->sgDatosMapa->EstaFueraDeLimites(1, 7));
+        EXPECT_TRUE(e->sgDatosMapa->EstaFueraDeLimites(1, 8));
+        ui->ExpectBox(LoadStr(30877) + "Minimum corrected mass flow (g/s) with Maximum corrected mass flow (g/s)" +
+                      motivo);
+        EXPECT_FALSE(e->PageControl1->SeleccionarPagina(1));
+        ui->CheckBoxes();
+        e->cmdCancelarClick();
+    });
+    Elegir(compresor, "mnuMapaCompresor");
 }
 
 } // namespace

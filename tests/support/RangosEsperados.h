@@ -1,8 +1,9 @@
 #pragma once
-// The range of each limited row's quantity, written here apart from the kinds' own rows
-// (TObjeto::FilasLimitadas), so that a row given a range of the wrong kind (a compression ratio
-// taken as any positive number, an efficiency as any number not negative) fails the tests that
-// walk the rows; and the values at each edge of a range: just outside it, on it and just inside.
+// The range of each limited row's quantity, with the reason it holds what it holds, written here
+// apart from the kinds' own rows (TObjeto::FilasLimitadas), so that a row given a range of the
+// wrong kind (a compression ratio taken as any positive number, an efficiency the engine divides
+// by as any fraction) fails the tests that walk the rows; and the values at each edge of a range:
+// just outside it, on it and just inside.
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,17 @@
 #include "model/RangoValido.h"
 
 namespace testsupport {
+
+// A limited row's quantity: the range it holds, in the units its dialogs show, and why.
+struct stFilaEsperada {
+    int Etiqueta;
+    stRangoValido Rango;
+    const char* Motivo;
+};
+
+// Every limited row the table names, once per label, and the one of a label (null for none).
+const std::vector<stFilaEsperada>& FilasEsperadas();
+const stFilaEsperada* FilaEsperada(int etiqueta);
 
 // The range of the quantity of the row with that label (a label names one quantity in every
 // kind), in the units its dialogs show; the points along a pipe and a sensor's place on it lie
