@@ -1,6 +1,7 @@
 #include "runs/GruposEjecucion.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -115,11 +116,13 @@ bool Recorrer(pid_t sesion, F&& cada)
     return true;
 }
 
-// Ends a process and its process group, which is of its session (a group never spans two).
+// Ends a process and its process group, which is of its session (a group never spans two); true
+// when the process is ended. One already gone is ended too: the end of a group found before it
+// may have taken it, and its parent reaped it, by the time it is reached.
 bool Matar(pid_t pid)
 {
     const pid_t grupo = getpgid(pid);
-    const bool matado = kill(pid, SIGKILL) == 0;
+    const bool matado = kill(pid, SIGKILL) == 0 || errno == ESRCH;
     if (grupo > 1)
         kill(-grupo, SIGKILL);
     return matado;

@@ -52,6 +52,17 @@ struct stPaso {
 // The most connections one input opens.
 constexpr int kMaxConexiones = 100;
 
+// The harness's own session, which its clients are in. Started in a PID namespace whose session
+// leader lives outside it, the process sees its session as 0, which names none: it then leads a
+// session of its own.
+pid_t SesionPropia()
+{
+    if (const pid_t sesion = getsid(0); sesion > 0)
+        return sesion;
+    const pid_t propia = setsid();
+    return propia > 0 ? propia : 0;
+}
+
 // A client socket, not blocking, connected to the channel's path; -1 when the connection is
 // refused for good, -2 while the queue of connections waiting to be accepted is full.
 int Conectar(const std::string& ruta)
@@ -122,7 +133,7 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
     }
     const std::string ruta = canal.Ruta();
     // A session id no process has: the harness is not in it.
-    canal.AsignarSesion(fuera ? pid_t(0x7ffffff0) : getsid(0));
+    canal.AsignarSesion(fuera ? pid_t(0x7ffffff0) : SesionPropia());
 
     std::vector<int> clientes;
     // What was sent on each client, in the order the clients connected.

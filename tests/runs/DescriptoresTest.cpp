@@ -30,9 +30,11 @@
 #include "runs/GruposEjecucion.h"
 #include "runs/PresupuestoConexiones.h"
 
+using testsupport::AcabarConLaPrueba;
 using testsupport::Conectar;
 using testsupport::EjecucionesFixture;
 using testsupport::Enviar;
+using testsupport::SesionPropia;
 
 namespace {
 
@@ -94,9 +96,11 @@ void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo)
 // writes one byte to aviso once every connection was made (or failed).
 pid_t Clientes(const std::string& ruta, int n, int aviso)
 {
+    const pid_t prueba = getpid();
     const pid_t hijo = fork();
     if (hijo != 0)
         return hijo;
+    AcabarConLaPrueba(prueba);
     for (int k = 0; k < n; ++k) {
         const int s = Conectar(ruta);
         const char numero[] = {char('0' + k / 100 % 10), char('0' + k / 10 % 10), char('0' + k % 10)};
@@ -154,7 +158,8 @@ TEST_F(EjecucionesFixture, HungUpConnectionsGiveTheirPlacesBack)
         const std::size_t presupuesto = presupuestoconexiones::Presupuesto();
         ASSERT_EQ(presupuesto, 128u);
         // The tests' clients are in this process's own session.
-        const pid_t propia = getsid(0);
+        const pid_t propia = SesionPropia();
+        ASSERT_GT(propia, 0);
         std::vector<std::string> oidos;
         TCanalMensajes canal([&](const std::string& m, unsigned long) {
             oidos.push_back(m);
@@ -328,12 +333,14 @@ TEST_F(EjecucionesFixture, PeerJudgedWithNoDescriptorToSpareIsHeard)
             return true;
         });
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarSesion(getsid(0));
+        canal.AsignarSesion(SesionPropia());
         int listo[2];
         ASSERT_EQ(pipe2(listo, O_CLOEXEC), 0);
         const std::string ruta = canal.Ruta();
+        const pid_t prueba = getpid();
         const pid_t par = fork();
         if (par == 0) {
+            AcabarConLaPrueba(prueba);
             const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
             sockaddr_un direccion{};
             direccion.sun_family = AF_UNIX;

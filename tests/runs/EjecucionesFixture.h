@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -46,6 +48,26 @@ inline int Conectar(const std::string& ruta, bool sinEsperar = false)
     if (s >= 0)
         close(s);
     return -1;
+}
+
+// The session this process's own clients are in, to give a channel. A process started in a PID
+// namespace whose session leader lives outside it sees its session as 0, which names none: it
+// then leads a session of its own (it leads no process group, so it may). 0 when it cannot.
+inline pid_t SesionPropia()
+{
+    if (const pid_t sesion = getsid(0); sesion > 0)
+        return sesion;
+    const pid_t propia = setsid();
+    return propia > 0 ? propia : 0;
+}
+
+// Called by a forked child of the tests first: it is ended with this process, so that a test
+// that fails before ending it leaves nothing running (nor holding the test's output open).
+inline void AcabarConLaPrueba(pid_t prueba)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != prueba)
+        _exit(0);
 }
 
 // Sends one message whole.

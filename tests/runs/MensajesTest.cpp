@@ -19,7 +19,9 @@
 
 using testsupport::EjecucionesFixture;
 using testsupport::Conectar;
+using testsupport::AcabarConLaPrueba;
 using testsupport::Enviar;
+using testsupport::SesionPropia;
 using testsupport::kSolver;
 
 namespace {
@@ -244,8 +246,10 @@ TEST_F(EjecucionesFixture, PeerRule)
     // A live session this process's children are outside of.
     int lista[2];
     ASSERT_EQ(pipe2(lista, O_CLOEXEC), 0);
+    const pid_t prueba = getpid();
     const pid_t ajena = fork();
     if (ajena == 0) {
+        AcabarConLaPrueba(prueba);
         setsid();
         (void)!write(lista[1], "x", 1);
         for (;;)
@@ -256,7 +260,8 @@ TEST_F(EjecucionesFixture, PeerRule)
     close(lista[0]);
     close(lista[1]);
     ASSERT_EQ(getsid(ajena), ajena);
-    const pid_t propia = getsid(0);
+    const pid_t propia = SesionPropia();
+    ASSERT_GT(propia, 0);
     enum TPar { kVivo, kAcabado, kZombi, kGrupoPropio, kSesionPropia };
     struct stCaso {
         const char* nombre;
@@ -281,6 +286,7 @@ TEST_F(EjecucionesFixture, PeerRule)
             ASSERT_EQ(pipe2(movido, O_CLOEXEC), 0);
             const pid_t par = fork();
             if (par == 0) {
+                AcabarConLaPrueba(prueba);
                 if (c.par == kGrupoPropio)
                     setpgid(0, 0);
                 if (c.par == kSesionPropia)
@@ -442,7 +448,8 @@ TEST_F(EjecucionesFixture, EveryConnectionIsServedUntilItsPeerHangsUp)
         return true;
     });
     ASSERT_TRUE(canal.Crear());
-    canal.AsignarSesion(getsid(0));
+    canal.AsignarSesion(SesionPropia());
+    const pid_t prueba = getpid();
     int segundo[2];
     ASSERT_EQ(pipe2(segundo, O_CLOEXEC), 0);
     std::vector<pid_t> hijos;
@@ -452,6 +459,7 @@ TEST_F(EjecucionesFixture, EveryConnectionIsServedUntilItsPeerHangsUp)
         const std::string uno = std::to_string(k) + "-1", dos = std::to_string(k) + "-2";
         const pid_t h = fork();
         if (h == 0) {
+            AcabarConLaPrueba(prueba);
             close(segundo[1]);
             const int s = Conectar(ruta);
             char c = 0;
@@ -568,7 +576,7 @@ TEST_F(EjecucionesFixture, AcceptTurnKeepsToItsTime)
     for (const stCaso& c : casos) {
         TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarSesion(getsid(0));
+        canal.AsignarSesion(SesionPropia());
         std::vector<int> clientes;
         for (int k = 0; k < TCanalMensajes::kCola; ++k)
             clientes.push_back(Conectar(canal.Ruta(), true));
@@ -609,7 +617,7 @@ protected:
     {
         EjecucionesFixture::SetUp();
         ASSERT_TRUE(canal.Crear());
-        canal.AsignarSesion(getsid(0));
+        canal.AsignarSesion(SesionPropia());
         clientes = Llenar(canal);
     }
     void TearDown() override
