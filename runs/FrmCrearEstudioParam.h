@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runs/FrmDefinirInfoEstudioParam.h"
 #include "runs/TablaInterpolacion.h"
 
 class QButtonGroup;
@@ -113,13 +114,21 @@ private:
     static void ATodos(QComboBox* caja, bool habilitada);
     // Applies valor(variable, index) to every included, filtered value and shows it.
     void AplicarAsistente(bool conEtiqueta, const std::function<std::string(stVarEstParametricoBase*, int)>& valor);
+    // The working folder for the folder the output settings hold: that folder, else the
+    // project's folder, else the user's home folder; with a final '/'.
+    std::string CarpetaTrabajo(const std::string& carpeta) const;
     // The texts of the directory the cases go to, and of case k's files.
     std::string DirectorioCaso(int k) const;
+    // Why the study cannot write the files the output settings name: two of them one file, or
+    // one the open project's own ("" when it can).
+    std::string ComprobarSalidas(const stSalidasEstudio& salidas);
     // Generation of one case: values, data-type ids, files; false when a file was not written.
+    // A case whose case file was not written gets no project file.
     bool GenerarCaso(int k);
     void AsignarIdsTipo();
     void RestaurarVariables();
-    void OfrecerFicheroGrupo();
+    // Offers the run group file of the cases written (numbered from 1).
+    void OfrecerFicheroGrupo(const std::vector<int>& escritos);
 
     TDestinoEstudio& destino_;
     // The element of each study variable, in the same order.
