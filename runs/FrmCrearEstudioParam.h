@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,8 +80,10 @@ public:
 
     // Reads the interpolation table; shows the reader's boxes on failure.
     void LeerFicheroInterpolacion(const std::string& fichero);
-    // The interpolated value's text; on an error the error box and "0".
-    std::string Interpolar(const std::string& x, const std::string& y);
+    // The interpolated value's text; none when it cannot be had, and then why in error.
+    std::optional<std::string> Interpolar(const std::string& x, const std::string& y, std::string& error);
+    // The interpolation's refusal lists the cases that kept their value.
+    static constexpr int kMensajeValoresConservados = 31023;
 
     // The study's state (the generate command and the output settings work on it).
     std::vector<stVarEstParametricoBase*> VariablesEstudio;
@@ -112,8 +115,17 @@ private:
     bool PasaCaso(int indice) const;
     // Sets the box to its "All" item, enabled or not.
     static void ATodos(QComboBox* caja, bool habilitada);
-    // Applies valor(variable, index) to every included, filtered value and shows it.
-    void AplicarAsistente(bool conEtiqueta, const std::function<std::string(stVarEstParametricoBase*, int)>& valor);
+    // A value an assistant left as it was: its variable, its index and why.
+    struct stValorRechazado {
+        stVarEstParametricoBase* Variable;
+        int Indice;
+        std::string Motivo;
+    };
+    // The value an assistant gives a variable's index, or none (and why, in the text).
+    using TValorAsistente = std::function<std::optional<std::string>(stVarEstParametricoBase*, int, std::string&)>;
+    // Applies valor to every included, filtered value and shows it; the values it could not
+    // give, or that a float cannot hold, keep what they were and are returned.
+    std::vector<stValorRechazado> AplicarAsistente(bool conEtiqueta, const TValorAsistente& valor);
     // The working folder for the folder the output settings hold: that folder, else the
     // project's folder, else the user's home folder; with a final '/'.
     std::string CarpetaTrabajo(const std::string& carpeta) const;
