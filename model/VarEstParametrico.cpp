@@ -1,7 +1,11 @@
 #include "model/VarEstParametrico.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
+#include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -66,7 +70,24 @@ std::string stVarEstParametricoBase::FormatearValor(float valor) const
 
 float stVarEstParametricoBase::ConvertirTexto(const std::string& texto) const
 {
-    return static_cast<float>(platform::StrToFloat(texto) / static_cast<long double>(Factor));
+    long double tecleado = 0;
+    bool cero = false;
+    if (!platform::TryStrToFloat(texto, tecleado, &cero))
+        platform::StrToFloat(texto);  // raises the conversion's own error
+    const long double cociente = tecleado / static_cast<long double>(Factor);
+    // A value from the largest float up to half a step above it rounds to it; beyond that it
+    // would overflow (converting it is undefined), and a value that is not 0 but below the
+    // smallest normal float keeps only part of its digits or none.
+    const long double limite = static_cast<long double>(FLT_MAX) + std::ldexp(1.0L, FLT_MAX_EXP - FLT_MANT_DIG - 1);
+    const float valor = std::fabs(cociente) < limite ? static_cast<float>(cociente) : HUGE_VALF;
+    if (!platform::FloatKeeps(valor, cero) || (valor != 0 && !std::isnormal(valor))) {
+        const long double f = std::fabs(static_cast<long double>(Factor));
+        throw platform::EConvertError(texto + platform::LoadStr(kMensajeFueraDeTamano) +
+                                      platform::FormatFloat("0.###E+00", FLT_MIN * f) +
+                                      platform::LoadStr(kMensajeFueraDeTamano + 1) +
+                                      platform::FormatFloat("0.###E+00", FLT_MAX * f) + ".");
+    }
+    return valor;
 }
 
 // ---------------------------------------------------------------------------------------

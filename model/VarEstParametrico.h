@@ -52,11 +52,16 @@ struct stVarEstParametricoBase {
                              std::int32_t idNombre, std::int32_t idTipoObjeto, std::int32_t decimales,
                              float factor);
 
+    // A shown text back to a stored value; raises EConvertError when it is not a number, or
+    // when the value is beyond the largest float or not 0 and below the smallest normal float
+    // (then with the sizes it may have, as shown).
+    float ConvertirTexto(const std::string& texto) const;
+    // The refusal of a value a float cannot hold: two texts around the smallest size.
+    static constexpr int kMensajeFueraDeTamano = 31010;
+
 protected:
     // The shown text of a stored value: value x Factor with Decimales optional decimals.
     std::string FormatearValor(float valor) const;
-    // A shown text back to a stored value; raises EConvertError when it is not a number.
-    float ConvertirTexto(const std::string& texto) const;
 };
 
 // A variable bound to one field of its element. Only float is stored in project files, so it

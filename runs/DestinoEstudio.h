@@ -1,9 +1,11 @@
 #pragma once
 // What a parametric study asks of the desk whose model it varies: writing the case file and
 // the project file under names of its own (the desk's names and saved state stay), a fresh
-// data-type id that no element holds, and marking the project changed.
+// data-type id that no element holds, marking the project changed, and the open project's own
+// files, which no case may write over.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TDestinoEstudio {
 public:
@@ -14,4 +16,6 @@ public:
     virtual bool GuardarFicheroPCS(const std::string& fichero) = 0;
     virtual std::int32_t ObtenerNuevoIdTipo() = 0;
     virtual void MarcarCambiado() = 0;
+    // The open project's project file and case file.
+    virtual std::vector<std::string> FicherosProyecto() = 0;
 };

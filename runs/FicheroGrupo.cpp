@@ -2,18 +2,14 @@
 
 #include <cstdint>
 
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "runs/SalidaEjecucion.h"
+
 namespace {
 
-// Blanks and control characters go from both ends.
-std::string Recortar(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && std::uint8_t(s[a]) <= ' ')
-        ++a;
-    while (b > a && std::uint8_t(s[b - 1]) <= ' ')
-        --b;
-    return s.substr(a, b - a);
-}
+constexpr int kMensajeSaltoLinea = 31005;
 
 class TLector {
 public:
@@ -40,17 +36,24 @@ public:
         valor = negativo ? -v : v;
         return true;
     }
-    // The rest of the current line; false at the end of the bytes.
-    bool Linea(std::string& linea)
+    // The rest of the current line as it stands, blanks included, without the line break
+    // (LF or CRLF); tras: one blank that separates it from what went before is left out.
+    // False at the end of the bytes, and for a line that holds a carriage return inside, which
+    // no path written here holds.
+    bool Linea(std::string& linea, bool tras = false)
     {
         if (p_ >= b_.size())
             return false;
+        if (tras && b_[p_] == ' ')
+            ++p_;
         std::size_t fin = b_.find('\n', p_);
         if (fin == std::string::npos)
             fin = b_.size();
-        linea = Recortar(b_.substr(p_, fin - p_));
+        linea = b_.substr(p_, fin - p_);
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
         p_ = fin + 1;
-        return true;
+        return linea.find('\r') == std::string::npos;
     }
 
 private:
@@ -62,6 +65,10 @@ private:
 
 std::string TFicheroGrupo::Escribir(const std::vector<stEjecucion>& ejecuciones)
 {
+    for (const stEjecucion& e : ejecuciones)
+        for (const std::string* ruta : {&e.Exe, &e.Datos, &e.Salida})
+            if (salidaejecucion::TieneSaltoLinea(*ruta))
+                throw platform::Exception(platform::LoadStr(kMensajeSaltoLinea) + platform::PathForMessage(*ruta));
     std::string s = std::to_string(ejecuciones.size()) + "\n";
     for (const stEjecucion& e : ejecuciones) {
         s += (e.Salida.empty() ? "0 " : "1 ") + e.Exe + "\n" + e.Datos + "\n";
@@ -82,7 +89,7 @@ std::vector<stEjecucion> TFicheroGrupo::Leer(const std::string& bytes)
     for (long long i = 0; i < n; ++i) {
         long long marca = 0;
         stEjecucion e;
-        if (!lector.Entero(marca) || !lector.Linea(e.Exe) || !lector.Linea(e.Datos))
+        if (!lector.Entero(marca) || !lector.Linea(e.Exe, true) || !lector.Linea(e.Datos))
             break;
         if (marca == 1 && !lector.Linea(e.Salida))
             break;

@@ -11,8 +11,11 @@ struct stEjecucion {
     std::string Salida;
 };
 
+// Paths are kept as they are, blanks at either end included: one blank separates the flag from
+// the executable. A path cannot hold a line break.
 class TFicheroGrupo {
 public:
+    // Raises platform::Exception, naming the path, when a path holds a line break.
     static std::string Escribir(const std::vector<stEjecucion>& ejecuciones);
     // The runs read before the first value that cannot be read or the end of the bytes.
     static std::vector<stEjecucion> Leer(const std::string& bytes);

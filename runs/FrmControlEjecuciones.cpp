@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unistd.h>
@@ -35,6 +36,7 @@
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
+#include "runs/SalidaEjecucion.h"
 #include "platform/Files.h"
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -43,6 +45,7 @@
 namespace {
 
 int ventanasCreadas = 0;
+std::vector<TfrmControlEjecuciones*> abiertas;
 int abridoresEnMarcha = 0;
 // True while a queued run is being started, program-wide.
 bool lanzandoPendiente = false;
@@ -80,6 +83,7 @@ TfrmControlEjecuciones::TfrmControlEjecuciones(QWidget* propietario, std::string
     setObjectName("TfrmControlEjecuciones");
     setAttribute(Qt::WA_DeleteOnClose);
     ++ventanasCreadas;
+    abiertas.push_back(this);
     setWindowTitle(Texto(10800) + " " + QString::number(ventanasCreadas));
     CrearControles();
     CrearMenu();
@@ -88,12 +92,15 @@ TfrmControlEjecuciones::TfrmControlEjecuciones(QWidget* propietario, std::string
 
 TfrmControlEjecuciones::~TfrmControlEjecuciones()
 {
+    abiertas.erase(std::find(abiertas.begin(), abiertas.end(), this));
     // The runs go first: each stops its child and forgets the window.
     while (Filas() > 0)
         BorrarFila(Filas() - 1);
 }
 
 int TfrmControlEjecuciones::VentanasCreadas() { return ventanasCreadas; }
+
+const std::vector<TfrmControlEjecuciones*>& TfrmControlEjecuciones::Abiertas() { return abiertas; }
 
 void TfrmControlEjecuciones::CrearControles()
 {
@@ -339,8 +346,15 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
     QByteArray bytes;
     if (!platform::ReadWholeFile(fichero, bytes))
         return;
-    for (const stEjecucion& e : TFicheroGrupo::Leer(bytes.toStdString()))
-        AddEjecucion(e.Exe, e.Datos, e.Salida);
+    for (const stEjecucion& e : TFicheroGrupo::Leer(bytes.toStdString())) {
+        // A run whose outlet file cannot be its outlet shows why; its start refuses it again.
+        const std::string motivo = salidaejecucion::MotivoRechazo(e.Salida, e.Exe, {e.Datos});
+        QTreeWidgetItem* item = NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
+        if (!motivo.empty()) {
+            item->setText(kColObservaciones, platform::TextForDisplay(motivo));
+            item->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));
+        }
+    }
 }
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()
@@ -408,8 +422,8 @@ void TfrmControlEjecuciones::cmdSalvarLoteClick()
     std::vector<stEjecucion> ejecuciones;
     for (int i = 0; i < Filas(); ++i)
         ejecuciones.push_back({Gestor(i)->FicheroExe(), Gestor(i)->FicheroDatos(), Gestor(i)->FicheroSalida()});
-    const std::string texto = TFicheroGrupo::Escribir(ejecuciones);
     try {
+        const std::string texto = TFicheroGrupo::Escribir(ejecuciones);
         platform::SaveFile(fichero, texto.data(), texto.size());
     } catch (const std::exception& e) {
         platform::MessageBox(e.what(), platform::LoadStr(401), platform::MB_OK | platform::MB_ICONERROR);

@@ -33,6 +33,8 @@ public:
 
     // How many run-control windows were created since the program started.
     static int VentanasCreadas();
+    // The run-control windows open now, in the order they were created.
+    static const std::vector<TfrmControlEjecuciones*>& Abiertas();
 
     void AddEjecucion(const std::string& exe, const std::string& datos, const std::string& salida);
     void AddEjecucionYLanzar(const std::string& exe, const std::string& datos, const std::string& salida);

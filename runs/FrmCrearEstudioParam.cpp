@@ -409,16 +409,22 @@ void TfrmCrearEstudioParam::sgSeleccionExitCell()
         const int indice = col - kColPrimerCaso;
         const std::string texto = sgSeleccion->Cells(col, fila);
         long double valor = 0;
+        std::string motivo;
         if (TryStrToFloat(texto, valor)) {
-            const std::string antes = v->ObtenerTextoValor(indice);
-            v->AsignarTextoValor(indice, texto);
-            cambiado_ = cambiado_ || v->ObtenerTextoValor(indice) != antes;
-            sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
-            cbVariableChange();
-        } else {
-            MessageBox(LoadStr(16007), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
-            sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
+            try {
+                const std::string antes = v->ObtenerTextoValor(indice);
+                v->AsignarTextoValor(indice, texto);
+                cambiado_ = cambiado_ || v->ObtenerTextoValor(indice) != antes;
+                sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
+                cbVariableChange();
+                return;
+            } catch (const EConvertError& e) {
+                // A number a float cannot hold: the box says why.
+                motivo = "\n" + e.Message();
+            }
         }
+        MessageBox(LoadStr(16007) + motivo, LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+        sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
     } else if (col == kColIncluir) {
         const bool si = Incluida(fila);
         for (int c = 0; c < sgSeleccion->ColCount(); ++c)
@@ -505,9 +511,10 @@ void TfrmCrearEstudioParam::cmdAsistenteValorCteClick()
     tbAsistenteFichInterpolacion->setVisible(!constante && cmdAsistenteFichInterpolacion->isChecked());
 }
 
-void TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta,
-                                             const std::function<std::string(stVarEstParametricoBase*, int)>& valor)
+std::vector<TfrmCrearEstudioParam::stValorRechazado>
+TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta, const TValorAsistente& valor)
 {
+    std::vector<stValorRechazado> rechazados;
     for (std::size_t i = 0; i < VariablesEstudio.size(); ++i) {
         stVarEstParametricoBase* v = VariablesEstudio[i];
         const int fila = static_cast<int>(i) + 1;
@@ -516,13 +523,25 @@ void TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta,
         for (int k = 0; k < v->ContarValores(); ++k) {
             if (!PasaCaso(k))
                 continue;
-            const std::string antes = v->ObtenerTextoValor(k);
-            v->AsignarTextoValor(k, valor(v, k));
-            cambiado_ = cambiado_ || v->ObtenerTextoValor(k) != antes;
-            sgSeleccion->SetCells(kColPrimerCaso + k, fila, v->ObtenerTextoValor(k));
+            // A value the assistant cannot give, or one a float cannot hold, leaves the cell as
+            // it was.
+            std::string error;
+            try {
+                if (const std::optional<std::string> texto = valor(v, k, error)) {
+                    const std::string antes = v->ObtenerTextoValor(k);
+                    v->AsignarTextoValor(k, *texto);
+                    cambiado_ = cambiado_ || v->ObtenerTextoValor(k) != antes;
+                    sgSeleccion->SetCells(kColPrimerCaso + k, fila, v->ObtenerTextoValor(k));
+                    continue;
+                }
+            } catch (const EConvertError& e) {
+                error = e.Message();
+            }
+            rechazados.push_back({v, k, error});
         }
     }
     cbVariableChange();
+    return rechazados;
 }
 
 void TfrmCrearEstudioParam::cmdAplicarValorCteClick()
@@ -535,7 +554,20 @@ void TfrmCrearEstudioParam::cmdAplicarValorCteClick()
         cbValor->setCurrentText("0");
         return;
     }
-    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int) {
+    // A number some selected row's float cannot hold is refused before anything changes.
+    if (!actual)
+        for (std::size_t i = 0; i < VariablesEstudio.size(); ++i) {
+            const stVarEstParametricoBase* v = VariablesEstudio[i];
+            if (!Incluida(static_cast<int>(i) + 1) || !PasaTipoYPropiedad(v) || !PasaEtiqueta(v))
+                continue;
+            try {
+                v->ConvertirTexto(texto);
+            } catch (const EConvertError& e) {
+                MessageBox(LoadStr(16007) + "\n" + e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+                return;
+            }
+        }
+    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int, std::string&) -> std::optional<std::string> {
         return actual ? v->ObtenerTextoValorActual() : texto;
     });
 }

@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "runs/FrmDefinirInfoEstudioParam.h"
 #include "runs/TablaInterpolacion.h"
 
 class QButtonGroup;
@@ -78,8 +80,10 @@ public:
 
     // Reads the interpolation table; shows the reader's boxes on failure.
     void LeerFicheroInterpolacion(const std::string& fichero);
-    // The interpolated value's text; on an error the error box and "0".
-    std::string Interpolar(const std::string& x, const std::string& y);
+    // The interpolated value's text; none when it cannot be had, and then why in error.
+    std::optional<std::string> Interpolar(const std::string& x, const std::string& y, std::string& error);
+    // The interpolation's refusal lists the cases that kept their value.
+    static constexpr int kMensajeValoresConservados = 31023;
 
     // The study's state (the generate command and the output settings work on it).
     std::vector<stVarEstParametricoBase*> VariablesEstudio;
@@ -111,15 +115,32 @@ private:
     bool PasaCaso(int indice) const;
     // Sets the box to its "All" item, enabled or not.
     static void ATodos(QComboBox* caja, bool habilitada);
-    // Applies valor(variable, index) to every included, filtered value and shows it.
-    void AplicarAsistente(bool conEtiqueta, const std::function<std::string(stVarEstParametricoBase*, int)>& valor);
+    // A value an assistant left as it was: its variable, its index and why.
+    struct stValorRechazado {
+        stVarEstParametricoBase* Variable;
+        int Indice;
+        std::string Motivo;
+    };
+    // The value an assistant gives a variable's index, or none (and why, in the text).
+    using TValorAsistente = std::function<std::optional<std::string>(stVarEstParametricoBase*, int, std::string&)>;
+    // Applies valor to every included, filtered value and shows it; the values it could not
+    // give, or that a float cannot hold, keep what they were and are returned.
+    std::vector<stValorRechazado> AplicarAsistente(bool conEtiqueta, const TValorAsistente& valor);
+    // The working folder for the folder the output settings hold: that folder, else the
+    // project's folder, else the user's home folder; with a final '/'.
+    std::string CarpetaTrabajo(const std::string& carpeta) const;
     // The texts of the directory the cases go to, and of case k's files.
     std::string DirectorioCaso(int k) const;
+    // Why the study cannot write the files the output settings name: two of them one file, or
+    // one the open project's own ("" when it can).
+    std::string ComprobarSalidas(const stSalidasEstudio& salidas);
     // Generation of one case: values, data-type ids, files; false when a file was not written.
+    // A case whose case file was not written gets no project file.
     bool GenerarCaso(int k);
     void AsignarIdsTipo();
     void RestaurarVariables();
-    void OfrecerFicheroGrupo();
+    // Offers the run group file of the cases written (numbered from 1).
+    void OfrecerFicheroGrupo(const std::vector<int>& escritos);
 
     TDestinoEstudio& destino_;
     // The element of each study variable, in the same order.

@@ -2,7 +2,9 @@
 // into the elements, the data-type ids kept consistent, the case's files written through the
 // desk and the elements put back; at the end the run group file.
 #include <QDir>
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "model/Objeto.h"
 #include "model/VarEstParametrico.h"
@@ -15,21 +17,78 @@
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmCrearEstudioParam.h"
 #include "runs/FrmDefinirInfoEstudioParam.h"
+#include "runs/SalidaEjecucion.h"
 
 using namespace platform;
 
 namespace {
+
+constexpr int kMensajeSalidasRechazadas = 31020, kMensajeFicheroProyecto = 31021, kMensajeFicheroOtroCaso = 31022;
+// The most clashes the refusal lists.
+constexpr std::size_t kMaxLineas = 20;
 
 std::string ConBarra(const std::string& carpeta)
 {
     return !carpeta.empty() && carpeta.back() == '/' ? carpeta : carpeta + "/";
 }
 
+std::string Directorio(const std::string& carpeta, const std::string& nombre, bool subdirectorios)
+{
+    return subdirectorios ? carpeta + nombre + "/" : carpeta;
+}
+
 } // namespace
+
+std::string TfrmCrearEstudioParam::CarpetaTrabajo(const std::string& carpeta) const
+{
+    // An empty working folder is the project's folder; a project never saved has none, and
+    // then the user's home folder stands in.
+    std::string dir = carpeta.empty() ? ExtractFilePath(ficheroDatos_) : carpeta;
+    if (dir.empty())
+        dir = PathFromQ(QDir::homePath());
+    return ConBarra(dir);
+}
 
 std::string TfrmCrearEstudioParam::DirectorioCaso(int k) const
 {
-    return CrearSubdirectorios ? DirTrabajo + NombresCasos[std::size_t(k - 1)] + "/" : DirTrabajo;
+    return Directorio(DirTrabajo, NombresCasos[std::size_t(k - 1)], CrearSubdirectorios);
+}
+
+std::string TfrmCrearEstudioParam::ComprobarSalidas(const stSalidasEstudio& salidas)
+{
+    std::set<std::string> propios;
+    for (const std::string& f : destino_.FicherosProyecto())
+        if (!f.empty())
+            propios.insert(salidaejecucion::IdentidadFichero(f));
+    // Each file a case writes, or its run is to write, with the case that first names it.
+    std::map<std::string, std::string> usados;
+    std::vector<std::string> choques;
+    const std::string carpeta = CarpetaTrabajo(salidas.DirTrabajo);
+    for (std::size_t k = 0; k < salidas.Nombres.size(); ++k) {
+        const std::string& nombre = salidas.Nombres[k];
+        const std::string directorio = Directorio(carpeta, nombre, salidas.Subdirectorios);
+        std::vector<std::string> ficheros = {directorio + nombre + ".VETRA"};
+        if (salidas.ArchivosPCS)
+            ficheros.push_back(directorio + nombre + ".PCS");
+        if (k < salidas.Salidas.size() && !salidas.Salidas[k].empty())
+            ficheros.push_back(directorio + salidas.Salidas[k]);
+        for (const std::string& f : ficheros) {
+            const std::string identidad = salidaejecucion::IdentidadFichero(f);
+            const std::string caso = nombre + ": " + PathForMessage(f);
+            if (propios.count(identidad))
+                choques.push_back(caso + LoadStr(kMensajeFicheroProyecto));
+            else if (auto [primero, nuevo] = usados.emplace(identidad, nombre); !nuevo)
+                choques.push_back(caso + LoadStr(kMensajeFicheroOtroCaso) + primero->second);
+        }
+    }
+    if (choques.empty())
+        return {};
+    std::string texto = LoadStr(kMensajeSalidasRechazadas);
+    for (std::size_t i = 0; i < std::min(choques.size(), kMaxLineas); ++i)
+        texto += "\n" + choques[i];
+    if (choques.size() > kMaxLineas)
+        texto += "\n...";
+    return texto;
 }
 
 void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
@@ -44,20 +103,18 @@ void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
         if (NombresCasos[std::size_t(k - 1)].empty())
             NombresCasos[std::size_t(k - 1)] = NombreProyecto + "_" + IntToStr(k);
     if (!DefinirInfoEstudio(this, VariablesEstudio, CrearSubdirectorios, CrearArchivosPCS, DirTrabajo,
-                            FicherosSalida, NombresCasos, FicheroExe))
+                            FicherosSalida, NombresCasos, FicheroExe,
+                            [this](const stSalidasEstudio& salidas) { return ComprobarSalidas(salidas); }))
         return;
-    // An empty working folder is the project's folder; a project never saved has none, and
-    // then the user's home folder stands in.
-    if (DirTrabajo.empty())
-        DirTrabajo = ExtractFilePath(ficheroDatos_);
-    if (DirTrabajo.empty())
-        DirTrabajo = PathFromQ(QDir::homePath());
-    DirTrabajo = ConBarra(DirTrabajo);
+    DirTrabajo = CarpetaTrabajo(DirTrabajo);
 
+    std::vector<int> escritos;
     std::vector<std::string> sinEscribir;
     try {
         for (int k = 1; k <= casos; ++k) {
-            if (!GenerarCaso(k))
+            if (GenerarCaso(k))
+                escritos.push_back(k);
+            else
                 sinEscribir.push_back(NombresCasos[std::size_t(k - 1)]);
             RestaurarVariables();
         }
@@ -66,15 +123,17 @@ void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
         MessageBox(LoadStr(16011) + "\n\n" + e.what() + "\n\n" + LoadStr(16012), "", MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    OfrecerFicheroGrupo();
-    if (sinEscribir.empty()) {
-        MessageBox(LoadStr(16016), LoadStr(16010), MB_ICONINFORMATION | MB_TASKMODAL);
-    } else {
+    // What was not written is said first; the group file then lists only what was.
+    if (!sinEscribir.empty()) {
         std::string lista = LoadStr(16035);
         for (const std::string& nombre : sinEscribir)
             lista += "\n" + nombre;
         MessageBox(lista, LoadStr(16010), MB_ICONWARNING | MB_TASKMODAL);
     }
+    if (!escritos.empty())
+        OfrecerFicheroGrupo(escritos);
+    if (sinEscribir.empty())
+        MessageBox(LoadStr(16016), LoadStr(16010), MB_ICONINFORMATION | MB_TASKMODAL);
 }
 
 bool TfrmCrearEstudioParam::GenerarCaso(int k)
@@ -87,10 +146,9 @@ bool TfrmCrearEstudioParam::GenerarCaso(int k)
     if (CrearSubdirectorios && !DirectoryExists(directorio) && !QDir().mkdir(PathToQ(directorio)))
         throw Exception(LoadStr(16015) + PathForMessage(directorio));
     const std::string base = directorio + NombresCasos[std::size_t(k - 1)];
-    bool escrito = destino_.GuardarFicheroDatos(base + ".VETRA") == 0;
-    if (CrearArchivosPCS)
-        escrito = destino_.GuardarFicheroPCS(base + ".PCS") && escrito;
-    return escrito;
+    if (destino_.GuardarFicheroDatos(base + ".VETRA") != 0)
+        return false;
+    return !CrearArchivosPCS || destino_.GuardarFicheroPCS(base + ".PCS");
 }
 
 // Connections that shared a data-type id keep sharing one only while all their study values
@@ -159,7 +217,7 @@ void TfrmCrearEstudioParam::RestaurarVariables()
         v->RestaurarValorActual();
 }
 
-void TfrmCrearEstudioParam::OfrecerFicheroGrupo()
+void TfrmCrearEstudioParam::OfrecerFicheroGrupo(const std::vector<int>& escritos)
 {
     if (FicheroExe.empty() ||
         MessageBox(LoadStr(16009), LoadStr(16010), MB_ICONQUESTION | MB_YESNO | MB_TASKMODAL) != IDYES)
@@ -174,14 +232,14 @@ void TfrmCrearEstudioParam::OfrecerFicheroGrupo()
     if (!SaveFileDialog(peticion, fichero))
         return;
     std::vector<stEjecucion> ejecuciones;
-    for (int k = 1; k <= NumeroCasos(); ++k) {
+    for (const int k : escritos) {
         const std::string directorio = DirectorioCaso(k);
         const std::string& salida = FicherosSalida[std::size_t(k - 1)];
         ejecuciones.push_back({FicheroExe, directorio + NombresCasos[std::size_t(k - 1)] + ".VETRA",
                                salida.empty() ? std::string() : directorio + salida});
     }
-    const std::string texto = TFicheroGrupo::Escribir(ejecuciones);
     try {
+        const std::string texto = TFicheroGrupo::Escribir(ejecuciones);
         SaveFile(fichero, texto.data(), texto.size());
     } catch (const Exception& e) {
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);

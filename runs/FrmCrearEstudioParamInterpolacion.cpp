@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <optional>
 
 #include "model/FicheroMapa.h"
@@ -13,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/FrmCrearEstudioParam.h"
+#include "runs/FrmDefinirInfoEstudioParam.h"
 
 using namespace platform;
 
@@ -52,16 +54,16 @@ void TfrmCrearEstudioParam::LeerFicheroInterpolacion(const std::string& fichero)
 
 void TfrmCrearEstudioParam::cmbEjeXChange() { QApplication::beep(); }
 
-std::string TfrmCrearEstudioParam::Interpolar(const std::string& x, const std::string& y)
+std::optional<std::string> TfrmCrearEstudioParam::Interpolar(const std::string& x, const std::string& y,
+                                                              std::string& error)
 {
     try {
         const float fx = static_cast<float>(StrToFloat(x));
         const float fy = static_cast<float>(StrToFloat(y));
         return FloatToStr(TablaInterpolacion.Interpolar(fx, fy));
     } catch (const std::exception& e) {
-        MessageBox(LoadStr(16027) + "\n\n" + e.what() + "\n\n" + LoadStr(16028), LoadStr(401),
-                   MB_ICONERROR | MB_TASKMODAL);
-        return "0";
+        error = e.what();
+        return std::nullopt;
     }
 }
 
@@ -73,7 +75,29 @@ void TfrmCrearEstudioParam::cmdAplicarFichInterpoladoClick()
         return;
     stVarEstParametricoBase* x = VariablesEstudio[std::size_t(ix)];
     stVarEstParametricoBase* y = VariablesEstudio[std::size_t(iy)];
-    AplicarAsistente(false, [&](stVarEstParametricoBase*, int k) {
-        return Interpolar(x->ObtenerTextoValor(k), y->ObtenerTextoValor(k));
-    });
+    const std::vector<stValorRechazado> rechazados =
+        AplicarAsistente(false, [&](stVarEstParametricoBase*, int k, std::string& error) {
+            return Interpolar(x->ObtenerTextoValor(k), y->ObtenerTextoValor(k), error);
+        });
+    if (rechazados.empty())
+        return;
+    // One box for all the values the table could not give: each different reason once, then
+    // the cases that kept their value.
+    constexpr std::size_t kMaxCasos = 20;
+    std::vector<std::string> motivos;
+    std::string casos;
+    for (std::size_t i = 0; i < rechazados.size(); ++i) {
+        const stValorRechazado& r = rechazados[i];
+        if (std::find(motivos.begin(), motivos.end(), r.Motivo) == motivos.end())
+            motivos.push_back(r.Motivo);
+        if (i < kMaxCasos)
+            casos += "\n" + NombreVariableEstudio(r.Variable) + ": " + LoadStr(16004) + IntToStr(r.Indice + 1);
+    }
+    if (rechazados.size() > kMaxCasos)
+        casos += "\n...";
+    std::string texto = LoadStr(16027) + "\n";
+    for (const std::string& m : motivos)
+        texto += "\n" + m;
+    MessageBox(texto + "\n\n" + LoadStr(16028) + "\n\n" + LoadStr(kMensajeValoresConservados) + casos, LoadStr(401),
+               MB_ICONERROR | MB_TASKMODAL);
 }

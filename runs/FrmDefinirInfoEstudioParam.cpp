@@ -13,6 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "runs/SalidaEjecucion.h"
 #include "widgets/AdvCheckBox.h"
 #include "widgets/AdvStringGrid.h"
 
@@ -186,6 +187,24 @@ void TfrmDefinirInfoEstudioParam::cmdAceptarClick()
             MessageBox(LoadStr(17006), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
             return;
         }
+    stSalidasEstudio salidas{{}, {}, PathFromQ(txtDirTrabajo->text()), chkCrearSubdirectorios->isChecked(),
+                             chkCrearArchivosPCS->isChecked()};
+    for (int k = 1; k <= casos_; ++k) {
+        salidas.Nombres.push_back(sgDatos->Cells(1, k));
+        salidas.Salidas.push_back(sgDatos->Cells(2, k));
+        // A run group file keeps one path a line.
+        for (const std::string* nombre : {&salidas.Nombres.back(), &salidas.Salidas.back()})
+            if (salidaejecucion::TieneSaltoLinea(*nombre)) {
+                MessageBox(LoadStr(kMensajeSaltoLinea) + PathForMessage(*nombre), LoadStr(401),
+                           MB_ICONERROR | MB_TASKMODAL);
+                return;
+            }
+    }
+    if (ComprobarSalidas)
+        if (const std::string motivo = ComprobarSalidas(salidas); !motivo.empty()) {
+            MessageBox(motivo, LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
+            return;
+        }
     dirTrabajo_ = PathFromQ(txtDirTrabajo->text());
     ficheroExe_ = PathFromQ(txtArchivoExe->text());
     sgDatos->RecoverData();
@@ -210,11 +229,12 @@ std::string NombreVariableEstudio(const stVarEstParametricoBase* v)
 bool DefinirInfoEstudio(QWidget* propietario, const std::vector<stVarEstParametricoBase*>& variables,
                         bool& crearSubdirectorios, bool& crearArchivosPCS, std::string& dirTrabajo,
                         std::vector<std::string>& ficherosSalida, std::vector<std::string>& nombresCasos,
-                        std::string& ficheroExe)
+                        std::string& ficheroExe, TComprobarSalidas comprobar)
 {
     bool aceptado = false;
     TfrmDefinirInfoEstudioParam dialogo(propietario, variables, aceptado, crearSubdirectorios, crearArchivosPCS,
                                         dirTrabajo, ficherosSalida, nombresCasos, ficheroExe);
+    dialogo.ComprobarSalidas = std::move(comprobar);
     Ui().ShowModal(&dialogo);
     return aceptado;
 }

@@ -5,6 +5,7 @@
 // the working folder and the two options (a project file per case, a folder per case). It
 // edits the study's settings in place and writes them back only on OK.
 #include <QDialog>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,16 @@ class QPushButton;
 class TAdvCheckBox;
 class TAdvStringGrid;
 struct stVarEstParametricoBase;
+
+// What the study would write as the dialog holds it: per case its project name and output file
+// name, the working folder as shown, and the two options.
+struct stSalidasEstudio {
+    std::vector<std::string> Nombres, Salidas;
+    std::string DirTrabajo;
+    bool Subdirectorios = false, ArchivosPCS = false;
+};
+// Why those files cannot be written ("" when they can).
+using TComprobarSalidas = std::function<std::string(const stSalidasEstudio&)>;
 
 class TfrmDefinirInfoEstudioParam : public QDialog {
     Q_OBJECT
@@ -44,6 +55,11 @@ public:
     // The name the template gives case row k (from 1).
     std::string NombreDePlantilla(const std::string& plantilla, int k) const;
 
+    // The refusal of a name that holds a line break.
+    static constexpr int kMensajeSaltoLinea = 31004;
+    // Looks at what OK would have the study write; OK is refused with its answer.
+    TComprobarSalidas ComprobarSalidas;
+
 private:
     const std::vector<stVarEstParametricoBase*>& variables_;
     bool& aceptado_;
@@ -60,4 +76,4 @@ std::string NombreVariableEstudio(const stVarEstParametricoBase* v);
 bool DefinirInfoEstudio(QWidget* propietario, const std::vector<stVarEstParametricoBase*>& variables,
                         bool& crearSubdirectorios, bool& crearArchivosPCS, std::string& dirTrabajo,
                         std::vector<std::string>& ficherosSalida, std::vector<std::string>& nombresCasos,
-                        std::string& ficheroExe);
+                        std::string& ficheroExe, TComprobarSalidas comprobar = {});

@@ -11,6 +11,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "runs/SalidaEjecucion.h"
 #include "widgets/CajaEleccion.h"
 
 namespace {
@@ -169,8 +170,26 @@ void TfrmDefinirNuevaEjecucion::cmdArchivoSalidaClick()
 
 void TfrmDefinirNuevaEjecucion::cmdAceptarClick()
 {
-    *exe_ = Ruta(txtArchivoExe);
-    *salida_ = Ruta(txtArchivoSalida);
+    const std::string exe = Ruta(txtArchivoExe), salida = Ruta(txtArchivoSalida);
+    // A refusal keeps the dialog open with nothing taken.
+    const auto rechazar = [](const std::string& motivo) {
+        platform::MessageBox(motivo, platform::LoadStr(401), platform::MB_ICONERROR | platform::MB_TASKMODAL);
+    };
+    for (const std::string& ruta : {exe, salida})
+        if (salidaejecucion::TieneSaltoLinea(ruta)) {
+            rechazar(platform::LoadStr(kMensajeSaltoLinea) + platform::PathForMessage(ruta));
+            return;
+        }
+    // Each run's outlet file is judged before any run is made.
+    const std::vector<std::string> salidas = casos_->empty() ? std::vector<std::string>{salida}
+                                                             : NombresSalida(salida, *casos_);
+    for (const std::string& s : salidas)
+        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_); !motivo.empty()) {
+            rechazar(motivo);
+            return;
+        }
+    *exe_ = exe;
+    *salida_ = salida;
     *aceptado_ = true;
     accept();
 }

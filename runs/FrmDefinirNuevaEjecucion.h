@@ -13,6 +13,9 @@ class QPushButton;
 class TfrmDefinirNuevaEjecucion : public QDialog {
     Q_OBJECT
 public:
+    // The refusal of a path that holds a line break.
+    static constexpr int kMensajeSaltoLinea = 31004;
+
     TfrmDefinirNuevaEjecucion(std::string* exe, bool* aceptado, std::string* salida, std::vector<std::string>* casos,
                               QWidget* parent = nullptr);
 

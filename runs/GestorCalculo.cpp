@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -36,6 +35,7 @@
 #include "runs/GruposEjecucion.h"
 #include "runs/ImagenesEstado.h"
 #include "runs/PresupuestoConexiones.h"
+#include "runs/SalidaEjecucion.h"
 
 namespace {
 
@@ -57,15 +57,6 @@ std::string DosCifras(long long n)
 {
     std::string s = std::to_string(n);
     return s.size() < 2 ? "0" + s : s;
-}
-
-// The program a path names: a bare name is looked up on the PATH, as a shell would.
-std::string Programa(const std::string& exe)
-{
-    if (exe.find('/') != std::string::npos)
-        return exe;
-    const QString hallado = QStandardPaths::findExecutable(QFile::decodeName(QByteArray::fromStdString(exe)));
-    return hallado.isEmpty() ? exe : QFile::encodeName(hallado).toStdString();
 }
 
 // Why the system would not run the program, in its own words; "" when nothing stands in the
@@ -354,10 +345,14 @@ void TGestorCalculo::Lanzar()
     CerrarProceso();
     CerrarFicheroSalida();
     salidaFallida_ = false;
-    if (!ficheroSalida_.empty())
-        platform::DeleteFile(ficheroSalida_);
     for (int c : {3, 4, 5})
         PonerTexto(c, "");
+    // The outlet file is judged before anything is deleted: a start refused deletes nothing.
+    if (const std::string motivo = salidaejecucion::MotivoRechazo(ficheroSalida_, ficheroExe_, {ficheroDatos_}, this);
+        !motivo.empty()) {
+        ArranqueImposible(platform::TextForDisplay(platform::LoadStr(10818) + ": " + motivo));
+        return;
+    }
     // A case file that is not there is not handed to the solver.
     if (!platform::StatusOf(ficheroDatos_).isFile) {
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818) + ":" + platform::LoadStr(10013) + " ") +
@@ -376,6 +371,9 @@ void TGestorCalculo::Lanzar()
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
+    // Only a start that is sure replaces the last start's outlet file.
+    if (!ficheroSalida_.empty())
+        platform::DeleteFile(ficheroSalida_);
     MensajeRecibido = false;
     canal_->AsignarSesion(sesion_);
     PonerTexto(5, platform::LoadStr(10865));
@@ -390,7 +388,7 @@ void TGestorCalculo::Lanzar()
 
 std::string TGestorCalculo::ArrancarProceso()
 {
-    const std::string programa = Programa(ficheroExe_);
+    const std::string programa = salidaejecucion::Programa(ficheroExe_);
     if (std::string obstaculo = ObstaculoPrograma(programa); !obstaculo.empty())
         return obstaculo;
     // The case path goes to the solver as the file system's bytes: a Qt argument list would

@@ -16,6 +16,7 @@
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
+#include "viewers/TablaResultados.h"
 
 namespace {
 
@@ -277,30 +278,7 @@ bool TLectorResMonitorizados::FilaCortada(std::string_view linea, std::size_t co
     }
 }
 
-bool TLectorResMonitorizados::ComienzoDeNumero(std::string_view palabra)
-{
-    std::size_t i = 0;
-    const auto digitos = [&] {
-        std::size_t n = 0;
-        for (; i < palabra.size() && palabra[i] >= '0' && palabra[i] <= '9'; ++i)
-            ++n;
-        return n;
-    };
-    if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
-        ++i;
-    std::size_t mantisa = digitos();
-    if (i < palabra.size() && palabra[i] == '.') {
-        ++i;
-        mantisa += digitos();
-    }
-    if (mantisa > 0 && i < palabra.size() && (palabra[i] == 'e' || palabra[i] == 'E')) {
-        ++i;
-        if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
-            ++i;
-        digitos();
-    }
-    return i == palabra.size();
-}
+bool TLectorResMonitorizados::ComienzoDeNumero(std::string_view palabra) { return EsComienzoDeNumero(palabra); }
 
 void TLectorResMonitorizados::AnadirFilas(const std::string& fichero, const std::vector<TCurva*>& curvas,
                                           const std::vector<std::string_view>& lineas, long long lineaBase,

@@ -11,6 +11,7 @@ public:
     bool GuardarFicheroPCS(const std::string& fichero) override { return desk_.GuardarFicheroPCS(fichero); }
     std::int32_t ObtenerNuevoIdTipo() override { return desk_.ObtenerNuevoIdTipo(); }
     void MarcarCambiado() override { desk_.MarcarCambiado(); }
+    std::vector<std::string> FicherosProyecto() override { return {desk_.NombreFicheroPCS, desk_.NombreFicheroDatos}; }
 
 private:
     TfrmDesk& desk_;

@@ -133,9 +133,10 @@ void TfrmGestorResInstant::LeerFicheroResultados(const std::string& fichero)
 {
     stTablaResultados tabla;
     ResultadoTabla r;
+    std::string motivo;
     {
         TCursorEspera espera;
-        r = LeerFicheroTablaResultados(fichero, tabla);
+        r = LeerFicheroTablaResultados(fichero, tabla, &motivo);
     }
     switch (r) {
     case ResultadoTabla::Leida:
@@ -146,8 +147,9 @@ void TfrmGestorResInstant::LeerFicheroResultados(const std::string& fichero)
                         platform::MB_ICONERROR | platform::MB_TASKMODAL);
         break;
     case ResultadoTabla::Invalida:
-        Ui().MessageBox(MensajeFichero(fichero, LoadStr(10016)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
-        Ui().MessageBox(MensajeFichero(fichero, LoadStr(10015)), "", platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        // One box that names the line and why.
+        Ui().MessageBox(MensajeFichero(fichero, LoadStr(10015) + "\n" + motivo), "",
+                        platform::MB_ICONERROR | platform::MB_TASKMODAL);
         break;
     }
 }

@@ -24,13 +24,16 @@ constexpr std::size_t kLargoMaximoNombre = 255;
 // costs more in fresh memory than the reading itself.
 constexpr std::size_t kBloque = 1u << 20;
 
+// What reading a value gave.
+enum class TValor { Leido, Fin, Cortado, Invalido };
+
 bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // A cursor over bytes held whole or read block by block from a file, moving as C formatted
 // input moves through a file. A word or value is always whole in the block when it is read.
 class TCursor {
 public:
-    TCursor(const char* datos, std::size_t n) : p_(datos), fin_(datos + n) {}
+    TCursor(const char* datos, std::size_t n) : inicio_(datos), p_(datos), fin_(datos + n) {}
     TCursor(FILE* fichero, std::size_t tamano) : fichero_(fichero), porLeer_(tamano), bloque_(kBloque)
     {
         p_ = fin_ = bloque_.data();
@@ -39,6 +42,14 @@ public:
     // True when nothing is left, without skipping anything.
     bool Fin() { return p_ == fin_ && !Rellenar(); }
     bool ErrorLectura() const { return error_; }
+    // "Line n: " for the place the cursor stands at (lines counted from 1).
+    std::string Donde() const
+    {
+        const char* inicio = fichero_ ? bloque_.data() : inicio_;
+        return "Line " + std::to_string(lineasPasadas_ + std::size_t(std::count(inicio, p_, '\n')) + 1) + ": ";
+    }
+    // Why the last value was refused.
+    const std::string& Motivo() const { return motivo_; }
     // Bytes not yet passed, as far as the file's size tells.
     std::size_t Resto() const { return std::size_t(fin_ - p_) + porLeer_; }
 
@@ -64,9 +75,10 @@ public:
     }
     void Pasar(std::size_t n) { p_ += n; }
 
-    // The next value as "%f" reads it (optional sign, digits, point, exponent): false when
-    // there is none or it is not a finite float.
-    bool Real(float& valor)
+    // The next value as "%f" reads it (optional sign, digits, point, exponent): Leido, or Fin
+    // when nothing but white space is left, Cortado when the bytes end inside a number ("2.5e",
+    // "-"), Invalido when it is no number or not a finite float (Motivo says why).
+    TValor Real(float& valor)
     {
         // The usual value lies whole in the block and ends at a blank: parsed where it stands,
         // without looking for the end of its word first. Whatever from_chars reads of it is then
@@ -80,7 +92,7 @@ public:
             const auto r = std::from_chars(p, fin_, valor, std::chars_format::general);
             if (r.ec == std::errc() && r.ptr != fin_ && Blanco(*r.ptr) && std::isfinite(valor)) {
                 p_ = r.ptr;
-                return true;
+                return TValor::Leido;
             }
         }
         return RealPalabra(valor);
@@ -88,22 +100,37 @@ public:
 
 private:
     // A value read from its whole word.
-    bool RealPalabra(float& valor)
+    TValor RealPalabra(float& valor)
     {
         const std::string_view palabra = VerPalabra();
+        if (palabra.empty())
+            return TValor::Fin;
+        // A word that reaches the end of the bytes may be a number cut inside.
+        const bool ultima = palabra.data() + palabra.size() == fin_;
         const char* inicio = palabra.data();
         const char* hasta = inicio + palabra.size();
         if (inicio != hasta && *inicio == '+' && inicio + 1 != hasta && inicio[1] != '-' && inicio[1] != '+')
             ++inicio;
         const auto r = std::from_chars(inicio, hasta, valor, std::chars_format::general);
+        if (ultima && r.ptr != hasta && EsComienzoDeNumero(palabra))
+            return TValor::Cortado;
         if (r.ptr == inicio)
-            return false;
+            return Rechazar(palabra, " is not a number.");
         if (r.ec == std::errc::result_out_of_range && !FueraDeRango(inicio, r.ptr, valor))
-            return false;
+            return Rechazar(palabra, " is beyond what a 32-bit float holds.");
         if (!std::isfinite(valor))
-            return false;
+            return Rechazar(palabra, " is not a finite number.");
         p_ = r.ptr;
-        return true;
+        return TValor::Leido;
+    }
+
+    TValor Rechazar(std::string_view palabra, const char* porque)
+    {
+        constexpr std::size_t kMaxCita = 40;
+        const std::string cita = palabra.size() > kMaxCita ? std::string(palabra.substr(0, kMaxCita)) + "..."
+                                                           : std::string(palabra);
+        motivo_ = Donde() + "\"" + cita + "\"" + porque;
+        return TValor::Invalido;
     }
 
     // A value beyond float's range: an underflow reads as the C library reads it (zero or a
@@ -122,6 +149,7 @@ private:
     {
         if (!fichero_ || error_)
             return false;
+        lineasPasadas_ += std::size_t(std::count(static_cast<const char*>(bloque_.data()), p_, '\n'));
         const std::size_t quedan = std::size_t(fin_ - p_);
         std::memmove(bloque_.data(), p_, quedan);
         if (quedan == bloque_.size())
@@ -138,25 +166,36 @@ private:
     std::size_t porLeer_ = 0;
     std::vector<char> bloque_;
     bool error_ = false;
+    // The bytes held whole; line breaks passed in the blocks read before the current one.
+    const char* inicio_ = nullptr;
+    std::size_t lineasPasadas_ = 0;
+    std::string motivo_;
     const char* p_;
     const char* fin_;
 };
 
-// The header: names up to "*" or up to the first value, which is left to be read as one.
-bool LeerCabecera(TCursor& cursor, std::vector<std::string>& nombres)
+// The header: names up to "*" or up to the first value, which is left to be read as one; false,
+// and why in error, when it is no header.
+bool LeerCabecera(TCursor& cursor, std::vector<std::string>& nombres, std::string& error)
 {
     for (;;) {
         const std::string_view palabra = cursor.VerPalabra();
-        if (palabra.empty())
-            return false;  // the bytes end before the header is closed
-        if (palabra == "*") {
-            cursor.Pasar(1);
+        if (palabra.empty()) {
+            error = cursor.Donde() + "the file ends before its column names are closed by \"*\" or a value.";
+            return false;
+        }
+        const bool cierre = palabra == "*";
+        if (cierre || EsNumeroReal(std::string(palabra))) {
+            if (nombres.empty())
+                error = cursor.Donde() + "the file holds no column names.";
+            cursor.Pasar(cierre ? 1 : 0);
             return !nombres.empty();
         }
-        if (EsNumeroReal(std::string(palabra)))
-            return !nombres.empty();
-        if (palabra.size() > kLargoMaximoNombre)
+        if (palabra.size() > kLargoMaximoNombre) {
+            error = cursor.Donde() + "a column name is longer than " + std::to_string(kLargoMaximoNombre) +
+                    " characters.";
             return false;
+        }
         nombres.emplace_back(palabra);
         cursor.Pasar(palabra.size());
     }
@@ -198,21 +237,36 @@ std::size_t PrepararTramo(std::vector<ColumnaTabla>& valores, std::size_t desde)
     return hasta;
 }
 
-bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores)
+// The rows, as one stream of values; false, and why in error, at a value that is no number.
+// Bytes that end inside a row (a solver stopped while it wrote it) end the table at the row
+// before: the cut row is left out, whatever white space or part of a number it ends with.
+bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores, std::string& error)
 {
     bool primera = true;
     std::size_t preparar = 1;  // the row count at which to prepare the next stretch
-    while (!cursor.Fin()) {
+    bool cortada = false;
+    while (!cortada && !cursor.Fin()) {
         if (valores.front().size() == preparar)
             preparar = PrepararTramo(valores, preparar);
         const std::size_t antes = cursor.Resto();
-        for (auto& columna : valores) {
+        for (std::size_t c = 0; c < valores.size() && !cortada; ++c) {
             float v;
-            if (!cursor.Real(v))
+            switch (cursor.Real(v)) {
+            case TValor::Leido:
+                valores[c].push_back(v);
+                break;
+            case TValor::Invalido:
+                error = cursor.Motivo();
                 return false;
-            columna.push_back(v);
+            case TValor::Fin:
+            case TValor::Cortado:
+                for (std::size_t d = 0; d < c; ++d)
+                    valores[d].pop_back();
+                cortada = true;
+                break;
+            }
         }
-        if (primera) {
+        if (primera && !cortada) {
             primera = false;
             ReservarFilas(valores, antes - cursor.Resto(), cursor.Resto());
         }
@@ -223,30 +277,58 @@ bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores)
     return true;
 }
 
-ResultadoTabla Leer(TCursor& cursor, stTablaResultados& tabla)
+ResultadoTabla Leer(TCursor& cursor, stTablaResultados& tabla, std::string* motivo)
 {
     tabla.Nombres.clear();
     tabla.Valores.clear();
-    if (LeerCabecera(cursor, tabla.Nombres)) {
+    std::string error;
+    if (LeerCabecera(cursor, tabla.Nombres, error)) {
         tabla.Valores.resize(tabla.Nombres.size());
-        if (LeerFilas(cursor, tabla.Valores) && !cursor.ErrorLectura())
+        if (LeerFilas(cursor, tabla.Valores, error) && !cursor.ErrorLectura())
             return ResultadoTabla::Leida;
     }
-    const bool error = cursor.ErrorLectura();
+    const bool fallo = cursor.ErrorLectura();
     tabla.Nombres.clear();
     tabla.Valores.clear();
-    return error ? ResultadoTabla::NoAbre : ResultadoTabla::Invalida;
+    if (motivo)
+        *motivo = fallo ? std::string() : error;
+    return fallo ? ResultadoTabla::NoAbre : ResultadoTabla::Invalida;
 }
 
 } // namespace
 
-ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla)
+bool EsComienzoDeNumero(std::string_view palabra)
 {
-    TCursor cursor(datos, n);
-    return Leer(cursor, tabla);
+    std::size_t i = 0;
+    const auto digitos = [&] {
+        std::size_t n = 0;
+        for (; i < palabra.size() && palabra[i] >= '0' && palabra[i] <= '9'; ++i)
+            ++n;
+        return n;
+    };
+    if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
+        ++i;
+    std::size_t mantisa = digitos();
+    if (i < palabra.size() && palabra[i] == '.') {
+        ++i;
+        mantisa += digitos();
+    }
+    if (mantisa > 0 && i < palabra.size() && (palabra[i] == 'e' || palabra[i] == 'E')) {
+        ++i;
+        if (i < palabra.size() && (palabra[i] == '+' || palabra[i] == '-'))
+            ++i;
+        digitos();
+    }
+    return i == palabra.size();
 }
 
-ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla)
+ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla, std::string* motivo)
+{
+    TCursor cursor(datos, n);
+    return Leer(cursor, tabla, motivo);
+}
+
+ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla, std::string* motivo)
 {
     tabla.Fichero = fichero;
     tabla.Nombres.clear();
@@ -257,7 +339,7 @@ ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaRes
     if (!f || fstat(fileno(f.get()), &estado) != 0 || !S_ISREG(estado.st_mode))
         return ResultadoTabla::NoAbre;
     TCursor cursor(f.get(), std::size_t(estado.st_size));
-    return Leer(cursor, tabla);
+    return Leer(cursor, tabla, motivo);
 }
 
 std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,

@@ -1,10 +1,12 @@
 #pragma once
 // The solver's result tables (mean and instantaneous results, and the files the export
 // writes): a header of column names closed by "*" (or by the first value), then the values row
-// after row, every value a decimal real read as a 32-bit float in the C locale, and nothing
-// after the last value. Plain C++ over a byte buffer, so every viewer of these files can use it.
+// after row, every value a decimal real read as a 32-bit float in the C locale. A file the
+// solver stopped writing may end inside a row (after a line break, a blank or part of a value):
+// that row is left out. Plain C++ over a byte buffer, so every viewer of these files can use it.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/BigBlocks.h"
@@ -22,18 +24,25 @@ struct stTablaResultados {
 };
 
 enum class ResultadoTabla {
-    Leida,    // the table is complete
+    Leida,    // the table is read: every whole row (a last row the bytes end inside, as a
+              // solver stopped while it wrote leaves it, is left out)
     NoAbre,   // the file could not be opened or read
-    Invalida  // the bytes are no result table: a value that is no finite number, a missing
-              // value, white space after the last value, a header left open, no column names,
-              // or a name longer than 255 characters
+    Invalida  // the bytes are no result table: a value that is no finite number, a header left
+              // open, no column names, or a name longer than 255 characters
 };
 
-// Reads a table from bytes; on any failure the table is left empty.
-ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla);
+// Reads a table from bytes; on any failure the table is left empty, and motivo (when given)
+// says on which line and why the bytes are no table.
+ResultadoTabla LeerTablaResultados(const char* datos, std::size_t n, stTablaResultados& tabla,
+                                   std::string* motivo = nullptr);
 // Reads the table of the file at the path (file system bytes), block by block; tabla.Fichero is
 // the path. NoAbre also when reading fails part way.
-ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla);
+ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaResultados& tabla,
+                                          std::string* motivo = nullptr);
+
+// Whether a word is a decimal number or the start of one: sign, digits, point, digits,
+// exponent letter, sign, digits, each optional in that order.
+bool EsComienzoDeNumero(std::string_view palabra);
 
 // The text of a table in the layout the export writes: each heading followed by two blanks,
 // a line break and "*", then for every row a line break and its values written with "%f" in

@@ -33,13 +33,13 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
     const std::vector<stEjecucion> leido =
         TFicheroGrupo::Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
     Comprobar(leido.size() <= tamano, "more runs than bytes");
-    const std::string escrito = TFicheroGrupo::Escribir(leido);
-    const std::vector<stEjecucion> otra = TFicheroGrupo::Leer(escrito);
-    // A path read with a line break inside (a lone CR) may read back otherwise once; from then
-    // on the text stays the same.
-    const std::string segundo = TFicheroGrupo::Escribir(otra);
-    Comprobar(TFicheroGrupo::Escribir(TFicheroGrupo::Leer(segundo)) == segundo, "write, read, write differ");
-    Comprobar(otra.size() <= leido.size(), "runs appeared");
+    // No path read holds a line break, so the writer takes every run read, and the runs read
+    // back are those written, blanks and all.
+    const std::vector<stEjecucion> otra = TFicheroGrupo::Leer(TFicheroGrupo::Escribir(leido));
+    Comprobar(otra.size() == leido.size(), "runs changed in number");
+    for (std::size_t i = 0; i < otra.size(); ++i)
+        Comprobar(otra[i].Exe == leido[i].Exe && otra[i].Datos == leido[i].Datos && otra[i].Salida == leido[i].Salida,
+                  "a path changed");
     return 0;
 }
 

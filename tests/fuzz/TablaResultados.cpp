@@ -23,15 +23,18 @@ void Comprobar(bool cierto, const char* que)
 
 } // namespace
 
-// The bytes read as a result table: a refusal leaves no table; an accepted one has columns of
-// equal length holding finite values only, no more values than bytes, and written in the
-// export's layout it reads back as the same names and a text written the same again.
+// The bytes read as a result table: a refusal leaves no table and names its line; an accepted
+// one has columns of equal length holding finite values only, no more values than bytes, and
+// written in the export's layout it reads back as the same names and a text written the same
+// again.
 int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
 {
     stTablaResultados tabla;
     const char* texto = reinterpret_cast<const char*>(datos);
-    if (LeerTablaResultados(texto, tamano, tabla) != ResultadoTabla::Leida) {
+    std::string motivo;
+    if (LeerTablaResultados(texto, tamano, tabla, &motivo) != ResultadoTabla::Leida) {
         Comprobar(tabla.Nombres.empty() && tabla.Valores.empty(), "a refused file left a table");
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal names no line");
         return 0;
     }
     Comprobar(!tabla.Nombres.empty() && tabla.Nombres.size() == tabla.Valores.size(), "names and columns differ");

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "EjecucionesFixture.h"
+#include "platform/Exception.h"
 #include "platform/Text.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
@@ -269,19 +270,31 @@ TEST(FicheroGrupoTest, WritesAndReadsBack)
 {
     EXPECT_EQ(TFicheroGrupo::Escribir({}), "0\n");
     EXPECT_TRUE(TFicheroGrupo::Leer("0\n").empty());
+    // Paths come back as they were written, blanks at either end included.
     const std::vector<stEjecucion> e = {{"/s/solver", "/c/base.VETRA", ""},
                                         {"/s/solver", "/c/hot case.VETRA", "/c/hot.txt"},
-                                        {"/s/other solver", "/c/cold.VETRA", ""}};
+                                        {"/s/other solver", "/c/cold.VETRA", ""},
+                                        {" /s/solver", "  /c/lead.VETRA", "sp.out "},
+                                        {"/s/solver  ", "/c/trail.VETRA ", " sp.out"}};
     const std::string texto = TFicheroGrupo::Escribir(e);
-    EXPECT_EQ(texto, "3\n0 /s/solver\n/c/base.VETRA\n1 /s/solver\n/c/hot case.VETRA\n/c/hot.txt\n"
-                     "0 /s/other solver\n/c/cold.VETRA\n");
+    EXPECT_EQ(texto, "5\n0 /s/solver\n/c/base.VETRA\n1 /s/solver\n/c/hot case.VETRA\n/c/hot.txt\n"
+                     "0 /s/other solver\n/c/cold.VETRA\n1  /s/solver\n  /c/lead.VETRA\nsp.out \n"
+                     "1 /s/solver  \n/c/trail.VETRA \n sp.out\n");
     const std::vector<stEjecucion> l = TFicheroGrupo::Leer(texto);
-    ASSERT_EQ(l.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(l[i].Exe, e[i].Exe);
-        EXPECT_EQ(l[i].Datos, e[i].Datos);
-        EXPECT_EQ(l[i].Salida, e[i].Salida);
+    ASSERT_EQ(l.size(), e.size());
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        EXPECT_EQ(l[i].Exe, e[i].Exe) << i;
+        EXPECT_EQ(l[i].Datos, e[i].Datos) << i;
+        EXPECT_EQ(l[i].Salida, e[i].Salida) << i;
     }
+    // A line break in a path would break the file: it is refused, naming the path.
+    for (const char* roto : {"/c/a\nb.VETRA", "/c/a\rb.VETRA"})
+        try {
+            TFicheroGrupo::Escribir({{"/s/solver", roto, ""}});
+            ADD_FAILURE() << roto;
+        } catch (const platform::Exception& x) {
+            EXPECT_EQ(platform::TextWithPlainPaths(x.Message()), platform::LoadStr(31005) + roto);
+        }
 }
 
 TEST(FicheroGrupoTest, DamagedFilesKeepWhatWasRead)
@@ -295,12 +308,15 @@ TEST(FicheroGrupoTest, DamagedFilesKeepWhatWasRead)
         {"2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n", 1},
         {"99999999999999999999\n0 /s\n/c\n", 0},
         {"", 0},
+        // A carriage return inside a path: no path written here holds one.
+        {"2\n0 /s\n/c\n0 /s\n/c\rd\n", 1},
     };
     for (const stCaso& c : casos)
         EXPECT_EQ(TFicheroGrupo::Leer(c.texto).size(), c.runs) << c.texto;
+    // Lines may end in CRLF; one blank after the flag separates it from the executable.
     const auto l = TFicheroGrupo::Leer("2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n");
-    EXPECT_EQ(l[0].Exe, "/s x");
-    EXPECT_EQ(l[0].Datos, "/c");
+    EXPECT_EQ(l[0].Exe, " /s x ");
+    EXPECT_EQ(l[0].Datos, "  /c ");
 }
 
 TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)

@@ -43,6 +43,7 @@ public:
     bool GuardarFicheroPCS(const std::string& fichero) override { return desk_->GuardarFicheroPCS(fichero); }
     std::int32_t ObtenerNuevoIdTipo() override { return desk_->ObtenerNuevoIdTipo(); }
     void MarcarCambiado() override { ++marcados; }
+    std::vector<std::string> FicherosProyecto() override { return {desk_->NombreFicheroPCS, desk_->NombreFicheroDatos}; }
 
     int escrituras = 0;
     int marcados = 0;

@@ -1,11 +1,14 @@
 // The study's generate command: where the case files go, the values and data-type ids each
 // case gives the elements, the run group file, and how failures end the command.
 #include <QDir>
+#include <QFile>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "EstudioFixture.h"
+#include "model/Ejecucion.h"
 #include "model/FicheroMapa.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -137,22 +140,132 @@ TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
     EXPECT_TRUE(grupos.empty());
 }
 
-// A case the writer did not write is named at the end instead of the success message; the
-// group file still names every case.
-TEST_F(GeneracionEstudioTest, CasesNotWrittenAreListedAtTheEnd)
+// The study says what it wrote: the cases the case check refuses (an ambient pressure of 0) are
+// named first and get no project file; the group file then lists only the cases written this
+// time (not a case file an earlier study left), none written offers none; the success message
+// comes only when every case was written.
+TEST_F(GeneracionEstudioTest, WhatTheStudySaysFollowsWhatItWrote)
+{
+    const struct {
+        std::vector<float> presiones;
+        std::vector<int> escritos;
+    } casos[] = {
+        {{1.0f, 1.1f, 1.2f}, {1, 2, 3}},
+        {{1.0f, 0.0f, 1.2f}, {1, 3}},
+        {{0.0f, 0.0f, 0.0f}, {}},
+    };
+    for (const auto& c : casos) {
+        Vaciar();
+        Tubo();
+        Marcar(desk->BuscarObjetosPorTipo<TEjecucion>().at(0)->VarPresionAmbiente, c.presiones);
+        SaveFile(dir + "engine_2.VETRA", std::vector<std::uint8_t>{'o', 'l', 'd'});
+        for (const char* f : {"engine_1.PCS", "engine_2.PCS", "engine_3.PCS", "g.gro"})
+            QFile::remove(PathToQ(dir + f));
+        Ventana();
+        Ajustes([](TfrmDefinirInfoEstudioParam* a) {
+            a->txtArchivoExe->setText("/opt/solver/vetra");
+            a->chkCrearArchivosPCS->setChecked(true);
+        });
+        std::string lista = LoadStr(16035);
+        std::string grupo = std::to_string(c.escritos.size()) + "\n";
+        for (int k = 1; k <= 3; ++k) {
+            const bool escrito = std::count(c.escritos.begin(), c.escritos.end(), k) > 0;
+            const std::string nombre = "engine_" + std::to_string(k);
+            if (!escrito)
+                lista += "\n" + nombre;
+            else
+                grupo += "0 /opt/solver/vetra\n" + dir + nombre + ".VETRA\n";
+        }
+        const bool todos = c.escritos.size() == 3;
+        if (!todos)
+            ui->AnswerBoxes({IDOK});
+        if (!c.escritos.empty()) {
+            ui->AnswerBoxes({IDYES});
+            ui->AnswerSaveFile(dir + "g.gro");
+        }
+        if (todos)
+            ui->ExpectBox(LoadStr(16016));
+        ventana->cmdCrearArchivoVETRAClick();
+        ui->CheckBoxes();
+        std::vector<std::string> vistos;
+        for (const auto& caja : ui->boxes)
+            vistos.push_back(caja.text);
+        std::vector<std::string> esperados;
+        if (!todos)
+            esperados.push_back(lista);
+        if (!c.escritos.empty())
+            esperados.push_back(LoadStr(16009));
+        if (todos)
+            esperados.push_back(LoadStr(16016));
+        EXPECT_EQ(vistos, esperados) << c.escritos.size();
+        EXPECT_EQ(Existe(dir + "g.gro") ? Texto(dir + "g.gro") : "<none>", c.escritos.empty() ? "<none>" : grupo);
+        for (int k = 1; k <= 3; ++k) {
+            const bool escrito = std::count(c.escritos.begin(), c.escritos.end(), k) > 0;
+            EXPECT_EQ(Existe(dir + "engine_" + std::to_string(k) + ".PCS"), escrito) << k;
+        }
+        if (!std::count(c.escritos.begin(), c.escritos.end(), 2)) {
+            EXPECT_EQ(Texto(dir + "engine_2.VETRA"), "old") << "a refused case leaves the file it had";
+        }
+        ui->boxes.clear();
+        mensajesCaso.clear();
+    }
+}
+
+// The output settings refuse names that would write over the open project's own files or make
+// two cases (or a case and a run's outlet file) write one file, naming the cases; the open
+// project's files keep their bytes. Distinct names are taken.
+TEST_F(GeneracionEstudioTest, NamesThatWriteOverTheProjectOrEachOtherAreRefused)
 {
     Marcar(Tubo()->VarTempInicialPared, {310, 320, 330});
-    destino->rechazados = {2};
-    Ventana();
-    Ajustes([](TfrmDefinirInfoEstudioParam* a) { a->txtArchivoExe->setText("/opt/solver/vetra"); });
-    ui->AnswerBoxes({IDYES, IDOK});
-    ui->AnswerSaveFile(dir + "g.gro");
-    ventana->cmdCrearArchivoVETRAClick();
-    ASSERT_EQ(ui->boxes.size(), 2u);
-    EXPECT_EQ(ui->boxes[1].text, LoadStr(16035) + "\nengine_2");
-    EXPECT_EQ(ui->boxes[1].caption, LoadStr(16010));
-    EXPECT_EQ(Texto(dir + "g.gro").substr(0, 2), "3\n");
-    EXPECT_FALSE(Existe(dir + "engine_2.VETRA"));
+    desk->NombreFicheroPCS = dir + "proj.PCS";
+    desk->NombreFicheroDatos = dir + "proj.VETRA";
+    SaveFile(dir + "proj.PCS", std::vector<std::uint8_t>{'p', 'c', 's'});
+    SaveFile(dir + "proj.VETRA", std::vector<std::uint8_t>{'c', 'a', 's', 'o'});
+    const std::string propio = LoadStr(31021), otro = LoadStr(31022);
+    const struct {
+        std::string plantilla;
+        bool subcarpetas;
+        std::string salida;                // every case's outlet file, when given
+        std::vector<std::string> choques;  // the refusal's lines; none: taken
+    } casos[] = {
+        {"proj", false, "",
+         {"proj: " + dir + "proj.VETRA" + propio, "proj: " + dir + "proj.PCS" + propio,
+          "proj: " + dir + "proj.VETRA" + propio, "proj: " + dir + "proj.PCS" + propio,
+          "proj: " + dir + "proj.VETRA" + propio, "proj: " + dir + "proj.PCS" + propio}},
+        {"x", true, "",
+         {"x: " + dir + "x/x.VETRA" + otro + "x", "x: " + dir + "x/x.PCS" + otro + "x",
+          "x: " + dir + "x/x.VETRA" + otro + "x", "x: " + dir + "x/x.PCS" + otro + "x"}},
+        {"c#000", false, "out.txt", {"c320: " + dir + "out.txt" + otro + "c310", "c330: " + dir + "out.txt" + otro + "c310"}},
+        {"c#000", false, "", {}},
+    };
+    for (const auto& c : casos) {
+        Ventana();
+        ui->OnDialog("TfrmDefinirInfoEstudioParam", [&](QDialog* d) {
+            auto* a = static_cast<TfrmDefinirInfoEstudioParam*>(d);
+            a->txtPlantilla->setText(ToQ(c.plantilla));
+            a->cmdAplicarPlantillaClick();
+            for (int k = 1; k <= 3; ++k)
+                a->sgDatos->SetCells(2, k, c.salida);
+            a->chkCrearArchivosPCS->setChecked(true);
+            a->chkCrearSubdirectorios->setChecked(c.subcarpetas);
+            a->cmdAceptarClick();
+            if (d->result() != QDialog::Accepted)
+                a->cmdCancelarClick();
+            return d->result();
+        });
+        std::string refusal = LoadStr(31020);
+        for (const std::string& l : c.choques)
+            refusal += "\n" + l;
+        ui->ExpectBox(c.choques.empty() ? LoadStr(16016) : refusal);
+        ventana->cmdCrearArchivoVETRAClick();
+        ui->CheckBoxes();
+        EXPECT_EQ(destino->escrituras, c.choques.empty() ? 3 : 0) << c.plantilla;
+        EXPECT_EQ(Texto(dir + "proj.PCS"), "pcs") << c.plantilla;
+        EXPECT_EQ(Texto(dir + "proj.VETRA"), "caso") << c.plantilla;
+        destino->escrituras = 0;
+        ventana.reset();
+    }
+    EXPECT_TRUE(Existe(dir + "c310.PCS"));
 }
 
 // The output settings cancelled: nothing is written.

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cfloat>
 #include <gtest/gtest.h>
 
 #include "EstudioFixture.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/UiDriver.h"
+#include "runs/FrmDefinirInfoEstudioParam.h"
 #include "widgets/AdvStringGrid.h"
 
 using namespace platform;
@@ -117,6 +119,50 @@ TEST_F(VentanaEstudioTest, TypedValuesAreCheckedAndStored)
     EXPECT_EQ(t1->VarTempInicialPared.Valores[1], 2.5f);
 }
 
+// A study value is one a float holds: a value beyond the largest float, or not 0 and below the
+// smallest normal float (as stored, the display factor taken out), is refused where it is typed
+// with the sizes it may have, and the cell and the value stay as they were; no cell shows INF.
+TEST_F(VentanaEstudioTest, ValuesAFloatCannotHoldAreRefusedWhereTheyAreTyped)
+{
+    TresFilas();
+    auto* sg = ventana->sgSeleccion;
+    // Row 1 is shown in mm (factor 1000), row 2 as stored.
+    const struct {
+        int fila;
+        std::string texto, celda;  // the cell afterwards
+        bool rechazado;
+    } casos[] = {
+        {2, "1e39", "1", true},           {2, "-1e39", "1", true},   {2, "1e-50", "1", true},
+        {2, "1e-40", "1", true},          {2, "-1e-40", "1", true},  {2, "0", "0", false},
+        {2, "1.2e-38", "0", false},       {2, "-3.4e38", "-3.39999995214436E38", false},
+        // Just above the largest float, within half a step: it rounds to it.
+        {2, "3.4028234663852886e38", "3.40282346638529E38", false},
+        {1, "3.5e41", "5", true},         {1, "1e-36", "5", true},   {1, "3.4e41", "3.39999995214436E41", false},
+    };
+    for (const auto& c : casos) {
+        stVarEstParametricoBase* v = ventana->VariablesEstudio[std::size_t(c.fila - 1)];
+        sg->SeleccionarCelda(C::kColPrimerCaso, c.fila);
+        sg->TerminarEdicion(C::kColPrimerCaso, c.fila, Fila(c.fila)[0]);
+        const std::string antes = v->ObtenerTextoValor(0);
+        if (c.rechazado) {
+            const long double f = c.fila == 1 ? 1000.0L : 1.0L;
+            ui->ExpectBox(LoadStr(16007) + "\n" + c.texto + LoadStr(31010) + FormatFloat("0.###E+00", FLT_MIN * f) +
+                          LoadStr(31011) + FormatFloat("0.###E+00", FLT_MAX * f) + ".");
+        }
+        sg->TerminarEdicion(C::kColPrimerCaso, c.fila, c.texto);
+        ui->CheckBoxes();
+        EXPECT_EQ(sg->Cells(C::kColPrimerCaso, c.fila), c.celda) << c.texto;
+        if (c.rechazado) {
+            EXPECT_EQ(v->ObtenerTextoValor(0), antes) << c.texto;
+        }
+    }
+    // The constant-value assistant refuses the value before it changes anything.
+    ui->ExpectBoxStartingWith(LoadStr(16007) + "\n1e39" + LoadStr(31010));
+    ventana->cbValor->setCurrentText("1e39");
+    ventana->cmdAplicarValorCteClick();
+    EXPECT_EQ(Fila(3), (std::vector<std::string>{"9", "0", "0"}));
+}
+
 // With the case box on 2 the constant value goes only into Case number2 of the included rows
 // that pass the filters; "Actual value" takes each variable's current value.
 TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
@@ -169,8 +215,8 @@ TEST_F(VentanaEstudioTest, ClosingAsksAboutRowsLeftOut)
 }
 
 // The interpolation assistant: the X and Y rows give the point of each case, the table's
-// value there goes into the selected rows; a point outside the table shows the error and
-// stores 0.
+// value there goes into the selected rows; a point outside the table leaves its cell as it was,
+// and one box gives the error and the cases that kept their value.
 TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
 {
     t1 = Tubo();
@@ -189,9 +235,12 @@ TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
     EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
     ventana->cmbEjeX->setCurrentIndex(1);
     ventana->cmbEjeY->setCurrentIndex(0);
-    ui->ExpectBox(LoadStr(16027) + "\n\n" + LoadStr(16029) + "\n\n" + LoadStr(16028));
+    ui->ExpectBox(LoadStr(16027) + "\n\n" + LoadStr(16029) + "\n\n" + LoadStr(16028) + "\n\n" +
+                  LoadStr(C::kMensajeValoresConservados) + "\n" + NombreVariableEstudio(&t2->VarTempInicialPared) +
+                  ": " + LoadStr(16004) + "3");
     ventana->cmdAplicarFichInterpoladoClick();
-    EXPECT_EQ(Fila(3), (std::vector<std::string>{"250", "100", "0"}));
+    EXPECT_EQ(Fila(3), (std::vector<std::string>{"250", "100", "9"}));
+    EXPECT_EQ(t2->VarTempInicialPared.Valores[2], 9.0f);
     EXPECT_EQ(Fila(2), (std::vector<std::string>{"15", "10", "25"})) << "the axis rows were not selected";
 }
 

@@ -47,18 +47,24 @@ protected:
     }
 };
 
-TEST_F(GestorResInstantTest, DamagedFilesShowTwoBoxesNamingTheFileWithoutCaptionAndTheOthersAreKept)
+// A damaged file shows one box without caption: the file, the read error, and the line and why;
+// the other files are kept.
+TEST_F(GestorResInstantTest, ADamagedFileNamesItsLineAndTheOthersAreKept)
 {
-    for (const std::string& danado :
-         {std::string("A B *\n1 2\n"), std::string("A B *\n1 nan"), std::string("A B *\n1 2\n3")}) {
-        const std::string a = Fichero("a.DAT", Tabla(3)), b = Fichero("b.DAT", danado), c = Fichero("c.DAT", Tabla(5));
-        ui.ExpectBox(b + "\n" + LoadStr(10016));
-        ui.ExpectBox(b + "\n" + LoadStr(10015));
+    const struct {
+        std::string texto, motivo;
+    } casos[] = {
+        {"A B *\n1 nan", "Line 2: \"nan\" is not a finite number."},
+        {"A B *\n1 2\n3 x\n", "Line 3: \"x\" is not a number."},
+    };
+    for (const auto& danado : casos) {
+        const std::string a = Fichero("a.DAT", Tabla(3)), b = Fichero("b.DAT", danado.texto),
+                          c = Fichero("c.DAT", Tabla(5));
+        ui.ExpectBox(b + "\n" + LoadStr(10015) + "\n" + danado.motivo);
         auto* g = Gestor({a, b, c});
         ui.CheckBoxes();
-        ASSERT_EQ(ui.boxes.size(), 2u);
+        ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].caption, "");
-        EXPECT_EQ(ui.boxes[1].caption, "");
         EXPECT_EQ(ui.boxes[0].flags, platform::MB_ICONERROR | platform::MB_TASKMODAL);
         ASSERT_EQ(g->Tablas().size(), 2u);
         EXPECT_EQ(g->Tablas()[1].Fichero, c);
@@ -66,6 +72,25 @@ TEST_F(GestorResInstantTest, DamagedFilesShowTwoBoxesNamingTheFileWithoutCaption
         EXPECT_EQ(g->cmbFicheros->currentIndex(), 1);
         EXPECT_EQ(g->cmbEjeX->count(), 5);
         ui.boxes.clear();
+        delete g;
+    }
+}
+
+// A stopped run's mean and instantaneous files, their last row cut where the solver stopped,
+// open with that row left out, without a box.
+TEST_F(GestorResInstantTest, AStoppedRunsFilesOpenWithoutTheirCutRow)
+{
+    const std::string medios = "TIME  P  T  \n*\n0.0  1.0  300.0\n0.1  1.1  301.0";
+    const std::string instant = "ANGLE  P1  \n*\n0.0  1.0\n0.5  1.5\n1.0  1.25";
+    for (const std::string corte : {"\n", "\n0.2", "\n0.2  1.2e", "\n0.2  -"}) {
+        const std::string m = Fichero("runMED.DAT", medios + corte), i = Fichero("runINS.DAT", instant + corte);
+        auto* g = Gestor({m, i});
+        ui.CheckBoxes();
+        ASSERT_EQ(g->Tablas().size(), 2u) << corte;
+        EXPECT_EQ(g->Tablas()[0].Valores, (std::vector<ColumnaTabla>{{0.0f, 0.1f}, {1.0f, 1.1f}, {300.0f, 301.0f}}))
+            << corte;
+        EXPECT_EQ(g->Tablas()[1].Valores, (std::vector<ColumnaTabla>{{0.0f, 0.5f, 1.0f}, {1.0f, 1.5f, 1.25f}}))
+            << corte;
         delete g;
     }
 }

@@ -41,8 +41,13 @@ TEST(TablaResultados, AcceptedLayoutsGiveTheirColumns)
         {"A\tB\t*\n\n1\t2\r\n\n\t3 4", {"A", "B"}, {{1, 3}, {2, 4}}},
         // Sign, exponent and the forms "%e" writes; an underflow reads as zero.
         {"A B *\n+1.5 -2.5e+02\n1e-50 3.25E1", {"A", "B"}, {{1.5f, 0.0f}, {-250.0f, 32.5f}}},
-        // Ending right after the "*": every column empty.
+        // Ending right after the "*", or after a line break there (a solver stopped before its
+        // first row): every column empty.
         {"A B C *", {"A", "B", "C"}, {{}, {}, {}}},
+        {"A B C *\n", {"A", "B", "C"}, {{}, {}, {}}},
+        // White space after the last whole row: the row that was begun holds nothing.
+        {"A B *\n1 2\n3 4\n", {"A", "B"}, {{1, 3}, {2, 4}}},
+        {"A B *\n1 2 ", {"A", "B"}, {{1}, {2}}},
         // Names may hold any byte but white space.
         {"p[bar] T(K) *\n1 2", {"p[bar]", "T(K)"}, {{1}, {2}}},
     };
@@ -53,29 +58,58 @@ TEST(TablaResultados, AcceptedLayoutsGiveTheirColumns)
     }
 }
 
-TEST(TablaResultados, DamagedFilesAreRefusedAndLeaveNoTable)
+// A solver stopped while it wrote a row leaves the file cut anywhere in that row: after its line
+// break, inside or after one of its values, inside a number ("-", "1.2e", "1.2e+"). The cut row
+// is left out; a row whose last value is whole is taken.
+TEST(TablaResultados, ARowCutByTheEndOfTheBytesIsLeftOut)
+{
+    const std::string escrito = "TIME  P  T  \n*\n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000";
+    const struct {
+        std::string resto;
+        std::size_t filas;
+    } casos[] = {
+        {"\n", 2},           {"\n0", 2},         {"\n0.2", 2},       {"\n0.2  ", 2},     {"\n0.2  -", 2},
+        {"\n0.2  1.2e", 2},  {"\n0.2  1.2e+", 2}, {"\n0.2  1.2  ", 2}, {"\n0.2  1.2  3", 3}, {"", 2},
+    };
+    for (const auto& c : casos) {
+        const stTablaResultados t = Leer(escrito + c.resto, R::Leida);
+        ASSERT_EQ(t.Valores.size(), 3u) << c.resto;
+        for (const ColumnaTabla& columna : t.Valores)
+            EXPECT_EQ(columna.size(), c.filas) << c.resto;
+        EXPECT_EQ(t.Valores[2][1], 301.0f) << c.resto;
+    }
+}
+
+// Bytes that are no table are refused, naming the line and why; no table is left.
+TEST(TablaResultados, DamagedFilesAreRefusedWithTheirLineAndLeaveNoTable)
 {
     const std::string nombre256(256, 'n');
-    const std::string casos[] = {
-        "A B *\n1 2\n3 4\n",          // a line break after the last value
-        "A B *\n1 2 ",                // a blank after it
-        "A B *\n1 2\n3",              // a value missing at the end
-        "A B *\n1 nan\n3 4",          // not a number
-        "A B *\n1 2\ninf 4",          // not finite
-        "A B *\n1 2\n3 1e39",         // beyond float
-        "A B *\n1 2\nx 4",            // a word
-        "A B C *\n",                  // a line break after the "*"
-        "A 12 B *\n1 2",              // "12" ends the header; "B" is then a value that is no number
-        "",                           // empty
-        "A B C",                      // the header is never closed
-        "*\n1 2",                     // no column names
-        "1 2 3",                      // the first word is already a value
-        nombre256 + " *\n1",          // a name over 255 characters
+    const std::string sinCierre = "the file ends before its column names are closed by \"*\" or a value.";
+    const struct {
+        std::string texto, motivo;
+    } casos[] = {
+        {"A B *\n1 nan\n3 4", "Line 2: \"nan\" is not a finite number."},
+        {"A B *\n1 2\ninf 4", "Line 3: \"inf\" is not a finite number."},
+        {"A B *\n1 2\n3 1e39", "Line 3: \"1e39\" is beyond what a 32-bit float holds."},
+        {"A B *\n1 2\r\n\r\nx 4", "Line 4: \"x\" is not a number."},
+        // A word at the end that is no start of a number is no cut row.
+        {"A B *\n1 2\n3 x", "Line 3: \"x\" is not a number."},
+        // "12" ends the header; "B" is then a value that is no number.
+        {"A 12 B *\n1 2", "Line 1: \"B\" is not a number."},
+        {"", "Line 1: " + sinCierre},
+        {"A B\nC", "Line 2: " + sinCierre},
+        {"*\n1 2", "Line 1: the file holds no column names."},
+        {"1 2 3", "Line 1: the file holds no column names."},
+        {nombre256 + " *\n1", "Line 1: a column name is longer than 255 characters."},
+        {"A *\n" + std::string(50, 'q'), "Line 2: \"" + std::string(40, 'q') + "...\" is not a number."},
     };
-    for (const std::string& texto : casos) {
-        const stTablaResultados t = Leer(texto, R::Invalida);
-        EXPECT_TRUE(t.Nombres.empty()) << texto;
-        EXPECT_TRUE(t.Valores.empty()) << texto;
+    for (const auto& c : casos) {
+        stTablaResultados tabla;
+        std::string motivo;
+        EXPECT_EQ(LeerTablaResultados(c.texto.data(), c.texto.size(), tabla, &motivo), R::Invalida) << c.texto;
+        EXPECT_EQ(motivo, c.motivo) << c.texto;
+        EXPECT_TRUE(tabla.Nombres.empty()) << c.texto;
+        EXPECT_TRUE(tabla.Valores.empty()) << c.texto;
     }
     const std::string nombre255(255, 'n');
     EXPECT_EQ(Leer(nombre255 + " *\n1", R::Leida).Nombres, Nombres{nombre255});
@@ -133,8 +167,11 @@ TEST(TablaResultados, AFileReadsAsItsBytesAndAMissingOneCannotBeOpened)
     EXPECT_EQ(t.Valores[0][299999], 299999.0f);
     EXPECT_EQ(t.Valores[0].back(), 1.0f);
 
-    Escribir(ruta, texto + "\n");
-    EXPECT_EQ(LeerFicheroTablaResultados(ruta, t), R::Invalida);
+    // Lines are counted across the blocks: a value that is no number names its own.
+    Escribir(ruta, texto + "\nnan 1");
+    std::string motivo;
+    EXPECT_EQ(LeerFicheroTablaResultados(ruta, t, &motivo), R::Invalida);
+    EXPECT_EQ(motivo, "Line 300003: \"nan\" is not a finite number.");
     EXPECT_TRUE(t.Nombres.empty());
     EXPECT_EQ(LeerFicheroTablaResultados(ruta + ".no", t), R::NoAbre);
     EXPECT_EQ(LeerFicheroTablaResultados(carpeta.path().toStdString(), t), R::NoAbre);

@@ -14,6 +14,8 @@
 // With "consola MB [file]" one selected run prints MB megabytes of console (into an output file
 // when a third argument is given) while the window's memory and how late its event loop answers
 // are printed every second, until a second after the run ended.
+// With "salidas" a run group file whose rows name outlet files that cannot be used is loaded
+// beside a running run: each such row says why.
 // With "descendientes" one run's solver has 100 children that each send two texts on
 // connections of their own, the second 200 ms after the first, and then reports its end.
 #include <QApplication>
@@ -246,6 +248,24 @@ int main(int argc, char** argv)
     }
     if (argc > 2 && std::string(argv[1]) == "consola")
         return Consola(app, sandbox, exe, std::atoi(argv[2]), argc > 3);
+    if (argc > 1 && std::string(argv[1]) == "salidas") {
+        // A run going with an outlet file, then a run group file whose rows name outlets that
+        // cannot be used (the case file, a folder, the running run's outlet) and a fresh one.
+        auto* ventana = new TfrmControlEjecuciones(nullptr, &exe, 1000);
+        ventana->resize(1260, 420);
+        ventana->show();
+        const std::string ocupada = sandbox.filePath("busy.txt").toStdString();
+        ventana->AddEjecucion(exe, Caso(sandbox, "running.VETRA", "hang\n"), ocupada);
+        ventana->Gestor(0)->Lanzar();
+        const std::string caso = Caso(sandbox, "case.VETRA", "exit 0\n");
+        const std::string grupo = sandbox.filePath("group.GRU").toStdString();
+        std::ofstream(grupo) << "4\n1 " << exe << "\n" << caso << "\n" << caso << "\n1 " << exe << "\n" << caso << "\n"
+                             << sandbox.path().toStdString() << "\n1 " << exe << "\n" << caso << "\n" << ocupada
+                             << "\n1 " << exe << "\n" << caso << "\n" << sandbox.filePath("new.txt").toStdString()
+                             << "\n";
+        ventana->CargarFicheroGrupo(grupo);
+        return app.exec();
+    }
     QMdiArea area;
     area.resize(1260, 880);
     area.show();
