@@ -1023,7 +1023,7 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
     v.RelacionCaja = 61, v.RendimientoCaja = 0.62f, v.RelacionTransmision = 63;
     v.RadioRueda = 64, v.AnguloCarretera = 65;
     v.A0 = 66, v.B0 = 67, v.C0 = 68, v.ExponenteN = 69, v.CD = 70, v.DensidadAire = 71, v.AreaFrontal = 72;
-    m->SistemaInyeccion = {5.7f, 73, 0.74f, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+    m->SistemaInyeccion = {5, 73, 0.74f, 75, 76, 77, 78, 79, 80, 81, 82, 83};
     auto* pid = new TControlador(desk, 300, 500);
     m->PulsosInyeccion = {{84, 0.85f, pid->ObtenerPuertoSalida(), nullptr}};
 
