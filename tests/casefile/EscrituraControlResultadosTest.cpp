@@ -748,7 +748,7 @@ TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 
     EXPECT_EQ(Escribir(), 0);
     ASSERT_EQ(ventanas.size(), 1u);
-    EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
+    EXPECT_EQ(ventanas[0].first, "Warnings exporting archive data");
     EXPECT_EQ(ventanas[0].second.rfind("- WARNING: ", 0), 0u) << ventanas[0].second;
     EXPECT_EQ(momentos, (std::vector<std::pair<std::size_t, bool>>{{0, false}}));
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);

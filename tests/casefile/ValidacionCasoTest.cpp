@@ -619,7 +619,7 @@ const std::vector<Caso>& Casos()
              m->NumId = 1;
              m->Datos.Diametro = -0.08f;
          },
-         {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0)",
+         {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0" "C)",
           "ERROR: Plenum number 4 holds values it cannot have: Plenum volume (cm3)",
           "ERROR: The engine holds values it cannot have: Cylinder diameter (mm)"},
          Modo::Contiene},
@@ -1096,8 +1096,9 @@ TEST_F(ValidacionCasoTest, TheCheckChangesNothingButTheFiringOrdersPurge)
 }
 
 // Writing the case file shows the check's warnings, then its errors, in the message-list window
-// under "Error exporting archive data"; with nothing to say no window opens. Warnings alone
-// refuse nothing, an error refuses the write.
+// under "Error exporting archive data", or "Warnings exporting archive data" when it lists only
+// warnings; with nothing to say no window opens. Warnings alone refuse nothing, an error refuses
+// the write.
 TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
 {
     std::string lista, titulo;
@@ -1120,7 +1121,7 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 0) << "warnings alone refuse nothing";
     EXPECT_TRUE(QFile::exists(dir.filePath("caso.VETRA")));
     ASSERT_EQ(ui->dialogs.size(), 1u);
-    EXPECT_EQ(titulo, platform::LoadStr(6300));
+    EXPECT_EQ(titulo, "Warnings exporting archive data") << "the file is written";
 
     r.tubo->NumId = 0;
     QFile::remove(dir.filePath("caso.VETRA"));
@@ -1132,6 +1133,7 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);
+    EXPECT_EQ(titulo, platform::LoadStr(6300)) << "the file is refused";
 }
 
 } // namespace
