@@ -738,6 +738,18 @@ TEST_F(EscritorTest, PuntoFueraDelTuboLoRechazaLaComprobacion)
     EXPECT_EQ(Leer(caso), "(missing)");
 }
 
+// A point at the very end of a pipe whose length has more digits than the case file writes: the
+// file holds both with seven digits, the point no further than the length, and so does the check.
+TEST_F(EscritorTest, UnPuntoAlFinalDelTuboSeJuzgaComoLoGuardaElFichero)
+{
+    TTubo* t = RedMinima();
+    t->Tramos = {{1.2345678f, t->Tramos.front().DiametroSalida}};
+    t->ResMedios = {En<stResMediosTubo>(1.2345678f)};
+    EXPECT_EQ(Escribir(), 0);
+    EXPECT_TRUE(ventanas.empty());
+    EXPECT_NE(Leer(caso).find("1.234568e+00"), std::string::npos);
+}
+
 // The check's list shows before anything is asked or written.
 TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 {

@@ -954,6 +954,13 @@ const std::vector<Caso>& Casos()
          [](Red& r) { Inercia(r, 2, 6, 5.5f); },
          {"ERROR: The engine: The number of cycles defined without thermal inertia is greater than the total number "
           "of execution cycles. Check the input data."}},
+        // The run's cycles as the case file holds them: 4.9999996 is written as 5.
+        {"cycles without thermal inertia equal to the run's cycles as written",
+         [](Red& r) { Inercia(r, 1, 5, 4.9999996f); }, {}},
+        {"cycles without thermal inertia above the run's cycles as written",
+         [](Red& r) { Inercia(r, 1, 5, 4.999999f); },
+         {"ERROR: The engine: The number of cycles defined without thermal inertia is greater than the total number "
+          "of execution cycles. Check the input data."}},
         // A negative number of cycles is one fault, said once, naming the run settings.
         {"-12 cycles with a transient engine",
          [](Red& r) { Inercia(r, 1, 5, -12.0f); },
