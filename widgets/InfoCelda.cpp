@@ -84,10 +84,12 @@ TLectura LeerReal(const std::string& texto, long double factor, const stRangoVal
 TLectura LeerEntero(const std::string& texto, const stRangoValido& rango, std::int32_t& guardado)
 {
     if (!TryStrToInt(texto, guardado)) {
-        const std::string numero = Trim(texto);
-        const std::size_t cifras = numero.find_first_not_of("+-") == 1 ? 1 : 0;
-        const bool entero = numero.size() > cifras &&
-                            numero.find_first_not_of("0123456789", cifras) == std::string::npos;
+        // Decimal digits after the blanks and the sign the conversion takes: too many of them.
+        std::size_t cifras = texto.find_first_not_of(" \t");
+        if (cifras != std::string::npos && (texto[cifras] == '+' || texto[cifras] == '-'))
+            ++cifras;
+        const bool entero = cifras < texto.size() &&
+                            texto.find_first_not_of("0123456789", cifras) == std::string::npos;
         return entero ? TLectura::FueraDeEntero : TLectura::NoNumero;
     }
     return rango.Admite(guardado) ? TLectura::Valida : TLectura::FueraDeRango;

@@ -345,19 +345,28 @@ TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
 TEST_F(DialogosDatosTest, UnNumeroDadoAManoVaDe1AlMayorEnteroDelFichero)
 {
     const char* const regla = " is out of range: the value must be between 1 and 2147483647.";
+    const char* const noEntero = " is not a valid integer value.";
     struct stCaso {
         const char* texto;
         bool tomado;
+        const char* motivo = nullptr;  // how it is refused
     };
-    const stCaso casos[] = {{"1", true},  {"2147483647", true},  {"0", false},
-                            {"-5", false}, {"2147483648", false}, {"-2147483649", false}};
+    const stCaso casos[] = {{"1", true},
+                            {"2147483647", true},
+                            {" +2147483647", true},
+                            {"0", false, regla},
+                            {"-5", false, regla},
+                            {"2147483648", false, regla},
+                            {"-2147483649", false, regla},
+                            {"2147483648 ", false, noEntero},
+                            {"99999999999x", false, noEntero}};
     for (const stCaso& c : casos) {
         SCOPED_TRACE(c.texto);
         std::int32_t numero = 12;
         bool aceptado = false;
         TfrmDefinirNumId d(&numero, &aceptado);
         if (!c.tomado)
-            ui->ExpectBox(c.texto + std::string(regla));
+            ui->ExpectBox(c.texto + std::string(c.motivo));
         EXPECT_EQ(d.sgDatos->TerminarEdicion(1, 1, c.texto), c.tomado);
         ui->CheckBoxes();
         d.cmdAceptarClick();
