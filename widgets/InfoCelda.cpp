@@ -204,9 +204,7 @@ std::string MensajeRecuperar(int col, int fila, const char* tipo)
            " value.";
 }
 
-} // namespace
-
-namespace {
+// The range's rule, its marker and why it is narrower than its quantity's.
 std::string ReglaConMarca(const stRangoValido& rango)
 {
     std::string regla = Regla(rango);
@@ -214,6 +212,7 @@ std::string ReglaConMarca(const stRangoValido& rango)
         regla += " or " + NumeroMensaje(*rango.Marca);
     return ConMotivo(rango, regla);
 }
+
 } // namespace
 
 std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto)
