@@ -54,14 +54,19 @@ constexpr stBloque kBloques[] = {
     {"<COORDENADAS>\n", nullptr, Coordenadas},
 };
 
-// The warnings raised while writing, headed by 13410 and an empty line, under "Error exporting
-// archive data" and the file's name.
+// The caption of a list of the check or the writer: "Error exporting archive data" when the
+// file is refused, "Warnings exporting archive data" when it is written all the same.
+constexpr int kTituloErrores = 6300;
+constexpr int kTituloAvisos = 31100;
+
+// The warnings raised while writing, headed by 13410 and an empty line, under the warnings'
+// caption and the file's name: the file is written.
 stMensajesCaso AvisosEscritura(stContextoEscritura& c)
 {
     if (c.Errores.empty())
         return {};
     c.Errores.insert(c.Errores.begin(), {LoadStr(13410), std::string()});
-    return {LoadStr(6300) + " " + PathForMessage(ExtractFileName(c.Path)), std::move(c.Errores)};
+    return {LoadStr(kTituloAvisos) + " " + PathForMessage(ExtractFileName(c.Path)), std::move(c.Errores)};
 }
 
 } // namespace
@@ -70,7 +75,7 @@ stMensajesCaso TGestorEscrituraFicheros::Comprobar()
 {
     resultado_ = validacion_.Validar();
     comprobado_ = true;
-    return {LoadStr(6300), resultado_.Mensajes()};
+    return {LoadStr(resultado_.HayErrores() ? kTituloErrores : kTituloAvisos), resultado_.Mensajes()};
 }
 
 stMensajesCaso TGestorEscrituraFicheros::Componer(const std::string& path)

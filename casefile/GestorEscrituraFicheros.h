@@ -22,13 +22,13 @@ public:
     explicit TGestorEscrituraFicheros(TDesk& desk) : desk_(desk), validacion_(desk) {}
 
     // 1. Checks the desk's network: its warnings, then its errors, under "Error exporting
-    // archive data" (6300).
+    // archive data" (6300) when there is an error, else under "Warnings exporting archive data".
     stMensajesCaso Comprobar();
     // Whether the check found an error: then the file is neither built nor saved.
     bool HayErrores() const { return resultado_.HayErrores(); }
     // 2. Builds the whole case file for path (the file system's bytes) in memory; asks whether
     // to save the sensors-order report on the way. Returns the warnings raised while writing,
-    // headed by 13410 and an empty line, under 6300 and the file's name.
+    // headed by 13410 and an empty line, under the warnings' caption and the file's name.
     stMensajesCaso Componer(const std::string& path);
     // 3. Saves what Componer built in one atomic step; raises when it cannot.
     void Guardar() const;

@@ -96,7 +96,7 @@ void TValidacionCaso::RutasMatlab()
 }
 
 // Cycles out of their range are refused with the limited rows of their element; the error names
-// the engine.
+// the engine. The run's cycles are compared as the case file holds them.
 void TValidacionCaso::CiclosSinInercia()
 {
     if (!r_.Motor || !r_.Ejecucion)
@@ -108,8 +108,11 @@ void TValidacionCaso::CiclosSinInercia()
     if ((ciclos && ciclos->FueraDeRango()) || (sinInercia && sinInercia->FueraDeRango()))
         return;
     const std::int32_t condicion = r_.Motor->Datos.CondicionFuncionamiento;
+    const float ciclosEscritos = ValorEscrito(ciclos ? ciclos->Rango.Escritura : TEscritura::Exponencial,
+                                              r_.Ejecucion->Datos.Ciclos)
+                                     .value_or(r_.Ejecucion->Datos.Ciclos);
     if (condicion >= 1 && condicion <= 3 &&
-        static_cast<double>(r_.Motor->Datos.CiclosSinInerciaTermica) > r_.Ejecucion->Datos.Ciclos)
+        static_cast<double>(r_.Motor->Datos.CiclosSinInerciaTermica) > ciclosEscritos)
         ErrorDe(*r_.Motor, M(13429));
 }
 

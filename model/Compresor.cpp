@@ -307,13 +307,15 @@ void TCompresor::SeguirIdRenovado(TClaseIdEnlace clase, std::int32_t anterior, s
 
 bool TCompresor::EntreRotorYEstator() const { return !Entrada && !Deposito1 && !Deposito2 && ContarTubos() == 2; }
 
-// The rotor and stator sizes, used by a compressor between a rotor pipe and a stator pipe.
+// The rotor and stator sizes, used by a compressor between a rotor pipe and a stator pipe; the
+// case file writes them with six decimals.
 stFilasLimitadas TCompresor::FilasLimitadas()
 {
     stFilasLimitadas f{13520, NumCompresor};
+    const stRangoValido medida = EscritoComo(magnitud::kMedidaOpcional, TEscritura::Decimales);
     for (auto [etiqueta, campo] : {std::pair{12103, &RadioPunta}, std::pair{12104, &RadioCubo},
                                    std::pair{12105, &RadioRodete}, std::pair{12106, &LongitudCaracteristica}})
-        f.Fila(etiqueta, *campo, magnitud::kMedidaOpcional).SoloSi(EntreRotorYEstator());
+        f.Fila(etiqueta, *campo, medida).SoloSi(EntreRotorYEstator());
     AnadirFilasMapa(f);
     return f;
 }

@@ -131,7 +131,7 @@ struct stFilaLimitada {
     }
     bool EnUso(std::size_t fila) const { return EnUso() && EnUsoEnFila(fila); }
     // A stored value, as the dialog's cell checks it: a marker as stored, a float only finite
-    // and of full precision.
+    // and of full precision, judged as the case file holds it.
     bool Admite(const TCampoLimitado& campo) const
     {
         return std::visit([this](auto* p) { return AdmiteGuardado(Rango, Factor, *p); }, campo);
@@ -159,7 +159,7 @@ struct stFilaLimitada {
 
 // Two rows of one kind that only make sense together: the value of the row labelled Etiqueta lies
 // above (Mayor) or at most at (MenorOIgual) Proporcion times the value of the row labelled Otra,
-// both as stored (a connecting rod longer than half the stroke, a bowl no wider than the bore).
+// both as the case file holds them (a connecting rod longer than half the stroke, a bowl no wider than the bore).
 // While both rows are in use and each holds a value of its own range, each bounds the other: a
 // dialog narrows each row's range by the other's value, and the check refuses a pair that breaks
 // the relation. Motivo says it in words. Proporcion is a power of two, so that the bound either
@@ -173,7 +173,7 @@ struct stRelacionFilas {
     int Motivo = 0;
 
     // The range of the row f (labelled Etiqueta or Otra) further bounded by the other row's
-    // value as stored, and saying why where that bound narrows it.
+    // value as the case file holds it, and saying why where that bound narrows it.
     stRangoValido Acotar(const stFilaLimitada& f, const stRangoValido& rango, long double otro) const
     {
         const bool mayor = Orden == TOrdenFilas::Mayor;
@@ -198,7 +198,8 @@ struct stRelacionFilas {
 // and the reason they bound each other.
 std::string TextoRelacion(const stRelacionFilas& r);
 
-// The value a row holds as stored, as a relation reads it; none when the row bounds nothing.
+// The value of a row as the case file holds it, as a relation reads it; none when the row
+// bounds nothing.
 using TValorFila = std::function<std::optional<long double>(const stFilaLimitada&)>;
 
 // A numeric row that takes any value on purpose (an angle, an offset, a gain), and why.
@@ -276,17 +277,17 @@ struct stFilasLimitadas {
     {
         Relaciones.push_back({etiqueta, orden, proporcion, otra, motivo});
     }
-    // The value a single row stores, while it is in use and holds a value of its own range;
-    // none otherwise.
+    // The value a single row stores, as the case file holds it, while it is in use and holds a
+    // value of its own range; none otherwise.
     static std::optional<long double> ValorAdmitido(const stFilaLimitada& f)
     {
-        if (f.Campos.size() != 1 || !f.EnUso() || !f.Admite(f.Campos.front()))
+        if (f.Campos.size() != 1 || !f.EnUso())
             return std::nullopt;
-        return ValorDe(f.Campos.front());
+        return std::visit([&f](auto* p) { return ValorAdmitidoEscrito(f.Rango, f.Factor, *p); }, f.Campos.front());
     }
     // The range of the row f narrowed by every relation it has with another row, whose value
-    // valor gives (as stored; none when that row bounds nothing now): the stored values, or what
-    // a dialog's cells show. The one rule a dialog's cells and the check read.
+    // valor gives (as the case file holds it; none when that row bounds nothing now): the stored
+    // values, or what a dialog's cells show. The one rule a dialog's cells and the check read.
     stRangoValido RangoJunto(const stFilaLimitada& f, const TValorFila& valor = ValorAdmitido) const
     {
         stRangoValido rango = f.Rango;

@@ -525,9 +525,10 @@ stFilasLimitadas TMotor::FilasLimitadas()
         f.Fila(etiqueta, *campo, *rango).Si(1508, d.CondicionFuncionamiento, {2});
 
     // The injection system of the combustion model, which the ACT model injects through: a
-    // nozzle of at least one orifice, of a size.
+    // nozzle of at least one orifice, of a size. The case file writes the orifices as a whole
+    // number; the record keeps them in a float.
     stSistemaInyeccionMotor& i = SistemaInyeccion;
-    f.Fila(19125, i.NumOrificios, kCuenta).Si(19119, d.ModeloCombustion, {1});
+    f.Fila(19125, i.NumOrificios, EscritoComo(kCuenta, TEscritura::Entera)).Si(19119, d.ModeloCombustion, {1});
     f.Fila(19127, i.DiametroTobera, kDiametro).Si(19119, d.ModeloCombustion, {1});
     f.Fila(19129, i.CoefDescargaTobera, kCoefDescarga);
     f.Fila(19131, i.PresionInyeccion, kNoNegativa);

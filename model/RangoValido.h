@@ -3,10 +3,42 @@
 // refuses others where they are typed, and the case check refuses an element that holds one
 // (from a file or an older project). An open end excludes its limit (a diameter is never 0);
 // a marker is a value kept outside the range on purpose (-1 for "none" or "automatic").
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+
+// How the case file writes a stored float: most reals with "%e" (seven significant digits), a
+// few with "%f" (six decimals), a count with "%d" (whole numbers only). A value is judged as the
+// file will hold it, the writer's text read back as the importer reads it, so that what a dialog
+// takes and the check passes is what the file gets (1.0000001 is written as 1).
+enum class TEscritura : std::uint8_t { Exponencial, Decimales, Entera };
+
+// The largest whole number a float holds with every whole number below it (2^24): a count kept
+// in a float is stored as typed up to there.
+inline constexpr long double kMayorEnteroEnReal = 16777216.0L;
+
+// The float the case file's text of guardado reads back as; none when that form cannot write it
+// (an infinity or a NaN; for a count, a fraction or a number beyond what a float holds exactly).
+inline std::optional<float> ValorEscrito(TEscritura escritura, float guardado)
+{
+    if (!std::isfinite(guardado))
+        return std::nullopt;
+    if (escritura == TEscritura::Entera) {
+        if (std::trunc(guardado) != guardado || std::fabs(guardado) > kMayorEnteroEnReal)
+            return std::nullopt;
+        return guardado;
+    }
+    // The case writer's own conversions: printf's "%e" and "%f" are exact, rounding half to even,
+    // as the standard library's are.
+    char texto[64];
+    const auto forma = escritura == TEscritura::Decimales ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, static_cast<double>(guardado), forma, 6);
+    double leido = 0;
+    std::from_chars(texto, escrito.ptr, leido);
+    return static_cast<float>(leido);
+}
 
 struct stRangoValido {
     long double Minimo = -std::numeric_limits<long double>::infinity();
@@ -17,6 +49,8 @@ struct stRangoValido {
     // The message saying why the range is narrower than its quantity's (another row of the
     // element bounds it), 0 when it is not.
     int Motivo = 0;
+    // How the case file writes a float of the row, and so what of it the range judges.
+    TEscritura Escritura = TEscritura::Exponencial;
 
     bool Activo() const
     {
@@ -33,26 +67,43 @@ struct stRangoValido {
     }
 };
 
-// A stored float's place in the range, shown times the factor; a marker is compared as the float
-// it is stored as (a marker of -1 shown in mm is stored as -0.001f, which times 1000 is not
-// quite -1).
+// A stored float's place in the range, as the case file holds it, shown times the factor; a
+// marker is compared as the float it is stored as (a marker of -1 shown in mm is stored as
+// -0.001f, which times 1000 is not quite -1).
 inline bool EnRangoGuardado(const stRangoValido& rango, long double factor, float guardado)
 {
     if (rango.Marca && guardado == static_cast<float>(*rango.Marca / factor))
         return true;
-    return rango.Admite(static_cast<long double>(guardado) * factor);
+    const std::optional<float> escrito = ValorEscrito(rango.Escritura, guardado);
+    return escrito && rango.Admite(static_cast<long double>(*escrito) * factor);
 }
-// A stored value a limited row admits: in range as above, and for a float a finite value that is
-// 0 or of a float's full precision (an infinity, a NaN or a denormal is what an overflow or an
-// underflow left, never the quantity).
+// A float that is 0 or of a float's full precision: an infinity, a NaN or a denormal is what an
+// overflow or an underflow left, never the quantity.
+inline bool RealEntero(float valor) { return std::isfinite(valor) && (valor == 0 || std::isnormal(valor)); }
+// A stored value a limited row admits: in range as above, and for a float a value of full
+// precision, stored and as the case file holds it.
 inline bool AdmiteGuardado(const stRangoValido& rango, long double factor, float guardado)
 {
-    const bool entero = std::isfinite(guardado) && (guardado == 0 || std::isnormal(guardado));
-    return entero && EnRangoGuardado(rango, factor, guardado);
+    const std::optional<float> escrito = ValorEscrito(rango.Escritura, guardado);
+    return RealEntero(guardado) && (!escrito || RealEntero(*escrito)) && EnRangoGuardado(rango, factor, guardado);
 }
 inline bool AdmiteGuardado(const stRangoValido& rango, long double factor, std::int32_t guardado)
 {
     return rango.Admite(static_cast<long double>(guardado) * factor);
+}
+// The value the case file holds of a stored value the row admits, in stored units (what a
+// relation with another row reads); none when the row does not admit it.
+inline std::optional<long double> ValorAdmitidoEscrito(const stRangoValido& rango, long double factor, float guardado)
+{
+    if (!AdmiteGuardado(rango, factor, guardado))
+        return std::nullopt;
+    const std::optional<float> escrito = ValorEscrito(rango.Escritura, guardado);
+    return static_cast<long double>(escrito ? *escrito : guardado);
+}
+inline std::optional<long double> ValorAdmitidoEscrito(const stRangoValido& rango, long double factor,
+                                                       std::int32_t guardado)
+{
+    return AdmiteGuardado(rango, factor, guardado) ? std::optional<long double>(guardado) : std::nullopt;
 }
 
 inline stRangoValido RangoEntre(long double minimo, long double maximo)
@@ -102,6 +153,13 @@ inline bool Vacio(const stRangoValido& rango)
 inline stRangoValido ConMarca(stRangoValido rango, long double marca)
 {
     rango.Marca = marca;
+    return rango;
+}
+// The range of a row the case file writes in that form ("%f", or "%d" for a count kept in a
+// float, which then takes whole numbers only).
+inline stRangoValido EscritoComo(stRangoValido rango, TEscritura escritura)
+{
+    rango.Escritura = escritura;
     return rango;
 }
 

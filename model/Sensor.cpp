@@ -90,11 +90,12 @@ const TObjeto* TSensor::Medido() const
     return entrada ? entrada->PuertoSalida : nullptr;
 }
 
-// A sensor on a pipe sits within the pipe's length; on anything else it has no position.
+// A sensor on a pipe sits within the pipe's length (as the case file holds both); on anything
+// else it has no position.
 stFilasLimitadas TSensor::FilasLimitadas()
 {
     const auto* tubo = dynamic_cast<const TTubo*>(Medido());
-    const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitud()) : 0.0L;
+    const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitudEscrita()) : 0.0L;
     stFilasLimitadas f{13521, NumSensor};
     f.Fila(23102, ConstanteTiempo, magnitud::kTiempo);
     f.Libre(23103, "a gain may turn the measure's sign");

@@ -365,6 +365,14 @@ float TTubo::ObtenerLongitud() const
     return longitud;
 }
 
+float TTubo::ObtenerLongitudEscrita() const
+{
+    float longitud = 0;
+    for (const stTramoTubo& t : Tramos)
+        longitud += ValorEscrito(TEscritura::Exponencial, t.Longitud).value_or(t.Longitud);
+    return longitud;
+}
+
 namespace {
 // Radii at both ends of section i: the previous section's outlet (the inlet for the first).
 void Radios(const stGFDatosTubo& datos, const std::vector<stTramoTubo>& tramos, std::size_t i, float& r1, float& r2)
@@ -494,7 +502,8 @@ stFilasLimitadas TTubo::FilasLimitadas()
     stFilaLimitada& constantes = ConstantesSensores(f);
     for (stSensoresTubo& p : Sensores)
         AnadirSensores(constantes, p.Sensores, std::size(p.Sensores));
-    const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitud()) * 1000.0L);
+    // The points lie within the pipe as the case file holds both.
+    const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitudEscrita()) * 1000.0L);
     f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L).EnLista(13522, 13525);
     f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L).EnLista(13523, 13525);
     f.Columna(5008, Sensores, &stSensoresTubo::Distancia, enElTubo, 1000.0L).EnLista(13524, 13525);

@@ -215,6 +215,8 @@ public:
     void AsignarNuevoId();
 
     float ObtenerLongitud() const;
+    // The length as the case file holds it: its sections' lengths as written, summed alike.
+    float ObtenerLongitudEscrita() const;
     float ObtenerVolumen() const;
     float ObtenerDiametroDerecho() const;
     float ObtenerAnguloMaximoCono() const;

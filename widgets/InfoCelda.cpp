@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -39,16 +40,19 @@ std::int32_t LeerIndice(const TPunteroDato& dato)
 }
 
 // How a typed text would be stored: not a number of the cell's kind, a stored value out of
-// range, one a float cannot keep (too large, or too small and not 0), or a value to take.
-enum class TLectura { NoNumero, FueraDeRango, FueraDeTamano, Valida };
+// range, one in range that the case file would hold out of it, one a float cannot keep (too
+// large, or too small and not 0), or a value to take.
+enum class TLectura { NoNumero, FueraDeRango, FueraDeRangoEscrito, FueraDeTamano, FueraDeEntero, Valida };
 
 // A typed real as the variable would hold it, checked as the case check reads it: the stored
-// float times the factor, so that a value the float rounds out of range is refused; a float
-// that overflowed to an infinity, or a 0 that a value too small for a float became (the one
-// rule of platform::FloatKeeps), or a denormal keeps only part of what was typed, and is
-// refused whatever the range (and said so: the range alone would not tell why 1e-50 is no
-// value above 0).
-TLectura LeerReal(const std::string& texto, long double factor, const stRangoValido& rango, float& guardado)
+// float as the case file writes it, times the factor, so that a value the float or the file's
+// text rounds out of range is refused (escrito: what the file would hold, in stored units). A
+// float that overflowed to an infinity, or a 0 that a value too small for a float became (the
+// one rule of platform::FloatKeeps), or a denormal keeps only part of what was typed, and is
+// refused whatever the range (and said so: the range alone would not tell why 1e-50 is no value
+// above 0). A row the file writes as a whole number takes a whole number the float keeps as typed.
+TLectura LeerReal(const std::string& texto, long double factor, const stRangoValido& rango, float& guardado,
+                  float& escrito)
 {
     long double tecleado;
     bool cero = false;
@@ -60,29 +64,75 @@ TLectura LeerReal(const std::string& texto, long double factor, const stRangoVal
         guardado = cociente < 0 ? -HUGE_VALF : HUGE_VALF;
     else
         guardado = static_cast<float>(cociente);
-    const bool entero = FloatKeeps(guardado, cero) && (guardado == 0 || std::isnormal(guardado));
-    if (!entero)
+    const bool entera = rango.Escritura == TEscritura::Entera;
+    if (entera && cociente != static_cast<long double>(guardado))
+        return TLectura::FueraDeRango;
+    if (!(FloatKeeps(guardado, cero) && RealEntero(guardado)))
         return TLectura::FueraDeTamano;
-    return EnRangoGuardado(rango, factor, guardado) ? TLectura::Valida : TLectura::FueraDeRango;
+    const std::optional<float> leido = ValorEscrito(rango.Escritura, guardado);
+    if (leido && !RealEntero(*leido))
+        return TLectura::FueraDeTamano;
+    escrito = leido.value_or(guardado);
+    if (EnRangoGuardado(rango, factor, guardado))
+        return TLectura::Valida;
+    const bool guardadoDentro = leido && rango.Admite(static_cast<long double>(guardado) * factor);
+    return guardadoDentro ? TLectura::FueraDeRangoEscrito : TLectura::FueraDeRango;
 }
 
+// The file's integers are 32-bit: a whole number beyond them is out of range, not a text that
+// is no number.
 TLectura LeerEntero(const std::string& texto, const stRangoValido& rango, std::int32_t& guardado)
 {
-    if (!TryStrToInt(texto, guardado))
-        return TLectura::NoNumero;
+    if (!TryStrToInt(texto, guardado)) {
+        // Decimal digits after the blanks and the sign the conversion takes: too many of them.
+        std::size_t cifras = texto.find_first_not_of(" \t");
+        if (cifras != std::string::npos && (texto[cifras] == '+' || texto[cifras] == '-'))
+            ++cifras;
+        const bool entero = cifras < texto.size() &&
+                            texto.find_first_not_of("0123456789", cifras) == std::string::npos;
+        return entero ? TLectura::FueraDeEntero : TLectura::NoNumero;
+    }
     return rango.Admite(guardado) ? TLectura::Valida : TLectura::FueraDeRango;
 }
 
-// A number as a message shows it: plainly, or with its exponent when it is very large or small.
+// The range an integer cell takes: the file's integers hold no more.
+stRangoValido RangoEntero(const stRangoValido& rango)
+{
+    return ConMaximo(ConMinimo(rango, std::numeric_limits<std::int32_t>::min(), false),
+                     std::numeric_limits<std::int32_t>::max(), false);
+}
+
+// A number as a message shows it: plainly, or with its exponent when it is very large or small;
+// a whole number (a count's end) whole.
 std::string NumeroMensaje(long double v)
 {
     const long double a = std::fabs(v);
+    if (std::trunc(v) == v && a < 1e10L)
+        return FormatFloat("0", v);
     return FormatFloat(a != 0 && (a < 1e-3L || a >= 1e6L) ? "0.###E+00" : "0.##", v);
 }
 
-// "between a and b", "greater than a and at most b", "at least a", ...
+// What the case file would hold, in shown units: the seven significant digits it writes.
+std::string NumeroEscrito(long double v)
+{
+    char texto[64];
+    const auto r = std::to_chars(texto, texto + sizeof texto, static_cast<double>(v), std::chars_format::general, 7);
+    double leido = 0;
+    std::from_chars(texto, r.ptr, leido);
+    const long double redondeado = leido;
+    const long double a = std::fabs(redondeado);
+    return FormatFloat(a != 0 && (a < 1e-3L || a >= 1e7L) ? "0.######E+00" : "0.######", redondeado);
+}
+
+// "between a and b", "greater than a and at most b", "at least a", ...; for a row the file writes
+// as a whole number kept in a float, "a whole number ..." within what the float keeps whole.
 std::string Regla(const stRangoValido& rango)
 {
+    if (rango.Escritura == TEscritura::Entera) {
+        stRangoValido entera = ConMaximo(ConMinimo(rango, -kMayorEnteroEnReal, false), kMayorEnteroEnReal, false);
+        entera.Escritura = TEscritura::Exponencial;
+        return "a whole number " + Regla(entera);
+    }
     const bool conMinimo = rango.Minimo > -std::numeric_limits<long double>::infinity();
     const bool conMaximo = rango.Maximo < std::numeric_limits<long double>::infinity();
     const std::string desde = (rango.MinimoAbierto ? "greater than " : "at least ") + NumeroMensaje(rango.Minimo);
@@ -154,14 +204,26 @@ std::string MensajeRecuperar(int col, int fila, const char* tipo)
            " value.";
 }
 
-} // namespace
-
-std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto)
+// The range's rule, its marker and why it is narrower than its quantity's.
+std::string ReglaConMarca(const stRangoValido& rango)
 {
     std::string regla = Regla(rango);
     if (rango.Marca)
         regla += " or " + NumeroMensaje(*rango.Marca);
-    return texto + " is out of range: the value must be " + ConMotivo(rango, regla) + ".";
+    return ConMotivo(rango, regla);
+}
+
+} // namespace
+
+std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto)
+{
+    return texto + " is out of range: the value must be " + ReglaConMarca(rango) + ".";
+}
+
+std::string MensajeFueraDeRangoEscrito(const stRangoValido& rango, const std::string& texto, long double escrito)
+{
+    return texto + " is out of range: the case file would hold it as " + NumeroEscrito(escrito) +
+           ", and the value must be " + ReglaConMarca(rango) + ".";
 }
 
 void TInfoCelda::LiberarEditores()
@@ -299,8 +361,8 @@ void TInfoCelda::ComprobarTexto(const std::string& texto)
         std::int32_t entero = 0;
         FueraDeLimites = LeerEntero(texto, Rango, entero) != TLectura::Valida;
     } else if (Tipo == tcReal) {
-        float real = 0;
-        FueraDeLimites = LeerReal(texto, Factor, Rango, real) != TLectura::Valida;
+        float real = 0, escrito = 0;
+        FueraDeLimites = LeerReal(texto, Factor, Rango, real, escrito) != TLectura::Valida;
     }
 }
 
@@ -311,13 +373,14 @@ void TInfoCelda::ComprobarLimites(long double valor) { FueraDeLimites = !Rango.A
 bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const std::string& mensajeInvalido)
 {
     TLectura lectura;
+    float escrito = 0;
     if (Tipo == tcEntero) {
         std::int32_t entero = 0;
         lectura = LeerEntero(texto, Rango, entero);
         valor = entero;
     } else {
         float real = 0;
-        lectura = LeerReal(texto, Factor, Rango, real);
+        lectura = LeerReal(texto, Factor, Rango, real, escrito);
         valor = real;
     }
     switch (lectura) {
@@ -328,6 +391,12 @@ bool TInfoCelda::Convertir(const std::string& texto, long double& valor, const s
         return false;
     case TLectura::FueraDeRango:
         ShowMessage(MensajeFueraDeRango(Rango, texto));
+        return false;
+    case TLectura::FueraDeEntero:
+        ShowMessage(MensajeFueraDeRango(RangoEntero(Rango), texto));
+        return false;
+    case TLectura::FueraDeRangoEscrito:
+        ShowMessage(MensajeFueraDeRangoEscrito(Rango, texto, static_cast<long double>(escrito) * Factor));
         return false;
     case TLectura::FueraDeTamano:
         ShowMessage(MensajeFueraDeTamano(Rango, Factor, texto));

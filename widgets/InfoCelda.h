@@ -32,6 +32,10 @@ enum TTipoCelda : std::int32_t {
 
 // "t is out of range: the value must be ..." naming what the cell accepts.
 std::string MensajeFueraDeRango(const stRangoValido& rango, const std::string& texto);
+// The same for a value the range takes as stored but not as the case file would hold it
+// (escrito, in shown units): "t is out of range: the case file would hold it as e, and the value
+// must be ...".
+std::string MensajeFueraDeRangoEscrito(const stRangoValido& rango, const std::string& texto, long double escrito);
 
 // The chooser behind a text cell's "..." button.
 enum class TSelector { Ninguno, Fichero, Carpeta };

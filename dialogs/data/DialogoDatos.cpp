@@ -397,9 +397,9 @@ bool EnUsoEnFila(const TAdvStringGrid& sg, int fila, const stFilaLimitada& f)
     return true;
 }
 
-// The value a property row's cell shows, as it would be stored, while the cell is enabled and
-// its text is a number the row's own range takes; none otherwise. A row no grid shows (or a
-// table column) gives its stored value.
+// The value a property row's cell shows, as it would be stored and as the case file would then
+// hold it, while the cell is enabled and its text is a number the row's own range takes; none
+// otherwise. A row no grid shows (or a table column) gives its stored value, likewise.
 std::optional<long double> ValorEnRejillas(const std::vector<TAdvStringGrid*>& rejillas, const stFilaLimitada& f)
 {
     for (TAdvStringGrid* sg : rejillas) {
@@ -411,12 +411,11 @@ std::optional<long double> ValorEnRejillas(const std::vector<TAdvStringGrid*>& r
         if (!info || !sg->EstaHabilitada(1, fila))
             return std::nullopt;
         if (std::int32_t entero = 0; info->Tipo == tcEntero && TryStrToInt(texto, entero))
-            return AdmiteGuardado(f.Rango, f.Factor, entero) ? std::optional<long double>(entero) : std::nullopt;
+            return ValorAdmitidoEscrito(f.Rango, f.Factor, entero);
         long double mostrado = 0;
         if (info->Tipo != tcReal || !TryStrToFloat(texto, mostrado) || !(std::fabs(mostrado / f.Factor) <= FLT_MAX))
             return std::nullopt;
-        const auto real = static_cast<float>(mostrado / f.Factor);
-        return AdmiteGuardado(f.Rango, f.Factor, real) ? std::optional<long double>(real) : std::nullopt;
+        return ValorAdmitidoEscrito(f.Rango, f.Factor, static_cast<float>(mostrado / f.Factor));
     }
     return stFilasLimitadas::ValorAdmitido(f);
 }

@@ -20,7 +20,8 @@ using I = stSistemaInyeccionMotor;
 constexpr int kAnchoValor = 136;
 constexpr int kAnchoValorCalor = 120;
 constexpr int kAltoRejillaCalor = 300;
-// Values that are mostly small: shown with their exponent, so that their digits show.
+// Values that are mostly very small or very large (a blow-by section, an elastic modulus):
+// shown with their exponent, so that their digits show and no float's noise does.
 constexpr const char* kExponencial = "0.######E+00";
 
 template <class T>
@@ -53,7 +54,7 @@ const std::vector<stFilaDatos<M>>& FilasGeometria()
         Fila(19109, 19110, &M::AlturaPiston),
         Fila(19111, 19112, &M::MasaBiela),
         Fila(19113, 19114, &M::MasaPiston),
-        Fila(19115, 19116, &M::ModuloElasticidad),
+        Fila(19115, 19116, &M::ModuloElasticidad, 1.0L, kExponencial),
         Fila(19117, 19118, &M::CoefDeformacion),
     };
     return filas;

@@ -1,6 +1,7 @@
 #pragma once
 // The element-number dialog: one integer cell bound to an element's number (or to the own
-// number of compressors, screw compressors, sensors, turbines and venturis).
+// number of compressors, screw compressors, sensors, turbines and venturis), which takes a number
+// from 1 up to what the case file's integer holds.
 #include <cstdint>
 
 #include "dialogs/data/DialogoDatos.h"

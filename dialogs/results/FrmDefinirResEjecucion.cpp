@@ -18,11 +18,12 @@ constexpr int kFilaCiclos = 3;
 constexpr int kModoCiclos = 3;  // the mode that writes instantaneous files every few cycles
 } // namespace
 
-TfrmDefinirResEjecucion::TfrmDefinirResEjecucion(stResultadosEjecucion* resEjecucion, std::int32_t numero,
-                                                 bool* aceptado, QWidget* parent)
+TfrmDefinirResEjecucion::TfrmDefinirResEjecucion(stResultadosEjecucion* resEjecucion, bool* aceptado,
+                                                 QWidget* parent)
     : TfrmDatosBase(aceptado, TVarianteAceptacion::A, parent)
 {
-    PonerTitulo(4000, numero);
+    // The run settings are one of a kind, with no number to show.
+    setWindowTitle(ToQ(LoadStr(31101)));
     auto* contenido = new QWidget(this);
     auto* capas = new QVBoxLayout(contenido);
     capas->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +65,7 @@ void TfrmDefinirResEjecucion::sgResultadosExitCell()
 bool DefinirResultados(TEjecucion* ejecucion, QWidget* padre)
 {
     bool aceptado = false;
-    TfrmDefinirResEjecucion dialogo(&ejecucion->Resultados, ejecucion->NumId, &aceptado, padre);
+    TfrmDefinirResEjecucion dialogo(&ejecucion->Resultados, &aceptado, padre);
     const stFilasLimitadas limites = ejecucion->FilasLimitadas();
     dialogo.sgResultados->AsignarRango(1, kFilaIntervalo, RangoDe(limites, 4003));
     dialogo.sgResultados->AsignarRango(1, kFilaCiclos, RangoDe(limites, 4005));

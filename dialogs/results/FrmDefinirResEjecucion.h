@@ -11,8 +11,7 @@
 class TfrmDefinirResEjecucion : public TfrmDatosBase {
     Q_OBJECT
 public:
-    TfrmDefinirResEjecucion(stResultadosEjecucion* resEjecucion, std::int32_t numero, bool* aceptado,
-                            QWidget* parent = nullptr);
+    TfrmDefinirResEjecucion(stResultadosEjecucion* resEjecucion, bool* aceptado, QWidget* parent = nullptr);
 
     TAdvStringGrid* sgResultados;
 

@@ -323,7 +323,8 @@ TEST_F(EscrituraCasoTest, PipesAreWrittenInNumberOrderInEveryList)
     EXPECT_NE(Bloque(caso, "COORDENADAS").find("\n100 10\n200 20\n300 30\n\n"), std::string::npos);
 }
 
-// Warnings alone are shown, then the file is written; with an error too the old file stays.
+// Warnings alone are shown, under a caption of warnings, then the file is written; with an error
+// too the old file stays and the caption says so.
 TEST_F(EscrituraCasoTest, WarningsAreShownBeforeWritingAndErrorsLeaveTheOldFile)
 {
     TTubo* tubo = Red{desk}.Base();
@@ -331,7 +332,7 @@ TEST_F(EscrituraCasoTest, WarningsAreShownBeforeWritingAndErrorsLeaveTheOldFile)
     const std::string ruta = Ruta("a.VETRA");
     EXPECT_EQ(Escribir(ruta), 0);
     ASSERT_EQ(ventanas.size(), 1u);
-    EXPECT_EQ(ventanas[0].titulo, platform::LoadStr(6300));
+    EXPECT_EQ(ventanas[0].titulo, "Warnings exporting archive data") << "the file is written";
     EXPECT_EQ(ventanas[0].texto.rfind("- WARNING: ", 0), 0u) << ventanas[0].texto;
     EXPECT_EQ(ventanas[0].texto.find("ERROR"), std::string::npos);
     const std::string escrito = Texto(ruta);
@@ -341,6 +342,7 @@ TEST_F(EscrituraCasoTest, WarningsAreShownBeforeWritingAndErrorsLeaveTheOldFile)
     EXPECT_EQ(Escribir(ruta), 1);
     ASSERT_EQ(ventanas.size(), 2u);
     const std::string& texto = ventanas[1].texto;
+    EXPECT_EQ(ventanas[1].titulo, "Error exporting archive data");
     EXPECT_LT(texto.find("- WARNING: "), texto.find("- ERROR: ")) << texto;
     EXPECT_EQ(Texto(ruta), escrito) << "the old file is left as it was";
 }
@@ -1023,7 +1025,7 @@ TEST_F(EscrituraCasoTest, TheEngineBlockWritesEveryFieldInItsPlace)
     v.RelacionCaja = 61, v.RendimientoCaja = 0.62f, v.RelacionTransmision = 63;
     v.RadioRueda = 64, v.AnguloCarretera = 65;
     v.A0 = 66, v.B0 = 67, v.C0 = 68, v.ExponenteN = 69, v.CD = 70, v.DensidadAire = 71, v.AreaFrontal = 72;
-    m->SistemaInyeccion = {5.7f, 73, 0.74f, 75, 76, 77, 78, 79, 80, 81, 82, 83};
+    m->SistemaInyeccion = {5, 73, 0.74f, 75, 76, 77, 78, 79, 80, 81, 82, 83};
     auto* pid = new TControlador(desk, 300, 500);
     m->PulsosInyeccion = {{84, 0.85f, pid->ObtenerPuertoSalida(), nullptr}};
 

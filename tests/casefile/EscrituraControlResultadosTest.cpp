@@ -738,6 +738,18 @@ TEST_F(EscritorTest, PuntoFueraDelTuboLoRechazaLaComprobacion)
     EXPECT_EQ(Leer(caso), "(missing)");
 }
 
+// A point at the very end of a pipe whose length has more digits than the case file writes: the
+// file holds both with seven digits, the point no further than the length, and so does the check.
+TEST_F(EscritorTest, UnPuntoAlFinalDelTuboSeJuzgaComoLoGuardaElFichero)
+{
+    TTubo* t = RedMinima();
+    t->Tramos = {{1.2345678f, t->Tramos.front().DiametroSalida}};
+    t->ResMedios = {En<stResMediosTubo>(1.2345678f)};
+    EXPECT_EQ(Escribir(), 0);
+    EXPECT_TRUE(ventanas.empty());
+    EXPECT_NE(Leer(caso).find("1.234568e+00"), std::string::npos);
+}
+
 // The check's list shows before anything is asked or written.
 TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 {
@@ -748,7 +760,7 @@ TEST_F(EscritorTest, CadaListaSeMuestraEnSuMomento)
 
     EXPECT_EQ(Escribir(), 0);
     ASSERT_EQ(ventanas.size(), 1u);
-    EXPECT_EQ(ventanas[0].first, "Error exporting archive data");
+    EXPECT_EQ(ventanas[0].first, "Warnings exporting archive data");
     EXPECT_EQ(ventanas[0].second.rfind("- WARNING: ", 0), 0u) << ventanas[0].second;
     EXPECT_EQ(momentos, (std::vector<std::pair<std::size_t, bool>>{{0, false}}));
     EXPECT_NE(Leer(caso).find("</VETRA>"), std::string::npos);

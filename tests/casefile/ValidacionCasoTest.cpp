@@ -619,7 +619,7 @@ const std::vector<Caso>& Casos()
              m->NumId = 1;
              m->Datos.Diametro = -0.08f;
          },
-         {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0)",
+         {"ERROR: The run settings holds values it cannot have: Ambient temperature (\xb0" "C)",
           "ERROR: Plenum number 4 holds values it cannot have: Plenum volume (cm3)",
           "ERROR: The engine holds values it cannot have: Cylinder diameter (mm)"},
          Modo::Contiene},
@@ -954,6 +954,13 @@ const std::vector<Caso>& Casos()
          [](Red& r) { Inercia(r, 2, 6, 5.5f); },
          {"ERROR: The engine: The number of cycles defined without thermal inertia is greater than the total number "
           "of execution cycles. Check the input data."}},
+        // The run's cycles as the case file holds them: 4.9999996 is written as 5.
+        {"cycles without thermal inertia equal to the run's cycles as written",
+         [](Red& r) { Inercia(r, 1, 5, 4.9999996f); }, {}},
+        {"cycles without thermal inertia above the run's cycles as written",
+         [](Red& r) { Inercia(r, 1, 5, 4.999999f); },
+         {"ERROR: The engine: The number of cycles defined without thermal inertia is greater than the total number "
+          "of execution cycles. Check the input data."}},
         // A negative number of cycles is one fault, said once, naming the run settings.
         {"-12 cycles with a transient engine",
          [](Red& r) { Inercia(r, 1, 5, -12.0f); },
@@ -1096,8 +1103,9 @@ TEST_F(ValidacionCasoTest, TheCheckChangesNothingButTheFiringOrdersPurge)
 }
 
 // Writing the case file shows the check's warnings, then its errors, in the message-list window
-// under "Error exporting archive data"; with nothing to say no window opens. Warnings alone
-// refuse nothing, an error refuses the write.
+// under "Error exporting archive data", or "Warnings exporting archive data" when it lists only
+// warnings; with nothing to say no window opens. Warnings alone refuse nothing, an error refuses
+// the write.
 TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
 {
     std::string lista, titulo;
@@ -1120,7 +1128,7 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_EQ(desk->GuardarFicheroDatos(ruta), 0) << "warnings alone refuse nothing";
     EXPECT_TRUE(QFile::exists(dir.filePath("caso.VETRA")));
     ASSERT_EQ(ui->dialogs.size(), 1u);
-    EXPECT_EQ(titulo, platform::LoadStr(6300));
+    EXPECT_EQ(titulo, "Warnings exporting archive data") << "the file is written";
 
     r.tubo->NumId = 0;
     QFile::remove(dir.filePath("caso.VETRA"));
@@ -1132,6 +1140,7 @@ TEST_F(ValidacionCasoTest, TheMessagesAreShownInTheMessageListWindow)
     EXPECT_LT(lista.find(aviso), lista.find("ERROR: There are objects without numbers.")) << lista;
     EXPECT_NE(lista.find("ERROR: There are objects without numbers."), std::string::npos) << lista;
     EXPECT_EQ(ui->dialogs.size(), 2u);
+    EXPECT_EQ(titulo, platform::LoadStr(6300)) << "the file is refused";
 }
 
 } // namespace

@@ -250,6 +250,7 @@ TEST_F(DatosMotorTest, PagesShowTheirFieldsScaledAndOkWritesTypedValuesBack)
 {
     motor->Datos.LongitudBiela = 0.145f;
     motor->Datos.SeccionBlowBy = 1.2e-6f;
+    motor->Datos.ModuloElasticidad = 2.1e11f;
     motor->Datos.PoderCalorifico = 42500000.0f;
     motor->Datos.AreaPiston = 0.00785f;
     motor->PerdidasVehiculo.K1 = 0.05f;
@@ -257,6 +258,7 @@ TEST_F(DatosMotorTest, PagesShowTheirFieldsScaledAndOkWritesTypedValuesBack)
     Abrir([&](Dialogo* d) {
         EXPECT_EQ(d->sgGeometria->Cells(1, 1), "145");
         EXPECT_EQ(d->sgGeometria->Cells(1, 8), "1.2E-06");
+        EXPECT_EQ(d->sgGeometria->Cells(1, 15), "2.1E+11") << "not the float's 210000003072";
         EXPECT_EQ(d->sgCondFunc->Cells(1, 14), "42500");
         EXPECT_EQ(d->sgTransmisionCalor->Cells(1, 13), "78.5");
         EXPECT_EQ(d->sgPerdidas->Cells(1, 2), "5E-02");

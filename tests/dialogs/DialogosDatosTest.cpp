@@ -318,7 +318,7 @@ TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
     bool aceptado = false;
     {
         TfrmDefinirNumId d(&numero, &aceptado);
-        EXPECT_EQ(FromQ(d.windowTitle()), " Defining object numeration 12");
+        EXPECT_EQ(FromQ(d.windowTitle()), "Defining object numeration 12");
         EXPECT_EQ(d.sgDatos->Cells(0, 0), "Property ");
         EXPECT_EQ(d.sgDatos->Cells(1, 0), "Value ");
         EXPECT_EQ(d.sgDatos->Cells(0, 1), " Number");
@@ -333,10 +333,45 @@ TEST_F(DialogosDatosTest, ElDialogoDeNumeroMuestraElNumeroYOkEscribeLoTecleado)
 
     numero = 12;
     TfrmDefinirNumId d(&numero, &aceptado);
-    d.sgDatos->TerminarEdicion(1, 1, "-7");
+    d.sgDatos->TerminarEdicion(1, 1, "7");
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_FALSE(aceptado);
     EXPECT_EQ(numero, 12);
+}
+
+// A number given by hand names the element in the case file: from 1 up to the largest the file's
+// 32-bit integer holds. Anything else is refused where it is typed, and OK keeps the number; a
+// number taken is written by OK.
+TEST_F(DialogosDatosTest, UnNumeroDadoAManoVaDe1AlMayorEnteroDelFichero)
+{
+    const char* const regla = " is out of range: the value must be between 1 and 2147483647.";
+    const char* const noEntero = " is not a valid integer value.";
+    struct stCaso {
+        const char* texto;
+        bool tomado;
+        const char* motivo = nullptr;  // how it is refused
+    };
+    const stCaso casos[] = {{"1", true},
+                            {"2147483647", true},
+                            {" +2147483647", true},
+                            {"0", false, regla},
+                            {"-5", false, regla},
+                            {"2147483648", false, regla},
+                            {"-2147483649", false, regla},
+                            {"2147483648 ", false, noEntero},
+                            {"99999999999x", false, noEntero}};
+    for (const stCaso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::int32_t numero = 12;
+        bool aceptado = false;
+        TfrmDefinirNumId d(&numero, &aceptado);
+        if (!c.tomado)
+            ui->ExpectBox(c.texto + std::string(c.motivo));
+        EXPECT_EQ(d.sgDatos->TerminarEdicion(1, 1, c.texto), c.tomado);
+        ui->CheckBoxes();
+        d.cmdAceptarClick();
+        EXPECT_EQ(numero, c.tomado ? std::stoll(c.texto) : 12);
+    }
 }
 
 TEST_F(DialogosDatosTest, EnterEnLaRejillaNoPulsaOk)

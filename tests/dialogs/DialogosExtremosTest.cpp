@@ -168,8 +168,8 @@ struct CasoNodoSimple {
 const CasoNodoSimple kNodosSimples[] = {
     {0, 3, {"Wall thickness (mm)", "Material conductance (W/m/K)"}, false, -1},
     {10, 2, {"Losses coefficient"}, false, -1},
-    {12, 5, {"Losses coefficient", "Pressure (bar)", "Temperature (\xba" "C)", "Exhaust model"}, true, 2},
-    {40, 5, {"Losses coefficient", "Pressure (bar)", "Temperature (\xba" "C)", "Exhaust model"}, true, 2},
+    {12, 5, {"Losses coefficient", "Pressure (bar)", "Temperature (\xb0" "C)", "Exhaust model"}, true, 2},
+    {40, 5, {"Losses coefficient", "Pressure (bar)", "Temperature (\xb0" "C)", "Exhaust model"}, true, 2},
     {58, 2, {"Id External Connection"}, false, -1},
     {1, 0, {}, false, -1},
     {15, 0, {}, false, -1},
@@ -585,7 +585,7 @@ TEST_F(DialogosExtremosTest, LaEntradaEstaticaGuardaSusPuntosYAgregaUnoNuevo)
     e->Puntos = {{0.015f, 1.013f, 20}, {0.03f, 1.1f, 25.5f}};
     Responder<TfrmDefinirDatosEntradaPresionEstatica>([this](TfrmDefinirDatosEntradaPresionEstatica* d) {
         EXPECT_EQ(FromQ(d->windowTitle()), "Defining static pressure inlet number 5");
-        EXPECT_EQ(Fila(d->sgPuntos, 0), "Number | Time (ms) | Absolut pressure. (mbar) | Tempertature (\xba" "C)");
+        EXPECT_EQ(Fila(d->sgPuntos, 0), "Number | Time (ms) | Absolut pressure. (mbar) | Temperature (\xb0" "C)");
         EXPECT_EQ(Fila(d->sgPuntos, 1), "1 | 15 | 1013 | 20");
         ui->AnswerSaveFile(Ruta("entrada.dat"));
         d->cmdSalvarFichero->click();

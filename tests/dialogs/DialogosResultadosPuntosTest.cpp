@@ -179,12 +179,14 @@ TEST_F(DialogosResultadosPuntosTest, MotorSinVariables)
 }
 
 // A new run element: interval "0", "Mode 0 ", a disabled cycles cell holding "0"; mode 3 in
-// the list enables it before any commit.
+// the list enables it before any commit. The run settings, one of a kind, have no number in the
+// caption.
 TEST_F(DialogosResultadosPuntosTest, ResultadosEjecucionNueva)
 {
     auto* e = new TEjecucion(desk, 50, 35);
     e->Resultados.CiclosMuestreoTransitorio = 0;
     Manejar<TfrmDefinirResEjecucion>([](TfrmDefinirResEjecucion* d) {
+        EXPECT_EQ(FromQ(d->windowTitle()), "Defining results of execution");
         TAdvStringGrid* sg = d->sgResultados;
         EXPECT_EQ(sg->Cells(1, 1), "0");
         EXPECT_EQ(sg->Cells(1, 2), "Mode 0 ");

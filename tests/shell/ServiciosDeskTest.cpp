@@ -189,7 +189,7 @@ TEST_F(ServiciosDeskTest, ManualNumberComesFromTheNumberDialog)
         });
         EXPECT_EQ(o.AsignarNumero(-9999), aceptar);
         EXPECT_EQ(ui->dialogs, std::vector<std::string>{"TfrmDefinirNumId"});
-        EXPECT_EQ(titulo, " Defining object numeration 5");
+        EXPECT_EQ(titulo, "Defining object numeration 5");
         EXPECT_EQ(o.NumId, aceptar ? 42 : 5);
         EXPECT_EQ(o.redibujos, aceptar ? 1 : 0);
     }

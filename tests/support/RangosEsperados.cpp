@@ -109,7 +109,8 @@ const std::vector<stFilaEsperada>& Filas()
          "the resistant torque is divided by the gear box efficiency nu; at most all the power passes"},
         {1675, kSobreCero, "the resistant torque is divided by the transmission ratio kp"},
         // The injection system of the ACT model, its pulses and the heat-release laws.
-        {19125, kCuenta, "the ACT model injects through at least one orifice"},
+        {19125, EscritoComo(kCuenta, TEscritura::Entera),
+         "the ACT model injects through at least one orifice, a count the case file writes whole"},
         {19127, kSobreCero, "a nozzle's orifices have a size"},
         {19129, kFraccion, "a discharge coefficient: at most the whole section, 0 for none"},
         {19131, kNoNegativo, "the injection pressure: never negative, 0 for none"},
@@ -271,10 +272,14 @@ const std::vector<stFilaEsperada>& Filas()
         // Turbo groups and compressors.
         {13505, kNoNegativo, "a turbo group's speed: 0 for one at rest"},
         {13506, kSobreCero, "a variable speed is the group's torque divided by its inertia"},
-        {12103, kNoNegativo, "a size of a compressor between its rotor and stator pipes, 0 while not given"},
-        {12104, kNoNegativo, "a size of a compressor between its rotor and stator pipes, 0 while not given"},
-        {12105, kNoNegativo, "a size of a compressor between its rotor and stator pipes, 0 while not given"},
-        {12106, kNoNegativo, "a size of a compressor between its rotor and stator pipes, 0 while not given"},
+        {12103, EscritoComo(kNoNegativo, TEscritura::Decimales),
+         "a size of a compressor between its rotor and stator pipes, 0 while not given; written with six decimals"},
+        {12104, EscritoComo(kNoNegativo, TEscritura::Decimales),
+         "a size of a compressor between its rotor and stator pipes, 0 while not given; written with six decimals"},
+        {12105, EscritoComo(kNoNegativo, TEscritura::Decimales),
+         "a size of a compressor between its rotor and stator pipes, 0 while not given; written with six decimals"},
+        {12106, EscritoComo(kNoNegativo, TEscritura::Decimales),
+         "a size of a compressor between its rotor and stator pipes, 0 while not given; written with six decimals"},
         {13204, kSobreCero, "an absolute pressure is never 0 (the corrected flows are divided by it)"},
         {13205, kTemperatura, "an absolute temperature is above absolute zero"},
         {13206, kSobreCero, "the map's lowest speed line: the map has its lines above 0"},
@@ -339,6 +344,7 @@ std::optional<stRangoValido> RangoEsperado(int etiqueta, long double longitudTub
 
 std::vector<stBorde> Bordes(const stRangoValido& rango, bool entero)
 {
+    entero = entero || rango.Escritura == TEscritura::Entera;
     const auto paso = [entero](long double extremo) {
         return entero ? 1.0L : std::max(1.0L, std::fabs(extremo)) / 1000;
     };
@@ -358,7 +364,7 @@ std::vector<stBorde> Bordes(const stRangoValido& rango, bool entero)
 bool MismoRango(const stRangoValido& a, const stRangoValido& b)
 {
     return a.Minimo == b.Minimo && a.MinimoAbierto == b.MinimoAbierto && a.Maximo == b.Maximo &&
-           a.MaximoAbierto == b.MaximoAbierto && a.Marca == b.Marca;
+           a.MaximoAbierto == b.MaximoAbierto && a.Marca == b.Marca && a.Escritura == b.Escritura;
 }
 
 std::string TextoRango(const stRangoValido& rango)
@@ -366,7 +372,11 @@ std::string TextoRango(const stRangoValido& rango)
     const auto numero = [](long double v) { return std::isinf(v) ? std::string("inf") : platform::FloatToStr(v); };
     const bool abiertoAbajo = rango.MinimoAbierto || std::isinf(rango.Minimo);
     const bool abiertoArriba = rango.MaximoAbierto || std::isinf(rango.Maximo);
-    return (abiertoAbajo ? "(" : "[") + numero(rango.Minimo) + ", " + numero(rango.Maximo) + (abiertoArriba ? ")" : "]");
+    const char* forma = rango.Escritura == TEscritura::Entera      ? " whole"
+                        : rango.Escritura == TEscritura::Decimales ? " written with six decimals"
+                                                                   : "";
+    return (abiertoAbajo ? "(" : "[") + numero(rango.Minimo) + ", " + numero(rango.Maximo) + (abiertoArriba ? ")" : "]") +
+           forma;
 }
 
 } // namespace testsupport

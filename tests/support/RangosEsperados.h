@@ -34,11 +34,12 @@ struct stBorde {
 };
 
 // At each end the range has: a step outside, the end itself and a step inside (a thousandth of
-// the end's size, at least a thousandth; 1 for a row of integers).
+// the end's size, at least a thousandth; 1 for a row of integers or of whole numbers).
 std::vector<stBorde> Bordes(const stRangoValido& rango, bool entero);
 
+// The same ends, marker and written form.
 bool MismoRango(const stRangoValido& a, const stRangoValido& b);
-// "(1, inf)", "[0, 1]".
+// "(1, inf)", "[0, 1]", "[1, inf) whole".
 std::string TextoRango(const stRangoValido& rango);
 
 } // namespace testsupport

@@ -754,8 +754,9 @@ TEST_F(RejillaEnlaceTest, ElCambioDeCeldaPorCodigoSeleccionaSoloSiCambiaYUnaFila
 }
 
 // A stored value in a limited row, as the case check reads it (the kind's row) and as the grid
-// colours it: both say the same. A float an overflow or an underflow left (an infinity, a NaN,
-// a denormal) is never the quantity; a marker is compared as the float it is stored as.
+// colours it: both say the same, of the value as the case file holds it. A float an overflow or
+// an underflow left (an infinity, a NaN, a denormal, stored or read back from the file) is never
+// the quantity; a marker is compared as the float it is stored as.
 struct CasoGuardado {
     const char* nombre;
     stRangoValido rango;
@@ -767,7 +768,8 @@ struct CasoGuardado {
 const CasoGuardado kCasosGuardado[] = {
     {"dentro", magnitud::kNoNegativa, 1.0L, 2.5f, true},
     {"cero", magnitud::kNoNegativa, 1.0L, 0.0f, true},
-    {"el menor normal", magnitud::kNoNegativa, 1.0L, FLT_MIN, true},
+    {"el menor normal, que el fichero escribe desnormal", magnitud::kNoNegativa, 1.0L, FLT_MIN, false},
+    {"el menor que el fichero escribe normal", magnitud::kNoNegativa, 1.0L, 1.175495e-38f, true},
     {"el mayor", magnitud::kNoNegativa, 1.0L, FLT_MAX, true},
     {"desnormal", magnitud::kNoNegativa, 1.0L, FLT_MIN / 4, false},
     {"infinito", magnitud::kNoNegativa, 1.0L, std::numeric_limits<float>::infinity(), false},
@@ -776,6 +778,17 @@ const CasoGuardado kCasosGuardado[] = {
     {"marca en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, -0.001f, true},
     {"otro negativo en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, -0.002f, false},
     {"diametro en mm", ConMarca(magnitud::kDiametro, -1), 1000.0L, 0.04f, true},
+    {"sobre 1, que el fichero escribe 1", magnitud::kRelacionCompresion, 1.0L, 1.0000001f, false},
+    {"sobre 1 en el fichero", magnitud::kRelacionCompresion, 1.0L, 1.000001f, true},
+    {"sobre el cero absoluto, que el fichero escribe en el", magnitud::kTemperaturaC, 1.0L, -273.14997f, false},
+    {"sobre 0 en mm, que el fichero escribe con seis decimales como 0",
+     EscritoComo(magnitud::kDiametro, TEscritura::Decimales), 1000.0L, 4e-7f, false},
+    {"sobre 0 en mm con seis decimales", EscritoComo(magnitud::kDiametro, TEscritura::Decimales), 1000.0L, 6e-7f,
+     true},
+    {"una cuenta fraccionaria", EscritoComo(magnitud::kCuenta, TEscritura::Entera), 1.0L, 2.5f, false},
+    {"la mayor cuenta que un real guarda", EscritoComo(magnitud::kCuenta, TEscritura::Entera), 1.0L, 16777216.0f,
+     true},
+    {"una cuenta que un real no guarda", EscritoComo(magnitud::kCuenta, TEscritura::Entera), 1.0L, 3e9f, false},
 };
 
 TEST_F(RejillaEnlaceTest, ElValorGuardadoSeJuzgaIgualEnLaRejillaYEnLaComprobacion)
