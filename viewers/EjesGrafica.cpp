@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/CFormat.h"
 
@@ -42,6 +43,10 @@ void EnsancharRangoNulo(float& desde, float& hasta)
         desde = std::nextafter(static_cast<float>(v), v > 0 ? 0.0f : HUGE_VALF);
         hasta = std::nextafter(static_cast<float>(v), v > 0 ? HUGE_VALF : -HUGE_VALF);
     }
+    // A negative value widens to a range whose 0.95 end lies above its 1.05 end: the axis stays
+    // upright, its smaller end first.
+    if (desde > hasta)
+        std::swap(desde, hasta);
 }
 
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas)

@@ -62,11 +62,12 @@ public:
 
 // The automatic tick range and step of an axis from the extremes of its curves' values
 // (sinCurvas: 0 to 1; curves without a finite value count as the value 0). Equal ends widen
-// (× 0.95 and × 1.05, or 0 to 10 at 0).
+// (by a twentieth on each side, or 0 to 10 at 0).
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas);
-// Widens a range with equal ends as the automatic rule does. The ends stay finite floats and
-// apart: near the float's largest magnitude the range moves inward, keeping its width, and a
-// value too small to widen by a twentieth takes its neighbouring floats as ends.
+// Widens a range with equal ends as the automatic rule does, the smaller end first whatever the
+// value's sign. The ends stay finite floats and apart: near the float's largest magnitude the
+// range moves inward, keeping its width, and a value too small to widen by a twentieth takes its
+// neighbouring floats as ends.
 void EnsancharRangoNulo(float& desde, float& hasta);
 
 // The six lines of the axis block, each real the shortest text that reads back as the same float.
