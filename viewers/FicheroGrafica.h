@@ -41,7 +41,8 @@ public:
     // The caption line and the curve count (not negative).
     bool LeerCabecera(std::string& caption, std::int32_t& cuenta);
     bool LeerCurva(stRegistroCurva& registro);
-    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes); }
+    // The axis block, which ends the file.
+    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes, true); }
 
 private:
     TLectorTexto& lector_;

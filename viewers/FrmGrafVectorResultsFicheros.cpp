@@ -166,7 +166,7 @@ void TfrmGrafVectorResults::cmdLeerConfigEjesClick()
     bool leido = TLectorTexto::LeerFichero(ficheros.front(), texto);
     if (leido) {
         TLectorTexto lector(std::move(texto));
-        leido = LeerBloqueEjes(lector, Ejes);
+        leido = LeerBloqueEjes(lector, Ejes, true);
     }
     if (!leido)
         AvisarError(10226);

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
+#include "EjesExactos.h"
 #include "RealesExactos.h"
 #include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
@@ -331,10 +332,7 @@ TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
     const std::string fichero = dir.filePath("reales.mon").toStdString();
     for (float valor : testsupport::kRealesExactos) {
         SCOPED_TRACE(testsupport::Describir(valor));
-        for (stEjeGrafica& e : grafica->Ejes) {
-            e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
-            e.Automatico = false;
-        }
+        testsupport::EjesConReal(grafica->Ejes, valor);
         g->GuardarMonitorizacion(fichero);
         ui->AnswerBoxes({platform::IDYES});  // a window of its own beside the one of the same caption
         otro->CargarMonitorizacion(fichero, &area);
@@ -342,9 +340,7 @@ TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
         ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
         auto* cargada = static_cast<TfrmGrafVectorResults*>(otro->ResMediosMonitorizados.Curvas[0]->Ventana);
         ASSERT_NE(cargada, grafica);
-        for (const stEjeGrafica& e : cargada->Ejes)
-            for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
-                EXPECT_EQ(testsupport::Bits(leido), testsupport::Bits(valor)) << testsupport::Describir(leido);
+        testsupport::ComprobarMismosBits(cargada->Ejes, grafica->Ejes);
         delete cargada;  // its curve leaves the other run with it
     }
 }

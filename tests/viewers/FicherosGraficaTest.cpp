@@ -2,12 +2,14 @@
 // result files, with damaged input.
 #include "GraficaFixture.h"
 
+#include <functional>
 #include <limits>
 
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
 #include "viewers/TablaResultados.h"
+#include "EjesExactos.h"
 #include "RealesExactos.h"
 
 using platform::LoadStr;
@@ -15,23 +17,6 @@ using platform::LoadStr;
 namespace {
 
 const char* kTabla10 = "A B C D E F G H I J *\n1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n";
-
-// Every real of the three axes set to valor, each axis with a range set by hand.
-void Rellenar(EjesGrafica& ejes, float valor)
-{
-    for (stEjeGrafica& e : ejes) {
-        e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
-        e.Automatico = false;
-    }
-}
-
-void ComprobarReales(const EjesGrafica& ejes, float valor)
-{
-    using testsupport::Bits;
-    for (const stEjeGrafica& e : ejes)
-        for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
-            EXPECT_EQ(Bits(leido), Bits(valor)) << testsupport::Describir(leido);
-}
 
 } // namespace
 
@@ -50,7 +35,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
     for (float valor : testsupport::kRealesExactos) {
         SCOPED_TRACE(testsupport::Describir(valor));
         auto* a = Ventana(" Reals");
-        Rellenar(a->Ejes, valor);
+        testsupport::EjesConReal(a->Ejes, valor);
         for (const Fichero& f : ficheros) {
             SCOPED_TRACE(f.nombre);
             ui.AnswerSaveFile(Ruta(f.nombre));
@@ -58,7 +43,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
             auto* b = Ventana("b");
             ui.AnswerOpenFile({Ruta(f.nombre)});
             (b->*f.abrir)();
-            ComprobarReales(b->Ejes, valor);
+            testsupport::ComprobarMismosBits(b->Ejes, a->Ejes);
             b->close();
         }
         std::string registro;
@@ -66,7 +51,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
         TLectorTexto lector(registro);
         auto* c = Ventana("c");
         EXPECT_TRUE(c->LeerConfiguracion(lector));
-        ComprobarReales(c->Ejes, valor);
+        testsupport::ComprobarMismosBits(c->Ejes, a->Ejes);
         a->close();
         c->close();
     }
@@ -165,6 +150,7 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     v->Ejes[kEjeY1].Automatico = false;
     v->Ejes[kEjeY1].Desde = 2.345678f;
     v->Ejes[kEjeY1].Hasta = 10;
+    v->Ejes[kEjeY1].Paso = 1;
     v->Ejes[kEjeY1].Formato = "0.####";
     const std::string fichero = Ruta("ida.GRQ");
     ui.AnswerSaveFile(fichero);
@@ -418,14 +404,90 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
         TLectorTexto lector(bloque);
         EXPECT_FALSE(LeerBloqueEjes(lector, ejes)) << bloque;
     }
+    // A format word is read whole, whatever its length, and judged as a whole.
     EjesGrafica ejes;
     ejes[1].Desde = 2.345678f;
-    ejes[1].Formato = std::string(600, '#');
+    ejes[1].Formato = "0." + std::string(600, '#');
     TLectorTexto lector(TextoBloqueEjes(ejes));
     EjesGrafica leidos;
-    EXPECT_TRUE(LeerBloqueEjes(lector, leidos));
+    EXPECT_FALSE(LeerBloqueEjes(lector, leidos));
+    ejes[1].Formato = "0." + std::string(kMaxDecimalesEtiqueta, '#');
+    TLectorTexto entero(TextoBloqueEjes(ejes));
+    EXPECT_TRUE(LeerBloqueEjes(entero, leidos));
     EXPECT_EQ(leidos[1].Desde, 2.345678f);
-    EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
+    EXPECT_EQ(leidos[1].Formato, ejes[1].Formato);
+}
+
+// An axis file is taken whole or not at all: one that holds an axis the axis dialog would
+// refuse, a format the program gives no label, or anything after its block changes no axis and
+// gives the axis file's error. What the dialog takes reads back as written.
+TEST_F(GraficaTest, AxisFilesTheAxisDialogWouldRefuseChangeNothing)
+{
+    EjesGrafica base;
+    base[kEjeX] = {0, 10, 0, 10, 1, "0.#", 0, false};
+    base[kEjeY1] = {-5, 5, -5, 5, 0.5f, "0.##", -3, false};
+    using Cambio = std::function<void(EjesGrafica&)>;
+    const auto cambia = [&base](const Cambio& cambio) {
+        EjesGrafica e = base;
+        cambio(e);
+        return TextoBloqueEjes(e);
+    };
+    const std::string bloque = TextoBloqueEjes(base);
+    const std::pair<const char*, std::string> malos[] = {
+        {"equal ends", cambia([](EjesGrafica& e) { e[kEjeX].Hasta = 0; })},
+        {"crossed ends", cambia([](EjesGrafica& e) { e[kEjeY1].Desde = 6; })},
+        {"a step of 0", cambia([](EjesGrafica& e) { e[kEjeX].Paso = 0; })},
+        {"a negative step", cambia([](EjesGrafica& e) { e[kEjeY1].Paso = -0.5f; })},
+        {"51 steps", cambia([](EjesGrafica& e) { e[kEjeX].Paso = 10.0f / 51; })},
+        {"exponent 11", cambia([](EjesGrafica& e) { e[kEjeY2].Exponente = 11; })},
+        {"exponent -11", cambia([](EjesGrafica& e) { e[kEjeX].Exponente = -11; })},
+        {"exponent 2147483647", cambia([](EjesGrafica& e) { e[kEjeX].Exponente = 2147483647; })},
+        {"16 decimals", cambia([](EjesGrafica& e) { e[kEjeX].Formato = "0." + std::string(16, '#'); })},
+        {"a 1 MB format", cambia([](EjesGrafica& e) { e[kEjeY1].Formato = "0." + std::string(1 << 20, '#'); })},
+        {"a format of another shape", cambia([](EjesGrafica& e) { e[kEjeY1].Formato = "0.00"; })},
+        {"text after the block", bloque + "0 1\n"},
+        {"a second block after it", bloque + bloque},
+    };
+    const std::pair<const char*, std::string> buenos[] = {
+        {"the block", bloque},
+        {"blank lines after it", bloque + "\n \r\n"},
+        {"crossed ends of an automatic axis",
+         cambia([](EjesGrafica& e) { e[kEjeY2] = {3, 1, 3, 1, 0, "0.###", 0, true}; })},
+        {"the widest the dialog and labels take", cambia([](EjesGrafica& e) {
+             e[kEjeX] = {0, 50, 0, 50, 1, "0.", 10, false};
+             e[kEjeY1].Formato = "0." + std::string(kMaxDecimalesEtiqueta, '#');
+             e[kEjeY1].Exponente = -10;
+         })},
+    };
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1}, {10, 20}));
+    const std::string fichero = Ruta("e.axi");
+    for (const auto& [que, texto] : malos) {
+        SCOPED_TRACE(que);
+        const std::string antes = TextoBloqueEjes(v->Ejes);
+        Escribir(fichero, texto);
+        ui.AnswerOpenFile({fichero});
+        ui.ExpectBox(LoadStr(10226));
+        v->cmdLeerConfigEjesClick();
+        ui.CheckBoxes();
+        EXPECT_EQ(TextoBloqueEjes(v->Ejes), antes);
+        ui.boxes.clear();
+    }
+    for (const auto& [que, texto] : buenos) {
+        SCOPED_TRACE(que);
+        Escribir(fichero, texto);
+        ui.AnswerOpenFile({fichero});
+        v->cmdLeerConfigEjesClick();
+        ui.CheckBoxes();
+        TLectorTexto lector(texto);
+        EjesGrafica escritos;
+        ASSERT_TRUE(LeerBloqueEjes(lector, escritos));
+        for (std::size_t i : {std::size_t(kEjeX), std::size_t(kEjeY1)}) {
+            EXPECT_EQ(v->Ejes[i].Formato, escritos[i].Formato);
+            EXPECT_EQ(v->Ejes[i].Exponente, escritos[i].Exponente);
+            EXPECT_EQ(v->Ejes[i].Hasta, escritos[i].Hasta);
+        }
+    }
 }
 
 // The numbers of the program's own files are whole words: an integer word that is more than a
