@@ -177,6 +177,45 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
 }
 
+// A curve's path reads back with its blanks, at either end too, so that a result file whose name
+// begins or ends with one is found and read.
+TEST_F(GraficaTest, GraphFilePathsKeepTheirBlanks)
+{
+    for (const std::string ruta : {" a.DAT", "a.DAT ", "  a  b  ", "\ta.DAT\t"}) {
+        stRegistroCurva r;
+        r.ColumnaX = 1;
+        r.ColumnaY = 2;
+        r.Fichero = ruta;
+        r.TipoFichero = 1;
+        TLectorTexto lector(TextoFicheroGrafica(" G", {r}, EjesGrafica()));
+        TLectorGrafica grafica(lector);
+        std::string caption;
+        std::int32_t cuenta = 0;
+        stRegistroCurva leido;
+        ASSERT_TRUE(grafica.LeerCabecera(caption, cuenta));
+        ASSERT_TRUE(grafica.LeerCurva(leido));
+        EXPECT_EQ(leido.Fichero, ruta);
+    }
+    const std::string tabla = Ruta(" t b .DAT ");
+    Escribir(tabla, kTabla10);
+    auto* v = Ventana();
+    auto* c = Curva({}, {}, 0, "A", "B");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
+    c->Fichero = tabla;
+    c->TipoFichero = 1;
+    v->AddCurva(c);
+    ui.AnswerSaveFile(Ruta("b.GRQ"));
+    v->cmdGrabarGraficaClick();
+    auto* w = Ventana("w");
+    ui.AnswerOpenFile({Ruta("b.GRQ")});
+    w->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(w->ContarFilas(), 1);
+    EXPECT_EQ(w->Curvas()[0]->Fichero, tabla);
+    EXPECT_EQ(w->Curvas()[0]->ObtenerY(), (std::vector<float>{2, 12}));
+}
+
 // A graph opened from a file takes the file's caption when no other open graph has it, and
 // otherwise the first of that caption followed by " (2)", " (3)", ... that none has; the window
 // the file is read into, and closed windows, do not count.
