@@ -73,3 +73,12 @@ bool TLectorGrafica::LeerCurva(stRegistroCurva& r)
     r.TipoFichero = static_cast<std::uint8_t>(tipo);
     return true;
 }
+
+bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r)
+{
+    if (!lector.Linea(r.Caption))
+        return false;
+    if (r.Caption.empty() && !lector.Linea(r.Caption))
+        return false;
+    return lector.EnteroPalabra(r.Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(lector, r.Ejes);
+}

@@ -28,6 +28,7 @@ class TFilaCurva;
 class TImagenGrafica;
 class TListaCurvas;
 class TLectorTexto;
+struct stRegistroVentana;
 namespace platform {
 class Canvas;
 }
@@ -142,8 +143,10 @@ public:
     bool LeerDatosCurva(TCurva* curva);
     // The window record of the monitoring file: caption, tag, axis block.
     void EscribirConfiguracion(std::string& salida) const;
-    // Reads a window record; false when the record ends early (what was read stays).
+    // Reads a window record whole; false, and the window unchanged, when it cannot be read.
     bool LeerConfiguracion(TLectorTexto& entrada);
+    // Takes a window record read beforehand: caption, tag and axes; draws nothing.
+    void AsignarConfiguracion(const stRegistroVentana& registro);
 
     // The graph windows alive, and the one a drag names.
     static TfrmGrafVectorResults* VentanaDeArrastre(const QMimeData* datos);

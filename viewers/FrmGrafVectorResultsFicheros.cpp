@@ -181,11 +181,17 @@ void TfrmGrafVectorResults::EscribirConfiguracion(std::string& salida) const
 
 bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)
 {
-    std::string caption;
-    if (!entrada.Linea(caption))
+    stRegistroVentana registro;
+    registro.Ejes = Ejes;
+    if (!LeerRegistroVentana(entrada, registro))
         return false;
-    if (caption.empty() && !entrada.Linea(caption))
-        return false;
-    SetCaption(caption);
-    return entrada.EnteroPalabra(Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(entrada, Ejes);
+    AsignarConfiguracion(registro);
+    return true;
+}
+
+void TfrmGrafVectorResults::AsignarConfiguracion(const stRegistroVentana& registro)
+{
+    SetCaption(registro.Caption);
+    Tag = registro.Tag;
+    Ejes = registro.Ejes;
 }
