@@ -20,6 +20,7 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
 
 using namespace platform;
 
@@ -162,7 +163,7 @@ void TfrmCrearFicheroRes::PasarNombres(bool todos)
             continue;
         const QString nombre = lbOrigen->item(k)->text();
         if (EnDestino(nombre) &&
-            Ui().MessageBox(LoadStr(14202) + "\n\t" + FromQ(nombre) + "\n" + LoadStr(14209), LoadStr(14210),
+            Ui().MessageBox(LoadStr(14202) + "\n\t" + TextoDeFichero(FromQ(nombre)) + "\n" + LoadStr(14209), LoadStr(14210),
                             MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             continue;
         AnadirFila(nombre, nombre);
@@ -215,11 +216,11 @@ bool TfrmCrearFicheroRes::CabecerasValidas() const
         const std::string cabecera = CabeceraDe(fila.Nombre);
         // "*" or a number in the header would end it: the file could not be read back.
         if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera)) {
-            Error(LoadStr(14215) + "\n\t" + fila.Nombre + "\n", LoadStr(14210));
+            Error(LoadStr(14215) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n", LoadStr(14210));
             return false;
         }
         if (ConBlanco(cabecera)) {
-            Error(LoadStr(14202) + "\n\t" + cabecera + "\n" + LoadStr(14214), LoadStr(14210));
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(cabecera) + "\n" + LoadStr(14214), LoadStr(14210));
             return false;
         }
     }
@@ -252,7 +253,7 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
         while (k < tabla.Nombres.size() && tabla.Nombres[k] != fila.Nombre)
             ++k;
         if (k == tabla.Nombres.size()) {
-            Error(LoadStr(14202) + "\n\t" + fila.Nombre + "\n" + LoadStr(14203), caption);
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n" + LoadStr(14203), caption);
             return false;
         }
         cabeceras.push_back(CabeceraDe(fila.Nombre));
@@ -281,7 +282,7 @@ void TfrmCrearFicheroRes::cmdGuardarPlantillaClick()
 {
     for (const stParCabecera& fila : Destino())
         if (ConBlanco(fila.Nombre)) {
-            Error(LoadStr(14202) + "\n\t" + fila.Nombre + "\n" + LoadStr(14214), LoadStr(14210));
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n" + LoadStr(14214), LoadStr(14210));
             return;
         }
     if (!CabecerasValidas())

@@ -31,6 +31,7 @@
 #include "viewers/ImagenGrafica.h"
 #include "viewers/ListaCurvas.h"
 #include "viewers/MarcasEje.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/PixelGrafica.h"
 
 using namespace platform;
@@ -309,9 +310,9 @@ struct CurvaExportada {
 
 std::string DescribirPerdida(const CurvaExportada& c, std::size_t perdidos)
 {
-    return LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + c.nombreX + "\n" + LoadStr(10207) + ": " + c.nombreY +
-           "\n" + LoadStr(10208) + ": " + PathForMessage(c.fichero) + "\n\n" + LoadStr(10210) +
-           std::to_string(perdidos) + LoadStr(10211);
+    return LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + TextoDeFichero(c.nombreX) + "\n" + LoadStr(10207) +
+           ": " + TextoDeFichero(c.nombreY) + "\n" + LoadStr(10208) + ": " + PathForMessage(c.fichero) + "\n\n" +
+           LoadStr(10210) + std::to_string(perdidos) + LoadStr(10211);
 }
 
 } // namespace

@@ -21,8 +21,8 @@ void AvisarError(int mensaje) { MessageBox(LoadStr(mensaje), "", MB_ICONERROR | 
 
 std::string DescribirCurva(const TCurva& c)
 {
-    return LoadStr(10206) + ": " + c.NombreX + "\n" + LoadStr(10207) + ": " + c.NombreY + "\n" + LoadStr(10208) +
-           ": " + PathForMessage(c.Fichero) + "\n";
+    return LoadStr(10206) + ": " + TextoDeFichero(c.NombreX) + "\n" + LoadStr(10207) + ": " +
+           TextoDeFichero(c.NombreY) + "\n" + LoadStr(10208) + ": " + PathForMessage(c.Fichero) + "\n";
 }
 
 FileDialogRequest Peticion(int titulo, int filtro, const std::string& extension, bool guardar)

@@ -8,6 +8,7 @@
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/TablaResultados.h"
 #include "EjesExactos.h"
 #include "RealesExactos.h"
@@ -214,6 +215,38 @@ TEST_F(GraficaTest, GraphFilePathsKeepTheirBlanks)
     ASSERT_EQ(w->ContarFilas(), 1);
     EXPECT_EQ(w->Curvas()[0]->Fichero, tabla);
     EXPECT_EQ(w->Curvas()[0]->ObtenerY(), (std::vector<float>{2, 12}));
+}
+
+// A name read from a file shows in a box as text: each byte that is no text as an escape.
+TEST(DatosCurva, BytesThatAreNoTextShowAsEscapes)
+{
+    const std::pair<std::string, std::string> casos[] = {
+        {"P1 (bar)", "P1 (bar)"},
+        {"a\x01" "b", "a\\x01b"},
+        {"\t\r\n", "\\x09\\x0D\\x0A"},
+        {"\x7f", "\\x7F"},
+        {"\x80\x9f\xa0\xe9", "\\x80\\x9F\xa0\xe9"},
+        {std::string("\0", 1), "\\x00"},
+    };
+    for (const auto& [bytes, texto] : casos)
+        EXPECT_EQ(TextoDeFichero(bytes), texto);
+}
+
+TEST_F(GraficaTest, ABoxAboutACurveOfAGraphFileShowsItsNamesBytesAsEscapes)
+{
+    const std::string tabla = Ruta("t.DAT");
+    Escribir(tabla, kTabla10);
+    const std::string grafica = Ruta("binaria.GRQ");
+    Escribir(grafica, " G\n1\n1 2 " + tabla + "\nP\x02p\nQ\x9b\x1bq\n0 255 3\n" +
+                          TextoBloqueEjes(EjesGrafica()));
+    auto* v = Ventana();
+    ui.ExpectBoxStartingWith(LoadStr(10206));
+    ui.AnswerOpenFile({grafica});
+    v->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes[0].text.find(": P\\x02p\n"), std::string::npos) << ui.boxes[0].text;
+    EXPECT_NE(ui.boxes[0].text.find(": Q\\x9B\\x1Bq\n"), std::string::npos) << ui.boxes[0].text;
 }
 
 // A graph opened from a file takes the file's caption when no other open graph has it, and
