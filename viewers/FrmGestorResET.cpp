@@ -19,6 +19,7 @@
 #include "viewers/ColocacionVisor.h"
 #include "viewers/LectorTexto.h"
 #include "viewers/MensajeFichero.h"
+#include "viewers/NombresEspacioTiempo.h"
 
 using namespace platform;
 
@@ -187,17 +188,17 @@ void TfrmGestorResET::LeerFichero()
 void TfrmGestorResET::LlenarListas()
 {
     const TResultadosEspacioTiempo& r = resultados_;
-    auto llenar = [](QComboBox* lista, int mensaje, std::int32_t cuantos, auto numero) {
+    auto llenar = [](QComboBox* lista, std::int32_t cuantos, auto nombre) {
         lista->clear();
         for (std::int32_t i = 0; i < cuantos; ++i)
-            lista->addItem(ToQ(LoadStr(mensaje) + IntToStr(numero(i))));
+            lista->addItem(ToQ(nombre(i)));
         lista->setEnabled(cuantos > 0);
         if (cuantos > 0)
             lista->setCurrentIndex(0);
     };
-    llenar(cmbCilindros, 10104, r.Cilindros(), [&r](std::int32_t i) { return r.NumeroCilindro(i); });
-    llenar(cmbDepositos, 10105, r.Depositos(), [&r](std::int32_t i) { return r.NumeroDeposito(i); });
-    llenar(cmbTubos, 10106, r.Tubos(), [&r](std::int32_t i) { return r.NumeroTubo(i); });
+    llenar(cmbCilindros, r.Cilindros(), [&r](std::int32_t i) { return NombreCilindroEspacioTiempo(r.NumeroCilindro(i)); });
+    llenar(cmbDepositos, r.Depositos(), [&r](std::int32_t i) { return NombreDepositoEspacioTiempo(r.NumeroDeposito(i)); });
+    llenar(cmbTubos, r.Tubos(), [&r](std::int32_t i) { return NombreTuboEspacioTiempo(r.NumeroTubo(i)); });
     cmbParticiones->setEnabled(false);
     if (r.Tubos() > 0)
         cmbTubosChange();
@@ -209,7 +210,7 @@ void TfrmGestorResET::cmbTubosChange()
     const int p = cmbTubos->currentIndex();
     const std::int32_t secciones = p < 0 ? 0 : resultados_.Secciones(p);
     for (std::int32_t s = 0; s < secciones; ++s)
-        cmbParticiones->addItem(ToQ(LoadStr(10107) + IntToStr(s)));
+        cmbParticiones->addItem(ToQ(NombreParticionEspacioTiempo(s)));
     if (secciones > 0)
         cmbParticiones->setCurrentIndex(0);
     cmbParticiones->setEnabled(secciones > 0);

@@ -42,14 +42,19 @@ bool TLectorTexto::LineaRecortada(std::string& linea)
 {
     if (!Linea(linea))
         return false;
-    auto corta = [](unsigned char c) { return c <= ' ' || c == 127; };
-    std::size_t a = 0, b = linea.size();
-    while (a < b && corta(static_cast<unsigned char>(linea[a])))
-        ++a;
-    while (b > a && corta(static_cast<unsigned char>(linea[b - 1])))
-        --b;
-    linea = linea.substr(a, b - a);
+    linea = Recortar(linea);
     return true;
+}
+
+std::string TLectorTexto::Recortar(const std::string& texto)
+{
+    auto corta = [](unsigned char c) { return c <= ' ' || c == 127; };
+    std::size_t a = 0, b = texto.size();
+    while (a < b && corta(static_cast<unsigned char>(texto[a])))
+        ++a;
+    while (b > a && corta(static_cast<unsigned char>(texto[b - 1])))
+        --b;
+    return texto.substr(a, b - a);
 }
 
 bool TLectorTexto::FinTrasBlancos()

@@ -18,6 +18,8 @@ public:
     bool Linea(std::string& linea);
     // The rest of the line with blanks and control characters cut off both ends.
     bool LineaRecortada(std::string& linea);
+    // The text with blanks and control characters cut off both ends, as LineaRecortada cuts.
+    static std::string Recortar(const std::string& texto);
     // After skipping white space: a decimal integer within 32 bits, a real that is a float
     // (finite unless noFinitos), or a word (up to the next white space). Fin when the text
     // ends first, Error when what follows is not one; the position is left after what was read.

@@ -9,6 +9,7 @@
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
 #include "viewers/MensajeFichero.h"
+#include "viewers/NombresEspacioTiempo.h"
 #include "viewers/TablaResultados.h"
 #include "EjesExactos.h"
 #include "RealesExactos.h"
@@ -249,6 +250,92 @@ TEST_F(GraficaTest, ABoxAboutACurveOfAGraphFileShowsItsNamesBytesAsEscapes)
     EXPECT_NE(ui.boxes[0].text.find(": Q\\x9B\\x1Bq\n"), std::string::npos) << ui.boxes[0].text;
 }
 
+// A graph file's curves reload the quantities they were saved with: a result table whose columns
+// moved, or a space-time file whose elements moved, gives each curve the values under its names;
+// a name the file no longer has refuses that curve alone, in a box that names it and its file.
+TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
+{
+    const std::string tabla = Ruta("motorMED.DAT"), et = Ruta("motor.PRE");
+    const std::string tubo = NombreTuboEspacioTiempo(7);
+    // TIME / MASSFLOW of the table; cylinder 5's history, pipe 7's section 1 and its profile.
+    struct Guardada {
+        std::uint8_t tipo;
+        std::int32_t cx, cy;
+        std::string nx, ny;
+    };
+    const Guardada guardadas[] = {
+        {1, 1, 2, "TIME", "MASSFLOW"},
+        {2, 1, 2, LoadStr(10110), NombreCilindroEspacioTiempo(5)},
+        {2, 1, 4, LoadStr(10110), NombreSeccionEspacioTiempo(7, 1)},
+        {4, 1, 0, LoadStr(10107), tubo},
+    };
+    auto* v = Ventana(" Saved");
+    for (const Guardada& g : guardadas) {
+        auto* c = Curva({}, {}, 0, g.nx, g.ny);
+        c->TipoFichero = g.tipo;
+        c->ColumnaX = g.cx;
+        c->ColumnaY = g.cy;
+        c->Fichero = g.tipo == 1 ? tabla : et;
+        v->AddCurva(c);
+    }
+    const std::string grafica = Ruta("g.GRQ");
+    ui.AnswerSaveFile(grafica);
+    v->cmdGrabarGraficaClick();
+
+    using Y = std::vector<float>;
+    const Y rechazada{-1};
+    struct Caso {
+        const char* que;
+        std::string tabla, et;
+        Y y[4];  // the Y values each curve plots, or rechazada
+    };
+    const Caso casos[] = {
+        {"stayed", "TIME MASSFLOW P1 *\n0 10 100\n1 11 101", "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n90 11 12 13 14\n",
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+        {"moved", "P1 TIME MASSFLOW *\n100 0 10\n101 1 11",
+         "2 0 2\n9\n5\n3\n7\n1\n3\n2\n0 -1 1 -2 2 3 4\n90 -11 11 -12 12 13 14\n",
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+        {"vanished", "TIME P1 *\n0 100\n1 101", "1 0 1\n6\n7\n1\n2\n0 -1 2\n90 -11 12\n",
+         {rechazada, rechazada, rechazada, {12}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Escribir(tabla, c.tabla);
+        Escribir(et, c.et);
+        std::vector<std::string> perdidas;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (c.y[i] == rechazada) {
+                ui.ExpectBoxStartingWith(LoadStr(10206) + ": " + TLectorTexto::Recortar(guardadas[i].nx));
+                perdidas.push_back(guardadas[i].ny);
+            }
+        auto* w = Ventana("w");
+        ui.AnswerOpenFile({grafica});
+        w->cmdAbrirGraficaClick();
+        ui.CheckBoxes();
+        std::size_t fila = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (c.y[i] == rechazada)
+                continue;
+            ASSERT_LT(fila, std::size_t(w->ContarFilas()));
+            const TCurva* leida = w->Curvas()[fila++];
+            EXPECT_EQ(leida->NombreY, TLectorTexto::Recortar(guardadas[i].ny));
+            EXPECT_EQ(leida->ObtenerY(), c.y[i]) << leida->NombreY;
+        }
+        EXPECT_EQ(std::size_t(w->ContarFilas()), fila) << "the refused curves are not loaded";
+        ASSERT_EQ(ui.boxes.size(), perdidas.size());
+        for (std::size_t k = 0; k < perdidas.size(); ++k) {
+            const std::string texto = platform::TextWithPlainPaths(ui.boxes[k].text);
+            EXPECT_NE(texto.find(LoadStr(31300) + " " + TLectorTexto::Recortar(perdidas[k]) + "\n" + LoadStr(31301)),
+                      std::string::npos)
+                << texto;
+            EXPECT_NE(texto.find(k == 0 ? tabla : et), std::string::npos) << texto;
+            EXPECT_EQ(ui.boxes[k].caption, LoadStr(10113));
+        }
+        ui.boxes.clear();
+        w->close();
+    }
+}
+
 // A graph opened from a file takes the file's caption when no other open graph has it, and
 // otherwise the first of that caption followed by " (2)", " (3)", ... that none has; the window
 // the file is read into, and closed windows, do not count.
@@ -304,15 +391,14 @@ TEST_F(GraficaTest, AGraphFileThatEndsEarlyKeepsTheCurvesAddedSoFar)
     const std::string tabla = Ruta("t.DAT");
     Escribir(tabla, kTabla10);
     const std::string grafica = Ruta("corta.GRQ");
-    Escribir(grafica, " Corta\n1000000000\n1 12 " + tabla + "\nA\nL\n0 255 1\n3 4 " + tabla + "\nA\n");
+    Escribir(grafica, " Corta\n1000000000\n1 3 " + tabla + "\nA\nC\n0 255 1\n3 4 " + tabla + "\nA\n");
     auto* v = Ventana();
     ui.AnswerOpenFile({grafica});
-    ui.ExpectBox(tabla + "\n" + LoadStr(10014));  // column 12 of a 10-column table
     ui.ExpectBox(grafica + "\n" + LoadStr(10015));
     v->cmdAbrirGraficaClick();
     ui.CheckBoxes();
     ASSERT_EQ(v->ContarFilas(), 1);
-    EXPECT_EQ(v->Curvas()[0]->ContarPuntos(), 0) << "added without points";
+    EXPECT_EQ(v->Curvas()[0]->ObtenerY(), (std::vector<float>{3, 13}));
     EXPECT_EQ(v->Caption(), " Corta");
 }
 
@@ -426,45 +512,65 @@ TEST_F(GraficaTest, WindowRecordRoundTripsAndAnEmptyCaptionReadsBackEmpty)
     }
 }
 
+// A curve's values are found by its names; the positions it then takes are those of its names.
 TEST(DatosCurva, PointsByKindAndDamagedFiles)
 {
     using R = ResultadoDatosCurva;
-    // A space-time file: 1 cylinder, no plenum, 1 pipe of 3 sections, 2 instants of 5 values.
+    // A space-time file: cylinder 5, no plenum, pipe 7 of 3 sections, 2 instants of 5 values.
     const std::string et = "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n10 11 12 13 14\n";
+    const std::string angulo = LoadStr(10110), cilindro = NombreCilindroEspacioTiempo(5);
+    const std::string seccion2 = NombreSeccionEspacioTiempo(7, 2), tubo = NombreTuboEspacioTiempo(7);
+    const std::string particion = LoadStr(10107);
     struct Caso {
         std::string texto;
         std::uint8_t tipo;
         std::int32_t cx, cy;
+        std::string nx, ny;
         R resultado;
         std::vector<float> y;
+        std::int32_t cxLeida, cyLeida;  // the positions the curve takes
     };
     const std::vector<Caso> casos{
-        {"A B C *\n1 2 3\n4 5 6\n", 1, 1, 3, R::Leidos, {3, 6}},
-        {"A B C *\n1 2 3\n4 5 6\n", 1, 0, 2, R::Leidos, {2, 5}},
-        {"A B C\n1 2 3\n", 1, 1, 2, R::SinColumna, {}},
-        {"A B C *\n1 2 3\n", 1, -1, 2, R::SinColumna, {}},
-        {"A B C *\n1 2 3\n", 1, 1, 4, R::SinColumna, {}},
-        {"A B *\n1 2\n3", 1, 1, 2, R::Danado, {2}},
-        {"A B *\n1 2\nx 4\n", 1, 1, 2, R::Danado, {2}},
-        {et, 2, 1, 2, R::Leidos, {1, 11}},
-        {et, 2, 1, 6, R::SinColumna, {}},
-        {et.substr(0, et.size() - 4), 2, 1, 2, R::Danado, {1}},
-        {"1000000000 0 5\n1 2\n", 2, 1, 2, R::Danado, {}},
-        {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, R::Danado, {}},
-        {et, 4, 1, 0, R::Leidos, {12, 13, 14}},
-        {et, 4, 2, 0, R::SinColumna, {}},
-        {et, 4, 0, 1, R::SinColumna, {}},
-        {et, 4, -1, 0, R::SinColumna, {}},
-        {et.substr(0, et.size() - 4), 4, 1, 0, R::Danado, {}},
-        {et, 3, 1, 2, R::TipoDesconocido, {}},
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 1, 3, "A", "C", R::Leidos, {3, 6}, 1, 3},
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 3, 1, "A", " B ", R::Leidos, {2, 5}, 1, 2},
+        {"A B A *\n1 2 3\n", 1, 3, 2, "A", "B", R::Leidos, {2}, 3, 2},
+        {"A B A *\n1 2 3\n", 1, 2, 2, "A", "B", R::Leidos, {2}, 1, 2},
+        {"A B C *\n1 2 3\n", 1, 1, 2, "A", "Z", R::SinNombre, {}, 1, 2},
+        {"A B C *\n1 2 3\n", 1, 1, 2, "", "B", R::SinNombre, {}, 1, 2},
+        {"A B C\n1 2 3\n", 1, 1, 2, "A", "B", R::SinColumna, {}, 1, 2},
+        {"A B *\n1 2\n3", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
+        {"A B *\n1 2\nx 4\n", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
+        {et, 2, 1, 2, angulo, cilindro, R::Leidos, {1, 11}, 1, 2},
+        {et, 2, 1, 6, angulo, seccion2, R::Leidos, {4, 14}, 1, 5},
+        {et, 2, 1, 2, angulo, NombreCilindroEspacioTiempo(6), R::SinNombre, {}, 1, 2},
+        {et, 2, 1, 5, angulo, NombreSeccionEspacioTiempo(7, 3), R::SinNombre, {}, 1, 5},
+        {et.substr(0, et.size() - 4), 2, 1, 2, angulo, cilindro, R::Danado, {1}, 1, 2},
+        {"1000000000 0 5\n1 2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
+        {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
+        {et, 4, 1, 0, particion, tubo, R::Leidos, {12, 13, 14}, 1, 0},
+        {et, 4, 0, 1, particion, tubo, R::Leidos, {2, 3, 4}, 0, 0},
+        {et, 4, 1, 0, particion, NombreTuboEspacioTiempo(8), R::SinNombre, {}, 1, 0},
+        {et, 4, 2, 0, particion, tubo, R::SinColumna, {}, 2, 0},
+        {et, 4, -1, 0, particion, tubo, R::SinColumna, {}, -1, 0},
+        {et.substr(0, et.size() - 4), 4, 1, 0, particion, tubo, R::Danado, {}, 1, 0},
+        {et, 3, 1, 2, angulo, cilindro, R::TipoDesconocido, {}, 1, 2},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto + " kind " + std::to_string(c.tipo) + ": " + c.nx + " / " + c.ny);
         TCurva curva;
         curva.TipoFichero = c.tipo;
         curva.ColumnaX = c.cx;
         curva.ColumnaY = c.cy;
-        EXPECT_EQ(LeerPuntosCurva(c.texto, curva), c.resultado) << c.texto << " kind " << int(c.tipo);
-        EXPECT_EQ(curva.ObtenerY(), c.y) << c.texto << " kind " << int(c.tipo);
+        curva.NombreX = c.nx;
+        curva.NombreY = c.ny;
+        std::string perdido;
+        EXPECT_EQ(LeerPuntosCurva(c.texto, curva, &perdido), c.resultado);
+        EXPECT_EQ(curva.ObtenerY(), c.y);
+        EXPECT_EQ(curva.ColumnaX, c.cxLeida);
+        EXPECT_EQ(curva.ColumnaY, c.cyLeida);
+        if (c.resultado == R::SinNombre) {
+            EXPECT_EQ(perdido, TLectorTexto::Recortar(c.nx.empty() ? c.nx : c.ny));
+        }
     }
 }
 
