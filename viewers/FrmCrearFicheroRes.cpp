@@ -12,9 +12,11 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "model/CurvaEnImagen.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
@@ -214,8 +216,9 @@ bool TfrmCrearFicheroRes::CabecerasValidas() const
 {
     for (const stParCabecera& fila : Destino()) {
         const std::string cabecera = CabeceraDe(fila.Nombre);
-        // "*" or a number in the header would end it: the file could not be read back.
-        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera)) {
+        // "*" or a number in the header would end it, and a longer name than a table holds
+        // would refuse it: the file could not be read back.
+        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera) || cabecera.size() > kLargoMaximoNombreTabla) {
             Error(LoadStr(14215) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n", LoadStr(14210));
             return false;
         }
@@ -263,11 +266,17 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
     peticion.title = caption;
     peticion.defaultExtension = "DAT";
     peticion.filter = LoadStr(203);
-    peticion.fileName = tabla.Fichero;
+    peticion.fileName = NombreNuevo(tabla.Fichero);
     peticion.overwritePrompt = true;
     std::string destino;
-    if (!Ui().SaveFile(peticion, destino))
-        return true;
+    for (;;) {
+        if (!Ui().SaveFile(peticion, destino))
+            return true;
+        // The viewer's own files are what the new ones are made from: never written over.
+        if (!AbiertoEnVisor(destino))
+            break;
+        Error(MensajeFichero(destino, LoadStr(31302)), caption);
+    }
     const std::string texto = TextoTablaResultados(cabeceras, columnas, tabla.Valores[0].size());
     try {
         SaveFile(destino, texto.data(), texto.size());
@@ -276,6 +285,23 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
         return false;
     }
     return true;
+}
+
+bool TfrmCrearFicheroRes::AbiertoEnVisor(const std::string& fichero) const
+{
+    return std::any_of(tablas_.begin(), tablas_.end(),
+                       [&](const stTablaResultados& t) { return t.Fichero == fichero || SameFile(t.Fichero, fichero); });
+}
+
+std::string TfrmCrearFicheroRes::NombreNuevo(const std::string& fuente) const
+{
+    const std::string extension = ExtractFileExt(fuente);
+    const std::string raiz = fuente.substr(0, fuente.size() - extension.size());
+    for (long long n = 1;; ++n) {
+        const std::string nombre = raiz + "_" + std::to_string(n) + extension;
+        if (!StatusOf(nombre).exists && !AbiertoEnVisor(nombre))
+            return nombre;
+    }
 }
 
 void TfrmCrearFicheroRes::cmdGuardarPlantillaClick()
