@@ -52,7 +52,34 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, QRect donde)
     return c;
 }
 
+// Rows counted from 1 as ranges ("3, 5-9"); past kMostradas ranges, the rest as "...".
+std::string Filas(const std::vector<std::pair<std::int32_t, std::int32_t>>& rangos)
+{
+    constexpr std::size_t kMostradas = 20;
+    std::string texto;
+    for (std::size_t i = 0; i < rangos.size() && i <= kMostradas; ++i) {
+        texto += i ? ", " : " ";
+        if (i == kMostradas) {
+            texto += "...";
+            break;
+        }
+        const auto [desde, hasta] = rangos[i];
+        texto += IntToStr(std::int64_t(desde) + 1) + (hasta > desde ? "-" + IntToStr(std::int64_t(hasta) + 1) : "");
+    }
+    return texto;
+}
+
 } // namespace
+
+std::string TfrmGestorResET::FilasIncompletas(const TResultadosEspacioTiempo& r)
+{
+    std::string texto = LoadStr(31304);
+    if (!r.FilasConTexto.empty())
+        texto += "\n" + LoadStr(31305) + Filas(r.FilasConTexto);
+    if (r.PrimeraFilaIncompleta < r.Instantes())
+        texto += "\n" + LoadStr(31306) + Filas({{r.PrimeraFilaIncompleta, r.Instantes() - 1}});
+    return texto;
+}
 
 TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
     : QWidget(desk.VentanaDialogos(), Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -174,6 +201,9 @@ void TfrmGestorResET::LeerFichero()
     }
     if (!resultados_.Leer(texto))
         MessageBox(MensajeFichero(fichero_, LoadStr(10112)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+    else if (!resultados_.Completo())
+        MessageBox(MensajeFichero(fichero_, FilasIncompletas(resultados_)), LoadStr(10113),
+                   MB_ICONWARNING | MB_TASKMODAL);
     maximoInstantes_ = resultados_.MaximoInstantes;
     minimoInstantes_ = resultados_.MinimoInstantes;
     maximoMedias_ = resultados_.MaximoMedias;

@@ -94,6 +94,24 @@ TLectorTexto::Estado TLectorTexto::Real(float& valor, bool noFinitos)
     return Estado::Leido;
 }
 
+TLectorTexto::Estado TLectorTexto::ValorPalabra(float& valor)
+{
+    if (FinTrasBlancos())
+        return Estado::Fin;
+    const char* inicio = texto_.c_str() + pos_;
+    char* fin = nullptr;
+    const float v = strtof_l(inicio, &fin, platform::CLocale());
+    const std::size_t hasta = pos_ + static_cast<std::size_t>(fin - inicio);
+    if (fin != inicio && std::isfinite(v) && (hasta == texto_.size() || Blanco(texto_[hasta]))) {
+        pos_ = hasta;
+        valor = v;
+        return Estado::Leido;
+    }
+    while (pos_ < texto_.size() && !Blanco(texto_[pos_]))
+        ++pos_;
+    return Estado::Error;
+}
+
 TLectorTexto::Estado TLectorTexto::Palabra(std::string& palabra)
 {
     if (FinTrasBlancos())

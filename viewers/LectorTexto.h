@@ -32,6 +32,10 @@ public:
     // word is not one, the position then left as it was.
     Estado EnteroPalabra(std::int32_t& valor);
     Estado RealPalabra(float& valor);
+    // A value of a result file: after skipping white space, a word that is wholly a real (as
+    // Real reads it) and a finite float. Fin when the text ends first; Error when the word is not
+    // one, the position then after that word, so that reading can go on with the next.
+    Estado ValorPalabra(float& valor);
     // Skips white space; true when the text ends there.
     bool FinTrasBlancos();
 
