@@ -52,7 +52,8 @@ int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
               "its own text was refused");
     Comprobar(releida.Nombres == tabla.Nombres, "the names changed");
     for (std::size_t c = 0; c < tabla.Valores.size(); ++c)
-        Comprobar(std::memcmp(releida.Valores[c].data(), tabla.Valores[c].data(), filas * sizeof(float)) == 0,
+        Comprobar(filas == 0 ||
+                      std::memcmp(releida.Valores[c].data(), tabla.Valores[c].data(), filas * sizeof(float)) == 0,
                   "a value did not come back bit for bit");
     // A column name is its own heading: nothing of it changes on its way to a curve export.
     for (const std::string& nombre : tabla.Nombres)
