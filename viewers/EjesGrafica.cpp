@@ -99,8 +99,8 @@ int RangoManualRechazado(float desde, float hasta, float paso)
 bool EjeAdmisible(const stEjeGrafica& eje)
 {
     const std::string& f = eje.Formato;
-    const bool formato = f.size() >= 2 && f.size() <= 2 + std::size_t(kMaxDecimalesEtiqueta) && f.compare(0, 2, "0.") == 0 &&
-                         f.find_first_not_of('#', 2) == std::string::npos;
+    const bool formato = f.size() >= 2 && f.size() <= 2 + std::size_t(kMaxDecimalesEtiqueta) &&
+                         f.compare(0, 2, "0.") == 0 && f.find_first_not_of('#', 2) == std::string::npos;
     const bool exponente = eje.Exponente >= -kMaxExponenteEje && eje.Exponente <= kMaxExponenteEje;
     return formato && exponente && (eje.Automatico || RangoManualRechazado(eje.Desde, eje.Hasta, eje.Paso) == 0);
 }

@@ -165,7 +165,8 @@ void TfrmCrearFicheroRes::PasarNombres(bool todos)
             continue;
         const QString nombre = lbOrigen->item(k)->text();
         if (EnDestino(nombre) &&
-            Ui().MessageBox(LoadStr(14202) + "\n\t" + TextoDeFichero(FromQ(nombre)) + "\n" + LoadStr(14209), LoadStr(14210),
+            Ui().MessageBox(LoadStr(14202) + "\n\t" + TextoDeFichero(FromQ(nombre)) + "\n" + LoadStr(14209),
+                            LoadStr(14210),
                             MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             continue;
         AnadirFila(nombre, nombre);
@@ -218,7 +219,8 @@ bool TfrmCrearFicheroRes::CabecerasValidas() const
         const std::string cabecera = CabeceraDe(fila.Nombre);
         // "*" or a number in the header would end it, and a longer name than a table holds
         // would refuse it: the file could not be read back.
-        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera) || cabecera.size() > kLargoMaximoNombreTabla) {
+        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera) ||
+            cabecera.size() > kLargoMaximoNombreTabla) {
             Error(LoadStr(14215) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n", LoadStr(14210));
             return false;
         }
@@ -289,8 +291,9 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
 
 bool TfrmCrearFicheroRes::AbiertoEnVisor(const std::string& fichero) const
 {
-    return std::any_of(tablas_.begin(), tablas_.end(),
-                       [&](const stTablaResultados& t) { return t.Fichero == fichero || SameFile(t.Fichero, fichero); });
+    return std::any_of(tablas_.begin(), tablas_.end(), [&](const stTablaResultados& t) {
+        return t.Fichero == fichero || SameFile(t.Fichero, fichero);
+    });
 }
 
 std::string TfrmCrearFicheroRes::NombreNuevo(const std::string& fuente) const

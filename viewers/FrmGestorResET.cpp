@@ -226,8 +226,10 @@ void TfrmGestorResET::LlenarListas()
         if (cuantos > 0)
             lista->setCurrentIndex(0);
     };
-    llenar(cmbCilindros, r.Cilindros(), [&r](std::int32_t i) { return NombreCilindroEspacioTiempo(r.NumeroCilindro(i)); });
-    llenar(cmbDepositos, r.Depositos(), [&r](std::int32_t i) { return NombreDepositoEspacioTiempo(r.NumeroDeposito(i)); });
+    llenar(cmbCilindros, r.Cilindros(),
+           [&r](std::int32_t i) { return NombreCilindroEspacioTiempo(r.NumeroCilindro(i)); });
+    llenar(cmbDepositos, r.Depositos(),
+           [&r](std::int32_t i) { return NombreDepositoEspacioTiempo(r.NumeroDeposito(i)); });
     llenar(cmbTubos, r.Tubos(), [&r](std::int32_t i) { return NombreTuboEspacioTiempo(r.NumeroTubo(i)); });
     cmbParticiones->setEnabled(false);
     if (r.Tubos() > 0)

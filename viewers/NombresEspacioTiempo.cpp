@@ -100,7 +100,8 @@ std::int32_t BuscarTuboEspacioTiempo(const stCabeceraEspacioTiempo& c, std::int3
     const std::string buscado = TLectorTexto::Recortar(nombre);
     const std::size_t antes = std::size_t(c.Cilindros) + std::size_t(c.Depositos);
     auto es = [&](std::int32_t p) {
-        return !buscado.empty() && TLectorTexto::Recortar(NombreTuboEspacioTiempo(c.Numeros[antes + std::size_t(p)])) == buscado;
+        const std::int32_t numero = c.Numeros[antes + std::size_t(p)];
+        return !buscado.empty() && TLectorTexto::Recortar(NombreTuboEspacioTiempo(numero)) == buscado;
     };
     if (guardado >= 0 && guardado < c.Tubos && es(guardado))
         return guardado;

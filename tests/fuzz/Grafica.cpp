@@ -88,7 +88,8 @@ int DatosCurva(const std::uint8_t* datos, std::size_t tamano)
         if (cabecera.Cilindros > 0)
             cilindro = NombreCilindroEspacioTiempo(cabecera.Numeros[0]);
         if (cabecera.Tubos > 0) {
-            const std::int32_t numero = cabecera.Numeros[std::size_t(cabecera.Cilindros) + std::size_t(cabecera.Depositos)];
+            const std::size_t antes = std::size_t(cabecera.Cilindros) + std::size_t(cabecera.Depositos);
+            const std::int32_t numero = cabecera.Numeros[antes];
             tubo = NombreTuboEspacioTiempo(numero);
             seccion = NombreSeccionEspacioTiempo(numero, 0);
         }

@@ -116,7 +116,8 @@ TEST_F(CrearFicheroResTest, ValuesComeBackBitForBitAndTheSourceIsNeverWrittenOve
     ASSERT_EQ(LeerTablaResultados(escrito.data(), escrito.size(), t), ResultadoTabla::Leida) << escrito;
     ASSERT_EQ(t.Valores.at(0).size(), valores.size());
     for (std::size_t k = 0; k < valores.size(); ++k)
-        EXPECT_EQ(testsupport::Bits(t.Valores[0][k]), testsupport::Bits(valores[k])) << testsupport::Describir(valores[k]);
+        EXPECT_EQ(testsupport::Bits(t.Valores[0][k]), testsupport::Bits(valores[k]))
+            << testsupport::Describir(valores[k]);
 }
 
 TEST_F(CrearFicheroResTest, AColumnAFileLacksStopsTheCommandAndKeepsWhatWasWritten)
