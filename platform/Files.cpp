@@ -90,6 +90,13 @@ bool RemoveDir(const std::string& dir)
     return !dir.empty() && ::rmdir(dir.c_str()) == 0;
 }
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    return !a.empty() && !b.empty() && ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
 bool ReadWholeFile(const std::string& path, QByteArray& bytes)
 {
     const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

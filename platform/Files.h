@@ -32,6 +32,9 @@ struct DirEntry {
 // (case ignored, then by bytes); empty when the folder cannot be read.
 std::vector<DirEntry> ListDirectory(const std::string& dir);
 
+// Whether both paths name one existing file (links followed): the same device and inode.
+bool SameFile(const std::string& a, const std::string& b);
+
 // Renames a file or folder; refuses to replace an entry that already exists.
 bool RenameFile(const std::string& from, const std::string& to);
 // Creates one folder (its parent must exist); false when it cannot or it already exists.

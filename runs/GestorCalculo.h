@@ -176,9 +176,10 @@ public:
     void CurvasAnadidas();
 
     // The monitoring file: the graph windows and curves of both sets. Loading adds to the run's
-    // curves; new graph windows join area.
+    // curves; new graph windows join area. A file that cannot be read whole loads nothing and
+    // makes no window: false, after the box that says so.
     void GuardarMonitorizacion(const std::string& fichero);
-    void CargarMonitorizacion(const std::string& fichero, QMdiArea* area);
+    bool CargarMonitorizacion(const std::string& fichero, QMdiArea* area);
 
     const std::string& FicheroExe() const { return ficheroExe_; }
     const std::string& FicheroDatos() const { return ficheroDatos_; }

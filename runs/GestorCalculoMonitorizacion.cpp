@@ -10,8 +10,10 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "runs/GestorCalculo.h"
+#include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
 
 namespace {
 
@@ -51,6 +53,40 @@ bool SaltarNombres(TLectorTexto& l)
         if (l.Palabra(palabra) != TLectorTexto::Estado::Leido)
             return false;
     return true;
+}
+
+// A monitoring file read whole before anything is made of it: its window records, and the curve
+// records of the mean and of the instantaneous set.
+struct stFicheroMonitorizacion {
+    std::vector<stRegistroVentana> Ventanas;
+    std::vector<stRegistroMonitor> Curvas[2];
+};
+
+// False when any part of the file is damaged, or anything follows its last record.
+bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion& f)
+{
+    TLectorTexto l(texto);
+    std::int32_t w = 0;
+    if (l.EnteroPalabra(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
+        return false;
+    for (std::int32_t k = 0; k < w; ++k) {
+        stRegistroVentana ventana;
+        if (!LeerRegistroVentana(l, ventana))
+            return false;
+        f.Ventanas.push_back(std::move(ventana));
+    }
+    for (auto& curvas : f.Curvas) {
+        std::int32_t n = 0;
+        if (!SaltarNombres(l) || l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
+            return false;
+        for (std::int32_t i = 0; i < n; ++i) {
+            stRegistroMonitor r;
+            if (!LeerRegistro(l, r))
+                return false;
+            curvas.push_back(std::move(r));
+        }
+    }
+    return l.FinTrasBlancos();
 }
 
 } // namespace
@@ -95,72 +131,64 @@ void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
     }
 }
 
-void TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* area)
+bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* area)
 {
     CursorEspera();
+    // The whole file is read before any window or curve is made of it: a damaged one changes
+    // nothing.
+    std::string texto;
+    stFicheroMonitorizacion leido;
+    std::string fallo;
+    if (!TLectorTexto::LeerFichero(fichero, texto))
+        fallo = "Cannot open file \"" + platform::PathForMessage(fichero) + "\"";
+    else if (!LeerFicheroMonitorizacion(texto, leido))
+        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged";
+    if (!fallo.empty()) {
+        CursorNormal();
+        Error(fallo, 10847);
+        return false;
+    }
     std::vector<TfrmGrafVectorResults*> abiertas;
     if (area)
         for (QMdiSubWindow* s : area->subWindowList())
             if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
                 abiertas.push_back(g);
-    std::vector<TfrmGrafVectorResults*> cargadas;
-    try {
-        std::string texto;
-        if (!TLectorTexto::LeerFichero(fichero, texto))
-            throw platform::EReadError("Cannot open file \"" + platform::PathForMessage(fichero) + "\"");
-        TLectorTexto l(texto);
-        const platform::EReadError danado("The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged");
-        std::int32_t w = 0;
-        if (l.EnteroPalabra(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
-            throw danado;
-        for (std::int32_t k = 0; k < w; ++k) {
-            auto* nueva = new TfrmGrafVectorResults(area);
-            if (!nueva->LeerConfiguracion(l)) {
-                delete nueva;
-                throw danado;
-            }
-            nueva->showNormal();
-            TfrmGrafVectorResults* queda = nueva;
-            for (TfrmGrafVectorResults* a : abiertas)
-                if (a->Caption() == nueva->Caption()) {
-                    const std::string pregunta = platform::LoadStr(10857) + " " + nueva->Caption() + "\n" +
-                                                 platform::LoadStr(10858);
-                    if (platform::MessageBox(pregunta, platform::LoadStr(10847),
-                                             platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) ==
-                        platform::IDNO) {
-                        a->Tag = nueva->Tag;
-                        delete nueva;
-                        queda = a;
-                    }
-                    break;
+    // The windows the records stand for, and those of them made here.
+    std::vector<TfrmGrafVectorResults*> cargadas, creadas;
+    for (const stRegistroVentana& registro : leido.Ventanas) {
+        auto* nueva = new TfrmGrafVectorResults(area);
+        nueva->AsignarConfiguracion(registro);
+        nueva->showNormal();
+        TfrmGrafVectorResults* queda = nueva;
+        for (TfrmGrafVectorResults* a : abiertas)
+            if (a->Caption() == nueva->Caption()) {
+                const std::string pregunta = platform::LoadStr(10857) + " " + TextoDeFichero(nueva->Caption()) + "\n" +
+                                             platform::LoadStr(10858);
+                if (platform::MessageBox(pregunta, platform::LoadStr(10847),
+                                         platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) ==
+                    platform::IDNO) {
+                    a->Tag = nueva->Tag;
+                    delete nueva;
+                    queda = a;
                 }
-            cargadas.push_back(queda);
-        }
-        for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
-            const bool instantaneo = set == &ResInstantMonitorizados;
-            std::int32_t n = 0;
-            if (!SaltarNombres(l) || l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
-                throw danado;
-            for (std::int32_t i = 0; i < n; ++i) {
-                stRegistroMonitor r;
-                if (!LeerRegistro(l, r))
-                    throw danado;
-                CargarCurva(*set, r.ColumnaX, r.ColumnaY, r.NombreX, r.NombreY, r.EjeY, r.Color, r.Tipo, r.Ventana,
-                            cargadas, instantaneo);
+                break;
             }
-        }
-    } catch (const std::exception& e) {
-        QuitarVentanasVacias(cargadas);
-        MostrarCurvasMonitorizadas();
-        CursorNormal();
-        Error(e.what(), 10847);
-        return;
+        cargadas.push_back(queda);
+        if (queda == nueva)
+            creadas.push_back(nueva);
     }
-    QuitarVentanasVacias(cargadas);
+    for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
+        const bool instantaneo = set == &ResInstantMonitorizados;
+        for (const stRegistroMonitor& r : leido.Curvas[instantaneo ? 1 : 0])
+            CargarCurva(*set, r.ColumnaX, r.ColumnaY, r.NombreX, r.NombreY, r.EjeY, r.Color, r.Tipo, r.Ventana,
+                        cargadas, instantaneo);
+    }
+    QuitarVentanasVacias(creadas);
     MostrarCurvasMonitorizadas();
     ActualizarVentanasGraficas();
     CursorNormal();
     CurvasAnadidas();
+    return true;
 }
 
 void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x,
@@ -171,8 +199,8 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
     const bool repetida = std::any_of(set.Curvas.begin(), set.Curvas.end(),
                                       [&](const TCurva* c) { return c->NombreX == x && c->NombreY == y; });
     if (repetida) {
-        const std::string pregunta = LoadStr(10839) + "\n\n\t" + LoadStr(10206) + ": " + x + "\n\t" + LoadStr(10207) +
-                                     ": " + y + "\n\n" + LoadStr(10231);
+        const std::string pregunta = LoadStr(10839) + "\n\n\t" + LoadStr(10206) + ": " + TextoDeFichero(x) + "\n\t" +
+                                     LoadStr(10207) + ": " + TextoDeFichero(y) + "\n\n" + LoadStr(10231);
         if (platform::MessageBox(pregunta, LoadStr(10841),
                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) == platform::IDNO)
             return;
@@ -182,9 +210,9 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
         const int iy = ix < 0 ? -1 : BuscarColumna(set.Columnas, y);
         if (ix < 0 || iy < 0) {
             TCurva aviso;
-            aviso.NombreX = x;
-            aviso.NombreY = y;
-            AvisarColumnaPerdida(&aviso, ix < 0 ? x : y, ix < 0, 10864);
+            aviso.NombreX = TextoDeFichero(x);
+            aviso.NombreY = TextoDeFichero(y);
+            AvisarColumnaPerdida(&aviso, TextoDeFichero(ix < 0 ? x : y), ix < 0, 10864);
             return;
         }
         columnaX = ix + 1;
@@ -208,9 +236,11 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
     (*v)->AddCurva(c);
 }
 
-void TGestorCalculo::QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& ventanas)
+// The windows a load made that were left without a curve, from the last to the first; a window
+// that was open before the load stays whatever it holds.
+void TGestorCalculo::QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& creadas)
 {
-    for (auto v = ventanas.rbegin(); v != ventanas.rend(); ++v)
-        if ((*v)->Curvas().empty() && std::count(ventanas.begin(), ventanas.end(), *v) == 1)
+    for (auto v = creadas.rbegin(); v != creadas.rend(); ++v)
+        if ((*v)->Curvas().empty())
             delete *v;
 }

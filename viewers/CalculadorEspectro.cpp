@@ -129,6 +129,11 @@ TCalculadorEspectro::TCalculadorEspectro(const std::string& nombre, float frecue
         platform::Ui().MessageBox(platform::LoadStr(11042), platform::LoadStr(401),
                                   platform::MB_ICONERROR | platform::MB_TASKMODAL);
         numFrecuencias_ = numPuntos_;
+        // The value the box says it corrects to: the smallest float that keeps every entry.
+        float corregida = float(double(numPuntos_) * pasoFrecuencia_ / 2.0);
+        while (2.0 * double(corregida) / pasoFrecuencia_ < double(numPuntos_))
+            corregida = std::nextafter(corregida, std::numeric_limits<float>::infinity());
+        frecuenciaCorregida_ = corregida;
     }
 
     // Entry 0 of every result is 0: the mean and the Nyquist term carry no result. Each result

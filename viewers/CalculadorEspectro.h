@@ -47,6 +47,9 @@ public:
     float VelocidadSonido() const { return velocidadSonido_; }
     // The frequency step, 1 / (last time - first time), in Hz.
     double PasoFrecuencia() const { return pasoFrecuencia_; }
+    // When the maximum frequency kept no entry (message 11042): the maximum frequency that keeps
+    // every entry, as the calculation went on with; 0 otherwise.
+    float FrecuenciaCorregida() const { return frecuenciaCorregida_; }
 
     std::string Nombre;
     std::string Descripcion;
@@ -74,4 +77,5 @@ private:
     float regimen_ = 0.0f;
     float velocidadSonido_ = 0.0f;
     double pasoFrecuencia_ = 0.0;
+    float frecuenciaCorregida_ = 0.0f;
 };

@@ -1,9 +1,11 @@
 #include "viewers/DatosCurva.h"
 
+#include <limits>
 #include <vector>
 
 #include "model/Curva.h"
 #include "viewers/CabeceraEspacioTiempo.h"
+#include "viewers/NombresEspacioTiempo.h"
 
 namespace {
 
@@ -28,19 +30,40 @@ E LeerFila(TLectorTexto& lector, std::int64_t n, std::int64_t cx, std::int64_t c
     return E::Leido;
 }
 
-R LeerTabla(TLectorTexto& lector, TCurva& curva)
+// The columns bearing the curve's names become its columns; false, with the name gone, when one
+// bears neither.
+template <class Buscar>
+bool TomarColumnas(TCurva& curva, Buscar buscar, std::string* perdido)
 {
-    std::int64_t columnas = 0;
+    const std::int64_t x = buscar(curva.ColumnaX, curva.NombreX);
+    const std::int64_t y = x == 0 ? 0 : buscar(curva.ColumnaY, curva.NombreY);
+    if (x == 0 || y == 0) {
+        if (perdido)
+            *perdido = TLectorTexto::Recortar(x == 0 ? curva.NombreX : curva.NombreY);
+        return false;
+    }
+    curva.ColumnaX = std::int32_t(x);
+    curva.ColumnaY = std::int32_t(y);
+    return true;
+}
+
+R LeerTabla(TLectorTexto& lector, TCurva& curva, std::string* perdido)
+{
+    std::vector<std::string> nombres;
     std::string palabra;
     for (;;) {
         if (lector.Palabra(palabra) != E::Leido)
             return R::SinColumna;  // no "*": no point
         if (palabra == "*")
             break;
-        ++columnas;
+        nombres.push_back(palabra);
     }
-    if (curva.ColumnaX < 0 || curva.ColumnaY < 0 || columnas < curva.ColumnaX || columnas < curva.ColumnaY)
-        return R::SinColumna;
+    const auto buscar = [&](std::int64_t guardada, const std::string& n) {
+        return BuscarColumnaTabla(nombres, guardada, n);
+    };
+    if (!TomarColumnas(curva, buscar, perdido))
+        return R::SinNombre;
+    const std::int64_t columnas = std::int64_t(nombres.size());
     while (!lector.FinTrasBlancos()) {
         float x, y;
         if (LeerFila(lector, columnas, curva.ColumnaX, curva.ColumnaY, x, y) != E::Leido)
@@ -50,14 +73,17 @@ R LeerTabla(TLectorTexto& lector, TCurva& curva)
     return R::Leidos;
 }
 
-R LeerEspacioTiempo(TLectorTexto& lector, TCurva& curva)
+R LeerEspacioTiempo(TLectorTexto& lector, TCurva& curva, std::string* perdido)
 {
     stCabeceraEspacioTiempo cabecera;
     if (!LeerCabeceraEspacioTiempo(lector, cabecera))
         return R::Danado;
-    if (curva.ColumnaX < 0 || curva.ColumnaY < 0 || cabecera.Columnas < curva.ColumnaX ||
-        cabecera.Columnas < curva.ColumnaY)
-        return R::SinColumna;
+    const auto buscar = [&](std::int64_t guardada, const std::string& n) {
+        const std::int64_t k = BuscarColumnaEspacioTiempo(cabecera, guardada, n);
+        return k <= std::numeric_limits<std::int32_t>::max() ? k : 0;
+    };
+    if (!TomarColumnas(curva, buscar, perdido))
+        return R::SinNombre;
     for (std::int32_t i = 0; i < cabecera.Instantes; ++i) {
         float x, y;
         if (LeerFila(lector, cabecera.Columnas, curva.ColumnaX, curva.ColumnaY, x, y) != E::Leido)
@@ -67,13 +93,20 @@ R LeerEspacioTiempo(TLectorTexto& lector, TCurva& curva)
     return R::Leidos;
 }
 
-R LeerPerfil(TLectorTexto& lector, TCurva& curva)
+R LeerPerfil(TLectorTexto& lector, TCurva& curva, std::string* perdido)
 {
     stCabeceraEspacioTiempo cabecera;
     if (!LeerCabeceraEspacioTiempo(lector, cabecera))
         return R::Danado;
-    const std::int32_t instante = curva.ColumnaX, tubo = curva.ColumnaY;
-    if (instante < 0 || tubo < 0 || tubo >= cabecera.Tubos || std::int64_t(cabecera.Instantes) - 1 < instante)
+    const std::int32_t tubo = BuscarTuboEspacioTiempo(cabecera, curva.ColumnaY, curva.NombreY);
+    if (tubo < 0) {
+        if (perdido)
+            *perdido = TLectorTexto::Recortar(curva.NombreY);
+        return R::SinNombre;
+    }
+    curva.ColumnaY = tubo;
+    const std::int32_t instante = curva.ColumnaX;
+    if (instante < 0 || std::int64_t(cabecera.Instantes) - 1 < instante)
         return R::SinColumna;
     const std::int64_t p1 = cabecera.PrimeraColumnaTubo(tubo), p2 = cabecera.UltimaColumnaTubo(tubo);
     for (std::int32_t fila = 0; fila < instante; ++fila) {
@@ -97,13 +130,27 @@ R LeerPerfil(TLectorTexto& lector, TCurva& curva)
 
 } // namespace
 
-ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva)
+std::int64_t BuscarColumnaTabla(const std::vector<std::string>& nombres, std::int64_t guardada,
+                                const std::string& nombre)
+{
+    const std::string buscado = TLectorTexto::Recortar(nombre);
+    if (buscado.empty())
+        return 0;
+    if (guardada >= 1 && guardada <= std::int64_t(nombres.size()) && nombres[std::size_t(guardada - 1)] == buscado)
+        return guardada;
+    for (std::size_t k = 0; k < nombres.size(); ++k)
+        if (nombres[k] == buscado)
+            return std::int64_t(k) + 1;
+    return 0;
+}
+
+ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido)
 {
     TLectorTexto lector(texto);
     switch (curva.TipoFichero) {
-    case 1: return LeerTabla(lector, curva);
-    case 2: return LeerEspacioTiempo(lector, curva);
-    case 4: return LeerPerfil(lector, curva);
+    case 1: return LeerTabla(lector, curva, perdido);
+    case 2: return LeerEspacioTiempo(lector, curva, perdido);
+    case 4: return LeerPerfil(lector, curva, perdido);
     default: return R::TipoDesconocido;
     }
 }

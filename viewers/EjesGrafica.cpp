@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/CFormat.h"
 
@@ -42,6 +43,10 @@ void EnsancharRangoNulo(float& desde, float& hasta)
         desde = std::nextafter(static_cast<float>(v), v > 0 ? 0.0f : HUGE_VALF);
         hasta = std::nextafter(static_cast<float>(v), v > 0 ? HUGE_VALF : -HUGE_VALF);
     }
+    // A negative value widens to a range whose 0.95 end lies above its 1.05 end: the axis stays
+    // upright, its smaller end first.
+    if (desde > hasta)
+        std::swap(desde, hasta);
 }
 
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas)
@@ -82,7 +87,25 @@ std::string TextoBloqueEjes(const EjesGrafica& ejes)
     return s;
 }
 
-bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino)
+int RangoManualRechazado(float desde, float hasta, float paso)
+{
+    if (!(desde < hasta) || !(paso > 0))
+        return 11207;
+    if ((static_cast<long double>(hasta) - desde) / paso > kMaxIntervalosEje)
+        return 11209;
+    return 0;
+}
+
+bool EjeAdmisible(const stEjeGrafica& eje)
+{
+    const std::string& f = eje.Formato;
+    const bool formato = f.size() >= 2 && f.size() <= 2 + std::size_t(kMaxDecimalesEtiqueta) &&
+                         f.compare(0, 2, "0.") == 0 && f.find_first_not_of('#', 2) == std::string::npos;
+    const bool exponente = eje.Exponente >= -kMaxExponenteEje && eje.Exponente <= kMaxExponenteEje;
+    return formato && exponente && (eje.Automatico || RangoManualRechazado(eje.Desde, eje.Hasta, eje.Paso) == 0);
+}
+
+bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino, bool alFinal)
 {
     using E = TLectorTexto::Estado;
     // Read into a copy: a block damaged anywhere changes nothing.
@@ -111,6 +134,11 @@ bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino)
             return false;
         eje.Automatico = flag == 1;
     }
+    for (const auto& eje : ejes)
+        if (!EjeAdmisible(eje))
+            return false;
+    if (alFinal && !lector.FinTrasBlancos())
+        return false;
     destino = ejes;
     return true;
 }

@@ -62,17 +62,34 @@ public:
 
 // The automatic tick range and step of an axis from the extremes of its curves' values
 // (sinCurvas: 0 to 1; curves without a finite value count as the value 0). Equal ends widen
-// (× 0.95 and × 1.05, or 0 to 10 at 0).
+// (by a twentieth on each side, or 0 to 10 at 0).
 void AsignarRangoAutomatico(stEjeGrafica& eje, const TExtremos& extremos, bool sinCurvas);
-// Widens a range with equal ends as the automatic rule does. The ends stay finite floats and
-// apart: near the float's largest magnitude the range moves inward, keeping its width, and a
-// value too small to widen by a twentieth takes its neighbouring floats as ends.
+// Widens a range with equal ends as the automatic rule does, the smaller end first whatever the
+// value's sign. The ends stay finite floats and apart: near the float's largest magnitude the
+// range moves inward, keeping its width, and a value too small to widen by a twentieth takes its
+// neighbouring floats as ends.
 void EnsancharRangoNulo(float& desde, float& hasta);
+
+// The most decimals the program gives a label of its own.
+constexpr int kMaxDecimalesEtiqueta = 15;
+// What an axis set by hand may hold, as its dialog takes it: at most this many steps between its
+// ends, and a scale exponent within plus or minus this.
+constexpr long double kMaxIntervalosEje = 50;
+constexpr int kMaxExponenteEje = 10;
+
+// Whether a range set by hand is one the axis dialog accepts: 0 when it is, 11207 when its ends
+// are equal or crossed or its step is not above 0, 11209 when its ends lie more than
+// kMaxIntervalosEje steps apart (the messages the dialog shows).
+int RangoManualRechazado(float desde, float hasta, float paso);
+// Whether the axis holds what the axis dialog would accept (its range checked when it is set by
+// hand) and a format the program gives labels: "0." followed by at most kMaxDecimalesEtiqueta "#".
+bool EjeAdmisible(const stEjeGrafica& eje);
 
 // The six lines of the axis block, each real the shortest text that reads back as the same float.
 std::string TextoBloqueEjes(const EjesGrafica& ejes);
 // Reads the axis block into ejes whole: false, and ejes unchanged, when the text ends or holds
-// something unreadable before the block is complete. Numbers are whole words a float or a
-// 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra). A format read other than
-// the axis's starting one counts as the user's own decimals.
-bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes);
+// something unreadable before the block is complete, or an axis the axis dialog would refuse
+// (EjeAdmisible); with alFinal, also when anything but white space follows the block. Numbers
+// are whole words a float or a 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra).
+// A format read other than the axis's starting one counts as the user's own decimals.
+bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes, bool alFinal = false);

@@ -60,13 +60,25 @@ bool TLectorGrafica::LeerCurva(stRegistroCurva& r)
     std::int32_t eje = 0, tipo = 0;
     if (lector_.EnteroPalabra(r.ColumnaX) != E::Leido || lector_.EnteroPalabra(r.ColumnaY) != E::Leido)
         return false;
-    if (!lector_.LineaRecortada(r.Fichero) || !lector_.LineaRecortada(r.NombreX) ||
-        !lector_.LineaRecortada(r.NombreY))
+    // The path is the rest of the line after the blank that follows the Y column, kept whole:
+    // a name may begin or end with blanks.
+    if (!lector_.Linea(r.Fichero) || !lector_.LineaRecortada(r.NombreX) || !lector_.LineaRecortada(r.NombreY))
         return false;
+    if (!r.Fichero.empty() && (r.Fichero.front() == ' ' || r.Fichero.front() == '\t'))
+        r.Fichero.erase(0, 1);
     if (lector_.EnteroPalabra(eje) != E::Leido || lector_.EnteroPalabra(r.Color) != E::Leido ||
         lector_.EnteroPalabra(tipo) != E::Leido)
         return false;
     r.EjeY = static_cast<std::uint8_t>(eje);
     r.TipoFichero = static_cast<std::uint8_t>(tipo);
     return true;
+}
+
+bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r)
+{
+    if (!lector.Linea(r.Caption))
+        return false;
+    if (r.Caption.empty() && !lector.Linea(r.Caption))
+        return false;
+    return lector.EnteroPalabra(r.Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(lector, r.Ejes);
 }

@@ -34,6 +34,18 @@ std::string LineaGuardable(std::string caption);
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes);
 
+// The window record of a monitoring file: the window's caption, its tag (the number by which the
+// file's curves name it) and its axes.
+struct stRegistroVentana {
+    std::string Caption;
+    std::int32_t Tag = 0;
+    EjesGrafica Ejes;
+};
+// Reads a window record whole; false when it ends early or holds what cannot be read, or an axis
+// block that is refused. A caption line found empty is the end of the line before the record,
+// and the caption is the next line.
+bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& registro);
+
 // Reads a graph file part by part, so that the window can ask about each curve as it comes.
 class TLectorGrafica {
 public:
@@ -41,7 +53,8 @@ public:
     // The caption line and the curve count (not negative).
     bool LeerCabecera(std::string& caption, std::int32_t& cuenta);
     bool LeerCurva(stRegistroCurva& registro);
-    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes); }
+    // The axis block, which ends the file.
+    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes, true); }
 
 private:
     TLectorTexto& lector_;

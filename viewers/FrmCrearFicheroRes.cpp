@@ -12,14 +12,17 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "model/CurvaEnImagen.h"
 #include "platform/Exception.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
 
 using namespace platform;
 
@@ -162,7 +165,8 @@ void TfrmCrearFicheroRes::PasarNombres(bool todos)
             continue;
         const QString nombre = lbOrigen->item(k)->text();
         if (EnDestino(nombre) &&
-            Ui().MessageBox(LoadStr(14202) + "\n\t" + FromQ(nombre) + "\n" + LoadStr(14209), LoadStr(14210),
+            Ui().MessageBox(LoadStr(14202) + "\n\t" + TextoDeFichero(FromQ(nombre)) + "\n" + LoadStr(14209),
+                            LoadStr(14210),
                             MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             continue;
         AnadirFila(nombre, nombre);
@@ -213,13 +217,15 @@ bool TfrmCrearFicheroRes::CabecerasValidas() const
 {
     for (const stParCabecera& fila : Destino()) {
         const std::string cabecera = CabeceraDe(fila.Nombre);
-        // "*" or a number in the header would end it: the file could not be read back.
-        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera)) {
-            Error(LoadStr(14215) + "\n\t" + fila.Nombre + "\n", LoadStr(14210));
+        // "*" or a number in the header would end it, and a longer name than a table holds
+        // would refuse it: the file could not be read back.
+        if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera) ||
+            cabecera.size() > kLargoMaximoNombreTabla) {
+            Error(LoadStr(14215) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n", LoadStr(14210));
             return false;
         }
         if (ConBlanco(cabecera)) {
-            Error(LoadStr(14202) + "\n\t" + cabecera + "\n" + LoadStr(14214), LoadStr(14210));
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(cabecera) + "\n" + LoadStr(14214), LoadStr(14210));
             return false;
         }
     }
@@ -252,7 +258,7 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
         while (k < tabla.Nombres.size() && tabla.Nombres[k] != fila.Nombre)
             ++k;
         if (k == tabla.Nombres.size()) {
-            Error(LoadStr(14202) + "\n\t" + fila.Nombre + "\n" + LoadStr(14203), caption);
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n" + LoadStr(14203), caption);
             return false;
         }
         cabeceras.push_back(CabeceraDe(fila.Nombre));
@@ -262,11 +268,17 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
     peticion.title = caption;
     peticion.defaultExtension = "DAT";
     peticion.filter = LoadStr(203);
-    peticion.fileName = tabla.Fichero;
+    peticion.fileName = NombreNuevo(tabla.Fichero);
     peticion.overwritePrompt = true;
     std::string destino;
-    if (!Ui().SaveFile(peticion, destino))
-        return true;
+    for (;;) {
+        if (!Ui().SaveFile(peticion, destino))
+            return true;
+        // The viewer's own files are what the new ones are made from: never written over.
+        if (!AbiertoEnVisor(destino))
+            break;
+        Error(MensajeFichero(destino, LoadStr(31302)), caption);
+    }
     const std::string texto = TextoTablaResultados(cabeceras, columnas, tabla.Valores[0].size());
     try {
         SaveFile(destino, texto.data(), texto.size());
@@ -277,11 +289,29 @@ bool TfrmCrearFicheroRes::EscribirFichero(std::size_t fichero)
     return true;
 }
 
+bool TfrmCrearFicheroRes::AbiertoEnVisor(const std::string& fichero) const
+{
+    return std::any_of(tablas_.begin(), tablas_.end(), [&](const stTablaResultados& t) {
+        return t.Fichero == fichero || SameFile(t.Fichero, fichero);
+    });
+}
+
+std::string TfrmCrearFicheroRes::NombreNuevo(const std::string& fuente) const
+{
+    const std::string extension = ExtractFileExt(fuente);
+    const std::string raiz = fuente.substr(0, fuente.size() - extension.size());
+    for (long long n = 1;; ++n) {
+        const std::string nombre = raiz + "_" + std::to_string(n) + extension;
+        if (!StatusOf(nombre).exists && !AbiertoEnVisor(nombre))
+            return nombre;
+    }
+}
+
 void TfrmCrearFicheroRes::cmdGuardarPlantillaClick()
 {
     for (const stParCabecera& fila : Destino())
         if (ConBlanco(fila.Nombre)) {
-            Error(LoadStr(14202) + "\n\t" + fila.Nombre + "\n" + LoadStr(14214), LoadStr(14210));
+            Error(LoadStr(14202) + "\n\t" + TextoDeFichero(fila.Nombre) + "\n" + LoadStr(14214), LoadStr(14210));
             return;
         }
     if (!CabecerasValidas())

@@ -63,6 +63,11 @@ private:
     bool CabecerasValidas() const;
     // Writes one file; false when the command must stop.
     bool EscribirFichero(std::size_t fichero);
+    // Whether the file is one of the viewer's tables (by its path or as the same file).
+    bool AbiertoEnVisor(const std::string& fichero) const;
+    // The name the save dialog proposes for a file made from fuente: fuente's name followed by
+    // "_1", "_2", ... before its extension, the first that names no file yet.
+    std::string NombreNuevo(const std::string& fuente) const;
 
     const std::vector<stTablaResultados>& tablas_;
 };

@@ -36,7 +36,7 @@ TfrmDefinirEjesGrafica::TfrmDefinirEjesGrafica(bool* automatico, bool* aceptado,
     lblDecimales = new QLabel(ToQ(LoadStr(11210)), this);
     udDecimalesEje = numero("udDecimalesEje", 0, kMaxDecimales, static_cast<int>(formato->size()) - 2);
     lblExpMultEje = new QLabel(ToQ(LoadStr(11211)), this);
-    udExpMultEje = numero("udExpMultEje", -10, 10, *exponente);
+    udExpMultEje = numero("udExpMultEje", -kMaxExponenteEje, kMaxExponenteEje, *exponente);
 
     chkEjeAuto = new TAdvCheckBox(this);
     chkEjeAuto->setObjectName("chkEjeAuto");
@@ -103,16 +103,11 @@ void TfrmDefinirEjesGrafica::cmdAceptarClick()
         return;
     sgEje->RecoverData();
     chkEjeAuto->RecoverData();
-    if (!auto_) {
-        if (min_ >= max_ || paso_ <= 0) {
-            MessageBox(LoadStr(11207), LoadStr(11208), MB_ICONERROR | MB_TASKMODAL);
+    if (!auto_)
+        if (const int rechazo = RangoManualRechazado(min_, max_, paso_)) {
+            MessageBox(LoadStr(rechazo), LoadStr(11208), MB_ICONERROR | MB_TASKMODAL);
             return;
         }
-        if ((static_cast<long double>(max_) - min_) / paso_ > kMaxIntervalos) {
-            MessageBox(LoadStr(11209), LoadStr(11208), MB_ICONERROR | MB_TASKMODAL);
-            return;
-        }
-    }
     *automatico_ = auto_;
     *minimo_ = min_;
     *maximo_ = max_;

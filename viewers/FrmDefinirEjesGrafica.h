@@ -17,8 +17,6 @@ class TAdvStringGrid;
 class TfrmDefinirEjesGrafica : public QDialog {
     Q_OBJECT
 public:
-    // The largest number of intervals a hand-set axis may have.
-    static constexpr long double kMaxIntervalos = 50;
     // The most decimals the user may give the labels.
     static constexpr int kMaxDecimales = 10;
 

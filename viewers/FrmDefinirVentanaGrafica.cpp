@@ -16,6 +16,7 @@
 #include "platform/UiDriver.h"
 #include "platform/WindowTitle.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/LectorTexto.h"
 
 using namespace platform;
 
@@ -58,7 +59,7 @@ TfrmDefinirVentanaGrafica::TfrmDefinirVentanaGrafica(TfrmGrafVectorResults*& ven
         }
     if (!ListView1->currentItem())
         ListView1->setCurrentItem(nueva);
-    txtNombreVentana->setText(ToQ(LoadStr(10200) + std::to_string(n + 1)));
+    txtNombreVentana->setText(ToQ(PalabraVentana() + std::to_string(n + 1)));
 
     connect(cmdAceptar, &QPushButton::clicked, this, &TfrmDefinirVentanaGrafica::cmdAceptarClick);
     connect(cmdCancelar, &QPushButton::clicked, this, &TfrmDefinirVentanaGrafica::cmdCancelarClick);
@@ -81,11 +82,19 @@ TfrmDefinirVentanaGrafica::TfrmDefinirVentanaGrafica(TfrmGrafVectorResults*& ven
     raise();
 }
 
+std::string TfrmDefinirVentanaGrafica::PalabraVentana() { return TLectorTexto::Recortar(LoadStr(10200)); }
+
 long long TfrmDefinirVentanaGrafica::NumeroDeVentana(const std::string& caption)
 {
-    const std::string palabra = LoadStr(10200);
-    const std::size_t p = caption.find(palabra);
-    if (palabra.empty() || p == std::string::npos)
+    const std::string palabra = PalabraVentana();
+    if (palabra.empty())
+        return -1;
+    // The word where the caption starts or after a blank, as the chooser proposes it and as
+    // captions of older files hold it.
+    std::size_t p = caption.find(palabra);
+    while (p != std::string::npos && p > 0 && caption[p - 1] != ' ')
+        p = caption.find(palabra, p + 1);
+    if (p == std::string::npos)
         return -1;
     std::int32_t valor = 0;
     return TryStrToInt(caption.substr(p + palabra.size()), valor) ? valor : 0;

@@ -28,8 +28,13 @@ public:
     void ListView1DblClick();
     void ListView1Change();
 
-    // The number a caption gives the next proposed name: what follows the first " Graphic"
-    // in it read as an integer, 0 when it is not one; -1 when the caption lacks the word.
+    // The word a new window's proposed name starts with ("Graphic"): the message without the
+    // blank it begins with, so that a graph's name, and the graph files that keep it, start with
+    // no blank.
+    static std::string PalabraVentana();
+    // The number a caption gives the next proposed name: what follows the first "Graphic" that
+    // starts the caption or follows a blank, read as an integer, 0 when it is not one; -1 when
+    // the caption lacks the word.
     static long long NumeroDeVentana(const std::string& caption);
 
 private:

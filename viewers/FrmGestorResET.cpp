@@ -19,6 +19,7 @@
 #include "viewers/ColocacionVisor.h"
 #include "viewers/LectorTexto.h"
 #include "viewers/MensajeFichero.h"
+#include "viewers/NombresEspacioTiempo.h"
 
 using namespace platform;
 
@@ -51,7 +52,34 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, QRect donde)
     return c;
 }
 
+// Rows counted from 1 as ranges ("3, 5-9"); past kMostradas ranges, the rest as "...".
+std::string Filas(const std::vector<std::pair<std::int32_t, std::int32_t>>& rangos)
+{
+    constexpr std::size_t kMostradas = 20;
+    std::string texto;
+    for (std::size_t i = 0; i < rangos.size() && i <= kMostradas; ++i) {
+        texto += i ? ", " : " ";
+        if (i == kMostradas) {
+            texto += "...";
+            break;
+        }
+        const auto [desde, hasta] = rangos[i];
+        texto += IntToStr(std::int64_t(desde) + 1) + (hasta > desde ? "-" + IntToStr(std::int64_t(hasta) + 1) : "");
+    }
+    return texto;
+}
+
 } // namespace
+
+std::string TfrmGestorResET::FilasIncompletas(const TResultadosEspacioTiempo& r)
+{
+    std::string texto = LoadStr(31304);
+    if (!r.FilasConTexto.empty())
+        texto += "\n" + LoadStr(31305) + Filas(r.FilasConTexto);
+    if (r.PrimeraFilaIncompleta < r.Instantes())
+        texto += "\n" + LoadStr(31306) + Filas({{r.PrimeraFilaIncompleta, r.Instantes() - 1}});
+    return texto;
+}
 
 TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
     : QWidget(desk.VentanaDialogos(), Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
@@ -173,6 +201,9 @@ void TfrmGestorResET::LeerFichero()
     }
     if (!resultados_.Leer(texto))
         MessageBox(MensajeFichero(fichero_, LoadStr(10112)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+    else if (!resultados_.Completo())
+        MessageBox(MensajeFichero(fichero_, FilasIncompletas(resultados_)), LoadStr(10113),
+                   MB_ICONWARNING | MB_TASKMODAL);
     maximoInstantes_ = resultados_.MaximoInstantes;
     minimoInstantes_ = resultados_.MinimoInstantes;
     maximoMedias_ = resultados_.MaximoMedias;
@@ -187,17 +218,19 @@ void TfrmGestorResET::LeerFichero()
 void TfrmGestorResET::LlenarListas()
 {
     const TResultadosEspacioTiempo& r = resultados_;
-    auto llenar = [](QComboBox* lista, int mensaje, std::int32_t cuantos, auto numero) {
+    auto llenar = [](QComboBox* lista, std::int32_t cuantos, auto nombre) {
         lista->clear();
         for (std::int32_t i = 0; i < cuantos; ++i)
-            lista->addItem(ToQ(LoadStr(mensaje) + IntToStr(numero(i))));
+            lista->addItem(ToQ(nombre(i)));
         lista->setEnabled(cuantos > 0);
         if (cuantos > 0)
             lista->setCurrentIndex(0);
     };
-    llenar(cmbCilindros, 10104, r.Cilindros(), [&r](std::int32_t i) { return r.NumeroCilindro(i); });
-    llenar(cmbDepositos, 10105, r.Depositos(), [&r](std::int32_t i) { return r.NumeroDeposito(i); });
-    llenar(cmbTubos, 10106, r.Tubos(), [&r](std::int32_t i) { return r.NumeroTubo(i); });
+    llenar(cmbCilindros, r.Cilindros(),
+           [&r](std::int32_t i) { return NombreCilindroEspacioTiempo(r.NumeroCilindro(i)); });
+    llenar(cmbDepositos, r.Depositos(),
+           [&r](std::int32_t i) { return NombreDepositoEspacioTiempo(r.NumeroDeposito(i)); });
+    llenar(cmbTubos, r.Tubos(), [&r](std::int32_t i) { return NombreTuboEspacioTiempo(r.NumeroTubo(i)); });
     cmbParticiones->setEnabled(false);
     if (r.Tubos() > 0)
         cmbTubosChange();
@@ -209,7 +242,7 @@ void TfrmGestorResET::cmbTubosChange()
     const int p = cmbTubos->currentIndex();
     const std::int32_t secciones = p < 0 ? 0 : resultados_.Secciones(p);
     for (std::int32_t s = 0; s < secciones; ++s)
-        cmbParticiones->addItem(ToQ(LoadStr(10107) + IntToStr(s)));
+        cmbParticiones->addItem(ToQ(NombreParticionEspacioTiempo(s)));
     if (secciones > 0)
         cmbParticiones->setCurrentIndex(0);
     cmbParticiones->setEnabled(secciones > 0);

@@ -73,6 +73,9 @@ public:
     // The colour of a value on the scale from minimo (blue) to maximo (red), 0x00BBGGRR.
     static platform::TColor ObtenerColor(float valor, float minimo, float maximo);
     void DibujarEscala();
+    // What the viewer tells of a file read not whole: the rows (counted from 1) that held text
+    // that is no number, and those missing at its end.
+    static std::string FilasIncompletas(const TResultadosEspacioTiempo& resultados);
 
     const TResultadosEspacioTiempo& Resultados() const { return resultados_; }
     std::int32_t InstanteActual() const { return instante_; }

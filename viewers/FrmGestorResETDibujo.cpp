@@ -18,6 +18,7 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/NombresEspacioTiempo.h"
 
 using namespace platform;
 
@@ -167,10 +168,6 @@ void TfrmGestorResET::EnviarCurva(std::unique_ptr<TCurva> curva)
     ventana->show();
 }
 
-namespace {
-std::string TextoDe(const QComboBox* lista) { return lista->currentText().toLatin1().toStdString(); }
-}
-
 void TfrmGestorResET::cmdCilindrosClick()
 {
     const int i = cmbCilindros->currentIndex();
@@ -178,7 +175,7 @@ void TfrmGestorResET::cmdCilindrosClick()
         return;
     auto curva = NuevaCurva(resultados_.Angulos(), resultados_.Historia(resultados_.IndiceCilindro(i)));
     curva->NombreX = LoadStr(10110);
-    curva->NombreY = TextoDe(cmbCilindros);
+    curva->NombreY = NombreCilindroEspacioTiempo(resultados_.NumeroCilindro(i));
     curva->TipoFichero = 2;
     curva->ColumnaX = 1;
     curva->ColumnaY = std::int32_t(resultados_.IndiceCilindro(i) + 2);
@@ -192,7 +189,7 @@ void TfrmGestorResET::cmdDepositosClick()
         return;
     auto curva = NuevaCurva(resultados_.Angulos(), resultados_.Historia(resultados_.IndiceDeposito(j)));
     curva->NombreX = LoadStr(10110);
-    curva->NombreY = TextoDe(cmbDepositos);
+    curva->NombreY = NombreDepositoEspacioTiempo(resultados_.NumeroDeposito(j));
     curva->TipoFichero = 2;
     curva->ColumnaX = 1;
     curva->ColumnaY = std::int32_t(resultados_.IndiceDeposito(j) + 2);
@@ -207,7 +204,7 @@ void TfrmGestorResET::cmdTubosClick()
     const std::int64_t indice = resultados_.IndiceTubo(p) + s;
     auto curva = NuevaCurva(resultados_.Angulos(), resultados_.Historia(indice));
     curva->NombreX = LoadStr(10110);
-    curva->NombreY = TextoDe(cmbTubos) + " " + TextoDe(cmbParticiones);
+    curva->NombreY = NombreSeccionEspacioTiempo(resultados_.NumeroTubo(p), s);
     curva->TipoFichero = 2;
     curva->ColumnaX = 1;
     curva->ColumnaY = std::int32_t(indice + 2);
@@ -228,7 +225,7 @@ void TfrmGestorResET::cmdTubos2Click()
     }
     auto curva = NuevaCurva(std::move(x), std::move(y));
     curva->NombreX = LoadStr(10107);
-    curva->NombreY = TextoDe(cmbTubos);
+    curva->NombreY = NombreTuboEspacioTiempo(resultados_.NumeroTubo(p));
     if (medias) {
         curva->NombreY += " (" + LoadStr(10114) + ")";
     } else {

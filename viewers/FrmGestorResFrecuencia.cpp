@@ -401,7 +401,17 @@ void TfrmGestorResFrecuencia::CalcularEspectro(QComboBox* onda, int mensajeOnda)
         CajaError(11026, 401);
         return;
     }
+    TomarFrecuenciaCorregida(*espectro);
     lvCalculoEspectro->addTopLevelItem(new TFilaCalculo<TCalculadorEspectro>(std::move(espectro)));
+}
+
+void TfrmGestorResFrecuencia::TomarFrecuenciaCorregida(const TCalculadorEspectro& espectro)
+{
+    if (espectro.FrecuenciaCorregida() <= 0.0f)
+        return;
+    // The calculation said it corrects the maximum frequency: the field shows what it took.
+    frecuenciaMaxima_ = espectro.FrecuenciaCorregida();
+    sgDatos->AddData(1, kFilaFrecuenciaMaxima, &frecuenciaMaxima_, "0.###", "", 1.0L);
 }
 
 void TfrmGestorResFrecuencia::cmdCalcularResAcusticaClick()
@@ -429,6 +439,7 @@ void TfrmGestorResFrecuencia::cmdCalcularResAcusticaClick()
         CajaError(11027, 401);
         return;
     }
+    TomarFrecuenciaCorregida(*resultado->ObtenerEspectroIncidente());
     lvCalculoResAcustica->addTopLevelItem(new TFilaCalculo<TCalculadorResAcustica>(std::move(resultado)));
 }
 

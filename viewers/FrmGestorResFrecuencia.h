@@ -83,9 +83,14 @@ public:
     int ModoEjeX() const { return modoEjeX_; }
 
 private:
+    // The row of sgDatos that shows the maximum frequency.
+    static constexpr int kFilaFrecuenciaMaxima = 5;
+
     void CrearControles();
     void CrearMenus();
     void CalcularEspectro(QComboBox* onda, int mensajeOnda);
+    // A maximum frequency the calculation corrected becomes the viewer's, and its cell shows it.
+    void TomarFrecuenciaCorregida(const TCalculadorEspectro& espectro);
     // The check of a calculation's choices and parameters; false after its message.
     bool Comprobar(const std::vector<std::pair<bool, int>>& fallos) const;
     // The graph window the user chooses for new curves; null when cancelled.

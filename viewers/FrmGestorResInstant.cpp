@@ -56,11 +56,17 @@ TfrmGestorResInstant::TfrmGestorResInstant(const std::vector<std::string>& fiche
     setObjectName("frmGestorResInstant");
     setAttribute(Qt::WA_DeleteOnClose);
     CrearControles();
-    ColocarJuntoAActiva(this);
-    show();
-    repaint();
+    // The files are read before the viewer shows: when none of them could be read, the boxes
+    // have said why and no empty viewer is left behind them.
     for (const std::string& fichero : ficheros)
         LeerFicheroResultados(fichero);
+    if (!ficheros.empty() && tablas_.empty()) {
+        deleteLater();
+        return;
+    }
+    ColocarJuntoAActiva(this);
+    show();
+    // Shown, the file choice has its width, to which the paths are shortened.
     RellenarFicheros();
 }
 

@@ -19,8 +19,9 @@ class TCurva;
 class TfrmGestorResInstant : public QWidget {
     Q_OBJECT
 public:
-    // Reads every file in order; new graph windows join area. The window frees itself when
-    // closed.
+    // Reads every file in order, then shows itself; new graph windows join area. The window
+    // frees itself when closed, and at once (deleteLater, never shown) when files were named and
+    // none of them could be read.
     TfrmGestorResInstant(const std::vector<std::string>& ficheros, QMdiArea* area, QWidget* owner = nullptr);
     ~TfrmGestorResInstant() override;
 

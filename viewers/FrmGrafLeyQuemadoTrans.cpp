@@ -52,14 +52,8 @@ void TfrmGrafLeyQuemadoTrans::CalcularCurvas(std::vector<stLeyQuemado> leyes, fl
     }
     xmin = inicios.Desde;
     xmax = finales.Vacio ? 10 : finales.Hasta;
-    if (xmin == xmax) {
-        if (xmin != 0) {
-            xmin = static_cast<float>(xmin * 0.95L);
-            xmax = static_cast<float>(xmax * 1.05L);
-        } else {
-            xmax = 10;
-        }
-    }
+    // Equal ends widen as a graph's automatic axis does, upright at any sign.
+    EnsancharRangoNulo(xmin, xmax);
     curvas.assign(leyes.size(), std::vector<PuntodFQL>(kPuntos));
     suma.assign(kPuntos, PuntodFQL{});
     for (int i = 0; i < kPuntos; ++i) {

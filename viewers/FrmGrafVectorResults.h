@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "viewers/DatosCurva.h"
 #include "viewers/EjesGrafica.h"
 #include "viewers/MarcasEje.h"
 
@@ -28,6 +29,7 @@ class TFilaCurva;
 class TImagenGrafica;
 class TListaCurvas;
 class TLectorTexto;
+struct stRegistroVentana;
 namespace platform {
 class Canvas;
 }
@@ -138,12 +140,15 @@ public:
     void cmdAbrirGraficaClick();
     void cmdSalvarConfigEjesClick();
     void cmdLeerConfigEjesClick();
-    // The curve's points from its result file; false when none could be read.
-    bool LeerDatosCurva(TCurva* curva);
+    // The curve's points from its result file, its values found by its names; a box says what
+    // went wrong otherwise (a file that cannot be opened counts as damaged).
+    ResultadoDatosCurva LeerDatosCurva(TCurva* curva);
     // The window record of the monitoring file: caption, tag, axis block.
     void EscribirConfiguracion(std::string& salida) const;
-    // Reads a window record; false when the record ends early (what was read stays).
+    // Reads a window record whole; false, and the window unchanged, when it cannot be read.
     bool LeerConfiguracion(TLectorTexto& entrada);
+    // Takes a window record read beforehand: caption, tag and axes; draws nothing.
+    void AsignarConfiguracion(const stRegistroVentana& registro);
 
     // The graph windows alive, and the one a drag names.
     static TfrmGrafVectorResults* VentanaDeArrastre(const QMimeData* datos);

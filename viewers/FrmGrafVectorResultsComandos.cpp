@@ -31,7 +31,9 @@
 #include "viewers/ImagenGrafica.h"
 #include "viewers/ListaCurvas.h"
 #include "viewers/MarcasEje.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/PixelGrafica.h"
+#include "viewers/TablaResultados.h"
 
 using namespace platform;
 
@@ -307,11 +309,25 @@ struct CurvaExportada {
     std::vector<float> x, y;
 };
 
+// "The curve:", its names and its file, for a box about it.
+std::string DescribirExportada(const CurvaExportada& c)
+{
+    return LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + TextoDeFichero(c.nombreX) + "\n" + LoadStr(10207) +
+           ": " + TextoDeFichero(c.nombreY) + "\n" + LoadStr(10208) + ": " + PathForMessage(c.fichero) + "\n\n";
+}
+
 std::string DescribirPerdida(const CurvaExportada& c, std::size_t perdidos)
 {
-    return LoadStr(10209) + ":\n\n" + LoadStr(10206) + ": " + c.nombreX + "\n" + LoadStr(10207) + ": " + c.nombreY +
-           "\n" + LoadStr(10208) + ": " + PathForMessage(c.fichero) + "\n\n" + LoadStr(10210) +
-           std::to_string(perdidos) + LoadStr(10211);
+    return DescribirExportada(c) + LoadStr(10210) + std::to_string(perdidos) + LoadStr(10211);
+}
+
+// Whether the first n points of the curve are all finite numbers, as a results file holds them.
+bool Finita(const CurvaExportada& c, std::size_t n)
+{
+    for (std::size_t k = 0; k < n; ++k)
+        if (!std::isfinite(c.x[k]) || !std::isfinite(c.y[k]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -344,13 +360,19 @@ void TfrmGrafVectorResults::mnuSalvarAFicheroClick()
     std::size_t n = curvas.front().x.size();
     for (const CurvaExportada& c : curvas)
         n = std::min(n, c.x.size());
+    // The file is read back as a results file, which holds no infinity and no "nan".
+    for (const CurvaExportada& c : curvas)
+        if (!Finita(c, n)) {
+            MessageBox(DescribirExportada(c) + LoadStr(31303), "", MB_ICONERROR | MB_TASKMODAL);
+            return;
+        }
     try {
         CursorEspera espera;
         std::string texto;
         for (const CurvaExportada& c : curvas) {
             if (c.x.size() > n)
                 MessageBox(DescribirPerdida(c, c.x.size() - n), LoadStr(10212), MB_ICONWARNING | MB_TASKMODAL);
-            texto += c.nombreX + " " + c.nombreY + " ";
+            texto += CabeceraDeNombre(c.nombreX) + " " + CabeceraDeNombre(c.nombreY) + " ";
         }
         texto += "*\n";
         for (std::size_t k = 0; k < n; ++k) {

@@ -21,8 +21,8 @@ void AvisarError(int mensaje) { MessageBox(LoadStr(mensaje), "", MB_ICONERROR | 
 
 std::string DescribirCurva(const TCurva& c)
 {
-    return LoadStr(10206) + ": " + c.NombreX + "\n" + LoadStr(10207) + ": " + c.NombreY + "\n" + LoadStr(10208) +
-           ": " + PathForMessage(c.Fichero) + "\n";
+    return LoadStr(10206) + ": " + TextoDeFichero(c.NombreX) + "\n" + LoadStr(10207) + ": " +
+           TextoDeFichero(c.NombreY) + "\n" + LoadStr(10208) + ": " + PathForMessage(c.Fichero) + "\n";
 }
 
 FileDialogRequest Peticion(int titulo, int filtro, const std::string& extension, bool guardar)
@@ -106,7 +106,12 @@ bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
         if (!FileExists(r.Fichero) && !BuscarFicheroResultados(r.Fichero, r.TipoFichero))
             continue;
         TCurva* curva = CurvaDe(r);
-        LeerDatosCurva(curva);
+        // A curve whose values the file no longer has is not loaded; one whose file could not be
+        // read is, without points.
+        if (LeerDatosCurva(curva) == ResultadoDatosCurva::SinNombre) {
+            delete curva;
+            continue;
+        }
         AddCurva(curva);
     }
     return grafica.LeerEjes(Ejes);
@@ -127,16 +132,22 @@ std::string TfrmGrafVectorResults::CaptionLibre(const std::string& caption) cons
     return libre;
 }
 
-bool TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
+ResultadoDatosCurva TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
 {
     std::string texto;
     if (!TLectorTexto::LeerFichero(curva->Fichero, texto)) {
         MessageBox(LoadStr(10013) + PathForMessage(curva->Fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
-        return false;
+        return ResultadoDatosCurva::Danado;
     }
-    switch (LeerPuntosCurva(texto, *curva)) {
+    std::string perdido;
+    const ResultadoDatosCurva resultado = LeerPuntosCurva(texto, *curva, &perdido);
+    switch (resultado) {
     case ResultadoDatosCurva::Leidos:
-        return true;
+        break;
+    case ResultadoDatosCurva::SinNombre:
+        MessageBox(DescribirCurva(*curva) + LoadStr(31300) + " " + TextoDeFichero(perdido) + "\n" + LoadStr(31301),
+                   LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        break;
     case ResultadoDatosCurva::SinColumna:
         MessageBox(MensajeFichero(curva->Fichero, LoadStr(10014)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         break;
@@ -147,7 +158,7 @@ bool TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
         MessageBox(DescribirCurva(*curva) + LoadStr(10223), LoadStr(10220), MB_ICONERROR | MB_TASKMODAL);
         break;
     }
-    return curva->ContarPuntos() > 0;
+    return resultado;
 }
 
 void TfrmGrafVectorResults::cmdSalvarConfigEjesClick()
@@ -166,7 +177,7 @@ void TfrmGrafVectorResults::cmdLeerConfigEjesClick()
     bool leido = TLectorTexto::LeerFichero(ficheros.front(), texto);
     if (leido) {
         TLectorTexto lector(std::move(texto));
-        leido = LeerBloqueEjes(lector, Ejes);
+        leido = LeerBloqueEjes(lector, Ejes, true);
     }
     if (!leido)
         AvisarError(10226);
@@ -181,11 +192,17 @@ void TfrmGrafVectorResults::EscribirConfiguracion(std::string& salida) const
 
 bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)
 {
-    std::string caption;
-    if (!entrada.Linea(caption))
+    stRegistroVentana registro;
+    registro.Ejes = Ejes;
+    if (!LeerRegistroVentana(entrada, registro))
         return false;
-    if (caption.empty() && !entrada.Linea(caption))
-        return false;
-    SetCaption(caption);
-    return entrada.EnteroPalabra(Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(entrada, Ejes);
+    AsignarConfiguracion(registro);
+    return true;
+}
+
+void TfrmGrafVectorResults::AsignarConfiguracion(const stRegistroVentana& registro)
+{
+    SetCaption(registro.Caption);
+    Tag = registro.Tag;
+    Ejes = registro.Ejes;
 }

@@ -37,7 +37,7 @@ TfrmRuidoModeloMonopolar::TfrmRuidoModeloMonopolar(std::vector<float>& resultado
       parteImaginaria_(std::move(parteImaginaria))
 {
     setObjectName("frmRuidoModeloMonopolar");
-    setWindowTitle(ToQ(LoadStr(13300)));
+    setWindowTitle(ToQ(LoadStr(31307)));
     area_ = float(std::pow(double(diametro), 2.0) * kPiSimple * 0.25);
     resultado_.clear();
 

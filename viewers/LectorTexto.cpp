@@ -42,14 +42,19 @@ bool TLectorTexto::LineaRecortada(std::string& linea)
 {
     if (!Linea(linea))
         return false;
-    auto corta = [](unsigned char c) { return c <= ' ' || c == 127; };
-    std::size_t a = 0, b = linea.size();
-    while (a < b && corta(static_cast<unsigned char>(linea[a])))
-        ++a;
-    while (b > a && corta(static_cast<unsigned char>(linea[b - 1])))
-        --b;
-    linea = linea.substr(a, b - a);
+    linea = Recortar(linea);
     return true;
+}
+
+std::string TLectorTexto::Recortar(const std::string& texto)
+{
+    auto corta = [](unsigned char c) { return c <= ' ' || c == 127; };
+    std::size_t a = 0, b = texto.size();
+    while (a < b && corta(static_cast<unsigned char>(texto[a])))
+        ++a;
+    while (b > a && corta(static_cast<unsigned char>(texto[b - 1])))
+        --b;
+    return texto.substr(a, b - a);
 }
 
 bool TLectorTexto::FinTrasBlancos()
@@ -87,6 +92,24 @@ TLectorTexto::Estado TLectorTexto::Real(float& valor, bool noFinitos)
     pos_ += static_cast<std::size_t>(fin - inicio);
     valor = v;
     return Estado::Leido;
+}
+
+TLectorTexto::Estado TLectorTexto::ValorPalabra(float& valor)
+{
+    if (FinTrasBlancos())
+        return Estado::Fin;
+    const char* inicio = texto_.c_str() + pos_;
+    char* fin = nullptr;
+    const float v = strtof_l(inicio, &fin, platform::CLocale());
+    const std::size_t hasta = pos_ + static_cast<std::size_t>(fin - inicio);
+    if (fin != inicio && std::isfinite(v) && (hasta == texto_.size() || Blanco(texto_[hasta]))) {
+        pos_ = hasta;
+        valor = v;
+        return Estado::Leido;
+    }
+    while (pos_ < texto_.size() && !Blanco(texto_[pos_]))
+        ++pos_;
+    return Estado::Error;
 }
 
 TLectorTexto::Estado TLectorTexto::Palabra(std::string& palabra)

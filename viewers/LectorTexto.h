@@ -18,6 +18,8 @@ public:
     bool Linea(std::string& linea);
     // The rest of the line with blanks and control characters cut off both ends.
     bool LineaRecortada(std::string& linea);
+    // The text with blanks and control characters cut off both ends, as LineaRecortada cuts.
+    static std::string Recortar(const std::string& texto);
     // After skipping white space: a decimal integer within 32 bits, a real that is a float
     // (finite unless noFinitos), or a word (up to the next white space). Fin when the text
     // ends first, Error when what follows is not one; the position is left after what was read.
@@ -30,6 +32,10 @@ public:
     // word is not one, the position then left as it was.
     Estado EnteroPalabra(std::int32_t& valor);
     Estado RealPalabra(float& valor);
+    // A value of a result file: after skipping white space, a word that is wholly a real (as
+    // Real reads it) and a finite float. Fin when the text ends first; Error when the word is not
+    // one, the position then after that word, so that reading can go on with the next.
+    Estado ValorPalabra(float& valor);
     // Skips white space; true when the text ends there.
     bool FinTrasBlancos();
 

@@ -47,8 +47,6 @@ using MedidaEtiqueta = std::function<int(const std::string&)>;
 stMarcasEje MarcasEje(const stEjeGrafica& eje, float desde, float hasta, bool vertical,
                       const MedidaEtiqueta& medida = {}, int hueco = 0);
 
-// The most decimals the program gives a label of its own.
-constexpr int kMaxDecimalesEtiqueta = 15;
 // "0." followed by n "#".
 std::string FormatoDecimales(int n);
 // The digits a format shows after its point.

@@ -22,6 +22,8 @@ void TResultadosEspacioTiempo::Vaciar()
     valores_.clear();
     medias_.clear();
     MaximoInstantes = MinimoInstantes = MaximoMedias = MinimoMedias = 0;
+    FilasConTexto.clear();
+    PrimeraFilaIncompleta = 0;
 }
 
 bool TResultadosEspacioTiempo::Leer(const std::string& texto)
@@ -49,15 +51,38 @@ bool TResultadosEspacioTiempo::Leer(const std::string& texto)
     const std::size_t n = std::size_t(cabecera_.Instantes);
     angulos_.assign(n, 0.0f);
     valores_.assign(n * std::size_t(porInstante_), 0.0f);
-    float* valor = valores_.data();
-    bool sigue = true;
-    for (std::size_t t = 0; t < n && sigue; ++t) {
-        sigue = lector.Real(angulos_[t]) == TLectorTexto::Estado::Leido;
-        for (std::int64_t k = 0; k < porInstante_ && sigue; ++k, ++valor)
-            sigue = lector.Real(*valor) == TLectorTexto::Estado::Leido;
-    }
+    LeerFilas(lector);
     CalcularMediasYLimites();
     return true;
+}
+
+// Each row's angle and values in turn. A word that is no number stays 0 and its row is noted;
+// the reading goes on with the next word, so the rows after it keep their values. The end of the
+// text leaves the rest 0, from the row it cut.
+void TResultadosEspacioTiempo::LeerFilas(TLectorTexto& lector)
+{
+    using E = TLectorTexto::Estado;
+    const std::int32_t n = cabecera_.Instantes;
+    float* valor = valores_.data();
+    PrimeraFilaIncompleta = n;
+    for (std::int32_t t = 0; t < n; ++t) {
+        bool conTexto = false;
+        for (std::int64_t k = -1; k < porInstante_; ++k) {
+            float& destino = k < 0 ? angulos_[std::size_t(t)] : *valor++;
+            const E e = lector.ValorPalabra(destino);
+            if (e == E::Fin) {
+                PrimeraFilaIncompleta = t;
+                return;
+            }
+            if (e == E::Error && !conTexto) {
+                conTexto = true;
+                if (!FilasConTexto.empty() && FilasConTexto.back().second == t - 1)
+                    FilasConTexto.back().second = t;
+                else
+                    FilasConTexto.emplace_back(t, t);
+            }
+        }
+    }
 }
 
 void TResultadosEspacioTiempo::CalcularMediasYLimites()

@@ -4,18 +4,30 @@
 // instants, and the bounds of the colour scale (over every value, and over every mean).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "viewers/CabeceraEspacioTiempo.h"
+#include "viewers/LectorTexto.h"
 
 class TResultadosEspacioTiempo {
 public:
     // Reads the text of a file. False when it holds no results: its three counts are all 0,
     // or its header is damaged (it does not start with three integers, a count is negative
     // or larger than the text can hold, it ends early or holds a non-number); everything is
-    // then empty and every bound 0. Values missing at the end, and everything from a value
-    // that is not a finite number on, keep 0 and count as 0 in the bounds and the means.
+    // then empty and every bound 0. A word of a row that is not a finite number, and every value
+    // missing at the end, keep 0 and count as 0 in the bounds and the means; the rows that held
+    // such a word and those the end left incomplete are noted (Completo, FilasConTexto,
+    // PrimeraFilaIncompleta) for the viewer to tell.
     bool Leer(const std::string& texto);
+
+    // Whether every row was read whole, each value a number.
+    bool Completo() const { return FilasConTexto.empty() && PrimeraFilaIncompleta == Instantes(); }
+    // The rows (from 0) that held a word that is not a finite number, as ranges first to last.
+    std::vector<std::pair<std::int32_t, std::int32_t>> FilasConTexto;
+    // The first row the file's end left incomplete (it and every later one missing values);
+    // Instantes() when none did.
+    std::int32_t PrimeraFilaIncompleta = 0;
 
     const stCabeceraEspacioTiempo& Cabecera() const { return cabecera_; }
     std::int32_t Cilindros() const { return cabecera_.Cilindros; }
@@ -51,6 +63,7 @@ public:
 
 private:
     void Vaciar();
+    void LeerFilas(TLectorTexto& lector);
     void CalcularMediasYLimites();
 
     stCabeceraEspacioTiempo cabecera_;

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::size_t kLargoMaximoNombre = 255;
+constexpr std::size_t kLargoMaximoNombre = kLargoMaximoNombreTabla;
 // The file is read in blocks of this size: a whole file of a hundred megabytes held at once
 // costs more in fresh memory than the reading itself.
 constexpr std::size_t kBloque = 1u << 20;
@@ -354,8 +354,30 @@ std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
         for (std::size_t k = 0; k < columnas.size(); ++k) {
             if (k)
                 texto += "  ";
-            texto += platform::CFormat("%f", double((*columnas[k])[m]));
+            texto += platform::ShortestFloat((*columnas[k])[m]);
         }
     }
     return texto;
+}
+
+std::string CabeceraDeNombre(const std::string& nombre)
+{
+    std::string cabecera;
+    bool enBlanco = false;
+    for (const char c : nombre) {
+        if (Blanco(c)) {
+            enBlanco = true;
+            continue;
+        }
+        if (enBlanco && !cabecera.empty())
+            cabecera += '_';
+        enBlanco = false;
+        cabecera += c;
+    }
+    cabecera.resize(std::min(cabecera.size(), kLargoMaximoNombreTabla));
+    if (cabecera.empty() || cabecera == "*" || EsNumeroReal(cabecera)) {
+        cabecera = "_" + cabecera;
+        cabecera.resize(std::min(cabecera.size(), kLargoMaximoNombreTabla));
+    }
+    return cabecera;
 }

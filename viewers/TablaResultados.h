@@ -23,6 +23,9 @@ struct stTablaResultados {
     std::vector<ColumnaTabla> Valores;       // one vector per column, all of the same length
 };
 
+// The longest column name a table holds.
+constexpr std::size_t kLargoMaximoNombreTabla = 255;
+
 enum class ResultadoTabla {
     Leida,    // the table is read: every whole row (a last row the bytes end inside, as a
               // solver stopped while it wrote leaves it, is left out)
@@ -45,8 +48,14 @@ ResultadoTabla LeerFicheroTablaResultados(const std::string& fichero, stTablaRes
 bool EsComienzoDeNumero(std::string_view palabra);
 
 // The text of a table in the layout the export writes: each heading followed by two blanks,
-// a line break and "*", then for every row a line break and its values written with "%f" in
-// the C locale, two blanks between values; nothing after the last value. columnas holds one
-// column per heading, each with at least filas values.
+// a line break and "*", then for every row a line break and its values, each the shortest text
+// that reads back as the same float, two blanks between values; nothing after the last value.
+// columnas holds one column per heading, each with at least filas values.
 std::string TextoTablaResultados(const std::vector<std::string>& cabeceras,
                                  const std::vector<const ColumnaTabla*>& columnas, std::size_t filas);
+
+// A name written as a column heading that the table reader takes back whole, as one name: the
+// white space at its ends cut off, each run of it inside written as one "_", and at most
+// kLargoMaximoNombreTabla characters; an empty name, "*" and a name the header would take for a
+// number get a "_" in front. A column name of a table is its own heading.
+std::string CabeceraDeNombre(const std::string& nombre);

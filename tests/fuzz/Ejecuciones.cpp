@@ -83,9 +83,11 @@ int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
     QTreeWidgetItem item;
     TGestorCalculo gestor("/nonexistent/solver", carpeta.filePath("c.VETRA").toStdString(), nullptr, nullptr, &item,
                           "");
-    gestor.CargarMonitorizacion(fichero, &area);
+    const bool cargado = gestor.CargarMonitorizacion(fichero, &area);
     const std::size_t curvas = gestor.ResMediosMonitorizados.Curvas.size() + gestor.ResInstantMonitorizados.Curvas.size();
     Comprobar(curvas <= tamano, "more curves than bytes");
+    // A file refused is refused whole.
+    Comprobar(cargado || (curvas == 0 && area.subWindowList().isEmpty()), "a refused file left curves or windows");
     // Every window left holds a curve of the run.
     for (QMdiSubWindow* s : area.subWindowList())
         if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))

@@ -52,7 +52,7 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano);
 // The solver's messages (each a length byte and that many bytes) applied to a run without a
 // process.
 int MensajesSolver(const std::uint8_t* datos, std::size_t tamano);
-// A monitoring file loaded into a run beside no window, as far as it goes; what it loaded is
+// A monitoring file loaded into a run beside no window, whole or not at all; what it loaded is
 // saved again.
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano);
 // A monitored mean result file as the solver grows it, piece by piece (cut rows among them),

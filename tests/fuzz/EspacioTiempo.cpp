@@ -21,7 +21,8 @@ void Comprobar(bool cierto, const char* que)
 } // namespace
 
 // The bytes read whole as a space-time result file, as the viewer reads it; every value, mean
-// and history it then offers is reached, and nothing it holds came from an unchecked count.
+// and history it then offers is reached, nothing it holds came from an unchecked count, and the
+// rows it notes as not whole are rows of the file.
 int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
 {
     TResultadosEspacioTiempo r;
@@ -40,6 +41,19 @@ int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
         secciones += r.Secciones(p);
     }
     Comprobar(std::int64_t(r.Cilindros()) + r.Depositos() + secciones == valores, "a row miscounted");
+    // The rows noted as not whole lie within the file's rows, in order and apart; every row after
+    // the one the end cut holds nothing but 0.
+    std::int32_t siguiente = 0;
+    for (const auto& [desde, hasta] : r.FilasConTexto) {
+        Comprobar(desde >= siguiente && hasta >= desde && hasta < r.Instantes(), "rows with text misnoted");
+        siguiente = hasta + 2;
+    }
+    Comprobar(r.PrimeraFilaIncompleta >= 0 && r.PrimeraFilaIncompleta <= r.Instantes(), "the cut row misnoted");
+    for (std::int32_t t = r.PrimeraFilaIncompleta + 1; t < r.Instantes(); ++t) {
+        Comprobar(r.Angulo(t) == 0, "an angle after the end");
+        for (std::int64_t k = 0; k < valores; ++k)
+            Comprobar(r.Valor(t, k) == 0, "a value after the end");
+    }
     for (std::int64_t k = 0; k < valores; ++k) {
         Comprobar(std::isfinite(r.Media(k)), "a mean is not finite");
         for (std::int32_t t = 0; t < r.Instantes(); ++t) {

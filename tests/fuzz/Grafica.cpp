@@ -5,8 +5,11 @@
 
 #include "Entradas.h"
 #include "model/Curva.h"
+#include "platform/Messages.h"
+#include "viewers/CabeceraEspacioTiempo.h"
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
+#include "viewers/NombresEspacioTiempo.h"
 
 namespace fuzz {
 
@@ -66,21 +69,53 @@ int Grafica(const std::uint8_t* datos, std::size_t tamano)
     return 0;
 }
 
-// The bytes read as the result file of curves of kinds 1, 2 and 4 with a few column pairs:
-// equal X and Y counts, never more points than bytes.
+// The bytes read as the result file of curves of kinds 1, 2 and 4 with a few column pairs,
+// named as the file's own columns are (its first words; its first elements, when it starts as a
+// space-time file does) and by names it lacks: equal X and Y counts, never more points than
+// bytes, and a curve found by its names takes the positions that bear them.
 int DatosCurva(const std::uint8_t* datos, std::size_t tamano)
 {
     const std::string texto(reinterpret_cast<const char*>(datos), tamano);
-    for (std::uint8_t tipo : {1, 2, 4})
-        for (auto [cx, cy] : {std::pair{1, 2}, std::pair{0, 3}, std::pair{2, 0}, std::pair{-1, 1}}) {
-            TCurva curva;
-            curva.TipoFichero = tipo;
-            curva.ColumnaX = cx;
-            curva.ColumnaY = cy;
-            LeerPuntosCurva(texto, curva);
-            Comprobar(curva.ObtenerX().size() == curva.ObtenerY().size(), "X and Y counts differ");
-            Comprobar(std::size_t(curva.ContarPuntos()) <= tamano, "more points than bytes");
+    std::vector<std::string> palabras;
+    TLectorTexto lector(texto);
+    for (std::string p; palabras.size() < 2 && lector.Palabra(p) == TLectorTexto::Estado::Leido;)
+        palabras.push_back(p);
+    palabras.resize(2, "?");
+    std::string cilindro = "?", seccion = "?", tubo = "?";
+    TLectorTexto otro(texto);
+    stCabeceraEspacioTiempo cabecera;
+    if (LeerCabeceraEspacioTiempo(otro, cabecera)) {
+        if (cabecera.Cilindros > 0)
+            cilindro = NombreCilindroEspacioTiempo(cabecera.Numeros[0]);
+        if (cabecera.Tubos > 0) {
+            const std::size_t antes = std::size_t(cabecera.Cilindros) + std::size_t(cabecera.Depositos);
+            const std::int32_t numero = cabecera.Numeros[antes];
+            tubo = NombreTuboEspacioTiempo(numero);
+            seccion = NombreSeccionEspacioTiempo(numero, 0);
         }
+    }
+    const std::pair<std::string, std::string> nombres[3][2] = {
+        {{palabras[0], palabras[1]}, {palabras[1], "?"}},
+        {{platform::LoadStr(10110), cilindro}, {cilindro, seccion}},
+        {{platform::LoadStr(10107), tubo}, {"", "?"}},
+    };
+    const std::uint8_t tipos[3] = {1, 2, 4};
+    for (std::size_t t = 0; t < 3; ++t)
+        for (const auto& [nx, ny] : nombres[t])
+            for (auto [cx, cy] : {std::pair{1, 2}, std::pair{0, 3}, std::pair{2, 0}, std::pair{-1, 1}}) {
+                TCurva curva;
+                curva.TipoFichero = tipos[t];
+                curva.ColumnaX = cx;
+                curva.ColumnaY = cy;
+                curva.NombreX = nx;
+                curva.NombreY = ny;
+                const ResultadoDatosCurva r = LeerPuntosCurva(texto, curva);
+                Comprobar(curva.ObtenerX().size() == curva.ObtenerY().size(), "X and Y counts differ");
+                Comprobar(std::size_t(curva.ContarPuntos()) <= tamano, "more points than bytes");
+                Comprobar(r != ResultadoDatosCurva::SinNombre || curva.ContarPuntos() == 0, "points of a name gone");
+                if (tipos[t] == 1 && r == ResultadoDatosCurva::Leidos)
+                    Comprobar(curva.ColumnaX >= 1 && curva.ColumnaY >= 1, "a table's column not found by name");
+            }
     return 0;
 }
 

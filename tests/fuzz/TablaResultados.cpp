@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ void Comprobar(bool cierto, const char* que)
 
 // The bytes read as a result table: a refusal leaves no table and names its line; an accepted
 // one has columns of equal length holding finite values only, no more values than bytes, and
-// written in the export's layout it reads back as the same names and a text written the same
-// again.
+// written in the export's layout it reads back as the same names, the same values bit for bit
+// and a text written the same again; each name is its own heading.
 int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
 {
     stTablaResultados tabla;
@@ -52,6 +53,13 @@ int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
     Comprobar(LeerTablaResultados(escrito.data(), escrito.size(), releida) == ResultadoTabla::Leida,
               "its own text was refused");
     Comprobar(releida.Nombres == tabla.Nombres, "the names changed");
+    for (std::size_t c = 0; c < tabla.Valores.size(); ++c)
+        Comprobar(filas == 0 ||
+                      std::memcmp(releida.Valores[c].data(), tabla.Valores[c].data(), filas * sizeof(float)) == 0,
+                  "a value did not come back bit for bit");
+    // A column name is its own heading: nothing of it changes on its way to a curve export.
+    for (const std::string& nombre : tabla.Nombres)
+        Comprobar(CabeceraDeNombre(nombre) == nombre, "a column name changed as a heading");
     std::vector<const ColumnaTabla*> otras;
     for (const auto& columna : releida.Valores)
         otras.push_back(&columna);

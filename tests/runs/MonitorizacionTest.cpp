@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
+#include "EjesExactos.h"
 #include "RealesExactos.h"
 #include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
@@ -331,10 +332,7 @@ TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
     const std::string fichero = dir.filePath("reales.mon").toStdString();
     for (float valor : testsupport::kRealesExactos) {
         SCOPED_TRACE(testsupport::Describir(valor));
-        for (stEjeGrafica& e : grafica->Ejes) {
-            e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
-            e.Automatico = false;
-        }
+        testsupport::EjesConReal(grafica->Ejes, valor);
         g->GuardarMonitorizacion(fichero);
         ui->AnswerBoxes({platform::IDYES});  // a window of its own beside the one of the same caption
         otro->CargarMonitorizacion(fichero, &area);
@@ -342,9 +340,7 @@ TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
         ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
         auto* cargada = static_cast<TfrmGrafVectorResults*>(otro->ResMediosMonitorizados.Curvas[0]->Ventana);
         ASSERT_NE(cargada, grafica);
-        for (const stEjeGrafica& e : cargada->Ejes)
-            for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
-                EXPECT_EQ(testsupport::Bits(leido), testsupport::Bits(valor)) << testsupport::Describir(leido);
+        testsupport::ComprobarMismosBits(cargada->Ejes, grafica->Ejes);
         delete cargada;  // its curve leaves the other run with it
     }
 }
@@ -369,6 +365,70 @@ TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords
         ASSERT_FALSE(ui->boxes.empty());
         EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10847));
     }
+}
+
+// A monitoring file is taken whole or not at all: whatever part of it is damaged, a window's axes
+// the axis dialog would refuse among them, loading it makes no window and no curve, leaves the
+// open windows and the run as they were, and says that the file is damaged.
+TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
+{
+    g->ResMediosMonitorizados.Columnas = {"TIME", "P1", "P2"};
+    const std::string fichero = dir.filePath("m.mon").toStdString();
+    // Two windows " A" and " B", a curve in each; the second window's axes as cambio leaves them.
+    const auto guardar = [&](const std::function<void(EjesGrafica&)>& cambio) {
+        auto* a = new TfrmGrafVectorResults(&area);
+        auto* b = new TfrmGrafVectorResults(&area);
+        a->SetCaption(" A");
+        b->SetCaption(" B");
+        for (auto [grafica, y] : {std::pair{a, 2}, std::pair{b, 3}}) {
+            TCurva* c = Curva(grafica, "TIME", y == 2 ? "P1" : "P2");
+            c->ColumnaX = 1;
+            c->ColumnaY = y;
+        }
+        cambio(b->Ejes);
+        g->GuardarMonitorizacion(fichero);
+        delete a;
+        delete b;
+        return Leer(fichero);
+    };
+    const std::string bueno = guardar([](EjesGrafica&) {});
+    const std::string cola = "\n1\n0\n0\n";  // the second curve's window, then no instantaneous set
+    ASSERT_EQ(bueno.substr(bueno.size() - cola.size()), cola);
+    const std::string sinCola = bueno.substr(0, bueno.size() - cola.size());
+    const std::pair<const char*, std::string> danados[] = {
+        {"the second curve cut short", sinCola},
+        {"the second curve's window no number", sinCola + "\nx\n0\n0\n"},
+        {"text after the last record", bueno + "x\n"},
+        {"crossed ends set by hand", guardar([](EjesGrafica& e) { e[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false}; })},
+        {"a step of 0", guardar([](EjesGrafica& e) { e[kEjeY1] = {0, 1, 0, 1, 0, "0.#", 0, false}; })},
+        {"exponent 2147483647", guardar([](EjesGrafica& e) { e[kEjeY2].Exponente = 2147483647; })},
+        {"a 1 MB format", guardar([](EjesGrafica& e) { e[kEjeX].Formato = "0." + std::string(1 << 20, '#'); })},
+    };
+    TCurva* propia = CurvaEnMonitor();
+    auto* monitor = static_cast<TfrmGrafVectorResults*>(propia->Ventana);
+    monitor->Ejes[kEjeX].Exponente = 2;
+    const std::string ejes = TextoBloqueEjes(monitor->Ejes);
+    for (const auto& [que, texto] : danados) {
+        SCOPED_TRACE(que);
+        Escribir(fichero, texto);
+        ui->ExpectBox("The monitoring file \"" + fichero + "\" is damaged");
+        EXPECT_FALSE(g->CargarMonitorizacion(fichero, &area));
+        ui->CheckBoxes();
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10847));
+        ui->boxes.clear();
+        EXPECT_EQ(GraficasAbiertas(area), 1);
+        EXPECT_EQ(g->ResMediosMonitorizados.Curvas, std::vector<TCurva*>{propia});
+        EXPECT_EQ(monitor->Curvas(), std::vector<TCurva*>{propia});
+        EXPECT_EQ(TextoBloqueEjes(monitor->Ejes), ejes);
+    }
+    // The whole file loads: both windows with their curves (TIME / P1 again, on Yes).
+    Escribir(fichero, bueno);
+    ui->AnswerBoxes({platform::IDYES});
+    EXPECT_TRUE(g->CargarMonitorizacion(fichero, &area));
+    ui->CheckBoxes();
+    EXPECT_EQ(GraficasAbiertas(area), 3);
+    EXPECT_EQ(g->ResMediosMonitorizados.Curvas.size(), 3u);
 }
 
 namespace {

@@ -194,6 +194,23 @@ TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
     EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
 }
 
+// A file whose rows are not whole opens with its values, the missing ones and the text that is
+// no number taken as 0, and a word that names those rows.
+TEST_F(EspacioTemporalTest, AFileNotWholeSaysWhichRowsAreMissingOrNotNumbers)
+{
+    ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + LoadStr(31304) + "\n" + LoadStr(31305) +
+                  " 2\n" + LoadStr(31306) + " 3");
+    TfrmGestorResET* v = Abrir("1 0 0\n1\n3\n0 5\n90 ab\n180" + std::string(4, ' '));
+    ui->CheckBoxes();
+    ASSERT_NE(v, nullptr);
+    ASSERT_FALSE(ui->boxes.empty());
+    EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
+    EXPECT_EQ(ui->boxes.back().flags, MB_ICONWARNING | MB_TASKMODAL);
+    EXPECT_EQ(v->Resultados().Historia(0), (std::vector<float>{5, 0, 0}));
+    EXPECT_EQ(v->Resultados().Angulos(), (std::vector<float>{0, 90, 180}));
+    EXPECT_TRUE(v->cmdPlay->isEnabled());
+}
+
 TEST_F(EspacioTemporalTest, TheCaptionAndTheFileLabelShowTheFileNamePlainly)
 {
     for (const testsupport::NombreRuta& n : testsupport::NombresRuta()) {

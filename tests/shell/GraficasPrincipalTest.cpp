@@ -27,6 +27,6 @@ TEST(GraficasPrincipal, TheGraphButtonShowsTheChosenWindow)
     ASSERT_EQ(principal.mdiArea->subWindowList().size(), 1);
     auto* ventana = qobject_cast<TfrmGrafVectorResults*>(principal.mdiArea->subWindowList().front());
     ASSERT_NE(ventana, nullptr);
-    EXPECT_EQ(ventana->Caption(), platform::LoadStr(10200) + "1");
+    EXPECT_EQ(ventana->Caption(), "Graphic1");
     EXPECT_EQ(principal.mdiArea->activeSubWindow(), ventana);
 }

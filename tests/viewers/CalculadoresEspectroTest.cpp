@@ -99,6 +99,11 @@ TEST_F(CalculadoresEspectroTest, TheMaximumFrequencyLimitsTheEntriesAndOneTooLow
     EXPECT_EQ(ui.boxes[0].flags, platform::MB_ICONERROR | platform::MB_TASKMODAL);
     EXPECT_EQ(bajo.NumeroFrecuencias(), 1024);
     EXPECT_EQ(bajo.ObtenerNivel().size(), 512u);
+    // The maximum frequency it went on with keeps every entry when given again, without a box.
+    EXPECT_EQ(bajo.FrecuenciaCorregida(), 12800.0f);
+    EXPECT_EQ(e.FrecuenciaCorregida(), 0.0f) << "nothing corrected";
+    const TCalculadorEspectro corregido("W", bajo.FrecuenciaCorregida(), 25.0f, 3000.0f, senal, angulos);
+    EXPECT_EQ(corregido.NumeroFrecuencias(), 1024);
 }
 
 TEST_F(CalculadoresEspectroTest, TheFrequencyStepIsTheReciprocalOfTheSpanNotOfTheLastTime)

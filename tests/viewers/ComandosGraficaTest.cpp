@@ -8,13 +8,19 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QSpinBox>
 #include <QToolButton>
+#include <limits>
 
 #include "CajasReales.h"
+#include "RealesExactos.h"
+#include "viewers/FrmGestorResInstant.h"
+#include "viewers/NombresEspacioTiempo.h"
+#include "viewers/TablaResultados.h"
 #include "viewers/FrmDefinirEjesGrafica.h"
 #include "viewers/MarcasEje.h"
 #include "widgets/AdvCheckBox.h"
@@ -271,6 +277,77 @@ TEST_F(GraficaTest, ExportWritesTheShortestCurvesLengthAndWarnsAboutTheLongerOne
     EXPECT_EQ(lineas[1], "0 0 1234.5677 1234.5677");
     EXPECT_EQ(lineas[80], "39.5 39.5 1313.5677 1313.5677");
     EXPECT_NE(texto.back(), '\n') << "no line end after the last line";
+}
+
+// An export of every kind of curve the graphs hold, named as the part that makes it names it, is
+// read back by the results viewer: each name one column heading (its blanks written as "_"),
+// every value bit for bit.
+TEST_F(GraficaTest, AnExportOfEveryKindOfCurveReadsBackInTheResultsViewer)
+{
+    struct Clase {
+        const char* que;
+        std::string x, y;
+    };
+    const Clase clases[] = {
+        {"results", "TIME", "MASSFLOW"},
+        {"monitored", "TIME", "P1"},
+        {"spectrum", LoadStr(11002), LoadStr(11003) + "(P1)"},
+        {"noise", LoadStr(11023), LoadStr(11040) + " (P1)"},
+        {"space-time", LoadStr(10110), NombreSeccionEspacioTiempo(7, 1)},
+        {"profile", LoadStr(10107), NombreTuboEspacioTiempo(7)},
+    };
+    auto* v = Ventana();
+    const std::vector<float>& reales = testsupport::kRealesExactos;
+    std::vector<std::string> cabeceras;
+    std::vector<std::vector<float>> valores;
+    for (std::size_t k = 0; k < std::size(clases); ++k) {
+        // Each curve's values are the exact reals turned by k places.
+        std::vector<float> x(reales.size()), y(reales.size());
+        for (std::size_t i = 0; i < reales.size(); ++i) {
+            x[i] = reales[(i + k) % reales.size()];
+            y[i] = -reales[(i + 2 * k + 1) % reales.size()];
+        }
+        v->AddCurva(Curva(x, y, 0, clases[k].x, clases[k].y));
+        cabeceras.insert(cabeceras.end(), {CabeceraDeNombre(clases[k].x), CabeceraDeNombre(clases[k].y)});
+        valores.insert(valores.end(), {x, y});
+    }
+    EXPECT_EQ(cabeceras[7], "Noise_estimation_(dB)_(P1)");
+    SeleccionarTodas(v);
+    const std::string fichero = Ruta("todas.txt");
+    ui.AnswerSaveFile(fichero);
+    v->mnuSalvarAFicheroClick();
+    ui.CheckBoxes();
+    TfrmGestorResInstant visor({fichero}, &area);
+    ui.CheckBoxes();
+    ASSERT_EQ(visor.Tablas().size(), 1u);
+    const stTablaResultados& tabla = visor.Tablas()[0];
+    EXPECT_EQ(tabla.Nombres, cabeceras);
+    ASSERT_EQ(tabla.Valores.size(), valores.size());
+    for (std::size_t c = 0; c < valores.size(); ++c) {
+        SCOPED_TRACE(clases[c / 2].que);
+        ASSERT_EQ(tabla.Valores[c].size(), valores[c].size());
+        for (std::size_t i = 0; i < valores[c].size(); ++i)
+            EXPECT_EQ(testsupport::Bits(tabla.Valores[c][i]), testsupport::Bits(valores[c][i]));
+    }
+}
+
+// A curve holding a value that is no number (read again from a result file that had one) is not
+// exported: a results file could not hold it, and nothing is written.
+TEST_F(GraficaTest, ExportRefusesACurveHoldingValuesThatAreNoNumbers)
+{
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1, 2}, {1, 2, 3}, 0, "A", "B"));
+    v->AddCurva(Curva({0, 1, 2}, {1, std::numeric_limits<float>::quiet_NaN(), 3}, 0, "C", "D"));
+    SeleccionarTodas(v);
+    const std::string fichero = Ruta("nan.txt");
+    ui.AnswerSaveFile(fichero);
+    ui.ExpectBoxStartingWith(LoadStr(10209));
+    v->mnuSalvarAFicheroClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].text.find(": D\n"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].text.find(LoadStr(31303)), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(fichero)));
 }
 
 // A curve of more than a million points is exported whole, without a box: the shortest count

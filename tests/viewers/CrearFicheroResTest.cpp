@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "RealesExactos.h"
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/TablaResultados.h"
 
@@ -52,11 +53,11 @@ TEST_F(CrearFicheroResTest, AllFilesGetTheDestinationOrderWithValuesTakenByName)
     ui.AnswerSaveFile(sa);
     ui.AnswerSaveFile(sb);
     e.cmdSalvarFicheroClick();
-    EXPECT_EQ(ResultadosTest::Leer(sa), "TIME  T_out  \n*\n0.000000  300.000000\n0.100000  301.000000");
-    EXPECT_EQ(ResultadosTest::Leer(sb), "TIME  T_out  \n*\n0.500000  400.000000\n0.600000  401.000000\n0.700000  402.000000");
+    EXPECT_EQ(ResultadosTest::Leer(sa), "TIME  T_out  \n*\n0  300\n0.1  301");
+    EXPECT_EQ(ResultadosTest::Leer(sb), "TIME  T_out  \n*\n0.5  400\n0.6  401\n0.7  402");
     ASSERT_EQ(ui.fileRequests.size(), 2u);
     EXPECT_EQ(ui.fileRequests[0].title, LoadStr(14201) + " (a.DAT)");
-    EXPECT_EQ(ui.fileRequests[1].fileName, tablas[1].Fichero);
+    EXPECT_EQ(ui.fileRequests[1].fileName, Ruta("b_1.DAT"));
     EXPECT_EQ(ui.fileRequests[1].defaultExtension, "DAT");
     EXPECT_TRUE(ui.fileRequests[1].overwritePrompt);
 }
@@ -72,7 +73,7 @@ TEST_F(CrearFicheroResTest, TheSelectedFileAloneAndACancelledSaveSkipsOnlyThatFi
     ui.AnswerSaveFile(Ruta("uno.DAT"));
     e.cmdSalvarFicheroClick();
     ASSERT_EQ(ui.fileRequests.size(), 1u);
-    EXPECT_EQ(ui.fileRequests[0].fileName, tablas[1].Fichero);
+    EXPECT_EQ(ui.fileRequests[0].fileName, Ruta("b_1.DAT"));
 
     e.rbTodosFicheros->setChecked(true);
     ui.AnswerSaveFile("");
@@ -80,7 +81,43 @@ TEST_F(CrearFicheroResTest, TheSelectedFileAloneAndACancelledSaveSkipsOnlyThatFi
     e.cmdSalvarFicheroClick();
     EXPECT_EQ(ui.fileRequests.size(), 3u);
     EXPECT_EQ(ResultadosTest::Leer(Ruta("dos.DAT")),
-              "C1  C2  C3  \n*\n11.000000  12.000000  13.000000\n21.000000  22.000000  23.000000");
+              "C1  C2  C3  \n*\n11  12  13\n21  22  23");
+}
+
+// Every value is written as the shortest text that reads back as the same float: extreme and
+// tiny values come back bit for bit. The save dialog proposes a new name beside the source, never
+// the source, and a file the viewer has open is not written over, whatever path names it.
+TEST_F(CrearFicheroResTest, ValuesComeBackBitForBitAndTheSourceIsNeverWrittenOver)
+{
+    std::vector<float> valores = testsupport::kRealesExactos;
+    valores.insert(valores.end(), {1.234567e-05f, 4e-7f, -0.0f, 0.1f});
+    std::string texto = "V *";
+    for (float v : valores)
+        texto += "\n" + platform::ShortestFloat(v);
+    Leer("a.DAT", texto);
+    const std::string fuente = tablas[0].Fichero;
+    Fichero("a_1.DAT", "taken");
+    TfrmCrearFicheroRes e(tablas, entradas);
+    e.cmdPasarTodosClick();
+    const std::string nueva = Ruta("s.DAT");
+    for (const std::string& mismo : {fuente, Ruta("./a.DAT")}) {
+        ui.AnswerSaveFile(mismo);
+        ui.ExpectBox(mismo + "\n" + LoadStr(31302));
+    }
+    ui.AnswerSaveFile(nueva);
+    e.cmdSalvarFicheroClick();
+    ui.CheckBoxes();
+    EXPECT_EQ(ui.boxes.at(0).caption, LoadStr(14201) + " (a.DAT)");
+    ASSERT_EQ(ui.fileRequests.size(), 3u) << "the dialog shows again after each refusal";
+    EXPECT_EQ(ui.fileRequests[0].fileName, Ruta("a_2.DAT")) << "a name no file has";
+    EXPECT_EQ(ResultadosTest::Leer(fuente), texto) << "the source is untouched";
+    const std::string escrito = ResultadosTest::Leer(nueva);
+    stTablaResultados t;
+    ASSERT_EQ(LeerTablaResultados(escrito.data(), escrito.size(), t), ResultadoTabla::Leida) << escrito;
+    ASSERT_EQ(t.Valores.at(0).size(), valores.size());
+    for (std::size_t k = 0; k < valores.size(); ++k)
+        EXPECT_EQ(testsupport::Bits(t.Valores[0][k]), testsupport::Bits(valores[k]))
+            << testsupport::Describir(valores[k]);
 }
 
 TEST_F(CrearFicheroResTest, AColumnAFileLacksStopsTheCommandAndKeepsWhatWasWritten)
@@ -97,7 +134,7 @@ TEST_F(CrearFicheroResTest, AColumnAFileLacksStopsTheCommandAndKeepsWhatWasWritt
     ui.CheckBoxes();
     EXPECT_EQ(ui.boxes.at(0).caption, LoadStr(14201) + " (b.DAT)");
     EXPECT_EQ(ui.fileRequests.size(), 1u);
-    EXPECT_EQ(ResultadosTest::Leer(Ruta("sa.DAT")), "TIME  P1  \n*\n0.000000  1.000000");
+    EXPECT_EQ(ResultadosTest::Leer(Ruta("sa.DAT")), "TIME  P1  \n*\n0  1");
 }
 
 TEST_F(CrearFicheroResTest, ANameAlreadyListedIsAddedAgainOnlyOnYes)
@@ -135,6 +172,7 @@ TEST_F(CrearFicheroResTest, BadHeadingsAreRefusedAndNothingIsWritten)
         {"", LoadStr(14215) + "\n\tC2\n"},
         {"*", LoadStr(14215) + "\n\tC2\n"},
         {"12.5", LoadStr(14215) + "\n\tC2\n"},
+        {QString(256, 'h'), LoadStr(14215) + "\n\tC2\n"},
     };
     for (const Caso& c : casos) {
         TfrmCrearFicheroRes e(tablas, entradas);
@@ -241,7 +279,7 @@ TEST_F(CrearFicheroResTest, AnExportOfFiftyRowsReadsBackUnderItsNewHeadings)
     ui.AnswerSaveFile(Ruta("s.DAT"));
     e.cmdSalvarFicheroClick();
     const std::string escrito = ResultadosTest::Leer(Ruta("s.DAT"));
-    EXPECT_EQ(escrito.substr(escrito.rfind('\n')), "\n49.000000  98.000000  -49.000000");
+    EXPECT_EQ(escrito.substr(escrito.rfind('\n')), "\n49  98  -49");
     stTablaResultados t;
     ASSERT_EQ(LeerTablaResultados(escrito.data(), escrito.size(), t), ResultadoTabla::Leida);
     EXPECT_EQ(t.Nombres, (std::vector<std::string>{"minus", "P", "R"}));

@@ -106,7 +106,7 @@ TEST_F(GraficaTest, AutomaticRangesFollowTheRule)
     const std::vector<Caso> casos{
         {{0, 720}, {2, 2}, 0, 720, 1.9f, 2.1f},
         {{200000, 300000}, {250000, 260000}, 200000, 300000, 250000, 260000},
-        {{0, 0}, {-10, -10}, 0, 10, -9.5f, -10.5f},
+        {{0, 0}, {-10, -10}, 0, 10, -10.5f, -9.5f},
         {{0, nan, 10, inf}, {1, 2, -inf, 3}, 0, 10, 1, 3},
     };
     for (const Caso& c : casos) {

@@ -12,8 +12,8 @@ using platform::LoadStr;
 TEST(ElegirVentana, NumberOfACaption)
 {
     const std::vector<std::pair<std::string, long long>> casos{
-        {" Graphic1", 1}, {" Graphic3", 3}, {" Graphic2b", 0}, {"Graphic5", -1},
-        {" graphic9", -1}, {"x Graphic12", 12}, {" Graphic", 0}};
+        {" Graphic1", 1},  {" Graphic3", 3},  {" Graphic2b", 0},  {"Graphic5", 5},       {" graphic9", -1},
+        {"x Graphic12", 12}, {" Graphic", 0}, {"xGraphic7", -1}, {"xGraphic7 Graphic8", 8}};
     for (const auto& [caption, n] : casos)
         EXPECT_EQ(TfrmDefinirVentanaGrafica::NumeroDeVentana(caption), n) << caption;
 }
@@ -25,16 +25,16 @@ TEST_F(GraficaTest, ChooserOffersANewWindowNamedAfterTheHighestNumber)
         TfrmDefinirVentanaGrafica d(ventana, &area);
         ASSERT_EQ(d.ListView1->topLevelItemCount(), 1);
         EXPECT_EQ(d.ListView1->topLevelItem(0)->text(0).toStdString(), LoadStr(10701));
-        EXPECT_EQ(d.txtNombreVentana->text().toStdString(), LoadStr(10200) + "1");
+        EXPECT_EQ(d.txtNombreVentana->text().toStdString(), "Graphic1") << "no blank before the name";
         EXPECT_TRUE(d.txtNombreVentana->isEnabled());
     }
     Ventana(" Graphic1");
     auto* tres = Ventana(" Graphic3");
     Ventana(" Graphic2b");
-    Ventana("Graphic5");
+    Ventana("xGraphic5");
     TfrmDefinirVentanaGrafica d(ventana, &area);
     ASSERT_EQ(d.ListView1->topLevelItemCount(), 5);
-    EXPECT_EQ(d.txtNombreVentana->text().toStdString(), LoadStr(10200) + "4");
+    EXPECT_EQ(d.txtNombreVentana->text().toStdString(), "Graphic4");
     d.ListView1->setCurrentItem(d.ListView1->topLevelItem(2));
     EXPECT_FALSE(d.txtNombreVentana->isEnabled());
     d.ListView1DblClick();

@@ -2,12 +2,16 @@
 // result files, with damaged input.
 #include "GraficaFixture.h"
 
+#include <functional>
 #include <limits>
 
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/MensajeFichero.h"
+#include "viewers/NombresEspacioTiempo.h"
 #include "viewers/TablaResultados.h"
+#include "EjesExactos.h"
 #include "RealesExactos.h"
 
 using platform::LoadStr;
@@ -15,23 +19,6 @@ using platform::LoadStr;
 namespace {
 
 const char* kTabla10 = "A B C D E F G H I J *\n1 2 3 4 5 6 7 8 9 10\n11 12 13 14 15 16 17 18 19 20\n";
-
-// Every real of the three axes set to valor, each axis with a range set by hand.
-void Rellenar(EjesGrafica& ejes, float valor)
-{
-    for (stEjeGrafica& e : ejes) {
-        e.Minimo = e.Maximo = e.Desde = e.Hasta = e.Paso = valor;
-        e.Automatico = false;
-    }
-}
-
-void ComprobarReales(const EjesGrafica& ejes, float valor)
-{
-    using testsupport::Bits;
-    for (const stEjeGrafica& e : ejes)
-        for (float leido : {e.Minimo, e.Maximo, e.Desde, e.Hasta, e.Paso})
-            EXPECT_EQ(Bits(leido), Bits(valor)) << testsupport::Describir(leido);
-}
 
 } // namespace
 
@@ -50,7 +37,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
     for (float valor : testsupport::kRealesExactos) {
         SCOPED_TRACE(testsupport::Describir(valor));
         auto* a = Ventana(" Reals");
-        Rellenar(a->Ejes, valor);
+        testsupport::EjesConReal(a->Ejes, valor);
         for (const Fichero& f : ficheros) {
             SCOPED_TRACE(f.nombre);
             ui.AnswerSaveFile(Ruta(f.nombre));
@@ -58,7 +45,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
             auto* b = Ventana("b");
             ui.AnswerOpenFile({Ruta(f.nombre)});
             (b->*f.abrir)();
-            ComprobarReales(b->Ejes, valor);
+            testsupport::ComprobarMismosBits(b->Ejes, a->Ejes);
             b->close();
         }
         std::string registro;
@@ -66,7 +53,7 @@ TEST_F(GraficaTest, EveryRealComesBackBitForBitThroughEachFile)
         TLectorTexto lector(registro);
         auto* c = Ventana("c");
         EXPECT_TRUE(c->LeerConfiguracion(lector));
-        ComprobarReales(c->Ejes, valor);
+        testsupport::ComprobarMismosBits(c->Ejes, a->Ejes);
         a->close();
         c->close();
     }
@@ -165,6 +152,7 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     v->Ejes[kEjeY1].Automatico = false;
     v->Ejes[kEjeY1].Desde = 2.345678f;
     v->Ejes[kEjeY1].Hasta = 10;
+    v->Ejes[kEjeY1].Paso = 1;
     v->Ejes[kEjeY1].Formato = "0.####";
     const std::string fichero = Ruta("ida.GRQ");
     ui.AnswerSaveFile(fichero);
@@ -189,6 +177,163 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeX].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
+}
+
+// A curve's path reads back with its blanks, at either end too, so that a result file whose name
+// begins or ends with one is found and read.
+TEST_F(GraficaTest, GraphFilePathsKeepTheirBlanks)
+{
+    for (const std::string ruta : {" a.DAT", "a.DAT ", "  a  b  ", "\ta.DAT\t"}) {
+        stRegistroCurva r;
+        r.ColumnaX = 1;
+        r.ColumnaY = 2;
+        r.Fichero = ruta;
+        r.TipoFichero = 1;
+        TLectorTexto lector(TextoFicheroGrafica(" G", {r}, EjesGrafica()));
+        TLectorGrafica grafica(lector);
+        std::string caption;
+        std::int32_t cuenta = 0;
+        stRegistroCurva leido;
+        ASSERT_TRUE(grafica.LeerCabecera(caption, cuenta));
+        ASSERT_TRUE(grafica.LeerCurva(leido));
+        EXPECT_EQ(leido.Fichero, ruta);
+    }
+    const std::string tabla = Ruta(" t b .DAT ");
+    Escribir(tabla, kTabla10);
+    auto* v = Ventana();
+    auto* c = Curva({}, {}, 0, "A", "B");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
+    c->Fichero = tabla;
+    c->TipoFichero = 1;
+    v->AddCurva(c);
+    ui.AnswerSaveFile(Ruta("b.GRQ"));
+    v->cmdGrabarGraficaClick();
+    auto* w = Ventana("w");
+    ui.AnswerOpenFile({Ruta("b.GRQ")});
+    w->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_EQ(w->ContarFilas(), 1);
+    EXPECT_EQ(w->Curvas()[0]->Fichero, tabla);
+    EXPECT_EQ(w->Curvas()[0]->ObtenerY(), (std::vector<float>{2, 12}));
+}
+
+// A name read from a file shows in a box as text: each byte that is no text as an escape.
+TEST(DatosCurva, BytesThatAreNoTextShowAsEscapes)
+{
+    const std::pair<std::string, std::string> casos[] = {
+        {"P1 (bar)", "P1 (bar)"},
+        {"a\x01" "b", "a\\x01b"},
+        {"\t\r\n", "\\x09\\x0D\\x0A"},
+        {"\x7f", "\\x7F"},
+        {"\x80\x9f\xa0\xe9", "\\x80\\x9F\xa0\xe9"},
+        {std::string("\0", 1), "\\x00"},
+    };
+    for (const auto& [bytes, texto] : casos)
+        EXPECT_EQ(TextoDeFichero(bytes), texto);
+}
+
+TEST_F(GraficaTest, ABoxAboutACurveOfAGraphFileShowsItsNamesBytesAsEscapes)
+{
+    const std::string tabla = Ruta("t.DAT");
+    Escribir(tabla, kTabla10);
+    const std::string grafica = Ruta("binaria.GRQ");
+    Escribir(grafica, " G\n1\n1 2 " + tabla + "\nP\x02p\nQ\x9b\x1bq\n0 255 3\n" +
+                          TextoBloqueEjes(EjesGrafica()));
+    auto* v = Ventana();
+    ui.ExpectBoxStartingWith(LoadStr(10206));
+    ui.AnswerOpenFile({grafica});
+    v->cmdAbrirGraficaClick();
+    ui.CheckBoxes();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes[0].text.find(": P\\x02p\n"), std::string::npos) << ui.boxes[0].text;
+    EXPECT_NE(ui.boxes[0].text.find(": Q\\x9B\\x1Bq\n"), std::string::npos) << ui.boxes[0].text;
+}
+
+// A graph file's curves reload the quantities they were saved with: a result table whose columns
+// moved, or a space-time file whose elements moved, gives each curve the values under its names;
+// a name the file no longer has refuses that curve alone, in a box that names it and its file.
+TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
+{
+    const std::string tabla = Ruta("motorMED.DAT"), et = Ruta("motor.PRE");
+    const std::string tubo = NombreTuboEspacioTiempo(7);
+    // TIME / MASSFLOW of the table; cylinder 5's history, pipe 7's section 1 and its profile.
+    struct Guardada {
+        std::uint8_t tipo;
+        std::int32_t cx, cy;
+        std::string nx, ny;
+    };
+    const Guardada guardadas[] = {
+        {1, 1, 2, "TIME", "MASSFLOW"},
+        {2, 1, 2, LoadStr(10110), NombreCilindroEspacioTiempo(5)},
+        {2, 1, 4, LoadStr(10110), NombreSeccionEspacioTiempo(7, 1)},
+        {4, 1, 0, LoadStr(10107), tubo},
+    };
+    auto* v = Ventana(" Saved");
+    for (const Guardada& g : guardadas) {
+        auto* c = Curva({}, {}, 0, g.nx, g.ny);
+        c->TipoFichero = g.tipo;
+        c->ColumnaX = g.cx;
+        c->ColumnaY = g.cy;
+        c->Fichero = g.tipo == 1 ? tabla : et;
+        v->AddCurva(c);
+    }
+    const std::string grafica = Ruta("g.GRQ");
+    ui.AnswerSaveFile(grafica);
+    v->cmdGrabarGraficaClick();
+
+    using Y = std::vector<float>;
+    const Y rechazada{-1};
+    struct Caso {
+        const char* que;
+        std::string tabla, et;
+        Y y[4];  // the Y values each curve plots, or rechazada
+    };
+    const Caso casos[] = {
+        {"stayed", "TIME MASSFLOW P1 *\n0 10 100\n1 11 101", "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n90 11 12 13 14\n",
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+        {"moved", "P1 TIME MASSFLOW *\n100 0 10\n101 1 11",
+         "2 0 2\n9\n5\n3\n7\n1\n3\n2\n0 -1 1 -2 2 3 4\n90 -11 11 -12 12 13 14\n",
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+        {"vanished", "TIME P1 *\n0 100\n1 101", "1 0 1\n6\n7\n1\n2\n0 -1 2\n90 -11 12\n",
+         {rechazada, rechazada, rechazada, {12}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        Escribir(tabla, c.tabla);
+        Escribir(et, c.et);
+        std::vector<std::string> perdidas;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (c.y[i] == rechazada) {
+                ui.ExpectBoxStartingWith(LoadStr(10206) + ": " + TLectorTexto::Recortar(guardadas[i].nx));
+                perdidas.push_back(guardadas[i].ny);
+            }
+        auto* w = Ventana("w");
+        ui.AnswerOpenFile({grafica});
+        w->cmdAbrirGraficaClick();
+        ui.CheckBoxes();
+        std::size_t fila = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (c.y[i] == rechazada)
+                continue;
+            ASSERT_LT(fila, std::size_t(w->ContarFilas()));
+            const TCurva* leida = w->Curvas()[fila++];
+            EXPECT_EQ(leida->NombreY, TLectorTexto::Recortar(guardadas[i].ny));
+            EXPECT_EQ(leida->ObtenerY(), c.y[i]) << leida->NombreY;
+        }
+        EXPECT_EQ(std::size_t(w->ContarFilas()), fila) << "the refused curves are not loaded";
+        ASSERT_EQ(ui.boxes.size(), perdidas.size());
+        for (std::size_t k = 0; k < perdidas.size(); ++k) {
+            const std::string texto = platform::TextWithPlainPaths(ui.boxes[k].text);
+            EXPECT_NE(texto.find(LoadStr(31300) + " " + TLectorTexto::Recortar(perdidas[k]) + "\n" + LoadStr(31301)),
+                      std::string::npos)
+                << texto;
+            EXPECT_NE(texto.find(k == 0 ? tabla : et), std::string::npos) << texto;
+            EXPECT_EQ(ui.boxes[k].caption, LoadStr(10113));
+        }
+        ui.boxes.clear();
+        w->close();
+    }
 }
 
 // A graph opened from a file takes the file's caption when no other open graph has it, and
@@ -246,15 +391,14 @@ TEST_F(GraficaTest, AGraphFileThatEndsEarlyKeepsTheCurvesAddedSoFar)
     const std::string tabla = Ruta("t.DAT");
     Escribir(tabla, kTabla10);
     const std::string grafica = Ruta("corta.GRQ");
-    Escribir(grafica, " Corta\n1000000000\n1 12 " + tabla + "\nA\nL\n0 255 1\n3 4 " + tabla + "\nA\n");
+    Escribir(grafica, " Corta\n1000000000\n1 3 " + tabla + "\nA\nC\n0 255 1\n3 4 " + tabla + "\nA\n");
     auto* v = Ventana();
     ui.AnswerOpenFile({grafica});
-    ui.ExpectBox(tabla + "\n" + LoadStr(10014));  // column 12 of a 10-column table
     ui.ExpectBox(grafica + "\n" + LoadStr(10015));
     v->cmdAbrirGraficaClick();
     ui.CheckBoxes();
     ASSERT_EQ(v->ContarFilas(), 1);
-    EXPECT_EQ(v->Curvas()[0]->ContarPuntos(), 0) << "added without points";
+    EXPECT_EQ(v->Curvas()[0]->ObtenerY(), (std::vector<float>{3, 13}));
     EXPECT_EQ(v->Caption(), " Corta");
 }
 
@@ -368,45 +512,65 @@ TEST_F(GraficaTest, WindowRecordRoundTripsAndAnEmptyCaptionReadsBackEmpty)
     }
 }
 
+// A curve's values are found by its names; the positions it then takes are those of its names.
 TEST(DatosCurva, PointsByKindAndDamagedFiles)
 {
     using R = ResultadoDatosCurva;
-    // A space-time file: 1 cylinder, no plenum, 1 pipe of 3 sections, 2 instants of 5 values.
+    // A space-time file: cylinder 5, no plenum, pipe 7 of 3 sections, 2 instants of 5 values.
     const std::string et = "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n10 11 12 13 14\n";
+    const std::string angulo = LoadStr(10110), cilindro = NombreCilindroEspacioTiempo(5);
+    const std::string seccion2 = NombreSeccionEspacioTiempo(7, 2), tubo = NombreTuboEspacioTiempo(7);
+    const std::string particion = LoadStr(10107);
     struct Caso {
         std::string texto;
         std::uint8_t tipo;
         std::int32_t cx, cy;
+        std::string nx, ny;
         R resultado;
         std::vector<float> y;
+        std::int32_t cxLeida, cyLeida;  // the positions the curve takes
     };
     const std::vector<Caso> casos{
-        {"A B C *\n1 2 3\n4 5 6\n", 1, 1, 3, R::Leidos, {3, 6}},
-        {"A B C *\n1 2 3\n4 5 6\n", 1, 0, 2, R::Leidos, {2, 5}},
-        {"A B C\n1 2 3\n", 1, 1, 2, R::SinColumna, {}},
-        {"A B C *\n1 2 3\n", 1, -1, 2, R::SinColumna, {}},
-        {"A B C *\n1 2 3\n", 1, 1, 4, R::SinColumna, {}},
-        {"A B *\n1 2\n3", 1, 1, 2, R::Danado, {2}},
-        {"A B *\n1 2\nx 4\n", 1, 1, 2, R::Danado, {2}},
-        {et, 2, 1, 2, R::Leidos, {1, 11}},
-        {et, 2, 1, 6, R::SinColumna, {}},
-        {et.substr(0, et.size() - 4), 2, 1, 2, R::Danado, {1}},
-        {"1000000000 0 5\n1 2\n", 2, 1, 2, R::Danado, {}},
-        {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, R::Danado, {}},
-        {et, 4, 1, 0, R::Leidos, {12, 13, 14}},
-        {et, 4, 2, 0, R::SinColumna, {}},
-        {et, 4, 0, 1, R::SinColumna, {}},
-        {et, 4, -1, 0, R::SinColumna, {}},
-        {et.substr(0, et.size() - 4), 4, 1, 0, R::Danado, {}},
-        {et, 3, 1, 2, R::TipoDesconocido, {}},
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 1, 3, "A", "C", R::Leidos, {3, 6}, 1, 3},
+        {"A B C *\n1 2 3\n4 5 6\n", 1, 3, 1, "A", " B ", R::Leidos, {2, 5}, 1, 2},
+        {"A B A *\n1 2 3\n", 1, 3, 2, "A", "B", R::Leidos, {2}, 3, 2},
+        {"A B A *\n1 2 3\n", 1, 2, 2, "A", "B", R::Leidos, {2}, 1, 2},
+        {"A B C *\n1 2 3\n", 1, 1, 2, "A", "Z", R::SinNombre, {}, 1, 2},
+        {"A B C *\n1 2 3\n", 1, 1, 2, "", "B", R::SinNombre, {}, 1, 2},
+        {"A B C\n1 2 3\n", 1, 1, 2, "A", "B", R::SinColumna, {}, 1, 2},
+        {"A B *\n1 2\n3", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
+        {"A B *\n1 2\nx 4\n", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
+        {et, 2, 1, 2, angulo, cilindro, R::Leidos, {1, 11}, 1, 2},
+        {et, 2, 1, 6, angulo, seccion2, R::Leidos, {4, 14}, 1, 5},
+        {et, 2, 1, 2, angulo, NombreCilindroEspacioTiempo(6), R::SinNombre, {}, 1, 2},
+        {et, 2, 1, 5, angulo, NombreSeccionEspacioTiempo(7, 3), R::SinNombre, {}, 1, 5},
+        {et.substr(0, et.size() - 4), 2, 1, 2, angulo, cilindro, R::Danado, {1}, 1, 2},
+        {"1000000000 0 5\n1 2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
+        {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
+        {et, 4, 1, 0, particion, tubo, R::Leidos, {12, 13, 14}, 1, 0},
+        {et, 4, 0, 1, particion, tubo, R::Leidos, {2, 3, 4}, 0, 0},
+        {et, 4, 1, 0, particion, NombreTuboEspacioTiempo(8), R::SinNombre, {}, 1, 0},
+        {et, 4, 2, 0, particion, tubo, R::SinColumna, {}, 2, 0},
+        {et, 4, -1, 0, particion, tubo, R::SinColumna, {}, -1, 0},
+        {et.substr(0, et.size() - 4), 4, 1, 0, particion, tubo, R::Danado, {}, 1, 0},
+        {et, 3, 1, 2, angulo, cilindro, R::TipoDesconocido, {}, 1, 2},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto + " kind " + std::to_string(c.tipo) + ": " + c.nx + " / " + c.ny);
         TCurva curva;
         curva.TipoFichero = c.tipo;
         curva.ColumnaX = c.cx;
         curva.ColumnaY = c.cy;
-        EXPECT_EQ(LeerPuntosCurva(c.texto, curva), c.resultado) << c.texto << " kind " << int(c.tipo);
-        EXPECT_EQ(curva.ObtenerY(), c.y) << c.texto << " kind " << int(c.tipo);
+        curva.NombreX = c.nx;
+        curva.NombreY = c.ny;
+        std::string perdido;
+        EXPECT_EQ(LeerPuntosCurva(c.texto, curva, &perdido), c.resultado);
+        EXPECT_EQ(curva.ObtenerY(), c.y);
+        EXPECT_EQ(curva.ColumnaX, c.cxLeida);
+        EXPECT_EQ(curva.ColumnaY, c.cyLeida);
+        if (c.resultado == R::SinNombre) {
+            EXPECT_EQ(perdido, TLectorTexto::Recortar(c.nx.empty() ? c.nx : c.ny));
+        }
     }
 }
 
@@ -418,14 +582,90 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
         TLectorTexto lector(bloque);
         EXPECT_FALSE(LeerBloqueEjes(lector, ejes)) << bloque;
     }
+    // A format word is read whole, whatever its length, and judged as a whole.
     EjesGrafica ejes;
     ejes[1].Desde = 2.345678f;
-    ejes[1].Formato = std::string(600, '#');
+    ejes[1].Formato = "0." + std::string(600, '#');
     TLectorTexto lector(TextoBloqueEjes(ejes));
     EjesGrafica leidos;
-    EXPECT_TRUE(LeerBloqueEjes(lector, leidos));
+    EXPECT_FALSE(LeerBloqueEjes(lector, leidos));
+    ejes[1].Formato = "0." + std::string(kMaxDecimalesEtiqueta, '#');
+    TLectorTexto entero(TextoBloqueEjes(ejes));
+    EXPECT_TRUE(LeerBloqueEjes(entero, leidos));
     EXPECT_EQ(leidos[1].Desde, 2.345678f);
-    EXPECT_EQ(leidos[1].Formato.size(), 600u) << "no length limit";
+    EXPECT_EQ(leidos[1].Formato, ejes[1].Formato);
+}
+
+// An axis file is taken whole or not at all: one that holds an axis the axis dialog would
+// refuse, a format the program gives no label, or anything after its block changes no axis and
+// gives the axis file's error. What the dialog takes reads back as written.
+TEST_F(GraficaTest, AxisFilesTheAxisDialogWouldRefuseChangeNothing)
+{
+    EjesGrafica base;
+    base[kEjeX] = {0, 10, 0, 10, 1, "0.#", 0, false};
+    base[kEjeY1] = {-5, 5, -5, 5, 0.5f, "0.##", -3, false};
+    using Cambio = std::function<void(EjesGrafica&)>;
+    const auto cambia = [&base](const Cambio& cambio) {
+        EjesGrafica e = base;
+        cambio(e);
+        return TextoBloqueEjes(e);
+    };
+    const std::string bloque = TextoBloqueEjes(base);
+    const std::pair<const char*, std::string> malos[] = {
+        {"equal ends", cambia([](EjesGrafica& e) { e[kEjeX].Hasta = 0; })},
+        {"crossed ends", cambia([](EjesGrafica& e) { e[kEjeY1].Desde = 6; })},
+        {"a step of 0", cambia([](EjesGrafica& e) { e[kEjeX].Paso = 0; })},
+        {"a negative step", cambia([](EjesGrafica& e) { e[kEjeY1].Paso = -0.5f; })},
+        {"51 steps", cambia([](EjesGrafica& e) { e[kEjeX].Paso = 10.0f / 51; })},
+        {"exponent 11", cambia([](EjesGrafica& e) { e[kEjeY2].Exponente = 11; })},
+        {"exponent -11", cambia([](EjesGrafica& e) { e[kEjeX].Exponente = -11; })},
+        {"exponent 2147483647", cambia([](EjesGrafica& e) { e[kEjeX].Exponente = 2147483647; })},
+        {"16 decimals", cambia([](EjesGrafica& e) { e[kEjeX].Formato = "0." + std::string(16, '#'); })},
+        {"a 1 MB format", cambia([](EjesGrafica& e) { e[kEjeY1].Formato = "0." + std::string(1 << 20, '#'); })},
+        {"a format of another shape", cambia([](EjesGrafica& e) { e[kEjeY1].Formato = "0.00"; })},
+        {"text after the block", bloque + "0 1\n"},
+        {"a second block after it", bloque + bloque},
+    };
+    const std::pair<const char*, std::string> buenos[] = {
+        {"the block", bloque},
+        {"blank lines after it", bloque + "\n \r\n"},
+        {"crossed ends of an automatic axis",
+         cambia([](EjesGrafica& e) { e[kEjeY2] = {3, 1, 3, 1, 0, "0.###", 0, true}; })},
+        {"the widest the dialog and labels take", cambia([](EjesGrafica& e) {
+             e[kEjeX] = {0, 50, 0, 50, 1, "0.", 10, false};
+             e[kEjeY1].Formato = "0." + std::string(kMaxDecimalesEtiqueta, '#');
+             e[kEjeY1].Exponente = -10;
+         })},
+    };
+    auto* v = Ventana();
+    v->AddCurva(Curva({0, 1}, {10, 20}));
+    const std::string fichero = Ruta("e.axi");
+    for (const auto& [que, texto] : malos) {
+        SCOPED_TRACE(que);
+        const std::string antes = TextoBloqueEjes(v->Ejes);
+        Escribir(fichero, texto);
+        ui.AnswerOpenFile({fichero});
+        ui.ExpectBox(LoadStr(10226));
+        v->cmdLeerConfigEjesClick();
+        ui.CheckBoxes();
+        EXPECT_EQ(TextoBloqueEjes(v->Ejes), antes);
+        ui.boxes.clear();
+    }
+    for (const auto& [que, texto] : buenos) {
+        SCOPED_TRACE(que);
+        Escribir(fichero, texto);
+        ui.AnswerOpenFile({fichero});
+        v->cmdLeerConfigEjesClick();
+        ui.CheckBoxes();
+        TLectorTexto lector(texto);
+        EjesGrafica escritos;
+        ASSERT_TRUE(LeerBloqueEjes(lector, escritos));
+        for (std::size_t i : {std::size_t(kEjeX), std::size_t(kEjeY1)}) {
+            EXPECT_EQ(v->Ejes[i].Formato, escritos[i].Formato);
+            EXPECT_EQ(v->Ejes[i].Exponente, escritos[i].Exponente);
+            EXPECT_EQ(v->Ejes[i].Hasta, escritos[i].Hasta);
+        }
+    }
 }
 
 // The numbers of the program's own files are whole words: an integer word that is more than a

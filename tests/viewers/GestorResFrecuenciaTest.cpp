@@ -249,6 +249,29 @@ TEST_F(GestorResFrecuenciaTest, CalculationsThatRaiseShowTheirErrorAndAddNoRow)
     }
 }
 
+// A maximum frequency too low for the wave is corrected, as the box says, and the field shows
+// the value the calculation took, for a spectrum and for an acoustic response alike.
+TEST_F(GestorResFrecuenciaTest, AMaximumFrequencyTheCalculationCorrectsShowsCorrected)
+{
+    auto* g = Preparado();
+    for (QPushButton* boton : {g->cmdCalcularOndaIncidente, g->cmdCalcularResAcustica}) {
+        Poner(g, kFrecuencia, "10");
+        ui.ExpectBox(LoadStr(11042), boton == g->cmdCalcularResAcustica ? 2 : 1);
+        boton->click();
+        ui.CheckBoxes();
+        EXPECT_EQ(g->FrecuenciaMaxima(), 12800.0f);
+        EXPECT_EQ(g->sgDatos->Cells(1, kFrecuencia), "12800");
+        ui.boxes.clear();
+    }
+    // Calculated again with the corrected value, nothing is said and the field stays.
+    g->cmdCalcularOndaIncidente->click();
+    ui.CheckBoxes();
+    ASSERT_NE(g->Espectro(1), nullptr);
+    EXPECT_EQ(g->Espectro(1)->NumeroFrecuencias(), 1024);
+    EXPECT_EQ(g->sgDatos->Cells(1, kFrecuencia), "12800");
+    delete g;
+}
+
 TEST_F(GestorResFrecuenciaTest, PlottedCurvesCarryTheirNamesKindColourAndDropEntryZero)
 {
     auto* g = Preparado();
@@ -408,7 +431,7 @@ TEST_F(GestorResFrecuenciaTest, TheMonopoleDialogComputesLevelsAndRefusesWhatHas
     std::vector<float> resultado{7.0f};
     TfrmRuidoModeloMonopolar d(resultado, {0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 100.0f, 200.0f}, 0.05f);
     EXPECT_TRUE(resultado.empty());
-    EXPECT_EQ(d.windowTitle(), platform::ToQ(LoadStr(13300)));
+    EXPECT_EQ(d.windowTitle(), platform::ToQ(LoadStr(31307)));
     EXPECT_EQ(d.sgDatos->Row(), 2);
     EXPECT_EQ(d.sgDatos->Cells(1, 1), "1.12");
     EXPECT_EQ(d.sgDatos->Nota(1, 2), LoadStr(13304));

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -111,6 +112,21 @@ TEST_F(GestorResInstantTest, AMissingFileGivesItsPathUnderTheReadErrorAndTheRest
     EXPECT_EQ(g->cmbFicheros->count(), 2);
     EXPECT_EQ(g->cmbEjeY->count(), 4);
     delete g;
+}
+
+// A viewer none of whose files could be read is not left behind the boxes that said why.
+TEST_F(GestorResInstantTest, AViewerThatCouldReadNoneOfItsFilesGoesAfterTheBoxes)
+{
+    const std::string danado = Fichero("d.DAT", "A B *\n1 2\n"), falta = Ruta("no/estaMED.DAT");
+    ui.ExpectBox(danado + "\n" + LoadStr(10016));
+    ui.ExpectBox(danado + "\n" + LoadStr(10015));
+    ui.ExpectBox(LoadStr(10013) + falta);
+    QPointer<TfrmGestorResInstant> g = Gestor({danado, falta});
+    ui.CheckBoxes();
+    ASSERT_FALSE(g.isNull());
+    EXPECT_FALSE(g->isVisible()) << "never shown";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(g.isNull());
 }
 
 TEST_F(GestorResInstantTest, AViewerThatReadNothingHasDisabledChoicesAndAddsNoCurve)

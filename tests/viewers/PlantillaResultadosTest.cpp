@@ -10,12 +10,40 @@ TEST(ExportacionResultados, ThreeColumnsTwoRowsInTheExportLayoutReadBack)
 {
     const ColumnaTabla t{0.0f, 0.1f}, p{1.0f, 1.1f}, temp{300.0f, 301.0f};
     const std::string texto = TextoTablaResultados({"TIME", "P1", "T1"}, {&t, &p, &temp}, 2);
-    EXPECT_EQ(texto, "TIME  P1  T1  \n*\n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000");
+    EXPECT_EQ(texto, "TIME  P1  T1  \n*\n0  1  300\n0.1  1.1  301");
     stTablaResultados tabla;
     ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), tabla), ResultadoTabla::Leida);
     EXPECT_EQ(tabla.Nombres, (std::vector<std::string>{"TIME", "P1", "T1"}));
     EXPECT_EQ(tabla.Valores, (std::vector<ColumnaTabla>{t, p, temp}));
     EXPECT_EQ(TextoTablaResultados({"A"}, {&t}, 0), "A  \n*");
+}
+
+// Any name becomes one heading that the table reader takes back whole.
+TEST(ExportacionResultados, NamesBecomeHeadingsTheReaderTakesBackWhole)
+{
+    const std::pair<std::string, std::string> casos[] = {
+        {"Noise estimation (dB) (P1)", "Noise_estimation_(dB)_(P1)"},
+        {" Frequency", "Frequency"},
+        {" Duct5  Partition2 ", "Duct5_Partition2"},
+        {"a\tb\r\nc\v\fd\x01", "a_b_c_d\x01"},
+        {"", "_"},
+        {"*", "_*"},
+        {"12.5", "_12.5"},
+        {"-1e5", "_-1e5"},
+        {std::string(300, 'x'), std::string(255, 'x')},
+        {std::string(300, '7') + "x", "_" + std::string(254, '7')},
+    };
+    std::vector<std::string> cabeceras;
+    for (const auto& [nombre, cabecera] : casos) {
+        EXPECT_EQ(CabeceraDeNombre(nombre), cabecera) << nombre;
+        cabeceras.push_back(CabeceraDeNombre(nombre));
+    }
+    const ColumnaTabla valor{1.5f};
+    const std::vector<const ColumnaTabla*> columnas(cabeceras.size(), &valor);
+    const std::string texto = TextoTablaResultados(cabeceras, columnas, 1);
+    stTablaResultados tabla;
+    ASSERT_EQ(LeerTablaResultados(texto.data(), texto.size(), tabla), ResultadoTabla::Leida) << texto;
+    EXPECT_EQ(tabla.Nombres, cabeceras);
 }
 
 TEST(PlantillaResultados, ThreePairsWrittenAndReadTwiceGiveSixRows)

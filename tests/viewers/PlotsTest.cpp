@@ -224,10 +224,14 @@ TEST(PlotLeyes, TheSumLiesOnOrAboveEachLawAndZeroDurationsGiveTheUnitRange)
     for (std::size_t i = 0; i < suma.size(); ++i)
         for (const auto& c : curvas)
             EXPECT_GE(suma[i].dFQL, c[i].dFQL);
-    for (float alfa0 : {-20.0f, 0.0f}) {
-        TfrmGrafLeyQuemadoTrans::CalcularCurvas({{2, 6.9f, 1, 0, alfa0}}, xmin, xmax, curvas, suma);
-        EXPECT_FLOAT_EQ(xmin, alfa0 == 0 ? 0 : 19);
-        EXPECT_FLOAT_EQ(xmax, alfa0 == 0 ? 10 : 21);
+    // The law starts at -Alfa0: a start of 20, of 0 and of -20 (widened upright, -21 to -19).
+    const struct {
+        float alfa0, desde, hasta;
+    } nulos[] = {{-20, 19, 21}, {0, 0, 10}, {20, -21, -19}};
+    for (const auto& n : nulos) {
+        TfrmGrafLeyQuemadoTrans::CalcularCurvas({{2, 6.9f, 1, 0, n.alfa0}}, xmin, xmax, curvas, suma);
+        EXPECT_FLOAT_EQ(xmin, n.desde);
+        EXPECT_FLOAT_EQ(xmax, n.hasta);
         for (const PuntodFQL& p : suma)
             EXPECT_EQ(p.dFQL, 0);
     }

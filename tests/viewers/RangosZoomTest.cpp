@@ -256,7 +256,7 @@ TEST_F(GraficaTest, AnXOnlyZoomIsNotRefusedForTheGrainOfAYAxisItLeavesAsItWas)
 
 // A range with equal ends widens by a twentieth on each side, inward when that would go past
 // the largest float, and to its neighbouring floats when a twentieth is below a float's step:
-// its ends stay finite and apart, its step finite.
+// its ends stay finite and apart, the smaller first at any sign, its step finite.
 TEST(EjesGrafica, EqualEndsWidenToFiniteEndsApart)
 {
     const float mayor = std::numeric_limits<float>::max(), menor = std::numeric_limits<float>::denorm_min();
@@ -265,13 +265,13 @@ TEST(EjesGrafica, EqualEndsWidenToFiniteEndsApart)
     } casos[] = {
         {0, 0, 10},
         {2, 1.9f, 2.1f},
-        {-10, -9.5f, -10.5f},
+        {-10, -10.5f, -9.5f},
         {3.3e38f, float(mayor - 0.1L * 3.3e38f), mayor},
         {mayor, float(0.9L * mayor), mayor},
-        {-3.3e38f, -float(mayor - 0.1L * 3.3e38f), -mayor},
+        {-3.3e38f, -mayor, -float(mayor - 0.1L * 3.3e38f)},
         {menor, 0, 2 * menor},
         {5 * menor, 4 * menor, 6 * menor},
-        {-5 * menor, -4 * menor, -6 * menor},
+        {-5 * menor, -6 * menor, -4 * menor},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(platform::ShortestFloat(c.valor));

@@ -2,6 +2,8 @@
 // files that hold no results.
 #include <gtest/gtest.h>
 
+#include "platform/Messages.h"
+
 #include "viewers/FrmGestorResET.h"
 #include "viewers/ResultadosEspacioTiempo.h"
 
@@ -59,32 +61,64 @@ TEST(ResultadosEspacioTiempo, FilesWithoutResultsAreRefusedWithZeroBounds)
     }
 }
 
+// Values missing at the end, and words that are no finite number, count as 0 in the values, the
+// bounds and the means; the rows that held such a word and the first row the end cut are noted.
 TEST(ResultadosEspacioTiempo, BoundsHoldEveryValueAndMissingOnesCountAsZero)
 {
+    using Rangos = std::vector<std::pair<std::int32_t, std::int32_t>>;
     struct Caso {
         const char* texto;
         std::vector<float> cilindro;  // the cylinder's values at both instants
         float maximo, minimo, mediaMaxima;
+        Rangos conTexto;
+        std::int32_t incompleta;  // the first row cut by the end; 2 for none
     };
     const Caso casos[] = {
-        {"1 0 0\n1\n2\n0 5\n90 7", {5, 7}, 7, 5, 6},
-        // The file ends before the second value: it keeps 0 and counts in the bounds.
-        {"1 0 0\n1\n2\n0 5\n90", {5, 0}, 5, 0, 2.5},
-        // A value that is no finite number ends the reading as the end of the file does.
-        {"1 0 0\n1\n2\n0 nan\n90 7", {0, 0}, 0, 0, 0},
-        {"1 0 0\n1\n2\n0 5\n90 inf", {5, 0}, 5, 0, 2.5},
+        {"1 0 0\n1\n2\n0 5\n90 7", {5, 7}, 7, 5, 6, {}, 2},
+        // The file ends before the second value (as far short of its rows as it may be).
+        {"1 0 0\n1\n2\n0 5\n90", {5, 0}, 5, 0, 2.5, {}, 1},
+        // A word that is no finite number is 0; the reading goes on with the next word.
+        {"1 0 0\n1\n2\n0 nan\n90 7", {0, 7}, 7, 0, 3.5, {{0, 0}}, 2},
+        {"1 0 0\n1\n2\n0 5\n90 inf", {5, 0}, 5, 0, 2.5, {{1, 1}}, 2},
+        {"1 0 0\n1\n2\nab 999\n90 7", {999, 7}, 999, 7, 503, {{0, 0}}, 2},
+        {"1 0 0\n1\n2\n0 5x\n9o 7", {0, 7}, 7, 0, 3.5, {{0, 1}}, 2},
+        {"1 0 0\n1\n2\n0 5\n90 ab", {5, 0}, 5, 0, 2.5, {{1, 1}}, 2},
         // Bounds hold values wherever they lie, beyond 1e10 on either side too (2^34 and 2^35).
-        {"1 0 0\n1\n2\n0 17179869184\n90 34359738368", {0x1p34f, 0x1p35f}, 0x1p35f, 0x1p34f, 0x1.8p34f},
-        {"1 0 0\n1\n2\n0 -34359738368\n90 -17179869184", {-0x1p35f, -0x1p34f}, -0x1p34f, -0x1p35f, -0x1.8p34f},
+        {"1 0 0\n1\n2\n0 17179869184\n90 34359738368", {0x1p34f, 0x1p35f}, 0x1p35f, 0x1p34f, 0x1.8p34f, {}, 2},
+        {"1 0 0\n1\n2\n0 -34359738368\n90 -17179869184", {-0x1p35f, -0x1p34f}, -0x1p34f, -0x1p35f, -0x1.8p34f, {}, 2},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
         TResultadosEspacioTiempo r;
-        ASSERT_TRUE(r.Leer(c.texto)) << c.texto;
-        EXPECT_EQ(r.Historia(0), c.cilindro) << c.texto;
-        EXPECT_EQ(r.MaximoInstantes, c.maximo) << c.texto;
-        EXPECT_EQ(r.MinimoInstantes, c.minimo) << c.texto;
-        EXPECT_EQ(r.MaximoMedias, c.mediaMaxima) << c.texto;
+        ASSERT_TRUE(r.Leer(c.texto));
+        EXPECT_EQ(r.Historia(0), c.cilindro);
+        EXPECT_EQ(r.MaximoInstantes, c.maximo);
+        EXPECT_EQ(r.MinimoInstantes, c.minimo);
+        EXPECT_EQ(r.MaximoMedias, c.mediaMaxima);
+        EXPECT_EQ(r.FilasConTexto, c.conTexto);
+        EXPECT_EQ(r.PrimeraFilaIncompleta, c.incompleta);
+        EXPECT_EQ(r.Completo(), c.conTexto.empty() && c.incompleta == 2);
     }
+}
+
+// The viewer's word for a file not whole names the rows from 1, runs of them as ranges, and
+// stops listing after twenty ranges.
+TEST(ResultadosEspacioTiempo, TheRowsNotWholeAreNamedFromOne)
+{
+    using platform::LoadStr;
+    TResultadosEspacioTiempo r;
+    // The blanks at the end keep the file as long as six rows could be (shorter, it is refused).
+    ASSERT_TRUE(r.Leer("1 0 0\n1\n6\n0 x\n1 1\n2 x\n3 x\n4" + std::string(8, ' ')));
+    EXPECT_EQ(TfrmGestorResET::FilasIncompletas(r),
+              LoadStr(31304) + "\n" + LoadStr(31305) + " 1, 3-4\n" + LoadStr(31306) + " 5-6");
+    std::string texto = "1 0 0\n1\n50\n";
+    for (int t = 0; t < 50; ++t)
+        texto += t % 2 ? "1 1\n" : "1 x\n";
+    ASSERT_TRUE(r.Leer(texto));
+    const std::string dicho = TfrmGestorResET::FilasIncompletas(r);
+    EXPECT_NE(dicho.find(", 37, 39, ..."), std::string::npos) << dicho;
+    EXPECT_EQ(dicho.find("41"), std::string::npos) << dicho;
+    EXPECT_EQ(dicho.find(LoadStr(31306)), std::string::npos) << dicho;
 }
 
 TEST(ResultadosEspacioTiempo, NoInstantsGiveZeroBoundsAndMeans)
