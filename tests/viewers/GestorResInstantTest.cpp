@@ -117,9 +117,8 @@ TEST_F(GestorResInstantTest, AMissingFileGivesItsPathUnderTheReadErrorAndTheRest
 // A viewer none of whose files could be read is not left behind the boxes that said why.
 TEST_F(GestorResInstantTest, AViewerThatCouldReadNoneOfItsFilesGoesAfterTheBoxes)
 {
-    const std::string danado = Fichero("d.DAT", "A B *\n1 2\n"), falta = Ruta("no/estaMED.DAT");
-    ui.ExpectBox(danado + "\n" + LoadStr(10016));
-    ui.ExpectBox(danado + "\n" + LoadStr(10015));
+    const std::string danado = Fichero("d.DAT", "A B *\n1 2\n3 x\n"), falta = Ruta("no/estaMED.DAT");
+    ui.ExpectBox(danado + "\n" + LoadStr(10015) + "\nLine 3: \"x\" is not a number.");
     ui.ExpectBox(LoadStr(10013) + falta);
     QPointer<TfrmGestorResInstant> g = Gestor({danado, falta});
     ui.CheckBoxes();
