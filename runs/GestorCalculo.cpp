@@ -939,8 +939,11 @@ void TGestorCalculo::ResumirConexiones()
 {
     if (rechazadas_ > 1)
         NotaConsola(platform::LoadStr(kMensajeRechazos) + std::to_string(rechazadas_));
-    if (const unsigned long descartadas = canal_->Descartadas(); descartadas > 0)
-        NotaConsola(platform::LoadStr(kMensajeDescartadas) + std::to_string(descartadas));
+    const std::pair<int, unsigned long> cuentas[] = {
+        {kMensajeAjenas, canal_->Ajenas()}, {kMensajeSinTomar, canal_->SinTomar()}, {kMensajeSinLeer, canal_->SinLeer()}};
+    for (const auto& [mensaje, cuenta] : cuentas)
+        if (cuenta > 0)
+            NotaConsola(platform::LoadStr(mensaje) + std::to_string(cuenta));
 }
 
 void TGestorCalculo::NotaTerminados(std::size_t terminados)

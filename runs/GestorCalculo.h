@@ -56,9 +56,12 @@ public:
     static constexpr int kMensajeRechazos = 30702;
     static constexpr int kMensajeInterprete = 30703;
     // The console's notes at a run's end: how many processes its solver started were ended with
-    // it, and how many connections to it were dropped unheard.
+    // it; and how many connections to it were refused as not the run's, never taken, or closed
+    // with messages unread.
     static constexpr int kMensajeTerminados = 30900;
-    static constexpr int kMensajeDescartadas = 30901;
+    static constexpr int kMensajeAjenas = 30901;
+    static constexpr int kMensajeSinTomar = 31200;
+    static constexpr int kMensajeSinLeer = 31201;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;

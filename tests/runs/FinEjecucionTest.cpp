@@ -109,8 +109,10 @@ TEST_F(EjecucionesFixture, WhatARunStartedEndsWithIt)
                                std::to_string(kHijos + kPropios) + "\n"),
                   std::string::npos)
             << terminar << ": " << consola;
-        EXPECT_EQ(consola.find(platform::LoadStr(TGestorCalculo::kMensajeDescartadas)), std::string::npos)
-            << terminar << ": a child's connection was dropped: " << consola;
+        for (const int nota : {TGestorCalculo::kMensajeAjenas, TGestorCalculo::kMensajeSinTomar,
+                               TGestorCalculo::kMensajeSinLeer})
+            EXPECT_EQ(consola.find(platform::LoadStr(nota)), std::string::npos)
+                << terminar << ": a child's connection was dropped: " << consola;
         EXPECT_EQ(Leer(salida), "solver\n") << terminar << ": the output file holds the solver's output alone";
         ++fila;
     }
