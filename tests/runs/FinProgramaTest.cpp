@@ -1,7 +1,9 @@
 // A program that ends with runs going leaves none of their processes, however it ends: what
 // ends them is the program itself for a signal it takes and for exit(), and the guardian for a
 // kill it cannot take. Each program is a process of its own, ended for good.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <csignal>
 #include <string>
 #include <thread>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "EjecucionesFixture.h"
+#include "platform/Messages.h"
 #include "runs/GruposEjecucion.h"
 
 using testsupport::Compartido;
@@ -30,10 +33,13 @@ struct stFinPrograma {
     bool otroHilo;
 };
 
+// Signals 32 and 33, which the C library keeps for itself: no handler may take them.
 const stFinPrograma kFines[] = {
     {"Terminated", SIGTERM, false, false, false},
     {"Exited", 0, false, false, false},
     {"Killed", SIGKILL, true, false, false},
+    {"Signal32", 32, true, false, false},
+    {"Signal33", 33, true, false, false},
     {"TerminatedWhileStarting", SIGTERM, false, true, false},
     {"TerminatedWhileStartingOnAnotherThread", SIGTERM, false, true, true},
     {"KilledWhileStarting", SIGKILL, true, true, false},
@@ -65,14 +71,16 @@ std::size_t ProcesosDeLasEjecuciones()
 
 } // namespace
 
-// One run of each kind of descendants is going when the program ends; in the worst order, on
-// purpose, a last run is being started then: its solver has started its descendants (in a
-// session and in a group of their own) and its run is not remembered yet. A signal the program
-// takes waits until it is (held back on the thread that starts the run; taken by another
-// thread, whose handler waits for the start), and then ends that run with the others; a kill
-// leaves every run to the guardian, which knew the last one's mark before it started. The guardian leads a session
-// of its own and ignores the terminal's signals; once the runs are ended it ends itself. No
-// process of any run is left.
+// One run of each kind of descendants is going when the program ends (the guardian, killed by
+// hand after the first run, is started again with the next and told of every run); in the
+// worst order, on purpose, a last run is being started then: its solver has started its
+// descendants (in a session and in a group of their own) and its run is not remembered yet. A
+// signal the program takes waits until it is (held back on the thread that starts the run;
+// taken by another thread, whose handler waits for the start), and then ends that run with the
+// others; a kill, or a signal the C library keeps, leaves every run to the guardian, which knew
+// the last one's mark before it started. The guardian leads a session of its own and ignores
+// the terminal's signals; once the runs are ended it ends itself. No process of any run is
+// left.
 TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
 {
     const stFinPrograma fin = GetParam();
@@ -102,6 +110,11 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                     << tipo;
                 suyos.push_back(pid_t(g->PidHijo()));
                 anotar(suyos);
+                if (const pid_t primero = gruposejecucion::PidGuardian(); fin.guardian && ventana->Filas() == 1) {
+                    ASSERT_GT(primero, 0);
+                    kill(primero, SIGKILL);
+                    ASSERT_TRUE(Esperar([&] { return Acabado(primero); }));
+                }
             }
             // A check that fails from here on ends the process before its end comes (ASSERT).
             const pid_t guardian = gruposejecucion::PidGuardian();
@@ -149,8 +162,10 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
         fin.senal != 0 ? std::function<bool(int)>(::testing::KilledBySignal(fin.senal))
                        : std::function<bool(int)>(::testing::ExitedWithCode(0)),
         [&] {
-            if (fin.senal != 0)
-                raise(fin.senal);
+            if (fin.senal != 0) {
+                kill(getpid(), fin.senal);
+                Retener([] { return false; });
+            }
         });
     const std::vector<pid_t> pids = Pids(registro);
     const std::size_t esperados = ProcesosDeLasEjecuciones() + (fin.guardian ? 1 : 0) + (fin.enArranque ? 5 : 0);
@@ -160,3 +175,21 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
 
 INSTANTIATE_TEST_SUITE_P(Fines, FinPrograma, ::testing::ValuesIn(kFines),
                          [](const ::testing::TestParamInfo<stFinPrograma>& info) { return info.param.nombre; });
+
+// A run whose guardian cannot be started runs all the same, and its console says that it would
+// outlive the program if the program were killed, and why.
+TEST_F(EjecucionesFixture, RunWithoutItsGuardianSaysSo)
+{
+    EnProcesoAparte(dir, [&] {
+        gruposejecucion::AsignarGuardian(dir.filePath("nowhere/QuarixGuardian").toStdString());
+        ventana->AddEjecucion(exe, Caso("g.VETRA", {"connect", "progress 100", "exit 0"}), "");
+        TGestorCalculo* g = Fila(0);
+        g->Lanzar();
+        ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+        EXPECT_EQ(gruposejecucion::PidGuardian(), 0);
+        EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeGuardian) + std::strerror(ENOENT) + "\n"),
+                  std::string::npos)
+            << Consola(g);
+    });
+}
