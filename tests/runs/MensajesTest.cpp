@@ -364,25 +364,74 @@ int ConectarDesdeHijo(const std::string& ruta)
 
 } // namespace
 
+namespace {
+
+// A channel that keeps the texts it hears, and the two pipes by which a test speaks with the
+// children of a solver it forks: a gate they wait on until the test opens it (closes its end),
+// and one on which each says whether it could send.
+class HijosDelSolver : public EjecucionesFixture {
+protected:
+    void SetUp() override
+    {
+        EjecucionesFixture::SetUp();
+        ASSERT_TRUE(canal.Crear());
+        ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
+        ruta = canal.Ruta();
+    }
+    void TearDown() override
+    {
+        for (int* f : {&puerta[0], &puerta[1], &hablado[0], &hablado[1]})
+            Cerrar(*f);
+        EjecucionesFixture::TearDown();
+    }
+    static void Cerrar(int& f)
+    {
+        if (f >= 0)
+            close(f);
+        f = -1;
+    }
+    // In a forked child, which only calls the system: it keeps its own ends of the pipes.
+    void EnHijo()
+    {
+        close(puerta[1]);
+        close(hablado[0]);
+    }
+    // Once the children are forked, the test keeps its own ends.
+    void HijosHechos()
+    {
+        Cerrar(puerta[0]);
+        Cerrar(hablado[1]);
+    }
+    void AbrirPuerta() { Cerrar(puerta[1]); }
+    // Adds what the children said since it was last read.
+    void LeerDichos(std::string& dichos)
+    {
+        char leidos[256];
+        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
+            dichos.append(leidos, std::size_t(n));
+    }
+
+    std::set<std::string> oidos;
+    TCanalMensajes canal{[this](const std::string& m, unsigned long) {
+        oidos.insert(m);
+        return true;
+    }};
+    int puerta[2] = {-1, -1}, hablado[2] = {-1, -1};
+    std::string ruta;
+};
+
+} // namespace
+
 // Descendants that speak after the solver has gone are heard, and go with the run. In the worst
 // order, on purpose: a stand-in solver, leader of a session of its own, starts 200 children (a
 // third of them move to a process group of their own) and has ended and been reaped before any
 // of them connects: they are orphans by then, but still in the run's session. Each then connects,
 // says one text and stays. Every text is heard at the run's end, nothing is dropped, and ending
 // the session then ends every one of them.
-TEST_F(EjecucionesFixture, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
+TEST_F(HijosDelSolver, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
 {
     constexpr int kHijos = 200;
-    std::set<std::string> oidos;
-    TCanalMensajes canal([&](const std::string& m, unsigned long) {
-        oidos.insert(m);
-        return true;
-    });
-    ASSERT_TRUE(canal.Crear());
-    int puerta[2], hablado[2];
-    ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
-    const std::string ruta = canal.Ruta();
     // Made before the fork: the children only call the system.
     std::vector<std::string> textos;
     for (int k = 0; k < kHijos; ++k)
@@ -390,7 +439,7 @@ TEST_F(EjecucionesFixture, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
     const pid_t solver = fork();
     if (solver == 0) {
         setsid();
-        close(puerta[1]);
+        EnHijo();
         for (int k = 0; k < kHijos; ++k) {
             if (fork() != 0)
                 continue;
@@ -406,22 +455,18 @@ TEST_F(EjecucionesFixture, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
         }
         _exit(0);
     }
-    close(puerta[0]);
-    close(hablado[1]);
+    HijosHechos();
     int estado = 0;
     ASSERT_EQ(waitpid(solver, &estado, 0), solver);
     canal.AsignarSesion(solver);
-    close(puerta[1]);
+    AbrirPuerta();
     // The window takes their connections as they come; those beyond the served wait.
     std::string dichos;
     ASSERT_TRUE(Esperar([&] {
-        char leidos[kHijos];
-        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
-            dichos.append(leidos, std::size_t(n));
+        LeerDichos(dichos);
         return dichos.size() == std::size_t(kHijos);
     })) << dichos.size() << " children have spoken";
     EXPECT_EQ(dichos, std::string(kHijos, 'y'));
-    close(hablado[0]);
     int turnos = 1;
     for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
     }
@@ -725,19 +770,9 @@ TEST_F(EjecucionesFixture, EndTakesNoMoreThanTheListeningQueue)
 // more than one turn reads; the end's reading runs to its last turn, and only then does each try
 // a second text. Every text sent is heard; a text tried once the end's reading began finds its
 // connection closed to it (the send fails), so nothing that was sent is closed unread.
-TEST_F(EjecucionesFixture, WhatWasSentOnATakenConnectionIsRead)
+TEST_F(HijosDelSolver, WhatWasSentOnATakenConnectionIsRead)
 {
     constexpr int kHijos = 40;
-    std::set<std::string> oidos;
-    TCanalMensajes canal([&](const std::string& m, unsigned long) {
-        oidos.insert(m);
-        return true;
-    });
-    ASSERT_TRUE(canal.Crear());
-    int puerta[2], hablado[2];
-    ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
-    const std::string ruta = canal.Ruta();
     // Made before the fork: the children only call the system.
     std::vector<std::string> primeros, segundos;
     for (int k = 0; k < kHijos; ++k) {
@@ -747,8 +782,7 @@ TEST_F(EjecucionesFixture, WhatWasSentOnATakenConnectionIsRead)
     const pid_t solver = fork();
     if (solver == 0) {
         setsid();
-        close(puerta[1]);
-        close(hablado[0]);
+        EnHijo();
         for (int k = 0; k < kHijos; ++k) {
             if (fork() != 0)
                 continue;
@@ -763,22 +797,16 @@ TEST_F(EjecucionesFixture, WhatWasSentOnATakenConnectionIsRead)
         }
         _exit(0);
     }
-    close(puerta[0]);
-    close(hablado[1]);
+    HijosHechos();
     // The run's processes go whatever the checks say.
     const auto alFinal = qScopeGuard([solver] { gruposejecucion::TerminarSesion(solver); });
     int estado = 0;
     ASSERT_EQ(waitpid(solver, &estado, 0), solver);
     canal.AsignarSesion(solver);
-    const auto leerDichos = [&](std::string& dichos) {
-        char leidos[kHijos];
-        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
-            dichos.append(leidos, std::size_t(n));
-    };
     std::string primerosDichos;
     ASSERT_TRUE(Retener([&] {
         canal.AceptarTurno();
-        leerDichos(primerosDichos);
+        LeerDichos(primerosDichos);
         return primerosDichos.size() == std::size_t(kHijos) && canal.Servidas() == std::size_t(kHijos);
     })) << primerosDichos.size() << " children have spoken, " << canal.Servidas() << " connections taken";
     ASSERT_EQ(primerosDichos, std::string(kHijos, 'y'));
@@ -787,13 +815,12 @@ TEST_F(EjecucionesFixture, WhatWasSentOnATakenConnectionIsRead)
     for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
     }
     EXPECT_GT(turnos, 1);
-    close(puerta[1]);
+    AbrirPuerta();
     std::string segundosDichos;
     ASSERT_TRUE(Retener([&] {
-        leerDichos(segundosDichos);
+        LeerDichos(segundosDichos);
         return segundosDichos.size() == std::size_t(kHijos);
     })) << segundosDichos.size() << " children have tried their second text";
-    close(hablado[0]);
     canal.Cerrar();
     std::set<std::string> enviados(primeros.begin(), primeros.end());
     for (int k = 0; k < kHijos; ++k)
