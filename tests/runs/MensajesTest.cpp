@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/socket.h>
@@ -391,17 +392,27 @@ protected:
             close(f);
         f = -1;
     }
-    // In a forked child, which only calls the system: it keeps its own ends of the pipes.
-    void EnHijo()
+    // Forks a solver that leads a session of its own, forks n children that each run hijo(k)
+    // (only calls of the system) and ends; gives the solver's id once it has ended, -1 if it
+    // could not be waited for. The test keeps its own ends of the pipes, the children theirs.
+    pid_t Solver(int n, const std::function<void(int k)>& hijo)
     {
-        close(puerta[1]);
-        close(hablado[0]);
-    }
-    // Once the children are forked, the test keeps its own ends.
-    void HijosHechos()
-    {
+        const pid_t solver = fork();
+        if (solver == 0) {
+            setsid();
+            close(puerta[1]);
+            close(hablado[0]);
+            for (int k = 0; k < n; ++k)
+                if (fork() == 0) {
+                    hijo(k);
+                    _exit(0);
+                }
+            _exit(0);
+        }
         Cerrar(puerta[0]);
         Cerrar(hablado[1]);
+        int estado = 0;
+        return waitpid(solver, &estado, 0) == solver ? solver : -1;
     }
     void AbrirPuerta() { Cerrar(puerta[1]); }
     // Adds what the children said since it was last read.
@@ -436,28 +447,18 @@ TEST_F(HijosDelSolver, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
     std::vector<std::string> textos;
     for (int k = 0; k < kHijos; ++k)
         textos.push_back("left " + std::to_string(k));
-    const pid_t solver = fork();
-    if (solver == 0) {
-        setsid();
-        EnHijo();
-        for (int k = 0; k < kHijos; ++k) {
-            if (fork() != 0)
-                continue;
-            if (k % 3 == 0)
-                setpgid(0, 0);
-            // Until the test closes the gate's other end.
-            char c = 0;
-            (void)!read(puerta[0], &c, 1);
-            const int s = Conectar(ruta);
-            (void)!write(hablado[1], s >= 0 && Enviar(s, textos[std::size_t(k)]) ? "y" : "n", 1);
-            for (;;)
-                pause();
-        }
-        _exit(0);
-    }
-    HijosHechos();
-    int estado = 0;
-    ASSERT_EQ(waitpid(solver, &estado, 0), solver);
+    const pid_t solver = Solver(kHijos, [&](int k) {
+        if (k % 3 == 0)
+            setpgid(0, 0);
+        // Until the test closes the gate's other end.
+        char c = 0;
+        (void)!read(puerta[0], &c, 1);
+        const int s = Conectar(ruta);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, textos[std::size_t(k)]) ? "y" : "n", 1);
+        for (;;)
+            pause();
+    });
+    ASSERT_GT(solver, 0);
     canal.AsignarSesion(solver);
     AbrirPuerta();
     // The window takes their connections as they come; those beyond the served wait.
@@ -779,29 +780,19 @@ TEST_F(HijosDelSolver, WhatWasSentOnATakenConnectionIsRead)
         primeros.push_back("first " + std::to_string(k));
         segundos.push_back("second " + std::to_string(k));
     }
-    const pid_t solver = fork();
-    if (solver == 0) {
-        setsid();
-        EnHijo();
-        for (int k = 0; k < kHijos; ++k) {
-            if (fork() != 0)
-                continue;
-            const int s = Conectar(ruta);
-            (void)!write(hablado[1], s >= 0 && Enviar(s, primeros[std::size_t(k)]) ? "y" : "n", 1);
-            // Until the test closes the gate's other end.
-            char c = 0;
-            (void)!read(puerta[0], &c, 1);
-            (void)!write(hablado[1], s >= 0 && Enviar(s, segundos[std::size_t(k)]) ? "Y" : "N", 1);
-            for (;;)
-                pause();
-        }
-        _exit(0);
-    }
-    HijosHechos();
+    const pid_t solver = Solver(kHijos, [&](int k) {
+        const int s = Conectar(ruta);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, primeros[std::size_t(k)]) ? "y" : "n", 1);
+        // Until the test closes the gate's other end.
+        char c = 0;
+        (void)!read(puerta[0], &c, 1);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, segundos[std::size_t(k)]) ? "Y" : "N", 1);
+        for (;;)
+            pause();
+    });
+    ASSERT_GT(solver, 0);
     // The run's processes go whatever the checks say.
     const auto alFinal = qScopeGuard([solver] { gruposejecucion::TerminarSesion(solver); });
-    int estado = 0;
-    ASSERT_EQ(waitpid(solver, &estado, 0), solver);
     canal.AsignarSesion(solver);
     std::string primerosDichos;
     ASSERT_TRUE(Retener([&] {
