@@ -40,7 +40,7 @@ constexpr std::size_t kPilaSenales = 64 * 1024;
 constexpr int kEsperaArranqueMs = 5000;
 
 // Names the guardian's program; "" for none (a run then outlives a program killed by a signal
-// it cannot take). Set at start-up.
+// it cannot take). Set at start-up, before any run: a guardian let go ends the runs it holds.
 void AsignarGuardian(const std::string& programa);
 // The guardian's process id, 0 while none runs.
 pid_t PidGuardian();
