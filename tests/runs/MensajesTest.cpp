@@ -922,6 +922,34 @@ TEST_F(EjecucionesFixture, PeerOutsideTheSolverIsRefused)
         << "the console did not count the connection dropped: " << Consola(g);
 }
 
+// A stopped run's console counts what its channel closed unheard: a connection taken that still
+// held a message, and those never taken (the window handled nothing after they connected).
+TEST_F(EjecucionesFixture, StoppedRunCountsWhatItClosedUnheard)
+{
+    ventana->AddEjecucion(exe, Caso("u.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    const int tomada = ConectarDesdeHijo(g->RutaCanal());
+    ASSERT_GE(tomada, 0);
+    ASSERT_TRUE(Enviar(tomada, "NUEVORESULTADO"));
+    ASSERT_TRUE(Esperar([&] { return g->HaRecibidoMensaje(); }));
+    // From here on the window handles nothing until the run is stopped.
+    ASSERT_TRUE(Enviar(tomada, "NUEVORESULTADO"));
+    std::vector<int> sinTomar;
+    for (int k = 0; k < 3; ++k) {
+        sinTomar.push_back(Conectar(g->RutaCanal(), true));
+        ASSERT_GE(sinTomar.back(), 0) << k;
+    }
+    g->Detener();
+    const std::string consola = Consola(g);
+    EXPECT_NE(consola.find(platform::LoadStr(TGestorCalculo::kMensajeSinLeer) + "1\n"), std::string::npos) << consola;
+    EXPECT_NE(consola.find(platform::LoadStr(TGestorCalculo::kMensajeSinTomar) + "3\n"), std::string::npos) << consola;
+    EXPECT_EQ(consola.find(platform::LoadStr(TGestorCalculo::kMensajeAjenas)), std::string::npos) << consola;
+    close(tomada);
+    for (const int s : sinTomar)
+        close(s);
+}
+
 // Messages handed to a run that ended or was stopped are dropped: nothing of the row changes.
 TEST_F(EjecucionesFixture, MessagesAfterTheEndAreDropped)
 {
