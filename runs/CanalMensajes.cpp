@@ -187,7 +187,7 @@ bool TCanalMensajes::Crear()
     Cerrar();
     error_.clear();
     rechazadas_ = 0;
-    descartadas_ = 0;
+    ajenas_ = sinTomar_ = sinLeer_ = 0;
     bool creada = false;
     const std::string carpeta = CarpetaSockets(&error_, &creada);
     if (carpeta.empty())
@@ -290,7 +290,7 @@ int TCanalMensajes::AceptarConexiones(long long hastaNs, int maximo)
             Incorporar(s);
         } else {
             Soltar(s);
-            ++descartadas_;
+            ++ajenas_;
         }
         if (hastaNs >= 0 && RelojSistema() >= hastaNs)
             break;
@@ -326,6 +326,9 @@ void TCanalMensajes::Incorporar(int socket)
 
 void TCanalMensajes::Servir(int socket, unsigned long numero)
 {
+    // Once the end is being read, its peers can add nothing more to what it holds.
+    if (finComenzado_)
+        shutdown(socket, SHUT_RD);
     auto* notificador = new QSocketNotifier(socket, QSocketNotifier::Read, this);
     servidas_.emplace(numero, TConexion{socket, notificador});
     connect(notificador, &QSocketNotifier::activated, this, [this, numero] { Leer(numero); });
@@ -436,52 +439,71 @@ bool TCanalMensajes::LeerPendientes()
         return false;
     QPointer<TCanalMensajes> vivo(this);
     ComenzarTurno();
-    if (!finComenzado_) {
-        finComenzado_ = true;
-        porTomarFin_ = kCola + 1;
-        porLeerFin_ = kMensajesFin;
-        siguienteFin_ = 0;
-        // The heard connections that waited for a place hold what their peers sent before the
-        // end: each is served now, its descriptor already held.
-        for (const auto& [socket, numero] : std::exchange(espera_, {}))
-            Servir(socket, numero);
-    }
-    const long long hasta = RelojSistema() + kTiempoLoteMs * 1000000LL;
-    bool queda = false;
-    // The connections that waited when the solver ended are the first ones the listening
-    // socket gives.
-    if (porTomarFin_ > 0) {
-        const int tomadas = AceptarConexiones(-1, porTomarFin_);
-        porTomarFin_ -= tomadas;
-        queda = tomadas > 0;
-    }
+    if (!finComenzado_)
+        Sellar();
     int cuenta = 0;
-    const int maximo = int(std::min<long>(kMensajesPorTurno, porLeerFin_));
-    // Each turn begins where the last one stopped, so that a connection that floods does not
-    // keep the others waiting.
-    std::vector<unsigned long> numeros;
-    for (auto c = servidas_.lower_bound(siguienteFin_); c != servidas_.end(); ++c)
-        numeros.push_back(c->first);
-    for (auto c = servidas_.begin(); c != servidas_.end() && c->first < siguienteFin_; ++c)
-        numeros.push_back(c->first);
     bool acabada = false;
-    for (const unsigned long numero : numeros) {
-        const TFin fin = LeerDe(numero, cuenta, maximo, hasta);
-        if (fin == TFin::Acabada) {
-            acabada = true;
-            break;
-        }
-        if (fin == TFin::Turno) {
-            siguienteFin_ = numero;
-            queda = true;
-            break;
-        }
-    }
+    const bool queda = LeerServidas(cuenta, int(std::min<long>(kMensajesPorTurno, porLeerFin_)), acabada);
     if (!vivo)
         return true;
     porLeerFin_ -= cuenta;
     TerminarTurno();
     return acabada || porLeerFin_ <= 0 || !queda;
+}
+
+void TCanalMensajes::LeerTurno()
+{
+    if (leyendo_)
+        return;
+    QPointer<TCanalMensajes> vivo(this);
+    ComenzarTurno();
+    int cuenta = 0;
+    bool acabada = false;
+    LeerServidas(cuenta, kMensajesPorTurno, acabada);
+    if (vivo)
+        TerminarTurno();
+}
+
+void TCanalMensajes::Sellar()
+{
+    finComenzado_ = true;
+    porLeerFin_ = kMensajesFin;
+    // What each connection holds now is all it will ever hold: a peer's later send fails, so the
+    // reading of it comes to its end, whoever still holds its other end.
+    for (const auto& [numero, conexion] : servidas_)
+        shutdown(conexion.socket, SHUT_RD);
+    // The heard connections that waited for a place hold what their peers sent before the end:
+    // each is served now, its descriptor already held.
+    for (const auto& [socket, numero] : std::exchange(espera_, {}))
+        Servir(socket, numero);
+    // Those the listening queue holds are taken, but no more than the queue and one more: peers
+    // that keep connecting cannot hold the end off. Then nobody else is taken.
+    AceptarConexiones(-1, kCola + 1);
+    CerrarEscucha();
+}
+
+bool TCanalMensajes::LeerServidas(int& cuenta, int maximo, bool& acabada)
+{
+    const long long hasta = RelojSistema() + kTiempoLoteMs * 1000000LL;
+    // Each turn begins where the last one stopped, so that a connection that floods does not
+    // keep the others waiting.
+    std::vector<unsigned long> numeros;
+    for (auto c = servidas_.lower_bound(siguiente_); c != servidas_.end(); ++c)
+        numeros.push_back(c->first);
+    for (auto c = servidas_.begin(); c != servidas_.end() && c->first < siguiente_; ++c)
+        numeros.push_back(c->first);
+    for (const unsigned long numero : numeros) {
+        const TFin fin = LeerDe(numero, cuenta, maximo, hasta);
+        if (fin == TFin::Acabada) {
+            acabada = true;
+            return false;
+        }
+        if (fin == TFin::Turno) {
+            siguiente_ = numero;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TCanalMensajes::Leer(unsigned long numero)
@@ -566,29 +588,35 @@ void TCanalMensajes::QuitarFichero()
     carpetaCreada_.clear();
 }
 
-void TCanalMensajes::Cerrar()
+void TCanalMensajes::CerrarEscucha()
 {
-    cuota_.Cerrar();
     if (notificadorEscucha_) {
         notificadorEscucha_->setEnabled(false);
         notificadorEscucha_->deleteLater();
         notificadorEscucha_ = nullptr;
     }
-    if (escucha_ >= 0)
-        descartadas_ += DescartarCola();
-    descartadas_ += espera_.size();
+    if (escucha_ < 0)
+        return;
+    sinTomar_ += DescartarCola();
+    close(escucha_);
+    escucha_ = -1;
+}
+
+void TCanalMensajes::Cerrar()
+{
+    cuota_.Cerrar();
+    CerrarEscucha();
+    sinLeer_ += espera_.size();
     for (const auto& [socket, numero] : std::exchange(espera_, {}))
         Soltar(socket);
     while (!servidas_.empty()) {
         const auto c = servidas_.begin();
-        descartadas_ += RegistroEsperando(c->second.socket);
+        sinLeer_ += RegistroEsperando(c->second.socket);
         CerrarConexion(c->first);
     }
     aplazadas_.clear();
     finComenzado_ = false;
-    if (escucha_ >= 0)
-        close(escucha_);
-    escucha_ = -1;
+    siguiente_ = 0;
     sesion_ = 0;
     escuchaEnPausa_ = false;
     QuitarFichero();

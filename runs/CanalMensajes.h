@@ -11,7 +11,9 @@
 // before the next is read; a turn ends when nothing more waits, after kMensajesPorTurno
 // messages or when its time is up, so the window stays responsive under a flood. Every
 // connection held takes one descriptor of the program-wide budget of the runs' connections
-// (PresupuestoConexiones); one that finds no place in it is refused.
+// (PresupuestoConexiones); one that finds no place in it is refused. At the run's end no
+// connection more is taken and no peer may add to what a connection holds: each connection taken
+// is then read to its end, so that a connection is closed unread only when it was never taken.
 #include <QObject>
 #include <deque>
 #include <functional>
@@ -79,29 +81,40 @@ public:
     // it); until it is known nobody is accepted.
     void AsignarSesion(pid_t sesion);
     // Closes everything and removes the socket file (and the folder made for it alone). The
-    // connections that wait to be taken or served, and the served ones that still hold a
-    // record, are dropped unheard and counted.
+    // connections that wait to be taken are counted as never taken; those that wait to be
+    // served, and the served ones that still hold a record, as closed unread (a run stopped, or
+    // an end that read all it may).
     void Cerrar();
     bool Conectado() const { return !servidas_.empty(); }
     std::size_t Servidas() const { return servidas_.size(); }
     std::size_t EnEspera() const { return espera_.size(); }
     // Connections refused since the channel was created, for the budget.
     unsigned long Rechazadas() const { return rechazadas_; }
-    // Connections dropped unheard since the channel was created: refused as not the run's, or
-    // closed with something still to hear (see Cerrar).
-    unsigned long Descartadas() const { return descartadas_; }
+    // Connections dropped unheard since the channel was created: refused as not the run's
+    // (Ajenas), never taken (SinTomar), or taken and closed with something still to hear
+    // (SinLeer; see Cerrar).
+    unsigned long Descartadas() const { return ajenas_ + sinTomar_ + sinLeer_; }
+    unsigned long Ajenas() const { return ajenas_; }
+    unsigned long SinTomar() const { return sinTomar_; }
+    unsigned long SinLeer() const { return sinLeer_; }
     // True while a turn of messages is being applied.
     bool Leyendo() const { return leyendo_; }
     // One turn of taking connections, as when the listening socket has some waiting: until the
     // turn's time is up or the heard connections waiting are kConexionesEnEspera. Gives how
     // many it took (heard or not).
     int AceptarTurno();
-    // One turn of reading what the solver left once its process ended: the connections that
-    // waited then, heard ones waiting for a place and those the listening queue holds (at most
-    // the queue and one more over the whole end), and the messages queued on every served
-    // connection, at most kMensajesPorTurno of them. True when nothing more waits (or the
-    // reading ended), so that the run may end; false when another turn is due.
+    // One turn of reading what the run's connections hold at its end (its solver's process
+    // ended, or said the calculation is over). The first turn seals the channel: the heard
+    // connections waiting for a place are served, those the listening queue holds are taken, at
+    // most the queue and one more, the rest are never taken, and no peer can send any more on a
+    // connection taken (its send fails). Each turn then reads the messages every connection
+    // holds, at most kMensajesPorTurno of them, a connection going once it is read to its end.
+    // True when every connection was read to its end (or the reading ended, or read the most
+    // it may at an end), so that the run may end; false when another turn is due.
     bool LeerPendientes();
+    // One turn of reading what the served connections hold, as their notifiers would give it
+    // (for the fuzzing harness, which runs no event loop).
+    void LeerTurno();
     // Serves an already connected socket as a heard peer (for the tests and the fuzzing
     // harness), or lets it wait for a place. The channel owns it from then on. Gives its number.
     unsigned long AdoptarConexion(int socket);
@@ -155,6 +168,14 @@ private:
     void Soltar(int socket);
     // Drops what waits in the listening queue (at most the queue and one more); gives how many.
     unsigned long DescartarCola();
+    // The end's first turn: see LeerPendientes.
+    void Sellar();
+    // Stops listening: what the listening queue still holds is counted as never taken.
+    void CerrarEscucha();
+    // Reads every served connection, from where the last turn stopped, adding to cuenta up to
+    // maximo messages; true when some connection holds more than the turn read. acabada: the
+    // reading ended (the callback said so, or the channel was closed).
+    bool LeerServidas(int& cuenta, int maximo, bool& acabada);
     bool HayHueco() const;
     void Servir(int socket, unsigned long numero);
     void Leer(unsigned long numero);
@@ -183,16 +204,15 @@ private:
     // Heard connections that wait, in their order of arrival, for a place among the served.
     std::deque<std::pair<int, unsigned long>> espera_;
     unsigned long rechazadas_ = 0;
-    unsigned long descartadas_ = 0;
+    unsigned long ajenas_ = 0, sinTomar_ = 0, sinLeer_ = 0;
     unsigned long ultimoNumero_ = 0;
     // Connections whose reading was asked for during a turn: it waits for the turn's end.
     std::vector<unsigned long> aplazadas_;
-    // The reading of what the solver left at its end: begun, connections it may still take,
-    // messages it may still read, and the connection its next turn begins with.
+    // The reading at the run's end: begun (the channel sealed), the messages it may still read;
+    // and the connection the next turn over the served ones begins with.
     bool finComenzado_ = false;
-    int porTomarFin_ = 0;
     long porLeerFin_ = 0;
-    unsigned long siguienteFin_ = 0;
+    unsigned long siguiente_ = 0;
     pid_t sesion_ = 0;
     bool leyendo_ = false;
     bool escuchaEnPausa_ = false;

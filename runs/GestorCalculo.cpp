@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +118,7 @@ std::vector<char*> Punteros(std::vector<std::string>& textos)
 } // namespace
 
 TGestorCalculo::TFijarPrioridad TGestorCalculo::FijarPrioridadSistema = &TGestorCalculo::FijarPrioridadProceso;
+std::function<void(pid_t)> TGestorCalculo::AntesDeRecordar;
 
 TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string& ficheroDatos, QWidget* propietario,
                                TfrmControlEjecuciones* ventana, QTreeWidgetItem* item,
@@ -367,13 +369,16 @@ void TGestorCalculo::Lanzar()
     }
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
-    if (const std::string motivo = ArrancarProceso(); !motivo.empty()) {
+    std::string guardian;
+    if (const std::string motivo = ArrancarProceso(guardian); !motivo.empty()) {
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
     // Only a start that is sure replaces the last start's outlet file.
     if (!ficheroSalida_.empty())
         platform::DeleteFile(ficheroSalida_);
+    if (!guardian.empty())
+        NotaConsola(platform::LoadStr(kMensajeGuardian) + guardian);
     MensajeRecibido = false;
     canal_->AsignarSesion(sesion_);
     PonerTexto(5, platform::LoadStr(10865));
@@ -386,7 +391,7 @@ void TGestorCalculo::Lanzar()
     temporizador_->start();
 }
 
-std::string TGestorCalculo::ArrancarProceso()
+std::string TGestorCalculo::ArrancarProceso(std::string& guardian)
 {
     const std::string programa = salidaejecucion::Programa(ficheroExe_);
     if (std::string obstaculo = ObstaculoPrograma(programa); !obstaculo.empty())
@@ -400,7 +405,9 @@ std::string TGestorCalculo::ArrancarProceso()
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, variable.c_str(), variable.size()) != 0)
             entornoHijo_.emplace_back(*e);
-    entornoHijo_.push_back(variable + canal_->Ruta());
+    // The channel's variable is the run's mark too: every process the run starts inherits it.
+    marca_ = variable + canal_->Ruta();
+    entornoHijo_.push_back(marca_);
     argvHijo_ = Punteros(argumentosHijo_);
     envpHijo_ = Punteros(entornoHijo_);
     char** argv = argvHijo_.data();
@@ -411,6 +418,12 @@ std::string TGestorCalculo::ArrancarProceso()
     if (pipe2(aviso, O_CLOEXEC) != 0)
         return std::strerror(errno);
     const int escritura = aviso[1];
+    // From here until the run is remembered, a signal that would end the program waits, and the
+    // guardian knows the run's mark.
+    gruposejecucion::TArranque arranque(marca_);
+    guardian = arranque.ErrorGuardian();
+    const sigset_t mascara = arranque.Mascara();
+    const pid_t programaPid = getpid();
     proceso_ = new QProcess(this);
     proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(programa)));
     proceso_->setStandardInputFile(QProcess::nullDevice());
@@ -418,12 +431,19 @@ std::string TGestorCalculo::ArrancarProceso()
     // The child runs this in the window's memory until the solver replaces it (Qt starts it as
     // vfork does): it keeps nothing on the stack whose address it takes, which would leave the
     // address checker's marks there, and says its error straight from errno.
-    proceso_->setChildProcessModifier([argv, envp, escritura] {
+    proceso_->setChildProcessModifier([argv, envp, escritura, mascara, programaPid] {
         // The solver leads a session and process group of its own: the run's end ends the
         // session, whatever the solver started (a wrapper's solver) included.
         setsid();
+        // A program killed before it remembers the run takes the solver with it (the guardian
+        // ends what the solver started by then, by its mark).
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != programaPid)
+            _exit(127);
         presupuestoconexiones::RestaurarEnHijo();
         platform::RestoreWriteSignalsInChild();
+        // The solver starts with the signals the program held back as they were before.
+        sigprocmask(SIG_SETMASK, &mascara, nullptr);
         execve(argv[0], argv, envp);
         if (write(escritura, &errno, sizeof(int)) < 0)
             _exit(126);
@@ -447,7 +467,11 @@ std::string TGestorCalculo::ArrancarProceso()
         return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
     }
     sesion_ = pid_t(proceso_->processId());
-    gruposejecucion::Recordar(sesion_);
+    if (AntesDeRecordar)
+        AntesDeRecordar(sesion_);
+    arranque.Recordar(sesion_);
+    if (guardian.empty())
+        guardian = arranque.ErrorGuardian();
     return {};
 }
 
@@ -457,7 +481,7 @@ std::size_t TGestorCalculo::TerminarSesion()
         return 0;
     // The session's id stays its own while any of its processes is left, a zombie included, so
     // nothing outside the run is reached.
-    const std::size_t terminados = gruposejecucion::TerminarSesion(sesion_);
+    const std::size_t terminados = gruposejecucion::TerminarSesion(sesion_, marca_);
     if (proceso_ && proceso_->state() != QProcess::NotRunning) {
         proceso_->kill();
         proceso_->waitForFinished(5000);
@@ -937,8 +961,11 @@ void TGestorCalculo::ResumirConexiones()
 {
     if (rechazadas_ > 1)
         NotaConsola(platform::LoadStr(kMensajeRechazos) + std::to_string(rechazadas_));
-    if (const unsigned long descartadas = canal_->Descartadas(); descartadas > 0)
-        NotaConsola(platform::LoadStr(kMensajeDescartadas) + std::to_string(descartadas));
+    const std::pair<int, unsigned long> cuentas[] = {
+        {kMensajeAjenas, canal_->Ajenas()}, {kMensajeSinTomar, canal_->SinTomar()}, {kMensajeSinLeer, canal_->SinLeer()}};
+    for (const auto& [mensaje, cuenta] : cuentas)
+        if (cuenta > 0)
+            NotaConsola(platform::LoadStr(mensaje) + std::to_string(cuenta));
 }
 
 void TGestorCalculo::NotaTerminados(std::size_t terminados)

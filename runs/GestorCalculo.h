@@ -56,9 +56,13 @@ public:
     static constexpr int kMensajeRechazos = 30702;
     static constexpr int kMensajeInterprete = 30703;
     // The console's notes at a run's end: how many processes its solver started were ended with
-    // it, and how many connections to it were dropped unheard.
+    // it; how many connections to it were refused as not the run's, never taken, or closed with
+    // messages unread; and the start's note of a guardian that could not be started.
     static constexpr int kMensajeTerminados = 30900;
-    static constexpr int kMensajeDescartadas = 30901;
+    static constexpr int kMensajeAjenas = 30901;
+    static constexpr int kMensajeSinTomar = 31200;
+    static constexpr int kMensajeSinLeer = 31201;
+    static constexpr int kMensajeGuardian = 31202;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -89,6 +93,9 @@ public:
     static std::string TextoFinProceso(bool senal, int codigo);
     // How long one picture of the screen lasts, in milliseconds.
     static int IntervaloPantallaMs();
+    // Called during a start once the solver runs and before its run is remembered, with the
+    // signals the program takes held back; the tests make a signal come there.
+    static std::function<void(pid_t sesion)> AntesDeRecordar;
 
     void Lanzar();
     // Stopped by the user: the observations say so.
@@ -214,13 +221,14 @@ private:
     void PonerCelda(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
     // Starts the child with the case path as its one argument, both as the file system's bytes,
-    // as the leader of a session (and process group) of its own. Returns why it could not, in
-    // the system's words ("" when it started).
-    std::string ArrancarProceso();
-    // Ends every process of the run's session, whether its leader, the started process, still
-    // runs or has ended: the leader (reaped here if it still ran), the processes it started, and
-    // those that moved to a process group of their own. Gives how many were ended besides the
-    // leader.
+    // as the leader of a session (and process group) of its own, with the run's mark. Returns
+    // why it could not, in the system's words ("" when it started); guardian: why the runs'
+    // guardian cannot keep the run.
+    std::string ArrancarProceso(std::string& guardian);
+    // Ends every process of the run, whether its leader, the started process, still runs or has
+    // ended: the leader (reaped here if it still ran), the processes of its session and those
+    // that carry the run's mark (gruposejecucion::TerminarSesion). Gives how many were ended
+    // besides the leader.
     std::size_t TerminarSesion();
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
@@ -304,8 +312,10 @@ private:
     int llamadasPrioridad_ = 0;
     // The observations still say that the channel waits for the solver's data.
     bool esperaDatos_ = false;
-    // The session of the current start (its leader's id), remembered until it is ended.
+    // The session of the current start (its leader's id), remembered until it is ended, and the
+    // mark every process of the start carries: its channel variable's entry in the environment.
     pid_t sesion_ = 0;
+    std::string marca_;
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;

@@ -1,11 +1,15 @@
 #include "runs/GruposEjecucion.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -13,21 +17,45 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runs/Guardian.h"
+
 namespace gruposejecucion {
 
 namespace {
 
-// Read by the signal handler: only lock-free atomics.
-std::atomic<pid_t> sesiones[kMaxSesiones];
-// The process that remembered the sessions (a copy made by fork() is another).
-std::atomic<pid_t> duenio{0};
+using guardian::kLargoMarca;
 
-// How many times the processes are looked for at most: a session whose processes keep starting
-// new ones as fast as they are found cannot hold the program for ever.
+// One run the program knows, read by the signal handler: only lock-free atomics, and the mark
+// is written before its place is published as remembered.
+struct stRanura {
+    std::atomic<int> estado{0};
+    std::atomic<pid_t> sesion{0};
+    std::atomic<std::size_t> largo{0};
+    char marca[kLargoMarca];
+};
+// A place is free, taken by a start under way (the guardian knows it, the handler not yet), or
+// holds a remembered run.
+enum { kLibre = 0, kReservada = 1, kRecordada = 2 };
+
+stRanura ranuras[kMaxSesiones];
+// The process that remembered the runs (a copy made by fork() is another).
+std::atomic<pid_t> duenio{0};
+// The thread (its kernel id) whose start holds the signals back; 0 when no start is under way.
+std::atomic<pid_t> arrancando{0};
+// Handlers that wait for that start.
+std::atomic<int> enEspera{0};
+// The signals the handler takes, held back during a start.
+sigset_t tomadas;
+std::string programaGuardian;
+
+// How many times the processes are looked for at most: a run whose processes keep starting new
+// ones as fast as they are found cannot hold the program for ever.
 constexpr int kPasadas = 1000;
+// How many sessions led by processes that carry a run's mark one ending keeps track of.
+constexpr int kMaxLideradas = 256;
 
 // What follows is called by the signal handler too: only async-signal-safe calls (open, read,
-// close, getdents64, getsid, getpgid, kill), and no memory taken.
+// close, getdents64, getsid, getpgid, kill, nanosleep), and no memory taken.
 
 // A directory entry as getdents64 gives it.
 struct stEntrada {
@@ -50,20 +78,20 @@ pid_t Numero(const char* nombre)
     return pid_t(n);
 }
 
-// "/proc/<pid>/stat" into ruta.
-void RutaEstado(pid_t pid, char (&ruta)[32])
+// "/proc/<pid>/<fichero>" into ruta.
+void RutaProceso(pid_t pid, const char* fichero, char (&ruta)[48])
 {
     char cifras[12];
     int n = 0;
     for (long v = pid; v > 0 && n < 11; v /= 10)
         cifras[n++] = char('0' + v % 10);
-    const char inicio[] = "/proc/";
     int i = 0;
-    for (const char* c = inicio; *c; ++c)
+    for (const char* c = "/proc/"; *c; ++c)
         ruta[i++] = *c;
     while (n > 0)
         ruta[i++] = cifras[--n];
-    for (const char* c = "/stat"; *c; ++c)
+    ruta[i++] = '/';
+    for (const char* c = fichero; *c && i < int(sizeof ruta) - 1; ++c)
         ruta[i++] = *c;
     ruta[i] = '\0';
 }
@@ -72,8 +100,8 @@ void RutaEstado(pid_t pid, char (&ruta)[32])
 // line cannot be read is taken as live.
 bool Acabado(pid_t pid)
 {
-    char ruta[32];
-    RutaEstado(pid, ruta);
+    char ruta[48];
+    RutaProceso(pid, "stat", ruta);
     const int f = open(ruta, O_RDONLY | O_CLOEXEC);
     if (f < 0)
         return false;
@@ -91,14 +119,78 @@ bool Acabado(pid_t pid)
     return estado == 'Z' || estado == 'X' || estado == 'x';
 }
 
-// Calls cada(pid) for every process of the session that has not ended; false when the processes
-// could not be listed.
+// True when the environment the process was started with holds the entry marca, whole. Only a
+// process of this user lets it be read.
+bool TieneMarca(pid_t pid, const char* marca, std::size_t largo)
+{
+    char ruta[48];
+    RutaProceso(pid, "environ", ruta);
+    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    // The entries end with a zero byte; each is compared as it streams by.
+    char bloque[4096];
+    std::size_t igualHasta = 0;
+    bool igual = true, hallada = false;
+    while (!hallada) {
+        const ssize_t n = read(f, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        for (ssize_t i = 0; i < n && !hallada; ++i) {
+            if (bloque[i] == '\0') {
+                hallada = igual && igualHasta == largo;
+                igualHasta = 0;
+                igual = true;
+            } else if (igual) {
+                igual = igualHasta < largo && bloque[i] == marca[igualHasta];
+                igualHasta += igual;
+            }
+        }
+    }
+    close(f);
+    return hallada || (igual && largo > 0 && igualHasta == largo);
+}
+
+// What makes a process one of a run's: its session, its mark, or a session that a process
+// carrying the mark leads (such sessions are kept as they are found, so that their processes
+// are found after their leader is gone).
+struct stBusqueda {
+    pid_t sesion = 0;
+    const char* marca = nullptr;
+    std::size_t largo = 0;
+    pid_t lideradas[kMaxLideradas];
+    int nLideradas = 0;
+};
+
+bool DeLaEjecucion(pid_t pid, stBusqueda& b, pid_t propia)
+{
+    const pid_t s = getsid(pid);
+    if (s <= 0 || s == propia)
+        return false;
+    if (s == b.sesion)
+        return true;
+    for (int i = 0; i < b.nLideradas; ++i)
+        if (s == b.lideradas[i])
+            return true;
+    if (b.largo == 0 || !TieneMarca(pid, b.marca, b.largo))
+        return false;
+    if (s == pid && b.nLideradas < kMaxLideradas)
+        b.lideradas[b.nLideradas++] = s;
+    return true;
+}
+
+// Calls cada(pid) for every process of the run that has not ended, never this process nor one
+// of its own session; false when the processes could not be listed.
 template <class F>
-bool Recorrer(pid_t sesion, F&& cada)
+bool Recorrer(stBusqueda& b, F&& cada)
 {
     const int dir = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0)
         return false;
+    const pid_t yo = getpid();
+    const pid_t propia = getsid(0);
     alignas(8) char bloque[4096];
     for (;;) {
         const long n = syscall(SYS_getdents64, dir, bloque, sizeof bloque);
@@ -108,7 +200,7 @@ bool Recorrer(pid_t sesion, F&& cada)
             const auto* e = reinterpret_cast<const stEntrada*>(bloque + desde);
             desde += e->largo;
             const pid_t pid = Numero(e->nombre);
-            if (pid > 0 && getsid(pid) == sesion && !Acabado(pid))
+            if (pid > 0 && pid != yo && DeLaEjecucion(pid, b, propia) && !Acabado(pid))
                 cada(pid);
         }
     }
@@ -123,36 +215,63 @@ bool Matar(pid_t pid)
 {
     const pid_t grupo = getpgid(pid);
     const bool matado = kill(pid, SIGKILL) == 0 || errno == ESRCH;
-    if (grupo > 1)
+    if (grupo > 1 && grupo != getpgrp())
         kill(-grupo, SIGKILL);
     return matado;
 }
 
-// The session ended from a signal handler or at exit: looked for until none of its processes is
-// left alive (a process signalled takes a moment to end).
-void TerminarSinMemoria(pid_t sesion)
+void Buscar(stBusqueda& b, pid_t sesion, const char* marca, std::size_t largo)
 {
+    // The program's own session is never a run's.
+    b.sesion = sesion > 0 && sesion != getsid(0) ? sesion : 0;
+    b.marca = marca;
+    b.largo = largo;
+    b.nLideradas = 0;
+}
+
+// A run ended from a signal handler or at exit: looked for until none of its processes is left
+// alive (a process signalled takes a moment to end).
+void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo)
+{
+    stBusqueda b;
+    Buscar(b, sesion, marca, largo);
     for (int pasada = 0; pasada < kPasadas; ++pasada) {
         int vivos = 0;
-        const bool listados = Recorrer(sesion, [&vivos](pid_t pid) {
+        const bool listados = Recorrer(b, [&vivos](pid_t pid) {
             Matar(pid);
             ++vivos;
         });
-        kill(-sesion, SIGKILL);
+        if (b.sesion > 0)
+            kill(-b.sesion, SIGKILL);
         if (!listados || vivos == 0)
             return;
     }
+}
+
+// A start under way on another thread remembers its run before its signals are let through: a
+// handler running meanwhile waits for it, a bounded time.
+void EsperarArranque()
+{
+    const pid_t hilo = pid_t(syscall(SYS_gettid));
+    ++enEspera;
+    for (int ms = 0; ms < kEsperaArranqueMs; ++ms) {
+        const pid_t otro = arrancando.load();
+        if (otro == 0 || otro == hilo)
+            break;
+        timespec paso{0, 1000000};
+        nanosleep(&paso, nullptr);
+    }
+    --enEspera;
 }
 
 void TerminarSesiones()
 {
     if (getpid() != duenio.load())
         return;
-    for (std::atomic<pid_t>& s : sesiones) {
-        const pid_t sesion = s.load();
-        if (sesion > 0)
-            TerminarSinMemoria(sesion);
-    }
+    EsperarArranque();
+    for (stRanura& r : ranuras)
+        if (r.estado.load() == kRecordada)
+            TerminarSinMemoria(r.sesion.load(), r.marca, std::min(r.largo.load(), kLargoMarca));
 }
 
 // Only async-signal-safe calls: those above, sigaction, sigprocmask, raise.
@@ -189,25 +308,32 @@ void* PilaSenales()
     return pila;
 }
 
-// Takes the signal unless the program ignores it or handles it itself.
-void Tomar(int senal)
+// Takes the signal unless the program ignores it or handles it itself; true when the handler
+// has it.
+bool Tomar(int senal)
 {
     struct sigaction antes{};
-    if (sigaction(senal, nullptr, &antes) != 0 || (antes.sa_flags & SA_SIGINFO) || antes.sa_handler != SIG_DFL)
-        return;
+    if (sigaction(senal, nullptr, &antes) != 0 || (antes.sa_flags & SA_SIGINFO))
+        return false;
+    if (antes.sa_handler == AlTerminar)
+        return true;
+    if (antes.sa_handler != SIG_DFL)
+        return false;
     struct sigaction accion{};
     accion.sa_handler = AlTerminar;
     accion.sa_flags = SA_ONSTACK;
     sigemptyset(&accion.sa_mask);
-    sigaction(senal, &accion, nullptr);
+    return sigaction(senal, &accion, nullptr) == 0;
 }
 
 void TomarSenales()
 {
-    // A copy of the program made by fork() starts with the program's sessions: they are not its.
+    // A copy of the program made by fork() starts with the program's runs: they are not its.
     if (duenio.load() != getpid()) {
-        for (std::atomic<pid_t>& s : sesiones)
-            s.store(0);
+        for (stRanura& r : ranuras) {
+            r.estado.store(kLibre);
+            r.sesion.store(0);
+        }
         duenio.store(getpid());
     }
     static const bool alSalir = std::atexit(TerminarSesiones) == 0;
@@ -219,55 +345,155 @@ void TomarSenales()
         s.ss_size = kPilaSenales;
         sigaltstack(&s, nullptr);
     }
+    sigemptyset(&tomadas);
     for (const int senal : kSenalesTomadas)
-        Tomar(senal);
+        if (Tomar(senal))
+            sigaddset(&tomadas, senal);
     for (int senal = SIGRTMIN; senal <= SIGRTMAX; ++senal)
-        Tomar(senal);
+        if (Tomar(senal))
+            sigaddset(&tomadas, senal);
+}
+
+// A place for a run, its mark written; -1 when every place is taken.
+int Reservar(const std::string& marca)
+{
+    for (int i = 0; i < kMaxSesiones; ++i) {
+        int libre = kLibre;
+        if (!ranuras[i].estado.compare_exchange_strong(libre, kReservada))
+            continue;
+        // A mark too long for its place matches nothing rather than a part of it.
+        const std::size_t largo = marca.size() <= kLargoMarca ? marca.size() : 0;
+        std::memcpy(ranuras[i].marca, marca.data(), largo);
+        ranuras[i].largo.store(largo);
+        ranuras[i].sesion.store(0);
+        return i;
+    }
+    return -1;
+}
+
+guardian::stAviso AvisoDe(int i)
+{
+    guardian::stAviso aviso{};
+    aviso.ranura = i;
+    if (ranuras[i].estado.load() != kLibre) {
+        aviso.sesion = ranuras[i].sesion.load();
+        aviso.largo = std::uint32_t(ranuras[i].largo.load());
+        std::memcpy(aviso.marca, ranuras[i].marca, aviso.largo);
+    }
+    return aviso;
+}
+
+// Tells the guardian what a place now holds. Unless only a place is given back, a guardian is
+// started when none runs (the first run, or one killed by hand) and told of every place.
+// Gives why the guardian cannot keep the runs ("" when it can).
+std::string AvisarGuardian(int i)
+{
+    if (programaGuardian.empty() || guardian::Avisar(AvisoDe(i)))
+        return {};
+    if (ranuras[i].estado.load() == kLibre)
+        return {};
+    if (std::string error = guardian::Arrancar(programaGuardian); !error.empty())
+        return error;
+    for (int k = 0; k < kMaxSesiones; ++k)
+        if (ranuras[k].estado.load() != kLibre && !guardian::Avisar(AvisoDe(k)))
+            return "it ended as soon as it started";
+    return {};
 }
 
 } // namespace
 
-void Recordar(pid_t sesion)
+void AsignarGuardian(const std::string& programa)
 {
-    static_assert(std::atomic<pid_t>::is_always_lock_free);
+    programaGuardian = programa;
+    if (programa.empty())
+        guardian::Soltar();
+}
+
+pid_t PidGuardian() { return guardian::Pid(); }
+
+int ManejadoresEnEspera() { return enEspera.load(); }
+
+TArranque::TArranque(const std::string& marca)
+{
+    TomarSenales();
+    // Claimed before the signals are held back: a handler on this thread meanwhile does not
+    // wait for itself.
+    arrancando.store(pid_t(syscall(SYS_gettid)));
+    pthread_sigmask(SIG_BLOCK, &tomadas, &mascara_);
+    ranura_ = Reservar(marca);
+    if (ranura_ >= 0)
+        errorGuardian_ = AvisarGuardian(ranura_);
+}
+
+TArranque::~TArranque()
+{
+    if (ranura_ >= 0 && !recordado_) {
+        ranuras[ranura_].estado.store(kLibre);
+        AvisarGuardian(ranura_);
+    }
+    arrancando.store(0);
+    pthread_sigmask(SIG_SETMASK, &mascara_, nullptr);
+}
+
+void TArranque::Recordar(pid_t sesion)
+{
+    if (sesion <= 0 || ranura_ < 0 || recordado_)
+        return;
+    ranuras[ranura_].sesion.store(sesion);
+    ranuras[ranura_].estado.store(kRecordada);
+    recordado_ = true;
+    if (std::string error = AvisarGuardian(ranura_); errorGuardian_.empty())
+        errorGuardian_ = std::move(error);
+}
+
+void Recordar(pid_t sesion, const std::string& marca)
+{
+    static_assert(std::atomic<pid_t>::is_always_lock_free && std::atomic<int>::is_always_lock_free &&
+                  std::atomic<std::size_t>::is_always_lock_free);
     if (sesion <= 0)
         return;
     TomarSenales();
-    for (std::atomic<pid_t>& s : sesiones) {
-        pid_t libre = 0;
-        if (s.compare_exchange_strong(libre, sesion))
-            return;
-    }
+    const int i = Reservar(marca);
+    if (i < 0)
+        return;
+    ranuras[i].sesion.store(sesion);
+    ranuras[i].estado.store(kRecordada);
+    AvisarGuardian(i);
 }
 
 void Olvidar(pid_t sesion)
 {
     if (sesion <= 0)
         return;
-    for (std::atomic<pid_t>& s : sesiones) {
-        pid_t esta = sesion;
-        if (s.compare_exchange_strong(esta, 0))
-            return;
+    for (int i = 0; i < kMaxSesiones; ++i) {
+        if (ranuras[i].estado.load() != kRecordada || ranuras[i].sesion.load() != sesion)
+            continue;
+        ranuras[i].estado.store(kLibre);
+        AvisarGuardian(i);
+        return;
     }
 }
 
-std::size_t TerminarSesion(pid_t sesion)
+std::size_t TerminarSesion(pid_t sesion, const std::string& marca)
 {
-    if (sesion <= 0)
+    if (sesion <= 0 && marca.empty())
         return 0;
+    stBusqueda b;
+    Buscar(b, sesion, marca.data(), marca.size());
     std::unordered_set<pid_t> terminados;
     std::vector<pid_t> hallados;
     for (int pasada = 0; pasada < kPasadas; ++pasada) {
         // All are found before any is ended, so that each live one is counted: ending a process's
         // group may end others the look would have found next.
         hallados.clear();
-        const bool listados = Recorrer(sesion, [&hallados](pid_t pid) { hallados.push_back(pid); });
+        const bool listados = Recorrer(b, [&hallados](pid_t pid) { hallados.push_back(pid); });
         bool nuevos = false;
         for (const pid_t pid : hallados)
             if (Matar(pid) && pid != sesion)
                 nuevos = terminados.insert(pid).second || nuevos;
         // The leader's group, whose processes a process starting new ones cannot escape.
-        kill(-sesion, SIGKILL);
+        if (b.sesion > 0)
+            kill(-b.sesion, SIGKILL);
         if (!listados || !nuevos)
             break;
     }

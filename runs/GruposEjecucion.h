@@ -1,19 +1,23 @@
 #pragma once
-// The sessions of the runs, program-wide. Each run's solver leads a session (and process group)
-// of its own, which every process it starts stays in, one that moved to a process group of its
-// own (setpgid) included; only a process that makes a session of its own (setsid) leaves it. A
-// run's end, its stop and its window's closing end its session; and the program ends every
-// session it still remembers before it is ended by a signal (Ctrl-C in its terminal, a hang-up,
-// a plain kill, a user's or a timer's signal, a limit passed), by exit() (as Qt ends it when the
-// window system's connection breaks) or by its own crash: the terminal's signals no longer reach
-// them.
+// The runs' processes, program-wide. Each run's solver leads a session (and process group) of
+// its own, which every process it starts stays in, one that moved to a process group of its own
+// (setpgid) included; and every process it starts carries the run's mark, its channel variable
+// in the environment, which a process that made a session of its own (setsid) keeps. A run's
+// processes are those of its session, those that carry its mark, and those of a session that a
+// process carrying it leads. A run's end, its stop and its window's closing end them all; the
+// program ends every run it still remembers before it is ended by a signal it can take (Ctrl-C
+// in its terminal, a hang-up, a plain kill, a user's or a timer's signal, a limit passed), by
+// exit() (as Qt ends it when the window system's connection breaks) or by its own crash; and the
+// guardian (runs/Guardian.h) ends them when the program is gone by any other way.
 #include <csignal>
 #include <cstddef>
+#include <signal.h>
+#include <string>
 #include <sys/types.h>
 
 namespace gruposejecucion {
 
-// How many sessions are remembered at once; a run beyond them is only ended by the program.
+// How many runs are remembered at once; a run beyond them is only ended by the program.
 constexpr int kMaxSesiones = 256;
 
 // The signals whose default action ends the process, besides the real-time ones (SIGRTMIN to
@@ -22,7 +26,7 @@ constexpr int kMaxSesiones = 256;
 // instruction or arithmetic, an abort, a trap, a bad system call). Each is taken unless the
 // program already ignores it (a broken pipe and a file grown past its limit: the write fails
 // and its writer says so) or handles it itself. SIGKILL and SIGSTOP cannot be taken: a program
-// killed so leaves its runs running (and a stopped one is not ended).
+// killed so leaves its runs to the guardian (and a stopped one is not ended).
 constexpr int kSenalesTomadas[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,
                                    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,   SIGSTKFLT,
                                    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
@@ -31,19 +35,60 @@ constexpr int kSenalesTomadas[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP
 // overflow), with a page below it that no access may touch.
 constexpr std::size_t kPilaSenales = 64 * 1024;
 
-// Remembers a running run's session, and takes the signals above whose action is the default
-// one: the handler ends every session remembered, then the program as the signal would have.
-// An exit through exit() ends them too. Only the process that remembered a session ends it: a
+// How long a signal's handler on another thread waits for a start under way to remember its
+// run, in milliseconds; past that it ends the runs it knows (the guardian ends the rest).
+constexpr int kEsperaArranqueMs = 5000;
+
+// Names the guardian's program; "" for none (a run then outlives a program killed by a signal
+// it cannot take). Set at start-up, before any run: a guardian let go ends the runs it holds.
+void AsignarGuardian(const std::string& programa);
+// The guardian's process id, 0 while none runs.
+pid_t PidGuardian();
+// How many signal handlers, run on other threads, wait for a start to end (the tests make a
+// signal come during a start).
+int ManejadoresEnEspera();
+
+// One run's start, from before its solver is started until its session is remembered. Meanwhile
+// the signals the program takes are held back on this thread (a handler running on another
+// thread waits for the start's end), and the guardian already knows the run's mark. Once the
+// start ends, a signal that came meanwhile takes its course: it ends every run, the new one too.
+// GUI thread only.
+class TArranque {
+public:
+    explicit TArranque(const std::string& marca);
+    ~TArranque();
+    TArranque(const TArranque&) = delete;
+    TArranque& operator=(const TArranque&) = delete;
+    // The signals held back before the start, which the solver is to start with.
+    const sigset_t& Mascara() const { return mascara_; }
+    // Why the guardian cannot keep this run ("" when it does).
+    const std::string& ErrorGuardian() const { return errorGuardian_; }
+    // The solver started, leading the session: the run is remembered. Without this call the
+    // start gives its place back.
+    void Recordar(pid_t sesion);
+
+private:
+    sigset_t mascara_;
+    int ranura_ = -1;
+    bool recordado_ = false;
+    std::string errorGuardian_;
+};
+
+// Remembers a running run's session and mark, and takes the signals above whose action is the
+// default one: the handler ends every run remembered, then the program as the signal would
+// have. An exit through exit() ends them too. Only the process that remembered a run ends it: a
 // copy made by fork() that ends leaves the program's runs alone.
-void Recordar(pid_t sesion);
+void Recordar(pid_t sesion, const std::string& marca = {});
 // Forgets a session once it was ended (its id may then pass to another process).
 void Olvidar(pid_t sesion);
 
-// Ends every process of the session, its leader's included: each process found whose session it
-// is, and the process group of each, get SIGKILL. The processes are looked for again until a
-// look finds none that was not signalled already. Gives how many processes were signalled
-// besides the leader (one that had already ended, a zombie, is not). A process that left the
-// session (setsid) is out of its reach.
-std::size_t TerminarSesion(pid_t sesion);
+// Ends every process of the run: each process found in its session, carrying its mark or in a
+// session such a process leads, and the process group of each, get SIGKILL (never this process,
+// nor its own session). The processes are looked for again until a look finds none that was not
+// signalled already. Gives how many processes were signalled besides the session's leader (one
+// that had already ended, a zombie, is not). Out of its reach: a process of another user (one
+// that changed its user), and one without the mark (it cleared its environment) outside the
+// run's session whose session's leader carries no mark either.
+std::size_t TerminarSesion(pid_t sesion, const std::string& marca = {});
 
 } // namespace gruposejecucion

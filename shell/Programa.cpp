@@ -4,7 +4,9 @@
 
 #include "model/RegistroClases.h"
 #include "platform/Application.h"
+#include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "runs/GruposEjecucion.h"
 #include "runs/PresupuestoConexiones.h"
 
 void IniciarPrograma(const platform::PlatformOptions& opciones)
@@ -14,6 +16,8 @@ void IniciarPrograma(const platform::PlatformOptions& opciones)
     // The runs' connections, the window system, the files and the saves share the descriptors
     // the program may open: it takes all the system allows it.
     presupuestoconexiones::ElevarLimite();
+    // The runs' guardian sits beside the program; it is started with the first run.
+    gruposejecucion::AsignarGuardian(platform::ProgramDir() + "QuarixGuardian");
     QApplication::setApplicationName("Quarix");
     platform::InitPlatform(opciones);
     RegistrarClasesModelo();

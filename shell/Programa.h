@@ -6,9 +6,9 @@
 
 #include "platform/Platform.h"
 
-// Raises the limit on open descriptors to the system's, names the application, sets up the
-// platform layer, registers the element classes and gives the program its icon. Call once,
-// after the QApplication exists.
+// Raises the limit on open descriptors to the system's, names the runs' guardian, names the
+// application, sets up the platform layer, registers the element classes and gives the program
+// its icon. Call once, after the QApplication exists.
 void IniciarPrograma(const platform::PlatformOptions& opciones = {});
 
 // The command-line arguments after the program's name, as the bytes the program was given:

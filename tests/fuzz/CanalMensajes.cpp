@@ -141,7 +141,7 @@ int CanalMensajes(const std::uint8_t* datos, std::size_t tamano)
     // One turn of taking connections and one of reading, as the event loop would give them.
     const auto turno = [&] {
         canal.AceptarTurno();
-        canal.LeerPendientes();
+        canal.LeerTurno();
     };
     const auto abrir = [&] {
         for (;;) {

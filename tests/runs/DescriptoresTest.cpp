@@ -31,66 +31,14 @@
 #include "runs/PresupuestoConexiones.h"
 
 using testsupport::AcabarConLaPrueba;
+using testsupport::Compartido;
 using testsupport::Conectar;
 using testsupport::EjecucionesFixture;
+using testsupport::EnProcesoAparte;
 using testsupport::Enviar;
 using testsupport::SesionPropia;
 
 namespace {
-
-// Marks every descriptor but the standard ones to be closed when a program is started: the
-// solvers of the separate process must not hold the pipe by which the test learns that the
-// process ended, or a run left running would keep the test waiting for good.
-void NadaHeredado()
-{
-    DIR* d = opendir("/proc/self/fd");
-    while (dirent* e = d ? readdir(d) : nullptr)
-        if (const int f = std::atoi(e->d_name); f > 2)
-            fcntl(f, F_SETFD, fcntl(f, F_GETFD) | FD_CLOEXEC);
-    if (d)
-        closedir(d);
-}
-
-// The variable by which the test's separate process learns the test's folder.
-constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";
-
-// A file of the test's folder that the test and its separate process share: the process, which
-// runs the test again from its start, finds the folder of the test that started it.
-std::string Compartido(const QTemporaryDir& dir, const std::string& nombre)
-{
-    setenv(kCarpetaCompartida, QFile::encodeName(dir.path()).constData(), 0);
-    return std::string(std::getenv(kCarpetaCompartida)) + "/" + nombre;
-}
-
-// Runs cuerpo in a process of its own: this test program started again to run this test alone,
-// up to here, then cuerpo, then exit(), with status 0 unless a check of cuerpo failed there.
-// (A forked copy of this process would hold none of the threads it may have by now.) The test
-// fails otherwise and shows the checks that failed, which the process writes on its standard
-// error, the one the test reads. The process leaves nothing behind: its folder goes.
-void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo)
-{
-    const std::string estilo = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            NadaHeredado();
-            ::testing::TestPartResultArray fallos;
-            {
-                const ::testing::ScopedFakeTestPartResultReporter captura(
-                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
-                cuerpo();
-            }
-            for (int i = 0; i < fallos.size(); ++i) {
-                const ::testing::TestPartResult& r = fallos.GetTestPartResult(i);
-                std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "", r.line_number(), r.message());
-            }
-            propia.remove();
-            std::exit(fallos.size() > 0 ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, estilo);
-    unsetenv(kCarpetaCompartida);
-}
 
 // A child that connects n times to the path, each connection saying its number, and stays; it
 // writes one byte to aviso once every connection was made (or failed).
@@ -234,6 +182,9 @@ TEST_F(EjecucionesFixture, RunsConnectionsLeaveTheRestOfTheDescriptorsAndExitEnd
     // The separate process writes the runs' groups here.
     const std::string registro = Compartido(dir, "groups");
     EnProcesoAparte(dir, [&] {
+        // Without the guardian, which would end the runs once the process is gone: what is seen
+        // here is exit() ending them.
+        gruposejecucion::AsignarGuardian("");
         const rlimit limite{256, 256};
         ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limite), 0);
         const std::size_t presupuesto = presupuestoconexiones::Presupuesto();

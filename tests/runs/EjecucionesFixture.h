@@ -13,9 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <functional>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <csignal>
 #include <sys/prctl.h>
@@ -74,6 +77,77 @@ inline void AcabarConLaPrueba(pid_t prueba)
 inline bool Enviar(int s, const std::string& m)
 {
     return send(s, m.data(), m.size(), MSG_NOSIGNAL) == ssize_t(m.size());
+}
+
+// The kinds of descendants the stand-in solver leaves behind ("spawn"), and how many processes
+// each leaves: a plain child, one in a process group of its own, one in a session of its own, a
+// daemon's double fork (a session of its own, then an orphan that leads nothing), and a session
+// of its own with a child that cleared its whole environment (in a process group of its own).
+struct stDescendencia {
+    const char* tipo;
+    int procesos;
+};
+inline constexpr stDescendencia kDescendencias[] = {
+    {"child", 1}, {"group", 1}, {"session", 1}, {"daemon", 1}, {"bare", 2}};
+
+// Marks every descriptor but the standard ones to be closed when a program is started: the
+// solvers of the separate process must not hold the pipe by which the test learns that the
+// process ended, or a run left running would keep the test waiting for good.
+inline void NadaHeredado()
+{
+    DIR* d = opendir("/proc/self/fd");
+    while (dirent* e = d ? readdir(d) : nullptr)
+        if (const int f = std::atoi(e->d_name); f > 2)
+            fcntl(f, F_SETFD, fcntl(f, F_GETFD) | FD_CLOEXEC);
+    if (d)
+        closedir(d);
+}
+
+// The variable by which the test's separate process learns the test's folder.
+inline constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";
+
+// A file of the test's folder that the test and its separate process share: the process, which
+// runs the test again from its start, finds the folder of the test that started it.
+inline std::string Compartido(const QTemporaryDir& dir, const std::string& nombre)
+{
+    setenv(kCarpetaCompartida, QFile::encodeName(dir.path()).constData(), 0);
+    return std::string(std::getenv(kCarpetaCompartida)) + "/" + nombre;
+}
+
+// Runs cuerpo in a process of its own: this test program started again to run this test alone,
+// up to here, then cuerpo, then (unless a check of cuerpo failed there) terminar, then exit(),
+// with status 0 unless a check failed. (A forked copy of this process would hold none of the
+// threads it may have by now.) The test fails unless the process ends as final says (by
+// default, exit() with status 0), and shows the checks that failed, which the process writes on
+// its standard error, the one the test reads. The process leaves nothing behind: its folder
+// goes before terminar.
+inline void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo,
+                            const std::function<bool(int)>& final = ::testing::ExitedWithCode(0),
+                            const std::function<void()>& terminar = {})
+{
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            NadaHeredado();
+            ::testing::TestPartResultArray fallos;
+            {
+                const ::testing::ScopedFakeTestPartResultReporter captura(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
+                cuerpo();
+            }
+            for (int i = 0; i < fallos.size(); ++i) {
+                const ::testing::TestPartResult& r = fallos.GetTestPartResult(i);
+                std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "", r.line_number(), r.message());
+            }
+            propia.remove();
+            if (fallos.size() == 0 && terminar)
+                terminar();
+            std::exit(fallos.size() > 0 ? 1 : 0);
+        },
+        final, "");
+    GTEST_FLAG_SET(death_test_style, estilo);
+    unsetenv(kCarpetaCompartida);
 }
 
 class EjecucionesFixture : public ::testing::Test {
@@ -183,6 +257,34 @@ protected:
         if (d)
             closedir(d);
         return vivos;
+    }
+    // The process ids a file holds, one a line.
+    static std::vector<pid_t> Pids(const std::string& fichero)
+    {
+        std::vector<pid_t> pids;
+        std::istringstream texto(Leer(fichero));
+        for (long pid = 0; texto >> pid;)
+            pids.push_back(pid_t(pid));
+        return pids;
+    }
+    // How many of the processes have not ended.
+    static int VivosDe(const std::vector<pid_t>& pids)
+    {
+        int vivos = 0;
+        for (const pid_t pid : pids)
+            vivos += !Acabado(pid);
+        return vivos;
+    }
+    // True once none of the processes is left (within the limit); those left when it passed are
+    // ended, so that a failing test leaves nothing running.
+    static bool NingunoQueda(const std::vector<pid_t>& pids)
+    {
+        if (Esperar([&] { return VivosDe(pids) == 0; }))
+            return true;
+        for (const pid_t pid : pids)
+            if (!Acabado(pid))
+                kill(pid, SIGKILL);
+        return false;
     }
     // The console's kept text, the program's notes among it.
     static std::string Consola(const TGestorCalculo* g)

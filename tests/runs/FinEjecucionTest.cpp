@@ -14,6 +14,7 @@
 #include "runs/GruposEjecucion.h"
 
 using testsupport::EjecucionesFixture;
+using testsupport::kDescendencias;
 using testsupport::kSolver;
 
 // Stop, stop all and closing the window end the whole run, not only the process started: here
@@ -109,10 +110,53 @@ TEST_F(EjecucionesFixture, WhatARunStartedEndsWithIt)
                                std::to_string(kHijos + kPropios) + "\n"),
                   std::string::npos)
             << terminar << ": " << consola;
-        EXPECT_EQ(consola.find(platform::LoadStr(TGestorCalculo::kMensajeDescartadas)), std::string::npos)
-            << terminar << ": a child's connection was dropped: " << consola;
+        for (const int nota : {TGestorCalculo::kMensajeAjenas, TGestorCalculo::kMensajeSinTomar,
+                               TGestorCalculo::kMensajeSinLeer})
+            EXPECT_EQ(consola.find(platform::LoadStr(nota)), std::string::npos)
+                << terminar << ": a child's connection was dropped: " << consola;
         EXPECT_EQ(Leer(salida), "solver\n") << terminar << ": the output file holds the solver's output alone";
         ++fila;
+    }
+}
+
+// Whatever a run started ends with it, wherever it went: into a process group of its own, a
+// session of its own (as a daemon does, by a double fork too), and there into a child that
+// cleared its whole environment. For each kind, the run's end (its solver exits and leaves them
+// running) and the closing of its window (its solver runs on) leave none of them running, and
+// at the run's end the console counts every one.
+TEST_F(EjecucionesFixture, DescendantsEndWithTheRunWhereverTheyWent)
+{
+    constexpr int kDescendientes = 3;
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    int n = 0;
+    for (const auto& [tipo, procesos] : kDescendencias) {
+        for (const bool cerrar : {false, true}) {
+            const std::string cual = std::string(tipo) + (cerrar ? " closed" : " ended");
+            if (!ventana)
+                ventana = new TfrmControlEjecuciones(nullptr, &exe, 30);
+            const std::string caso = Caso("d" + std::to_string(n++) + ".VETRA",
+                                          {"spawn " + std::string(tipo) + " " + std::to_string(kDescendientes),
+                                           cerrar ? "hang" : "exit 0"});
+            ventana->AddEjecucion(exe, caso, "");
+            const int fila = ventana->Filas() - 1;
+            TGestorCalculo* g = Fila(fila);
+            g->Lanzar();
+            const std::size_t esperados = std::size_t(kDescendientes * procesos);
+            std::vector<pid_t> pids;
+            ASSERT_TRUE(Esperar([&] { return (pids = Pids(caso + ".pids")).size() == esperados; })) << cual;
+            if (cerrar) {
+                delete ventana;
+                ventana = nullptr;
+            } else {
+                ASSERT_TRUE(Esperar([&] { return Terminada(fila) && Texto(fila, obs) == platform::LoadStr(10867); }))
+                    << cual << ": " << Texto(fila, obs);
+                EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeTerminados) +
+                                          std::to_string(esperados) + "\n"),
+                          std::string::npos)
+                    << cual << ": " << Consola(g);
+            }
+            EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";
+        }
     }
 }
 
@@ -269,6 +313,9 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
                 signal(senal, SIG_DFL);
             const rlimit sinVolcado{0, 0};
             setrlimit(RLIMIT_CORE, &sinVolcado);
+            // Without the guardian, which would end the run once the program is gone: what is
+            // seen here is the program's own ending of its runs.
+            gruposejecucion::AsignarGuardian("");
             gruposejecucion::Recordar(lider);
             if (fin == TFin::Salida)
                 std::exit(3);
@@ -315,12 +362,20 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
 
 // The solver is given the signals of a broken pipe and of a file past its size limit with their
 // default action, as a program started from a shell is: the program's own choice to ignore them
-// does not pass to it.
-TEST_F(EjecucionesFixture, SolverGetsTheWriteSignalsWithTheirDefaultAction)
+// does not pass to it. It starts with the signals held back as the program held them before the
+// start (here the user's second signal), not with those the start holds back meanwhile; and it
+// is killed when the program is gone.
+TEST_F(EjecucionesFixture, SolverGetsTheSignalsAsTheyWere)
 {
+    sigset_t retenida, antes;
+    sigemptyset(&retenida);
+    sigaddset(&retenida, SIGUSR2);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &retenida, &antes), 0);
     const std::string caso = Caso("s.VETRA", {"signals", "exit 0"});
     ventana->AddEjecucion(exe, caso, "");
     Fila(0)->Lanzar();
+    pthread_sigmask(SIG_SETMASK, &antes, nullptr);
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    EXPECT_EQ(Leer(caso + ".signals"), "PIPE default XFSZ default\n");
+    EXPECT_EQ(Leer(caso + ".signals"), "PIPE default XFSZ default\nblocked " + std::to_string(SIGUSR2) +
+                                           "\nparent-death " + std::to_string(SIGKILL) + "\n");
 }

@@ -1,8 +1,10 @@
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/socket.h>
@@ -363,64 +365,109 @@ int ConectarDesdeHijo(const std::string& ruta)
 
 } // namespace
 
+namespace {
+
+// A channel that keeps the texts it hears, and the two pipes by which a test speaks with the
+// children of a solver it forks: a gate they wait on until the test opens it (closes its end),
+// and one on which each says whether it could send.
+class HijosDelSolver : public EjecucionesFixture {
+protected:
+    void SetUp() override
+    {
+        EjecucionesFixture::SetUp();
+        ASSERT_TRUE(canal.Crear());
+        ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
+        ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
+        ruta = canal.Ruta();
+    }
+    void TearDown() override
+    {
+        for (int* f : {&puerta[0], &puerta[1], &hablado[0], &hablado[1]})
+            Cerrar(*f);
+        EjecucionesFixture::TearDown();
+    }
+    static void Cerrar(int& f)
+    {
+        if (f >= 0)
+            close(f);
+        f = -1;
+    }
+    // Forks a solver that leads a session of its own, forks n children that each run hijo(k)
+    // (only calls of the system) and ends; gives the solver's id once it has ended, -1 if it
+    // could not be waited for. The test keeps its own ends of the pipes, the children theirs.
+    pid_t Solver(int n, const std::function<void(int k)>& hijo)
+    {
+        const pid_t solver = fork();
+        if (solver == 0) {
+            setsid();
+            close(puerta[1]);
+            close(hablado[0]);
+            for (int k = 0; k < n; ++k)
+                if (fork() == 0) {
+                    hijo(k);
+                    _exit(0);
+                }
+            _exit(0);
+        }
+        Cerrar(puerta[0]);
+        Cerrar(hablado[1]);
+        int estado = 0;
+        return waitpid(solver, &estado, 0) == solver ? solver : -1;
+    }
+    void AbrirPuerta() { Cerrar(puerta[1]); }
+    // Adds what the children said since it was last read.
+    void LeerDichos(std::string& dichos)
+    {
+        char leidos[256];
+        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
+            dichos.append(leidos, std::size_t(n));
+    }
+
+    std::set<std::string> oidos;
+    TCanalMensajes canal{[this](const std::string& m, unsigned long) {
+        oidos.insert(m);
+        return true;
+    }};
+    int puerta[2] = {-1, -1}, hablado[2] = {-1, -1};
+    std::string ruta;
+};
+
+} // namespace
+
 // Descendants that speak after the solver has gone are heard, and go with the run. In the worst
 // order, on purpose: a stand-in solver, leader of a session of its own, starts 200 children (a
 // third of them move to a process group of their own) and has ended and been reaped before any
 // of them connects: they are orphans by then, but still in the run's session. Each then connects,
 // says one text and stays. Every text is heard at the run's end, nothing is dropped, and ending
 // the session then ends every one of them.
-TEST_F(EjecucionesFixture, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
+TEST_F(HijosDelSolver, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
 {
     constexpr int kHijos = 200;
-    std::set<std::string> oidos;
-    TCanalMensajes canal([&](const std::string& m, unsigned long) {
-        oidos.insert(m);
-        return true;
-    });
-    ASSERT_TRUE(canal.Crear());
-    int puerta[2], hablado[2];
-    ASSERT_EQ(pipe2(puerta, O_CLOEXEC), 0);
-    ASSERT_EQ(pipe2(hablado, O_CLOEXEC | O_NONBLOCK), 0);
-    const std::string ruta = canal.Ruta();
     // Made before the fork: the children only call the system.
     std::vector<std::string> textos;
     for (int k = 0; k < kHijos; ++k)
         textos.push_back("left " + std::to_string(k));
-    const pid_t solver = fork();
-    if (solver == 0) {
-        setsid();
-        close(puerta[1]);
-        for (int k = 0; k < kHijos; ++k) {
-            if (fork() != 0)
-                continue;
-            if (k % 3 == 0)
-                setpgid(0, 0);
-            // Until the test closes the gate's other end.
-            char c = 0;
-            (void)!read(puerta[0], &c, 1);
-            const int s = Conectar(ruta);
-            (void)!write(hablado[1], s >= 0 && Enviar(s, textos[std::size_t(k)]) ? "y" : "n", 1);
-            for (;;)
-                pause();
-        }
-        _exit(0);
-    }
-    close(puerta[0]);
-    close(hablado[1]);
-    int estado = 0;
-    ASSERT_EQ(waitpid(solver, &estado, 0), solver);
+    const pid_t solver = Solver(kHijos, [&](int k) {
+        if (k % 3 == 0)
+            setpgid(0, 0);
+        // Until the test closes the gate's other end.
+        char c = 0;
+        (void)!read(puerta[0], &c, 1);
+        const int s = Conectar(ruta);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, textos[std::size_t(k)]) ? "y" : "n", 1);
+        for (;;)
+            pause();
+    });
+    ASSERT_GT(solver, 0);
     canal.AsignarSesion(solver);
-    close(puerta[1]);
+    AbrirPuerta();
     // The window takes their connections as they come; those beyond the served wait.
     std::string dichos;
     ASSERT_TRUE(Esperar([&] {
-        char leidos[kHijos];
-        for (ssize_t n; (n = read(hablado[0], leidos, sizeof leidos)) > 0;)
-            dichos.append(leidos, std::size_t(n));
+        LeerDichos(dichos);
         return dichos.size() == std::size_t(kHijos);
     })) << dichos.size() << " children have spoken";
     EXPECT_EQ(dichos, std::string(kHijos, 'y'));
-    close(hablado[0]);
     int turnos = 1;
     for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
     }
@@ -671,14 +718,108 @@ TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
     EXPECT_EQ(oidos.size(), clientes.size()) << "texts heard of the connections made before the end";
 }
 
-// Whatever a channel closes unheard is counted: the served connections that hold a record not
-// read yet, the heard ones waiting for a place and those still in the listening queue.
+// Whatever a channel closes unheard (as when its run is stopped) is counted: as closed unread,
+// the served connections that hold a record not read yet and the heard ones waiting for a
+// place; as never taken, those still in the listening queue.
 TEST_F(CanalLleno, WhatIsClosedUnheardIsCounted)
 {
     ASSERT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
     ASSERT_TRUE(oidos.empty());
     canal.Cerrar();
+    const std::size_t tomadas = TCanalMensajes::kConexionesServidas + TCanalMensajes::kConexionesEnEspera;
+    EXPECT_EQ(canal.SinLeer(), tomadas);
+    EXPECT_EQ(canal.SinTomar(), clientes.size() - tomadas);
+    EXPECT_EQ(canal.Ajenas(), 0u);
     EXPECT_EQ(canal.Descartadas(), clientes.size());
+}
+
+// The end takes from the listening queue at most the queue and one more, whatever comes while
+// it is read: here each connection taken brings a new one that hangs up at once (made in the
+// seam by which the channel judges a peer), as children that keep connecting and hanging up
+// would, for as long as the end would take them. The end takes its share in its first turn,
+// ends there, and counts what it left as never taken.
+TEST_F(EjecucionesFixture, EndTakesNoMoreThanTheListeningQueue)
+{
+    TCanalMensajes canal([](const std::string&, unsigned long) { return true; });
+    ASSERT_TRUE(canal.Crear());
+    canal.AsignarSesion(SesionPropia());
+    const std::string ruta = canal.Ruta();
+    const Pidfds restaurar(true);
+    int tomadas = 0;
+    TCanalMensajes::PidfdParSistema = [&](int s) {
+        if (++tomadas < 1000)
+            if (const int otra = Conectar(ruta, true); otra >= 0)
+                close(otra);
+        return TCanalMensajes::PidfdPar(s);
+    };
+    const int primera = Conectar(ruta, true);
+    ASSERT_GE(primera, 0);
+    close(primera);
+    int turnos = 1;
+    for (; !canal.LeerPendientes() && turnos < 100; ++turnos) {
+    }
+    EXPECT_EQ(tomadas, TCanalMensajes::kCola + 1);
+    EXPECT_EQ(turnos, 1);
+    canal.Cerrar();
+    EXPECT_GT(canal.SinTomar(), 0u);
+    EXPECT_EQ(canal.SinLeer(), 0u);
+}
+
+// What the run's processes sent on a connection taken is read before it is closed, however late
+// they sent it. In the worst order, on purpose: forty descendants of a solver that has ended
+// each say a text on a connection already taken (and not read: the event loop does not run),
+// more than one turn reads; the end's reading runs to its last turn, and only then does each try
+// a second text. Every text sent is heard; a text tried once the end's reading began finds its
+// connection closed to it (the send fails), so nothing that was sent is closed unread.
+TEST_F(HijosDelSolver, WhatWasSentOnATakenConnectionIsRead)
+{
+    constexpr int kHijos = 40;
+    // Made before the fork: the children only call the system.
+    std::vector<std::string> primeros, segundos;
+    for (int k = 0; k < kHijos; ++k) {
+        primeros.push_back("first " + std::to_string(k));
+        segundos.push_back("second " + std::to_string(k));
+    }
+    const pid_t solver = Solver(kHijos, [&](int k) {
+        const int s = Conectar(ruta);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, primeros[std::size_t(k)]) ? "y" : "n", 1);
+        // Until the test closes the gate's other end.
+        char c = 0;
+        (void)!read(puerta[0], &c, 1);
+        (void)!write(hablado[1], s >= 0 && Enviar(s, segundos[std::size_t(k)]) ? "Y" : "N", 1);
+        for (;;)
+            pause();
+    });
+    ASSERT_GT(solver, 0);
+    // The run's processes go whatever the checks say.
+    const auto alFinal = qScopeGuard([solver] { gruposejecucion::TerminarSesion(solver); });
+    canal.AsignarSesion(solver);
+    std::string primerosDichos;
+    ASSERT_TRUE(Retener([&] {
+        canal.AceptarTurno();
+        LeerDichos(primerosDichos);
+        return primerosDichos.size() == std::size_t(kHijos) && canal.Servidas() == std::size_t(kHijos);
+    })) << primerosDichos.size() << " children have spoken, " << canal.Servidas() << " connections taken";
+    ASSERT_EQ(primerosDichos, std::string(kHijos, 'y'));
+    ASSERT_TRUE(oidos.empty());
+    int turnos = 1;
+    for (; !canal.LeerPendientes() && turnos < 1000; ++turnos) {
+    }
+    EXPECT_GT(turnos, 1);
+    AbrirPuerta();
+    std::string segundosDichos;
+    ASSERT_TRUE(Retener([&] {
+        LeerDichos(segundosDichos);
+        return segundosDichos.size() == std::size_t(kHijos);
+    })) << segundosDichos.size() << " children have tried their second text";
+    canal.Cerrar();
+    std::set<std::string> enviados(primeros.begin(), primeros.end());
+    for (int k = 0; k < kHijos; ++k)
+        if (segundosDichos[std::size_t(k)] == 'Y')
+            enviados.insert(segundos[std::size_t(k)]);
+    EXPECT_EQ(oidos, enviados) << oidos.size() << " texts heard of " << enviados.size() << " sent";
+    EXPECT_EQ(canal.SinLeer(), 0u);
+    EXPECT_EQ(canal.SinTomar(), 0u);
 }
 
 // What the solver left when it ended is read in turns: at most kMensajesPorTurno messages each,
@@ -777,8 +918,36 @@ TEST_F(EjecucionesFixture, PeerOutsideTheSolverIsRefused)
     EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(10865));
     close(s);
     g->Detener();
-    EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeDescartadas) + "1\n"), std::string::npos)
+    EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeAjenas) + "1\n"), std::string::npos)
         << "the console did not count the connection dropped: " << Consola(g);
+}
+
+// A stopped run's console counts what its channel closed unheard: a connection taken that still
+// held a message, and those never taken (the window handled nothing after they connected).
+TEST_F(EjecucionesFixture, StoppedRunCountsWhatItClosedUnheard)
+{
+    ventana->AddEjecucion(exe, Caso("u.VETRA", {"hang"}), "");
+    TGestorCalculo* g = Fila(0);
+    g->Lanzar();
+    const int tomada = ConectarDesdeHijo(g->RutaCanal());
+    ASSERT_GE(tomada, 0);
+    ASSERT_TRUE(Enviar(tomada, "NUEVORESULTADO"));
+    ASSERT_TRUE(Esperar([&] { return g->HaRecibidoMensaje(); }));
+    // From here on the window handles nothing until the run is stopped.
+    ASSERT_TRUE(Enviar(tomada, "NUEVORESULTADO"));
+    std::vector<int> sinTomar;
+    for (int k = 0; k < 3; ++k) {
+        sinTomar.push_back(Conectar(g->RutaCanal(), true));
+        ASSERT_GE(sinTomar.back(), 0) << k;
+    }
+    g->Detener();
+    const std::string consola = Consola(g);
+    EXPECT_NE(consola.find(platform::LoadStr(TGestorCalculo::kMensajeSinLeer) + "1\n"), std::string::npos) << consola;
+    EXPECT_NE(consola.find(platform::LoadStr(TGestorCalculo::kMensajeSinTomar) + "3\n"), std::string::npos) << consola;
+    EXPECT_EQ(consola.find(platform::LoadStr(TGestorCalculo::kMensajeAjenas)), std::string::npos) << consola;
+    close(tomada);
+    for (const int s : sinTomar)
+        close(s);
 }
 
 // Messages handed to a run that ended or was stopped are dropped: nothing of the row changes.

@@ -4,14 +4,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/GuardedApplication.h"
 #include "shell/Programa.h"
 
 int main(int argc, char** argv)
 {
-    // Static, so that it goes also when a test's separate process ends by exit().
+    // Static, so that it goes also when a test's separate process ends by exit(); but only the
+    // process that made it removes it, not a forked copy that ends by exit() (this one's
+    // destructor runs before the folder's).
     static QTemporaryDir sandbox;
+    static const pid_t creador = getpid();
+    static const struct stSoloElCreador {
+        ~stSoloElCreador()
+        {
+            if (getpid() != creador)
+                sandbox.setAutoRemove(false);
+        }
+    } soloElCreador;
     const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
     if (plataforma.isEmpty() || plataforma == "offscreen") {
         // One screen large enough to show a whole desk, so that tests that show the main window

@@ -27,10 +27,20 @@
 //                       (at once without one), connects on a connection of its own, sends
 //                       "NUEVOMENSAJE" and "left K", appends the line "K" to <case>.left once
 //                       both were sent, and stays connected for good
+//   spawn KIND N        leaves N descendants behind, each appending its process id to <case>.pids
+//                       and staying for good, and waits until every one has written it. KIND:
+//                       child (a plain child), group (in a process group of its own), session (in
+//                       a session of its own), daemon (a session of its own, then a second fork
+//                       whose middle process ends: an orphan that leads nothing), bare (a session
+//                       of its own, with a child in a process group of its own that runs this
+//                       program again on <case>.bare, which only hangs, with no environment at
+//                       all: it too appends its id)
 //   limits              writes its soft and hard limits on open descriptors to <case>.limits
 //   signals             writes to <case>.signals how it was given the signals of a broken pipe
 //                       and of a file past its size limit: "PIPE default XFSZ default" (or
-//                       "ignored", or "handled")
+//                       "ignored", or "handled"); then the line "blocked" and the numbers of the
+//                       signals it started with held back, and the line "parent-death" and the
+//                       signal it gets when its parent ends (0 for none)
 //   burst N             sends N progress messages going from 0 to 99, and writes to <case>.times
 //                       the steady clock's nanoseconds when the first and the last were sent
 //   med-header NAMES... writes the mean results file's header and "*" (replacing the file)
@@ -49,6 +59,7 @@
 //   kill SIGNAL         ends by that signal
 //   hang                waits for ever
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -297,6 +308,68 @@ void Dejar(const std::string& caso, int n, int propios, const std::string& puert
     }
 }
 
+// Appends the process's id to the file, as one line written at once.
+void AnotarPid(const std::string& fichero)
+{
+    const std::string linea = std::to_string(getpid()) + "\n";
+    const int f = open(fichero.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    (void)!write(f, linea.data(), linea.size());
+    close(f);
+}
+
+// Descendants left behind: see "spawn" above.
+void Escapar(const std::string& caso, const std::string& tipo, int n)
+{
+    const std::string pids = caso + ".pids";
+    if (tipo == "bare")
+        std::ofstream(caso + ".bare.script", std::ios::binary) << "hang\n";
+    int listos[2];
+    if (pipe2(listos, O_CLOEXEC) != 0)
+        return;
+    std::vector<pid_t> hijos;
+    for (int k = 0; k < n; ++k) {
+        const pid_t hijo = fork();
+        if (hijo != 0) {
+            hijos.push_back(hijo);
+            continue;
+        }
+        close(listos[0]);
+        if (canal >= 0)
+            close(canal);
+        if (tipo == "group")
+            setpgid(0, 0);
+        else if (tipo != "child")
+            setsid();
+        if (tipo == "daemon" && fork() != 0)
+            _exit(0);
+        AnotarPid(pids);
+        if (tipo == "bare" && fork() == 0) {
+            // A group of its own too: only its session ties it to the run.
+            setpgid(0, 0);
+            AnotarPid(pids);
+            (void)!write(listos[1], "x", 1);
+            const std::string bare = caso + ".bare";
+            char* argv[] = {const_cast<char*>("SolverSimulado"), const_cast<char*>(bare.c_str()), nullptr};
+            char* envp[] = {nullptr};
+            execve("/proc/self/exe", argv, envp);
+            _exit(127);
+        }
+        (void)!write(listos[1], "x", 1);
+        for (;;)
+            pause();
+    }
+    close(listos[1]);
+    const int esperados = n * (tipo == "bare" ? 2 : 1);
+    char c;
+    for (int k = 0; k < esperados && read(listos[0], &c, 1) == 1; ++k) {
+    }
+    close(listos[0]);
+    // A daemon's middle processes have ended: they are reaped, not left as zombies.
+    if (tipo == "daemon")
+        for (const pid_t h : hijos)
+            waitpid(h, nullptr, 0);
+}
+
 // How a signal was given to this program.
 const char* Disposicion(int senal)
 {
@@ -391,9 +464,22 @@ int main(int argc, char** argv)
             std::string puerta;
             linea >> n >> propios >> puerta;
             Dejar(caso, n, propios, puerta);
+        } else if (orden == "spawn") {
+            std::string tipo;
+            int n = 0;
+            linea >> tipo >> n;
+            Escapar(caso, tipo, n);
         } else if (orden == "signals") {
-            std::ofstream(caso + ".signals", std::ios::binary)
-                << "PIPE " << Disposicion(SIGPIPE) << " XFSZ " << Disposicion(SIGXFSZ) << "\n";
+            std::ofstream f(caso + ".signals", std::ios::binary);
+            f << "PIPE " << Disposicion(SIGPIPE) << " XFSZ " << Disposicion(SIGXFSZ) << "\nblocked";
+            sigset_t retenidas;
+            sigprocmask(SIG_SETMASK, nullptr, &retenidas);
+            for (int senal = 1; senal < NSIG; ++senal)
+                if (sigismember(&retenidas, senal) == 1)
+                    f << " " << senal;
+            int alMorirPadre = 0;
+            prctl(PR_GET_PDEATHSIG, &alMorirPadre);
+            f << "\nparent-death " << alMorirPadre << "\n";
         } else if (orden == "limits") {
             rlimit l{};
             getrlimit(RLIMIT_NOFILE, &l);
