@@ -5,6 +5,7 @@
 // and follows the result curves the user chose to monitor.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <deque>
@@ -265,9 +266,9 @@ private:
     void ConservarResultados(stResMonitorizados& set, bool tabulado);
     void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
                      int eje, int color, int tipo, int numeroVentana,
-                     const std::vector<TfrmGrafVectorResults*>& ventanas, bool instantaneo);
+                     const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas, bool instantaneo);
     void DefinirResMonitorizados(stResMonitorizados& set, QMdiArea* area);
-    void QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& ventanas);
+    void QuitarVentanasVacias(const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas);
 
     std::string ficheroExe_, ficheroDatos_, ficheroSalida_;
     QWidget* propietario_;

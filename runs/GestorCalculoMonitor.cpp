@@ -13,6 +13,7 @@
 #include "runs/FrmDefinirResultadoMonitorizado.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/MensajeFichero.h"
 #include "platform/Files.h"
 
 
@@ -73,11 +74,13 @@ bool TGestorCalculo::LeerCabecera(stResMonitorizados& set, int mensajeFichero)
 void TGestorCalculo::AvisarColumnaPerdida(const TCurva* c, const std::string& nombre, bool formaX, int mensajeFichero)
 {
     using platform::LoadStr;
+    // The names were read from a file: bytes that are no text show as escapes.
+    const std::string perdida = TextoDeFichero(nombre), x = TextoDeFichero(c->NombreX), y = TextoDeFichero(c->NombreY);
     const std::string texto =
-        formaX ? LoadStr(10861) + nombre + LoadStr(mensajeFichero) + "\n" + LoadStr(10206) + c->NombreX + "\n" +
-                     LoadStr(10207) + c->NombreY + "\n" + LoadStr(10863)
-               : LoadStr(10861) + nombre + LoadStr(mensajeFichero) + "\n\t" + LoadStr(10206) + ": " + c->NombreX +
-                     "\n\t" + LoadStr(10207) + ": " + c->NombreY + "\n" + LoadStr(10863);
+        formaX ? LoadStr(10861) + perdida + LoadStr(mensajeFichero) + "\n" + LoadStr(10206) + x + "\n" +
+                     LoadStr(10207) + y + "\n" + LoadStr(10863)
+               : LoadStr(10861) + perdida + LoadStr(mensajeFichero) + "\n\t" + LoadStr(10206) + ": " + x + "\n\t" +
+                     LoadStr(10207) + ": " + y + "\n" + LoadStr(10863);
     platform::MessageBox(texto, LoadStr(10850), platform::MB_OK | platform::MB_ICONWARNING | platform::MB_TASKMODAL);
 }
 

@@ -148,25 +148,26 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
         Error(fallo, 10847);
         return false;
     }
-    std::vector<TfrmGrafVectorResults*> abiertas;
+    // Held by guarded pointers: a question below runs the event loop, in which a window may go.
+    std::vector<QPointer<TfrmGrafVectorResults>> abiertas;
     if (area)
         for (QMdiSubWindow* s : area->subWindowList())
             if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
                 abiertas.push_back(g);
     // The windows the records stand for, and those of them made here.
-    std::vector<TfrmGrafVectorResults*> cargadas, creadas;
+    std::vector<QPointer<TfrmGrafVectorResults>> cargadas, creadas;
     for (const stRegistroVentana& registro : leido.Ventanas) {
         auto* nueva = new TfrmGrafVectorResults(area);
         nueva->AsignarConfiguracion(registro);
         nueva->showNormal();
-        TfrmGrafVectorResults* queda = nueva;
-        for (TfrmGrafVectorResults* a : abiertas)
-            if (a->Caption() == nueva->Caption()) {
+        QPointer<TfrmGrafVectorResults> queda = nueva;
+        for (const QPointer<TfrmGrafVectorResults>& a : abiertas)
+            if (a && a->Caption() == nueva->Caption()) {
                 const std::string pregunta = platform::LoadStr(10857) + " " + TextoDeFichero(nueva->Caption()) + "\n" +
                                              platform::LoadStr(10858);
                 if (platform::MessageBox(pregunta, platform::LoadStr(10847),
                                          platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) ==
-                    platform::IDNO) {
+                    platform::IDNO && a && nueva) {
                     a->Tag = nueva->Tag;
                     delete nueva;
                     queda = a;
@@ -174,8 +175,8 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
                 break;
             }
         cargadas.push_back(queda);
-        if (queda == nueva)
-            creadas.push_back(nueva);
+        if (queda && queda == nueva)
+            creadas.push_back(queda);
     }
     for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
         const bool instantaneo = set == &ResInstantMonitorizados;
@@ -193,7 +194,7 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
 
 void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x,
                                  const std::string& y, int eje, int color, int tipo, int numeroVentana,
-                                 const std::vector<TfrmGrafVectorResults*>& ventanas, bool instantaneo)
+                                 const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas, bool instantaneo)
 {
     using platform::LoadStr;
     const bool repetida = std::any_of(set.Curvas.begin(), set.Curvas.end(),
@@ -210,16 +211,16 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
         const int iy = ix < 0 ? -1 : BuscarColumna(set.Columnas, y);
         if (ix < 0 || iy < 0) {
             TCurva aviso;
-            aviso.NombreX = TextoDeFichero(x);
-            aviso.NombreY = TextoDeFichero(y);
-            AvisarColumnaPerdida(&aviso, TextoDeFichero(ix < 0 ? x : y), ix < 0, 10864);
+            aviso.NombreX = x;
+            aviso.NombreY = y;
+            AvisarColumnaPerdida(&aviso, ix < 0 ? x : y, ix < 0, 10864);
             return;
         }
         columnaX = ix + 1;
         columnaY = iy + 1;
     }
     const auto v = std::find_if(ventanas.begin(), ventanas.end(),
-                                [&](const TfrmGrafVectorResults* g) { return g->Tag == numeroVentana; });
+                                [&](const QPointer<TfrmGrafVectorResults>& g) { return g && g->Tag == numeroVentana; });
     if (v == ventanas.end())
         return;
     auto* c = new TCurva;
@@ -238,9 +239,9 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
 
 // The windows a load made that were left without a curve, from the last to the first; a window
 // that was open before the load stays whatever it holds.
-void TGestorCalculo::QuitarVentanasVacias(const std::vector<TfrmGrafVectorResults*>& creadas)
+void TGestorCalculo::QuitarVentanasVacias(const std::vector<QPointer<TfrmGrafVectorResults>>& creadas)
 {
     for (auto v = creadas.rbegin(); v != creadas.rend(); ++v)
-        if ((*v)->Curvas().empty())
-            delete *v;
+        if (*v && (*v)->Curvas().empty())
+            delete v->data();
 }

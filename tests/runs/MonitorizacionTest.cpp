@@ -216,11 +216,12 @@ TEST_F(MonitorizacionFixture, SecondLineOtherThanStarIsARow)
 TEST_F(MonitorizacionFixture, HeaderWithoutTheVariableDropsTheCurve)
 {
     TfrmGrafVectorResults grafica(&area);
-    TCurva* c = Curva(&grafica, "TIME", "T1");
+    // A name's bytes that are no text show as escapes.
+    TCurva* c = Curva(&grafica, "TIME", "T\x7f" "1");
     Escribir(medios, "TIME P1\n*\n");
     using platform::LoadStr;
-    ui->ExpectBox(LoadStr(10861) + "T1" + LoadStr(10862) + "\n\t" + LoadStr(10206) + ": TIME\n\t" + LoadStr(10207) +
-                  ": T1\n" + LoadStr(10863));
+    ui->ExpectBox(LoadStr(10861) + "T\\x7F1" + LoadStr(10862) + "\n\t" + LoadStr(10206) + ": TIME\n\t" +
+                  LoadStr(10207) + ": T\\x7F1\n" + LoadStr(10863));
     g->LeerCabeceraResMedios();
     ui->CheckBoxes();
     EXPECT_TRUE(g->ResMediosMonitorizados.Curvas.empty());
@@ -318,6 +319,18 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
     ui->CheckBoxes();
     EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
     EXPECT_EQ(GraficasAbiertas(area), 1) << "the new window left empty is destroyed";
+    // The window of the same caption closed while its question is shown: No cannot fill it,
+    // and the curves go to the window the file describes.
+    QPointer<TfrmGrafVectorResults> cerrada = grafica;
+    ui->whileBoxShown = [&] { delete cerrada.data(); };
+    ui->AnswerBoxes({platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->whileBoxShown = nullptr;
+    ui->CheckBoxes();
+    EXPECT_TRUE(cerrada.isNull());
+    ASSERT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
+    EXPECT_NE(otro->ResMediosMonitorizados.Curvas[0]->Ventana, nullptr);
+    EXPECT_EQ(GraficasAbiertas(area), 1);
 }
 
 // Every real of a window's axes comes back from the monitoring file bit for bit.
