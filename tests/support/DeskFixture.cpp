@@ -80,6 +80,8 @@ bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t)
     desk->imgPlantillaDragOver(t, s, 5, 5, aceptar);
     if (aceptar)
         desk->imgPlantillaDragDrop(t, s, 5, 5);
+    // The drag ends on the dragged element, as the panel ends it (an emptied node goes then).
+    desk->imgPlantillaEndDrag(s, aceptar ? t : nullptr, aceptar);
     return aceptar;
 }
 

@@ -40,7 +40,8 @@ protected:
 // Removes the program's settings key, as on a machine where the program never ran.
 void BorrarConfiguracion();
 
-// Drags s onto t through the desk's handlers; returns whether the drop was accepted.
+// Drags s onto t through the desk's handlers, ending the drag on s; returns whether the drop was
+// accepted.
 bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t);
 
 } // namespace testsupport
