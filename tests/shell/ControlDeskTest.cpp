@@ -214,7 +214,7 @@ TEST_F(ControlDeskTest, PortsTravelWithTheirBlocks)
     const std::vector<TSensor*> sensores = desk->BuscarObjetosPorTipo<TSensor>();
     ASSERT_EQ(sensores.size(), 2u);
     EXPECT_EQ(sensores[1]->Puertos.size(), 2u);
-    EXPECT_EQ(sensores[1]->NumSensor, 1) << "own numbers are kept on paste";
+    EXPECT_EQ(sensores[1]->NumSensor, 2) << "the copy takes a free number of its own";
 
     // A port alone is neither written nor erased.
     desk->DeseleccionarTodo();

@@ -43,16 +43,6 @@ namespace {
 // needs is made by its row.
 constexpr float kVolumenTecleado = 500.0f;
 
-// A library object in a file, as the object library's tree drags it.
-class FicheroArrastrado : public DragSource {
-public:
-    explicit FicheroArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
-    std::string DraggedFile() const override { return fichero_; }
-
-private:
-    std::string fichero_;
-};
-
 class PasosDeshacerTest : public testsupport::UnDeskFixture {
 public:
     // The rows of the table below work on them.
@@ -256,8 +246,7 @@ const stOrden kOrdenes[] = {
          const std::string fichero = PathFromQ(t.carpeta.filePath(QStringLiteral("objeto.PCS")));
          t.SoloSeleccionado(t.Uno<TNodoSimple>());
          t.desk->EscribirObjetosPCS(fichero, false, -9999, -9999);
-         FicheroArrastrado fuente(fichero);
-         t.desk->imgFondoDragDrop(&fuente, 800, 800);
+         testsupport::SoltarObjetoBiblioteca(t.desk, fichero, 800, 800);
      }},
     {"Edit > Erase", [](T& t) { t.Nodo(100, 600); },
      [](T& t) {

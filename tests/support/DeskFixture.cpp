@@ -85,4 +85,25 @@ bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t)
     return aceptar;
 }
 
+namespace {
+class FicheroArrastrado : public platform::DragSource {
+public:
+    explicit FicheroArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
+    std::string DraggedFile() const override { return fichero_; }
+
+private:
+    std::string fichero_;
+};
+} // namespace
+
+void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y)
+{
+    FicheroArrastrado fuente(fichero);
+    bool aceptar = false;
+    desk->imgFondoDragOver(&fuente, x, y, aceptar);
+    EXPECT_TRUE(aceptar);
+    if (aceptar)
+        desk->imgFondoDragDrop(&fuente, x, y);
+}
+
 } // namespace testsupport

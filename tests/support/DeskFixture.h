@@ -44,4 +44,8 @@ void BorrarConfiguracion();
 // accepted.
 bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t);
 
+// Drops the library object held in the file on the desk's background at (x, y), as the object
+// library's tree drags it there.
+void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y);
+
 } // namespace testsupport
