@@ -1,7 +1,6 @@
 // An imported desk is the desk it reopens as: whatever the check reads, the import sets as
 // reopening a saved project does, so the example case imported and checked gives the same lines
 // as after a save and reopen.
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -19,9 +18,6 @@ protected:
 
 TEST_F(ImportacionComoReaperturaTest, TheExampleCaseGivesTheSameCheckLinesImportedAndReopened)
 {
-    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string ejemplo = f.readAll().toStdString();
     // The compressor's duct starts at 1.84 bar, within 0.1 bar of what the compressor's map gives
     // at its group's starting speed (1.85 bar): at 1.2 bar the check warns, naming that pressure.
     const std::string tubo2 = "3 5 2 1 1.000000e-02 4.000000e+01 4.500000e+01 1.840000e+00";
@@ -37,13 +33,8 @@ TEST_F(ImportacionComoReaperturaTest, TheExampleCaseGivesTheSameCheckLinesImport
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::string texto = ejemplo;
-        if (!c.texto.empty()) {
-            const std::size_t donde = texto.find(c.texto);
-            ASSERT_NE(donde, std::string::npos);
-            texto.replace(donde, c.texto.size(), c.cambio);
-        }
-        TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("motor.VETRA"))), texto);
+        TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("motor.VETRA"))),
+                                           testsupport::CasoMotorCon(c.texto, c.cambio));
         const std::vector<std::string> lineas = TValidacionCaso(*importado).Validar().Mensajes();
         const std::string proyecto = platform::PathFromQ(carpeta.filePath(QStringLiteral("motor.PCS")));
         ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));

@@ -21,9 +21,6 @@ protected:
 // two efficiency points.
 TEST_F(MapasUtilizablesTest, AMapTheEngineCannotUseIsRefusedByNameAndNotWritten)
 {
-    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string ejemplo = f.readAll().toStdString();
     const std::string posicion60 = "2 60 3.500000e+01\n8.000000e+01 1.800000e+00 1.100000e+00 6.200000e-01\n"
                                    "8.000000e+01 2.500000e+00 1.300000e+00 6.800000e-01\n";
     const std::string posiciones = "\n2\n2 20 1.550000e+01\n6.000000e+01 1.500000e+00 8.000000e-01 6.000000e-01\n"
@@ -49,13 +46,8 @@ TEST_F(MapasUtilizablesTest, AMapTheEngineCannotUseIsRefusedByNameAndNotWritten)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        std::string texto = ejemplo;
-        if (!c.texto.empty()) {
-            const std::size_t donde = texto.find(c.texto);
-            ASSERT_NE(donde, std::string::npos);
-            texto.replace(donde, c.texto.size(), c.cambio);
-        }
-        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("mapa.VETRA"))), texto);
+        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("mapa.VETRA"))),
+                                   testsupport::CasoMotorCon(c.texto, c.cambio));
         EXPECT_EQ(TValidacionCaso(*d).Validar().Errores, c.errores);
         const std::string escrito = platform::PathFromQ(carpeta.filePath(QStringLiteral("escrito.VETRA")));
         QFile::remove(platform::PathToQ(escrito));

@@ -1,7 +1,6 @@
 // Ctrl+Z takes back one command: every command that changes the desk records its own undo step,
 // so that one Ctrl+Z after it gives back the desk as it was just before it, byte for byte in the
 // saved project, and a value typed before it stays.
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -368,9 +367,7 @@ TEST_F(PasosDeshacerTest, AValueTypedInADialogStaysWhenTheNextCommandIsUndone)
 // has cases. Each is one step of its own when it changed something, none when it did not.
 TEST_F(PasosDeshacerTest, ACaseSaveThatSortedAMapIsOneUndoStep)
 {
-    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    desk = ImportarCaso(PathFromQ(carpeta.filePath(QStringLiteral("motor.VETRA"))), f.readAll().toStdString());
+    desk = ImportarCaso(PathFromQ(carpeta.filePath(QStringLiteral("motor.VETRA"))), testsupport::CasoMotorCon());
     const std::string caso = PathFromQ(carpeta.filePath(QStringLiteral("escrito.VETRA")));
     for (bool desordenados : {false, true}) {
         SCOPED_TRACE(desordenados ? "points out of order" : "points in order");

@@ -85,6 +85,20 @@ bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t)
     return aceptar;
 }
 
+std::string CasoMotorCon(const std::string& de, const std::string& a)
+{
+    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string texto = f.readAll().toStdString();
+    if (de.empty())
+        return texto;
+    const std::size_t donde = texto.find(de);
+    EXPECT_NE(donde, std::string::npos) << de;
+    if (donde != std::string::npos)
+        texto.replace(donde, de.size(), a);
+    return texto;
+}
+
 namespace {
 class FicheroArrastrado : public platform::DragSource {
 public:

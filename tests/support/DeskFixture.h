@@ -44,6 +44,10 @@ void BorrarConfiguracion();
 // accepted.
 bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t);
 
+// The example engine case (tests/data/caso-motor.VETRA) as text, with the first occurrence of
+// de replaced by a (the case as it stands when de is empty); a de the case lacks fails the test.
+std::string CasoMotorCon(const std::string& de = {}, const std::string& a = {});
+
 // Drops the library object held in the file on the desk's background at (x, y), as the object
 // library's tree drags it there.
 void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y);
