@@ -128,9 +128,9 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa, TFaltasMapa& falt
     if (lector.Entero(n) != Estado::Leido || n < 0 || !lector.CabenEnTexto(std::int64_t(n) * 3))
         return false;
     mapa.CrearCurvas(n);
+    const std::string curva = LoadStr(kCurva);
     for (std::int32_t i = 0; i < n; ++i) {
         TCurvaRegTurbina& c = *mapa.Curvas[static_cast<std::size_t>(i)];
-        const std::string curva = LoadStr(kCurva);
         std::int32_t m = 0;
         if (lector.Entero(m) != Estado::Leido || lector.Entero(c.PosicionRack) != Estado::Leido ||
             lector.Real(c.Angulo) != Estado::Leido) {
