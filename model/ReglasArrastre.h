@@ -8,10 +8,12 @@
 class TObjeto;
 
 // What a drop changed: nothing, or the network, which is then one undo step described by the
-// message Instantanea.
+// message Instantanea; with AlTerminarArrastre the dragged element goes when its drag ends (an
+// emptied node), and the step is recorded then, without it.
 struct stResultadoSoltar {
     bool Cambio = false;
     int Instantanea = 0;
+    bool AlTerminarArrastre = false;
 };
 
 // The description of the undo step of a drop that links two elements ("Connect objects ").

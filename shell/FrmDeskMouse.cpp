@@ -109,7 +109,7 @@ void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, 
         return;
     // A dragged element that goes when its drag ends (a pipe end moved to another node) is no
     // part of the network the step holds.
-    if (s->RetirarTrasArrastre())
+    if (resultado.AlTerminarArrastre)
         pasoAlTerminarArrastre_ = resultado.Instantanea;
     else
         GuardarDeshacer(LoadStr(resultado.Instantanea));
