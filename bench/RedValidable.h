@@ -65,7 +65,8 @@ struct RedValidable {
                 m->AsignarTuboRendVolumetrico(t->IdTubo);
         }
     }
-    // The compressor's surge ratio is 1 over its whole map, so its pipe's 1 bar matches it.
+    // The compressor's surge ratio is 1 over its whole map, so its pipe's 1 bar matches it; each
+    // speed line is measured and has an efficiency point, as the engine needs.
     void TurboGrupo()
     {
         auto* g = new TTurboGrupo(desk, 1500, 500);
@@ -82,6 +83,11 @@ struct RedValidable {
         auto* c = new TCompresor(desk, 0, 0, g);
         c->NumCompresor = 1;
         testsupport::MapaDosLineas(*c->Mapa, 1, 1);
+        for (const auto& linea : c->Mapa->Curvas) {
+            for (stPtoMapaCompresor& p : linea->Puntos)
+                p.RelCompresion = 1.2f;
+            linea->PuntosRendimiento = {{0.1f, 0.7f}};
+        }
         Tubo(Numerado(c), Numerado(new TNodoSimple(desk, c->Left() + 200, c->Top(), 10)));
     }
     void Celda(int x, int y)

@@ -80,6 +80,7 @@ stResultadoValidacion TValidacionCaso::Validar()
     DiametrosReferencia();
     SensoresControlesYFracciones();
     ValoresImposibles();
+    MapasUtilizables();
     RechazosIncondicionales();
     return resultado_;  // step 28, joining and showing, is the caller's
 }

@@ -78,6 +78,7 @@ private:
     void DiametrosReferencia();            // 25
     void SensoresControlesYFracciones();   // 26
     void ValoresImposibles();              // 26b: values the elements' dialogs refuse
+    void MapasUtilizables();               // 26c: maps the engine can use
     void RechazosIncondicionales();        // 27
 
     // Parts of the steps.

@@ -1,16 +1,21 @@
 // Steps of the check on single elements' data: initial pressures of pipes, cam valve
-// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings and
-// the reference diameters of plenum connections. A turbocharger's inertia is one of its limited
-// rows.
+// diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings, the
+// reference diameters of plenum connections and the maps the engine must be able to use. A
+// turbocharger's inertia is one of its limited rows.
+#include <algorithm>
 #include <array>
+#include <map>
 
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Compresor.h"
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
+#include "model/MapaCompresor.h"
+#include "model/MapaTurbina.h"
 #include "model/NodoADeposito.h"
 #include "model/Tubo.h"
+#include "model/Turbina.h"
 #include "model/TurboGrupo.h"
 #include "model/Valvula.h"
 #include "model/ValvulaWasteGate.h"
@@ -20,6 +25,8 @@ using namespace textosvalidacion;
 namespace {
 
 constexpr std::int32_t kTempParedConstante = 2;
+constexpr std::uint8_t kTurbinaMapa = 2;
+constexpr std::int32_t kMapaCurvas = 0;
 constexpr std::int8_t kConductoAdmision = 1;
 constexpr std::int8_t kConductoEscape = 2;
 
@@ -155,4 +162,47 @@ void TValidacionCaso::DiametrosReferencia()
             if (id == 0 || desk_.ObtenerNumeroTubo(id) <= 0)
                 ErrorDe(*w, M(30982));
         }
+}
+
+// A map reaches the case file only when the engine can use it: a map turbine's map has rack
+// positions, each with points and no two at one position; a compressor's curve map (a defined
+// one: one not defined is said by its own line) has on every speed line a measured
+// compression ratio (a ratio of 0 is a point not measured) and an efficiency point. Each curve
+// is named by its place in the map and its position or speed, as the map pages list them.
+void TValidacionCaso::MapasUtilizables()
+{
+    for (TTurbina* t : r_.Turbinas) {
+        if (t->Tipo != kTurbinaMapa)
+            continue;
+        const TMapaTurbina& mapa = *t->Mapa;
+        if (!mapa.TieneCurvas())
+            ErrorDe(*t, M(31156));
+        std::map<std::int32_t, std::string> curvasEn;
+        std::map<std::int32_t, int> cuantas;
+        for (std::int32_t i = 0; i < mapa.ContarCurvas(); ++i) {
+            const TCurvaRegTurbina& c = *mapa.Curvas[static_cast<std::size_t>(i)];
+            if (c.Puntos.empty())
+                ErrorDe(*t, Junto(M(31152), i + 1, "(" + M(31153) + " " + N(c.PosicionRack) + ")."));
+            std::string& lista = curvasEn[c.PosicionRack];
+            lista += (lista.empty() ? "" : ", ") + N(i + 1);
+            ++cuantas[c.PosicionRack];
+        }
+        for (const auto& [posicion, lista] : curvasEn)
+            if (cuantas[posicion] > 1)
+                ErrorDe(*t, Junto(M(31154), posicion, Junto(M(31155), lista, ".")));
+    }
+    for (TCompresor* k : r_.Compresores) {
+        if (k->TipoMapa != kMapaCurvas || !k->Mapa->EsValido())
+            continue;
+        for (std::int32_t i = 0; i < k->Mapa->ContarCurvas(); ++i) {
+            const TCurvaRegCompresor& c = *k->Mapa->Curvas[static_cast<std::size_t>(i)];
+            const std::string regimen =
+                "(" + platform::FormatFloat("0.##", c.Regimen) + " " + platform::Trim(M(13233)) + ").";
+            const auto medido = [](const stPtoMapaCompresor& p) { return p.RelCompresion > 0; };
+            if (std::none_of(c.Puntos.begin(), c.Puntos.end(), medido))
+                ErrorDe(*k, Junto(M(31157), i + 1, regimen));
+            if (c.PuntosRendimiento.empty())
+                ErrorDe(*k, Junto(M(31158), i + 1, regimen));
+        }
+    }
 }

@@ -84,6 +84,7 @@ public:
     // Lets its inlet go; another one reports message 7405.
     void QuitarEntrada(TEntradaCompresor* entrada);
     bool AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumCompresor, numero); }
+    stNumeroPropio NumeroPropio() override { return {&NumCompresor, kTipo}; }
     // Take the map in place of their own; nullptr is ignored.
     void AsignarMapa(std::unique_ptr<TMapaCompresor> mapa)
     {

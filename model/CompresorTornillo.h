@@ -66,6 +66,7 @@ public:
     // Sets the compressor's own number, or with -9999 opens the number dialog on it; redraws
     // when accepted.
     bool AsignarNumId(std::int32_t numero);
+    stNumeroPropio NumeroPropio() override { return {&NumCompresor, kTipo}; }
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
 };
 

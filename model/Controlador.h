@@ -33,6 +33,7 @@ public:
     std::array<bool, 6> SelResMedios{};
 
     std::string ObtenerNombreTipo() override { return "CONTROLADOR"; }
+    stNumeroPropio NumeroPropio() override { return {&NumControlador, kTipo}; }
     // The block, then its common index and "C" with its number.
     void Recolocar() override;
     stFilasLimitadas FilasLimitadas() override;

@@ -31,6 +31,7 @@ public:
     bool ResMedios = false;
 
     std::string ObtenerNombreTipo() override { return "DECISOR"; }
+    stNumeroPropio NumeroPropio() override { return {&NumDecisor, kTipo}; }
     // The block, then its common index and "D" with its number.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;

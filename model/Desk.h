@@ -95,7 +95,9 @@ public:
     virtual void ActualizarDibujo() = 0;
     // Records an editing step for undo and marks the project changed.
     virtual void GuardarDeshacer(const std::string& descripcion) = 0;
-    // Marks the project changed by a step that saves no undo snapshot.
+    // Marks the project changed by something a command does on the way (the case writer
+    // sorting a map, a parametric study): the command that ran it records the undo step when
+    // it ends, so that undo takes back that command and nothing before it.
     virtual void MarcarCambiado() = 0;
 
     // The small dialogs an element asks the user through, each shown modally by the desk.

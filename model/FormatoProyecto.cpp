@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
+#include <unordered_set>
 #include <vector>
 
 #include "model/Desk.h"
@@ -34,6 +36,39 @@ void PedirMemoria(const TObjeto* o, int lineas)
     __builtin_prefetch(&o->TipoObjeto);
     for (int i = 0; i < lineas; ++i)
         __builtin_prefetch(reinterpret_cast<const char*>(o) + 64 * i);
+}
+
+// Pasted elements that keep a number of their own besides the desk's (a sensor's, a
+// compressor's) take a free one, so that no two elements of a kind share it and the check names
+// each apart: a pasted element keeps its number while no other element of its kind holds it (one
+// of the desk's, or a pasted one that kept it first); the others take the lowest numbers left
+// free, in the order they were read. A number not given (0 or less) is no one's and stays.
+void DarNumerosPropiosLibres(const std::vector<TObjeto*>& objetosDesk, const std::vector<TObjeto*>& pegados)
+{
+    const std::unordered_set<const TObjeto*> esPegado(pegados.begin(), pegados.end());
+    std::map<std::int16_t, std::set<std::int32_t>> usados;
+    for (TObjeto* o : objetosDesk)
+        if (const stNumeroPropio n = o->NumeroPropio(); n.Numero && !esPegado.count(o))
+            usados[n.Clase].insert(*n.Numero);
+    std::vector<std::pair<TObjeto*, stNumeroPropio>> aRenumerar;
+    for (TObjeto* o : pegados) {
+        const stNumeroPropio n = o->NumeroPropio();
+        if (n.Numero && *n.Numero > 0 && !usados[n.Clase].insert(*n.Numero).second)
+            aRenumerar.emplace_back(o, n);
+    }
+    // The lowest free number only grows as numbers are taken.
+    std::map<std::int16_t, std::int32_t> siguiente;
+    for (auto& [o, n] : aRenumerar) {
+        const std::set<std::int32_t>& enUso = usados[n.Clase];
+        std::int32_t& libre = siguiente.try_emplace(n.Clase, 1).first->second;
+        while (enUso.count(libre))
+            ++libre;
+        *n.Numero = libre;
+        usados[n.Clase].insert(libre);
+        // One whose picture the network redraw at the end draws again shows it then.
+        if (!o->RedibujadoEnteroPorLaRed() && !o->ImagenRedibujadaPorLaRed())
+            o->Recolocar();
+    }
 }
 
 TGrupoStream GrupoDe(const TObjeto* o)
@@ -264,6 +299,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         resultado.Completo = false;
         resultado.Error = e.what();
     }
+    if (pegar)
+        DarNumerosPropiosLibres(desk_.Objetos(), leidos);
     dibujarPendiente();
     // Both ways below end with the network redraw.
     imagenesAplazadas.TerminarAntesDelRedibujo();

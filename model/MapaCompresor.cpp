@@ -8,7 +8,9 @@
 #include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -16,6 +18,10 @@ namespace {
 
 constexpr int kErrorLectura = 7402;
 constexpr int kErrorEscritura = 7403;
+// The pieces of the lines of a file read short: "Speed line 2 (140000 rpm): no surge point,
+// 1 of 4 compression ratios, 0 of 3 efficiency points", "Speed line 3 (...): not in the file".
+constexpr int kLineaRegimen = 31164, kRelaciones = 31165, kRendimientos = 31166, kSinBombeo = 31168,
+              kNoEstaEnFichero = 31170;
 
 // A count computed in extended precision, truncated and clamped to the 32-bit range.
 std::int64_t CuentaTruncada(long double valor)
@@ -222,10 +228,18 @@ void TMapaCompresor::Escribir(Stream& stream) const
 
 namespace {
 
+// "Speed line 2 (140000 rpm):", the line of a file read short.
+std::string NombreLinea(const TCurvaRegCompresor& c, std::int32_t indice)
+{
+    const std::string regimen = "(" + FormatFloat("0.##", c.Regimen) + " " + Trim(LoadStr(13233)) + "):";
+    return JoinNumber(LoadStr(kLineaRegimen), indice, regimen);
+}
+
 // Reads the file's numbers into mapa, a new map. Values missing at the end keep what
-// IniciarMapa gave them; the header must be whole, since a map rebuilt from a guessed header
-// would silently lose the user's lines. False on any error.
-bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
+// IniciarMapa gave them, and each line that lacks some is listed in faltas with what it lacks;
+// the header must be whole, since a map rebuilt from a guessed header would silently lose the
+// user's lines. False on any error.
+bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa, TFaltasMapa& faltas)
 {
     using Estado = TLectorNumeros::Estado;
     float h[8];
@@ -246,19 +260,34 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa)
 
     // Reads one value into destino; false once the text has ended or failed.
     auto leer = [&](float& destino) { return lector.Real(destino) == Estado::Leido; };
-    for (const auto& c : mapa.Curvas) {
-        if (!leer(c->GastoRc1) || !leer(c->GastoBombeo) || !leer(c->RelCompresionBombeo))
-            break;
-        for (stPtoMapaCompresor& p : c->Puntos)
-            if (!leer(p.RelCompresion))
-                break;
-        for (std::int32_t k = 0; k < pares; ++k) {
+    for (std::int32_t i = 0; i < mapa.ContarCurvas(); ++i) {
+        TCurvaRegCompresor& c = *mapa.Curvas[static_cast<std::size_t>(i)];
+        if (!leer(c.GastoRc1)) {
+            faltas.push_back(NombreLinea(c, i + 1) + " " + LoadStr(kNoEstaEnFichero));
+            continue;
+        }
+        const bool bombeo = leer(c.GastoBombeo) && leer(c.RelCompresionBombeo);
+        const auto puntos = static_cast<std::int64_t>(c.Puntos.size());
+        std::int64_t relaciones = 0, rendimientos = 0;
+        while (bombeo && relaciones < puntos && leer(c.Puntos[std::size_t(relaciones)].RelCompresion))
+            ++relaciones;
+        for (; rendimientos < pares; ++rendimientos) {
             stPtoLinRendCompresor p;
             if (!leer(p.Gasto) || !leer(p.Rendimiento))
                 break;
             if (p.Gasto > 0)
-                c->PuntosRendimiento.push_back(p);
+                c.PuntosRendimiento.push_back(p);
         }
+        std::string falta;
+        const auto anadir = [&falta](const std::string& texto) { falta += (falta.empty() ? " " : ", ") + texto; };
+        if (!bombeo)
+            anadir(LoadStr(kSinBombeo));
+        if (relaciones < puntos)
+            anadir(LeidosDe(relaciones, puntos, kRelaciones));
+        if (rendimientos < pares)
+            anadir(LeidosDe(rendimientos, pares, kRendimientos));
+        if (!falta.empty())
+            faltas.push_back(NombreLinea(c, i + 1) + falta);
     }
     // Sorted as the compressor's record sorts them when read back, so that a map read from a
     // file stays the same map once saved in a project and opened again.

@@ -15,6 +15,7 @@ namespace {
 constexpr int kErrorLectura = 7402;
 constexpr int kErrorEscritura = 7403;
 constexpr float kSinGasto = 999999.0f;
+constexpr int kFilas = 31169;  // "rows", in "3 of 5 rows" of a file read short
 
 } // namespace
 
@@ -168,8 +169,8 @@ namespace {
 
 // The reference state and the row count must be whole (a table read from less would silently
 // replace the user's rows with nothing); of the announced rows, those present and complete
-// are taken. False on any error.
-bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla)
+// are taken, and faltas says how many of them the file held. False on any error.
+bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla, TFaltasMapa& faltas)
 {
     using Estado = TLectorNumeros::Estado;
     float presion = 0, temperatura = 0;
@@ -187,6 +188,8 @@ bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla)
             break;
         tabla.Filas.push_back(f);
     }
+    if (tabla.ContarFilas() < n)
+        faltas.push_back(LeidosDe(tabla.ContarFilas(), n, kFilas));
     tabla.OrdenarFilas();
     return !lector.Fallo();
 }

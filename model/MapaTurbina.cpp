@@ -7,7 +7,9 @@
 #include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -15,6 +17,9 @@ namespace {
 
 constexpr int kErrorLectura = 9106;
 constexpr int kErrorEscritura = 9107;
+// The pieces of the lines of a file read short: "Curve 2 (rack position 15): 1 of 3 points",
+// "Curve 3: not in the file".
+constexpr int kCurva = 31161, kPosicionRack = 31153, kPuntos = 31163, kNoEstaEnFichero = 31170;
 // Bytes of a curve in the record without its points.
 constexpr std::int64_t kBytesCurva = 16;
 
@@ -114,19 +119,24 @@ namespace {
 
 // The curve count must be whole, not negative and fit in the file (each curve takes three
 // numbers); of a curve's announced points, those present and complete are taken, and curves
-// the file announces but does not hold stay empty. False on any error.
-bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa)
+// the file announces but does not hold stay empty: each such curve is listed in faltas. False
+// on any error.
+bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa, TFaltasMapa& faltas)
 {
     using Estado = TLectorNumeros::Estado;
     std::int32_t n = 0;
     if (lector.Entero(n) != Estado::Leido || n < 0 || !lector.CabenEnTexto(std::int64_t(n) * 3))
         return false;
     mapa.CrearCurvas(n);
-    for (const auto& c : mapa.Curvas) {
+    const std::string curva = LoadStr(kCurva);
+    for (std::int32_t i = 0; i < n; ++i) {
+        TCurvaRegTurbina& c = *mapa.Curvas[static_cast<std::size_t>(i)];
         std::int32_t m = 0;
-        if (lector.Entero(m) != Estado::Leido || lector.Entero(c->PosicionRack) != Estado::Leido ||
-            lector.Real(c->Angulo) != Estado::Leido)
-            break;
+        if (lector.Entero(m) != Estado::Leido || lector.Entero(c.PosicionRack) != Estado::Leido ||
+            lector.Real(c.Angulo) != Estado::Leido) {
+            faltas.push_back(JoinNumber(curva, i + 1, ": " + LoadStr(kNoEstaEnFichero)));
+            continue;
+        }
         if (m < 0)
             return false;
         for (std::int32_t k = 0; k < m; ++k) {
@@ -134,7 +144,11 @@ bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa)
             if (lector.Real(p.Regimen) != Estado::Leido || lector.Real(p.RelExpansion) != Estado::Leido ||
                 lector.Real(p.Gasto) != Estado::Leido || lector.Real(p.Rendimiento) != Estado::Leido)
                 break;
-            c->Puntos.push_back(p);
+            c.Puntos.push_back(p);
+        }
+        if (c.ContarPuntos() < m) {
+            const std::string rack = "(" + LoadStr(kPosicionRack) + " " + IntToStr(c.PosicionRack) + "):";
+            faltas.push_back(JoinNumber(curva, i + 1, rack) + " " + LeidosDe(c.ContarPuntos(), m, kPuntos));
         }
     }
     // A rack position the turbine's record cannot keep makes the file unreadable, whether

@@ -403,8 +403,7 @@ stResultadoSoltar SoltarCilindroEnMotor(TObjeto* s, TObjeto* t, int, int)
         MessageBox(LoadStr(412), LoadStr(405), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDNO)
         return {};
     static_cast<TMotor*>(t)->AnadirCilindro(cilindro);
-    // No undo snapshot for this drop, but the project has changed.
-    return {true, 0};
+    return {true, kPasoEnlazar};
 }
 
 } // namespace

@@ -193,7 +193,7 @@ stResultadoSoltar SoltarNodoEnNodo(TObjeto* s, TObjeto* t, int, int)
         ns->TransferirTubos(nt);
         ns->SetVisible(false);
         ns->Desk->ActualizarDibujo();
-        return {true, 315};
+        return {true, 315, true};
     }
     auto* tubo = new TTubo(ns->Desk, 0, 0, ns, nt);
     tubo->Recolocar();

@@ -139,6 +139,13 @@ void TNodoSimple::Recolocar()
 
 void TNodoSimple::ObtenerTextoAyuda() { SetHint(""); }
 
+stNumeroPropio TNodoSimple::NumeroPropio()
+{
+    if (TipoObjeto != kConexionExterna)
+        return {};
+    return {&NumConexionExterna, kConexionExterna};
+}
+
 void TNodoSimple::Guardar(Stream& stream)
 {
     TNodoBase::Guardar(stream);

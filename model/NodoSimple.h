@@ -44,6 +44,8 @@ public:
     // Reports message 7101 for kinds without a code, then fails with the conversion error.
     std::int32_t ObtenerCodigoContorno() override;
     bool VisibleEnModoResultadosET() const override { return false; }
+    // An external-calculation connection's own number.
+    stNumeroPropio NumeroPropio() override;
 
     // MaxTubos from the type code; pipes beyond the new maximum are destroyed.
     void AsignarMaxTubos();

@@ -34,6 +34,13 @@ struct stIdUnico {
     std::int32_t Id = 0;
 };
 
+// A number an element keeps besides the desk's number (a sensor's, a compressor's own): the field
+// and the kind (a type code) among whose elements no two may share it.
+struct stNumeroPropio {
+    std::int32_t* Numero = nullptr;
+    std::int16_t Clase = 0;
+};
+
 // The sweeps of the network redraw, in their order: each element takes part in those it needs.
 enum class TPasoRedibujo {
     Tubos,                  // pipes draw their lines on the background
@@ -96,6 +103,9 @@ public:
     virtual void SeguirIdRenovado(TClaseIdEnlace, std::int32_t /*anterior*/, std::int32_t /*nuevo*/) {}
     // Appends the other elements' unique ids it names (those SeguirIdRenovado follows).
     virtual void IdsSeguidos(std::vector<stIdUnico>&) const {}
+    // The number of its own the element keeps besides NumId, when it has one: a pasted copy
+    // takes a free one.
+    virtual stNumeroPropio NumeroPropio() { return {}; }
     // Drops every reference to an element of the desk that is being destroyed.
     virtual void OlvidarObjeto(TObjeto*) {}
     // Appends the elements it holds links to (none may outlive its partner's destruction).

@@ -351,7 +351,7 @@ stResultadoSoltar SoltarEnEntrada(TObjeto* s, TObjeto* t, int, int)
 {
     const auto [entrada, fuente] = EntradaYFuente(s, t);
     entrada->AsignarPuertoSalida(fuente);
-    return {true, 0};
+    return {true, kPasoEnlazar};
 }
 
 template <class T>

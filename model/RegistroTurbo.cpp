@@ -83,12 +83,12 @@ TObjeto* LeerEntradaCompresor(TDesk* desk, Stream& stream, std::int16_t, TGestor
     return new TEntradaCompresor(desk, stream, leidos);
 }
 
-// A drop of rules 4 to 6 saves no undo snapshot, but the project changed, and the desk is
-// redrawn: the element's old line to its former group must go from the background.
+// A drop of rules 4 to 6 redraws the desk: the element's old line to its former group must go
+// from the background.
 stResultadoSoltar Cambiado(TObjeto* t)
 {
     t->ObtenerDesk()->ActualizarDibujo();
-    return {true, 0};
+    return {true, kPasoEnlazar};
 }
 
 // Rules 4 and 6: a compressor or a turbine dropped on a turbo group that has none joins it;

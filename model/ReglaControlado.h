@@ -29,7 +29,7 @@ stResultadoSoltar Soltar(TObjeto* s, TObjeto* t, int, int)
     if (elemento->TieneControladores())
         return {};
     elemento->AnadirControlador(0, salida);
-    return {true, 0};
+    return {true, kPasoEnlazar};
 }
 
 } // namespace reglacontrolado

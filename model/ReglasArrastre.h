@@ -7,12 +7,17 @@
 
 class TObjeto;
 
-// What a drop changed: nothing, the network (the project is then unsaved), and the undo
-// snapshot it saves, by message number, when it saves one.
+// What a drop changed: nothing, or the network, which is then one undo step described by the
+// message Instantanea; with AlTerminarArrastre the dragged element goes when its drag ends (an
+// emptied node), and the step is recorded then, without it.
 struct stResultadoSoltar {
     bool Cambio = false;
     int Instantanea = 0;
+    bool AlTerminarArrastre = false;
 };
+
+// The description of the undo step of a drop that links two elements ("Connect objects ").
+constexpr int kPasoEnlazar = 31151;
 
 struct stReglaArrastre {
     int Numero;                                // rules are tried in this order

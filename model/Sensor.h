@@ -44,6 +44,7 @@ public:
 
     // Sets NumSensor, or with -9999 opens the number dialog on it; redraws when accepted.
     bool AsignarNumId(std::int32_t numero);
+    stNumeroPropio NumeroPropio() override { return {&NumSensor, kTipo}; }
     TPuerto* ObtenerPuertoEntrada() const { return ObtenerPuerto(kPosicionEntrada); }
     TPuerto* ObtenerPuertoSalida() const { return ObtenerPuerto(kPosicionSalida); }
     // The element wired to its objects input, or null.

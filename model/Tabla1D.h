@@ -38,6 +38,7 @@ public:
     std::string Fichero;
 
     std::string ObtenerNombreTipo() override { return "TABLA_1D"; }
+    stNumeroPropio NumeroPropio() override { return {&NumTabla, kTipo}; }
     // The block, then its common index and "T" with its number.
     void Recolocar() override;
     void Guardar(platform::Stream& stream) override;

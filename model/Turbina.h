@@ -119,6 +119,8 @@ public:
     // The navy line from the turbine down (or up) and across to its group, on the background.
     void DibujarEnlaceTurboGrupo();
     bool AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumTurbina, numero); }
+    // Twin-entry turbines share the turbines' numbers.
+    stNumeroPropio NumeroPropio() override { return {&NumTurbina, kTipo}; }
     // Takes the map in place of its own; nullptr is ignored.
     void AsignarMapa(std::unique_ptr<TMapaTurbina> mapa)
     {

@@ -76,6 +76,7 @@ public:
     void AsignarUniones(std::int32_t entrada, std::int32_t salida, std::int32_t lateral);
     // Sets NumVenturi, or with -9999 opens the number dialog on it.
     bool AsignarNumId(std::int32_t numero) { return AsignarNumeroEn(NumVenturi, numero); }
+    stNumeroPropio NumeroPropio() override { return {&NumVenturi, kTipo}; }
 
 private:
     void VincularVariables();

@@ -172,8 +172,18 @@ public:
     void BorrarReferenciasObjeto(TObjeto* objeto) override;
 
     // Records an editing step under its description for undo, and marks the project changed.
+    // Every command that changes the desk records exactly one step, after the change.
     void GuardarDeshacer(const std::string& descripcion) override;
-    void MarcarCambiado() override { ProyectoGuardado = false; }
+    void MarcarCambiado() override
+    {
+        ProyectoGuardado = false;
+        cambioSinPaso_ = true;
+    }
+    // Records the step of a command whose work marked the desk changed (MarcarCambiado) since
+    // the last step; nothing when it did not.
+    void GuardarDeshacerSiCambiado(const std::string& descripcion);
+    // The description of the undo step of a number given by hand ("Numerate manually ").
+    static constexpr int kNumeroManual = 31150;
 
     // The project stream: writes all elements, or the selected ones, with the stream's origin
     // at (ox, oy) ((-9999, -9999): the centre of the written elements).
@@ -615,6 +625,11 @@ private:
     std::unordered_map<const TObjeto*, std::vector<TObjeto*>> referentes_;
     std::vector<TObjeto*> nuevosAlBorrar_;
     bool cerrarSinPreguntar_ = false;
+    // The desk was marked changed since its last undo step.
+    bool cambioSinPaso_ = false;
+    // The step of a drop whose dragged element goes when its drag ends (an emptied node): it is
+    // recorded then, so that the snapshot holds the network without it.
+    int pasoAlTerminarArrastre_ = 0;
     // Whether the user was told that undo snapshots are kept in memory.
     bool avisoDeshacerEnMemoria_ = false;
     // The memory the last undo snapshot was written into, kept for the next one: a fresh

@@ -23,6 +23,8 @@ std::int32_t TfrmDesk::GuardarFicheroDatos(const std::string& nombre)
     if (!PedirFicheroGuardar(300, "VETRA", 206, NombreFicheroDatos, fichero))
         return 1;
     const std::int32_t resultado = EscribirFicheroDatos(fichero);
+    // The writer puts the compressors' efficiency points in order: that is this command's step.
+    GuardarDeshacerSiCambiado(LoadStr(352));
     // Writing the case file does not save the project: ProyectoGuardado stays as it is. The
     // desk takes the file's names, and the file enters the recent list, only once it is
     // written: a refused or failed write leaves the desk as it was.

@@ -85,6 +85,7 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
 {
     // Whatever happens to the snapshot, the project has changed.
     ProyectoGuardado = false;
+    cambioSinPaso_ = false;
     stDatosUndo instantanea{NuevoFicheroDeshacer(), descripcion, {}};
     // Written over the last snapshot, from its start: the buffer already has about the size
     // the records need, so they are copied into place instead of growing it a field at a time,
@@ -119,6 +120,12 @@ void TfrmDesk::GuardarDeshacer(const std::string& descripcion)
     PilaDeshacer.push_back(std::move(instantanea));
     ActualizarBotonDeshacer();
     principal_->ActualizarBibliotecaAplicacion(this);
+}
+
+void TfrmDesk::GuardarDeshacerSiCambiado(const std::string& descripcion)
+{
+    if (cambioSinPaso_)
+        GuardarDeshacer(descripcion);
 }
 
 bool TfrmDesk::LeerInstantanea(const stDatosUndo& instantanea)
@@ -196,6 +203,7 @@ void TfrmDesk::mnuDeshacerClick()
             DeleteFile(PilaDeshacer.back().Fichero);
         DeseleccionarTodo();
         ProyectoGuardado = false;
+        cambioSinPaso_ = false;
     }
     PilaDeshacer.pop_back();
     ActualizarBotonDeshacer();

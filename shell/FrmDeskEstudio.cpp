@@ -99,6 +99,8 @@ void TfrmDesk::CrearEstudioParametrico(const std::string& ficheroExe)
         TfrmCrearEstudioParam ventana(VentanaDialogos(), destino, NombreFicheroDatos, ficherosGrupo, objetos);
         platform::Ui().ShowModal(&ventana);
     }
+    // The study's variables and values the window changed are one step.
+    GuardarDeshacerSiCambiado(platform::LoadStr(kDescripcion));
     for (const std::string& fichero : ficherosGrupo) {
         TfrmControlEjecuciones* control = principal_->NuevoControlEjecuciones();
         control->showNormal();

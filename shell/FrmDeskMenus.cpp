@@ -16,6 +16,7 @@ using namespace platform;
 
 namespace {
 const char* const kDisponible = "disponible";
+constexpr int kDesacoplarControl = 13048;  // "Decouple control connection"
 }
 
 void TfrmDesk::CrearMenusContextuales()
@@ -115,7 +116,7 @@ void TfrmDesk::ConstruirSubmenuControladores(const char* entrada,
         connect(a, &QAction::triggered, this, [this, a, desacoplar] {
             if (TObjeto* o = ObjetoMenu()) {
                 desacoplar(o, a->data().toInt());
-                MarcarCambiado();
+                GuardarDeshacer(LoadStr(kDesacoplarControl));
             }
         });
     }
@@ -151,9 +152,8 @@ void TfrmDesk::mnuAlinearSupClick()
 
 void TfrmDesk::mnuDefinirNumIdClick()
 {
-    // A manual number saves no undo snapshot, but the project has changed.
     if (TObjeto* o = ObjetoMenu(); o && o->AsignarNumero(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(kNumeroManual));
 }
 
 void TfrmDesk::mnuSoloPulsadoPopup()
@@ -180,9 +180,8 @@ void TfrmDesk::mnuDefinirTextoAdicionalEjecucionClick()
 
 void TfrmDesk::mnuEliminarEjecucionClick()
 {
-    // Deleting the run settings saves no undo snapshot, but the project has changed.
     if (auto* ejecucion = dynamic_cast<TEjecucion*>(ObjetoMenu())) {
         delete ejecucion;
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(356));
     }
 }

@@ -10,10 +10,9 @@
 
 void TfrmDesk::mnuDefinirNumIdSensorClick()
 {
-    // A manual number saves no undo snapshot, but the project has changed.
     auto* sensor = dynamic_cast<TSensor*>(ObjetoMenu());
     if (sensor && sensor->AsignarNumId(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(platform::LoadStr(kNumeroManual));
 }
 
 void TfrmDesk::mnuEliminarSensorClick() { EliminarSeleccionados<TSensor>(22307); }
@@ -39,11 +38,11 @@ void TfrmDesk::mnuEliminarDecisorClick()
 
 void TfrmDesk::mnuDesacoplarPuertoClick()
 {
-    // No undo snapshot, but the project has changed; the redraw takes the old line away.
+    // The redraw takes the old line away.
     auto* puerto = dynamic_cast<TPuertoEntrada*>(ObjetoMenu());
     if (!puerto || !puerto->PuertoSalida)
         return;
     puerto->AsignarPuertoSalida(nullptr);
-    MarcarCambiado();
+    GuardarDeshacer(platform::LoadStr(13048));
     ActualizarDibujo();
 }

@@ -142,13 +142,12 @@ void TfrmDesk::mnuSeleccionarTipoNodoClick()
     ActualizarDibujo();
 }
 
+// The compressor's own number, not its node number.
 void TfrmDesk::mnuDefinirNumIdCompresorTornilloClick()
 {
-    // The compressor's own number, not its node number: no undo snapshot, but the project has
-    // changed.
     auto* compresor = dynamic_cast<TCompresorTornillo*>(ObjetoMenu());
     if (compresor && compresor->AsignarNumId(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(kNumeroManual));
 }
 
 void TfrmDesk::mnuDesacoplarTubosClick()

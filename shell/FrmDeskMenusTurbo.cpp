@@ -121,17 +121,17 @@ void TfrmDesk::mnuInvertirDepositosCompresorClick()
     ActualizarDibujo();
 }
 
-// Their own numbers, not their element numbers: no undo snapshot, but the project changed.
+// Their own numbers, not their element numbers.
 void TfrmDesk::mnuDefinirNumIdCompresorClick()
 {
     auto* c = dynamic_cast<TCompresor*>(ObjetoMenu());
     if (c && c->AsignarNumId(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(kNumeroManual));
 }
 
 void TfrmDesk::mnuDefinirNumIdTurbinaClick()
 {
     auto* t = dynamic_cast<TTurbina*>(ObjetoMenu());
     if (t && t->AsignarNumId(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(kNumeroManual));
 }

@@ -70,13 +70,12 @@ void TfrmDesk::mnuDepositoVolCteClick()
     Mostrar("mnuDesacoplarCompresorDeDeposito", conCompresor);
 }
 
+// The venturi's own number, not its element number.
 void TfrmDesk::mnuDefinirNumIdVenturiClick()
 {
-    // The venturi's own number, not its element number: no undo snapshot, but the project has
-    // changed.
     auto* venturi = dynamic_cast<TVenturi*>(ObjetoMenu());
     if (venturi && venturi->AsignarNumId(-9999))
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(kNumeroManual));
 }
 
 void TfrmDesk::mnuDepositoVolVariablePopup()

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "model/ReglasArrastre.h"
 #include "model/TiposObjeto.h"
@@ -104,10 +105,14 @@ void TfrmDesk::imgPlantillaDragDrop(GraphicControl* sender, DragSource* source, 
     if (!regla || !regla->Acepta(s, t))
         return;
     const stResultadoSoltar resultado = regla->Soltar(s, t, x, y);
-    if (resultado.Instantanea)
+    if (!resultado.Cambio)
+        return;
+    // A dragged element that goes when its drag ends (a pipe end moved to another node) is no
+    // part of the network the step holds.
+    if (resultado.AlTerminarArrastre)
+        pasoAlTerminarArrastre_ = resultado.Instantanea;
+    else
         GuardarDeshacer(LoadStr(resultado.Instantanea));
-    else if (resultado.Cambio)
-        MarcarCambiado();
 }
 
 void TfrmDesk::imgPlantillaEndDrag(GraphicControl* sender, DragSource*, bool)
@@ -118,6 +123,8 @@ void TfrmDesk::imgPlantillaEndDrag(GraphicControl* sender, DragSource*, bool)
     objeto->DragCursor = CursorArrastreDefecto();
     if (objeto->RetirarTrasArrastre())
         delete objeto;
+    if (const int paso = std::exchange(pasoAlTerminarArrastre_, 0))
+        GuardarDeshacer(LoadStr(paso));
 }
 
 void TfrmDesk::imgPlantillaDblClick(GraphicControl* sender)

@@ -53,7 +53,6 @@ void TfrmDesk::mnuNumerarObjetosClick()
     bool numerado = NumerarLista(listas.Nodos, todos);
     numerado = NumerarLista(listas.Depositos, todos) || numerado;
     numerado = NumerarLista(listas.Tubos, todos) || numerado;
-    // The numbering saves no undo snapshot, but the project has changed.
     if (numerado)
-        MarcarCambiado();
+        GuardarDeshacer(LoadStr(354));
 }

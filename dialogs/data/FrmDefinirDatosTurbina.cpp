@@ -230,7 +230,7 @@ void TfrmDefinirDatosTurbina::HabilitarMapa()
     const bool hay = mapa_->TieneCurvas();
     for (QWidget* w : std::initializer_list<QWidget*>{cmbPosicionesRack, cmdAddRend, cmdLeerMapa, cmdGrabarMapa})
         w->setEnabled(hay);
-    cmdDeleteRend->setEnabled(hay && PosicionElegida() && PosicionElegida()->ContarPuntos() > 0);
+    cmdDeleteRend->setEnabled(hay && PosicionElegida() && PosicionElegida()->ContarPuntos() > 1);
 }
 
 // The working map ------------------------------------------------------------------------
@@ -282,7 +282,8 @@ void TfrmDefinirDatosTurbina::MostrarPuntos()
     sgPtosPosicionRack->SetRowCount(std::max(n, 1) + 1);
     sgPtosPosicionRack->SetColWidth(0, 20);
     sgPtosPosicionRack->setEnabled(n > 0);
-    cmdDeleteRend->setEnabled(n > 0);
+    // A rack position keeps its last point: the engine cannot use one without.
+    cmdDeleteRend->setEnabled(n > 1);
     if (n == 0) {
         for (int col = 1; col <= 4; ++col)
             sgPtosPosicionRack->SetCells(col, 1, "0.");
@@ -350,7 +351,7 @@ void TfrmDefinirDatosTurbina::cmdDeleteRendClick()
 {
     TCurvaRegTurbina* c = PosicionElegida();
     const int indice = sgPtosPosicionRack->Row() - 1;
-    if (!c || indice < 0 || indice >= c->ContarPuntos())
+    if (!c || indice < 0 || indice >= c->ContarPuntos() || c->ContarPuntos() <= 1)
         return;
     sgPtosPosicionRack->RecoverData();
     const int fila = sgPtosPosicionRack->Row();

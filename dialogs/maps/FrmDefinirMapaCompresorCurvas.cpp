@@ -185,7 +185,8 @@ void TfrmDefinirMapaCompresor::MostrarRendimientos()
     const int n = l ? l->ContarPuntosRend() : 0;
     DesenlazarFilas(*sgPtosRendimiento, std::max(n, 1) + 1);
     sgPtosRendimiento->setEnabled(n > 0);
-    cmdDeleteRend->setEnabled(n > 0);
+    // A speed line keeps its last efficiency point: the engine cannot use one without.
+    cmdDeleteRend->setEnabled(n > 1);
     const int cliente = sgPtosRendimiento->width() - 2 * sgPtosRendimiento->frameWidth();
     sgPtosRendimiento->SetColWidth(0, std::max(cliente - sgPtosRendimiento->ColWidth(1) -
                                                    sgPtosRendimiento->ColWidth(2) - 3, 20));
@@ -275,7 +276,7 @@ void TfrmDefinirMapaCompresor::cmdDeleteRendClick()
 {
     TCurvaRegCompresor* l = CurvaElegida();
     const int fila = sgPtosRendimiento->Row();
-    if (!l || fila < 1 || fila > l->ContarPuntosRend())
+    if (!l || fila < 1 || fila > l->ContarPuntosRend() || l->ContarPuntosRend() <= 1)
         return;
     sgPtosRendimiento->RecoverData();
     sgPtosRendimiento->SetRowCount(1);

@@ -328,6 +328,18 @@ const std::vector<Caso>& Casos()
              r.tubo->NumId = 0;
          },
          {"ERROR: There are objects without numbers."}},
+        // After a pipe numbered 2 by hand, an unnumbered pipe counts with the number Edit >
+        // Numerate gives it keeping the numbers given (1), not with the one it gives numbering
+        // everything again (2): the numbers leave no gap and none is said twice.
+        {"a pipe numbered 2 by hand before an unnumbered one",
+         [](Red& r) {
+             r.Base();
+             r.tubo->NumId = 2;
+             TNodoBase* a = r.tubo->NodoDerecho;
+             Red::Union(a);
+             r.Tubo(a, r.Nodo(3), 0);
+         },
+         {"ERROR: There are objects without numbers."}},
         {"cylinders with the same connection kinds in another order",
          [](Red& r) {
              r.Base();

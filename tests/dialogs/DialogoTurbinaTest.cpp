@@ -188,6 +188,8 @@ TEST_F(DialogoTurbinaTest, InsertarAntesYDespuesDelPuntoElegido)
     }
 }
 
+// "After" on the placeholder row of an empty rack position inserts its first point; a rack
+// position keeps its last point: "-" deletes down to one and then stays disabled.
 TEST_F(DialogoTurbinaTest, DespuesDelPuntoEnUnaPosicionVaciaInsertaElPrimero)
 {
     TTurbina* t = Turbina(2, 1);
@@ -198,11 +200,16 @@ TEST_F(DialogoTurbinaTest, DespuesDelPuntoEnUnaPosicionVaciaInsertaElPrimero)
         ASSERT_EQ(d->MapaTrabajo().Curvas[0]->Puntos.size(), 1u);
         EXPECT_EQ(d->sgPtosPosicionRack->Row(), 1);
         EXPECT_TRUE(d->sgPtosPosicionRack->isEnabled());
+        EXPECT_FALSE(d->cmdDeleteRend->isEnabled()) << "its last point";
+        ui->ChooseMenuEntry("mnuAddRendAlFinal");
+        d->cmdAddRendClick();
         EXPECT_TRUE(d->cmdDeleteRend->isEnabled());
         d->sgPtosPosicionRack->SeleccionarCelda(1, 1);
         d->cmdDeleteRendClick();
-        EXPECT_TRUE(d->MapaTrabajo().Curvas[0]->Puntos.empty());
+        EXPECT_EQ(d->MapaTrabajo().Curvas[0]->Puntos.size(), 1u);
         EXPECT_FALSE(d->cmdDeleteRend->isEnabled());
+        d->cmdDeleteRendClick();
+        EXPECT_EQ(d->MapaTrabajo().Curvas[0]->Puntos.size(), 1u) << "the last point stays";
         d->cmdCancelarClick();
     });
 }

@@ -298,6 +298,7 @@ TEST_F(EditorMapaCompresorTest, PuntosDeRendimientoSeInsertanDentroDeLaLista)
         EXPECT_EQ(puntos[3].Gasto, 0.0f);
         EXPECT_EQ(puntos[3].Rendimiento, 0.0f);
         EXPECT_EQ(e->sgPtosRendimiento->Row(), 4);
+        EXPECT_TRUE(e->cmdDeleteRend->isEnabled());
         // A line without points: "after" on the placeholder row inserts the first point.
         e->cmbCurvasRegimen->setCurrentIndex(0);
         e->cmbCurvasRegimenChange();
@@ -307,6 +308,10 @@ TEST_F(EditorMapaCompresorTest, PuntosDeRendimientoSeInsertanDentroDeLaLista)
         e->cmdAddRendClick();
         EXPECT_EQ(e->MapaTrabajo->Curvas[0]->PuntosRendimiento.size(), 1u);
         EXPECT_EQ(e->sgPtosRendimiento->Row(), 1);
+        // A speed line keeps its last efficiency point.
+        EXPECT_FALSE(e->cmdDeleteRend->isEnabled());
+        e->cmdDeleteRendClick();
+        EXPECT_EQ(e->MapaTrabajo->Curvas[0]->PuntosRendimiento.size(), 1u);
         e->cmdAceptarClick();
     });
     EXPECT_EQ(compresor->Mapa->Curvas[1]->PuntosRendimiento.size(), 4u);

@@ -156,16 +156,22 @@ TEST_F(MapaCompresorTablaFicheroTest, SortedTableIsWrittenWithSixDecimalsAndRead
 
 TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLeaveTheTable)
 {
+    // A file read short says how many of its rows it held.
     struct Corto {
         const char* texto;
         int filas;
+        std::vector<std::string> faltas;
     };
-    for (const Corto c : {Corto{"1 25 3\n1000 0.5 1.2 0.72\n1000 0.2 1.0", 1}, Corto{"1 25 2000000000\n", 0},
-                          Corto{"1 25 0\n2000 0.3 1.6 0.7\n", 0}}) {
+    for (const Corto& c : {Corto{"1 25 3\n1000 0.5 1.2 0.72\n1000 0.2 1.0", 1, {"1 of 3 rows"}},
+                           Corto{"1 25 2000000000\n", 0, {"0 of 2000000000 rows"}},
+                           Corto{"1 25 0\n2000 0.3 1.6 0.7\n", 0, {}}}) {
         TMapaCompresorTabla t = TablaDePrueba();
+        if (!c.faltas.empty())
+            EsperarFaltas(c.faltas);
         ASSERT_TRUE(t.LeerFichero(Escribir("corta.txt", c.texto))) << c.texto;
         EXPECT_EQ(t.ContarFilas(), c.filas) << c.texto;
         EXPECT_EQ(t.TemperaturaReferencia, 25.0f);
+        ui->CheckBoxes();
     }
     const TMapaCompresorTabla original = TablaDePrueba();
     // A value that is not finite (as written, or beyond a float's range) is no value: a table

@@ -168,16 +168,25 @@ TEST_F(MapaTurbinaFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
 
 TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap)
 {
+    // A file read short loads what it holds, and a box says what each curve lacks.
     struct Corto {
         const char* texto;
         int curvas, puntosPrimera;
+        std::vector<std::string> faltas;
     };
-    for (const Corto c : {Corto{"2\n3 1 5\n0.3 1.8 0.9 0.5\n0.5 1.5 0.8", 2, 1}, Corto{"3\n0 1 5.000000e+00\n", 3, 0},
-                          Corto{"1\n2000000000 4 5\n0.3 1.8 0.9 0.5\n", 1, 1}}) {
+    const Corto cortos[] = {
+        {"2\n3 1 5\n0.3 1.8 0.9 0.5\n0.5 1.5 0.8", 2, 1,
+         {"Curve 1 (rack position 1): 1 of 3 points", "Curve 2: not in the file"}},
+        {"3\n0 1 5.000000e+00\n", 3, 0, {"Curve 2: not in the file", "Curve 3: not in the file"}},
+        {"1\n2000000000 4 5\n0.3 1.8 0.9 0.5\n", 1, 1, {"Curve 1 (rack position 4): 1 of 2000000000 points"}},
+    };
+    for (const Corto& c : cortos) {
         TMapaTurbina m = MapaDePrueba();
+        EsperarFaltas(c.faltas);
         ASSERT_TRUE(m.LeerFichero(Escribir("corto.map", c.texto))) << c.texto;
         ASSERT_EQ(m.ContarCurvas(), c.curvas) << c.texto;
         EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntos(), c.puntosPrimera) << c.texto;
+        ui->CheckBoxes();
     }
     const TMapaTurbina original = MapaDePrueba();
     // A rack position the turbine's record cannot give back (kept as a float), read whole or

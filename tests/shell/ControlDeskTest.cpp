@@ -11,6 +11,7 @@
 #include "model/Motor.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
+#include "model/ReglasArrastre.h"
 #include "model/Sensor.h"
 #include "model/ServiciosControl.h"
 #include "model/Tabla1D.h"
@@ -151,7 +152,7 @@ TEST_F(ControlDeskTest, DrivenElementsAreListedEnginesFirstWithTheirTexts)
     EXPECT_TRUE((new TDecisor(desk, 700, 100))->ObtenerObjetosControlados().empty());
 }
 
-TEST_F(ControlDeskTest, WiringDropsLinkMarkTheProjectAndSaveNoSnapshot)
+TEST_F(ControlDeskTest, WiringDropsLinkAndAreOneUndoStepEach)
 {
     auto* a = new TNodoSimple(desk, 100, 300, 0);
     auto* b = new TNodoSimple(desk, 400, 300, 0);
@@ -181,7 +182,8 @@ TEST_F(ControlDeskTest, WiringDropsLinkMarkTheProjectAndSaveNoSnapshot)
     EXPECT_EQ(valvula->ObtenerControladores()[0]->Variable, 0);
     EXPECT_FALSE(desk->ProyectoGuardado);
     EXPECT_FALSE(Soltar(s->ObtenerPuertoSalida(), valvula)) << "a sensor output drives nothing";
-    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 3) << "one step for each link made";
+    EXPECT_EQ(desk->PilaDeshacer.back().Descripcion, LoadStr(kPasoEnlazar));
 
     // The signal line is green on the background, with or without the view of connections.
     const QPoint entrada = s->ObtenerPuertoSalida()->BoundsRect().center();
@@ -212,7 +214,7 @@ TEST_F(ControlDeskTest, PortsTravelWithTheirBlocks)
     const std::vector<TSensor*> sensores = desk->BuscarObjetosPorTipo<TSensor>();
     ASSERT_EQ(sensores.size(), 2u);
     EXPECT_EQ(sensores[1]->Puertos.size(), 2u);
-    EXPECT_EQ(sensores[1]->NumSensor, 1) << "own numbers are kept on paste";
+    EXPECT_EQ(sensores[1]->NumSensor, 2) << "the copy takes a free number of its own";
 
     // A port alone is neither written nor erased.
     desk->DeseleccionarTodo();

@@ -185,13 +185,13 @@ TEST_F(EdicionRatonTest, CylindersJoinEnginesOfTheirKind)
     EXPECT_EQ(ui->boxes[0].text, LoadStr(412));
     EXPECT_EQ(ui->boxes[0].caption, LoadStr(405));
     EXPECT_EQ(cilindro->ObtenerMotor(), motor);
-    // Joining saves no snapshot but marks the project changed, so closing asks to save.
+    // Joining is one undo step and marks the project changed, so closing asks to save.
     desk->ProyectoGuardado = true;
     const std::size_t instantaneas = desk->PilaDeshacer.size();
     ui->AnswerBoxes({IDYES});
     Arrastrar(Centro(cilindro), Centro(otroMotor));
     EXPECT_EQ(cilindro->ObtenerMotor(), otroMotor);
-    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1);
     EXPECT_FALSE(desk->ProyectoGuardado);
     ui->boxes.clear();
     ui->AnswerBoxes({IDCANCEL});

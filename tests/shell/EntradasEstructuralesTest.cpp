@@ -185,7 +185,7 @@ TEST_F(EntradasEstructuralesTest, ConnectionPopupDisconnectsAndDeletes)
 }
 
 // The controller-link items of the cylinder and turbo group pop-ups: each removes its
-// own link only, marks the project changed and saves no snapshot.
+// own link only and is one undo step.
 TEST_F(EntradasEstructuralesTest, ControllerLinkItemsRemoveTheirLink)
 {
     auto* c1 = new TControlador(desk, 1500, 100);
@@ -215,7 +215,8 @@ TEST_F(EntradasEstructuralesTest, ControllerLinkItemsRemoveTheirLink)
         ASSERT_EQ(c.enlaces().size(), 1u);
         EXPECT_EQ(c.enlaces()[0]->Puerto, c1->ObtenerPuertoSalida()) << "the other link stays";
         EXPECT_FALSE(desk->ProyectoGuardado);
-        EXPECT_EQ(Instantaneas(), instantaneas);
+        EXPECT_EQ(Instantaneas(), instantaneas + 1);
+        EXPECT_EQ(UltimaInstantanea(), LoadStr(13048));
         EXPECT_EQ(ui->entriesRun.back(), c.item);
     }
 }
@@ -254,7 +255,7 @@ TEST_F(EntradasEstructuralesTest, AssociateCopiesTheChosenDataToTheSelectedConne
 }
 
 // The manual number of every kind whose pop-up has its own entry: the number the dialog gives,
-// the project changed, no snapshot.
+// one undo step.
 TEST_F(EntradasEstructuralesTest, ManualNumberOfEachKind)
 {
     auto* a = new TNodoSimple(desk, 100, 900, 10);
@@ -297,7 +298,8 @@ TEST_F(EntradasEstructuralesTest, ManualNumberOfEachKind)
         EXPECT_EQ(ui->entriesRun.back(), c.entrada);
         EXPECT_EQ(c.numero(), valor);
         EXPECT_FALSE(desk->ProyectoGuardado);
-        EXPECT_EQ(Instantaneas(), instantaneas);
+        EXPECT_EQ(Instantaneas(), instantaneas + 1);
+        EXPECT_EQ(UltimaInstantanea(), LoadStr(TfrmDesk::kNumeroManual));
     }
 }
 

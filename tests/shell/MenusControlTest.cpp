@@ -60,7 +60,7 @@ TEST_F(MenusControlTest, BlocksAndPortsOpenTheirPopupsAndTheClickedBlockAloneSta
     EXPECT_FALSE(c->Seleccionado);
 }
 
-TEST_F(MenusControlTest, SensorNumberIsItsOwnAndSavesNoSnapshot)
+TEST_F(MenusControlTest, SensorNumberIsItsOwnAndOneUndoStep)
 {
     auto* s = new TSensor(desk, 300, 300);
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* dlg) {
@@ -74,7 +74,7 @@ TEST_F(MenusControlTest, SensorNumberIsItsOwnAndSavesNoSnapshot)
     Elegir(s, "mnuDefinirNumIdSensor");
     EXPECT_EQ(s->NumSensor, 7);
     EXPECT_EQ(s->NumId, 0);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 1);
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 
@@ -127,7 +127,7 @@ TEST_F(MenusControlTest, DisconnectingAnInputTakesItsLineAway)
     Elegir(entrada, "mnuDesacoplarPuerto");
     EXPECT_EQ(entrada->PuertoSalida, nullptr);
     EXPECT_FALSE(desk->ProyectoGuardado);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 1);
     EXPECT_NE(desk->imgFondo().pixel(sobreLinea) & 0xFFFFFF, verde);
 }
 

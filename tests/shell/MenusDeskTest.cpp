@@ -356,7 +356,7 @@ TEST_F(MenusDeskTest, NewCylinderOnAFourStrokeEngine)
     EXPECT_EQ(UltimaInstantanea(), LoadStr(339));
 }
 
-TEST_F(MenusDeskTest, ManualNumberMarksTheProjectChangedWithoutSnapshot)
+TEST_F(MenusDeskTest, ManualNumberIsOneUndoStep)
 {
     auto* nodo = Nodo(300, 300, 10);
     ui->OnDialog("TfrmDefinirNumId", [](QDialog* d) {
@@ -369,7 +369,8 @@ TEST_F(MenusDeskTest, ManualNumberMarksTheProjectChangedWithoutSnapshot)
     const std::size_t antes = Instantaneas();
     Elegir(nodo, "mnuDefinirNumIdNodoBase");
     EXPECT_EQ(nodo->NumId, 7);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(TfrmDesk::kNumeroManual));
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 
@@ -430,7 +431,7 @@ TEST_F(MenusDeskTest, ControllerLinkItemRemovesOnlyItsLink)
     ASSERT_EQ(motor->ObtenerControladores().size(), 2u);
     EXPECT_EQ(motor->ObtenerControladores()[0]->Puerto, pid);
     EXPECT_EQ(motor->ObtenerControladores()[1]->Puerto, nullptr);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 1);
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 
@@ -465,13 +466,14 @@ TEST_F(MenusDeskTest, BackgroundSelectsAllUnlessInSpaceTimeMode)
     EXPECT_FALSE(a->Seleccionado);
 }
 
-TEST_F(MenusDeskTest, DeletingTheRunSettingsMarksTheProjectChanged)
+TEST_F(MenusDeskTest, DeletingTheRunSettingsIsOneUndoStep)
 {
     desk->ProyectoGuardado = true;
     const std::size_t antes = Instantaneas();
     Elegir(desk->BuscarObjetosPorTipo<TEjecucion>().front(), "mnuEliminarEjecucion");
     EXPECT_TRUE(desk->BuscarObjetosPorTipo<TEjecucion>().empty());
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 1);
+    EXPECT_EQ(UltimaInstantanea(), LoadStr(356));
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 

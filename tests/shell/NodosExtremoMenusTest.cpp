@@ -163,7 +163,7 @@ TEST_F(NodosExtremoMenusTest, ScrewCompressorSubmenuSetsItsOwnNumberOnly)
                                                         "mnuDefinirNumIdCompresorTornillo"}));
     EXPECT_EQ(compresor->NumCompresor, 7);
     EXPECT_EQ(compresor->NumId, 4) << "the node number is another entry's";
-    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas) << "a manual number saves no snapshot";
+    EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1) << "a manual number is one undo step";
     EXPECT_FALSE(desk->ProyectoGuardado);
 
     // The node pop-up's own "Numerate manually..." sets the node number, not the compressor's.

@@ -182,6 +182,29 @@ TEST_F(NumeracionTest, EditNumerateAsksWhetherToKeepExistingNumbers)
     }
 }
 
+// A number given by hand in any of the three lists (a node, a plenum, a pipe) makes Edit >
+// Numerate ask whether to include the elements already numbered; No keeps that number.
+TEST_F(NumeracionTest, ANumberGivenByHandInAnyListMakesEditNumerateAsk)
+{
+    const char* const listas[] = {"node", "plenum", "pipe"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(listas[i]);
+        desk->mnuSeleccionarTodoClick();
+        desk->mnuBorrarClick();
+        auto* a = Nodo(100, 100, 10);
+        TTubo* tubo = Tubo(a, Nodo(400, 100, 10));
+        auto* deposito = new TDepositoVolCte(desk, 300, 400);
+        TObjeto* numerado = i == 0 ? static_cast<TObjeto*>(a) : i == 1 ? static_cast<TObjeto*>(deposito) : tubo;
+        numerado->NumId = 2;
+        ui->AnswerBoxes({IDNO});
+        desk->mnuNumerarObjetos->trigger();
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(406));
+        EXPECT_EQ(numerado->NumId, 2) << "kept";
+        ui->boxes.clear();
+    }
+}
+
 TEST_F(NumeracionTest, TotalsOfTheSelectedPipes)
 {
     auto* corto = Tubo(Nodo(100, 100, 10), Nodo(400, 100, 10));

@@ -1,6 +1,7 @@
 // Every drop rule tried on every target kind: each kind of dragged element is dropped on a
-// fresh element of every kind, and exactly the kinds its rules name take the drop. A refused
-// drop changes nothing: no snapshot, no change mark, no element more or less.
+// fresh element of every kind, and exactly the kinds its rules name take the drop. An accepted
+// drop is one undo step; a refused drop changes nothing: no snapshot, no change mark, no
+// element more or less.
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -138,6 +139,7 @@ TEST_F(ReglasArrastreTablaTest, EachDraggedKindOnEveryTargetKind)
             EXPECT_EQ(aceptada, aceptan.count(d) == 1);
             if (aceptada) {
                 EXPECT_FALSE(desk->ProyectoGuardado) << "an accepted drop changes the network";
+                EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas + 1) << "one undo step";
             } else {
                 EXPECT_TRUE(desk->ProyectoGuardado);
                 EXPECT_EQ(desk->PilaDeshacer.size(), instantaneas);

@@ -1,12 +1,14 @@
 // The promises every registered element kind keeps on a desk, checked once for all kinds: it is
 // created where its placement says and with its own class, it has a stream group and survives
-// write -> read -> write, a paste renews the ids it holds and keeps its links among the pasted
-// elements, and destroying it leaves no reference to it in any other element.
+// write -> read -> write, a paste renews the ids it holds, gives a number of its own that another
+// element of its kind holds a free one and keeps its links among the pasted elements, and
+// destroying it leaves no reference to it in any other element.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <map>
 #include <set>
 #include <typeinfo>
 
@@ -310,6 +312,15 @@ TEST_F(TiposRegistradosTest, PasteRenewsUniqueIdsAndKeepsLinksAmongThePastedElem
         for (const TObjeto* r : referidos)
             EXPECT_TRUE(pegados.count(r)) << "a pasted element refers to an element it was not pasted with";
     }
+    // No two elements of a kind share a number of their own.
+    std::map<std::int16_t, std::multiset<std::int32_t>> propios;
+    for (TObjeto* o : todos)
+        if (const stNumeroPropio n = o->NumeroPropio(); n.Numero && *n.Numero > 0)
+            propios[n.Clase].insert(*n.Numero);
+    EXPECT_FALSE(propios.empty()) << "the kinds with numbers of their own took part";
+    for (const auto& [clase, numeros] : propios)
+        for (std::int32_t n : numeros)
+            EXPECT_EQ(numeros.count(n), 1u) << "kind " << clase << " number " << n;
     // Every kind with links took part.
     for (std::int16_t tipo : {TMotor4T::kTipo, TCilindro4T::kTipo, TValvula::kTipo, TNodoADeposito::kTipo,
                               TDepositoVolCte::kTipo, TDepositoVolVariable::kTipo, TTubo::kTipo,

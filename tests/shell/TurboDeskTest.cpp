@@ -44,7 +44,7 @@ protected:
     std::size_t Instantaneas() const { return desk->PilaDeshacer.size(); }
 };
 
-TEST_F(TurboDeskTest, DroppingOnATurboGroupJoinsItWithoutASnapshotAndRedrawsTheLinks)
+TEST_F(TurboDeskTest, DroppingOnATurboGroupJoinsItAsOneUndoStepAndRedrawsTheLinks)
 {
     auto* g1 = new TTurboGrupo(desk, 300, 100);
     auto* g2 = new TTurboGrupo(desk, 900, 100);
@@ -60,7 +60,7 @@ TEST_F(TurboDeskTest, DroppingOnATurboGroupJoinsItWithoutASnapshotAndRedrawsTheL
     EXPECT_EQ(c->ObtenerTurboGrupo(), g1);
     EXPECT_EQ(t->ObtenerTurboGrupo(), g2);
     EXPECT_TRUE(ui->boxes.empty()) << "no question for an element without a group";
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 2);
     EXPECT_FALSE(desk->ProyectoGuardado);
     // The line goes up from the compressor and across into its group.
     EXPECT_EQ(Fondo(600, 250), kAzulMarino);
@@ -88,7 +88,7 @@ TEST_F(TurboDeskTest, DroppingOnATurboGroupJoinsItWithoutASnapshotAndRedrawsTheL
     EXPECT_EQ(c->ObtenerTurboGrupo(), g3);
     EXPECT_EQ(t->ObtenerTurboGrupo(), g1);
     EXPECT_EQ(g2->ObtenerTurbina(), nullptr);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 4) << "a move answered No changes nothing and is no step";
 
     // With "View connections" off, no line to any group is drawn.
     principal->VerConexiones = false;
@@ -110,7 +110,7 @@ TEST_F(TurboDeskTest, DroppingACompressorOnPlenumsTakesTheFreeSide)
     Arrastrar(c, p2);
     EXPECT_EQ(c->ObtenerDeposito2(), p2);
     EXPECT_EQ(c->MaxTubos, 0);
-    EXPECT_EQ(Instantaneas(), antes);
+    EXPECT_EQ(Instantaneas(), antes + 2);
     EXPECT_FALSE(desk->ProyectoGuardado);
     // The grey lines to both plenums.
     EXPECT_EQ(Fondo(450, 400), kGris);

@@ -201,7 +201,7 @@ TEST_F(ValvulasDeskTest, JunctionPopupLeavesItsOwnSubmenuAndNumbersTheVenturi)
     ClicDerecho(venturi);
     EXPECT_EQ(venturi->NumVenturi, 12);
     EXPECT_EQ(venturi->NumId, 0) << "its own number, not the element's";
-    EXPECT_EQ(desk->PilaDeshacer.size(), antes);
+    EXPECT_EQ(desk->PilaDeshacer.size(), antes + 1);
     EXPECT_FALSE(desk->ProyectoGuardado);
 }
 

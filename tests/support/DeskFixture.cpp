@@ -80,7 +80,44 @@ bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t)
     desk->imgPlantillaDragOver(t, s, 5, 5, aceptar);
     if (aceptar)
         desk->imgPlantillaDragDrop(t, s, 5, 5);
+    // The drag ends on the dragged element, as the panel ends it (an emptied node goes then).
+    desk->imgPlantillaEndDrag(s, aceptar ? t : nullptr, aceptar);
     return aceptar;
+}
+
+std::string CasoMotorCon(const std::string& de, const std::string& a)
+{
+    QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string texto = f.readAll().toStdString();
+    if (de.empty())
+        return texto;
+    const std::size_t donde = texto.find(de);
+    EXPECT_NE(donde, std::string::npos) << de;
+    if (donde != std::string::npos)
+        texto.replace(donde, de.size(), a);
+    return texto;
+}
+
+namespace {
+class FicheroArrastrado : public platform::DragSource {
+public:
+    explicit FicheroArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
+    std::string DraggedFile() const override { return fichero_; }
+
+private:
+    std::string fichero_;
+};
+} // namespace
+
+void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y)
+{
+    FicheroArrastrado fuente(fichero);
+    bool aceptar = false;
+    desk->imgFondoDragOver(&fuente, x, y, aceptar);
+    EXPECT_TRUE(aceptar);
+    if (aceptar)
+        desk->imgFondoDragDrop(&fuente, x, y);
 }
 
 } // namespace testsupport

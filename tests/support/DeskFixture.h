@@ -40,7 +40,16 @@ protected:
 // Removes the program's settings key, as on a machine where the program never ran.
 void BorrarConfiguracion();
 
-// Drags s onto t through the desk's handlers; returns whether the drop was accepted.
+// Drags s onto t through the desk's handlers, ending the drag on s; returns whether the drop was
+// accepted.
 bool Soltar(TfrmDesk* desk, TObjeto* s, TObjeto* t);
+
+// The example engine case (tests/data/caso-motor.VETRA) as text, with the first occurrence of
+// de replaced by a (the case as it stands when de is empty); a de the case lacks fails the test.
+std::string CasoMotorCon(const std::string& de = {}, const std::string& a = {});
+
+// Drops the library object held in the file on the desk's background at (x, y), as the object
+// library's tree drags it there.
+void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y);
 
 } // namespace testsupport

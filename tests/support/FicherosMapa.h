@@ -48,6 +48,14 @@ protected:
 
     // Expects the map files' error box: message mensaje, empty caption.
     void EsperarError(int mensaje) { ui->ExpectBox(platform::LoadStr(mensaje)); }
+    // Expects the box of a map file read short, listing what it lacks, one line each.
+    void EsperarFaltas(const std::vector<std::string>& faltas)
+    {
+        std::string texto = platform::LoadStr(31160);
+        for (const std::string& f : faltas)
+            texto += "\n" + f;
+        ui->ExpectBox(texto);
+    }
 
     // A copy of original reads the file with texto (or, without texto, a file that does not
     // exist): the read fails with box mensaje and the copy stays as original was.

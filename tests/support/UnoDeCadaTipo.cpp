@@ -101,11 +101,15 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
                 t->Mapa->Curvas[std::size_t(i)]->Puntos.push_back({40.0f + 10.0f * float(p), 1.5f, 0.8f, 0.6f});
         }
     }
-    // The compressors' maps of both forms, so that their lines, points and rows have cells.
+    // The compressors' maps of both forms, so that their lines, points and rows have cells; every
+    // line measured at each of its points, as the engine needs it.
     for (TCompresor* c : desk->BuscarObjetosPorTipo<TCompresor>()) {
         c->Mapa->IniciarMapa(1.0f, 25.0f, 100000.0f, 120000.0f, 10000.0f, 0.01f, 0.05f, 0.02f);
-        for (const auto& linea : c->Mapa->Curvas)
+        for (const auto& linea : c->Mapa->Curvas) {
             linea->PuntosRendimiento.push_back({0.02f, 0.7f});
+            for (stPtoMapaCompresor& p : linea->Puntos)
+                p.RelCompresion = 1.5f;
+        }
         c->MapaTabla->AsignarCondicionesReferencia(1.0f, 25.0f);
         c->MapaTabla->AsignarFilas({{100000.0f, 0.05f, 2.0f, 0.7f}});
     }

@@ -1,0 +1,53 @@
+// An imported desk is the desk it reopens as: whatever the check reads, the import sets as
+// reopening a saved project does, so the example case imported and checked gives the same lines
+// as after a save and reopen.
+#include <QTemporaryDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "casefile/ValidacionCaso.h"
+#include "platform/Text.h"
+
+namespace {
+
+class ImportacionComoReaperturaTest : public testsupport::DeskFixture {
+protected:
+    QTemporaryDir carpeta;
+};
+
+TEST_F(ImportacionComoReaperturaTest, TheExampleCaseGivesTheSameCheckLinesImportedAndReopened)
+{
+    // The compressor's duct starts at 1.84 bar, within 0.1 bar of what the compressor's map gives
+    // at its group's starting speed (1.85 bar): at 1.2 bar the check warns, naming that pressure.
+    const std::string tubo2 = "3 5 2 1 1.000000e-02 4.000000e+01 4.500000e+01 1.840000e+00";
+    const struct {
+        const char* nombre;
+        std::string texto, cambio;
+        std::string linea;  // a line the check must give, or none
+    } casos[] = {
+        {"as it stands", "", "", ""},
+        {"the compressor's duct at 1.2 bar", tubo2, "3 5 2 1 1.000000e-02 4.000000e+01 4.500000e+01 1.200000e+00",
+         "WARNING: Compressor number 1: Improper initial pressure in the duct fixed to it. \n Compressor pressure "
+         "for the initial speed (bar):1.841"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("motor.VETRA"))),
+                                           testsupport::CasoMotorCon(c.texto, c.cambio));
+        const std::vector<std::string> lineas = TValidacionCaso(*importado).Validar().Mensajes();
+        const std::string proyecto = platform::PathFromQ(carpeta.filePath(QStringLiteral("motor.PCS")));
+        ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
+        auto* reabierto = new TfrmDesk(proyecto, principal);
+        principal->MostrarDesk(reabierto);
+        EXPECT_EQ(lineas, TValidacionCaso(*reabierto).Validar().Mensajes());
+        if (c.linea.empty())
+            EXPECT_TRUE(lineas.empty());
+        else
+            EXPECT_NE(std::find(lineas.begin(), lineas.end(), c.linea), lineas.end()) << testing::PrintToString(lineas);
+        delete reabierto;
+        delete importado;
+    }
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// A map reaches the case file only when the engine can use it: the example case imported with
+// one map spoilt is refused by the check, which names the element and the curve, and no case
+// file is written; the example as it stands is written.
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DeskFixture.h"
+#include "casefile/ValidacionCaso.h"
+#include "platform/Text.h"
+
+namespace {
+
+class MapasUtilizablesTest : public testsupport::DeskFixture {
+protected:
+    QTemporaryDir carpeta;
+};
+
+// The example's turbine map has two rack positions (20 and 60) of two points each; its
+// compressor's curve map two speed lines (100000 and 140000 rpm) of three ratios and of three and
+// two efficiency points.
+TEST_F(MapasUtilizablesTest, AMapTheEngineCannotUseIsRefusedByNameAndNotWritten)
+{
+    const std::string posicion60 = "2 60 3.500000e+01\n8.000000e+01 1.800000e+00 1.100000e+00 6.200000e-01\n"
+                                   "8.000000e+01 2.500000e+00 1.300000e+00 6.800000e-01\n";
+    const std::string posiciones = "\n2\n2 20 1.550000e+01\n6.000000e+01 1.500000e+00 8.000000e-01 6.000000e-01\n"
+                                   "6.000000e+01 2.000000e+00 1.000000e+00 6.500000e-01\n" + posicion60;
+    const std::string segundaLinea = "1.500000e-01 2.100000e+00\n2.050000e+00\n1.950000e+00\n1.700000e+00\n"
+                                     "2.500000e-01 7.200000e-01\n3.750000e-01 6.800000e-01\n";
+    const std::string turbina = "ERROR: Turbine number 1 ";
+    const std::string compresor = "ERROR: Compressor number 1 ";
+    const struct {
+        const char* nombre;
+        std::string texto, cambio;
+        std::vector<std::string> errores;
+    } casos[] = {
+        {"as it stands", "", "", {}},
+        {"a rack position emptied", posicion60, "0 60 3.500000e+01\n",
+         {turbina + "has no point on its map's curve 2 (rack position 60)."}},
+        {"two rack positions alike", "2 60 3.500000e+01", "2 20 3.500000e+01",
+         {turbina + "has more than one map curve at rack position 20: curves 1, 2."}},
+        {"no rack position", posiciones, "\n0\n", {turbina + "has no rack position in its map."}},
+        {"a speed line cut short", segundaLinea, "1.500000e-01 2.100000e+00\n0\n0\n0\n0 0\n0 0\n",
+         {compresor + "has no measured compression ratio on its map's speed line 2 (140000 rpm).",
+          compresor + "has no efficiency point on its map's speed line 2 (140000 rpm)."}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("mapa.VETRA"))),
+                                   testsupport::CasoMotorCon(c.texto, c.cambio));
+        EXPECT_EQ(TValidacionCaso(*d).Validar().Errores, c.errores);
+        const std::string escrito = platform::PathFromQ(carpeta.filePath(QStringLiteral("escrito.VETRA")));
+        QFile::remove(platform::PathToQ(escrito));
+        // The message-list window, unscripted, is closed.
+        EXPECT_EQ(d->GuardarFicheroDatos(escrito), c.errores.empty() ? 0 : 1);
+        EXPECT_EQ(QFile::exists(platform::PathToQ(escrito)), c.errores.empty()) << "written only when usable";
+        delete d;
+    }
+}
+
+} // namespace
