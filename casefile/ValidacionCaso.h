@@ -83,6 +83,7 @@ private:
 
     // Parts of the steps.
     void MapaYTubosCompresor(TCompresor& compresor);
+    void RejillaMapaEscrita(TCompresor& compresor);
     void CapasPared(TTubo& tubo);
     void Composiciones();
 

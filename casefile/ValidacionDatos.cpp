@@ -13,6 +13,7 @@
 #include "model/Ejecucion.h"
 #include "model/MapaCompresor.h"
 #include "model/MapaTurbina.h"
+#include "model/RangoValido.h"
 #include "model/NodoADeposito.h"
 #include "model/Tubo.h"
 #include "model/Turbina.h"
@@ -194,6 +195,7 @@ void TValidacionCaso::MapasUtilizables()
     for (TCompresor* k : r_.Compresores) {
         if (k->TipoMapa != kMapaCurvas || !k->Mapa->EsValido())
             continue;
+        RejillaMapaEscrita(*k);
         for (std::int32_t i = 0; i < k->Mapa->ContarCurvas(); ++i) {
             const TCurvaRegCompresor& c = *k->Mapa->Curvas[static_cast<std::size_t>(i)];
             const std::string regimen =
@@ -206,3 +208,23 @@ void TValidacionCaso::MapasUtilizables()
         }
     }
 }
+
+// The case file gives a curve map's speed lines and their points by the map's speed and
+// mass-flow ranges, and whoever reads it counts them from the ranges as written; the map's lines
+// were made from the ranges as stored. Where the two counts differ the file would be read wrong
+// (a speed step of 250.00001 is written as 250, which gives one line more).
+void TValidacionCaso::RejillaMapaEscrita(TCompresor& k)
+{
+    const TMapaCompresor& m = *k.Mapa;
+    const auto escrito = [](float v) { return ValorEscrito(TEscritura::Exponencial, v).value_or(v); };
+    const std::int64_t lineas = TMapaCompresor::LineasDeRango(m.RegimenMinimo, m.RegimenMaximo, m.SaltoRegimen);
+    const std::int64_t puntos = TMapaCompresor::PuntosDeRango(m.GastoMinimo, m.GastoMaximo, m.IntervaloGasto);
+    const std::int64_t lineasEscritas =
+        TMapaCompresor::LineasDeRango(escrito(m.RegimenMinimo), escrito(m.RegimenMaximo), escrito(m.SaltoRegimen));
+    const std::int64_t puntosEscritos =
+        TMapaCompresor::PuntosDeRango(escrito(m.GastoMinimo), escrito(m.GastoMaximo), escrito(m.IntervaloGasto));
+    if (lineasEscritas != lineas || puntosEscritos != puntos)
+        ErrorDe(k, M(31400) + N(lineasEscritas) + M(31401) + N(puntosEscritos) + M(31402) + N(lineas) + M(31401) +
+                       N(puntos) + M(31403));
+}
+

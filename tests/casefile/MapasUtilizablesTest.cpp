@@ -7,6 +7,8 @@
 
 #include "DeskFixture.h"
 #include "casefile/ValidacionCaso.h"
+#include "model/Compresor.h"
+#include "model/MapaCompresor.h"
 #include "platform/Text.h"
 
 namespace {
@@ -58,4 +60,44 @@ TEST_F(MapasUtilizablesTest, AMapTheEngineCannotUseIsRefusedByNameAndNotWritten)
     }
 }
 
+// A curve map made from ranges the case file writes with fewer digits: the file's reader would
+// count its lines or points from the written ranges, other than the map holds.
+TEST_F(MapasUtilizablesTest, AMapWhoseRangesAsWrittenCountOtherLinesIsRefused)
+{
+    const struct {
+        const char* nombre;
+        float salto, gastoMinimo, gastoMaximo, intervalo;
+        std::string error;
+    } casos[] = {
+        {"as the example", 40000, 0.125f, 0.375f, 0.125f, ""},
+        {"a speed step written as 40000", 40000.004f, 0.125f, 0.375f, 0.125f,
+         "give 2 speed lines of 3 points, while the map holds 1 speed lines of 3 points."},
+        {"a mass-flow interval written as 0.4", 40000, 0, 1, 0.39999998f,
+         "give 2 speed lines of 3 points, while the map holds 2 speed lines of 4 points."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("rejilla.VETRA"))),
+                                   testsupport::CasoMotorCon("", ""));
+        TMapaCompresor& m = *d->BuscarObjetosPorTipo<TCompresor>().at(0)->Mapa;
+        m.IniciarMapa(m.PresionReferencia, m.TemperaturaReferencia, m.RegimenMinimo, m.RegimenMaximo, c.salto,
+                      c.gastoMinimo, c.gastoMaximo, c.intervalo);
+        for (const auto& linea : m.Curvas) {
+            linea->PuntosRendimiento.push_back({0.2f, 0.7f});
+            for (stPtoMapaCompresor& p : linea->Puntos)
+                p.RelCompresion = 1.5f;
+        }
+        const std::vector<std::string> errores = TValidacionCaso(*d).Validar().Errores;
+        if (c.error.empty()) {
+            EXPECT_TRUE(errores.empty()) << testing::PrintToString(errores);
+        } else {
+            ASSERT_EQ(errores.size(), 1u) << testing::PrintToString(errores);
+            EXPECT_EQ(errores[0].rfind("ERROR: Compressor number 1 has a curve map whose", 0), 0u) << errores[0];
+            EXPECT_NE(errores[0].find(c.error), std::string::npos) << errores[0];
+        }
+        delete d;
+    }
+}
+
 } // namespace
+
