@@ -32,7 +32,7 @@ bool TLectorTexto::Linea(std::string& linea)
     const std::size_t fin = texto_.find('\n', pos_);
     const std::size_t hasta = fin == std::string::npos ? texto_.size() : fin;
     linea.assign(texto_, pos_, hasta - pos_);
-    if (!linea.empty() && linea.back() == '\r')
+    while (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
     pos_ = fin == std::string::npos ? texto_.size() : fin + 1;
     return true;

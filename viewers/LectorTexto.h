@@ -13,8 +13,10 @@ public:
     // The whole file's bytes; false when it cannot be opened or read.
     static bool LeerFichero(const std::string& fichero, std::string& texto);
 
-    // The rest of the current line without its line end (LF or CR LF); false at the end of
-    // the text when nothing is left.
+    // The rest of the current line without its line end: LF, CR LF, or any carriage returns
+    // before the LF (a CR LF file whose ends were turned into CR LF once more), so that no line
+    // read ends in a carriage return its own writing would take for part of the line end. False
+    // at the end of the text when nothing is left.
     bool Linea(std::string& linea);
     // The rest of the line with blanks and control characters cut off both ends.
     bool LineaRecortada(std::string& linea);
