@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "model/RangoValido.h"
 #include "platform/Stream.h"
 
 stComposicion ComposicionAtmosferica()
@@ -29,15 +30,16 @@ stComposicion ComposicionEscape()
 bool ComprobarFraccionMasica(const stComposicion& c, bool especiesDetalladas, bool conCombustible)
 {
     long double suma = 0;
+    const auto sumar = [&suma](float f) { suma += ValorEscrito(TEscritura::Exponencial, f).value_or(f); };
     if (especiesDetalladas) {
         for (float f : {c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
-            suma += f;
+            sumar(f);
     } else {
-        suma += c.GasQuemado;
-        suma += c.AireFresco;
+        sumar(c.GasQuemado);
+        sumar(c.AireFresco);
     }
     if (conCombustible)
-        suma += c.Combustible;
+        sumar(c.Combustible);
     return static_cast<float>(suma) == 1.0f;
 }
 

@@ -28,7 +28,8 @@ stComposicion ComposicionAtmosferica();
 stComposicion ComposicionEscape();
 
 // The mass-fraction test of the case writer: the fractions of the chosen species model (burnt
-// gas and fresh air, or the detailed species), plus the fuel with conCombustible, added in
+// gas and fresh air, or the detailed species), plus the fuel with conCombustible, each as the
+// case file holds it (fractions whose stored sum is 1 may be written summing otherwise), added in
 // extended precision; the sum rounded to float must be exactly 1.
 bool ComprobarFraccionMasica(const stComposicion& composicion, bool especiesDetalladas,
                              bool conCombustible);

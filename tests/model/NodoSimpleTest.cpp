@@ -288,6 +288,9 @@ TEST_F(NodoSimpleTest, MassFractionsMustAddUpToOneInFloat)
         {"detailed ignores the simple pair", con(aire(0.5f, 0, 0)), true, false, true},
         {"detailed counts soot", con([](stComposicion& c) { c.Hollin = 0.01f; }), true, false, false},
         {"detailed counts fuel", con([](stComposicion& c) { c.Combustible = 0.5f; }), true, true, false},
+        // Stored, these add up to 1; the case file holds 0.1234567 and 0.8765432.
+        {"added as written", con(aire(0.87654325f, 0.12345675f, 0)), false, false, false},
+        {"written whole", con(aire(0.8765433f, 0.1234567f, 0)), false, false, true},
     };
     TNodoSimple* n = Nodo(10);
     for (const Caso& c : casos) {
