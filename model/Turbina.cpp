@@ -333,11 +333,14 @@ stFilasLimitadas TTurbina::FilasLimitadas()
                                           std::tuple{1203, &RendFijo.RendimientoMax, kRendimiento}})
         f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Libre(3150, "a position of the rack, measured as its map measures it");
-    // A map turbine's map: each rack position as its map measures it, the blades' angle either
-    // way, its points' speeds and mass flows never negative, expansion ratios (of two absolute
-    // pressures) above 0, efficiencies within 0 and 1. Each column is filled before the next is
-    // added.
-    f.Libre(3133, "a position of the rack, measured as its map measures it");
+    // A map turbine's map: each rack position a whole number either way that a float holds
+    // exactly (the project keeps it as a float, so only those reopen as typed), the blades' angle
+    // either way, its points' speeds and mass flows never negative, expansion ratios (of two
+    // absolute pressures) above 0, efficiencies within 0 and 1. Each row and column is filled
+    // before the next is added.
+    stFilaLimitada& rack = f.FilaDeVarios(3133, RangoEntre(-kMayorEnteroEnReal, kMayorEnteroEnReal)).Si(3101, Tipo, {2});
+    for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
+        rack.Campos.push_back(&c->PosicionRack);
     f.Libre(3134, "an angle of the blades, either way from their reference");
     for (auto [etiqueta, campo, rango] : {std::tuple{3135, &stPtoLinRendTurbina::Regimen, kNoNegativa},
                                           std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kRelacion},

@@ -180,7 +180,7 @@ void TfrmDefinirDatosTurbina::sgDatosExitCell(TAdvStringGrid*)
     // The map's rows; those the turbine limits follow its limited rows.
     for (int fila : {kFilaAnguloCritico, kFilaPosicionRackInicial})
         sgDatos->SetCellEnabled(1, fila, tipo == 2);
-    HabilitarFilasEnUso({sgDatos, sgPtosPosicionRack}, turbina_->FilasLimitadas());
+    HabilitarFilasEnUso({sgDatos, sgDatosPosicion, sgPtosPosicionRack}, turbina_->FilasLimitadas());
     if (PuntosFila8() > kMaxPosicionesRack || PuntosFila8() < 0)
         sgDatos->SetCells(1, kFilaPuntosRack, textoPuntos_);
     if (tipo == 2) {
@@ -271,6 +271,9 @@ void TfrmDefinirDatosTurbina::cmbPosicionesRackChange()
         return;
     sgDatosPosicion->AddData(1, 1, &c->PosicionRack, "");
     sgDatosPosicion->AddData(1, 2, &c->Angulo, "0.###", "", 1.0L);
+    const stFilasLimitadas limites = turbina_->FilasLimitadas();
+    sgDatosPosicion->AsignarRango(1, 1, RangoDe(limites, 3133));
+    HabilitarFilasEnUso({sgDatos, sgDatosPosicion}, limites);
     MostrarPuntos();
 }
 

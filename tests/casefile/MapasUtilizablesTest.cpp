@@ -42,6 +42,8 @@ TEST_F(MapasUtilizablesTest, AMapTheEngineCannotUseIsRefusedByNameAndNotWritten)
         {"two rack positions alike", "2 60 3.500000e+01", "2 20 3.500000e+01",
          {turbina + "has more than one map curve at rack position 20: curves 1, 2."}},
         {"no rack position", posiciones, "\n0\n", {turbina + "has no rack position in its map."}},
+        {"a rack position beyond the whole numbers a float keeps", "2 60 3.500000e+01", "2 33554432 3.500000e+01",
+         {turbina + "holds values it cannot have: Rack position"}},
         {"a speed line cut short", segundaLinea, "1.500000e-01 2.100000e+00\n0\n0\n0\n0 0\n0 0\n",
          {compresor + "has no measured compression ratio on its map's speed line 2 (140000 rpm).",
           compresor + "has no efficiency point on its map's speed line 2 (140000 rpm)."}},

@@ -56,7 +56,8 @@ const stUso kUsos[] = {
     {1711, 19119, {19121}},
     {1712, 19119, {19121}},
     {1713, 19119, {19121}},
-    // Turbine: its map's points, for a map turbine.
+    // Turbine: its map's rack positions and points, for a map turbine.
+    {3133, 3101, {3121}},
     {3135, 3101, {3121}},
     {3136, 3101, {3121}},
     {3137, 3101, {3121}},

@@ -156,6 +156,7 @@ const std::vector<stFilaEsperada>& Filas()
         {3123, kNoNegativo, "a map turbine's nut: 0 for none"},
         {3124, kSobreCero, "a map turbine's inlet has a size"},
         {3139, Cerrado(0, 1000), "a turbine map's rack positions, as many as a map holds"},
+        {3133, Cerrado(-16777216, 16777216), "a rack position either way, whole, as a project's float keeps it"},
         {1201, kSobreCero, "the blade speed ratio the efficiency curve peaks at: a curve at a ratio of 0 has no span"},
         {1202, kSobreCero, "the blade speed ratio the efficiency curve ends at: a curve ending at 0 has no span"},
         {1203, kFraccion, "the curve's peak efficiency: it multiplies the turbine's work, 0 for none"},
