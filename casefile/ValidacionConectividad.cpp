@@ -131,12 +131,16 @@ void TValidacionCaso::Numeracion()
 }
 
 // The compressor's map and the pipes it is bounded by; P is its number of pipes. A map not
-// defined is one fault: the rows of its editor are not said again by the values step.
+// defined is one fault: the rows of its editor are not said again by the values step. A table in
+// use is defined by its rows alone; a curve map in use beside a table of rows is judged by its
+// rows' ranges.
 void TValidacionCaso::MapaYTubosCompresor(TCompresor& c)
 {
     const std::int32_t tubos = c.ContarTubos();
     const bool enlazado = c.ObtenerDeposito1() || c.ObtenerDeposito2() || c.ObtenerEntrada();
-    if (!c.Mapa->EsValido() && !c.MapaTabla->TieneFilas()) {
+    const bool sinMapa = c.TipoMapa == kMapaTabla ? !c.MapaTabla->TieneFilas()
+                                                  : !c.Mapa->EsValido() && !c.MapaTabla->TieneFilas();
+    if (sinMapa) {
         ErrorDe(c, M(30860));
         stFilasLimitadas mapa;
         c.AnadirFilasMapa(mapa);

@@ -3,12 +3,14 @@
 // file is written; the example as it stands is written.
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Compresor.h"
 #include "model/MapaCompresor.h"
+#include "model/MapaCompresorTabla.h"
 #include "platform/Text.h"
 
 namespace {
@@ -101,5 +103,43 @@ TEST_F(MapasUtilizablesTest, AMapWhoseRangesAsWrittenCountOtherLinesIsRefused)
     }
 }
 
-} // namespace
+// The check judges the compressor's map in use: a table with no rows is no map, whatever curve
+// map the compressor also keeps; a curve map not defined is refused beside a table of rows too
+// (by its rows' ranges).
+TEST_F(MapasUtilizablesTest, TheMapInUseMustBeDefined)
+{
+    const std::string sinMapa = "ERROR: Compressor number 1 has no map defined.";
+    const struct {
+        const char* nombre;
+        std::int32_t tipo;
+        bool curvasDefinidas, conFilas;
+        bool refusado, dichoSinMapa;
+    } casos[] = {
+        {"the curves in use", 0, true, false, false, false},
+        {"the table in use, with no rows", 1, true, false, true, true},
+        {"the table in use, with rows", 1, false, true, false, false},
+        {"the curves in use, not defined, beside a table", 0, false, true, true, false},
+        {"the curves in use, not defined, no table", 0, false, false, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("tabla.VETRA"))),
+                                   testsupport::CasoMotorCon("", ""));
+        TCompresor& k = *d->BuscarObjetosPorTipo<TCompresor>().at(0);
+        k.TipoMapa = c.tipo;
+        if (!c.curvasDefinidas)
+            k.Mapa = std::make_unique<TMapaCompresor>();
+        k.MapaTabla->PresionReferencia = 1;
+        k.MapaTabla->TemperaturaReferencia = 25;
+        k.MapaTabla->Filas.clear();
+        if (c.conFilas)
+            k.MapaTabla->Filas = {{100000, 0.1f, 1, 0.6f}, {100000, 0.2f, 1.8f, 0.7f}};
+        const std::vector<std::string> errores = TValidacionCaso(*d).Validar().Errores;
+        EXPECT_EQ(!errores.empty(), c.refusado) << testing::PrintToString(errores);
+        EXPECT_EQ(std::count(errores.begin(), errores.end(), sinMapa), c.dichoSinMapa ? 1 : 0)
+            << testing::PrintToString(errores);
+        delete d;
+    }
+}
 
+} // namespace
