@@ -63,6 +63,14 @@ std::string NombreColumna(const stCabeceraEspacioTiempo& c, std::int64_t k)
     return {};
 }
 
+// The crank angle's name as graph files keep it: today's, and the one files saved before it took
+// the degree sign hold (an ordinal sign, in UTF-8 or as the single byte of older files).
+bool EsNombreAngulo(const std::string& nombre)
+{
+    return nombre == TLectorTexto::Recortar(LoadStr(10110)) || nombre == "Angle (\xC2\xBA)" ||
+           nombre == "Angle (\xBA)";
+}
+
 } // namespace
 
 std::int64_t BuscarColumnaEspacioTiempo(const stCabeceraEspacioTiempo& c, std::int64_t guardada,
@@ -71,10 +79,10 @@ std::int64_t BuscarColumnaEspacioTiempo(const stCabeceraEspacioTiempo& c, std::i
     const std::string buscado = TLectorTexto::Recortar(nombre);
     if (buscado.empty())
         return 0;
+    if (EsNombreAngulo(buscado))
+        return 1;
     if (NombreColumna(c, guardada) == buscado)
         return guardada;
-    if (TLectorTexto::Recortar(LoadStr(10110)) == buscado)
-        return 1;
     const std::size_t cilindros = std::size_t(c.Cilindros), depositos = std::size_t(c.Depositos);
     for (std::size_t i = 0; i < cilindros + depositos; ++i) {
         const std::int32_t numero = c.Numeros[i];

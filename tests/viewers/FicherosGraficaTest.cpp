@@ -257,7 +257,8 @@ TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
 {
     const std::string tabla = Ruta("motorMED.DAT"), et = Ruta("motor.PRE");
     const std::string tubo = NombreTuboEspacioTiempo(7);
-    // TIME / MASSFLOW of the table; cylinder 5's history, pipe 7's section 1 and its profile.
+    // TIME / MASSFLOW of the table; cylinder 5's history, pipe 7's section 1 and its profile; the
+    // two histories again as files saved before the angle's name took the degree sign keep them.
     struct Guardada {
         std::uint8_t tipo;
         std::int32_t cx, cy;
@@ -268,7 +269,10 @@ TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
         {2, 1, 2, LoadStr(10110), NombreCilindroEspacioTiempo(5)},
         {2, 1, 4, LoadStr(10110), NombreSeccionEspacioTiempo(7, 1)},
         {4, 1, 0, LoadStr(10107), tubo},
+        {2, 1, 2, " Angle (\xC2\xBA)", NombreCilindroEspacioTiempo(5)},
+        {2, 1, 4, " Angle (\xBA)", NombreSeccionEspacioTiempo(7, 1)},
     };
+    constexpr std::size_t kCurvas = std::size(guardadas);
     auto* v = Ventana(" Saved");
     for (const Guardada& g : guardadas) {
         auto* c = Curva({}, {}, 0, g.nx, g.ny);
@@ -287,25 +291,25 @@ TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
     struct Caso {
         const char* que;
         std::string tabla, et;
-        Y y[4];  // the Y values each curve plots, or rechazada
+        Y y[kCurvas];  // the Y values each curve plots, or rechazada
     };
     const Caso casos[] = {
         {"stayed", "TIME MASSFLOW P1 *\n0 10 100\n1 11 101", "1 0 1\n5\n7\n3\n2\n0 1 2 3 4\n90 11 12 13 14\n",
-         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}, {1, 11}, {3, 13}}},
         {"moved", "P1 TIME MASSFLOW *\n100 0 10\n101 1 11",
          "2 0 2\n9\n5\n3\n7\n1\n3\n2\n0 -1 1 -2 2 3 4\n90 -11 11 -12 12 13 14\n",
-         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}}},
+         {{10, 11}, {1, 11}, {3, 13}, {12, 13, 14}, {1, 11}, {3, 13}}},
         {"vanished", "TIME P1 *\n0 100\n1 101", "1 0 1\n6\n7\n1\n2\n0 -1 2\n90 -11 12\n",
-         {rechazada, rechazada, rechazada, {12}}},
+         {rechazada, rechazada, rechazada, {12}, rechazada, rechazada}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         Escribir(tabla, c.tabla);
         Escribir(et, c.et);
         std::vector<std::string> perdidas;
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < kCurvas; ++i)
             if (c.y[i] == rechazada) {
-                ui.ExpectBoxStartingWith(LoadStr(10206) + ": " + TLectorTexto::Recortar(guardadas[i].nx));
+                ui.ExpectBoxStartingWith(LoadStr(10206) + ": " + TextoDeFichero(TLectorTexto::Recortar(guardadas[i].nx)));
                 perdidas.push_back(guardadas[i].ny);
             }
         auto* w = Ventana("w");
@@ -313,7 +317,7 @@ TEST_F(GraficaTest, CurvesReloadByTheNamesTheyWereSavedWith)
         w->cmdAbrirGraficaClick();
         ui.CheckBoxes();
         std::size_t fila = 0;
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < kCurvas; ++i) {
             if (c.y[i] == rechazada)
                 continue;
             ASSERT_LT(fila, std::size_t(w->ContarFilas()));
