@@ -134,6 +134,9 @@ private:
     // Why the study cannot write the files the output settings name: two of them one file, or
     // one the open project's own ("" when it can).
     std::string ComprobarSalidas(const stSalidasEstudio& salidas);
+    // Why the values of the included variables cannot all be written (a value a float cannot
+    // hold, from a project saved by an older program: each named by its case and variable), or "".
+    std::string ValoresNoEscribibles(int casos);
     // Generation of one case: values, data-type ids, files; false when a file was not written.
     // A case whose case file was not written gets no project file.
     bool GenerarCaso(int k);

@@ -24,6 +24,7 @@ using namespace platform;
 namespace {
 
 constexpr int kMensajeSalidasRechazadas = 31020, kMensajeFicheroProyecto = 31021, kMensajeFicheroOtroCaso = 31022;
+constexpr int kMensajeValoresNoEscribibles = 31024, kMensajeCasosEscritos = 31025;
 // The most clashes the refusal lists.
 constexpr std::size_t kMaxLineas = 20;
 
@@ -91,12 +92,42 @@ std::string TfrmCrearEstudioParam::ComprobarSalidas(const stSalidasEstudio& sali
     return texto;
 }
 
+// Each case's values go into the elements through their shown texts, as generation does: a value
+// whose text does not convert back would stop the generation after the cases before it.
+std::string TfrmCrearEstudioParam::ValoresNoEscribibles(int casos)
+{
+    std::vector<std::string> lineas;
+    for (int k = 1; k <= casos; ++k)
+        for (std::size_t i = 0; i < VariablesEstudio.size(); ++i) {
+            stVarEstParametricoBase* v = VariablesEstudio[i];
+            if (!Incluida(static_cast<int>(i) + 1))
+                continue;
+            try {
+                v->ConvertirTexto(v->ObtenerTextoValor(k - 1));
+            } catch (const std::exception& e) {
+                lineas.push_back(IntToStr(k) + ", " + NombreVariableEstudio(v) + ": " + e.what());
+            }
+        }
+    if (lineas.empty())
+        return {};
+    std::string texto = LoadStr(kMensajeValoresNoEscribibles);
+    for (std::size_t i = 0; i < std::min(lineas.size(), kMaxLineas); ++i)
+        texto += "\n" + lineas[i];
+    if (lineas.size() > kMaxLineas)
+        texto += "\n...";
+    return texto;
+}
+
 void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
 {
     if (VariablesEstudio.empty())
         return;
     sgSeleccionExitCell();
     const int casos = NumeroCasos();
+    if (const std::string motivo = ValoresNoEscribibles(casos); !motivo.empty()) {
+        MessageBox(motivo, LoadStr(16010), MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
     NombresCasos.resize(std::size_t(casos));
     FicherosSalida.resize(std::size_t(casos));
     for (int k = 1; k <= casos; ++k)
@@ -120,7 +151,13 @@ void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
         }
     } catch (const std::exception& e) {
         RestaurarVariables();
-        MessageBox(LoadStr(16011) + "\n\n" + e.what() + "\n\n" + LoadStr(16012), "", MB_ICONERROR | MB_TASKMODAL);
+        std::string texto = LoadStr(16011) + "\n\n" + e.what() + "\n\n" + LoadStr(16012);
+        if (!escritos.empty()) {
+            texto += "\n\n" + LoadStr(kMensajeCasosEscritos);
+            for (int k : escritos)
+                texto += "\n" + NombresCasos[std::size_t(k - 1)];
+        }
+        MessageBox(texto, "", MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     // What was not written is said first; the group file then lists only what was.

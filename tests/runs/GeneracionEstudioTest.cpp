@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cmath>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -117,8 +118,9 @@ TEST_F(GeneracionEstudioTest, TheRunGroupFileListsEveryCase)
     EXPECT_EQ(grupos, std::set<std::string>{dir + "Study.gro"});
 }
 
-// A failure in case 2 of 3 (its folder cannot be made) ends the command with one box: case 1's
-// file stays, the elements hold their opening values, no group file is offered.
+// A failure in case 2 of 3 (its folder cannot be made) ends the command with one box, which
+// names case 1 as written: its file stays, the elements hold their opening values, no group
+// file is offered.
 TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
 {
     DosTubos();
@@ -127,8 +129,8 @@ TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
         a->chkCrearSubdirectorios->setChecked(true);
         a->txtArchivoExe->setText("/opt/solver/vetra");
     });
-    const std::string esperado = LoadStr(16011) + "\n\n" + LoadStr(16015) + dir + "engine_2/" +
-                                 "\n\n" + LoadStr(16012);
+    const std::string esperado = LoadStr(16011) + "\n\n" + LoadStr(16015) + dir + "engine_2/" + "\n\n" +
+                                 LoadStr(16012) + "\n\n" + LoadStr(31025) + "\nengine_1";
     ui->AnswerBoxes({IDOK});
     ventana->cmdCrearArchivoVETRAClick();
     ASSERT_EQ(ui->boxes.size(), 1u);
@@ -138,6 +140,24 @@ TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
     EXPECT_FALSE(Existe(dir + "engine_3"));
     EXPECT_EQ(t1->DatosGenerales.TempInicialPared, 300);
     EXPECT_TRUE(grupos.empty());
+}
+
+// A value no float holds, as a project saved by an older program may keep (an infinity shown as
+// "INF"), is named with its case and variable before anything is written: no case is half made.
+TEST_F(GeneracionEstudioTest, AStoredValueNoFloatHoldsIsNamedAndNothingIsWritten)
+{
+    DosTubos();
+    t1->VarTempInicialPared.Valores[1] = HUGE_VALF;
+    Ventana()->sgSeleccion->ElegirEnLista(TfrmCrearEstudioParam::kColIncluir, 2, 0);
+    ui->AnswerBoxes({IDOK});
+    ventana->cmdCrearArchivoVETRAClick();
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].text.rfind(LoadStr(31024) + "\n2, ", 0), 0u) << ui->boxes[0].text;
+    EXPECT_NE(ui->boxes[0].text.find(": 'INF'"), std::string::npos) << ui->boxes[0].text;
+    EXPECT_EQ(std::count(ui->boxes[0].text.begin(), ui->boxes[0].text.end(), '\n'), 1) << "only the value at fault";
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_FALSE(Existe(dir + "engine_" + std::to_string(k) + ".VETRA")) << k;
+    EXPECT_EQ(destino->escrituras, 0);
 }
 
 // The study says what it wrote: the cases the case check refuses (an ambient pressure of 0) are
