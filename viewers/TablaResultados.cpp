@@ -16,6 +16,7 @@
 
 #include "model/CurvaEnImagen.h"
 #include "platform/CFormat.h"
+#include "viewers/MensajeFichero.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ private:
         constexpr std::size_t kMaxCita = 40;
         const std::string cita = palabra.size() > kMaxCita ? std::string(palabra.substr(0, kMaxCita)) + "..."
                                                            : std::string(palabra);
-        motivo_ = Donde() + "\"" + cita + "\"" + porque;
+        motivo_ = Donde() + "\"" + TextoDeFichero(cita) + "\"" + porque;
         return TValor::Invalido;
     }
 

@@ -94,6 +94,7 @@ TEST(TablaResultados, DamagedFilesAreRefusedWithTheirLineAndLeaveNoTable)
         {"A B *\n1 2\r\n\r\nx 4", "Line 4: \"x\" is not a number."},
         // A word at the end that is no start of a number is no cut row.
         {"A B *\n1 2\n3 x", "Line 3: \"x\" is not a number."},
+        {"A B *\n1 2\n3 \x01\x1b", "Line 3: \"\\x01\\x1B\" is not a number."},
         // "12" ends the header; "B" is then a value that is no number.
         {"A 12 B *\n1 2", "Line 1: \"B\" is not a number."},
         {"", "Line 1: " + sinCierre},
