@@ -11,7 +11,8 @@ public:
     bool GuardarFicheroPCS(const std::string& fichero) override { return desk_.GuardarFicheroPCS(fichero); }
     std::int32_t ObtenerNuevoIdTipo() override { return desk_.ObtenerNuevoIdTipo(); }
     void MarcarCambiado() override { desk_.MarcarCambiado(); }
-    std::vector<std::string> FicherosProyecto() override { return {desk_.NombreFicheroPCS, desk_.NombreFicheroDatos}; }
+    // The project and case files of every open project, this desk's first.
+    std::vector<std::string> FicherosProyecto() override;
 
 private:
     TfrmDesk& desk_;

@@ -89,6 +89,20 @@ void TfrmDesk::mnuDefinirVariablesEstParametricoMotorClick()
     DefinirDatosDe<TMotor>(kDescripcion, Solo<TMotor>());
 }
 
+// A study writes over none of these: another open project's files are as much the user's own as
+// this one's.
+std::vector<std::string> TDestinoDesk::FicherosProyecto()
+{
+    std::vector<std::string> ficheros = {desk_.NombreFicheroPCS, desk_.NombreFicheroDatos};
+    if (TfrmPrincipal* principal = desk_.Principal())
+        for (TfrmDesk* otro : principal->Desks())
+            if (otro != &desk_) {
+                ficheros.push_back(otro->NombreFicheroPCS);
+                ficheros.push_back(otro->NombreFicheroDatos);
+            }
+    return ficheros;
+}
+
 void TfrmDesk::CrearEstudioParametrico(const std::string& ficheroExe)
 {
     (void)ficheroExe;  // the run-control windows take the main window's executable setting
