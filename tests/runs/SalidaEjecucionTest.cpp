@@ -122,9 +122,15 @@ TEST_F(SalidaEjecucionTest, ALoadedRowShowsWhyItsOutletCannotBeUsed)
         TfrmControlEjecuciones v(nullptr, &exe, 30);
         v.CargarFicheroGrupo(grupo);
         ASSERT_EQ(v.Filas(), 1);
-        EXPECT_EQ(v.ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString(),
-                  c.motivo);
-        EXPECT_FALSE(v.Gestor(0)->EstaCalculando());
+        const auto observaciones = [&v] {
+            return v.ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
+        };
+        EXPECT_EQ(observaciones(), c.motivo);
+        if (!c.motivo.empty()) {
+            v.Gestor(0)->Lanzar();
+            EXPECT_FALSE(v.Gestor(0)->EstaCalculando()) << "its start is refused";
+            EXPECT_EQ(observaciones(), LoadStr(10818) + ": " + c.motivo);
+        }
         NadaTocado(c.salida);
     }
 }
