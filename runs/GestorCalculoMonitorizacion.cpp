@@ -167,9 +167,9 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
                                              platform::LoadStr(10858);
                 if (platform::MessageBox(pregunta, platform::LoadStr(10847),
                                          platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) ==
-                    platform::IDNO && a && nueva) {
-                    a->Tag = nueva->Tag;
-                    delete nueva;
+                    platform::IDNO && a && queda) {
+                    a->Tag = queda->Tag;
+                    delete queda.data();
                     queda = a;
                 }
                 break;

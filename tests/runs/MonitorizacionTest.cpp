@@ -319,6 +319,18 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
     ui->CheckBoxes();
     EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
     EXPECT_EQ(GraficasAbiertas(area), 1) << "the new window left empty is destroyed";
+    // The window the load made closed while the question is shown: No takes nothing from it.
+    ui->whileBoxShown = [&] {
+        for (QMdiSubWindow* s : area.subWindowList())
+            if (s != grafica && qobject_cast<TfrmGrafVectorResults*>(s))
+                delete s;
+    };
+    ui->AnswerBoxes({platform::IDNO, platform::IDNO});
+    otro->CargarMonitorizacion(fichero, &area);
+    ui->whileBoxShown = nullptr;
+    ui->CheckBoxes();
+    EXPECT_EQ(GraficasAbiertas(area), 1);
+    EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 1u);
     // The window of the same caption closed while its question is shown: No cannot fill it,
     // and the curves go to the window the file describes.
     QPointer<TfrmGrafVectorResults> cerrada = grafica;
