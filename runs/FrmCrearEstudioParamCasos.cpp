@@ -38,6 +38,19 @@ std::string Directorio(const std::string& carpeta, const std::string& nombre, bo
     return subdirectorios ? carpeta + nombre + "/" : carpeta;
 }
 
+// The message id's text, then the lines, at most kMaxLineas of them; "" when there are none.
+std::string Lista(int mensaje, const std::vector<std::string>& lineas)
+{
+    if (lineas.empty())
+        return {};
+    std::string texto = LoadStr(mensaje);
+    for (std::size_t i = 0; i < std::min(lineas.size(), kMaxLineas); ++i)
+        texto += "\n" + lineas[i];
+    if (lineas.size() > kMaxLineas)
+        texto += "\n...";
+    return texto;
+}
+
 } // namespace
 
 std::string TfrmCrearEstudioParam::CarpetaTrabajo(const std::string& carpeta) const
@@ -82,14 +95,7 @@ std::string TfrmCrearEstudioParam::ComprobarSalidas(const stSalidasEstudio& sali
                 choques.push_back(caso + LoadStr(kMensajeFicheroOtroCaso) + primero->second);
         }
     }
-    if (choques.empty())
-        return {};
-    std::string texto = LoadStr(kMensajeSalidasRechazadas);
-    for (std::size_t i = 0; i < std::min(choques.size(), kMaxLineas); ++i)
-        texto += "\n" + choques[i];
-    if (choques.size() > kMaxLineas)
-        texto += "\n...";
-    return texto;
+    return Lista(kMensajeSalidasRechazadas, choques);
 }
 
 // Each case's values go into the elements through their shown texts, as generation does: a value
@@ -108,14 +114,7 @@ std::string TfrmCrearEstudioParam::ValoresNoEscribibles(int casos)
                 lineas.push_back(IntToStr(k) + ", " + NombreVariableEstudio(v) + ": " + e.what());
             }
         }
-    if (lineas.empty())
-        return {};
-    std::string texto = LoadStr(kMensajeValoresNoEscribibles);
-    for (std::size_t i = 0; i < std::min(lineas.size(), kMaxLineas); ++i)
-        texto += "\n" + lineas[i];
-    if (lineas.size() > kMaxLineas)
-        texto += "\n...";
-    return texto;
+    return Lista(kMensajeValoresNoEscribibles, lineas);
 }
 
 void TfrmCrearEstudioParam::cmdCrearArchivoVETRAClick()
