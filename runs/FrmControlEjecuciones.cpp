@@ -343,10 +343,10 @@ void TfrmControlEjecuciones::AddEjecucionYLanzar(const std::string& exe, const s
 
 void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 {
-    QByteArray bytes;
-    if (!platform::ReadWholeFile(fichero, bytes))
-        return;
-    for (const stEjecucion& e : TFicheroGrupo::Leer(bytes.toStdString())) {
+    // A file that cannot be opened, or stops before its end, is said after the runs read before
+    // the damage are in the list: the user learns which were left out before any is saved again.
+    std::string informe;
+    for (const stEjecucion& e : TFicheroGrupo::Cargar(fichero, informe)) {
         // A run whose outlet file cannot be its outlet shows why; its start refuses it again.
         const std::string motivo = salidaejecucion::MotivoRechazo(e.Salida, e.Exe, {e.Datos});
         QTreeWidgetItem* item = NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
@@ -355,6 +355,9 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
             item->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));
         }
     }
+    if (!informe.empty())
+        platform::MessageBox(informe, platform::LoadStr(10113),
+                             platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
 }
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()

@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTreeWidgetItem>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,16 +31,22 @@ void Comprobar(bool cierto, const char* que)
 
 int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
 {
-    const std::vector<stEjecucion> leido =
-        TFicheroGrupo::Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
-    Comprobar(leido.size() <= tamano, "more runs than bytes");
+    const std::string bytes(reinterpret_cast<const char*>(datos), tamano);
+    const stGrupoLeido leido = TFicheroGrupo::Leer(bytes);
+    Comprobar(leido.Ejecuciones.size() <= tamano, "more runs than bytes");
+    // A file read whole says nothing; one that stopped says the line and why, within the file.
+    Comprobar((leido.Linea == 0) == leido.Motivo.empty(), "a damage without its line or reason");
+    Comprobar(leido.Linea <= std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1, "a line beyond the file");
+    Comprobar(!leido.Anunciadas.empty() || leido.Ejecuciones.empty(), "runs without a count");
     // No path read holds a line break, so the writer takes every run read, and the runs read
-    // back are those written, blanks and all.
-    const std::vector<stEjecucion> otra = TFicheroGrupo::Leer(TFicheroGrupo::Escribir(leido));
-    Comprobar(otra.size() == leido.size(), "runs changed in number");
-    for (std::size_t i = 0; i < otra.size(); ++i)
-        Comprobar(otra[i].Exe == leido[i].Exe && otra[i].Datos == leido[i].Datos && otra[i].Salida == leido[i].Salida,
-                  "a path changed");
+    // back are those written, blanks and all, read whole.
+    const stGrupoLeido otra = TFicheroGrupo::Leer(TFicheroGrupo::Escribir(leido.Ejecuciones));
+    Comprobar(otra.Linea == 0, "what was written does not read whole");
+    Comprobar(otra.Ejecuciones.size() == leido.Ejecuciones.size(), "runs changed in number");
+    for (std::size_t i = 0; i < otra.Ejecuciones.size(); ++i) {
+        const stEjecucion &a = otra.Ejecuciones[i], &b = leido.Ejecuciones[i];
+        Comprobar(a.Exe == b.Exe && a.Datos == b.Datos && a.Salida == b.Salida, "a path changed");
+    }
     return 0;
 }
 

@@ -269,7 +269,7 @@ TEST_F(EjecucionesFixture, ColumnsFollowTheWindowsWidth)
 TEST(FicheroGrupoTest, WritesAndReadsBack)
 {
     EXPECT_EQ(TFicheroGrupo::Escribir({}), "0\n");
-    EXPECT_TRUE(TFicheroGrupo::Leer("0\n").empty());
+    EXPECT_TRUE(TFicheroGrupo::Leer("0\n").Ejecuciones.empty());
     // Paths come back as they were written, blanks at either end included.
     const std::vector<stEjecucion> e = {{"/s/solver", "/c/base.VETRA", ""},
                                         {"/s/solver", "/c/hot case.VETRA", "/c/hot.txt"},
@@ -280,7 +280,9 @@ TEST(FicheroGrupoTest, WritesAndReadsBack)
     EXPECT_EQ(texto, "5\n0 /s/solver\n/c/base.VETRA\n1 /s/solver\n/c/hot case.VETRA\n/c/hot.txt\n"
                      "0 /s/other solver\n/c/cold.VETRA\n1  /s/solver\n  /c/lead.VETRA\nsp.out \n"
                      "1 /s/solver  \n/c/trail.VETRA \n sp.out\n");
-    const std::vector<stEjecucion> l = TFicheroGrupo::Leer(texto);
+    const stGrupoLeido leido = TFicheroGrupo::Leer(texto);
+    EXPECT_EQ(leido.Linea, 0u) << leido.Motivo;
+    const std::vector<stEjecucion>& l = leido.Ejecuciones;
     ASSERT_EQ(l.size(), e.size());
     for (std::size_t i = 0; i < e.size(); ++i) {
         EXPECT_EQ(l[i].Exe, e[i].Exe) << i;
@@ -297,26 +299,86 @@ TEST(FicheroGrupoTest, WritesAndReadsBack)
         }
 }
 
-TEST(FicheroGrupoTest, DamagedFilesKeepWhatWasRead)
+// A damaged group file loads the runs before the damage, nothing of the damaged run, and one
+// box names the file, the line and why, and how many runs of how many announced were loaded.
+TEST_F(EjecucionesFixture, ADamagedGroupFileSaysWhereItStopped)
 {
-    struct stCaso {
-        const char* texto;
-        std::size_t runs;
+    const struct stCaso {
+        const char* nombre;
+        std::string texto;
+        std::vector<std::string> casos;  // the case files of the runs loaded
+        std::string caja;                // the box after the file's path ("" for none)
     } casos[] = {
-        {"abc\n0 /s\n/c\n", 0},
-        {"5\n0 /s\n/c\n", 1},
-        {"2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n", 1},
-        {"99999999999999999999\n0 /s\n/c\n", 0},
-        {"", 0},
-        // A carriage return inside a path: no path written here holds one.
-        {"2\n0 /s\n/c\n0 /s\n/c\rd\n", 1},
+        {"cut last path", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/results.txt", {"/c/a.VETRA"},
+         "The run group file is damaged at line 6: the line has no line break: the file was cut, and what the "
+         "line holds may be cut short.\nRuns loaded: 1 of 2."},
+        {"damaged second run", "3\n0 /s\n/c/a.VETRA\nx /s\n/c/b.VETRA\n0 /s\n/c/c.VETRA\n", {"/c/a.VETRA"},
+         "The run group file is damaged at line 4: a run's flag must be 0 (no outlet file follows) or 1 (an "
+         "outlet file follows), not \"x\".\nRuns loaded: 1 of 3."},
+        {"count beyond the runs", "3\r\n0 /s\r\n/c/a.VETRA\r\n", {"/c/a.VETRA"},
+         "The run group file is damaged at line 4: the file ends here, before all the runs its first line "
+         "announces.\nRuns loaded: 1 of 3."},
+        {"count of -1", "-1\n0 /s\n/c/a.VETRA\n", {},
+         "The run group file is damaged at line 1: the number of runs is below 0: \"-1\".\nNo run was loaded."},
+        {"count that is no number", "\n2x\n0 /s\n/c/a.VETRA\n", {},
+         "The run group file is damaged at line 2: the number of runs is not a whole number: \"2x\".\nNo run was "
+         "loaded."},
+        {"flag of 2", "1\n2 /s\n/c/a.VETRA\n/c/a.txt\n", {},
+         "The run group file is damaged at line 2: a run's flag must be 0 (no outlet file follows) or 1 (an "
+         "outlet file follows), not \"2\".\nRuns loaded: 0 of 1."},
+        {"flag of 1 without its outlet line", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n", {"/c/a.VETRA"},
+         "The run group file is damaged at line 6: the file ends before this line, which should hold the run's "
+         "outlet file.\nRuns loaded: 1 of 2."},
+        {"more runs than announced", "1\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/b.txt\n", {"/c/a.VETRA"},
+         "The run group file is damaged at line 4: the file goes on after the runs its first line announces."
+         "\nRuns loaded: 1 of 1."},
+        {"carriage return inside a path", "2\n0 /s\n/c/a.VETRA\n0 /s\n/c/b\rc.VETRA\n", {"/c/a.VETRA"},
+         "The run group file is damaged at line 5: the line holds a carriage return, which no line of a run "
+         "group file holds.\nRuns loaded: 1 of 2."},
+        {"whole, with CRLF and blanks", "2\r\n0  /s \r\n/c/a.VETRA \r\n1 /s\r\n/c/b.VETRA\r\n/c/b.txt\r\n\r\n",
+         {"/c/a.VETRA ", "/c/b.VETRA"}, ""},
+        {"file that does not exist", "", {}, "Unable to open file: No such file or directory"},
     };
-    for (const stCaso& c : casos)
-        EXPECT_EQ(TFicheroGrupo::Leer(c.texto).size(), c.runs) << c.texto;
-    // Lines may end in CRLF; one blank after the flag separates it from the executable.
-    const auto l = TFicheroGrupo::Leer("2\r\n0  /s x \r\n  /c \r\n1 /s\r\n/d\r\n");
-    EXPECT_EQ(l[0].Exe, " /s x ");
-    EXPECT_EQ(l[0].Datos, "  /c ");
+    for (const stCaso& c : casos) {
+        const std::string fichero = dir.filePath("g.GRU").toStdString();
+        QFile::remove(QString::fromStdString(fichero));
+        if (!c.casos.empty() || !c.texto.empty())
+            Escribir(fichero, c.texto);
+        if (!c.caja.empty())
+            ui->ExpectBox(fichero + "\n" + c.caja);
+        TfrmControlEjecuciones v(nullptr, &exe);
+        v.CargarFicheroGrupo(fichero);
+        ui->CheckBoxes();
+        std::vector<std::string> cargados;
+        for (int i = 0; i < v.Filas(); ++i)
+            cargados.push_back(v.Gestor(i)->FicheroDatos());
+        EXPECT_EQ(cargados, c.casos) << c.nombre;
+        if (!ui->boxes.empty()) {
+            EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10113)) << c.nombre;
+        }
+        ui->boxes.clear();
+    }
+}
+
+// A group file cut inside its last outlet path loads without that run: Run all runs the runs
+// before it, and the file the cut path names keeps the user's bytes.
+TEST_F(EjecucionesFixture, ACutOutletPathIsNeverRun)
+{
+    const std::string resultados = dir.filePath("results.txt").toStdString();
+    Escribir(resultados, "the user's results\n");
+    const std::string primera = dir.filePath("first.log").toStdString();
+    const std::string entero = TFicheroGrupo::Escribir(
+        {{exe, Caso("a.VETRA", {"out a", "exit 0"}), primera}, {exe, Caso("b.VETRA", {"out b", "exit 0"}), resultados + ".log"}});
+    const std::string grupo = dir.filePath("cut.GRU").toStdString();
+    Escribir(grupo, entero.substr(0, entero.size() - 5));
+    ui->ExpectBoxStartingWith(grupo + "\nThe run group file is damaged at line 7:");
+    ventana->CargarFicheroGrupo(grupo);
+    ui->CheckBoxes();
+    ASSERT_EQ(ventana->Filas(), 1);
+    ventana->cmdEjecutarClick();
+    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !Fila(0)->Pendiente(); }));
+    EXPECT_EQ(Leer(primera), "a\n") << "the run before the damage ran";
+    EXPECT_EQ(Leer(resultados), "the user's results\n");
 }
 
 TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)
@@ -333,7 +395,6 @@ TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)
     ui->AnswerOpenFile({fichero});
     v.cmdLeerLoteClick();
     v.CargarFicheroGrupo(fichero);
-    v.CargarFicheroGrupo(dir.filePath("missing.GRU").toStdString());
     ASSERT_EQ(v.Filas(), 4);
     EXPECT_EQ(v.Gestor(3)->FicheroSalida(), "/c/b.txt");
     EXPECT_EQ(v.Gestor(2)->FicheroSalida(), "");
