@@ -374,9 +374,14 @@ TEST_F(EjecucionesFixture, ACutOutletPathIsNeverRun)
     ui->ExpectBoxStartingWith(grupo + "\nThe run group file is damaged at line 7:");
     ventana->CargarFicheroGrupo(grupo);
     ui->CheckBoxes();
-    ASSERT_EQ(ventana->Filas(), 1);
+    EXPECT_EQ(ventana->Filas(), 1);
     ventana->cmdEjecutarClick();
-    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !Fila(0)->Pendiente(); }));
+    ASSERT_TRUE(Esperar([&] {
+        for (int i = 0; i < ventana->Filas(); ++i)
+            if (!Terminada(i) || Fila(i)->Pendiente())
+                return false;
+        return true;
+    }));
     EXPECT_EQ(Leer(primera), "a\n") << "the run before the damage ran";
     EXPECT_EQ(Leer(resultados), "the user's results\n");
 }
