@@ -320,9 +320,9 @@ TEST_F(EjecucionesFixture, ADamagedGroupFileSaysWhereItStopped)
          "announces.\nRuns loaded: 1 of 3."},
         {"count of -1", "-1\n0 /s\n/c/a.VETRA\n", {},
          "The run group file is damaged at line 1: the number of runs is below 0: \"-1\".\nNo run was loaded."},
-        {"count that is no number", "\n2x\n0 /s\n/c/a.VETRA\n", {},
-         "The run group file is damaged at line 2: the number of runs is not a whole number: \"2x\".\nNo run was "
-         "loaded."},
+        {"count that is no number", "\n2\x7fx\n0 /s\n/c/a.VETRA\n", {},
+         "The run group file is damaged at line 2: the number of runs is not a whole number: \"2\\x7Fx\".\nNo run "
+         "was loaded."},
         {"flag of 2", "1\n2 /s\n/c/a.VETRA\n/c/a.txt\n", {},
          "The run group file is damaged at line 2: a run's flag must be 0 (no outlet file follows) or 1 (an "
          "outlet file follows), not \"2\".\nRuns loaded: 0 of 1."},
