@@ -322,6 +322,7 @@ void TGestorCalculo::Lanzar()
     leyendoSalida_ = false;
     finPendiente_ = false;
     finAnunciado_ = false;
+    solverFallido_ = false;
     continuarFin_->stop();
     ultimoPorcentaje_ = 0;
     rechazadas_ = 0;
@@ -723,6 +724,9 @@ void TGestorCalculo::ComprobarFinProceso()
     DrenarConsola(proceso_ && proceso_->state() == QProcess::NotRunning);
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
+    // A solver that failed (a signal, an exit code other than 0) shows as failed, whatever its
+    // messages said, also when the run ends by the messages it left.
+    solverFallido_ = proceso_ && (proceso_->exitStatus() == QProcess::CrashExit || proceso_->exitCode() != 0);
     FinEscrituraResultados(proceso_ && proceso_->exitStatus() == QProcess::NormalExit);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
@@ -750,6 +754,8 @@ void TGestorCalculo::ComprobarFinProceso()
     const std::size_t terminados = TerminarSesion();
     if (!Parado)
         FinalizarCalculo();
+    else if (solverFallido_ && (imagen_ == kCompleto || imagen_ == kSinMensajes))
+        PonerImagen(kIncompleto);  // it had ended by its end message
     NotaTerminados(terminados);
     PonerTexto(5, texto);
     temporizador_->stop();
@@ -792,7 +798,9 @@ void TGestorCalculo::FinalizarCalculo()
     continuarFin_->stop();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
-    PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
+    PonerImagen(solverFallido_ ? kIncompleto
+                : !MensajeRecibido ? kSinMensajes
+                : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
     // A run that ended no longer waits for data.
     if (esperaDatos_)
         PonerTexto(5, "");

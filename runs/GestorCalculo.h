@@ -311,6 +311,9 @@ private:
     bool leyendoSalida_ = false;
     bool actualizandoVentanas_ = false;
     bool MensajeRecibido = false;
+    // The solver of the run that ends failed: it ended by a signal or with an exit code other
+    // than 0.
+    bool solverFallido_ = false;
     int ultimoPorcentaje_ = 0;
     int imagen_ = kSinLanzar;
     int llamadasPrioridad_ = 0;

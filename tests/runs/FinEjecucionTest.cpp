@@ -175,7 +175,12 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
         {{"connect", "progress 100", "send TERMINAR", "hang"}, TGestorCalculo::kCompleto, ""},
         {{"connect", "progress 100", "send TERMINAR"}, TGestorCalculo::kCompleto, completado},
         {{"connect", "progress 50", "exit 0"}, TGestorCalculo::kIncompleto, completado},
-        {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
+        {{"exit 3"}, TGestorCalculo::kIncompleto, completado + " (exit code 3)"},
+        // A solver that fails after its end message: the run shows it failed once it is seen.
+        {{"connect", "progress 100", "send TERMINAR", "exit 7"}, TGestorCalculo::kIncompleto,
+         completado + " (exit code 7)"},
+        {{"connect", "progress 100", "send TERMINAR", "sleep 100", "kill 9"}, TGestorCalculo::kIncompleto,
+         completado + " (signal 9)"},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         v.AddEjecucion(exe, Caso("f" + std::to_string(i) + ".VETRA", casos[i].guion), "");
