@@ -250,6 +250,27 @@ TEST_F(SalidaEjecucionTest, AStartThatFailsKeepsTheLastOutletFile)
     }
 }
 
+// What appears at the outlet after the start made way for it (here a FIFO, made while the solver
+// waits to print) is neither replaced nor written into: a box says that the console could not be
+// written, and the run goes on.
+TEST_F(SalidaEjecucionTest, WhatAppearsAtTheOutletMeanwhileIsLeftAlone)
+{
+    const std::string salida = Ruta("tarde.txt"), puerta = Ruta("puerta");
+    Escribir(salida, "anterior");
+    ventana->AddEjecucion(exe, Caso("t.VETRA", {"wait-file " + puerta, "out escrito", "exit 0"}), salida);
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Tipo(salida), "") << "the last start's outlet file went";
+    ASSERT_EQ(mkfifo(salida.c_str(), 0600), 0);
+    ui->ExpectBoxStartingWith("The console could not be written to the output file " + salida + ": " +
+                              LoadStr(31504) + salida);
+    Escribir(puerta, "");
+    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !ui->boxes.empty(); }));
+    ui->CheckBoxes();
+    EXPECT_EQ(Tipo(salida), "fifo");
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867));
+}
+
 // A solver named by its bare name is the program the PATH finds: it is no outlet, neither for
 // its own run nor while another run that names it so waits.
 TEST_F(SalidaEjecucionTest, ASolverNamedByItsBareNameIsTheOneOnThePath)
