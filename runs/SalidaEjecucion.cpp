@@ -124,24 +124,24 @@ bool BorrarSalida(const std::string& ruta)
 int AbrirSalida(const std::string& ruta, std::string& error)
 {
     constexpr int kModo = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
+    int fd = -1;
     if (EsDispositivoNulo(ruta)) {
-        // Not made nor truncated; and a node put in its place meanwhile is not written to.
-        const int fd = ::open(ruta.c_str(), kModo | O_NONBLOCK);
+        // Neither made nor truncated; and a node put in its place meanwhile is not written to.
+        fd = ::open(ruta.c_str(), kModo | O_NONBLOCK);
         struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && EsNulo(st))
-            return fd;
-        error = fd < 0 ? std::strerror(errno) : std::strerror(EEXIST);
-        if (fd >= 0)
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !EsNulo(st))) {
             ::close(fd);
-        return -1;
+            fd = -1;
+            errno = EEXIST;
+        }
+    } else {
+        fd = ::open(ruta.c_str(), kModo | O_CREAT | O_EXCL, 0666);
     }
-    const int fd = ::open(ruta.c_str(), kModo | O_CREAT | O_EXCL, 0666);
     if (fd >= 0)
         return fd;
-    error = std::strerror(errno);
-    if (errno == EEXIST)
-        if (const std::string tipo = MotivoTipo(ruta); !tipo.empty())
-            error = tipo;
+    const int codigo = errno;
+    const std::string tipo = codigo == EEXIST ? MotivoTipo(ruta) : std::string();
+    error = tipo.empty() ? std::strerror(codigo) : tipo;
     return -1;
 }
 
