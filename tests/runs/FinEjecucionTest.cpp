@@ -227,7 +227,9 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     const std::string medios = caso.substr(0, caso.size() - std::string(".VETRA").size()) + "MED.DAT";
     ASSERT_TRUE(Retener([&] { return Leer(medios).find("\n1") != std::string::npos; })) << Leer(medios);
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    EXPECT_EQ(g->UltimoPorcentaje(), 100) << "the messages after the box were applied first";
+    // Its solver was killed: the run shows as failed, whatever its messages said.
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
     EXPECT_TRUE(Esperar([&] {
         return Texto(0, TfrmControlEjecuciones::kColObservaciones) == TGestorCalculo::TextoFinProceso(true, SIGKILL);
     })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
