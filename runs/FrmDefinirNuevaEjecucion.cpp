@@ -46,7 +46,7 @@ QString NombresCasos(const std::vector<std::string>& casos)
 
 std::vector<std::string> NombresSalida(const std::string& salida, const std::vector<std::string>& casos)
 {
-    if (salida.empty() || casos.size() <= 1)
+    if (salida.empty() || casos.size() <= 1 || salidaejecucion::EsDispositivoNulo(salida))
         return std::vector<std::string>(casos.size(), salida);
     const std::string carpeta = platform::ExtractFilePath(salida);
     const std::string nombre = platform::ExtractFileName(salida);

@@ -41,12 +41,13 @@ private:
     std::vector<std::string>* casos_;
 };
 
-// The output file of each case: the chosen file itself for one case (or none), else the file's
-// name with the case's name added before its extension ("out.txt" with "/c/a.VETRA" gives
-// "out_a.txt"), a number added where two cases have the same name.
 // The names of the chosen case files as the dialog's box shows them: one name alone, several
 // each in quotes with a blank between them.
 QString NombresCasos(const std::vector<std::string>& casos);
+// The output file of each case: the chosen file itself for one case (or none, or the null
+// device, which every run may write into), else the file's name with the case's name added
+// before its extension ("out.txt" with "/c/a.VETRA" gives "out_a.txt"), a number added where two
+// cases have the same name.
 std::vector<std::string> NombresSalida(const std::string& salida, const std::vector<std::string>& casos);
 
 // Opens the dialog; true when OK was pressed.

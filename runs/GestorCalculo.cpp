@@ -28,7 +28,6 @@
 #include "platform/UiDriver.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "platform/Files.h"
-#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
@@ -126,8 +125,8 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     : ficheroExe_(ficheroExe), ficheroDatos_(ficheroDatos), ficheroSalida_(ficheroSalida),
       propietario_(propietario), ventana_(ventana), item_(item)
 {
-    ResMediosMonitorizados.Fichero = NombreDerivado(ficheroDatos, "MED.DAT");
-    ResInstantMonitorizados.Fichero = NombreDerivado(ficheroDatos, "INS.DAT");
+    ResMediosMonitorizados.Fichero = NombreDerivado(ficheroDatos, kSufijosResultados[0]);
+    ResInstantMonitorizados.Fichero = NombreDerivado(ficheroDatos, kSufijosResultados[1]);
     temporizador_ = new QTimer(this);
     temporizador_->setInterval(intervaloFinMs);
     connect(temporizador_, &QTimer::timeout, this, &TGestorCalculo::ComprobarFinProceso);
@@ -323,6 +322,7 @@ void TGestorCalculo::Lanzar()
     leyendoSalida_ = false;
     finPendiente_ = false;
     finAnunciado_ = false;
+    solverFallido_ = false;
     continuarFin_->stop();
     ultimoPorcentaje_ = 0;
     rechazadas_ = 0;
@@ -374,9 +374,9 @@ void TGestorCalculo::Lanzar()
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
-    // Only a start that is sure replaces the last start's outlet file.
+    // Only a start that is sure replaces the last start's outlet file, and only a plain one.
     if (!ficheroSalida_.empty())
-        platform::DeleteFile(ficheroSalida_);
+        salidaejecucion::BorrarSalida(ficheroSalida_);
     if (!guardian.empty())
         NotaConsola(platform::LoadStr(kMensajeGuardian) + guardian);
     MensajeRecibido = false;
@@ -601,26 +601,17 @@ void TGestorCalculo::GuardarTrozo(const std::string& texto)
 {
     if (salidaFallida_)
         return;
-    // The start's first chunk creates the file through the atomic writer; every later one is
+    // The start's first chunk makes the file (or opens the null device); every chunk is
     // appended as it comes, so the file grows with the console, never written again whole.
     std::string error;
-    try {
-        if (ficheroSalidaFd_ < 0) {
-            platform::SaveFile(ficheroSalida_, texto.data(), texto.size());
-            ficheroSalidaFd_ = open(ficheroSalida_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
-            if (ficheroSalidaFd_ < 0)
-                error = std::strerror(errno);
-        } else {
-            for (std::size_t hecho = 0; hecho < texto.size() && error.empty();) {
-                const ssize_t n = write(ficheroSalidaFd_, texto.data() + hecho, texto.size() - hecho);
-                if (n < 0 && errno != EINTR)
-                    error = std::strerror(errno);
-                else if (n > 0)
-                    hecho += std::size_t(n);
-            }
-        }
-    } catch (const std::exception& e) {
-        error = e.what();
+    if (ficheroSalidaFd_ < 0)
+        ficheroSalidaFd_ = salidaejecucion::AbrirSalida(ficheroSalida_, error);
+    for (std::size_t hecho = 0; ficheroSalidaFd_ >= 0 && hecho < texto.size() && error.empty();) {
+        const ssize_t n = write(ficheroSalidaFd_, texto.data() + hecho, texto.size() - hecho);
+        if (n < 0 && errno != EINTR)
+            error = std::strerror(errno);
+        else if (n > 0)
+            hecho += std::size_t(n);
     }
     if (error.empty())
         return;
@@ -733,6 +724,9 @@ void TGestorCalculo::ComprobarFinProceso()
     DrenarConsola(proceso_ && proceso_->state() == QProcess::NotRunning);
     if (proceso_ && proceso_->state() != QProcess::NotRunning)
         return;
+    // A solver that failed (a signal, an exit code other than 0) shows as failed, whatever its
+    // messages said, also when the run ends by the messages it left.
+    solverFallido_ = proceso_ && (proceso_->exitStatus() == QProcess::CrashExit || proceso_->exitCode() != 0);
     FinEscrituraResultados(proceso_ && proceso_->exitStatus() == QProcess::NormalExit);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
@@ -760,6 +754,8 @@ void TGestorCalculo::ComprobarFinProceso()
     const std::size_t terminados = TerminarSesion();
     if (!Parado)
         FinalizarCalculo();
+    else if (solverFallido_ && (imagen_ == kCompleto || imagen_ == kSinMensajes))
+        PonerImagen(kIncompleto);  // it had ended by its end message
     NotaTerminados(terminados);
     PonerTexto(5, texto);
     temporizador_->stop();
@@ -802,7 +798,9 @@ void TGestorCalculo::FinalizarCalculo()
     continuarFin_->stop();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
-    PonerImagen(!MensajeRecibido ? kSinMensajes : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
+    PonerImagen(solverFallido_ ? kIncompleto
+                : !MensajeRecibido ? kSinMensajes
+                : ultimoPorcentaje_ == 100 ? kCompleto : kIncompleto);
     // A run that ended no longer waits for data.
     if (esperaDatos_)
         PonerTexto(5, "");

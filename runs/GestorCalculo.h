@@ -79,6 +79,9 @@ public:
                    int intervaloFinMs = kIntervaloFin);
     ~TGestorCalculo() override;
 
+    // The results files the solver writes beside its case and the program reads: the mean and
+    // the instantaneous.
+    static constexpr const char* kSufijosResultados[] = {"MED.DAT", "INS.DAT"};
     // The result file next to a case: its final ".VETRA" (any case), else its last extension,
     // replaced by the suffix ("MED.DAT", "INS.DAT", ".PCS").
     static std::string NombreDerivado(const std::string& caso, const std::string& sufijo);
@@ -308,6 +311,9 @@ private:
     bool leyendoSalida_ = false;
     bool actualizandoVentanas_ = false;
     bool MensajeRecibido = false;
+    // The solver of the run that ends failed: it ended by a signal or with an exit code other
+    // than 0.
+    bool solverFallido_ = false;
     int ultimoPorcentaje_ = 0;
     int imagen_ = kSinLanzar;
     int llamadasPrioridad_ = 0;

@@ -163,8 +163,8 @@ TEST_F(EjecucionesFixture, NewRunDialogAddsOneRunPerCase)
     }
 }
 
-// Several runs that would share one output file each get their own, named after their case; the
-// dialog shows the names before OK.
+// Several runs that would share one output file each get their own, named after their case (all
+// but the null device, which they all write into); the dialog shows the names before OK.
 TEST(NombresSalidaTest, EachRunOfSeveralGetsItsOwnFile)
 {
     using V = std::vector<std::string>;
@@ -178,6 +178,7 @@ TEST(NombresSalidaTest, EachRunOfSeveralGetsItsOwnFile)
         {"/o/out.txt", {"/c/a.VETRA", "/d/b.vetra"}, {"/o/out_a.txt", "/o/out_b.txt"}},
         {"/o/out", {"/c/a.VETRA", "/c/b"}, {"/o/out_a", "/o/out_b"}},
         {"/o/out.txt", {"/c/a.VETRA", "/d/a.VETRA", "/e/a.VETRA"}, {"/o/out_a.txt", "/o/out_a_2.txt", "/o/out_a_3.txt"}},
+        {"/dev/null", {"/c/a.VETRA", "/c/b.VETRA"}, {"/dev/null", "/dev/null"}},
     };
     for (const stCaso& c : casos)
         EXPECT_EQ(NombresSalida(c.salida, c.casos), c.nombres) << c.salida << " " << c.casos.size();

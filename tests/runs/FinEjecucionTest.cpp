@@ -175,7 +175,12 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
         {{"connect", "progress 100", "send TERMINAR", "hang"}, TGestorCalculo::kCompleto, ""},
         {{"connect", "progress 100", "send TERMINAR"}, TGestorCalculo::kCompleto, completado},
         {{"connect", "progress 50", "exit 0"}, TGestorCalculo::kIncompleto, completado},
-        {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
+        {{"exit 3"}, TGestorCalculo::kIncompleto, completado + " (exit code 3)"},
+        // A solver that fails after its end message: the run shows it failed once it is seen.
+        {{"connect", "progress 100", "send TERMINAR", "exit 7"}, TGestorCalculo::kIncompleto,
+         completado + " (exit code 7)"},
+        {{"connect", "progress 100", "send TERMINAR", "sleep 100", "kill 9"}, TGestorCalculo::kIncompleto,
+         completado + " (signal 9)"},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         v.AddEjecucion(exe, Caso("f" + std::to_string(i) + ".VETRA", casos[i].guion), "");
@@ -222,7 +227,9 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
     const std::string medios = caso.substr(0, caso.size() - std::string(".VETRA").size()) + "MED.DAT";
     ASSERT_TRUE(Retener([&] { return Leer(medios).find("\n1") != std::string::npos; })) << Leer(medios);
     ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-    EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+    EXPECT_EQ(g->UltimoPorcentaje(), 100) << "the messages after the box were applied first";
+    // Its solver was killed: the run shows as failed, whatever its messages said.
+    EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto);
     EXPECT_TRUE(Esperar([&] {
         return Texto(0, TfrmControlEjecuciones::kColObservaciones) == TGestorCalculo::TextoFinProceso(true, SIGKILL);
     })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);

@@ -38,8 +38,9 @@ TEST(NombresResultadosTest, ExtensionGoesBeforeTheSuffix)
         EXPECT_EQ(TGestorCalculo::NombreDerivado(c.caso, c.sufijo), c.esperado) << c.caso;
 }
 
-// How a run ends decides its picture (no message, progress short of 100, or 100) and, when its
-// process ended, its observations say how: a signal or an exit status other than 0.
+// How a run ends decides its picture (no message, progress short of 100, or 100; a solver that
+// ended by a signal or with an exit status other than 0 shows the incomplete run's picture
+// whatever its messages said) and, when its process ended, its observations say how.
 TEST_F(EjecucionesFixture, EndPictureAndObservationsSayHowTheRunEnded)
 {
     const std::string completado = platform::LoadStr(10867);
@@ -53,9 +54,10 @@ TEST_F(EjecucionesFixture, EndPictureAndObservationsSayHowTheRunEnded)
         {{"connect", "progress 99.7", "sleep 100", "exit 0"}, TGestorCalculo::kIncompleto, completado},
         {{"connect", "progress 100.0", "send TERMINAR"}, TGestorCalculo::kCompleto, ""},
         {{"connect", "send TERMINAR zero", "hang"}, TGestorCalculo::kIncompleto, ""},
-        {{"crash"}, TGestorCalculo::kSinMensajes, ""},
-        {{"kill 15"}, TGestorCalculo::kSinMensajes, completado + " (signal 15)"},
-        {{"exit 3"}, TGestorCalculo::kSinMensajes, completado + " (exit code 3)"},
+        {{"crash"}, TGestorCalculo::kIncompleto, ""},
+        {{"kill 15"}, TGestorCalculo::kIncompleto, completado + " (signal 15)"},
+        {{"exit 7"}, TGestorCalculo::kIncompleto, completado + " (exit code 7)"},
+        {{"connect", "progress 100", "sleep 100", "exit 7"}, TGestorCalculo::kIncompleto, completado + " (exit code 7)"},
         {{"connect", "progress 50", "sleep 100", "kill 9"}, TGestorCalculo::kIncompleto, completado + " (signal 9)"},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i) {

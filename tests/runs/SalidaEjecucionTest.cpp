@@ -1,12 +1,17 @@
 // A run's outlet file is judged before anything is deleted, wherever a run gets one: the
 // new-run dialog, a loaded run group file and the start itself. The run's case file (however
-// its path is written), its solver, a folder and the outlet file of another run that is running
-// or waiting in any open window are refused with the reason; nothing is deleted or written, and
-// the queue goes on.
+// its path is written), its solver, its results files, a folder, a device, a FIFO, a socket and
+// the case file, solver or outlet file of another run that is running or waiting in any open
+// window are refused with the reason; nothing is deleted or written, and the queue goes on. The
+// null device is taken as it is: the console goes into it, and it stays the device.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
@@ -24,18 +29,38 @@ protected:
     void SetUp() override
     {
         EjecucionesFixture::SetUp();
-        // A copy of the solver of its own: a start that went wrong must not harm the real one.
+        // Copies of the solver of their own: a start that went wrong must not harm the real one.
         exe = Ruta("solver");
-        ASSERT_TRUE(QFile::copy(QString::fromStdString(testsupport::kSolver), QString::fromStdString(exe)));
-        QFile::setPermissions(QString::fromStdString(exe), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        otroSolver = Ruta("solver2");
+        for (const std::string& copia : {exe, otroSolver}) {
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(testsupport::kSolver), QString::fromStdString(copia)));
+            QFile::setPermissions(QString::fromStdString(copia), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
         bytesSolver = Leer(exe);
         caso = Caso("c.VETRA", {"out escrito", "exit 0"});
+        Escribir(Ruta("cMED.DAT"), "medios");
+        Escribir(Ruta("cINS.DAT"), "instantaneos");
         ASSERT_TRUE(QDir().mkdir(QString::fromStdString(Ruta("carpeta"))));
         ASSERT_TRUE(QFile::link(QString::fromStdString(caso), QString::fromStdString(Ruta("enlace"))));
+        ASSERT_EQ(mkfifo(Ruta("fifo").c_str(), 0600), 0);
+        sockaddr_un direccion{};
+        direccion.sun_family = AF_UNIX;
+        ASSERT_LT(Ruta("socket").size(), sizeof direccion.sun_path);
+        std::strcpy(direccion.sun_path, Ruta("socket").c_str());
+        escucha = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(bind(escucha, reinterpret_cast<sockaddr*>(&direccion), sizeof direccion), 0);
+        // Devices in the test's folder, where the system lets them be made: one of the null
+        // device and one of another.
+        conDispositivos = mknod(Ruta("nulo").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                          mknod(Ruta("cero").c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0;
+        tipos = {{Ruta("carpeta"), "folder"}, {Ruta("fifo"), "fifo"}, {Ruta("socket"), "socket"},
+                 {"/dev/null", "character device 1:3"}};
+        if (conDispositivos)
+            tipos.insert(tipos.end(), {{Ruta("nulo"), "character device 1:3"}, {Ruta("cero"), "character device 1:5"}});
         // Another window runs one run and holds another in its queue, each with an outlet file.
         otra = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 30);
         otra->AddEjecucion(exe, Caso("corre.VETRA", {"hang"}), Ruta("ocupada.txt"));
-        otra->AddEjecucion(exe, Caso("espera.VETRA", {"exit 0"}), Ruta("espera.txt"));
+        otra->AddEjecucion(otroSolver, Caso("espera.VETRA", {"exit 0"}), Ruta("espera.txt"));
         Escribir(Ruta("espera.txt"), "previo");
         otra->Gestor(0)->Lanzar();
         ASSERT_TRUE(otra->Gestor(0)->EstaCalculando());
@@ -45,6 +70,8 @@ protected:
     {
         otra->cmdPararTodoClick();
         otra.reset();
+        if (escucha >= 0)
+            close(escucha);
         EjecucionesFixture::TearDown();
     }
     std::string Ruta(const std::string& nombre) const { return dir.filePath(QString::fromStdString(nombre)).toStdString(); }
@@ -52,30 +79,69 @@ protected:
     struct stCaso {
         std::string salida;  // the outlet file as the user gives it
         std::string motivo;  // the reason it is refused, "" when it is taken
+        std::string escrito = "escrito\n";  // what a taken outlet holds after the run
     };
     std::vector<stCaso> Casos() const
     {
-        return {
+        std::vector<stCaso> casos = {
             {caso, LoadStr(31000) + caso},
             {Ruta("carpeta/../enlace"), LoadStr(31000) + caso},
             {exe, LoadStr(31001) + exe},
+            {Ruta("carpeta/../cMED.DAT"), LoadStr(31500) + Ruta("cMED.DAT")},
+            {Ruta("./cINS.DAT"), LoadStr(31500) + Ruta("cINS.DAT")},
             {Ruta("carpeta"), LoadStr(31002) + Ruta("carpeta")},
+            {Ruta("fifo"), LoadStr(31504) + Ruta("fifo")},
+            {Ruta("socket"), LoadStr(31505) + Ruta("socket")},
             {Ruta("./ocupada.txt"), LoadStr(31003) + Ruta("corre.VETRA")},
             {Ruta("carpeta/../espera.txt"), LoadStr(31003) + Ruta("espera.VETRA")},
+            {Ruta("carpeta/../corre.VETRA"), LoadStr(31501) + Ruta("corre.VETRA")},
+            {otroSolver, LoadStr(31502) + Ruta("espera.VETRA")},
             {Ruta("nueva.txt"), ""},
         };
+        // The device made in the folder comes before the system's own: a fault that harms a null
+        // device shows there, and the run stops before it reaches /dev/null.
+        if (conDispositivos)
+            casos.insert(casos.end(), {{Ruta("cero"), LoadStr(31503) + Ruta("cero")}, {Ruta("nulo"), "", ""}});
+        casos.push_back({"/dev/null", "", ""});
+        return casos;
     }
-    // What no judged outlet may touch.
+    // The kind of file at a path, and a device's number ("" when nothing is there).
+    static std::string Tipo(const std::string& ruta)
+    {
+        struct stat st {};
+        if (lstat(ruta.c_str(), &st) != 0)
+            return "";
+        const char* tipo = S_ISREG(st.st_mode)    ? "file"
+                           : S_ISDIR(st.st_mode)  ? "folder"
+                           : S_ISFIFO(st.st_mode) ? "fifo"
+                           : S_ISSOCK(st.st_mode) ? "socket"
+                           : S_ISCHR(st.st_mode)  ? "character device"
+                                                  : "other";
+        return tipo + (S_ISCHR(st.st_mode) ? " " + std::to_string(major(st.st_rdev)) + ":" +
+                                                 std::to_string(minor(st.st_rdev))
+                                           : std::string());
+    }
+    // What no judged outlet may touch: the bytes of every case file, solver and results file, the
+    // other runs' outlet files, and the folder, FIFO, socket and devices as they were.
     void NadaTocado(const std::string& salida)
     {
-        EXPECT_EQ(Leer(caso), "caso\n") << salida;
+        for (const std::string& c : {caso, Ruta("corre.VETRA"), Ruta("espera.VETRA")})
+            EXPECT_EQ(Leer(c), "caso\n") << salida << ": " << c;
         EXPECT_EQ(Leer(exe), bytesSolver) << salida;
-        EXPECT_TRUE(QFileInfo(QString::fromStdString(Ruta("carpeta"))).isDir()) << salida;
+        EXPECT_EQ(Leer(otroSolver), bytesSolver) << salida;
+        EXPECT_EQ(Leer(Ruta("cMED.DAT")), "medios") << salida;
+        EXPECT_EQ(Leer(Ruta("cINS.DAT")), "instantaneos") << salida;
         EXPECT_EQ(Leer(Ruta("espera.txt")), "previo") << salida;
         EXPECT_EQ(Leer(Ruta("ocupada.txt")), "<none>") << salida;
+        for (const auto& [ruta, tipo] : tipos)
+            EXPECT_EQ(Tipo(ruta), tipo) << salida << ": " << ruta;
     }
 
-    std::string caso, bytesSolver;
+    std::string caso, bytesSolver, otroSolver;
+    int escucha = -1;
+    bool conDispositivos = false;
+    // What stands at the paths that are no plain files, as it must stay.
+    std::vector<std::pair<std::string, std::string>> tipos;
     std::unique_ptr<TfrmControlEjecuciones> otra;
 };
 
@@ -100,6 +166,8 @@ TEST_F(SalidaEjecucionTest, TheNewRunDialogRefusesAnOutletItCannotUse)
         ui->CheckBoxes();
         EXPECT_EQ(v.Filas(), c.motivo.empty() ? 1 : 0) << c.salida;
         NadaTocado(c.salida);
+        if (HasFailure())
+            break;
     }
     // A path that holds a line break cannot be kept by a run group file.
     ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
@@ -132,6 +200,8 @@ TEST_F(SalidaEjecucionTest, ALoadedRowShowsWhyItsOutletCannotBeUsed)
             EXPECT_EQ(observaciones(), LoadStr(10818) + ": " + c.motivo);
         }
         NadaTocado(c.salida);
+        if (HasFailure())
+            break;
     }
 }
 
@@ -151,13 +221,16 @@ TEST_F(SalidaEjecucionTest, ARefusedStartDeletesNothingAndTheQueueGoesOn)
         ASSERT_TRUE(Esperar([&] { return Terminada(0) && Terminada(1) && !Fila(1)->Pendiente(); })) << c.salida;
         EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kSinMensajes) << "the queue goes on";
         if (c.motivo.empty()) {
-            EXPECT_EQ(Leer(c.salida), "escrito\n");
-            EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867));
+            EXPECT_EQ(Leer(c.salida), c.escrito) << c.salida;
+            EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kSinMensajes) << c.salida;
+            EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867)) << c.salida;
         } else {
             EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto) << c.salida;
             EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10818) + ": " + c.motivo);
         }
         NadaTocado(c.salida);
+        if (HasFailure())
+            break;
     }
 }
 
@@ -175,6 +248,51 @@ TEST_F(SalidaEjecucionTest, AStartThatFailsKeepsTheLastOutletFile)
         EXPECT_EQ(Fila(fila)->Imagen(), TGestorCalculo::kIncompleto) << fila;
         EXPECT_EQ(Leer(salida), "previo") << fila;
     }
+}
+
+// What appears at the outlet after the start made way for it (here a FIFO, made while the solver
+// waits to print) is neither replaced nor written into: a box says that the console could not be
+// written, and the run goes on.
+TEST_F(SalidaEjecucionTest, WhatAppearsAtTheOutletMeanwhileIsLeftAlone)
+{
+    const std::string salida = Ruta("tarde.txt"), puerta = Ruta("puerta");
+    Escribir(salida, "anterior");
+    ventana->AddEjecucion(exe, Caso("t.VETRA", {"wait-file " + puerta, "out escrito", "exit 0"}), salida);
+    Fila(0)->Lanzar();
+    ASSERT_TRUE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Tipo(salida), "") << "the last start's outlet file went";
+    ASSERT_EQ(mkfifo(salida.c_str(), 0600), 0);
+    ui->ExpectBoxStartingWith("The console could not be written to the output file " + salida + ": " +
+                              LoadStr(31504) + salida);
+    Escribir(puerta, "");
+    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !ui->boxes.empty(); }));
+    ui->CheckBoxes();
+    EXPECT_EQ(Tipo(salida), "fifo");
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867));
+}
+
+// A solver named by its bare name is the program the PATH finds: it is no outlet, neither for
+// its own run nor while another run that names it so waits.
+TEST_F(SalidaEjecucionTest, ASolverNamedByItsBareNameIsTheOneOnThePath)
+{
+    // The test's folder first on the PATH, until the test ends.
+    const struct stCamino {
+        QByteArray antes = qgetenv("PATH");
+        ~stCamino() { qputenv("PATH", antes); }
+    } camino;
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":" + camino.antes);
+    ventana->AddEjecucion("solver", caso, exe);
+    Fila(0)->Lanzar();
+    EXPECT_FALSE(Fila(0)->EstaCalculando());
+    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10818) + ": " + LoadStr(31001) + "solver");
+    ventana->AddEjecucion("solver2", Ruta("x.VETRA"), "");
+    Fila(1)->AsignarPendiente(true);
+    const std::string grupo = Ruta("lote.GRU");
+    Escribir(grupo, TFicheroGrupo::Escribir({{exe, caso, Ruta("./solver2")}}));
+    ventana->CargarFicheroGrupo(grupo);
+    ASSERT_EQ(ventana->Filas(), 3);
+    EXPECT_EQ(Texto(2, TfrmControlEjecuciones::kColObservaciones), LoadStr(31502) + Ruta("x.VETRA"));
+    NadaTocado("solver");
 }
 
 TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
@@ -201,6 +319,9 @@ TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
         {d + "/sub/nueva.txt", d + "/atajo/nueva.txt", true},
         {d + "/sub/nueva.txt", "nueva.txt", true},
         {d + "/sub/falta/../nueva.txt", d + "/sub/nueva.txt", true},
+        {d + "/sub/none/./x", d + "/sub/none/x", true},
+        {"none/./x", d + "/atajo/none/x", true},
+        {d + "/sub/none/./x", d + "/sub/x", false},
         {d + "/sub/nueva.txt", d + "/nueva.txt", false},
     };
     for (const auto& c : casos)
