@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -153,6 +154,9 @@ void TfrmCustomObjects::CrearControles()
             MenuPopup(i);
             Ui().PopupMenu(i == 0 ? mnuCustomObjects1 : mnuCustomObjects2, arbol->viewport()->mapToGlobal(p));
         });
+        // The pop-up's Delete key, pressed in the tree (not in the editor of a caption).
+        auto* suprimir = new QShortcut(QKeySequence(Qt::Key_Delete), arbol, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(suprimir, &QShortcut::activated, this, [this, i] { TeclaEliminar(i); });
     }
     Splitter1->setSizes({400, 160});
     auto* layout = new QVBoxLayout(this);
@@ -288,6 +292,15 @@ void TfrmCustomObjects::MenuPopup(int indice)
     renombrar->setVisible(EsObjeto(item));
     eliminar->setVisible(item != nullptr);
     eliminar->setEnabled(EsObjeto(item) || (EsGrupo(item) && item->childCount() == 0));
+}
+
+void TfrmCustomObjects::TeclaEliminar(int indice)
+{
+    // What the pop-up's Delete would do: nothing where the pop-up would not offer it.
+    MenuPopup(indice);
+    const QAction* eliminar = indice == 0 ? mnuEliminar1 : mnuEliminar2;
+    if (eliminar->isVisible() && eliminar->isEnabled())
+        Eliminar(indice);
 }
 
 void TfrmCustomObjects::CambiarNombre(int indice)

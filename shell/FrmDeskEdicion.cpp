@@ -50,11 +50,14 @@ void TfrmDesk::CrearMenuEdicion()
     // Hidden twins that carry the shortcuts whatever the state of the visible entries. The
     // main window holds those of its active desk (HabilitarAtajos), so that they answer
     // wherever the keyboard is in it: the menu bar keeps it after a menu is closed with Esc.
+    // They answer only there: a window of its own (the object library floating over the main
+    // window, a viewer) keeps its keys, so a Delete pressed in the library never deletes
+    // the desk's elements.
     auto oculta = [this](const char* nombre, const QKeySequence& tecla, void (TfrmDesk::*orden)()) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
         a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, orden);
         return a;
     };

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "AvisosVista.h"
 #include "CajasReales.h"
@@ -207,6 +208,52 @@ TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
     lib->CrearGrupo(1);
     EXPECT_FALSE(Existe("Fuera"));
     EXPECT_EQ(Arbol(1), (std::vector<std::string>{"Nuevo:", "Otros:"}));
+}
+
+// The Delete key in a tree does what the pop-up's Delete does there: an object after its
+// question, an empty group at once; nothing on a group with objects (the pop-up's entry is
+// disabled) nor while a caption is being edited (the key is the editor's).
+TEST_F(BibliotecaTest, TheDeleteKeyInATreeDeletesAsThePopupsDelete)
+{
+    lib->show();
+    lib->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == lib; }));
+    DragTree* t = lib->tvCustomObjects1;
+    struct Caso {
+        QString grupo, objeto;
+        bool editando;
+        std::vector<int> respuestas;
+        std::string borrado;  // what the key deletes, "" for nothing
+    };
+    std::set<std::string> borrados;
+    const Caso casos[] = {
+        {"Intake", "", false, {}, ""},
+        {"Intake", "Bend", true, {}, ""},
+        {"Intake", "Bend", false, {IDNO}, ""},
+        {"Intake", "Bend", false, {IDYES}, "lib1/Intake/Bend.pcs"},
+        {"exhaust", "", false, {}, "lib1/exhaust"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.grupo + "/" + c.objeto + (c.editando ? " editing" : "")).toStdString());
+        ui->boxes.clear();
+        t->setCurrentItem(Item(0, c.grupo, c.objeto));
+        t->setFocus(Qt::OtherFocusReason);
+        if (c.editando)
+            lib->CambiarNombre(0);
+        for (int r : c.respuestas)
+            ui->AnswerBoxes({r});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(ui->boxes.size(), c.respuestas.size());
+        if (!c.respuestas.empty()) {
+            EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + c.objeto.toStdString() + " " + LoadStr(610));
+        }
+        if (!c.borrado.empty())
+            borrados.insert(c.borrado);
+        for (const char* f : {"lib1/Intake/Bend.pcs", "lib1/Intake/Runner.PCS", "lib1/exhaust"})
+            EXPECT_EQ(Existe(f), !borrados.count(f)) << f;
+        if (c.editando)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
 }
 
 // A name refused as the tree's editor closes (by Return, or by a click elsewhere), with the
