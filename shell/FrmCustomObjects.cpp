@@ -29,6 +29,8 @@ using namespace platform;
 
 namespace {
 
+// "This will overwrite the object ": the question before a desk's selection replaces an object.
+constexpr int kPreguntaSobrescribir = 31550;
 constexpr int kImagenGrupo = 0;
 constexpr int kImagenObjeto = 1;
 const char* const kExtension = ".PCS";
@@ -378,7 +380,10 @@ void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidge
         return;
     }
     if (EsObjeto(item)) {
-        if (MessageBox(LoadStr(605), LoadStr(311), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
+        // The question names the object it would replace, and Return answers No.
+        const std::string pregunta =
+            LoadStr(kPreguntaSobrescribir) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + " " + LoadStr(610);
+        if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
             GuardarObjeto(source, DragTree::ItemFile(item));
         return;
     }

@@ -363,7 +363,23 @@ TEST_F(BibliotecaTest, SelectionStoredOnAGroupOrOverAnObject)
     lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
     ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
     EXPECT_GT(runner.size(), 28) << "a project stream now";
-    EXPECT_EQ(ui->boxes.back().text, LoadStr(605));
+    EXPECT_EQ(ui->boxes.back().text, LoadStr(31550) + "Runner " + LoadStr(610)) << "the question names the object";
+    EXPECT_EQ(ui->boxes.back().flags, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) << "No is the default";
+}
+
+// The overwrite question as the user meets it: one Return answers No and the object stays.
+TEST_F(BibliotecaTest, OneReturnAtTheOverwriteQuestionKeepsTheObject)
+{
+    TObjeto* nodo = Seleccionado();
+    lib->show();
+    {
+        testsupport::CajasReales cajas;
+        cajas.ExpectBox(LoadStr(31550) + PathForMessage("Runner") + " " + LoadStr(610));
+        lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
+    }
+    QFile runner(PathToQ(raiz + "lib1/Intake/Runner.PCS"));
+    ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
+    EXPECT_EQ(runner.readAll(), "x");
 }
 
 TEST_F(BibliotecaTest, ObjectDroppedOnADeskLandsCentredAndClampedAsAnImport)
