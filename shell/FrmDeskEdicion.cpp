@@ -196,10 +196,12 @@ void TfrmDesk::mnuDeshacerClick()
         VaciarDesk();
         if (!LeerInstantanea(anterior)) {
             // The earlier state cannot be read back: the current one is restored and the
-            // history stays as it was.
+            // history stays as it was. The desk is now what the last step holds, so a change
+            // made since without a step of its own is gone with the rest.
             VaciarDesk();
             LeerInstantanea(PilaDeshacer.back());
             DeseleccionarTodo();
+            cambioSinPaso_ = false;
             return;
         }
         if (FileExists(PilaDeshacer.back().Fichero))
