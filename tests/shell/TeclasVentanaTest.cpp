@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include "model/NodoSimple.h"
 #include "platform/DragTree.h"
 #include "platform/Messages.h"
-#include "platform/Registry.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -116,19 +116,14 @@ public:
     // tree's current entry.
     void AbrirBiblioteca()
     {
-        const std::string raiz = PathFromQ(carpeta.path()) + "/";
-        QDir().mkpath(carpeta.filePath("lib1/Intake"));
-        QDir().mkpath(carpeta.filePath("lib2"));
-        objeto = raiz + "lib1/Intake/Runner.PCS";
+        QDir().mkpath(carpeta.filePath("Intake"));
+        objeto = PathFromQ(carpeta.filePath("Intake/Runner.PCS"));
         std::ofstream(objeto, std::ios::binary) << "x";
-        Registry r;
-        r.OpenKey(TfrmPrincipal::kClaveRegistro, true);
-        r.WritePath("LibraryDir1", raiz + "lib1/");
-        r.WritePath("LibraryDir2", raiz + "lib2/");
-        r.CloseKey();
         principal->mnuVerCustomObjectsManagerClick();
         TfrmCustomObjects* lib = principal->frmCustomObjects;
         ASSERT_NE(lib, nullptr);
+        lib->Directorio1 = PathFromQ(carpeta.path()) + "/";
+        lib->LlenarArboles();
         QTreeWidgetItem* runner = lib->tvCustomObjects1->topLevelItem(0)->child(0);
         ASSERT_NE(runner, nullptr);
         lib->tvCustomObjects1->setCurrentItem(runner);
