@@ -71,12 +71,25 @@ int QtUiDriver::MessageBox(const std::string& text, const std::string& caption, 
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
+    // The buttons, and the one pressed by Return when it is the second.
+    QMessageBox::StandardButton second = QMessageBox::NoButton;
     switch (flags & 0xF) {
-    case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MB_YESNOCANCEL: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
-    case MB_YESNO: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        second = QMessageBox::Cancel;
+        break;
+    case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        second = QMessageBox::No;
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        second = QMessageBox::No;
+        break;
     default: box.setStandardButtons(QMessageBox::Ok); break;
     }
+    if ((flags & MB_DEFBUTTON2) && second != QMessageBox::NoButton)
+        box.setDefaultButton(second);
     switch (Exec(box)) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;

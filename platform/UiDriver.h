@@ -24,6 +24,8 @@ enum MessageBoxFlags : int {
     MB_ICONQUESTION = 0x20,
     MB_ICONWARNING = 0x30,
     MB_ICONINFORMATION = 0x40,
+    // The second button (No, or Cancel of OK and Cancel) is the default, the one Return presses.
+    MB_DEFBUTTON2 = 0x100,
     MB_TASKMODAL = 0x2000,
 };
 enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -28,6 +29,8 @@ using namespace platform;
 
 namespace {
 
+// "This will overwrite the object ": the question before a desk's selection replaces an object.
+constexpr int kPreguntaSobrescribir = 31550;
 constexpr int kImagenGrupo = 0;
 constexpr int kImagenObjeto = 1;
 const char* const kExtension = ".PCS";
@@ -153,6 +156,9 @@ void TfrmCustomObjects::CrearControles()
             MenuPopup(i);
             Ui().PopupMenu(i == 0 ? mnuCustomObjects1 : mnuCustomObjects2, arbol->viewport()->mapToGlobal(p));
         });
+        // The pop-up's Delete key, pressed in the tree (not in the editor of a caption).
+        auto* suprimir = new QShortcut(QKeySequence(Qt::Key_Delete), arbol, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(suprimir, &QShortcut::activated, this, [this, i] { TeclaEliminar(i); });
     }
     Splitter1->setSizes({400, 160});
     auto* layout = new QVBoxLayout(this);
@@ -290,6 +296,15 @@ void TfrmCustomObjects::MenuPopup(int indice)
     eliminar->setEnabled(EsObjeto(item) || (EsGrupo(item) && item->childCount() == 0));
 }
 
+void TfrmCustomObjects::TeclaEliminar(int indice)
+{
+    // What the pop-up's Delete would do: nothing where the pop-up would not offer it.
+    MenuPopup(indice);
+    const QAction* eliminar = indice == 0 ? mnuEliminar1 : mnuEliminar2;
+    if (eliminar->isVisible() && eliminar->isEnabled())
+        Eliminar(indice);
+}
+
 void TfrmCustomObjects::CambiarNombre(int indice)
 {
     DragTree* arbol = Arbol(indice);
@@ -365,7 +380,10 @@ void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidge
         return;
     }
     if (EsObjeto(item)) {
-        if (MessageBox(LoadStr(605), LoadStr(311), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
+        // The question names the object it would replace, and Return answers No.
+        const std::string pregunta =
+            LoadStr(kPreguntaSobrescribir) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + " " + LoadStr(610);
+        if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
             GuardarObjeto(source, DragTree::ItemFile(item));
         return;
     }

@@ -50,6 +50,8 @@ public:
     void CambiarDirectorio(int indice);
     void CambiarNombre(int indice);
     void Eliminar(int indice);
+    // The Delete key in a tree: the pop-up's Delete, when the pop-up would offer it enabled.
+    void TeclaEliminar(int indice);
     void MenuPopup(int indice);
     void ArbolDragOver(int indice, platform::DragSource* source, QTreeWidgetItem* item, bool& aceptar);
     void ArbolDragDrop(int indice, platform::DragSource* source, QTreeWidgetItem* item);

@@ -50,11 +50,14 @@ void TfrmDesk::CrearMenuEdicion()
     // Hidden twins that carry the shortcuts whatever the state of the visible entries. The
     // main window holds those of its active desk (HabilitarAtajos), so that they answer
     // wherever the keyboard is in it: the menu bar keeps it after a menu is closed with Esc.
+    // They answer only there: a window of its own (the object library floating over the main
+    // window, a viewer) keeps its keys, so a Delete pressed in the library never deletes
+    // the desk's elements.
     auto oculta = [this](const char* nombre, const QKeySequence& tecla, void (TfrmDesk::*orden)()) {
         auto* a = new QAction(this);
         a->setObjectName(nombre);
         a->setShortcut(tecla);
-        a->setShortcutContext(Qt::WindowShortcut);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         connect(a, &QAction::triggered, this, orden);
         return a;
     };
@@ -193,10 +196,12 @@ void TfrmDesk::mnuDeshacerClick()
         VaciarDesk();
         if (!LeerInstantanea(anterior)) {
             // The earlier state cannot be read back: the current one is restored and the
-            // history stays as it was.
+            // history stays as it was. The desk is now what the last step holds, so a change
+            // made since without a step of its own is gone with the rest.
             VaciarDesk();
             LeerInstantanea(PilaDeshacer.back());
             DeseleccionarTodo();
+            cambioSinPaso_ = false;
             return;
         }
         if (FileExists(PilaDeshacer.back().Fichero))

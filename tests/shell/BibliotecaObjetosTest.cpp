@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "AvisosVista.h"
 #include "CajasReales.h"
@@ -209,6 +210,52 @@ TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
     EXPECT_EQ(Arbol(1), (std::vector<std::string>{"Nuevo:", "Otros:"}));
 }
 
+// The Delete key in a tree does what the pop-up's Delete does there: an object after its
+// question, an empty group at once; nothing on a group with objects (the pop-up's entry is
+// disabled) nor while a caption is being edited (the key is the editor's).
+TEST_F(BibliotecaTest, TheDeleteKeyInATreeDeletesAsThePopupsDelete)
+{
+    lib->show();
+    lib->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == lib; }));
+    DragTree* t = lib->tvCustomObjects1;
+    struct Caso {
+        QString grupo, objeto;
+        bool editando;
+        std::vector<int> respuestas;
+        std::string borrado;  // what the key deletes, "" for nothing
+    };
+    std::set<std::string> borrados;
+    const Caso casos[] = {
+        {"Intake", "", false, {}, ""},
+        {"Intake", "Bend", true, {}, ""},
+        {"Intake", "Bend", false, {IDNO}, ""},
+        {"Intake", "Bend", false, {IDYES}, "lib1/Intake/Bend.pcs"},
+        {"exhaust", "", false, {}, "lib1/exhaust"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE((c.grupo + "/" + c.objeto + (c.editando ? " editing" : "")).toStdString());
+        ui->boxes.clear();
+        t->setCurrentItem(Item(0, c.grupo, c.objeto));
+        t->setFocus(Qt::OtherFocusReason);
+        if (c.editando)
+            lib->CambiarNombre(0);
+        for (int r : c.respuestas)
+            ui->AnswerBoxes({r});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        EXPECT_EQ(ui->boxes.size(), c.respuestas.size());
+        if (!c.respuestas.empty()) {
+            EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + c.objeto.toStdString() + " " + LoadStr(610));
+        }
+        if (!c.borrado.empty())
+            borrados.insert(c.borrado);
+        for (const char* f : {"lib1/Intake/Bend.pcs", "lib1/Intake/Runner.PCS", "lib1/exhaust"})
+            EXPECT_EQ(Existe(f), !borrados.count(f)) << f;
+        if (c.editando)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+}
+
 // A name refused as the tree's editor closes (by Return, or by a click elsewhere), with the
 // program's own message box: the editor is closed once, by its tree, and the object keeps its
 // name.
@@ -316,7 +363,23 @@ TEST_F(BibliotecaTest, SelectionStoredOnAGroupOrOverAnObject)
     lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
     ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
     EXPECT_GT(runner.size(), 28) << "a project stream now";
-    EXPECT_EQ(ui->boxes.back().text, LoadStr(605));
+    EXPECT_EQ(ui->boxes.back().text, LoadStr(31550) + "Runner " + LoadStr(610)) << "the question names the object";
+    EXPECT_EQ(ui->boxes.back().flags, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) << "No is the default";
+}
+
+// The overwrite question as the user meets it: one Return answers No and the object stays.
+TEST_F(BibliotecaTest, OneReturnAtTheOverwriteQuestionKeepsTheObject)
+{
+    TObjeto* nodo = Seleccionado();
+    lib->show();
+    {
+        testsupport::CajasReales cajas;
+        cajas.ExpectBox(LoadStr(31550) + PathForMessage("Runner") + " " + LoadStr(610));
+        lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
+    }
+    QFile runner(PathToQ(raiz + "lib1/Intake/Runner.PCS"));
+    ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
+    EXPECT_EQ(runner.readAll(), "x");
 }
 
 TEST_F(BibliotecaTest, ObjectDroppedOnADeskLandsCentredAndClampedAsAnImport)

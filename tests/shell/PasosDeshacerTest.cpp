@@ -1,6 +1,7 @@
 // Ctrl+Z takes back one command: every command that changes the desk records its own undo step,
 // so that one Ctrl+Z after it gives back the desk as it was just before it, byte for byte in the
 // saved project, and a value typed before it stays.
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -389,6 +390,39 @@ TEST_F(PasosDeshacerTest, ACaseSaveThatSortedAMapIsOneUndoStep)
             desk->mnuDeshacerOculto->trigger();
             EXPECT_EQ(Uno<TTubo>()->DatosGenerales.PresionInicial, 1.85f);
         }
+    }
+}
+
+// A change made without a step of its own (a case written for a run or a study puts a
+// compressor map's points in order) goes with the last step at Ctrl+Z, also when the state
+// before it cannot be read back and the desk is put back as the last step holds it: the next
+// case save then records no step that changes nothing.
+TEST_F(PasosDeshacerTest, CtrlZTakesAChangeWithoutAStepOfItsOwnWithTheLastStep)
+{
+    const std::string caso = PathFromQ(carpeta.filePath(QStringLiteral("escrito.VETRA")));
+    for (const bool legible : {true, false}) {
+        SCOPED_TRACE(legible ? "the state before read back" : "the state before unreadable");
+        Nodo(100, 600);
+        desk->GuardarDeshacer(LoadStr(314));
+        if (!legible) {
+            QFile anterior(PathToQ(desk->PilaDeshacer[desk->PilaDeshacer.size() - 2].Fichero));
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            anterior.write("x");
+            ui->ExpectBox("Stream read error");
+        }
+        desk->MarcarCambiado();
+        const std::vector<std::uint8_t> ultimoPaso = Proyecto();
+        const std::size_t pasos = desk->PilaDeshacer.size();
+        desk->mnuDeshacerOculto->trigger();
+        ASSERT_EQ(desk->PilaDeshacer.size(), legible ? pasos - 1 : pasos);
+        if (!legible) {
+            EXPECT_TRUE(Proyecto() == ultimoPaso);
+        }
+
+        ui->AnswerSaveFile(caso);
+        desk->GuardarFicheroDatos("");
+        EXPECT_EQ(desk->PilaDeshacer.size(), legible ? pasos - 1 : pasos) << "no step that changes nothing";
+        ui->CheckBoxes();
     }
 }
 
