@@ -303,6 +303,8 @@ void TLectorResMonitorizados::AnadirFilas(const std::string& fichero, const std:
         const std::string donde = "Line " + std::to_string(g + 1) + " of " + Nombre(fichero) + ": ";
         std::vector<std::pair<float, float>> fila;
         try {
+            if (p.size() != columnasCabecera_)
+                throw platform::Exception(donde + MotivoFilaDistinta(p.size(), columnasCabecera_));
             for (std::size_t k = 0; k < curvas.size(); ++k) {
                 if (g < desde[k])
                     continue;

@@ -26,8 +26,8 @@ void Comprobar(bool cierto, const char* que)
     }
 }
 
-// The file read whole on every update, each curve taking the rows it lacks: what the
-// incremental reader must give. While the solver writes the file only the lines that a line
+// The file read whole on every update, each curve taking the rows it lacks, each row holding as
+// many values as the header names: what the incremental reader must give. While the solver writes the file only the lines that a line
 // break ends count; once it is cerrado, its last line counts too, unless it is half a row.
 void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas, bool cerrado)
 {
@@ -49,12 +49,14 @@ void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curv
         desde = fin + 1;
     }
     const std::size_t primera = lineas.size() > 1 && lineas[1] == "*" ? 2 : 1;
-    if (sinSalto && lineas.size() > primera &&
-        TLectorResMonitorizados::FilaCortada(lineas.back(), TLectorResMonitorizados::Palabras(lineas[0]).size()))
+    const std::size_t nombres = lineas.empty() ? 0 : TLectorResMonitorizados::Palabras(lineas[0]).size();
+    if (sinSalto && lineas.size() > primera && TLectorResMonitorizados::FilaCortada(lineas.back(), nombres))
         lineas.pop_back();
     for (TCurva* c : curvas)
         for (std::size_t f = primera + std::size_t(c->ContarPuntos()); f < lineas.size(); ++f) {
             const std::vector<std::string> p = TLectorResMonitorizados::Palabras(lineas[f]);
+            if (p.size() != nombres)
+                throw platform::Exception("a row holds another number of values than the header names");
             if (std::size_t(c->ColumnaX) > p.size() || std::size_t(c->ColumnaY) > p.size())
                 throw platform::Exception("List index out of bounds");
             const float y = TLectorResMonitorizados::Numero(p[std::size_t(c->ColumnaY) - 1]);
