@@ -129,8 +129,13 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     nueva(columnas >> 4, columnas >> 6);
 
     TLectorResMonitorizados lector;
+    // Bounds far below the program's, so that an update takes many turns, yet not so small that
+    // a turn takes a single line: every turn opens the file, checks the bytes it read last (up to
+    // twice TLectorResMonitorizados::kBloqueComprobado) and closes it, a cost of its own that the
+    // program's turns (half a megabyte, 100,000 points) make small. Turns of 16 bytes and 5 points
+    // spent it on each row: a file of 30,000 short rows took seconds under the sanitizers.
     if (cotas != 0)
-        lector.AsignarLimites(std::size_t(8) << (cotas & 7), 1 + 4 * std::size_t(cotas >> 3));
+        lector.AsignarLimites(std::size_t(256) << (cotas & 7), 64 * (1 + std::size_t(cotas >> 3)));
     // One update: the reader's turns until it has read what there is. True when it met a fault
     // (and so did the whole reading, or the check fails); the curves agree when it met none.
     auto actualizar = [&](const std::string& bytes, bool cerrado) {
