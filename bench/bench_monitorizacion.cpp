@@ -11,36 +11,17 @@
 #include <string>
 
 #include "BenchPrograma.h"
-#include "platform/UiDriver.h"
+#include "DriverSilencioso.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/EjesGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 namespace {
 
-// Answers every box without showing it, and counts them.
-class DriverCallado : public platform::UiDriver {
-public:
-    int cajas = 0;
-    int MessageBox(const std::string&, const std::string&, int) override
-    {
-        ++cajas;
-        return platform::IDOK;
-    }
-    void ShowMessage(const std::string&) override {}
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool OpenFile(const platform::FileDialogRequest&, std::vector<std::string>&) override { return false; }
-    bool SaveFile(const platform::FileDialogRequest&, std::string&) override { return false; }
-    bool SelectDirectory(const std::string&, std::string&) override { return false; }
-    bool ChooseColor(int&) override { return false; }
-    int ShowModal(QDialog*) override { return 0; }
-    void PopupMenu(QMenu*, const QPoint&) override {}
-};
-
 struct Entorno {
     QTemporaryDir dir;
     QMdiArea area;
-    DriverCallado driver;
+    TDriverSilencioso driver;
     Entorno()
     {
         platform::SetUiDriver(&driver);
