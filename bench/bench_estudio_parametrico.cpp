@@ -10,7 +10,7 @@
 #include "RedValidable.h"
 
 #include "platform/Text.h"
-#include "platform/UiDriver.h"
+#include "DriverSilencioso.h"
 #include "runs/FrmCrearEstudioParam.h"
 #include "runs/FrmDefinirInfoEstudioParam.h"
 #include "shell/DestinoDesk.h"
@@ -21,15 +21,8 @@ namespace {
 constexpr int kCasos = 100;
 
 // Accepts the output settings as they are and every box; any other window is cancelled.
-class DriverEstudio : public platform::UiDriver {
+class DriverEstudio : public TDriverSilencioso {
 public:
-    int MessageBox(const std::string&, const std::string&, int) override { return platform::IDOK; }
-    void ShowMessage(const std::string&) override {}
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool OpenFile(const platform::FileDialogRequest&, std::vector<std::string>&) override { return false; }
-    bool SaveFile(const platform::FileDialogRequest&, std::string&) override { return false; }
-    bool SelectDirectory(const std::string&, std::string&) override { return false; }
-    bool ChooseColor(int&) override { return false; }
     int ShowModal(QDialog* d) override
     {
         if (auto* ajustes = qobject_cast<TfrmDefinirInfoEstudioParam*>(d)) {
@@ -38,7 +31,6 @@ public:
         }
         return platform::mrCancel;
     }
-    void PopupMenu(QMenu*, const QPoint&) override {}
 };
 
 struct Banco {

@@ -6,25 +6,11 @@
 #include "BenchPrograma.h"
 
 #include "casefile/GestorLecturaFicheros.h"
-#include "platform/UiDriver.h"
+#include "DriverSilencioso.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 
 namespace {
-
-// Answers the damaged-file box without showing it.
-class DriverSilencioso : public platform::UiDriver {
-public:
-    int MessageBox(const std::string&, const std::string&, int) override { return platform::IDOK; }
-    void ShowMessage(const std::string&) override {}
-    bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
-    bool OpenFile(const platform::FileDialogRequest&, std::vector<std::string>&) override { return false; }
-    bool SaveFile(const platform::FileDialogRequest&, std::string&) override { return false; }
-    bool SelectDirectory(const std::string&, std::string&) override { return false; }
-    bool ChooseColor(int&) override { return false; }
-    int ShowModal(QDialog*) override { return platform::mrCancel; }
-    void PopupMenu(QMenu*, const QPoint&) override {}
-};
 
 struct LineaLarga {
     LineaLarga()
@@ -49,7 +35,7 @@ struct LineaLarga {
         return t + "\n";
     }
 
-    DriverSilencioso driver;
+    TDriverSilencioso driver;  // answers the damaged-file box without showing it
     TfrmPrincipal* principal = nullptr;
     TfrmDesk* desk = nullptr;
 };

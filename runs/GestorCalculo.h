@@ -191,6 +191,16 @@ public:
     // makes no window: false, after the box that says so.
     void GuardarMonitorizacion(const std::string& fichero);
     bool CargarMonitorizacion(const std::string& fichero, QMdiArea* area);
+    // The most graph windows a monitoring file may make, and the reason given for a file that
+    // announces more (after their number). The document area's own work for each window it takes
+    // grows with the windows it already holds (300 windows load in seconds, 1,000 in tens of
+    // seconds): far more windows than a run's results need would freeze the program instead.
+    static constexpr std::int32_t kMaximoVentanasMonitorizacion = 100;
+    static constexpr int kMensajeDemasiadasVentanas = 31859;
+    // A save refused for a curve whose path holds a line break, or a text that would not read
+    // back as written.
+    static constexpr int kMensajeRutaConSalto = 31860;
+    static constexpr int kMensajeNoSeRelee = 31861;
 
     const std::string& FicheroExe() const { return ficheroExe_; }
     const std::string& FicheroDatos() const { return ficheroDatos_; }
@@ -267,6 +277,8 @@ private:
     void AvisarColumnaPerdida(const TCurva* curva, const std::string& nombre, bool formaX, int mensajeFichero);
     void ErrorMonitorizacion(const std::string& texto);
     void ConservarResultados(stResMonitorizados& set, bool tabulado);
+    // Adds a curve of a monitoring file to the set and to the window its number (within
+    // ventanas) names, unless the user keeps it out; ventanas may have lost windows meanwhile.
     void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
                      int eje, int color, int tipo, int numeroVentana,
                      const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas, bool instantaneo);

@@ -32,25 +32,26 @@ struct stRegistroMonitor {
     std::string NombreX, NombreY;
 };
 
-bool LeerRegistro(TLectorTexto& l, stRegistroMonitor& r)
+// Every number is judged against what it counts: columns from 1, a Y axis 0 or 1, a curve kind
+// within its 8 bits, the number of one of the file's windows.
+bool LeerRegistro(TLectorTexto& l, stRegistroMonitor& r, std::int32_t ventanas)
 {
-    using E = TLectorTexto::Estado;
     std::string ruta;
-    return l.EnteroPalabra(r.ColumnaX) == E::Leido && l.EnteroPalabra(r.ColumnaY) == E::Leido && l.Linea(ruta) &&
-           l.Palabra(r.NombreX) == E::Leido && l.Palabra(r.NombreY) == E::Leido &&
-           l.EnteroPalabra(r.EjeY) == E::Leido && l.EnteroPalabra(r.Color) == E::Leido &&
-           l.EnteroPalabra(r.Tipo) == E::Leido && l.EnteroPalabra(r.Ventana) == E::Leido;
+    return l.TomarEntero(r.ColumnaX, 1) && l.TomarEntero(r.ColumnaY, 1) && l.TomarLinea(ruta) &&
+           l.TomarPalabra(r.NombreX) && l.TomarPalabra(r.NombreY) && l.TomarEntero(r.EjeY, 0, 1) &&
+           l.TomarEntero(r.Color) && l.TomarEntero(r.Tipo, 0, kMaximoTipoFichero) &&
+           l.TomarEntero(r.Ventana, 0, ventanas - 1);
 }
 
 // Reads a count and skips that many words.
 bool SaltarNombres(TLectorTexto& l)
 {
     std::int32_t n = 0;
-    if (l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
+    if (!l.TomarCuenta(n))
         return false;
     std::string palabra;
     for (std::int32_t i = 0; i < n; ++i)
-        if (l.Palabra(palabra) != TLectorTexto::Estado::Leido)
+        if (!l.TomarPalabra(palabra))
             return false;
     return true;
 }
@@ -62,31 +63,58 @@ struct stFicheroMonitorizacion {
     std::vector<stRegistroMonitor> Curvas[2];
 };
 
-// False when any part of the file is damaged, or anything follows its last record.
-bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion& f)
+// False, and why in motivo ("Line n: ..."), when any part of the file is damaged, it announces
+// more windows than the program shows, or anything follows its last record.
+bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion& f, std::string& motivo)
 {
     TLectorTexto l(texto);
     std::int32_t w = 0;
-    if (l.EnteroPalabra(w) != TLectorTexto::Estado::Leido || !l.Caben(w))
-        return false;
-    for (std::int32_t k = 0; k < w; ++k) {
+    const std::size_t inicio = l.Posicion();
+    bool bien = l.TomarCuenta(w);
+    if (bien && w > TGestorCalculo::kMaximoVentanasMonitorizacion)
+        bien = l.Rechazar(std::to_string(w) + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) +
+                              std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) + ".",
+                          inicio);
+    for (std::int32_t k = 0; bien && k < w; ++k) {
         stRegistroVentana ventana;
-        if (!LeerRegistroVentana(l, ventana))
-            return false;
+        bien = LeerRegistroVentana(l, ventana, w - 1);
         f.Ventanas.push_back(std::move(ventana));
     }
     for (auto& curvas : f.Curvas) {
         std::int32_t n = 0;
-        if (!SaltarNombres(l) || l.EnteroPalabra(n) != TLectorTexto::Estado::Leido || !l.Caben(n))
-            return false;
-        for (std::int32_t i = 0; i < n; ++i) {
+        bien = bien && SaltarNombres(l) && l.TomarCuenta(n);
+        for (std::int32_t i = 0; bien && i < n; ++i) {
             stRegistroMonitor r;
-            if (!LeerRegistro(l, r))
-                return false;
+            bien = LeerRegistro(l, r, w);
             curvas.push_back(std::move(r));
         }
     }
-    return l.FinTrasBlancos();
+    if (bien && !l.FinTrasBlancos())
+        bien = l.Rechazar(platform::LoadStr(kMensajeTrasUltimo));
+    motivo = l.Motivo();
+    return bien;
+}
+
+// Whether the text of a monitoring file reads back as the windows and curves it was written from.
+bool SeLeeComoSeEscribio(const std::string& texto, std::size_t ventanas, const stResMonitorizados* const (&sets)[2])
+{
+    stFicheroMonitorizacion leido;
+    std::string motivo;
+    if (!LeerFicheroMonitorizacion(texto, leido, motivo) || leido.Ventanas.size() != ventanas)
+        return false;
+    for (std::size_t s = 0; s < 2; ++s) {
+        const std::vector<TCurva*>& curvas = sets[s]->Curvas;
+        if (leido.Curvas[s].size() != curvas.size())
+            return false;
+        for (std::size_t i = 0; i < curvas.size(); ++i) {
+            const TCurva& c = *curvas[i];
+            const stRegistroMonitor& r = leido.Curvas[s][i];
+            if (r.ColumnaX != c.ColumnaX || r.ColumnaY != c.ColumnaY || r.NombreX != c.NombreX ||
+                r.NombreY != c.NombreY || r.EjeY != c.EjeY || r.Color != c.Color || r.Tipo != c.TipoFichero)
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -95,9 +123,17 @@ void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
 {
     if (!TieneCurvasMonitorizadas())
         return;
+    const stResMonitorizados* const sets[2] = {&ResMediosMonitorizados, &ResInstantMonitorizados};
+    // A file is written only when it reads back: a path that a line cannot hold refuses the save.
+    for (const stResMonitorizados* set : sets)
+        for (const TCurva* c : set->Curvas)
+            if (!RutaGuardable(c->Fichero)) {
+                Error(DescribirCurva(*c) + platform::LoadStr(kMensajeRutaConSalto), 10848);
+                return;
+            }
     CursorEspera();
     std::vector<TfrmGrafVectorResults*> ventanas;
-    for (const stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados})
+    for (const stResMonitorizados* set : sets)
         for (TCurva* c : set->Curvas) {
             auto* v = static_cast<TfrmGrafVectorResults*>(c->Ventana);
             if (v && std::find(ventanas.begin(), ventanas.end(), v) == ventanas.end())
@@ -108,18 +144,23 @@ void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
         ventanas[k]->Tag = std::int32_t(k);
         ventanas[k]->EscribirConfiguracion(texto);
     }
-    for (const stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
+    for (const stResMonitorizados* set : sets) {
         texto += std::to_string(set->Columnas.size()) + "\n";
         for (const std::string& n : set->Columnas)
             texto += n + "\n";
         texto += std::to_string(set->Curvas.size()) + "\n";
         for (const TCurva* c : set->Curvas) {
-            const auto v = std::find(ventanas.begin(), ventanas.end(), c->Ventana);
+            const auto* v = static_cast<const TfrmGrafVectorResults*>(c->Ventana);
             texto += std::to_string(c->ColumnaX) + " " + std::to_string(c->ColumnaY) + " " + c->Fichero + "\n" +
                      c->NombreX + "\n" + c->NombreY + "\n" + std::to_string(int(c->EjeY)) + " " +
                      std::to_string(c->Color) + " " + std::to_string(int(c->TipoFichero)) + "\n" +
-                     std::to_string(v == ventanas.end() ? -1 : int(v - ventanas.begin())) + "\n";
+                     std::to_string(v ? v->Tag : -1) + "\n";
         }
+    }
+    if (!SeLeeComoSeEscribio(texto, ventanas.size(), sets)) {
+        CursorNormal();
+        Error(platform::LoadStr(kMensajeNoSeRelee), 10848);
+        return;
     }
     try {
         platform::SaveFile(fichero, texto.data(), texto.size());
@@ -141,8 +182,8 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     std::string fallo;
     if (!TLectorTexto::LeerFichero(fichero, texto))
         fallo = "Cannot open file \"" + platform::PathForMessage(fichero) + "\"";
-    else if (!LeerFicheroMonitorizacion(texto, leido))
-        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged";
+    else if (std::string motivo; !LeerFicheroMonitorizacion(texto, leido, motivo))
+        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged:\n" + motivo;
     if (!fallo.empty()) {
         CursorNormal();
         Error(fallo, 10847);
@@ -154,8 +195,9 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
         for (QMdiSubWindow* s : area->subWindowList())
             if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
                 abiertas.push_back(g);
-    // The windows the records stand for, and those of them made here.
-    std::vector<QPointer<TfrmGrafVectorResults>> cargadas, creadas;
+    // The windows by the numbers the curves name them by (the records' tags, each within the
+    // file's windows), and those of them made here.
+    std::vector<QPointer<TfrmGrafVectorResults>> cargadas(leido.Ventanas.size()), creadas;
     for (const stRegistroVentana& registro : leido.Ventanas) {
         auto* nueva = new TfrmGrafVectorResults(area);
         nueva->AsignarConfiguracion(registro);
@@ -174,7 +216,8 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
                 }
                 break;
             }
-        cargadas.push_back(queda);
+        if (!cargadas[std::size_t(registro.Tag)])
+            cargadas[std::size_t(registro.Tag)] = queda;
         if (queda && queda == nueva)
             creadas.push_back(queda);
     }
@@ -219,9 +262,8 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
         columnaX = ix + 1;
         columnaY = iy + 1;
     }
-    const auto v = std::find_if(ventanas.begin(), ventanas.end(),
-                                [&](const QPointer<TfrmGrafVectorResults>& g) { return g && g->Tag == numeroVentana; });
-    if (v == ventanas.end())
+    const QPointer<TfrmGrafVectorResults>& v = ventanas[std::size_t(numeroVentana)];
+    if (!v)
         return;
     auto* c = new TCurva;
     c->Fichero = set.Fichero;
@@ -234,7 +276,7 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
     c->TipoFichero = std::uint8_t(tipo);
     c->AsignarGestorCalculo(this);
     set.Curvas.push_back(c);
-    (*v)->AddCurva(c);
+    v->AddCurva(c);
 }
 
 // The windows a load made that were left without a curve, from the last to the first; a window

@@ -22,6 +22,9 @@ namespace {
 
 std::string Nombre(const std::string& fichero) { return "\"" + platform::PathForMessage(fichero) + "\""; }
 
+// The first piece of a line read alone.
+constexpr std::size_t kPiezaLinea = 256;
+
 // A result file open for reading: a regular file, opened without waiting (a FIFO would hold
 // the window in open for good), closed when it goes.
 class TDescriptor {
@@ -46,14 +49,18 @@ public:
     const struct stat& Estado() const { return st_; }
 
     // The bytes from desde up to hasta (fewer when the file ends first), or up to the first
-    // line break when primeraLinea.
+    // line break when primeraLinea. A line is read in pieces that double from a small one, so
+    // that what is read beyond its end stays below its own length (a line of a few bytes read
+    // at each turn of small bounds would otherwise cost a whole block each).
     std::string Leer(long long desde, long long hasta, bool primeraLinea = false) const
     {
         std::string bytes;
         char bloque[65536];
+        std::size_t pieza = primeraLinea ? kPiezaLinea : sizeof bloque;
         while (desde + (long long)bytes.size() < hasta) {
             const std::size_t pedir =
-                std::size_t(std::min<long long>(sizeof bloque, hasta - desde - (long long)bytes.size()));
+                std::size_t(std::min<long long>((long long)pieza, hasta - desde - (long long)bytes.size()));
+            pieza = std::min(pieza * 2, sizeof bloque);
             const ssize_t n = pread(f_, bloque, pedir, off_t(desde) + off_t(bytes.size()));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -303,6 +310,8 @@ void TLectorResMonitorizados::AnadirFilas(const std::string& fichero, const std:
         const std::string donde = "Line " + std::to_string(g + 1) + " of " + Nombre(fichero) + ": ";
         std::vector<std::pair<float, float>> fila;
         try {
+            if (p.size() != columnasCabecera_)
+                throw platform::Exception(donde + MotivoFilaDistinta(p.size(), columnasCabecera_));
             for (std::size_t k = 0; k < curvas.size(); ++k) {
                 if (g < desde[k])
                     continue;

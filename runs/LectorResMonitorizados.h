@@ -16,8 +16,8 @@
 // A file no one writes any more may end in half a row, left by a solver stopped while it wrote
 // (killed, or stopped in an earlier session): its last line, without a line break, that does
 // not hold a whole row (FilaCortada) is left out, as a live run leaves it.
-// Every curve takes the rows it lacks before any point is appended: a row at fault (a column
-// missing, a value that is no number) ends every curve's points at the row before it, so all
+// Every curve takes the rows it lacks before any point is appended: a row at fault (another
+// number of values than the header names, a value that is no number) ends every curve's points at the row before it, so all
 // the curves of an update hold the same whole rows.
 // One update is one turn of bounded work: it reads at most a number of bytes and appends at
 // most a number of points (AsignarLimites); what is left waits for the next turn
@@ -69,7 +69,8 @@ public:
     // within the turn's bounds. cerrado: no one writes the file any more, so its last line
     // counts without a line break, unless it is half a row. Throws platform::Exception, naming
     // the file (and the line of a row at fault), when the file cannot be read or is no regular
-    // file, a row lacks a curve's column, a value is no number or a line is longer than
+    // file, a row holds another number of values than the header names or lacks a curve's
+    // column, a value is no number or a line is longer than
     // kMaxLectura; every curve then holds the rows before the fault.
     void Actualizar(const std::string& fichero, const std::vector<TCurva*>& curvas, bool cerrado);
     // The next update reads the file from its start (a new header, a new start of the run).

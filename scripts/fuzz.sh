@@ -6,6 +6,7 @@
 # timeout-* or leak-*: fix the fault and add the input to tests/data/corpus, so the normal
 # test run replays it.
 #   bash scripts/fuzz.sh [seconds per harness, default 600] [harness ...]
+# The harnesses build with $QUARIX_JOBS parallel jobs (default: the number of cores).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUARIX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
@@ -47,7 +48,7 @@ todos=(
 
 bash "$here/scripts/setup.sh" clang libclang-rt-dev
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUARIX_FUZZ=ON >/dev/null
-cmake --build "$build" -j4 --target "${harnesses[@]/#/fuzz_}"
+cmake --build "$build" -j"${QUARIX_JOBS:-$(nproc)}" --target "${harnesses[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$here/tests/sanitizers/lsan.supp"

@@ -5,7 +5,9 @@
 
 #include "model/Curva.h"
 #include "viewers/CabeceraEspacioTiempo.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/NombresEspacioTiempo.h"
+#include "viewers/TablaResultados.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ bool TomarColumnas(TCurva& curva, Buscar buscar, std::string* perdido)
     return true;
 }
 
-R LeerTabla(TLectorTexto& lector, TCurva& curva, std::string* perdido)
+R LeerTabla(TLectorTexto& lector, TCurva& curva, std::string* perdido, std::string* motivo)
 {
     std::vector<std::string> nombres;
     std::string palabra;
@@ -64,13 +66,40 @@ R LeerTabla(TLectorTexto& lector, TCurva& curva, std::string* perdido)
     if (!TomarColumnas(curva, buscar, perdido))
         return R::SinNombre;
     const std::int64_t columnas = std::int64_t(nombres.size());
-    while (!lector.FinTrasBlancos()) {
-        float x, y;
-        if (LeerFila(lector, columnas, curva.ColumnaX, curva.ColumnaY, x, y) != E::Leido)
-            return R::Danado;
-        curva.AnadirPunto(x, y);
+    // A row ends at its line's end; one that holds another number of values than the header
+    // names refuses the table. The last row cut short by the end of the file is left out.
+    const auto distinta = [&](std::size_t linea, std::size_t valores) {
+        if (motivo)
+            *motivo = EnLinea(linea) + MotivoFilaDistinta(valores, nombres.size());
+        return R::FilaDistinta;
+    };
+    std::vector<std::pair<float, float>> puntos;
+    R resultado = R::Leidos;
+    while (resultado == R::Leidos && !lector.FinTrasBlancos()) {
+        float x = 0, y = 0;
+        for (std::int64_t k = 1; k <= columnas && resultado == R::Leidos; ++k) {
+            float v = 0;
+            if (k > 1 && lector.FinDeLineaDelante()) {
+                const std::size_t linea = lector.NumeroLinea(lector.Posicion());
+                if (!lector.FinTrasBlancos())
+                    return distinta(linea, std::size_t(k - 1));
+            }
+            if (lector.Real(v, true) != E::Leido)
+                resultado = R::Danado;
+            if (k == curva.ColumnaX)
+                x = v;
+            if (k == curva.ColumnaY)
+                y = v;
+        }
+        if (resultado != R::Leidos)
+            break;
+        if (!lector.FinDeLineaDelante())
+            return distinta(lector.NumeroLinea(lector.Posicion()), nombres.size() + lector.PalabrasHastaFinDeLinea());
+        puntos.emplace_back(x, y);
     }
-    return R::Leidos;
+    for (const auto& [x, y] : puntos)
+        curva.AnadirPunto(x, y);
+    return resultado;
 }
 
 R LeerEspacioTiempo(TLectorTexto& lector, TCurva& curva, std::string* perdido)
@@ -144,11 +173,12 @@ std::int64_t BuscarColumnaTabla(const std::vector<std::string>& nombres, std::in
     return 0;
 }
 
-ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido)
+ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido,
+                                    std::string* motivo)
 {
     TLectorTexto lector(texto);
     switch (curva.TipoFichero) {
-    case 1: return LeerTabla(lector, curva, perdido);
+    case 1: return LeerTabla(lector, curva, perdido, motivo);
     case 2: return LeerEspacioTiempo(lector, curva, perdido);
     case 4: return LeerPerfil(lector, curva, perdido);
     default: return R::TipoDesconocido;

@@ -13,6 +13,8 @@ enum class ResultadoDatosCurva {
     SinColumna,      // the file has not the columns (or instant, or pipe) asked for: no point
     SinNombre,       // the file no longer has a value the curve names: no point
     Danado,          // the file ends inside a row or holds a non-number: the complete rows stay
+    FilaDistinta,    // a result table's row holds another number of values than its header names:
+                     // the table is refused, no point
     TipoDesconocido  // a source kind that cannot be read again
 };
 
@@ -21,7 +23,9 @@ enum class ResultadoDatosCurva {
 // the space-time viewer gives the values of a row (kind 2) and the pipes (kind 4, whose instant
 // is its X column). A name at another position than the saved one is read there, and the curve
 // takes that position; a name the file no longer has gives SinNombre, and perdido names it.
-ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido = nullptr);
+// motivo (when given) says on which line and why a table is refused (FilaDistinta).
+ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido = nullptr,
+                                    std::string* motivo = nullptr);
 // The 1-based column of nombre among a table's column names: the column guardada when its name
 // is that one, otherwise the first of that name; 0 when none is. nombre is compared without the
 // blanks and control characters at either end, as a graph file keeps names.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/CFormat.h"
+#include "platform/Messages.h"
 
 void TExtremos::AnadirLista(const std::vector<float>& v)
 {
@@ -107,10 +108,10 @@ bool EjeAdmisible(const stEjeGrafica& eje)
 
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino, bool alFinal)
 {
-    using E = TLectorTexto::Estado;
     // Read into a copy: a block damaged anywhere changes nothing.
     EjesGrafica ejes = destino;
-    auto real = [&](float& v) { return lector.RealPalabra(v) == E::Leido; };
+    const std::size_t inicio = lector.Posicion();
+    auto real = [&](float& v) { return lector.TomarReal(v); };
     for (auto& eje : ejes)
         if (!real(eje.Minimo) || !real(eje.Maximo))
             return false;
@@ -121,24 +122,24 @@ bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino, bool alFinal)
         if (!real(eje.Paso))
             return false;
     for (std::size_t i = 0; i < ejes.size(); ++i) {
-        if (lector.Palabra(ejes[i].Formato) != E::Leido)
+        if (!lector.TomarPalabra(ejes[i].Formato))
             return false;
         ejes[i].DecimalesAutomaticos = ejes[i].Formato == kFormatoInicial[i];
     }
     for (auto& eje : ejes)
-        if (lector.EnteroPalabra(eje.Exponente) != E::Leido)
+        if (!lector.TomarEntero(eje.Exponente))
             return false;
     for (auto& eje : ejes) {
         std::int32_t flag = 0;
-        if (lector.EnteroPalabra(flag) != E::Leido || (flag != 0 && flag != 1))
+        if (!lector.TomarEntero(flag, 0, 1))
             return false;
         eje.Automatico = flag == 1;
     }
     for (const auto& eje : ejes)
         if (!EjeAdmisible(eje))
-            return false;
+            return lector.Rechazar(platform::LoadStr(kMensajeEjeRechazado), inicio);  // at the block's first line
     if (alFinal && !lector.FinTrasBlancos())
-        return false;
+        return lector.Rechazar(platform::LoadStr(kMensajeTrasUltimo));
     destino = ejes;
     return true;
 }

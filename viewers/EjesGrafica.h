@@ -91,5 +91,9 @@ std::string TextoBloqueEjes(const EjesGrafica& ejes);
 // something unreadable before the block is complete, or an axis the axis dialog would refuse
 // (EjeAdmisible); with alFinal, also when anything but white space follows the block. Numbers
 // are whole words a float or a 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra).
-// A format read other than the axis's starting one counts as the user's own decimals.
+// A format read other than the axis's starting one counts as the user's own decimals. The
+// reader's Motivo says on which line and why a block is refused (an axis refused: the block's
+// first line).
+constexpr int kMensajeEjeRechazado = 31856;
+constexpr int kMensajeTrasUltimo = 31857;
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& ejes, bool alFinal = false);

@@ -1,6 +1,9 @@
 #include "viewers/FicheroGrafica.h"
 
 #include "model/Curva.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+#include "viewers/MensajeFichero.h"
 
 bool TipoGuardable(std::uint8_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
 
@@ -44,41 +47,63 @@ std::string TextoFicheroGrafica(const std::string& caption, const std::vector<st
     return s + TextoBloqueEjes(ejes);
 }
 
-bool TLectorGrafica::LeerCabecera(std::string& caption, std::int32_t& cuenta)
-{
-    std::int32_t n = 0;
-    if (!lector_.Linea(caption) || lector_.EnteroPalabra(n) != TLectorTexto::Estado::Leido || n < 0)
-        return false;
-    // The count sizes nothing: the records are read one by one until the text runs out.
-    cuenta = n;
-    return true;
-}
+namespace {
 
-bool TLectorGrafica::LeerCurva(stRegistroCurva& r)
+bool LeerCurva(TLectorTexto& l, stRegistroCurva& r)
 {
-    using E = TLectorTexto::Estado;
     std::int32_t eje = 0, tipo = 0;
-    if (lector_.EnteroPalabra(r.ColumnaX) != E::Leido || lector_.EnteroPalabra(r.ColumnaY) != E::Leido)
+    if (!l.TomarEntero(r.ColumnaX) || !l.TomarEntero(r.ColumnaY))
         return false;
     // The path is the rest of the line after the blank that follows the Y column, kept whole:
     // a name may begin or end with blanks.
-    if (!lector_.Linea(r.Fichero) || !lector_.LineaRecortada(r.NombreX) || !lector_.LineaRecortada(r.NombreY))
+    if (!l.TomarLinea(r.Fichero) || !l.TomarLinea(r.NombreX, true) || !l.TomarLinea(r.NombreY, true))
         return false;
     if (!r.Fichero.empty() && (r.Fichero.front() == ' ' || r.Fichero.front() == '\t'))
         r.Fichero.erase(0, 1);
-    if (lector_.EnteroPalabra(eje) != E::Leido || lector_.EnteroPalabra(r.Color) != E::Leido ||
-        lector_.EnteroPalabra(tipo) != E::Leido)
+    if (!l.TomarEntero(eje, 0, 1) || !l.TomarEntero(r.Color) || !l.TomarEntero(tipo, 0, kMaximoTipoFichero))
         return false;
     r.EjeY = static_cast<std::uint8_t>(eje);
     r.TipoFichero = static_cast<std::uint8_t>(tipo);
     return true;
 }
 
-bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r)
+} // namespace
+
+bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& f, std::string* motivo)
 {
-    if (!lector.Linea(r.Caption))
+    TLectorTexto l(texto);
+    stFicheroGrafica leido;
+    leido.Ejes = f.Ejes;
+    std::int32_t cuenta = 0;
+    bool bien = l.TomarLinea(leido.Caption) && l.TomarCuenta(cuenta);
+    for (std::int32_t i = 0; bien && i < cuenta; ++i) {
+        stRegistroCurva r;
+        bien = LeerCurva(l, r);
+        leido.Curvas.push_back(std::move(r));
+    }
+    if (bien && LeerBloqueEjes(l, leido.Ejes, true)) {
+        f = std::move(leido);
+        return true;
+    }
+    if (motivo)
+        *motivo = l.Motivo();
+    return false;
+}
+
+std::string DescribirCurva(const TCurva& c)
+{
+    using platform::LoadStr;
+    return LoadStr(10206) + ": " + TextoDeFichero(c.NombreX) + "\n" + LoadStr(10207) + ": " +
+           TextoDeFichero(c.NombreY) + "\n" + LoadStr(10208) + ": " + platform::PathForMessage(c.Fichero) + "\n";
+}
+
+bool RutaGuardable(const std::string& ruta) { return ruta.find_first_of("\r\n") == std::string::npos; }
+
+bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r, std::int32_t maximoTag)
+{
+    if (!lector.TomarLinea(r.Caption))
         return false;
-    if (r.Caption.empty() && !lector.Linea(r.Caption))
+    if (r.Caption.empty() && !lector.TomarLinea(r.Caption))
         return false;
-    return lector.EnteroPalabra(r.Tag) == TLectorTexto::Estado::Leido && LeerBloqueEjes(lector, r.Ejes);
+    return lector.TomarEntero(r.Tag, 0, maximoTag) && LeerBloqueEjes(lector, r.Ejes);
 }

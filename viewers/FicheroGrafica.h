@@ -21,6 +21,8 @@ struct stRegistroCurva {
     std::uint8_t TipoFichero = 0;
 };
 
+// The largest source kind a curve record holds (an 8-bit field).
+constexpr std::int32_t kMaximoTipoFichero = 255;
 // Source kinds a graph file can read again.
 bool TipoGuardable(std::uint8_t tipo);
 stRegistroCurva RegistroDe(const TCurva& curva);
@@ -41,21 +43,29 @@ struct stRegistroVentana {
     std::int32_t Tag = 0;
     EjesGrafica Ejes;
 };
-// Reads a window record whole; false when it ends early or holds what cannot be read, or an axis
-// block that is refused. A caption line found empty is the end of the line before the record,
-// and the caption is the next line.
-bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& registro);
+// Reads a window record whole; false, the reader's Motivo saying where and why, when it ends
+// early, holds what cannot be read, a tag outside 0 to maximoTag, or an axis block that is
+// refused. A caption line found empty is the end of the line before the record, and the caption
+// is the next line.
+bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& registro,
+                         std::int32_t maximoTag = INT32_MAX);
 
-// Reads a graph file part by part, so that the window can ask about each curve as it comes.
-class TLectorGrafica {
-public:
-    explicit TLectorGrafica(TLectorTexto& lector) : lector_(lector) {}
-    // The caption line and the curve count (not negative).
-    bool LeerCabecera(std::string& caption, std::int32_t& cuenta);
-    bool LeerCurva(stRegistroCurva& registro);
-    // The axis block, which ends the file.
-    bool LeerEjes(EjesGrafica& ejes) { return LeerBloqueEjes(lector_, ejes, true); }
-
-private:
-    TLectorTexto& lector_;
+// A graph file read whole.
+struct stFicheroGrafica {
+    std::string Caption;
+    std::vector<stRegistroCurva> Curvas;
+    EjesGrafica Ejes;
 };
+// Reads the text of a graph file whole, before anything is made of it: false, and motivo (when
+// given) saying on which line and why, when the text ends before all it announces, holds a
+// number that is not a whole word of its kind or lies beyond what its field holds (a Y axis other
+// than 0 or 1, a source kind beyond 8 bits, a count beyond what the text can hold), an axis block
+// that is refused, or anything after that block.
+bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& fichero, std::string* motivo = nullptr);
+
+// A curve named in a box: its X and Y names and its file, each on a line of its own.
+std::string DescribirCurva(const TCurva& curva);
+
+// Whether a path can stand in a line of a graph or monitoring file and read back as it is: it
+// holds no line break (CR or LF).
+bool RutaGuardable(const std::string& ruta);

@@ -29,6 +29,7 @@ class TFilaCurva;
 class TImagenGrafica;
 class TListaCurvas;
 class TLectorTexto;
+struct stFicheroGrafica;
 struct stRegistroVentana;
 namespace platform {
 class Canvas;
@@ -96,6 +97,8 @@ public:
     // The pixels an inch of the screen, at which the canvas's font sizes are given, and the size
     // unit of the screen's drawing.
     static constexpr int kPppPantalla = 96;
+    // The box of a save refused for a curve's path that holds a line break.
+    static constexpr int kMensajeRutaConSalto = 31858;
     static constexpr int kUnidadPantalla = 5;
     // The smallest picture a graph window shows: room for two labels of every axis.
     static constexpr int kAnchoMinimo = 300, kAltoMinimo = 200;
@@ -171,9 +174,9 @@ private:
     // Whether every drawn axis whose shown range differs in ejes from the window's spans enough
     // floats to resolve (RangoResoluble) and can label that range with two distinct values there.
     bool ZoomAceptable(const EjesGrafica& ejes) const;
-    // Reads the text of a graph file into the window; false when it is no graph file or ends
-    // early (the curves read so far stay).
-    bool LeerFicheroGrafica(std::string texto);
+    // Takes a graph file read whole: asks for the result files that moved, reads each curve's
+    // points, then takes the file's caption, curves and axes.
+    void AbrirGrafica(const stFicheroGrafica& grafica);
     // The caption when no other open graph window has it; otherwise it followed by " (2)",
     // " (3)", ..., the first that none has. A closed window waiting to be freed does not count.
     std::string CaptionLibre(const std::string& caption) const;

@@ -1,6 +1,8 @@
 // The graph window's files: graph files (.GRQ) with the points of their curves read again from
 // the result files, axis files (.axi) and the window record of the monitoring file.
+#include <QPointer>
 #include <algorithm>
+#include <memory>
 
 #include "model/Curva.h"
 #include "platform/Exception.h"
@@ -19,10 +21,20 @@ namespace {
 
 void AvisarError(int mensaje) { MessageBox(LoadStr(mensaje), "", MB_ICONERROR | MB_TASKMODAL); }
 
-std::string DescribirCurva(const TCurva& c)
+// Whether the text of a graph file reads back as the curves it was written from (names as a
+// graph file keeps them, without blanks at their ends).
+bool SeLeeComoSeEscribio(const std::string& texto, const std::vector<stRegistroCurva>& registros)
 {
-    return LoadStr(10206) + ": " + TextoDeFichero(c.NombreX) + "\n" + LoadStr(10207) + ": " +
-           TextoDeFichero(c.NombreY) + "\n" + LoadStr(10208) + ": " + PathForMessage(c.Fichero) + "\n";
+    stFicheroGrafica leido;
+    if (!LeerFicheroGrafica(texto, leido) || leido.Curvas.size() != registros.size())
+        return false;
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        const stRegistroCurva &a = registros[i], &b = leido.Curvas[i];
+        if (a.Fichero != b.Fichero || TLectorTexto::Recortar(a.NombreX) != b.NombreX ||
+            TLectorTexto::Recortar(a.NombreY) != b.NombreY || a.ColumnaX != b.ColumnaX || a.ColumnaY != b.ColumnaY)
+            return false;
+    }
+    return true;
 }
 
 FileDialogRequest Peticion(int titulo, int filtro, const std::string& extension, bool guardar)
@@ -55,10 +67,21 @@ void TfrmGrafVectorResults::cmdGrabarGraficaClick()
         else
             MessageBox(DescribirCurva(*c) + LoadStr(10222), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
     }
+    // A file is written only when it reads back: a path that a line cannot hold refuses the save.
+    for (const TCurva* c : Curvas())
+        if (TipoGuardable(c->TipoFichero) && !RutaGuardable(c->Fichero)) {
+            MessageBox(DescribirCurva(*c) + LoadStr(kMensajeRutaConSalto), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
+            return;
+        }
     std::string fichero;
     if (!SaveFileDialog(Peticion(10218, 10219, "GRQ", true), fichero))
         return;
-    GuardarFichero(fichero, TextoFicheroGrafica(Caption(), registros, Ejes), 10227);
+    const std::string texto = TextoFicheroGrafica(Caption(), registros, Ejes);
+    if (!SeLeeComoSeEscribio(texto, registros)) {
+        AvisarError(10227);
+        return;
+    }
+    GuardarFichero(fichero, texto, 10227);
 }
 
 void TfrmGrafVectorResults::cmdAbrirGraficaClick()
@@ -68,10 +91,47 @@ void TfrmGrafVectorResults::cmdAbrirGraficaClick()
         return;
     const std::string& fichero = ficheros.front();
     std::string texto;
-    if (!TLectorTexto::LeerFichero(fichero, texto))
+    if (!TLectorTexto::LeerFichero(fichero, texto)) {
         MessageBox(LoadStr(10013) + PathForMessage(fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
-    else if (!LeerFicheroGrafica(std::move(texto)))
-        MessageBox(MensajeFichero(fichero, LoadStr(10015)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
+    // The whole file is read and judged before the window is touched: a file refused anywhere
+    // leaves its caption, curves and axes as they were.
+    stFicheroGrafica grafica;
+    grafica.Ejes = Ejes;
+    std::string motivo;
+    if (!LeerFicheroGrafica(texto, grafica, &motivo)) {
+        MessageBox(MensajeFichero(fichero, LoadStr(10015) + "\n" + motivo), LoadStr(10113),
+                   MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
+    AbrirGrafica(grafica);
+}
+
+void TfrmGrafVectorResults::AbrirGrafica(const stFicheroGrafica& grafica)
+{
+    // The questions and boxes about each curve run the event loop, in which the window may go.
+    const QPointer<TfrmGrafVectorResults> viva(this);
+    std::vector<std::unique_ptr<TCurva>> curvas;
+    for (stRegistroCurva r : grafica.Curvas) {
+        const bool encontrado = FileExists(r.Fichero) || BuscarFicheroResultados(r.Fichero, r.TipoFichero);
+        if (!viva)
+            return;
+        if (!encontrado)
+            continue;
+        std::unique_ptr<TCurva> curva(CurvaDe(r));
+        const ResultadoDatosCurva resultado = LeerDatosCurva(curva.get());
+        if (!viva)
+            return;
+        // A curve whose values the file no longer has is not loaded; one whose file could not be
+        // read is, without points.
+        if (resultado != ResultadoDatosCurva::SinNombre)
+            curvas.push_back(std::move(curva));
+    }
+    SetCaption(CaptionLibre(grafica.Caption));
+    for (std::unique_ptr<TCurva>& curva : curvas)
+        AddCurva(curva.release());
+    Ejes = grafica.Ejes;
     RecalcularEjes();
     Redibujar();
 }
@@ -88,33 +148,6 @@ bool TfrmGrafVectorResults::BuscarFicheroResultados(std::string& fichero, std::u
         return false;
     fichero = ficheros.front();
     return true;
-}
-
-bool TfrmGrafVectorResults::LeerFicheroGrafica(std::string texto)
-{
-    TLectorTexto lector(std::move(texto));
-    TLectorGrafica grafica(lector);
-    std::string caption;
-    std::int32_t cuenta = 0;
-    if (!grafica.LeerCabecera(caption, cuenta))
-        return false;
-    SetCaption(CaptionLibre(caption));
-    for (std::int32_t i = 0; i < cuenta; ++i) {
-        stRegistroCurva r;
-        if (!grafica.LeerCurva(r))
-            return false;
-        if (!FileExists(r.Fichero) && !BuscarFicheroResultados(r.Fichero, r.TipoFichero))
-            continue;
-        TCurva* curva = CurvaDe(r);
-        // A curve whose values the file no longer has is not loaded; one whose file could not be
-        // read is, without points.
-        if (LeerDatosCurva(curva) == ResultadoDatosCurva::SinNombre) {
-            delete curva;
-            continue;
-        }
-        AddCurva(curva);
-    }
-    return grafica.LeerEjes(Ejes);
 }
 
 std::string TfrmGrafVectorResults::CaptionLibre(const std::string& caption) const
@@ -139,8 +172,8 @@ ResultadoDatosCurva TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
         MessageBox(LoadStr(10013) + PathForMessage(curva->Fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         return ResultadoDatosCurva::Danado;
     }
-    std::string perdido;
-    const ResultadoDatosCurva resultado = LeerPuntosCurva(texto, *curva, &perdido);
+    std::string perdido, motivo;
+    const ResultadoDatosCurva resultado = LeerPuntosCurva(texto, *curva, &perdido, &motivo);
     switch (resultado) {
     case ResultadoDatosCurva::Leidos:
         break;
@@ -150,6 +183,10 @@ ResultadoDatosCurva TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
         break;
     case ResultadoDatosCurva::SinColumna:
         MessageBox(MensajeFichero(curva->Fichero, LoadStr(10014)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        break;
+    case ResultadoDatosCurva::FilaDistinta:
+        MessageBox(MensajeFichero(curva->Fichero, LoadStr(10015) + "\n" + motivo), LoadStr(10113),
+                   MB_ICONERROR | MB_TASKMODAL);
         break;
     case ResultadoDatosCurva::Danado:
         MessageBox(MensajeFichero(curva->Fichero, LoadStr(10015)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);

@@ -1,14 +1,16 @@
 #include "viewers/LectorTexto.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
-
 #include "platform/CFormat.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
+#include "viewers/MensajeFichero.h"
 
 namespace {
 
@@ -154,4 +156,108 @@ TLectorTexto::Estado TLectorTexto::RealPalabra(float& valor)
         return Estado::Error;
     }
     return Estado::Leido;
+}
+
+bool TLectorTexto::FinDeLineaDelante() const
+{
+    std::size_t p = pos_;
+    while (p < texto_.size() && Blanco(texto_[p]) && texto_[p] != '\n')
+        ++p;
+    return p >= texto_.size() || texto_[p] == '\n';
+}
+
+std::size_t TLectorTexto::PalabrasHastaFinDeLinea() const
+{
+    const std::size_t fin = std::min(texto_.find('\n', pos_), texto_.size());
+    std::size_t palabras = 0;
+    for (std::size_t p = pos_; p < fin; ++p)
+        if (!Blanco(texto_[p]) && (p == pos_ || Blanco(texto_[p - 1])))
+            ++palabras;
+    return palabras;
+}
+
+std::size_t TLectorTexto::NumeroLinea(std::size_t posicion) const
+{
+    const auto hasta = texto_.begin() + std::ptrdiff_t(std::min(posicion, texto_.size()));
+    return std::size_t(std::count(texto_.begin(), hasta, '\n')) + 1;
+}
+
+bool TLectorTexto::Rechazar(const std::string& porque, std::size_t posicion)
+{
+    // The line of the next word; at the end of the text, the line of its last byte.
+    while (posicion < texto_.size() && Blanco(texto_[posicion]))
+        ++posicion;
+    if (posicion >= texto_.size() && !texto_.empty())
+        posicion = texto_.size() - 1;
+    if (motivo_.empty())
+        motivo_ = EnLinea(NumeroLinea(posicion)) + porque;
+    return false;
+}
+
+bool TLectorTexto::Rechazar(const std::string& porque) { return Rechazar(porque, pos_); }
+
+bool TLectorTexto::RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque)
+{
+    return Rechazar(CitaDeFichero(palabra) + porque, inicio);
+}
+
+bool TLectorTexto::TomarEntero(std::int32_t& valor, std::int32_t minimo, std::int32_t maximo)
+{
+    const std::size_t inicio = pos_;
+    std::int32_t v = 0;
+    switch (EnteroPalabra(v)) {
+    case Estado::Fin:
+        return Rechazar(platform::LoadStr(kMensajeFinAntes));
+    case Estado::Error: {
+        std::string palabra;
+        Palabra(palabra);
+        return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeNoEntero));
+    }
+    case Estado::Leido:
+        break;
+    }
+    if (v < minimo || v > maximo)
+        return RechazarPalabra(std::to_string(v), inicio,
+                               platform::LoadStr(kMensajeFueraDeRango) + std::to_string(minimo) +
+                                   platform::LoadStr(kMensajeY) + std::to_string(maximo) + ".");
+    valor = v;
+    return true;
+}
+
+bool TLectorTexto::TomarCuenta(std::int32_t& cuenta)
+{
+    const std::size_t inicio = pos_;
+    std::int32_t n = 0;
+    if (!TomarEntero(n))
+        return false;
+    if (!Caben(n))
+        return RechazarPalabra(std::to_string(n), inicio, platform::LoadStr(kMensajeCuenta));
+    cuenta = n;
+    return true;
+}
+
+bool TLectorTexto::TomarReal(float& valor)
+{
+    const std::size_t inicio = pos_;
+    switch (RealPalabra(valor)) {
+    case Estado::Leido:
+        return true;
+    case Estado::Fin:
+        return Rechazar(platform::LoadStr(kMensajeFinAntes));
+    case Estado::Error:
+        break;
+    }
+    std::string palabra;
+    Palabra(palabra);
+    return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeNoReal));
+}
+
+bool TLectorTexto::TomarPalabra(std::string& palabra)
+{
+    return Palabra(palabra) == Estado::Leido || Rechazar(platform::LoadStr(kMensajeFinAntes));
+}
+
+bool TLectorTexto::TomarLinea(std::string& linea, bool recortada)
+{
+    return (recortada ? LineaRecortada(linea) : Linea(linea)) || Rechazar(platform::LoadStr(kMensajeFinAntes));
 }

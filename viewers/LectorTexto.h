@@ -2,12 +2,20 @@
 // A text file read as the C++ text streams read it: numbers and words separated by white
 // space, and whole lines. The text is held whole; nothing a read returns comes from beyond it,
 // lines and words have no length limit, numbers use the C locale whatever the user's locale.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 class TLectorTexto {
 public:
     enum class Estado { Leido, Fin, Error };
+    // The reasons of the reading that says why it stops.
+    static constexpr int kMensajeFinAntes = 31850;
+    static constexpr int kMensajeNoEntero = 31851;
+    static constexpr int kMensajeNoReal = 31852;
+    static constexpr int kMensajeFueraDeRango = 31853;
+    static constexpr int kMensajeY = 31854;
+    static constexpr int kMensajeCuenta = 31855;
 
     explicit TLectorTexto(std::string texto) : texto_(std::move(texto)) {}
     // The whole file's bytes; false when it cannot be opened or read.
@@ -40,6 +48,33 @@ public:
     Estado ValorPalabra(float& valor);
     // Skips white space; true when the text ends there.
     bool FinTrasBlancos();
+    // Whether the white space ahead, up to the next word, holds a line break or runs to the end
+    // of the text; and how many words there are from here to the end of the line.
+    bool FinDeLineaDelante() const;
+    std::size_t PalabrasHastaFinDeLinea() const;
+
+    // The reading of the program's own files that says why it stops. Each reads as the one above
+    // it and, when what it reads is refused, returns false and keeps the reason (the first one
+    // given): "Line n: why", n being the line of the word or line refused, or the last line when
+    // the text ends first.
+    // A whole integer word within minimo and maximo (both included).
+    bool TomarEntero(std::int32_t& valor, std::int32_t minimo = INT32_MIN, std::int32_t maximo = INT32_MAX);
+    // A whole word that is a real a float holds (RealPalabra).
+    bool TomarReal(float& valor);
+    bool TomarPalabra(std::string& palabra);
+    // The rest of the line, as Linea or LineaRecortada give it.
+    bool TomarLinea(std::string& linea, bool recortada = false);
+    // A count of items each at least a byte long: a whole integer word from 0 up to what the rest
+    // of the text can hold.
+    bool TomarCuenta(std::int32_t& cuenta);
+    // Refuses with why, naming the line of the next word at or after posicion (the position's
+    // when none is given; the last line at the end of the text); returns false.
+    bool Rechazar(const std::string& porque);
+    bool Rechazar(const std::string& porque, std::size_t posicion);
+    const std::string& Motivo() const { return motivo_; }
+    std::size_t Posicion() const { return pos_; }
+    // The line (counted from 1) in which the byte at posicion lies.
+    std::size_t NumeroLinea(std::size_t posicion) const;
 
     // Whether n items, each at least one byte, fit in what is left of the text.
     bool Caben(std::int64_t n) const
@@ -48,6 +83,10 @@ public:
     }
 
 private:
+    // Refuses quoting the word that begins at or after inicio.
+    bool RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque);
+
     std::string texto_;
     std::size_t pos_ = 0;
+    std::string motivo_;
 };

@@ -2,7 +2,9 @@
 // A message about one file: the file's path on a line of its own, then the message, so that a
 // refusal among several files says which one it was; and bytes read from a file as a message
 // may quote them.
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/Text.h"
 
@@ -30,4 +32,16 @@ inline std::string TextoDeFichero(const std::string& bytes)
         }
     }
     return texto;
+}
+
+// The place of a refusal in a file's text: "Line n: " (lines counted from 1).
+inline std::string EnLinea(std::size_t linea) { return "Line " + std::to_string(linea) + ": "; }
+
+// A word read from a file, quoted in a refusal: in double quotes, its bytes that are no text as
+// escapes, and cut after kMaxCitaFichero bytes (marked "...").
+constexpr std::size_t kMaxCitaFichero = 40;
+inline std::string CitaDeFichero(std::string_view palabra)
+{
+    const bool larga = palabra.size() > kMaxCitaFichero;
+    return "\"" + TextoDeFichero(std::string(palabra.substr(0, kMaxCitaFichero))) + (larga ? "...\"" : "\"");
 }

@@ -16,6 +16,7 @@
 
 #include "model/CurvaEnImagen.h"
 #include "platform/CFormat.h"
+#include "platform/Messages.h"
 #include "viewers/MensajeFichero.h"
 
 namespace {
@@ -43,11 +44,40 @@ public:
     // True when nothing is left, without skipping anything.
     bool Fin() { return p_ == fin_ && !Rellenar(); }
     bool ErrorLectura() const { return error_; }
-    // "Line n: " for the place the cursor stands at (lines counted from 1).
-    std::string Donde() const
+    // The line the cursor stands in (counted from 1), and "Line n: " for it.
+    std::size_t LineaActual() const
     {
         const char* inicio = fichero_ ? bloque_.data() : inicio_;
-        return "Line " + std::to_string(lineasPasadas_ + std::size_t(std::count(inicio, p_, '\n')) + 1) + ": ";
+        return lineasPasadas_ + std::size_t(std::count(inicio, p_, '\n')) + 1;
+    }
+    std::string Donde() const { return EnLinea(LineaActual()); }
+    // How many line breaks the white space before the value read last held.
+    std::size_t Saltos() const { return saltos_; }
+    // Whether the rest of the line holds nothing but white space (or the bytes end there).
+    bool LineaAcabada()
+    {
+        for (std::size_t i = 0;;) {
+            while (p_ + i != fin_ && Blanco(p_[i]) && p_[i] != '\n')
+                ++i;
+            if (p_ + i != fin_)
+                return p_[i] == '\n';
+            if (!Rellenar())
+                return true;
+        }
+    }
+    // The words from the cursor to the end of its line.
+    std::size_t PalabrasHastaFinDeLinea()
+    {
+        std::size_t palabras = 0;
+        for (std::size_t i = 0;;) {
+            for (; p_ + i != fin_ && p_[i] != '\n'; ++i)
+                if (!Blanco(p_[i]) && (i == 0 || Blanco(p_[i - 1])))
+                    ++palabras;
+            if (p_ + i != fin_ || !Rellenar())
+                return palabras;
+            palabras = 0;  // counted again over the longer block
+            i = 0;
+        }
     }
     // Why the last value was refused.
     const std::string& Motivo() const { return motivo_; }
@@ -56,9 +86,10 @@ public:
 
     void SaltarBlancos()
     {
+        saltos_ = 0;
         do {
-            while (p_ != fin_ && Blanco(*p_))
-                ++p_;
+            for (; p_ != fin_ && Blanco(*p_); ++p_)
+                saltos_ += *p_ == '\n';
         } while (p_ == fin_ && Rellenar());
     }
 
@@ -87,12 +118,14 @@ public:
         // leading '+', a value cut by the block's end or glued to what follows, out of range,
         // not finite, no number at all) is read the careful way.
         const char* p = p_;
-        while (p != fin_ && Blanco(*p))
-            ++p;
+        std::size_t saltos = 0;
+        for (; p != fin_ && Blanco(*p); ++p)
+            saltos += *p == '\n';
         if (p != fin_) {
             const auto r = std::from_chars(p, fin_, valor, std::chars_format::general);
             if (r.ec == std::errc() && r.ptr != fin_ && Blanco(*r.ptr) && std::isfinite(valor)) {
                 p_ = r.ptr;
+                saltos_ = saltos;
                 return TValor::Leido;
             }
         }
@@ -127,10 +160,7 @@ private:
 
     TValor Rechazar(std::string_view palabra, const char* porque)
     {
-        constexpr std::size_t kMaxCita = 40;
-        const std::string cita = palabra.size() > kMaxCita ? std::string(palabra.substr(0, kMaxCita)) + "..."
-                                                           : std::string(palabra);
-        motivo_ = Donde() + "\"" + TextoDeFichero(cita) + "\"" + porque;
+        motivo_ = Donde() + CitaDeFichero(palabra) + porque;
         return TValor::Invalido;
     }
 
@@ -170,6 +200,7 @@ private:
     // The bytes held whole; line breaks passed in the blocks read before the current one.
     const char* inicio_ = nullptr;
     std::size_t lineasPasadas_ = 0;
+    std::size_t saltos_ = 0;
     std::string motivo_;
     const char* p_;
     const char* fin_;
@@ -238,11 +269,16 @@ std::size_t PrepararTramo(std::vector<ColumnaTabla>& valores, std::size_t desde)
     return hasta;
 }
 
-// The rows, as one stream of values; false, and why in error, at a value that is no number.
-// Bytes that end inside a row (a solver stopped while it wrote it) end the table at the row
-// before: the cut row is left out, whatever white space or part of a number it ends with.
+// The rows, each on a line of its own holding one value per column; false, and why in error, at
+// a value that is no number or a row that holds another number of values. Bytes that end inside
+// a row (a solver stopped while it wrote it) end the table at the row before: the cut row is
+// left out, whatever white space or part of a number it ends with.
 bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores, std::string& error)
 {
+    const auto distinta = [&](std::size_t linea, std::size_t leidos) {
+        error = EnLinea(linea) + MotivoFilaDistinta(leidos, valores.size());
+        return false;
+    };
     bool primera = true;
     std::size_t preparar = 1;  // the row count at which to prepare the next stretch
     bool cortada = false;
@@ -254,7 +290,12 @@ bool LeerFilas(TCursor& cursor, std::vector<ColumnaTabla>& valores, std::string&
             float v;
             switch (cursor.Real(v)) {
             case TValor::Leido:
+                // A row ends at its line's end: a value on a later line means the row was short.
+                if (c > 0 && cursor.Saltos() > 0)
+                    return distinta(cursor.LineaActual() - cursor.Saltos(), c);
                 valores[c].push_back(v);
+                if (c + 1 == valores.size() && !cursor.LineaAcabada())
+                    return distinta(cursor.LineaActual(), valores.size() + cursor.PalabrasHastaFinDeLinea());
                 break;
             case TValor::Invalido:
                 error = cursor.Motivo();
@@ -381,4 +422,11 @@ std::string CabeceraDeNombre(const std::string& nombre)
         cabecera.resize(std::min(cabecera.size(), kLargoMaximoNombreTabla));
     }
     return cabecera;
+}
+
+std::string MotivoFilaDistinta(std::size_t valores, std::size_t columnas)
+{
+    using platform::LoadStr;
+    return LoadStr(kMensajeFilaDistinta) + std::to_string(columnas) + LoadStr(kMensajeFilaDistinta + 1) +
+           std::to_string(valores) + LoadStr(kMensajeFilaDistinta + 2);
 }

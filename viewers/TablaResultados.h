@@ -1,7 +1,8 @@
 #pragma once
 // The solver's result tables (mean and instantaneous results, and the files the export
-// writes): a header of column names closed by "*" (or by the first value), then the values row
-// after row, every value a decimal real read as a 32-bit float in the C locale. A file the
+// writes): a header of column names closed by "*" (or by the first value), then the rows, each
+// on a line of its own with one value per column, every value a decimal real read as a 32-bit
+// float in the C locale. A file the
 // solver stopped writing may end inside a row (after a line break, a blank or part of a value):
 // that row is left out. Plain C++ over a byte buffer, so every viewer of these files can use it.
 #include <cstddef>
@@ -30,9 +31,15 @@ enum class ResultadoTabla {
     Leida,    // the table is read: every whole row (a last row the bytes end inside, as a
               // solver stopped while it wrote leaves it, is left out)
     NoAbre,   // the file could not be opened or read
-    Invalida  // the bytes are no result table: a value that is no finite number, a header left
-              // open, no column names, or a name longer than 255 characters
+    Invalida  // the bytes are no result table: a value that is no finite number, a row that
+              // holds another number of values than the header names (a row ends at its line's
+              // end), a header left open, no column names, or a name longer than 255 characters
 };
+
+// Why a row of a result table is refused when it holds another number of values than the header
+// names columns: "the header names m columns; the row holds k."
+constexpr int kMensajeFilaDistinta = 31862;
+std::string MotivoFilaDistinta(std::size_t valores, std::size_t columnas);
 
 // Reads a table from bytes; on any failure the table is left empty, and motivo (when given)
 // says on which line and why the bytes are no table.

@@ -23,48 +23,41 @@ void Comprobar(bool cierto, const char* que)
     }
 }
 
-struct Leido {
-    std::string caption;
-    std::vector<stRegistroCurva> curvas;
-    EjesGrafica ejes;
-    bool completo = false;
-};
-
-Leido Leer(const std::string& texto)
-{
-    Leido l;
-    TLectorTexto lector(texto);
-    TLectorGrafica grafica(lector);
-    std::int32_t cuenta = 0;
-    if (!grafica.LeerCabecera(l.caption, cuenta))
-        return l;
-    for (std::int32_t i = 0; i < cuenta; ++i) {
-        stRegistroCurva r;
-        if (!grafica.LeerCurva(r))
-            return l;
-        l.curvas.push_back(r);
-    }
-    l.completo = grafica.LeerEjes(l.ejes);
-    return l;
-}
-
 } // namespace
 
-// The bytes read as a graph file with its axis block, as far as they go; what was read,
-// written and read again, gives back every curve and a complete block.
+// The bytes read as a graph file: one refused is refused whole, naming its line; one taken,
+// written, read and written again, gives back every curve, its caption and its axes.
 int Grafica(const std::uint8_t* datos, std::size_t tamano)
 {
-    const Leido leido = Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
-    Comprobar(leido.curvas.size() <= tamano, "more curves than bytes");
-    const std::string escrito = TextoFicheroGrafica(leido.caption, leido.curvas, leido.ejes);
-    const Leido otra = Leer(escrito);
-    Comprobar(otra.completo, "its own text is incomplete");
-    Comprobar(otra.curvas.size() == leido.curvas.size(), "its own text lost curves");
+    stFicheroGrafica leido;
+    leido.Caption = "as it was";
+    std::string motivo;
+    if (!LeerFicheroGrafica(std::string(reinterpret_cast<const char*>(datos), tamano), leido, &motivo)) {
+        Comprobar(leido.Caption == "as it was" && leido.Curvas.empty(), "a refused file changed what it was read into");
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal names no line");
+        return 0;
+    }
+    Comprobar(leido.Curvas.size() <= tamano, "more curves than bytes");
+    for (const stRegistroCurva& c : leido.Curvas)
+        Comprobar(c.EjeY <= 1, "a Y axis other than 0 or 1");
+    const std::string escrito = TextoFicheroGrafica(leido.Caption, leido.Curvas, leido.Ejes);
+    stFicheroGrafica otra;
+    const bool releida = LeerFicheroGrafica(escrito, otra);
+    // Only a path holding a line break cannot be written so that it reads back: the program
+    // refuses to save it.
+    bool guardable = true;
+    for (const stRegistroCurva& c : leido.Curvas)
+        guardable = guardable && RutaGuardable(c.Fichero);
+    Comprobar(releida || !guardable, "its own text was refused");
+    if (!releida)
+        return 0;
+    Comprobar(otra.Curvas.size() == leido.Curvas.size(), "its own text lost curves");
     // The first writing may still change a caption (a line end of its own); from then on the
     // text stays the same.
-    const std::string segundo = TextoFicheroGrafica(otra.caption, otra.curvas, otra.ejes);
-    const Leido tercera = Leer(segundo);
-    Comprobar(TextoFicheroGrafica(tercera.caption, tercera.curvas, tercera.ejes) == segundo,
+    const std::string segundo = TextoFicheroGrafica(otra.Caption, otra.Curvas, otra.Ejes);
+    stFicheroGrafica tercera;
+    Comprobar(LeerFicheroGrafica(segundo, tercera), "its second text was refused");
+    Comprobar(TextoFicheroGrafica(tercera.Caption, tercera.Curvas, tercera.Ejes) == segundo,
               "write, read, write differ");
     return 0;
 }
@@ -109,10 +102,14 @@ int DatosCurva(const std::uint8_t* datos, std::size_t tamano)
                 curva.ColumnaY = cy;
                 curva.NombreX = nx;
                 curva.NombreY = ny;
-                const ResultadoDatosCurva r = LeerPuntosCurva(texto, curva);
+                std::string motivo;
+                const ResultadoDatosCurva r = LeerPuntosCurva(texto, curva, nullptr, &motivo);
                 Comprobar(curva.ObtenerX().size() == curva.ObtenerY().size(), "X and Y counts differ");
                 Comprobar(std::size_t(curva.ContarPuntos()) <= tamano, "more points than bytes");
                 Comprobar(r != ResultadoDatosCurva::SinNombre || curva.ContarPuntos() == 0, "points of a name gone");
+                Comprobar(r != ResultadoDatosCurva::FilaDistinta ||
+                              (curva.ContarPuntos() == 0 && motivo.rfind("Line ", 0) == 0),
+                          "a refused table gave points or named no line");
                 if (tipos[t] == 1 && r == ResultadoDatosCurva::Leidos)
                     Comprobar(curva.ColumnaX >= 1 && curva.ColumnaY >= 1, "a table's column not found by name");
             }

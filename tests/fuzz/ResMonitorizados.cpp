@@ -26,8 +26,8 @@ void Comprobar(bool cierto, const char* que)
     }
 }
 
-// The file read whole on every update, each curve taking the rows it lacks: what the
-// incremental reader must give. While the solver writes the file only the lines that a line
+// The file read whole on every update, each curve taking the rows it lacks, each row holding as
+// many values as the header names: what the incremental reader must give. While the solver writes the file only the lines that a line
 // break ends count; once it is cerrado, its last line counts too, unless it is half a row.
 void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas, bool cerrado)
 {
@@ -49,12 +49,14 @@ void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curv
         desde = fin + 1;
     }
     const std::size_t primera = lineas.size() > 1 && lineas[1] == "*" ? 2 : 1;
-    if (sinSalto && lineas.size() > primera &&
-        TLectorResMonitorizados::FilaCortada(lineas.back(), TLectorResMonitorizados::Palabras(lineas[0]).size()))
+    const std::size_t nombres = lineas.empty() ? 0 : TLectorResMonitorizados::Palabras(lineas[0]).size();
+    if (sinSalto && lineas.size() > primera && TLectorResMonitorizados::FilaCortada(lineas.back(), nombres))
         lineas.pop_back();
     for (TCurva* c : curvas)
         for (std::size_t f = primera + std::size_t(c->ContarPuntos()); f < lineas.size(); ++f) {
             const std::vector<std::string> p = TLectorResMonitorizados::Palabras(lineas[f]);
+            if (p.size() != nombres)
+                throw platform::Exception("a row holds another number of values than the header names");
             if (std::size_t(c->ColumnaX) > p.size() || std::size_t(c->ColumnaY) > p.size())
                 throw platform::Exception("List index out of bounds");
             const float y = TLectorResMonitorizados::Numero(p[std::size_t(c->ColumnaY) - 1]);
@@ -127,8 +129,13 @@ int ResMonitorizados(const std::uint8_t* datos, std::size_t tamano)
     nueva(columnas >> 4, columnas >> 6);
 
     TLectorResMonitorizados lector;
+    // Bounds far below the program's, so that an update takes many turns, yet not so small that
+    // a turn takes a single line: every turn opens the file, checks the bytes it read last (up to
+    // twice TLectorResMonitorizados::kBloqueComprobado) and closes it, a cost of its own that the
+    // program's turns (half a megabyte, 100,000 points) make small. Turns of 16 bytes and 5 points
+    // spent it on each row: a file of 30,000 short rows took seconds under the sanitizers.
     if (cotas != 0)
-        lector.AsignarLimites(std::size_t(8) << (cotas & 7), 1 + 4 * std::size_t(cotas >> 3));
+        lector.AsignarLimites(std::size_t(256) << (cotas & 7), 64 * (1 + std::size_t(cotas >> 3)));
     // One update: the reader's turns until it has read what there is. True when it met a fault
     // (and so did the whole reading, or the check fails); the curves agree when it met none.
     auto actualizar = [&](const std::string& bytes, bool cerrado) {

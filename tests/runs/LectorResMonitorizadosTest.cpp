@@ -15,6 +15,7 @@
 #include "platform/Exception.h"
 #include "platform/Text.h"
 #include "runs/LectorResMonitorizados.h"
+#include "viewers/TablaResultados.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST_F(LectorResMonitorizadosTest, ARowAtFaultEndsEveryCurveAtTheRowBeforeIt)
         } catch (const platform::Exception& e) {
             error = platform::TextWithPlainPaths(e.Message());
         }
-        EXPECT_EQ(error, "Line 303 of \"" + fichero + "\": the row has 2 values, no column 3");
+        EXPECT_EQ(error, "Line 303 of \"" + fichero + "\": " + MotivoFilaDistinta(2, 3));
         for (const auto& c : curvas)
             EXPECT_EQ(PuntosDe(*c), LecturaEntera(antes, c->ColumnaX, c->ColumnaY, false));
     }

@@ -22,6 +22,7 @@
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvas.h"
+#include "viewers/TablaResultados.h"
 
 using testsupport::EjecucionesFixture;
 
@@ -346,11 +347,44 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
 }
 
 // Every real of a window's axes comes back from the monitoring file bit for bit.
+// A monitoring file is written only when it reads back: a curve whose result path holds a line
+// break refuses the save in a box naming the curve and the path, and a name that is no single
+// word (a header name in double quotes) in a box saying the file would not read back; nothing is
+// written and the file that was there keeps its bytes.
+TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
+{
+    const std::string fichero = dir.filePath("old.mon").toStdString();
+    Escribir(fichero, "the old environment\n");
+    TCurva* c = CurvaEnMonitor();
+    g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
+    for (const std::string ruta : {"/runs/a\nb/motorMED.DAT", "/runs/motorMED.DAT\r"}) {
+        c->Fichero = ruta;
+        ui->ExpectBoxStartingWith(platform::LoadStr(10206) + ": TIME\n" + platform::LoadStr(10207) + ": P1\n");
+        g->GuardarMonitorizacion(fichero);
+        ui->CheckBoxes();
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        const std::string texto = platform::TextWithPlainPaths(ui->boxes[0].text);
+        EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
+        EXPECT_NE(texto.find(platform::LoadStr(TGestorCalculo::kMensajeRutaConSalto)), std::string::npos);
+        EXPECT_EQ(ui->boxes[0].caption, platform::LoadStr(10848));
+        EXPECT_EQ(Leer(fichero), "the old environment\n");
+        ui->boxes.clear();
+    }
+    c->Fichero = medios;
+    c->NombreY = "P 1";
+    ui->ExpectBox(platform::LoadStr(TGestorCalculo::kMensajeNoSeRelee));
+    g->GuardarMonitorizacion(fichero);
+    ui->CheckBoxes();
+    EXPECT_EQ(Leer(fichero), "the old environment\n");
+}
+
 TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
 {
     auto* grafica = new TfrmGrafVectorResults(&area);
     grafica->SetCaption(" Monitor");
-    Curva(grafica, "TIME", "P1");
+    TCurva* c = Curva(grafica, "TIME", "P1");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
     g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
     ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
     TGestorCalculo* otro = Fila(1);
@@ -373,7 +407,9 @@ TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
 TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords)
 {
     auto* grafica = new TfrmGrafVectorResults(&area);
-    Curva(grafica, "TIME", "P1");
+    TCurva* c = Curva(grafica, "TIME", "P1");
+    c->ColumnaX = 1;
+    c->ColumnaY = 2;
     const std::string bueno = dir.filePath("b.mon").toStdString();
     g->GuardarMonitorizacion(bueno);
     const std::string texto = Leer(bueno);
@@ -392,51 +428,95 @@ TEST_F(MonitorizacionFixture, DamagedMonitoringFileMakesNoWindowsFromPartRecords
     }
 }
 
-// A monitoring file is taken whole or not at all: whatever part of it is damaged, a window's axes
-// the axis dialog would refuse among them, loading it makes no window and no curve, leaves the
-// open windows and the run as they were, and says that the file is damaged.
+// A monitoring file is taken whole or not at all: whatever part of it is damaged (a number that is
+// no whole word, one beyond what it counts, a window's axes the axis dialog would refuse, more
+// windows than a file may make), loading it makes no window and no curve, leaves the open windows
+// and the run as they were, and says that the file is damaged, on which line and why.
 TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
 {
     g->ResMediosMonitorizados.Columnas = {"TIME", "P1", "P2"};
     const std::string fichero = dir.filePath("m.mon").toStdString();
-    // Two windows " A" and " B", a curve in each; the second window's axes as cambio leaves them.
-    const auto guardar = [&](const std::function<void(EjesGrafica&)>& cambio) {
-        auto* a = new TfrmGrafVectorResults(&area);
-        auto* b = new TfrmGrafVectorResults(&area);
-        a->SetCaption(" A");
-        b->SetCaption(" B");
-        for (auto [grafica, y] : {std::pair{a, 2}, std::pair{b, 3}}) {
-            TCurva* c = Curva(grafica, "TIME", y == 2 ? "P1" : "P2");
-            c->ColumnaX = 1;
-            c->ColumnaY = y;
-        }
-        cambio(b->Ejes);
-        g->GuardarMonitorizacion(fichero);
-        delete a;
-        delete b;
-        return Leer(fichero);
+    // Two windows " A" and " B", a curve in each, as the program saves them.
+    auto* a = new TfrmGrafVectorResults(&area);
+    auto* b = new TfrmGrafVectorResults(&area);
+    a->SetCaption(" A");
+    b->SetCaption(" B");
+    for (auto [grafica, y] : {std::pair{a, 2}, std::pair{b, 3}}) {
+        TCurva* c = Curva(grafica, "TIME", y == 2 ? "P1" : "P2");
+        c->ColumnaX = 1;
+        c->ColumnaY = y;
+    }
+    g->GuardarMonitorizacion(fichero);
+    delete a;
+    delete b;
+    const std::string bueno = Leer(fichero);
+    // The file with the second window's axis block (lines 12 to 17) as cambio leaves it, which
+    // the program would not write.
+    const auto guardar = [&bueno](const std::function<void(EjesGrafica&)>& cambio) {
+        std::size_t inicio = 0, fin = 0;
+        for (int i = 0; i < 11; ++i)
+            inicio = bueno.find('\n', inicio) + 1;
+        fin = inicio;
+        for (int i = 0; i < 6; ++i)
+            fin = bueno.find('\n', fin) + 1;
+        TLectorTexto lector(bueno.substr(inicio, fin - inicio));
+        EjesGrafica ejes;
+        EXPECT_TRUE(LeerBloqueEjes(lector, ejes));
+        cambio(ejes);
+        return std::string(bueno).replace(inicio, fin - inicio, TextoBloqueEjes(ejes));
     };
-    const std::string bueno = guardar([](EjesGrafica&) {});
+    // Two windows of eight lines from line 2, the mean names from line 18, the curves' records
+    // of five lines from line 23: the second curve's Y axis, colour and kind on line 31, its
+    // window on line 32.
     const std::string cola = "\n1\n0\n0\n";  // the second curve's window, then no instantaneous set
     ASSERT_EQ(bueno.substr(bueno.size() - cola.size()), cola);
     const std::string sinCola = bueno.substr(0, bueno.size() - cola.size());
-    const std::pair<const char*, std::string> danados[] = {
-        {"the second curve cut short", sinCola},
-        {"the second curve's window no number", sinCola + "\nx\n0\n0\n"},
-        {"text after the last record", bueno + "x\n"},
-        {"crossed ends set by hand", guardar([](EjesGrafica& e) { e[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false}; })},
-        {"a step of 0", guardar([](EjesGrafica& e) { e[kEjeY1] = {0, 1, 0, 1, 0, "0.#", 0, false}; })},
-        {"exponent 2147483647", guardar([](EjesGrafica& e) { e[kEjeY2].Exponente = 2147483647; })},
-        {"a 1 MB format", guardar([](EjesGrafica& e) { e[kEjeX].Formato = "0." + std::string(1 << 20, '#'); })},
+    const std::string linea31 = "0 65535 1";
+    ASSERT_EQ(sinCola.substr(sinCola.size() - linea31.size()), linea31);
+    const std::string hasta31 = sinCola.substr(0, sinCola.size() - linea31.size());
+    const auto fuera = [](const std::string& n, int hasta, int desde = 0) {
+        return "\"" + n + "\"" + platform::LoadStr(TLectorTexto::kMensajeFueraDeRango) + std::to_string(desde) +
+               platform::LoadStr(TLectorTexto::kMensajeY) + std::to_string(hasta) + ".";
+    };
+    const std::string ejeRechazado = "Line 12: " + platform::LoadStr(kMensajeEjeRechazado);
+    std::string tag5 = bueno, columna0 = bueno;
+    tag5.replace(tag5.find("\n B\n1\n"), 7, "\n B\n5\n");
+    columna0.replace(columna0.rfind("1 3 "), 4, "0 3 ");
+    struct stDanado {
+        const char* que;
+        std::string texto;
+        std::string linea;  // the line and why the box gives
+    };
+    const stDanado danados[] = {
+        {"the second curve cut short", sinCola, "Line 31: " + platform::LoadStr(TLectorTexto::kMensajeFinAntes)},
+        {"the second curve's window no number", sinCola + "\nx\n0\n0\n",
+         "Line 32: \"x\"" + platform::LoadStr(TLectorTexto::kMensajeNoEntero)},
+        {"the second curve's window 2147483647", sinCola + "\n2147483647\n0\n0\n",
+         "Line 32: " + fuera("2147483647", 1)},
+        {"a kind beyond 8 bits", hasta31 + "0 65535 535" + cola, "Line 31: " + fuera("535", 255)},
+        {"a Y axis of 2", hasta31 + "2 65535 1" + cola, "Line 31: " + fuera("2", 1)},
+        {"a number run into the next", hasta31 + "0 65535x 1" + cola,
+         "Line 31: \"65535x\"" + platform::LoadStr(TLectorTexto::kMensajeNoEntero)},
+        {"a column 0", columna0, "Line 28: " + fuera("0", 2147483647, 1)},
+        {"a window's number beyond the windows", tag5, "Line 11: " + fuera("5", 1)},
+        {"101 windows", "101" + bueno.substr(1),
+         "Line 1: 101" + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) + "100."},
+        {"text after the last record", bueno + "x\n", "Line 35: " + platform::LoadStr(kMensajeTrasUltimo)},
+        {"crossed ends set by hand", guardar([](EjesGrafica& e) { e[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false}; }),
+         ejeRechazado},
+        {"a step of 0", guardar([](EjesGrafica& e) { e[kEjeY1] = {0, 1, 0, 1, 0, "0.#", 0, false}; }), ejeRechazado},
+        {"exponent 2147483647", guardar([](EjesGrafica& e) { e[kEjeY2].Exponente = 2147483647; }), ejeRechazado},
+        {"a 1 MB format", guardar([](EjesGrafica& e) { e[kEjeX].Formato = "0." + std::string(1 << 20, '#'); }),
+         ejeRechazado},
     };
     TCurva* propia = CurvaEnMonitor();
     auto* monitor = static_cast<TfrmGrafVectorResults*>(propia->Ventana);
     monitor->Ejes[kEjeX].Exponente = 2;
     const std::string ejes = TextoBloqueEjes(monitor->Ejes);
-    for (const auto& [que, texto] : danados) {
+    for (const auto& [que, texto, linea] : danados) {
         SCOPED_TRACE(que);
         Escribir(fichero, texto);
-        ui->ExpectBox("The monitoring file \"" + fichero + "\" is damaged");
+        ui->ExpectBox("The monitoring file \"" + fichero + "\" is damaged:\n" + linea);
         EXPECT_FALSE(g->CargarMonitorizacion(fichero, &area));
         ui->CheckBoxes();
         ASSERT_FALSE(ui->boxes.empty());
@@ -619,8 +699,10 @@ TEST_F(MonitorizacionFixture, ValueErrorNamesTheFileAndTheLine)
         {"TIME P1\n*\n0 1\n1 \"a\x01\tb\"", donde + "'a??b' is not a valid floating point value"},
         // A byte above 127 is quoted as it stands (an 8-bit letter of the message).
         {"TIME P1\n*\n0 1\n1 25\xB0" "C", donde + "'25\xB0" "C' is not a valid floating point value"},
-        {"TIME P1\n*\n0 1\n1\n", donde + "the row has 1 value, no column 2"},
-        {"TIME P1 T1\n*\n0 1 2\n\n", donde + "the row has 0 values, no column 2"},
+        // A row of another number of values than the header names.
+        {"TIME P1\n*\n0 1\n1\n", donde + MotivoFilaDistinta(1, 2)},
+        {"TIME P1 T1\n*\n0 1 2\n\n", donde + MotivoFilaDistinta(0, 3)},
+        {"TIME P1\n*\n0 1\n1 2 3\n", donde + MotivoFilaDistinta(3, 2)},
     };
     for (const auto& [texto, error] : casos) {
         TfrmGrafVectorResults grafica(&area);
@@ -857,7 +939,7 @@ TEST_F(MonitorizacionFixture, ReadErrorMidFileLeavesEveryCurveTheSameRowsAndRefi
         g->ActualizarVentanasGraficas();
         Escribir(medios, texto);
         g->LeerCabeceraResMedios();
-        ui->ExpectBox("Line 603 of \"" + medios + "\": the row has 2 values, no column 3");
+        ui->ExpectBox("Line 603 of \"" + medios + "\": " + MotivoFilaDistinta(2, 3));
         Actualizar();
         ui->CheckBoxes();
         for (const TCurva* c : curvas)

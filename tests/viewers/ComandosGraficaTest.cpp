@@ -331,23 +331,31 @@ TEST_F(GraficaTest, AnExportOfEveryKindOfCurveReadsBackInTheResultsViewer)
     }
 }
 
-// A curve holding a value that is no number (read again from a result file that had one) is not
-// exported: a results file could not hold it, and nothing is written.
+// A curve holding a value that is no number (read again from a result file that had one), among
+// its X values or its Y values, is not exported: a results file could not hold it, and nothing is
+// written.
 TEST_F(GraficaTest, ExportRefusesACurveHoldingValuesThatAreNoNumbers)
 {
-    auto* v = Ventana();
-    v->AddCurva(Curva({0, 1, 2}, {1, 2, 3}, 0, "A", "B"));
-    v->AddCurva(Curva({0, 1, 2}, {1, std::numeric_limits<float>::quiet_NaN(), 3}, 0, "C", "D"));
-    SeleccionarTodas(v);
-    const std::string fichero = Ruta("nan.txt");
-    ui.AnswerSaveFile(fichero);
-    ui.ExpectBoxStartingWith(LoadStr(10209));
-    v->mnuSalvarAFicheroClick();
-    ui.CheckBoxes();
-    ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_NE(ui.boxes[0].text.find(": D\n"), std::string::npos);
-    EXPECT_NE(ui.boxes[0].text.find(LoadStr(31303)), std::string::npos);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(fichero)));
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const std::pair<std::vector<float>, std::vector<float>> malas[] = {
+        {{0, 1, 2}, {1, nan, 3}}, {{0, nan, 2}, {1, 2, 3}}, {{0, 1, -inf}, {1, 2, 3}}};
+    for (const auto& [x, y] : malas) {
+        auto* v = Ventana();
+        v->AddCurva(Curva({0, 1, 2}, {1, 2, 3}, 0, "A", "B"));
+        v->AddCurva(Curva(x, y, 0, "C", "D"));
+        SeleccionarTodas(v);
+        const std::string fichero = Ruta("nan.txt");
+        ui.AnswerSaveFile(fichero);
+        ui.ExpectBoxStartingWith(LoadStr(10209));
+        v->mnuSalvarAFicheroClick();
+        ui.CheckBoxes();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_NE(ui.boxes[0].text.find(": D\n"), std::string::npos);
+        EXPECT_NE(ui.boxes[0].text.find(LoadStr(31303)), std::string::npos);
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(fichero)));
+        ui.boxes.clear();
+        v->close();
+    }
 }
 
 // A curve of more than a million points is exported whole, without a box: the shortest count

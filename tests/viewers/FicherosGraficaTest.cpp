@@ -136,6 +136,38 @@ TEST_F(GraficaTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     v->mnuSalvarAFicheroClick();
 }
 
+// A graph file is written only when it reads back: a curve whose path holds a line break (a
+// result file in a folder so named) refuses the save in a box that names the curve and the path,
+// before any file is chosen; the file that was there keeps its bytes.
+TEST_F(GraficaTest, ACurvePathHoldingALineBreakRefusesTheSave)
+{
+    const std::string viejo = Ruta("old.GRQ");
+    Escribir(viejo, "the old graph\n");
+    for (const std::string& ruta : {Ruta("a\nb/r.DAT"), Ruta("r.DAT\r"), Ruta("a\rb/r.DAT")}) {
+        auto* v = Ventana();
+        auto* buena = Curva({0, 1}, {0, 1}, 0, "A", "B");
+        buena->TipoFichero = 1;
+        buena->Fichero = Ruta("good.DAT");
+        v->AddCurva(buena);
+        auto* c = Curva({0, 1}, {0, 1}, 0, "TIME", "P1");
+        c->TipoFichero = 1;
+        c->Fichero = ruta;
+        v->AddCurva(c);
+        ui.ExpectBoxStartingWith(LoadStr(10206) + ": TIME\n" + LoadStr(10207) + ": P1\n");
+        v->cmdGrabarGraficaClick();
+        ui.CheckBoxes();
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        const std::string texto = platform::TextWithPlainPaths(ui.boxes[0].text);
+        EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
+        EXPECT_NE(texto.find(LoadStr(TfrmGrafVectorResults::kMensajeRutaConSalto)), std::string::npos) << texto;
+        EXPECT_EQ(ui.boxes[0].caption, LoadStr(10218));
+        EXPECT_TRUE(ui.fileRequests.empty()) << "no file is chosen for a save that cannot be made";
+        EXPECT_EQ(Leer(viejo), "the old graph\n");
+        ui.boxes.clear();
+        v->close();
+    }
+}
+
 TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
 {
     const std::string tabla = Ruta("motor.DAT");
@@ -189,14 +221,10 @@ TEST_F(GraficaTest, GraphFilePathsKeepTheirBlanks)
         r.ColumnaY = 2;
         r.Fichero = ruta;
         r.TipoFichero = 1;
-        TLectorTexto lector(TextoFicheroGrafica(" G", {r}, EjesGrafica()));
-        TLectorGrafica grafica(lector);
-        std::string caption;
-        std::int32_t cuenta = 0;
-        stRegistroCurva leido;
-        ASSERT_TRUE(grafica.LeerCabecera(caption, cuenta));
-        ASSERT_TRUE(grafica.LeerCurva(leido));
-        EXPECT_EQ(leido.Fichero, ruta);
+        stFicheroGrafica leido;
+        ASSERT_TRUE(LeerFicheroGrafica(TextoFicheroGrafica(" G", {r}, EjesGrafica()), leido));
+        ASSERT_EQ(leido.Curvas.size(), 1u);
+        EXPECT_EQ(leido.Curvas[0].Fichero, ruta);
     }
     const std::string tabla = Ruta(" t b .DAT ");
     Escribir(tabla, kTabla10);
@@ -376,12 +404,11 @@ TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
     Escribir(tabla, kTabla10);
     const std::string grafica = Ruta("movida.GRQ");
     const std::string registro = "1 2 " + Ruta("ida/vieja.DAT") + "\nA\nB\n0 255 1\n";
-    Escribir(grafica, " G\n2\n" + registro + registro + std::string(6, '\n'));
+    Escribir(grafica, " G\n2\n" + registro + registro + TextoBloqueEjes(EjesGrafica()));
     auto* v = Ventana();
     ui.AnswerBoxes({platform::IDYES, platform::IDNO});
     ui.AnswerOpenFile({grafica});
     ui.AnswerOpenFile({tabla});
-    ui.ExpectBox(grafica + "\n" + LoadStr(10015));  // the file ends before its axis block
     v->cmdAbrirGraficaClick();
     ui.CheckBoxes();
     ASSERT_EQ(v->ContarFilas(), 1);
@@ -390,20 +417,61 @@ TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
     EXPECT_EQ(ui.fileRequests.back().title, LoadStr(132) + "...");
 }
 
-TEST_F(GraficaTest, AGraphFileThatEndsEarlyKeepsTheCurvesAddedSoFar)
+// A graph file is read and judged whole before the window is touched: whatever record or block
+// is refused, the window keeps its caption, curves and axes, no question is asked about its
+// curves, and the box names the file, the line and why.
+TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
 {
     const std::string tabla = Ruta("t.DAT");
     Escribir(tabla, kTabla10);
-    const std::string grafica = Ruta("corta.GRQ");
-    Escribir(grafica, " Corta\n1000000000\n1 3 " + tabla + "\nA\nC\n0 255 1\n3 4 " + tabla + "\nA\n");
-    auto* v = Ventana();
-    ui.AnswerOpenFile({grafica});
-    ui.ExpectBox(grafica + "\n" + LoadStr(10015));
-    v->cmdAbrirGraficaClick();
-    ui.CheckBoxes();
-    ASSERT_EQ(v->ContarFilas(), 1);
-    EXPECT_EQ(v->Curvas()[0]->ObtenerY(), (std::vector<float>{3, 13}));
-    EXPECT_EQ(v->Caption(), " Corta");
+    const std::string curva = "1 3 " + tabla + "\nA\nC\n0 255 1\n";
+    const std::string ejes = TextoBloqueEjes(EjesGrafica());
+    EjesGrafica cruzados;
+    cruzados[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false};
+    struct Caso {
+        const char* que;
+        std::string texto;
+        std::string linea;  // the line and why the box gives
+    };
+    const Caso casos[] = {
+        {"a curve cut short", " Cut\n2\n" + curva + "3 4 " + tabla + "\nA\n",
+         "Line 8: " + LoadStr(TLectorTexto::kMensajeFinAntes)},
+        {"a count beyond the records", " Cut\n1000000000\n" + curva + ejes,
+         "Line 2: \"1000000000\"" + LoadStr(TLectorTexto::kMensajeCuenta)},
+        {"a refused axis block", " Axes\n1\n" + curva + TextoBloqueEjes(cruzados),
+         "Line 7: " + LoadStr(kMensajeEjeRechazado)},
+        {"a Y axis of 2", " Y\n1\n1 3 " + tabla + "\nA\nC\n2 255 1\n" + ejes,
+         "Line 6: \"2\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + "0" + LoadStr(TLectorTexto::kMensajeY) +
+             "1."},
+        {"a kind beyond 8 bits", " K\n1\n1 3 " + tabla + "\nA\nC\n0 255 257\n" + ejes,
+         "Line 6: \"257\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + "0" + LoadStr(TLectorTexto::kMensajeY) +
+             "255."},
+        {"a number run into the next", " N\n1\n1 3 " + tabla + "\nA\nC\n0 255x 1\n" + ejes,
+         "Line 6: \"255x\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
+        {"text after the axis block", " T\n1\n" + curva + ejes + "x\n",
+         "Line 13: " + LoadStr(kMensajeTrasUltimo)},
+    };
+    auto* v = Ventana(" Before");
+    v->AddCurva(Curva({0, 1}, {5, 6}));
+    v->Ejes[kEjeY1].Exponente = 2;
+    v->Ejes[kEjeY1].Minimo = 5.5f;  // a zoom
+    const std::string antes = TextoBloqueEjes(v->Ejes);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string grafica = Ruta("danada.GRQ");
+        Escribir(grafica, c.texto);
+        ui.AnswerOpenFile({grafica});
+        ui.ExpectBox(grafica + "\n" + LoadStr(10015) + "\n" + c.linea);
+        v->cmdAbrirGraficaClick();
+        ui.CheckBoxes();
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().caption, LoadStr(10113));
+        ui.boxes.clear();
+        EXPECT_EQ(v->Caption(), " Before");
+        ASSERT_EQ(v->ContarFilas(), 1);
+        EXPECT_EQ(v->Curvas()[0]->ObtenerY(), (std::vector<float>{5, 6}));
+        EXPECT_EQ(TextoBloqueEjes(v->Ejes), antes);
+    }
 }
 
 // A graph file that cannot be read is named in the box that says so, under "Error reading file";
@@ -425,7 +493,7 @@ TEST_F(GraficaTest, AnEmptyForeignOrMissingGraphFileIsReportedNamingIt)
             Escribir(fichero, c.texto);
         auto* v = Ventana(" G");
         ui.AnswerOpenFile({fichero});
-        ui.ExpectBox(c.texto ? fichero + c.aviso : LoadStr(10013) + fichero);
+        ui.ExpectBoxStartingWith(c.texto ? fichero + c.aviso : LoadStr(10013) + fichero);
         v->cmdAbrirGraficaClick();
         ui.CheckBoxes();
         ASSERT_FALSE(ui.boxes.empty());
@@ -544,6 +612,9 @@ TEST(DatosCurva, PointsByKindAndDamagedFiles)
         {"A B C\n1 2 3\n", 1, 1, 2, "A", "B", R::SinColumna, {}, 1, 2},
         {"A B *\n1 2\n3", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
         {"A B *\n1 2\nx 4\n", 1, 1, 2, "A", "B", R::Danado, {2}, 1, 2},
+        // A row of another number of values than the header names refuses the table.
+        {"T ME P1 T1 *\n0 1 300\n0.1 1.1 301\n", 1, 1, 3, "T", "P1", R::FilaDistinta, {}, 1, 3},
+        {"A B *\n1 2\n3 4 5\n", 1, 1, 2, "A", "B", R::FilaDistinta, {}, 1, 2},
         {et, 2, 1, 2, angulo, cilindro, R::Leidos, {1, 11}, 1, 2},
         {et, 2, 1, 6, angulo, seccion2, R::Leidos, {4, 14}, 1, 5},
         {et, 2, 1, 2, angulo, NombreCilindroEspacioTiempo(6), R::SinNombre, {}, 1, 2},
@@ -567,8 +638,12 @@ TEST(DatosCurva, PointsByKindAndDamagedFiles)
         curva.ColumnaY = c.cy;
         curva.NombreX = c.nx;
         curva.NombreY = c.ny;
-        std::string perdido;
-        EXPECT_EQ(LeerPuntosCurva(c.texto, curva, &perdido), c.resultado);
+        std::string perdido, motivo;
+        EXPECT_EQ(LeerPuntosCurva(c.texto, curva, &perdido, &motivo), c.resultado);
+        if (c.resultado == R::FilaDistinta) {
+            EXPECT_EQ(motivo, c.texto[0] == 'T' ? "Line 2: " + MotivoFilaDistinta(3, 4)
+                                                : "Line 3: " + MotivoFilaDistinta(3, 2));
+        }
         EXPECT_EQ(curva.ObtenerY(), c.y);
         EXPECT_EQ(curva.ColumnaX, c.cxLeida);
         EXPECT_EQ(curva.ColumnaY, c.cyLeida);
@@ -709,18 +784,16 @@ TEST_F(GraficaTest, CaptionsWithLineBreaksReadBackAsWritten)
         {"G\r", "G "}, {"G\r\r", "G  "}, {"a\nb", "a b"}, {"a\rb", "a b"}, {"\r\n", "  "}};
     for (const auto& [caption, leida] : casos) {
         const std::string texto = TextoFicheroGrafica(caption, {}, EjesGrafica());
-        TLectorTexto lector(texto);
-        TLectorGrafica grafica(lector);
-        std::string caption2;
-        std::int32_t cuenta = -1;
-        ASSERT_TRUE(grafica.LeerCabecera(caption2, cuenta));
-        EXPECT_EQ(caption2, leida);
-        EXPECT_EQ(cuenta, 0);
-        EXPECT_EQ(TextoFicheroGrafica(caption2, {}, EjesGrafica()), texto);
+        stFicheroGrafica grafica;
+        ASSERT_TRUE(LeerFicheroGrafica(texto, grafica));
+        EXPECT_EQ(grafica.Caption, leida);
+        EXPECT_TRUE(grafica.Curvas.empty());
+        EXPECT_EQ(TextoFicheroGrafica(grafica.Caption, {}, EjesGrafica()), texto);
 
         std::string registro = "1\n";
         Ventana(caption)->EscribirConfiguracion(registro);
         TLectorTexto otro(registro);
+        std::int32_t cuenta = -1;
         otro.Entero(cuenta);
         auto* b = Ventana("x");
         EXPECT_TRUE(b->LeerConfiguracion(otro));

@@ -36,8 +36,7 @@ TEST(TablaResultados, AcceptedLayoutsGiveTheirColumns)
          {"TIME", "P1", "T1"}, {{0.0f, 0.1f}, {1.0f, 1.1f}, {300.0f, 301.0f}}},
         {"TIME  P1  T1  \n0.000000  1.000000  300.000000\n0.100000  1.100000  301.000000",
          {"TIME", "P1", "T1"}, {{0.0f, 0.1f}, {1.0f, 1.1f}, {300.0f, 301.0f}}},
-        // Rows are one stream of values: two values a line, blank lines and tabs change nothing.
-        {"A B C *\n1 2\n3 4\n5 6", {"A", "B", "C"}, {{1, 4}, {2, 5}, {3, 6}}},
+        // A row a line: blank lines and tabs change nothing.
         {"A\tB\t*\n\n1\t2\r\n\n\t3 4", {"A", "B"}, {{1, 3}, {2, 4}}},
         // Sign, exponent and the forms "%e" writes; an underflow reads as zero.
         {"A B *\n+1.5 -2.5e+02\n1e-50 3.25E1", {"A", "B"}, {{1.5f, 0.0f}, {-250.0f, 32.5f}}},
@@ -95,14 +94,22 @@ TEST(TablaResultados, DamagedFilesAreRefusedWithTheirLineAndLeaveNoTable)
         // A word at the end that is no start of a number is no cut row.
         {"A B *\n1 2\n3 x", "Line 3: \"x\" is not a number."},
         {"A B *\n1 2\n3 \x01\x1b", "Line 3: \"\\x01\\x1B\" is not a number."},
-        // "12" ends the header; "B" is then a value that is no number.
-        {"A 12 B *\n1 2", "Line 1: \"B\" is not a number."},
+        // "12" ends the header of one name: its row holds the words that follow on its line.
+        {"A 12 B *\n1 2", "Line 1: " + MotivoFilaDistinta(3, 1)},
+        {"A 12\nB *\n1 2", "Line 2: \"B\" is not a number."},
         {"", "Line 1: " + sinCierre},
         {"A B\nC", "Line 2: " + sinCierre},
         {"*\n1 2", "Line 1: the file holds no column names."},
         {"1 2 3", "Line 1: the file holds no column names."},
         {nombre256 + " *\n1", "Line 1: a column name is longer than 255 characters."},
         {"A *\n" + std::string(50, 'q'), "Line 2: \"" + std::string(40, 'q') + "...\" is not a number."},
+        // A row ends at its line's end: one that holds another number of values than the header
+        // names is refused (the values would move across rows and columns).
+        {"T ME P1 T1\n*\n0 1 300\n0.1 1.1 301", "Line 3: " + MotivoFilaDistinta(3, 4)},
+        {"A B C *\n1 2\n3 4\n5 6", "Line 2: " + MotivoFilaDistinta(2, 3)},
+        {"A B *\n1 2\n3\n\n4 5", "Line 3: " + MotivoFilaDistinta(1, 2)},
+        {"A B *\n1 2 3\n4 5", "Line 2: " + MotivoFilaDistinta(3, 2)},
+        {"A B *\n1 2\n3 4 5 6 ", "Line 3: " + MotivoFilaDistinta(4, 2)},
     };
     for (const auto& c : casos) {
         stTablaResultados tabla;
