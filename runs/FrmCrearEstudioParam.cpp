@@ -408,6 +408,10 @@ void TfrmCrearEstudioParam::sgSeleccionExitCell()
     if (col >= kColPrimerCaso) {
         const int indice = col - kColPrimerCaso;
         const std::string texto = sgSeleccion->Cells(col, fila);
+        // A cell left showing its value's text was not typed in: the value stays as held, which
+        // its shown decimals may round (0.0004 shows as 0).
+        if (texto == v->ObtenerTextoValor(indice))
+            return;
         long double valor = 0;
         std::string motivo;
         if (TryStrToFloat(texto, valor)) {
@@ -527,9 +531,8 @@ TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta, const TValorAsistente&
             // it was.
             std::string error;
             try {
-                if (const std::optional<std::string> texto = valor(v, k, error)) {
-                    const std::string antes = v->ObtenerTextoValor(k);
-                    v->AsignarTextoValor(k, *texto);
+                const std::string antes = v->ObtenerTextoValor(k);
+                if (valor(v, k, error)) {
                     cambiado_ = cambiado_ || v->ObtenerTextoValor(k) != antes;
                     sgSeleccion->SetCells(kColPrimerCaso + k, fila, v->ObtenerTextoValor(k));
                     continue;
@@ -567,8 +570,13 @@ void TfrmCrearEstudioParam::cmdAplicarValorCteClick()
                 return;
             }
         }
-    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int, std::string&) -> std::optional<std::string> {
-        return actual ? v->ObtenerTextoValorActual() : texto;
+    // The current value is taken as the element holds it, not as its shown text rounds it.
+    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int k, std::string&) {
+        if (actual)
+            v->TomarValorActual(k);
+        else
+            v->AsignarTextoValor(k, texto);
+        return true;
     });
 }
 

@@ -164,10 +164,12 @@ TEST_F(VentanaEstudioTest, ValuesAFloatCannotHoldAreRefusedWhereTheyAreTyped)
 }
 
 // With the case box on 2 the constant value goes only into Case number2 of the included rows
-// that pass the filters; "Actual value" takes each variable's current value.
+// that pass the filters; "Actual value" takes each variable's current value as the element holds
+// it, finer than the row shows it.
 TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
 {
     TresFilas();
+    t1->DatosGenerales.TempInicialPared = 0.0504f;
     auto* sg = ventana->sgSeleccion;
     sg->ElegirEnLista(C::kColIncluir, 1, 0);
     ventana->cbEjec->setCurrentIndex(2);
@@ -184,6 +186,7 @@ TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
     Elegir(ventana->cbValor, LoadStr(16006));
     ventana->cmdAplicarValorCteClick();
     EXPECT_EQ(Fila(2), (std::vector<std::string>{"0.05", "0.05", "0.05"}));
+    EXPECT_EQ(t1->VarTempInicialPared.Valores, (std::vector<float>{0.0504f, 0.0504f, 0.0504f}));
     EXPECT_EQ(Fila(3), (std::vector<std::string>{"9", "7", "0"})) << "another label";
 
     ui->ExpectBox(LoadStr(16007));
