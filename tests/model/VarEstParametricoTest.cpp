@@ -201,8 +201,8 @@ TEST(VarEstParametrico, AValueIsJudgedAsTheCaseFileWritesIt)
         v.Vincular(false, &campo, &numero, nullptr, 1, 2, 3, 1000.0f);
         v.Valores = {c.valor};
         stFilasLimitadas filas;
-        filas.Fila(10, otro, EscritoComo(stRangoValido{}, TEscritura::Entera));
         filas.Fila(11, campo, EscritoComo(stRangoValido{}, c.escritura));
+        filas.Fila(10, otro, EscritoComo(stRangoValido{}, TEscritura::Entera));
         const std::string esperado = c.refusado ? FloatToStr(static_cast<long double>(c.valor) * 1000) +
                                                       LoadStr(31010) + FormatFloat("0.###E+00", FLT_MIN * 1000.0L) +
                                                       LoadStr(31011) + FormatFloat("0.###E+00", FLT_MAX * 1000.0L) + "."
