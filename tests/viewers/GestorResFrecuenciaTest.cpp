@@ -362,7 +362,7 @@ TEST_F(GestorResFrecuenciaTest, TwoSelectedSpectraGiveTwoCurvesInTheirColours)
     Menu(g->lvCalculoEspectro, "mnuVerAmplitud");
     const auto curvas = Ventana()->Curvas();
     ASSERT_EQ(curvas.size(), 2u);
-    EXPECT_EQ(curvas[0]->NombreY, " Breadth(P1)");
+    EXPECT_EQ(curvas[0]->NombreY, " Amplitude(P1)");
     EXPECT_EQ(curvas[0]->Color, 0xFFFF);
     EXPECT_EQ(curvas[1]->Color, 0x0000FF);
     EXPECT_EQ(curvas[1]->ObtenerY()[0], g->Espectro(1)->ObtenerNivel()[1]);
