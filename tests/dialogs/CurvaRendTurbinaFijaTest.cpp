@@ -5,6 +5,7 @@
 // is named by the case check. A new turbine's zeros show red.
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ const stTriple kTriples[] = {
     {"a curve ending at a ratio of -1", {"0.6", "-1", "0.72"}, {{}, {"greater than 0.6", true}},
      {0.6f, -1.0f, 0.72f}, 1202},
 };
+
+void PrintTo(const stTriple& t, std::ostream* os) { *os << t.que; }
 
 class CurvaRendTurbinaFijaTest : public testsupport::DialogosFixture {
 protected:
