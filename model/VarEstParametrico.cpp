@@ -23,6 +23,7 @@ std::string stVarEstParametricoBase::ObtenerTextoValorActual() { return {}; }
 void stVarEstParametricoBase::AsignarTextoValorActual(const std::string&) {}
 void stVarEstParametricoBase::AsignarValorActual(int) {}
 void stVarEstParametricoBase::TomarValorActual(int) {}
+std::optional<float> stVarEstParametricoBase::ObtenerValor(int) { return std::nullopt; }
 std::optional<float> stVarEstParametricoBase::ObtenerValorActual() { return std::nullopt; }
 std::optional<float> stVarEstParametricoBase::ObtenerValorSalvado() { return std::nullopt; }
 std::string stVarEstParametricoBase::MotivoNoEscribible(int, const stFilasLimitadas&) { return {}; }
@@ -169,6 +170,14 @@ void stVarEstParametrico<T>::TomarValorActual(int indice)
 {
     if (pValor && indice >= 0 && indice < ContarValores())
         Valores[static_cast<std::size_t>(indice)] = *pValor;
+}
+
+template <typename T>
+std::optional<float> stVarEstParametrico<T>::ObtenerValor(int indice)
+{
+    if (indice < 0 || indice >= ContarValores())
+        return std::nullopt;
+    return Valores[static_cast<std::size_t>(indice)];
 }
 
 template <typename T>

@@ -52,6 +52,8 @@ struct stVarEstParametricoBase {
     // (none when it is not bound).
     virtual void AsignarValorActual(int indice);
     virtual void TomarValorActual(int indice);
+    // The study's value of an index (none out of the list).
+    virtual std::optional<float> ObtenerValor(int indice);
     virtual std::optional<float> ObtenerValorActual();
     virtual std::optional<float> ObtenerValorSalvado();
     // Why the study's value of an index cannot reach the case file: it is no finite float of full
@@ -101,6 +103,7 @@ struct stVarEstParametrico : stVarEstParametricoBase {
     void AsignarTextoValorActual(const std::string& texto) override;
     void AsignarValorActual(int indice) override;
     void TomarValorActual(int indice) override;
+    std::optional<float> ObtenerValor(int indice) override;
     std::optional<float> ObtenerValorActual() override;
     std::optional<float> ObtenerValorSalvado() override;
     std::string MotivoNoEscribible(int indice, const stFilasLimitadas& filas) override;

@@ -416,9 +416,9 @@ void TfrmCrearEstudioParam::sgSeleccionExitCell()
         std::string motivo;
         if (TryStrToFloat(texto, valor)) {
             try {
-                const std::string antes = v->ObtenerTextoValor(indice);
+                const std::optional<float> antes = v->ObtenerValor(indice);
                 v->AsignarTextoValor(indice, texto);
-                cambiado_ = cambiado_ || v->ObtenerTextoValor(indice) != antes;
+                cambiado_ = cambiado_ || v->ObtenerValor(indice) != antes;
                 sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
                 cbVariableChange();
                 return;
@@ -531,9 +531,10 @@ TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta, const TValorAsistente&
             // it was.
             std::string error;
             try {
-                const std::string antes = v->ObtenerTextoValor(k);
+                // Changed as held, not as shown: a value finer than the row's decimals counts.
+                const std::optional<float> antes = v->ObtenerValor(k);
                 if (valor(v, k, error)) {
-                    cambiado_ = cambiado_ || v->ObtenerTextoValor(k) != antes;
+                    cambiado_ = cambiado_ || v->ObtenerValor(k) != antes;
                     sgSeleccion->SetCells(kColPrimerCaso + k, fila, v->ObtenerTextoValor(k));
                     continue;
                 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <cfloat>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "EstudioFixture.h"
@@ -117,6 +118,40 @@ TEST_F(VentanaEstudioTest, TypedValuesAreCheckedAndStored)
     sg->TerminarEdicion(C::kColPrimerCaso + 1, 2, "abc");
     EXPECT_EQ(sg->Cells(C::kColPrimerCaso + 1, 2), "2.5");
     EXPECT_EQ(t1->VarTempInicialPared.Valores[1], 2.5f);
+}
+
+// A value typed, or taken from the element, finer than the row shows it changes the study as
+// much as any other: closing marks the project changed, so that it is saved.
+TEST_F(VentanaEstudioTest, AValueChangedFinerThanShownMarksTheProjectChanged)
+{
+    const struct {
+        const char* que;
+        std::function<void()> cambiar;
+    } casos[] = {
+        {"typed",
+         [this] {
+             ASSERT_TRUE(ventana->sgSeleccion->SeleccionarCelda(C::kColPrimerCaso, 1));
+             ventana->sgSeleccion->TerminarEdicion(C::kColPrimerCaso, 1, "0.0004");
+         }},
+        {"the actual value",
+         [this] {
+             t1->DatosGenerales.TempInicialPared = 0.0004f;
+             Elegir(ventana->cbValor, LoadStr(16006));
+             ventana->cmdAplicarValorCteClick();
+         }},
+    };
+    for (const auto& c : casos) {
+        Vaciar();
+        t1 = Tubo();
+        t1->DatosGenerales.TempInicialPared = 0;
+        Marcar(t1->VarTempInicialPared, {0});
+        Ventana();
+        c.cambiar();
+        EXPECT_EQ(Fila(1), std::vector<std::string>{"0"}) << c.que;
+        EXPECT_EQ(t1->VarTempInicialPared.Valores, std::vector<float>{0.0004f}) << c.que;
+        ventana->reject();
+        EXPECT_EQ(destino->marcados, 1) << c.que;
+    }
 }
 
 // A study value is one a float holds: a value beyond the largest float, or not 0 and below the
