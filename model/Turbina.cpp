@@ -326,12 +326,14 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     f.Libre(3125, "an angle of the blades, either way from their reference");
     f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
     // The fixed-blade efficiency curve counts for a fixed-geometry turbine whose efficiency is a
-    // real curve: it peaks at one blade speed ratio and ends at another, both above 0 (a curve
-    // over blade speed ratios of 0 has no span), and its peak efficiency multiplies the work.
+    // real curve: it peaks at one blade speed ratio and ends at a larger one, both above 0 (a
+    // curve over blade speed ratios of 0 has no span), and its peak efficiency lies above 0 and
+    // at most 1 (a curve that peaks at no efficiency gives the turbine no work to use).
     for (auto [etiqueta, campo, rango] : {std::tuple{1201, &RendFijo.RelacionCinematicaRendMax, kPositiva},
                                           std::tuple{1202, &RendFijo.RelacionCinematicaMax, kPositiva},
-                                          std::tuple{1203, &RendFijo.RendimientoMax, kRendimiento}})
+                                          std::tuple{1203, &RendFijo.RendimientoMax, kRendimientoDivisor}})
         f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
+    f.Relacion(1202, TOrdenFilas::Mayor, 1.0L, 1201, kMensajeCurvaRendFijo);
     f.Libre(3150, "a position of the rack, measured as its map measures it");
     // A map turbine's map: each rack position a whole number either way that a float holds
     // exactly (the project keeps it as a float, so only those reopen as typed), the blades' angle

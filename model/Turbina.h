@@ -71,6 +71,9 @@ public:
     static constexpr int kNombreClase = 9100;
     static constexpr int kNombreElemento = 145;  // "Turbine "
     static constexpr std::uint8_t kVariableRack = 0;
+    // Why the fixed-blade efficiency curve's largest blade speed ratio lies above the one of
+    // its peak.
+    static constexpr int kMensajeCurvaRendFijo = 31600;
 
     // A new turbine at (x, y), of type tipo, joining the group when one is given; with (0, 0)
     // it goes where the group puts it. Its connections are made by the caller.

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/FilasLimitadas.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -20,6 +21,12 @@ void stVarEstParametricoBase::AsignarTextoValor(int, const std::string&) {}
 std::string stVarEstParametricoBase::ObtenerTextoValorSalvado() { return {}; }
 std::string stVarEstParametricoBase::ObtenerTextoValorActual() { return {}; }
 void stVarEstParametricoBase::AsignarTextoValorActual(const std::string&) {}
+void stVarEstParametricoBase::AsignarValorActual(int) {}
+void stVarEstParametricoBase::TomarValorActual(int) {}
+std::optional<float> stVarEstParametricoBase::ObtenerValor(int) { return std::nullopt; }
+std::optional<float> stVarEstParametricoBase::ObtenerValorActual() { return std::nullopt; }
+std::optional<float> stVarEstParametricoBase::ObtenerValorSalvado() { return std::nullopt; }
+std::string stVarEstParametricoBase::MotivoNoEscribible(int, const stFilasLimitadas&) { return {}; }
 
 std::int32_t stVarEstParametricoBase::ObtenerEntero()
 {
@@ -80,14 +87,16 @@ float stVarEstParametricoBase::ConvertirTexto(const std::string& texto) const
     // smallest normal float keeps only part of its digits or none.
     const long double limite = static_cast<long double>(FLT_MAX) + std::ldexp(1.0L, FLT_MAX_EXP - FLT_MANT_DIG - 1);
     const float valor = std::fabs(cociente) < limite ? static_cast<float>(cociente) : HUGE_VALF;
-    if (!platform::FloatKeeps(valor, cero) || (valor != 0 && !std::isnormal(valor))) {
-        const long double f = std::fabs(static_cast<long double>(Factor));
-        throw platform::EConvertError(texto + platform::LoadStr(kMensajeFueraDeTamano) +
-                                      platform::FormatFloat("0.###E+00", FLT_MIN * f) +
-                                      platform::LoadStr(kMensajeFueraDeTamano + 1) +
-                                      platform::FormatFloat("0.###E+00", FLT_MAX * f) + ".");
-    }
+    if (!platform::FloatKeeps(valor, cero) || (valor != 0 && !std::isnormal(valor)))
+        throw platform::EConvertError(TextoFueraDeTamano(texto));
     return valor;
+}
+
+std::string stVarEstParametricoBase::TextoFueraDeTamano(const std::string& texto) const
+{
+    const long double f = std::fabs(static_cast<long double>(Factor));
+    return texto + platform::LoadStr(kMensajeFueraDeTamano) + platform::FormatFloat("0.###E+00", FLT_MIN * f) +
+           platform::LoadStr(kMensajeFueraDeTamano + 1) + platform::FormatFloat("0.###E+00", FLT_MAX * f) + ".";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -147,6 +156,58 @@ void stVarEstParametrico<T>::AsignarTextoValorActual(const std::string& texto)
     const T valor = ConvertirTexto(texto);
     if (pValor)
         *pValor = valor;
+}
+
+template <typename T>
+void stVarEstParametrico<T>::AsignarValorActual(int indice)
+{
+    if (pValor && indice >= 0 && indice < ContarValores())
+        *pValor = Valores[static_cast<std::size_t>(indice)];
+}
+
+template <typename T>
+void stVarEstParametrico<T>::TomarValorActual(int indice)
+{
+    if (pValor && indice >= 0 && indice < ContarValores())
+        Valores[static_cast<std::size_t>(indice)] = *pValor;
+}
+
+template <typename T>
+std::optional<float> stVarEstParametrico<T>::ObtenerValor(int indice)
+{
+    if (indice < 0 || indice >= ContarValores())
+        return std::nullopt;
+    return Valores[static_cast<std::size_t>(indice)];
+}
+
+template <typename T>
+std::optional<float> stVarEstParametrico<T>::ObtenerValorActual()
+{
+    return pValor ? std::optional<float>(*pValor) : std::nullopt;
+}
+
+template <typename T>
+std::optional<float> stVarEstParametrico<T>::ObtenerValorSalvado()
+{
+    return pValor ? std::optional<float>(ValorSalvado) : std::nullopt;
+}
+
+template <typename T>
+std::string stVarEstParametrico<T>::MotivoNoEscribible(int indice, const stFilasLimitadas& filas)
+{
+    if (indice < 0 || indice >= ContarValores())
+        return {};
+    // Most rows are written with "%e"; the row that limits the field says when it is not.
+    TEscritura escritura = TEscritura::Exponencial;
+    for (const stFilaLimitada& f : filas.Filas)
+        for (const TCampoLimitado& campo : f.Campos)
+            if (const auto* p = std::get_if<float*>(&campo); p && *p == pValor)
+                escritura = f.Rango.Escritura;
+    const T valor = Valores[static_cast<std::size_t>(indice)];
+    const std::optional<float> escrito = ValorEscrito(escritura, valor);
+    if (RealEntero(valor) && escrito && RealEntero(*escrito))
+        return {};
+    return TextoFueraDeTamano(platform::FloatToStr(static_cast<long double>(valor) * static_cast<long double>(Factor)));
 }
 
 template <typename T>

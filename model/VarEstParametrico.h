@@ -4,6 +4,7 @@
 // rules, the user's choice and label text, the study values and a saved copy of the field. The
 // study windows go through the virtual operations only, so they treat every variable alike.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace platform {
 class Stream;
 }
+struct stFilasLimitadas;
 
 // The labels, flags and optional bound integer. Its own value operations do nothing or give
 // empty answers; stVarEstParametrico<float> fills them in.
@@ -44,6 +46,20 @@ struct stVarEstParametricoBase {
     virtual std::string ObtenerTextoValorSalvado();
     virtual std::string ObtenerTextoValorActual();
     virtual void AsignarTextoValorActual(const std::string& texto);
+    // The values as held, never through their shown texts (which the decimals may round to 0):
+    // the bound field takes the study's value of an index, or the value of an index takes the
+    // field's current value (nothing out of the list); the field's current and saved values
+    // (none when it is not bound).
+    virtual void AsignarValorActual(int indice);
+    virtual void TomarValorActual(int indice);
+    // The study's value of an index (none out of the list).
+    virtual std::optional<float> ObtenerValor(int indice);
+    virtual std::optional<float> ObtenerValorActual();
+    virtual std::optional<float> ObtenerValorSalvado();
+    // Why the study's value of an index cannot reach the case file: it is no finite float of full
+    // precision, held or as the case file writes it (in the form of the row of filas that limits
+    // the bound field, the writer's own text read back). "" when it can.
+    virtual std::string MotivoNoEscribible(int indice, const stFilasLimitadas& filas);
     virtual std::int32_t ObtenerEntero();
     virtual void AsignarEntero(std::int32_t valor);
     virtual void SalvarValorActual();
@@ -62,6 +78,9 @@ struct stVarEstParametricoBase {
 protected:
     // The shown text of a stored value: value x Factor with Decimales optional decimals.
     std::string FormatearValor(float valor) const;
+    // "<texto> is out of range: the value must be 0 or of a size between ..." with the sizes a
+    // float holds, shown.
+    std::string TextoFueraDeTamano(const std::string& texto) const;
 };
 
 // A variable bound to one field of its element. Only float is stored in project files, so it
@@ -82,6 +101,12 @@ struct stVarEstParametrico : stVarEstParametricoBase {
     std::string ObtenerTextoValorSalvado() override;
     std::string ObtenerTextoValorActual() override;
     void AsignarTextoValorActual(const std::string& texto) override;
+    void AsignarValorActual(int indice) override;
+    void TomarValorActual(int indice) override;
+    std::optional<float> ObtenerValor(int indice) override;
+    std::optional<float> ObtenerValorActual() override;
+    std::optional<float> ObtenerValorSalvado() override;
+    std::string MotivoNoEscribible(int indice, const stFilasLimitadas& filas) override;
     void SalvarValorActual() override;
     void RestaurarValorActual() override;
 

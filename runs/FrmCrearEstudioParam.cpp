@@ -408,13 +408,17 @@ void TfrmCrearEstudioParam::sgSeleccionExitCell()
     if (col >= kColPrimerCaso) {
         const int indice = col - kColPrimerCaso;
         const std::string texto = sgSeleccion->Cells(col, fila);
+        // A cell left showing its value's text was not typed in: the value stays as held, which
+        // its shown decimals may round (0.0004 shows as 0).
+        if (texto == v->ObtenerTextoValor(indice))
+            return;
         long double valor = 0;
         std::string motivo;
         if (TryStrToFloat(texto, valor)) {
             try {
-                const std::string antes = v->ObtenerTextoValor(indice);
+                const std::optional<float> antes = v->ObtenerValor(indice);
                 v->AsignarTextoValor(indice, texto);
-                cambiado_ = cambiado_ || v->ObtenerTextoValor(indice) != antes;
+                cambiado_ = cambiado_ || v->ObtenerValor(indice) != antes;
                 sgSeleccion->SetCells(col, fila, v->ObtenerTextoValor(indice));
                 cbVariableChange();
                 return;
@@ -527,10 +531,10 @@ TfrmCrearEstudioParam::AplicarAsistente(bool conEtiqueta, const TValorAsistente&
             // it was.
             std::string error;
             try {
-                if (const std::optional<std::string> texto = valor(v, k, error)) {
-                    const std::string antes = v->ObtenerTextoValor(k);
-                    v->AsignarTextoValor(k, *texto);
-                    cambiado_ = cambiado_ || v->ObtenerTextoValor(k) != antes;
+                // Changed as held, not as shown: a value finer than the row's decimals counts.
+                const std::optional<float> antes = v->ObtenerValor(k);
+                if (valor(v, k, error)) {
+                    cambiado_ = cambiado_ || v->ObtenerValor(k) != antes;
                     sgSeleccion->SetCells(kColPrimerCaso + k, fila, v->ObtenerTextoValor(k));
                     continue;
                 }
@@ -567,8 +571,13 @@ void TfrmCrearEstudioParam::cmdAplicarValorCteClick()
                 return;
             }
         }
-    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int, std::string&) -> std::optional<std::string> {
-        return actual ? v->ObtenerTextoValorActual() : texto;
+    // The current value is taken as the element holds it, not as its shown text rounds it.
+    AplicarAsistente(true, [&](stVarEstParametricoBase* v, int k, std::string&) {
+        if (actual)
+            v->TomarValorActual(k);
+        else
+            v->AsignarTextoValor(k, texto);
+        return true;
     });
 }
 

@@ -121,8 +121,9 @@ private:
         int Indice;
         std::string Motivo;
     };
-    // The value an assistant gives a variable's index, or none (and why, in the text).
-    using TValorAsistente = std::function<std::optional<std::string>(stVarEstParametricoBase*, int, std::string&)>;
+    // Gives a variable's index the assistant's value; false when it has none (and why, in the
+    // text). A value a float cannot hold raises EConvertError and leaves the index as it was.
+    using TValorAsistente = std::function<bool(stVarEstParametricoBase*, int, std::string&)>;
     // Applies valor to every included, filtered value and shows it; the values it could not
     // give, or that a float cannot hold, keep what they were and are returned.
     std::vector<stValorRechazado> AplicarAsistente(bool conEtiqueta, const TValorAsistente& valor);
@@ -134,8 +135,9 @@ private:
     // Why the study cannot write the files the output settings name: two of them one file, or
     // one the open project's own ("" when it can).
     std::string ComprobarSalidas(const stSalidasEstudio& salidas);
-    // Why the values of the included variables cannot all be written (a value a float cannot
-    // hold, from a project saved by an older program: each named by its case and variable), or "".
+    // Why the values of the included variables cannot all be written (a value that is no float of
+    // full precision, held or as the case file writes it, from a project saved by an older
+    // program: each named by its case and variable), or "".
     std::string ValoresNoEscribibles(int casos);
     // Generation of one case: values, data-type ids, files; false when a file was not written.
     // A case whose case file was not written gets no project file.

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
+#include "model/FilasLimitadas.h"
 #include "model/Objeto.h"
 #include "model/VarEstParametrico.h"
 #include "platform/Exception.h"
@@ -98,21 +100,23 @@ std::string TfrmCrearEstudioParam::ComprobarSalidas(const stSalidasEstudio& sali
     return Lista(kMensajeSalidasRechazadas, choques);
 }
 
-// Each case's values go into the elements through their shown texts, as generation does: a value
-// whose text does not convert back would stop the generation after the cases before it.
+// Each case's values go into the elements as the study holds them, and the case file writes them
+// as their rows write them: a value it cannot write would stop the generation after the cases
+// before it. Only the included variables are written, so only they are judged.
 std::string TfrmCrearEstudioParam::ValoresNoEscribibles(int casos)
 {
+    std::vector<stFilasLimitadas> filas(VariablesEstudio.size());
+    for (std::size_t i = 0; i < VariablesEstudio.size(); ++i)
+        if (Incluida(static_cast<int>(i) + 1))
+            filas[i] = duenos_[i]->FilasLimitadas();
     std::vector<std::string> lineas;
     for (int k = 1; k <= casos; ++k)
         for (std::size_t i = 0; i < VariablesEstudio.size(); ++i) {
             stVarEstParametricoBase* v = VariablesEstudio[i];
             if (!Incluida(static_cast<int>(i) + 1))
                 continue;
-            try {
-                v->ConvertirTexto(v->ObtenerTextoValor(k - 1));
-            } catch (const std::exception& e) {
-                lineas.push_back(IntToStr(k) + ", " + NombreVariableEstudio(v) + ": " + e.what());
-            }
+            if (const std::string motivo = v->MotivoNoEscribible(k - 1, filas[i]); !motivo.empty())
+                lineas.push_back(IntToStr(k) + ", " + NombreVariableEstudio(v) + ": " + motivo);
         }
     return Lista(kMensajeValoresNoEscribibles, lineas);
 }
@@ -176,7 +180,7 @@ bool TfrmCrearEstudioParam::GenerarCaso(int k)
 {
     for (std::size_t i = 0; i < VariablesEstudio.size(); ++i)
         if (Incluida(static_cast<int>(i) + 1))
-            VariablesEstudio[i]->AsignarTextoValorActual(VariablesEstudio[i]->ObtenerTextoValor(k - 1));
+            VariablesEstudio[i]->AsignarValorActual(k - 1);
     AsignarIdsTipo();
     const std::string directorio = DirectorioCaso(k);
     if (CrearSubdirectorios && !DirectoryExists(directorio) && !QDir().mkdir(PathToQ(directorio)))
@@ -195,7 +199,7 @@ void TfrmCrearEstudioParam::AsignarIdsTipo()
     struct stUnion {
         stVarEstParametricoBase* Primera;  // one study variable of it that binds the id
         bool Cambiada = false;
-        std::map<std::int32_t, std::string> Valores = {};  // the current text of each property by name
+        std::map<std::int32_t, std::optional<float>> Valores = {};  // the current value of each property by name
     };
     std::vector<TObjeto*> orden;
     std::map<TObjeto*, stUnion> uniones;
@@ -208,7 +212,7 @@ void TfrmCrearEstudioParam::AsignarIdsTipo()
         auto [u, nueva] = uniones.try_emplace(dueno, stUnion{v});
         if (nueva)
             orden.push_back(dueno);
-        u->second.Cambiada = u->second.Cambiada || v->ObtenerTextoValorActual() != v->ObtenerTextoValorSalvado();
+        u->second.Cambiada = u->second.Cambiada || v->ObtenerValorActual() != v->ObtenerValorSalvado();
     }
     // The names of the properties studied in each group of connections that shared an id.
     std::map<std::int32_t, std::vector<std::int32_t>> nombresGrupo;
@@ -222,7 +226,7 @@ void TfrmCrearEstudioParam::AsignarIdsTipo()
         for (std::int32_t nombre : nombresGrupo[u.Primera->EnteroSalvado])
             for (stVarEstParametricoBase* v : propias)
                 if (v->IdNombre == nombre)
-                    u.Valores[nombre] = v->ObtenerTextoValorActual();
+                    u.Valores[nombre] = v->ObtenerValorActual();
     }
     std::vector<TObjeto*> hechas;
     for (std::size_t a = 0; a < orden.size(); ++a) {

@@ -76,8 +76,11 @@ void TfrmCrearEstudioParam::cmdAplicarFichInterpoladoClick()
     stVarEstParametricoBase* x = VariablesEstudio[std::size_t(ix)];
     stVarEstParametricoBase* y = VariablesEstudio[std::size_t(iy)];
     const std::vector<stValorRechazado> rechazados =
-        AplicarAsistente(false, [&](stVarEstParametricoBase*, int k, std::string& error) {
-            return Interpolar(x->ObtenerTextoValor(k), y->ObtenerTextoValor(k), error);
+        AplicarAsistente(false, [&](stVarEstParametricoBase* v, int k, std::string& error) {
+            const std::optional<std::string> valor = Interpolar(x->ObtenerTextoValor(k), y->ObtenerTextoValor(k), error);
+            if (valor)
+                v->AsignarTextoValor(k, *valor);
+            return valor.has_value();
         });
     if (rechazados.empty())
         return;

@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "model/Curva.h"
+#include "model/RangoValido.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -169,6 +170,9 @@ void TfrmGestorResFrecuencia::CrearControles()
                                {11013, &diametroEntrada_, "0.###", 1000.0L, ""},
                                {11014, &diametroSalida_, "0.###", 1000.0L, ""},
                                {11043, &frecuenciaMaxima_, "0.###", 1.0L, ""}});
+    // The spectra take the speed of sound from the temperature: one at or below absolute zero is
+    // refused where it is typed, with the range it must lie in.
+    sgDatos->AsignarRango(1, kFilaTemperatura, magnitud::kTemperaturaC);
     sgDatos->OnExitCell = [this](TAdvStringGrid*) { sgDatosExitCell(); };
 
     GroupBox1 = new QGroupBox(this);

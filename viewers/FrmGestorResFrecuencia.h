@@ -83,7 +83,8 @@ public:
     int ModoEjeX() const { return modoEjeX_; }
 
 private:
-    // The row of sgDatos that shows the maximum frequency.
+    // The rows of sgDatos that show the temperature and the maximum frequency.
+    static constexpr int kFilaTemperatura = 2;
     static constexpr int kFilaFrecuenciaMaxima = 5;
 
     void CrearControles();

@@ -26,7 +26,9 @@ TfrmDefinirRendTurbinaFija::TfrmDefinirRendTurbinaFija(TTurbina* turbina, bool* 
     PrepararRejillaPropiedades(*sgDatos, 3, 136, 354);
     sgDatos->SetWithMemo(true);
     EnlazarFilas(sgDatos, *turbina, otras, Filas());
-    // The curve counts only for a fixed-geometry turbine of a real efficiency curve.
+    // The curve counts only for a fixed-geometry turbine of a real efficiency curve; its two
+    // blade speed ratios bound each other as the cells show them.
+    sgDatos->OnExitCell = [this, turbina](TAdvStringGrid*) { HabilitarFilasEnUso({sgDatos}, turbina->FilasLimitadas()); };
     HabilitarFilasEnUso({sgDatos}, turbina->FilasLimitadas());
     AjustarAltoRejilla(*sgDatos);
     FilaInicial(sgDatos, !otras.empty());

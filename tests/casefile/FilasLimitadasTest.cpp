@@ -42,17 +42,26 @@ using testsupport::FueraDe;
 using testsupport::OtroItem;
 using testsupport::Poner;
 
-// Every row of the element holding a value in range, and the row in use.
+// A value in the row's range and in what the rows it goes with leave it, as they hold now (a
+// curve's largest blade speed ratio above the one of its peak).
+void PonerDentro(const stFilasLimitadas& filas, const stFilaLimitada& f)
+{
+    for (const TCampoLimitado& campo : f.Campos)
+        Poner(campo, DentroDe(filas.RangoJunto(f)), f.Factor);
+}
+
+// Every row of the element holding a value in range, and the row in use: the choices first, so
+// that the rows each bounds are the ones in use.
 void Valido(TObjeto& o, const stFilaLimitada& enUso)
 {
-    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
-        for (const TCampoLimitado& campo : f.Campos)
-            Poner(campo, DentroDe(f.Rango), f.Factor);
     for (const stCondicionUso& c : enUso.Condiciones)
         Elegir(c.Eleccion, c.Items.front());
     for (const stCondicionPorFila& c : enUso.CondicionesPorFila)
         for (const TCampoEleccion& e : c.Elecciones)
             Elegir(e, c.Items.front());
+    const stFilasLimitadas filas = o.FilasLimitadas();
+    for (const stFilaLimitada& f : filas.Filas)
+        PonerDentro(filas, f);
 }
 
 // A choice that puts a table row's cell out of use.
@@ -67,18 +76,18 @@ std::int32_t FueraDeUso(const stCondicionPorFila& c)
 // Every row of the element holding a value in range, its choices as they are.
 void EnRango(TObjeto& o)
 {
-    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
-        for (const TCampoLimitado& campo : f.Campos)
-            Poner(campo, DentroDe(f.Rango), f.Factor);
+    const stFilasLimitadas filas = o.FilasLimitadas();
+    for (const stFilaLimitada& f : filas.Filas)
+        PonerDentro(filas, f);
 }
 
 // The same, but for the rows of that label.
 void EnRangoSalvo(TObjeto& o, int etiqueta)
 {
-    for (const stFilaLimitada& f : o.FilasLimitadas().Filas)
+    const stFilasLimitadas filas = o.FilasLimitadas();
+    for (const stFilaLimitada& f : filas.Filas)
         if (f.Etiqueta != etiqueta)
-            for (const TCampoLimitado& campo : f.Campos)
-                Poner(campo, DentroDe(f.Rango), f.Factor);
+            PonerDentro(filas, f);
 }
 
 // What the check's error names the element with, before the rows: its name, one blank and its
@@ -178,7 +187,9 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
                     EnRangoSalvo(*o, f.Etiqueta);
                     EXPECT_TRUE(Errores(*o).empty()) << "out of use while " << Trim(LoadStr(c.Etiqueta)) << " is "
                                                      << OtroItem(c);
+                    // Back in use, the rows that go together hold values that agree again.
                     Elegir(c.Eleccion, c.Items.front());
+                    EnRangoSalvo(*o, f.Etiqueta);
                 }
                 // The table row's own choice puts its cell out of use: the value then passes.
                 for (const stCondicionPorFila& c : f.CondicionesPorFila) {
@@ -328,7 +339,7 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
     // plenums, the engine, the turbine's wheel, the ports and the valves, the engine's speed, the
     // gas its cylinders trap, its fuel's heating power and density, walls' materials (a new
     // engine's wall temperature varies), its elastic modulus and torque at the power peak,
-    // compression ratios, angle steps, the blade speed ratios of a turbine's efficiency curve, a
+    // compression ratios, angle steps, a turbine's efficiency curve (its blade speed ratios and peak), a
     // compressor map's speeds and mass flows, a waste-gate's moving mass, diaphragm and bore, a
     // turbo group's inertia (of variable speed), the run's cycles and the sampling interval.
     const std::vector<int> motor = {1509, 1510, 1511, 1516, 1517, 1531, 1532, 1533, 1534, 19115, 1545, 1546, 1547,
@@ -336,7 +347,7 @@ TEST_F(FilasLimitadasTest, NewElementsAreRefusedOnlyWhereTheirDialogShowsTheirZe
     const std::map<std::int16_t, std::vector<int>> esperadas = {
         {2, {2601, 2603}},                    // plenum: volume, pressure
         {4, {2703, 2706, 2707, 2708, 2709}},  // variable plenum: pressure, rod, stroke, bore, ratio
-        {5, {3103, 1201, 1202, 2601, 2603}},  // turbine: its wheel, its curve, and edited as a plenum
+        {5, {3103, 1201, 1202, 1203, 2601, 2603}},  // turbine: its wheel, its curve, and edited as a plenum
         {6, {2601, 2603, 2201}},              // venturi, as a plenum, and its section ratio
         {43, {2601, 2603}},                   // directional union, likewise
         {12, {22002}},                        // reservoir end: pressure

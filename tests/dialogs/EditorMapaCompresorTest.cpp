@@ -84,23 +84,26 @@ TEST_F(EditorMapaCompresorTest, UnaCabeceraNulaAbreEnDatosSinCurvasAlcanzables)
 }
 
 // A header read with one of the values the speed lines need left at 0: the Curves page, asked for
-// by a click or Ctrl+Tab alike, stays closed and the box names that row alone.
+// by a click or Ctrl+Tab alike, stays closed and the box names that row alone; a minimum mass
+// flow its row refuses (a negative one, from an older project) is named with it.
 TEST_F(EditorMapaCompresorTest, LaPaginaDeCurvasNombraLaFilaDeCabeceraQueFalta)
 {
     const struct {
-        float minimo, maximo, salto, gastoMaximo, intervalo;
+        float minimo, maximo, salto, gastoMinimo, gastoMaximo, intervalo;
         const char* fila;
     } casos[] = {
-        {0, 2000, 1000, 0.08f, 0.02f, "Minimum speed (rpm)"},
-        {1000, 0, 1000, 0.08f, 0.02f, "Maximum speed (rpm)"},
-        {1000, 2000, 0, 0.08f, 0.02f, "Speed shift between curves (rpm)"},
-        {1000, 2000, 1000, 0, 0.02f, "Maximum corrected mass flow (g/s)"},
-        {1000, 2000, 1000, 0.08f, 0, "Curves mass flow interval (g/s)"},
-        {1000, 2000, 1000, 0.08f, 0.02f, nullptr},
+        {0, 2000, 1000, 0, 0.08f, 0.02f, "Minimum speed (rpm)"},
+        {1000, 0, 1000, 0, 0.08f, 0.02f, "Maximum speed (rpm)"},
+        {1000, 2000, 0, 0, 0.08f, 0.02f, "Speed shift between curves (rpm)"},
+        {1000, 2000, 1000, 0, 0, 0.02f, "Maximum corrected mass flow (g/s)"},
+        {1000, 2000, 1000, 0, 0.08f, 0, "Curves mass flow interval (g/s)"},
+        {0, 2000, 1000, -0.01f, 0.08f, 0.02f, "Minimum speed (rpm); Minimum corrected mass flow (g/s)"},
+        {1000, 2000, 1000, 0, 0.08f, 0.02f, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.fila ? c.fila : "complete");
-        compresor->Mapa->IniciarMapa(1.0f, 20.0f, c.minimo, c.maximo, c.salto, 0.0f, c.gastoMaximo, c.intervalo);
+        compresor->Mapa->IniciarMapa(1.0f, 20.0f, c.minimo, c.maximo, c.salto, c.gastoMinimo, c.gastoMaximo,
+                                     c.intervalo);
         Editar([&](E* e) {
             if (c.fila)
                 ui->ExpectBox(LoadStr(30870) + c.fila);

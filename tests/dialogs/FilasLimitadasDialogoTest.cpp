@@ -133,9 +133,10 @@ protected:
         for (long double fuera : testsupport::FueraDe(f.Rango)) {
             const std::string texto = FloatToStr(fuera);
             ASSERT_TRUE(c.Rejilla->SeleccionarCelda(c.Col, c.Fila));
-            // A text the cell shows already is no edit: a value in range goes first.
+            // A text the cell shows already is no edit: a value in range (as the rows it goes with
+            // narrow it) goes first.
             if (c.Rejilla->Cells(c.Col, c.Fila) == texto) {
-                EXPECT_TRUE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, FloatToStr(testsupport::DentroDe(f.Rango))));
+                EXPECT_TRUE(c.Rejilla->TerminarEdicion(c.Col, c.Fila, FloatToStr(testsupport::DentroDe(rango))));
             }
             const std::string antes = c.Rejilla->Cells(c.Col, c.Fila);
             ui->ExpectBox(MensajeFueraDeRango(rango, texto));

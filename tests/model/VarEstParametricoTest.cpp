@@ -2,12 +2,16 @@
 // copies, and the value and text parts of the project stream.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/FilasLimitadas.h"
 #include "model/VarEstParametrico.h"
 #include "platform/Exception.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 
@@ -153,16 +157,59 @@ TEST(VarEstParametrico, SaveAndRestoreBringBackFloatAndInteger)
     EXPECT_EQ(v.EnteroSalvado, 31);
     EXPECT_EQ(Base(v).ObtenerTextoValorSalvado(), "250");
 
-    // A study case overwrites the field from a study value, then the element's own comes back.
-    v.Valores = {0.5f};
-    Base(v).AsignarTextoValorActual(Base(v).ObtenerTextoValor(0));
+    // A study case overwrites the field from a study value as held, finer than it shows ("0.5"),
+    // then the element's own comes back.
+    v.Valores = {0.0005004f};
+    Base(v).AsignarValorActual(0);
     Base(v).AsignarEntero(77);
-    EXPECT_EQ(campo, 0.5f);
+    EXPECT_EQ(campo, 0.0005004f);
+    EXPECT_EQ(Base(v).ObtenerValorActual(), 0.0005004f);
+    EXPECT_EQ(Base(v).ObtenerValorSalvado(), 0.25f);
     EXPECT_EQ(idTipo, 77);
 
     Base(v).RestaurarValorActual();
     EXPECT_EQ(campo, 0.25f);
     EXPECT_EQ(idTipo, 31);
+    // The field's value, as held, becomes a study value.
+    campo = 0.0003f;
+    Base(v).TomarValorActual(0);
+    EXPECT_EQ(v.Valores, std::vector<float>{0.0003f});
+}
+
+// A study value reaches the case file as the row that limits the bound field writes it: one that
+// is no float of full precision, held or read back from that text, is refused with the sizes the
+// value may have, as shown; the row's form decides ("%f" writes the smallest float as 0, "%e"
+// as a text that reads back below it).
+TEST(VarEstParametrico, AValueIsJudgedAsTheCaseFileWritesIt)
+{
+    const struct {
+        float valor;
+        TEscritura escritura;
+        bool refusado;
+    } casos[] = {
+        {1.23456f, TEscritura::Exponencial, false}, {1e-6f, TEscritura::Exponencial, false},
+        {FLT_MIN, TEscritura::Exponencial, true},   {FLT_MIN, TEscritura::Decimales, false},
+        {2 * FLT_MIN, TEscritura::Exponencial, false}, {1e-40f, TEscritura::Decimales, true},
+        {HUGE_VALF, TEscritura::Exponencial, true}, {1.5f, TEscritura::Entera, true},
+        {2.0f, TEscritura::Entera, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Variable v;
+        float campo = 0, otro = 0;
+        std::int32_t numero = 1;
+        v.Vincular(false, &campo, &numero, nullptr, 1, 2, 3, 1000.0f);
+        v.Valores = {c.valor};
+        stFilasLimitadas filas;
+        filas.Fila(11, campo, EscritoComo(stRangoValido{}, c.escritura));
+        filas.Fila(10, otro, EscritoComo(stRangoValido{}, TEscritura::Entera));
+        const std::string esperado = c.refusado ? FloatToStr(static_cast<long double>(c.valor) * 1000) +
+                                                      LoadStr(31010) + FormatFloat("0.###E+00", FLT_MIN * 1000.0L) +
+                                                      LoadStr(31011) + FormatFloat("0.###E+00", FLT_MAX * 1000.0L) + "."
+                                                : "";
+        EXPECT_EQ(Base(v).MotivoNoEscribible(0, filas), esperado);
+        EXPECT_EQ(Base(v).MotivoNoEscribible(1, filas), "") << "no such value";
+    }
 }
 
 // ---------------------------------------------------------------------------------------

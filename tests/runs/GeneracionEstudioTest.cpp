@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,22 +145,145 @@ TEST_F(GeneracionEstudioTest, AFailureEndsTheCommandAndPutsTheElementsBack)
     EXPECT_TRUE(grupos.empty());
 }
 
-// A value no float holds, as a project saved by an older program may keep (an infinity shown as
-// "INF"), is named with its case and variable before anything is written: no case is half made.
-TEST_F(GeneracionEstudioTest, AStoredValueNoFloatHoldsIsNamedAndNothingIsWritten)
+// A value the case file cannot hold as a float of full precision, as a project saved by an older
+// program may keep (an infinity, a denormal, or the smallest float, whose "%e" text reads back
+// below it), is named with its case and variable before anything is written: no case is half
+// made. The same value in the row left out of the study is not written, and blocks nothing.
+TEST_F(GeneracionEstudioTest, AStoredValueTheCaseFileCannotHoldIsNamedAndNothingIsWritten)
 {
-    DosTubos();
-    t1->VarTempInicialPared.Valores[1] = HUGE_VALF;
-    Ventana()->sgSeleccion->ElegirEnLista(TfrmCrearEstudioParam::kColIncluir, 2, 0);
-    ui->AnswerBoxes({IDOK});
+    const struct {
+        float valor;
+        const char* texto;  // as the refusal shows it
+        bool incluida;
+    } casos[] = {
+        {HUGE_VALF, "INF", true},
+        {1e-40f, "9.99994610111476E-41", true},
+        {FLT_MIN, "1.17549435082229E-38", true},
+        {2 * FLT_MIN, nullptr, true},
+        {HUGE_VALF, nullptr, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        Vaciar();
+        DosTubos();
+        (c.incluida ? t1 : t2)->VarTempInicialPared.Valores[1] = c.valor;
+        Ventana()->sgSeleccion->ElegirEnLista(TfrmCrearEstudioParam::kColIncluir, 2, 0);
+        if (c.texto)
+            ui->AnswerBoxes({IDOK});
+        else
+            ui->ExpectBox(LoadStr(16016));
+        Ajustes();
+        ventana->cmdCrearArchivoVETRAClick();
+        ui->CheckBoxes();
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(Existe(dir + "engine_" + std::to_string(k) + ".VETRA"), !c.texto) << k;
+        EXPECT_EQ(destino->escrituras, c.texto ? 0 : 3);
+        if (!c.texto)
+            continue;
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        const stVarEstParametricoBase& v = t1->VarTempInicialPared;
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(31024) + "\n2, " + NombreVariableEstudio(&v) + ": " + c.texto +
+                                         LoadStr(31010) + FormatFloat("0.###E+00", FLT_MIN) + LoadStr(31011) +
+                                         FormatFloat("0.###E+00", FLT_MAX) + ".");
+        ui->boxes.clear();
+    }
+}
+
+// Values finer than a row's shown decimals (the ambient pressure and temperature show three),
+// typed in the grid: the grid shows 1.235 and 0, yet each case file holds each typed float as the
+// case file writes it; leaving the cells untouched, and the generate command committing the
+// current cell, change none of them. The project saved and opened again holds the same values,
+// and its study shows them as before.
+TEST_F(GeneracionEstudioTest, ValuesFinerThanTheShownDecimalsReachTheCasesAsTyped)
+{
+    Tubo();
+    TEjecucion* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
+    Marcar(ejecucion->VarPresionAmbiente, {1, 1, 1});
+    Marcar(ejecucion->VarTemperaturaAmbiente, {20, 20, 20});
+    const char* tecleados[] = {"1.23456", "0.0004", "1e-6"};
+    const auto valor = [](const char* t) { return static_cast<float>(std::strtod(t, nullptr)); };
+    TAdvStringGrid* sg = Ventana()->sgSeleccion;
+    ASSERT_EQ(ventana->VariablesEstudio.size(), 2u);
+    ASSERT_EQ(ventana->VariablesEstudio[0], &ejecucion->VarPresionAmbiente);
+    const auto celdas = [&sg](int fila) {
+        std::vector<std::string> textos;
+        for (int k = 0; k < 3; ++k)
+            textos.push_back(sg->Cells(TfrmCrearEstudioParam::kColPrimerCaso + k, fila));
+        return textos;
+    };
+    for (int k = 0; k < 3; ++k)
+        for (const auto& [fila, texto] : {std::pair{1, tecleados[k]}, std::pair{2, tecleados[2 - k]}}) {
+            const int col = TfrmCrearEstudioParam::kColPrimerCaso + k;
+            ASSERT_TRUE(sg->SeleccionarCelda(col, fila));
+            sg->TerminarEdicion(col, fila, texto);
+        }
+    for (int fila : {1, 2})
+        for (int k = 0; k < 3; ++k) {
+            const int col = TfrmCrearEstudioParam::kColPrimerCaso + k;
+            ASSERT_TRUE(sg->SeleccionarCelda(col, fila));
+            sg->TerminarEdicion(col, fila, sg->Cells(col, fila));
+        }
+    const std::vector<std::string> mostrados = {"1.235", "0", "0"};
+    EXPECT_EQ(celdas(1), mostrados);
+    Ajustes();
+    ui->ExpectBox(LoadStr(16016));
     ventana->cmdCrearArchivoVETRAClick();
-    ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text.rfind(LoadStr(31024) + "\n2, ", 0), 0u) << ui->boxes[0].text;
-    EXPECT_NE(ui->boxes[0].text.find(": 'INF'"), std::string::npos) << ui->boxes[0].text;
-    EXPECT_EQ(std::count(ui->boxes[0].text.begin(), ui->boxes[0].text.end(), '\n'), 1) << "only the value at fault";
-    for (int k = 1; k <= 3; ++k)
-        EXPECT_FALSE(Existe(dir + "engine_" + std::to_string(k) + ".VETRA")) << k;
-    EXPECT_EQ(destino->escrituras, 0);
+    ui->CheckBoxes();
+    for (const std::string& m : mensajesCaso)
+        ADD_FAILURE() << m;
+    const auto escrito = [&](const char* t) {
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%e", static_cast<double>(valor(t)));
+        return std::string(texto);
+    };
+    for (int k = 0; k < 3; ++k) {
+        const std::string caso = Texto(dir + "engine_" + std::to_string(k + 1) + ".VETRA");
+        const std::string par = " " + escrito(tecleados[k]) + " " + escrito(tecleados[2 - k]) + " ";
+        EXPECT_NE(caso.find(par), std::string::npos) << par;
+    }
+
+    const std::string proyecto = dir + "study.PCS";
+    ASSERT_TRUE(desk->GuardarFicheroPCS(proyecto));
+    ventana.reset();
+    desk = new TfrmDesk(proyecto, principal);
+    principal->MostrarDesk(desk);
+    ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().at(0);
+    std::vector<float> presiones, temperaturas;
+    for (int k = 0; k < 3; ++k) {
+        presiones.push_back(valor(tecleados[k]));
+        temperaturas.push_back(valor(tecleados[2 - k]));
+    }
+    EXPECT_EQ(ejecucion->VarPresionAmbiente.Valores, presiones);
+    EXPECT_EQ(ejecucion->VarTemperaturaAmbiente.Valores, temperaturas);
+    destino = std::make_unique<testsupport::DestinoPrueba>(desk);
+    sg = Ventana()->sgSeleccion;
+    EXPECT_EQ(celdas(1), mostrados);
+    EXPECT_EQ(celdas(2), (std::vector<std::string>{"0", "0", "1.235"}));
+}
+
+// A case whose project file cannot be written (a folder holds its name) is not counted as
+// written: after the desk's error box, the study names it, the group file lists the other cases
+// only, and no success message follows.
+TEST_F(GeneracionEstudioTest, ACaseWhoseProjectFileIsNotWrittenIsNotCountedAsWritten)
+{
+    Marcar(Tubo()->VarTempInicialPared, {310, 320, 330});
+    ASSERT_TRUE(QDir().mkdir(PathToQ(dir + "engine_2.PCS")));
+    Ventana();
+    Ajustes([](TfrmDefinirInfoEstudioParam* a) {
+        a->txtArchivoExe->setText("/opt/solver/vetra");
+        a->chkCrearArchivosPCS->setChecked(true);
+    });
+    ui->AnswerBoxes({IDOK, IDOK, IDYES});
+    ui->AnswerSaveFile(dir + "g.gro");
+    ventana->cmdCrearArchivoVETRAClick();
+    ASSERT_EQ(ui->boxes.size(), 3u);
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401)) << ui->boxes[0].text;
+    EXPECT_EQ(ui->boxes[1].text, LoadStr(16035) + "\nengine_2");
+    EXPECT_EQ(ui->boxes[2].text, LoadStr(16009));
+    EXPECT_EQ(Texto(dir + "g.gro"), "2\n0 /opt/solver/vetra\n" + dir + "engine_1.VETRA\n0 /opt/solver/vetra\n" + dir +
+                                        "engine_3.VETRA\n");
+    for (int k : {1, 3})
+        EXPECT_TRUE(Existe(dir + "engine_" + std::to_string(k) + ".PCS")) << k;
 }
 
 // The study says what it wrote: the cases the case check refuses (an ambient pressure of 0) are
@@ -302,8 +428,8 @@ TEST_F(GeneracionEstudioTest, CancelledSettingsWriteNothing)
 }
 
 // Two cam valves that share a data-type id: in each case they share one only while their
-// study values agree; a valve whose values are its saved ones keeps the old id. The case file
-// then holds one data block per id, each with its own valve's angle.
+// study values agree, as held, however they show; a valve whose values are its saved ones keeps
+// the old id. The case file then holds one data block per id, each with its own valve's angle.
 TEST_F(GeneracionEstudioTest, ValvesShareAnIdOnlyWhileTheirValuesAgree)
 {
     const struct {
@@ -315,6 +441,8 @@ TEST_F(GeneracionEstudioTest, ValvesShareAnIdOnlyWhileTheirValuesAgree)
         {"same new diameter", {0.05f}, {0.05f}, {}, true, false, false, 1},
         {"different diameters", {0.05f}, {0.06f}, {}, false, false, false, 2},
         {"one valve unchanged", {0.04f}, {0.06f}, {}, false, true, false, 2},
+        // 40.0004 mm shows as 40, the saved diameter, but is another value.
+        {"a diameter finer than shown", {0.0400004f}, {0.04f}, {}, false, false, true, 2},
         {"same diameter, new angle for one", {0.05f}, {0.05f}, {15.0f}, false, false, false, 2},
     };
     for (const auto& c : casos) {

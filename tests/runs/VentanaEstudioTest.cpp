@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <cfloat>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "EstudioFixture.h"
@@ -119,6 +120,40 @@ TEST_F(VentanaEstudioTest, TypedValuesAreCheckedAndStored)
     EXPECT_EQ(t1->VarTempInicialPared.Valores[1], 2.5f);
 }
 
+// A value typed, or taken from the element, finer than the row shows it changes the study as
+// much as any other: closing marks the project changed, so that it is saved.
+TEST_F(VentanaEstudioTest, AValueChangedFinerThanShownMarksTheProjectChanged)
+{
+    const struct {
+        const char* que;
+        std::function<void()> cambiar;
+    } casos[] = {
+        {"typed",
+         [this] {
+             ASSERT_TRUE(ventana->sgSeleccion->SeleccionarCelda(C::kColPrimerCaso, 1));
+             ventana->sgSeleccion->TerminarEdicion(C::kColPrimerCaso, 1, "0.0004");
+         }},
+        {"the actual value",
+         [this] {
+             t1->DatosGenerales.TempInicialPared = 0.0004f;
+             Elegir(ventana->cbValor, LoadStr(16006));
+             ventana->cmdAplicarValorCteClick();
+         }},
+    };
+    for (const auto& c : casos) {
+        Vaciar();
+        t1 = Tubo();
+        t1->DatosGenerales.TempInicialPared = 0;
+        Marcar(t1->VarTempInicialPared, {0});
+        Ventana();
+        c.cambiar();
+        EXPECT_EQ(Fila(1), std::vector<std::string>{"0"}) << c.que;
+        EXPECT_EQ(t1->VarTempInicialPared.Valores, std::vector<float>{0.0004f}) << c.que;
+        ventana->reject();
+        EXPECT_EQ(destino->marcados, 1) << c.que;
+    }
+}
+
 // A study value is one a float holds: a value beyond the largest float, or not 0 and below the
 // smallest normal float (as stored, the display factor taken out), is refused where it is typed
 // with the sizes it may have, and the cell and the value stay as they were; no cell shows INF.
@@ -164,10 +199,12 @@ TEST_F(VentanaEstudioTest, ValuesAFloatCannotHoldAreRefusedWhereTheyAreTyped)
 }
 
 // With the case box on 2 the constant value goes only into Case number2 of the included rows
-// that pass the filters; "Actual value" takes each variable's current value.
+// that pass the filters; "Actual value" takes each variable's current value as the element holds
+// it, finer than the row shows it.
 TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
 {
     TresFilas();
+    t1->DatosGenerales.TempInicialPared = 0.0504f;
     auto* sg = ventana->sgSeleccion;
     sg->ElegirEnLista(C::kColIncluir, 1, 0);
     ventana->cbEjec->setCurrentIndex(2);
@@ -184,6 +221,7 @@ TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
     Elegir(ventana->cbValor, LoadStr(16006));
     ventana->cmdAplicarValorCteClick();
     EXPECT_EQ(Fila(2), (std::vector<std::string>{"0.05", "0.05", "0.05"}));
+    EXPECT_EQ(t1->VarTempInicialPared.Valores, (std::vector<float>{0.0504f, 0.0504f, 0.0504f}));
     EXPECT_EQ(Fila(3), (std::vector<std::string>{"9", "7", "0"})) << "another label";
 
     ui->ExpectBox(LoadStr(16007));

@@ -158,8 +158,9 @@ const std::vector<stFilaEsperada>& Filas()
         {3139, Cerrado(0, 1000), "a turbine map's rack positions, as many as a map holds"},
         {3133, Cerrado(-16777216, 16777216), "a rack position either way, whole, as a project's float keeps it"},
         {1201, kSobreCero, "the blade speed ratio the efficiency curve peaks at: a curve at a ratio of 0 has no span"},
-        {1202, kSobreCero, "the blade speed ratio the efficiency curve ends at: a curve ending at 0 has no span"},
-        {1203, kFraccion, "the curve's peak efficiency: it multiplies the turbine's work, 0 for none"},
+        {1202, kSobreCero, "the blade speed ratio the efficiency curve ends at (above its peak's): a curve ending at 0 "
+                           "has no span"},
+        {1203, SobreYHasta(0, 1), "the curve's peak efficiency: a curve that peaks at no efficiency gives no work"},
         {3135, kNoNegativo, "a map point's speed: never negative"},
         {3136, kSobreCero, "a ratio of two absolute pressures, which the outlet's is the inlet's divided by"},
         {3137, kNoNegativo, "a map point's mass flow: 0 for none"},

@@ -223,6 +223,25 @@ TEST_F(GestorResFrecuenciaTest, TheChecksOfACalculationComeInTheirOrder)
     delete g;
 }
 
+// A temperature at or below absolute zero is refused where it is typed, with the range it must
+// lie in: the viewer keeps the temperature it had, and a calculation computes with it.
+TEST_F(GestorResFrecuenciaTest, ATemperatureAtOrBelowAbsoluteZeroIsRefusedWhereItIsTyped)
+{
+    auto* g = Preparado();
+    for (const std::string t : {"-300", "-273.15"}) {
+        ui.ExpectBox(t + " is out of range: the value must be greater than -273.15.");
+        Poner(g, kTemperatura, t);
+        ui.CheckBoxes();
+        EXPECT_EQ(g->Temperatura(), 25.0f) << t;
+        EXPECT_EQ(g->sgDatos->Cells(1, kTemperatura), "25") << t;
+    }
+    g->cmdCalcularOndaIncidente->click();
+    EXPECT_EQ(g->lvCalculoEspectro->topLevelItemCount(), 1);
+    Poner(g, kTemperatura, "-273.14");
+    EXPECT_EQ(g->Temperatura(), -273.14f);
+    delete g;
+}
+
 TEST_F(GestorResFrecuenciaTest, CalculationsThatRaiseShowTheirErrorAndAddNoRow)
 {
     const std::string casos[] = {
@@ -343,7 +362,7 @@ TEST_F(GestorResFrecuenciaTest, TwoSelectedSpectraGiveTwoCurvesInTheirColours)
     Menu(g->lvCalculoEspectro, "mnuVerAmplitud");
     const auto curvas = Ventana()->Curvas();
     ASSERT_EQ(curvas.size(), 2u);
-    EXPECT_EQ(curvas[0]->NombreY, " Breadth(P1)");
+    EXPECT_EQ(curvas[0]->NombreY, " Amplitude(P1)");
     EXPECT_EQ(curvas[0]->Color, 0xFFFF);
     EXPECT_EQ(curvas[1]->Color, 0x0000FF);
     EXPECT_EQ(curvas[1]->ObtenerY()[0], g->Espectro(1)->ObtenerNivel()[1]);
