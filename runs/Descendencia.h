@@ -1,0 +1,34 @@
+#pragma once
+// A process's descendants as /proc gives them (each process's parent, from its stat line), and
+// their ending. Descent is what no process can undo: whatever it does to its session, group,
+// environment or title, a process stays a descendant of every process above it, and an orphan
+// passes to the nearest process above it that is a child subreaper. No window and no Qt: the
+// holder of a run (the guardian program in its other mode) uses it too.
+#include <cstddef>
+#include <functional>
+#include <sys/types.h>
+#include <utility>
+#include <vector>
+
+namespace descendencia {
+
+// A process as it was seen: its id and when it started (which tells it from a later process
+// that took its id).
+struct stProceso {
+    pid_t pid = 0;
+    unsigned long long inicio = 0;
+    bool operator==(const stProceso& o) const { return pid == o.pid && inicio == o.inicio; }
+};
+
+// The descendants of raiz that have not ended (a zombie has), in no particular order.
+std::vector<stProceso> Vivos(pid_t raiz);
+
+// Ends every descendant of raiz: each gets SIGKILL, and they are looked for again until a look
+// finds none that was not signalled already (a process signalled can start no other, and what
+// it started before is there to be found), so that none forks away meanwhile. Then it waits, at
+// most esperaMs, until none of them is left alive. esperar(ms) is called between looks, for
+// at most that long (the holder reaps its orphans there). A process it may not signal (one that
+// changed its user) is left. Gives how many were ended besides aparte (the solver).
+std::size_t Terminar(pid_t raiz, pid_t aparte, const std::function<void(int ms)>& esperar, int esperaMs = 5000);
+
+} // namespace descendencia
