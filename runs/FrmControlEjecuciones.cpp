@@ -36,7 +36,6 @@
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
-#include "runs/GruposEjecucion.h"
 #include "runs/SalidaEjecucion.h"
 #include "platform/Files.h"
 #include "viewers/FilaCurva.h"
@@ -360,8 +359,7 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()
 {
-    // An ending program's queue starts nothing.
-    if (AlgunoCalculando() || lanzandoPendiente || gruposejecucion::Terminando())
+    if (AlgunoCalculando() || lanzandoPendiente)
         return;
     lanzandoPendiente = true;
     // A run that could not even start (its case file gone) stops at once: the next one goes.

@@ -158,7 +158,6 @@ int Custodiar(int argc, char** argv)
         Decir(custodio::kArrancado, 0, error);
         return 1;
     }
-    Decir(custodio::kArrancado, solver);
     // It holds no folder (one that could not be unmounted) and not the solver's output, which
     // is the solver's alone to end.
     if (chdir("/") != 0) {
@@ -168,6 +167,7 @@ int Custodiar(int argc, char** argv)
         dup2(nulo, 1);
         close(nulo);
     }
+    Decir(custodio::kArrancado, solver);
     for (;;) {
         pollfd p[2] = {{enlace, POLLIN, 0}, {hijos, POLLIN, 0}};
         if (poll(p, 2, -1) < 0) {
