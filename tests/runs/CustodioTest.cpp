@@ -68,14 +68,17 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
     }
 }
 
-// A holder killed by hand during its run: the program notices at once (its link closes), the
-// solver went with it (its parent's death kills it), the run ends, and what the session and mark
-// still find is ended, which the console says. One stopped by hand is let go on at the run's next
-// end check, which the console says; the run goes on held and ends as it would have.
+// A holder killed by hand during its run: the program notices at once (its link closes; the
+// run's end check here would come after an hour), the solver went with it (its parent's death
+// kills it), the run ends, and what the session and mark still find is ended, which the console
+// says. One stopped by hand is let go on at the run's next end check, which the console says;
+// the run goes on held and ends as it would have.
 TEST_F(EjecucionesFixture, HolderEndedOrStoppedByHandLeavesNothingUnheld)
 {
     const int obs = TfrmControlEjecuciones::kColObservaciones;
     for (const bool matado : {true, false}) {
+        delete ventana;
+        ventana = new TfrmControlEjecuciones(nullptr, &exe, matado ? 3600000 : 30);
         const std::string puerta = dir.filePath(matado ? "gate-k" : "gate-s").toStdString();
         const std::string caso = Caso(matado ? "k.VETRA" : "s.VETRA",
                                       {"spawn session 1", "spawn child 1", "wait-file " + puerta, "exit 0"});

@@ -57,20 +57,21 @@ const stFinPrograma kFines[] = {
     {"HeldKilledWithItsHoldersStopped", SIGKILL, false, false, false, true, true},
 };
 
-class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {
-protected:
-    // Whether a process ignores every one of the terminal's signals, as /proc says.
-    static bool IgnoraLasDelTerminal(pid_t proceso)
-    {
-        const std::string estado = Leer("/proc/" + std::to_string(proceso) + "/status");
-        const std::size_t en = estado.find("SigIgn:");
-        const unsigned long long ignoradas = en == std::string::npos ? 0 : std::stoull(estado.substr(en + 7), nullptr, 16);
-        for (const int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU})
-            if (!((ignoradas >> (senal - 1)) & 1))
-                return false;
-        return true;
-    }
-};
+// Whether a process ignores every one of the terminal's signals, as /proc says: the guardian's
+// last step in setting itself apart.
+bool IgnoraLasDelTerminal(pid_t proceso)
+{
+    QFile f(QString("/proc/%1/status").arg(proceso));
+    const std::string estado = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    const std::size_t en = estado.find("SigIgn:");
+    const unsigned long long ignoradas = en == std::string::npos ? 0 : std::stoull(estado.substr(en + 7), nullptr, 16);
+    for (const int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU})
+        if (!((ignoradas >> (senal - 1)) & 1))
+            return false;
+    return true;
+}
+
+class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {};
 
 // How many processes the runs of each kind of descendants have: held, each shape's with its
 // solver and holder; else each kind's solver with its two descendants.
@@ -290,8 +291,11 @@ TEST_P(MuchasEjecuciones, ProgramKilledLeavesNoneOfTheirProcesses)
                 gruposejecucion::AsignarGuardian("");
             else
                 gruposejecucion::AsignarCustodio("");
+            // Stopped once it has set itself apart (its signal at its parent's death set).
             const auto detenerGuardian = [] {
                 const pid_t guardian = gruposejecucion::PidGuardian();
+                if (!Esperar([&] { return IgnoraLasDelTerminal(guardian); }))
+                    return false;
                 kill(guardian, SIGSTOP);
                 return Esperar([&] { return Estado(guardian) == 'T'; });
             };
