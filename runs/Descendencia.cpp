@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -16,14 +18,8 @@ namespace descendencia {
 
 namespace {
 
-struct stEstado {
-    pid_t padre = 0;
-    unsigned long long inicio = 0;
-    bool vivo = false;
-};
-
 // The state, parent and start of a process from its stat line; false when it is gone.
-bool Leer(pid_t pid, stEstado& e)
+bool Leer(pid_t pid, stLineaEstado& e)
 {
     char ruta[32];
     std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(pid));
@@ -31,31 +27,12 @@ bool Leer(pid_t pid, stEstado& e)
     if (f < 0)
         return false;
     char texto[1024];
-    const ssize_t n = read(f, texto, sizeof texto - 1);
+    const ssize_t n = read(f, texto, sizeof texto);
     close(f);
-    if (n <= 0)
-        return false;
-    texto[n] = '\0';
-    // "pid (name) state ppid ...": the name may hold blanks and parentheses of its own.
-    const char* c = std::strrchr(texto, ')');
-    if (!c || c[1] != ' ' || !c[2])
-        return false;
-    const char estado = c[2];
-    c += 3;
-    unsigned long long campos[20] = {};
-    // The fields after the state: the parent first, the start time twentieth.
-    for (int i = 0; i < 20 && *c; ++i) {
-        char* fin = nullptr;
-        campos[i] = std::strtoull(c, &fin, 10);
-        if (fin == c)
-            break;
-        c = fin;
-    }
-    e.padre = pid_t(campos[0]);
-    e.inicio = campos[18];
-    e.vivo = estado != 'Z' && estado != 'X' && estado != 'x';
-    return true;
+    return n > 0 && LeerLineaEstado(std::string_view(texto, std::size_t(n)), e);
 }
+
+bool Vivo(const stLineaEstado& e) { return e.estado != 'Z' && e.estado != 'X' && e.estado != 'x'; }
 
 struct stEntrada {
     pid_t pid;
@@ -71,9 +48,9 @@ std::vector<stEntrada> Procesos()
     while (dirent* e = d ? readdir(d) : nullptr) {
         char* fin = nullptr;
         const long pid = std::strtol(e->d_name, &fin, 10);
-        stEstado estado;
+        stLineaEstado estado;
         if (pid > 0 && *fin == '\0' && Leer(pid_t(pid), estado))
-            procesos.push_back({pid_t(pid), estado.padre, estado.inicio, estado.vivo});
+            procesos.push_back({pid_t(pid), estado.padre, estado.inicio, Vivo(estado)});
     }
     if (d)
         closedir(d);
@@ -88,7 +65,7 @@ int Matar(const stProceso& p)
     const int fd = int(syscall(SYS_pidfd_open, p.pid, 0));
     if (fd < 0 && errno != ENOSYS)
         return errno;
-    stEstado e;
+    stLineaEstado e;
     int error = 0;
     if (!Leer(p.pid, e) || e.inicio != p.inicio)
         error = ESRCH;
@@ -111,6 +88,32 @@ bool Contiene(const std::vector<stProceso>& lista, const stProceso& p)
 }
 
 } // namespace
+
+bool LeerLineaEstado(std::string_view linea, stLineaEstado& e)
+{
+    // The name may hold blanks and parentheses of its own: it ends at the last one.
+    const std::size_t cierre = linea.rfind(')');
+    if (cierre == std::string_view::npos || linea.size() < cierre + 3 || linea[cierre + 1] != ' ')
+        return false;
+    e.estado = linea[cierre + 2];
+    // The fields after the state, each a whole number: the parent first, the start nineteenth.
+    long long campos[19] = {};
+    const char* c = linea.data() + cierre + 3;
+    const char* fin = linea.data() + linea.size();
+    for (long long& campo : campos) {
+        if (c == fin || *c != ' ')
+            return false;
+        const auto [tras, error] = std::from_chars(c + 1, fin, campo);
+        if (error != std::errc())
+            return false;
+        c = tras;
+    }
+    if (campos[0] < 0 || campos[0] > INT_MAX || campos[18] < 0)
+        return false;
+    e.padre = pid_t(campos[0]);
+    e.inicio = (unsigned long long)campos[18];
+    return true;
+}
 
 std::vector<stProceso> Vivos(pid_t raiz)
 {

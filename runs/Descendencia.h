@@ -6,8 +6,8 @@
 // holder of a run (the guardian program in its other mode) uses it too.
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <sys/types.h>
-#include <utility>
 #include <vector>
 
 namespace descendencia {
@@ -19,6 +19,16 @@ struct stProceso {
     unsigned long long inicio = 0;
     bool operator==(const stProceso& o) const { return pid == o.pid && inicio == o.inicio; }
 };
+
+// What the program takes from a process's stat line ("pid (name) state ppid ... starttime ..."):
+// its state letter, its parent and when it started.
+struct stLineaEstado {
+    char estado = 0;
+    pid_t padre = 0;
+    unsigned long long inicio = 0;
+};
+// False when the bytes are no such line.
+bool LeerLineaEstado(std::string_view linea, stLineaEstado& e);
 
 // The descendants of raiz that have not ended (a zombie has), in no particular order.
 std::vector<stProceso> Vivos(pid_t raiz);

@@ -42,6 +42,7 @@ todos=(
     biblioteca
     tablainterpolacion
     pegarobjeto
+    estadoproceso
 )
 [ ${#harnesses[@]} -eq 0 ] && harnesses=("${todos[@]}")
 

@@ -8,6 +8,7 @@
 
 #include "EjecucionesFixture.h"
 #include "platform/Messages.h"
+#include "runs/Descendencia.h"
 #include "runs/GruposEjecucion.h"
 
 using testsupport::EjecucionesFixture;
@@ -23,7 +24,45 @@ std::string Carpeta(pid_t proceso)
     return n > 0 ? std::string(ruta, std::size_t(n)) : std::string();
 }
 
+// A stat line as /proc writes it, with the fields between the parent and the start as 0.
+std::string Linea(const std::string& nombre, char estado, const std::string& padre, const std::string& inicio)
+{
+    std::string linea = "4242 (" + nombre + ") " + estado + " " + padre;
+    for (int campo = 5; campo < 22; ++campo)
+        linea += campo == 19 ? " -20" : " 0";
+    return linea + " " + inicio + " 6004736 402\n";
+}
+
 } // namespace
+
+// A process's stat line: its name ends at the last parenthesis, whatever it holds (a process
+// names itself); a line cut short, or whose fields are no whole numbers, is no line.
+TEST(LineaEstadoTest, ReadsStateParentAndStart)
+{
+    struct stCaso {
+        std::string linea;
+        bool leida;
+        char estado;
+        pid_t padre;
+        unsigned long long inicio;
+    } casos[] = {
+        {Linea("SolverSimulado", 'S', "4241", "495500"), true, 'S', 4241, 495500},
+        {Linea("(a) b) Z 1 (c", 'Z', "1", "99"), true, 'Z', 1, 99},
+        {Linea("x", 'R', "7", "18446744073709551616"), false, 0, 0, 0},
+        {Linea("x", 'R', "x", "1"), false, 0, 0, 0},
+        {"4242 (x) S 4241 0 0", false, 0, 0, 0},
+        {"4242 (x", false, 0, 0, 0},
+    };
+    for (const stCaso& c : casos) {
+        descendencia::stLineaEstado e;
+        ASSERT_EQ(descendencia::LeerLineaEstado(c.linea, e), c.leida) << c.linea;
+        if (c.leida) {
+            EXPECT_EQ(e.estado, c.estado) << c.linea;
+            EXPECT_EQ(e.padre, c.padre) << c.linea;
+            EXPECT_EQ(e.inicio, c.inicio) << c.linea;
+        }
+    }
+}
 
 // Whatever shape a run's descendants took (kFormas: the session and mark reach none of three of
 // them), the run's own end (its solver exits), Stop and the window's closing leave none of them,
