@@ -592,23 +592,15 @@ bool TGestorCalculo::SolverAcabado() const
     return proceso_->state() == QProcess::NotRunning;
 }
 
-bool TGestorCalculo::SalidaNormal() const
-{
-    if (custodio_)
-        return custodio_->EstadoSolver() && WIFEXITED(*custodio_->EstadoSolver());
-    return proceso_ && proceso_->exitStatus() == QProcess::NormalExit;
-}
-
-std::string TGestorCalculo::TextoFin() const
+TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
 {
     if (custodio_ && custodio_->EstadoSolver()) {
         const int estado = *custodio_->EstadoSolver();
-        return WIFSIGNALED(estado) ? TextoFinProceso(true, WTERMSIG(estado))
-                                   : TextoFinProceso(false, WEXITSTATUS(estado));
+        return WIFSIGNALED(estado) ? stFinSolver{true, WTERMSIG(estado)} : stFinSolver{false, WEXITSTATUS(estado)};
     }
-    // Without a holder, or with one that was lost: how the child ended.
-    return proceso_ ? TextoFinProceso(proceso_->exitStatus() == QProcess::CrashExit, proceso_->exitCode())
-                    : platform::LoadStr(10867);
+    if (!proceso_)
+        return {};
+    return {proceso_->exitStatus() == QProcess::CrashExit, proceso_->exitCode()};
 }
 
 void TGestorCalculo::CustodioPerdido()
@@ -879,7 +871,8 @@ void TGestorCalculo::ComprobarFinProceso()
     DrenarConsola(acabado);
     if (!acabado)
         return;
-    FinEscrituraResultados(SalidaNormal());
+    const stFinSolver fin = FinSolver();
+    FinEscrituraResultados(proceso_ && !fin.senal);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
     if (canal_->Leyendo()) {
@@ -899,7 +892,7 @@ void TGestorCalculo::ComprobarFinProceso()
         });
         return;
     }
-    const std::string texto = TextoFin();
+    const std::string texto = proceso_ ? TextoFinProceso(fin.senal, fin.codigo) : platform::LoadStr(10867);
     // A holder that ended without a word on its solver was ended from outside.
     const bool perdido = custodio_ && !custodio_->EstadoSolver();
     // What the run's processes said was heard: the processes the solver left go now.

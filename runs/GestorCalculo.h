@@ -251,9 +251,13 @@ private:
     std::size_t TerminarSesion();
     // The solver's process has ended (or its holder was lost, which ended it).
     bool SolverAcabado() const;
-    // It ended by itself, not by a signal.
-    bool SalidaNormal() const;
-    std::string TextoFin() const;
+    // How it ended: by a signal (its number) or by itself (its exit status). Under a holder, as
+    // the holder said; from a holder lost, how the holder ended.
+    struct stFinSolver {
+        bool senal = false;
+        int codigo = 0;
+    };
+    stFinSolver FinSolver() const;
     // The holder was ended from outside the program: the run ends now.
     void CustodioPerdido();
     // Ends a start that could not be made: the run stops and its row says why.
