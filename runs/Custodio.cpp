@@ -124,17 +124,8 @@ bool TCustodio::ContinuarSiDetenido()
 {
     if (pid_ <= 0 || perdido_ || pedido_)
         return false;
-    char ruta[32];
-    std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(pid_));
-    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
-    if (f < 0)
-        return false;
-    char texto[512];
-    const ssize_t n = read(f, texto, sizeof texto - 1);
-    close(f);
-    texto[n > 0 ? n : 0] = '\0';
-    const char* cierre = std::strrchr(texto, ')');
-    if (!cierre || cierre[1] != ' ' || cierre[2] != 'T')
+    descendencia::stLineaEstado e;
+    if (!descendencia::LeerEstado(pid_, e) || e.estado != 'T')
         return false;
     kill(pid_, SIGCONT);
     return true;

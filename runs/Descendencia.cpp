@@ -18,22 +18,6 @@ namespace descendencia {
 
 namespace {
 
-// The state, parent and start of a process from its stat line; false when it is gone.
-bool Leer(pid_t pid, stLineaEstado& e)
-{
-    char ruta[32];
-    std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(pid));
-    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
-    if (f < 0)
-        return false;
-    char texto[1024];
-    const ssize_t n = read(f, texto, sizeof texto);
-    close(f);
-    return n > 0 && LeerLineaEstado(std::string_view(texto, std::size_t(n)), e);
-}
-
-bool Vivo(const stLineaEstado& e) { return e.estado != 'Z' && e.estado != 'X' && e.estado != 'x'; }
-
 struct stEntrada {
     pid_t pid;
     pid_t padre;
@@ -49,7 +33,7 @@ std::vector<stEntrada> Procesos()
         char* fin = nullptr;
         const long pid = std::strtol(e->d_name, &fin, 10);
         stLineaEstado estado;
-        if (pid > 0 && *fin == '\0' && Leer(pid_t(pid), estado))
+        if (pid > 0 && *fin == '\0' && LeerEstado(pid_t(pid), estado))
             procesos.push_back({pid_t(pid), estado.padre, estado.inicio, Vivo(estado)});
     }
     if (d)
@@ -67,7 +51,7 @@ int Matar(const stProceso& p)
         return errno;
     stLineaEstado e;
     int error = 0;
-    if (!Leer(p.pid, e) || e.inicio != p.inicio)
+    if (!LeerEstado(p.pid, e) || e.inicio != p.inicio)
         error = ESRCH;
     else if ((fd >= 0 ? syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0) : kill(p.pid, SIGKILL)) != 0)
         error = errno;
@@ -114,6 +98,38 @@ bool LeerLineaEstado(std::string_view linea, stLineaEstado& e)
     e.inicio = (unsigned long long)campos[18];
     return true;
 }
+
+void RutaProceso(pid_t pid, const char* fichero, char (&ruta)[48])
+{
+    char cifras[12];
+    int n = 0;
+    for (long v = pid; v > 0 && n < 11; v /= 10)
+        cifras[n++] = char('0' + v % 10);
+    int i = 0;
+    for (const char* c = "/proc/"; *c; ++c)
+        ruta[i++] = *c;
+    while (n > 0)
+        ruta[i++] = cifras[--n];
+    ruta[i++] = '/';
+    for (const char* c = fichero; *c && i < int(sizeof ruta) - 1; ++c)
+        ruta[i++] = *c;
+    ruta[i] = '\0';
+}
+
+bool LeerEstado(pid_t pid, stLineaEstado& e)
+{
+    char ruta[48];
+    RutaProceso(pid, "stat", ruta);
+    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    char texto[1024];
+    const ssize_t leidos = read(f, texto, sizeof texto);
+    close(f);
+    return leidos > 0 && LeerLineaEstado(std::string_view(texto, std::size_t(leidos)), e);
+}
+
+bool Vivo(const stLineaEstado& e) { return e.estado != 'Z' && e.estado != 'X' && e.estado != 'x'; }
 
 std::vector<stProceso> Vivos(pid_t raiz)
 {

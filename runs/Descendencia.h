@@ -29,6 +29,13 @@ struct stLineaEstado {
 };
 // False when the bytes are no such line.
 bool LeerLineaEstado(std::string_view linea, stLineaEstado& e);
+// "/proc/<pid>/<fichero>" into ruta (async-signal-safe).
+void RutaProceso(pid_t pid, const char* fichero, char (&ruta)[48]);
+// Reads the stat line of a process; false when it is gone or its line is no such line. Only
+// async-signal-safe calls: the signal path reads it too.
+bool LeerEstado(pid_t pid, stLineaEstado& e);
+// True for a process that has not ended (a zombie has).
+bool Vivo(const stLineaEstado& e);
 
 // The descendants of raiz that have not ended (a zombie has), in no particular order.
 std::vector<stProceso> Vivos(pid_t raiz);

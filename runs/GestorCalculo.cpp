@@ -36,6 +36,7 @@
 #include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
 #include "runs/Custodio.h"
+#include "runs/ErrorHijo.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
 #include "runs/Guardian.h"
@@ -75,23 +76,6 @@ std::string ObstaculoPrograma(const std::string& programa)
     return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string();
 }
 
-// Reads the error number the child wrote before it gave up, until the pipe closes (at a
-// successful start, when the child runs the solver); 0 when none came.
-int ErrorDelHijo(int lectura)
-{
-    int error = 0;
-    std::size_t leido = 0;
-    while (leido < sizeof error) {
-        const ssize_t n = read(lectura, reinterpret_cast<char*>(&error) + leido, sizeof error - leido);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        leido += std::size_t(n);
-    }
-    return leido == sizeof error ? error : 0;
-}
-
 // The first line of a script that names its interpreter ("#!..."), "" when the file has none.
 std::string LineaInterprete(const std::string& programa)
 {
@@ -126,6 +110,17 @@ void SeguirGuardian(int descriptor)
         return;
     vigiaGuardian = new QSocketNotifier(descriptor, QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(vigiaGuardian, &QSocketNotifier::activated, [] { gruposejecucion::RelevarGuardian(); });
+}
+
+// Why the system would not run the program, in its words: for a script whose interpreter is
+// missing (the file is there), with the first line that names it.
+std::string MotivoEjecucion(int error, const std::string& programa)
+{
+    std::string motivo = std::strerror(error);
+    if (error == ENOENT)
+        if (const std::string linea = LineaInterprete(programa); !linea.empty())
+            motivo += platform::LoadStr(TGestorCalculo::kMensajeInterprete) + linea;
+    return motivo;
 }
 
 std::vector<char*> Punteros(std::vector<std::string>& textos)
@@ -484,12 +479,7 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, con
     int error = 0;
     solver_ = custodio_->EsperarArranque(pid_t(proceso_->processId()), error);
     if (solver_ <= 0) {
-        std::string porQue = std::strerror(error);
-        // The file is there: what is missing is what its first line names to run it.
-        if (error == ENOENT)
-            if (const std::string linea = LineaInterprete(programa); !linea.empty())
-                porQue += platform::LoadStr(kMensajeInterprete) + linea;
-        return porQue;
+        return MotivoEjecucion(error, programa);
     }
     // The run ends as soon as its solver does, not at the next poll.
     connect(custodio_, &TCustodio::FinSolver, this, &TGestorCalculo::ComprobarFinProceso);
@@ -547,15 +537,13 @@ std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
     proceso_->start(QIODevice::ReadOnly);
     const bool empezado = proceso_->waitForStarted(-1);
     close(aviso[1]);
-    const int error = empezado ? ErrorDelHijo(aviso[0]) : 0;
+    const int error = empezado ? errorhijo::Leer(aviso[0]) : 0;
     close(aviso[0]);
     if (empezado && error == 0)
         return {};
-    std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
-    // The file is there: what is missing is what its first line names to run it.
-    if (error == ENOENT)
-        if (const std::string linea = LineaInterprete(argv[0]); !linea.empty())
-            motivo += platform::LoadStr(kMensajeInterprete) + linea;
+    if (error != 0)
+        return MotivoEjecucion(error, argv[0]);
+    const std::string motivo = proceso_->errorString().toStdString();
     return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runs/Descendencia.h"
 #include "runs/Guardian.h"
 
 namespace gruposejecucion {
@@ -110,45 +111,12 @@ pid_t Numero(const char* nombre)
     return pid_t(n);
 }
 
-// "/proc/<pid>/<fichero>" into ruta.
-void RutaProceso(pid_t pid, const char* fichero, char (&ruta)[48])
-{
-    char cifras[12];
-    int n = 0;
-    for (long v = pid; v > 0 && n < 11; v /= 10)
-        cifras[n++] = char('0' + v % 10);
-    int i = 0;
-    for (const char* c = "/proc/"; *c; ++c)
-        ruta[i++] = *c;
-    while (n > 0)
-        ruta[i++] = cifras[--n];
-    ruta[i++] = '/';
-    for (const char* c = fichero; *c && i < int(sizeof ruta) - 1; ++c)
-        ruta[i++] = *c;
-    ruta[i] = '\0';
-}
-
-// True when the process has ended (a zombie) or is gone, as its stat line says; a process whose
-// line cannot be read is taken as live.
+// True when the process has ended (a zombie), as its stat line says; a process whose line cannot
+// be read is taken as live.
 bool Acabado(pid_t pid)
 {
-    char ruta[48];
-    RutaProceso(pid, "stat", ruta);
-    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
-    if (f < 0)
-        return false;
-    char texto[512];
-    const ssize_t n = read(f, texto, sizeof texto);
-    close(f);
-    // "pid (name) state ...": the name may hold blanks and parentheses of its own.
-    ssize_t cierre = -1;
-    for (ssize_t i = 0; i < n; ++i)
-        if (texto[i] == ')')
-            cierre = i;
-    if (cierre < 0 || cierre + 2 >= n)
-        return false;
-    const char estado = texto[cierre + 2];
-    return estado == 'Z' || estado == 'X' || estado == 'x';
+    descendencia::stLineaEstado e;
+    return descendencia::LeerEstado(pid, e) && !descendencia::Vivo(e);
 }
 
 // True when the environment the process was started with holds the entry marca, whole. Only a
@@ -156,7 +124,7 @@ bool Acabado(pid_t pid)
 bool TieneMarca(pid_t pid, const char* marca, std::size_t largo)
 {
     char ruta[48];
-    RutaProceso(pid, "environ", ruta);
+    descendencia::RutaProceso(pid, "environ", ruta);
     const int f = open(ruta, O_RDONLY | O_CLOEXEC);
     if (f < 0)
         return false;

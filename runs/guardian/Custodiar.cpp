@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "runs/Descendencia.h"
+#include "runs/ErrorHijo.h"
 #include "runs/ProtocoloCustodio.h"
 
 extern char** environ;
@@ -67,23 +68,6 @@ std::int32_t TerminarDescendientes()
     return std::int32_t(terminados);
 }
 
-// The error number the solver's child wrote before it gave up; 0 once the pipe closed (the
-// solver runs).
-int ErrorDelHijo(int lectura)
-{
-    int error = 0;
-    std::size_t leido = 0;
-    while (leido < sizeof error) {
-        const ssize_t n = read(lectura, reinterpret_cast<char*>(&error) + leido, sizeof error - leido);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        leido += std::size_t(n);
-    }
-    return leido == sizeof error ? error : 0;
-}
-
 // Starts the solver as the leader of a session of its own, with the signals held back and the
 // child's signal as the holder got them, and its environment with the mark; gives why not (0
 // when it runs).
@@ -129,7 +113,7 @@ int ArrancarSolver(char** argumentos, char* marca)
     }
     const int errorFork = errno;
     close(aviso[1]);
-    const int error = solver > 0 ? ErrorDelHijo(aviso[0]) : errorFork;
+    const int error = solver > 0 ? errorhijo::Leer(aviso[0]) : errorFork;
     close(aviso[0]);
     if (solver > 0 && error != 0) {
         waitpid(solver, nullptr, 0);
