@@ -850,7 +850,7 @@ void TGestorCalculo::ComprobarFinProceso()
 {
     // A holder stopped by hand is let go on, so that it says when its solver ends (while it is
     // the program's child, so that its id is its own).
-    if (custodio_ && proceso_->state() != QProcess::NotRunning && custodio_->ContinuarSiDetenido())
+    if (custodio_ && proceso_ && proceso_->state() != QProcess::NotRunning && custodio_->ContinuarSiDetenido())
         NotaConsola(platform::LoadStr(kMensajeCustodioDetenido));
     const bool acabado = SolverAcabado();
     // Under a holder that lives on, what the solver wrote before it ended is taken now, as Qt
