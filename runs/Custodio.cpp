@@ -164,8 +164,8 @@ std::size_t TCustodio::Terminar()
     }
     // It does not answer (it hangs): the program ends its descendants itself, then the holder,
     // which has not ended (its link would say so), so its id is still its own.
-    const std::size_t terminados =
-        descendencia::Terminar(pid_, solver_, [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    const auto esperar = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+    const std::size_t terminados = descendencia::Terminar(pid_, solver_, esperar);
     kill(pid_, SIGKILL);
     return terminados;
 }

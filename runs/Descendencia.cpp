@@ -134,7 +134,8 @@ bool Vivo(const stLineaEstado& e) { return e.estado != 'Z' && e.estado != 'X' &&
 std::vector<stProceso> Vivos(pid_t raiz)
 {
     std::vector<stEntrada> procesos = Procesos();
-    std::sort(procesos.begin(), procesos.end(), [](const stEntrada& a, const stEntrada& b) { return a.padre < b.padre; });
+    std::sort(procesos.begin(), procesos.end(),
+              [](const stEntrada& a, const stEntrada& b) { return a.padre < b.padre; });
     std::vector<stProceso> vivos;
     std::vector<pid_t> pendientes = {raiz};
     while (!pendientes.empty()) {

@@ -95,8 +95,9 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
             } else {
                 if (fin == kDetener)
                     g->Detener();
-                ASSERT_TRUE(Esperar([&] { return Terminada(fila) && (fin == kDetener || Texto(fila, obs) == platform::LoadStr(10867)); }))
-                    << cual << ": " << Texto(fila, obs);
+                ASSERT_TRUE(Esperar([&] {
+                    return Terminada(fila) && (fin == kDetener || Texto(fila, obs) == platform::LoadStr(10867));
+                })) << cual << ": " << Texto(fila, obs);
                 EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeTerminados) +
                                           std::to_string(cuantos) + "\n"),
                           std::string::npos)

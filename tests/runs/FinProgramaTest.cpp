@@ -301,10 +301,12 @@ TEST_P(MuchasEjecuciones, ProgramKilledLeavesNoneOfTheirProcesses)
             };
             std::vector<std::string> casos;
             for (int i = 0; i < kEjecuciones; ++i) {
-                casos.push_back(Caso("m" + std::to_string(i) + ".VETRA", {"spawn " + std::string(caso.forma) + " 1", "hang"}));
+                const std::string orden = "spawn " + std::string(caso.forma) + " 1";
+                casos.push_back(Caso("m" + std::to_string(i) + ".VETRA", {orden, "hang"}));
                 ventana->AddEjecucion(exe, casos.back(), "");
                 Fila(i)->Lanzar();
-                ASSERT_TRUE(Fila(i)->EstaCalculando()) << i << ": " << Texto(i, TfrmControlEjecuciones::kColObservaciones);
+                ASSERT_TRUE(Fila(i)->EstaCalculando())
+                    << i << ": " << Texto(i, TfrmControlEjecuciones::kColObservaciones);
                 if (i == 0 && !caso.custodios) {
                     ASSERT_TRUE(detenerGuardian());
                 }
