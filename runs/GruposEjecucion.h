@@ -27,7 +27,7 @@ namespace gruposejecucion {
 // instruction or arithmetic, an abort, a trap, a bad system call). Each is taken unless the
 // program already ignores it (a broken pipe and a file grown past its limit: the write fails
 // and its writer says so) or handles it itself. SIGKILL and SIGSTOP cannot be taken: a program
-// killed so leaves its runs to the guardian (and a stopped one is not ended).
+// killed so leaves its runs to their holders and the guardian (and a stopped one is not ended).
 constexpr int kSenalesTomadas[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,
                                    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,   SIGSTKFLT,
                                    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
