@@ -10,6 +10,10 @@
 //   of 100,000 rows (goal 10 ms, the same on both), and the graph window's redraw of those
 //   curves apart.
 // - The start command up to a running child (goal 50 ms).
+// - A run's start (the start command up to a running solver) and its end (the solver's exit up
+//   to the run ended, its processes ended with it), under the run's holder and started alone as
+//   runs were before the holder: each with the holder no more than 10 ms above without it, and
+//   their ratios.
 // - A solver that announces 200 new headers and updates of a 16 MB mean file followed by one
 //   curve as fast as it can and exits, leaving what the window has not read yet: the longest
 //   the event loop went without a turn from the start to the run's end (goal about 50 ms), and
@@ -38,8 +42,10 @@
 #include <unistd.h>
 
 #include "BenchPrograma.h"
+#include "platform/Paths.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GestorCalculo.h"
+#include "runs/GruposEjecucion.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 namespace {
@@ -290,6 +296,41 @@ void BM_ArranqueHastaHijo(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ArranqueHastaHijo)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Each iteration starts and ends one run with its holder and one without, in turn, so that both
+// meet the same machine.
+void BM_ArranqueYFinConCustodio(benchmark::State& state)
+{
+    const std::string custodio = platform::ProgramDir() + "QuarixGuardian";
+    const std::string caso = ejecuciones->Caso("custodio.VETRA", "burst 0\nexit 0\n");
+    ejecuciones->ventana.AddEjecucion(ejecuciones->exe, caso, "");
+    TGestorCalculo* g = ejecuciones->ventana.Gestor(ejecuciones->ventana.Filas() - 1);
+    // Milliseconds in all: start and end, with the holder and without.
+    double arranque[2] = {}, fin[2] = {};
+    for (auto _ : state) {
+        for (const bool conCustodio : {true, false}) {
+            gruposejecucion::AsignarCustodio(conCustodio ? custodio : std::string());
+            const long long inicio = AhoraNs();
+            g->Lanzar();
+            arranque[conCustodio] += double(AhoraNs() - inicio) * 1e-6;
+            if ((g->PidCustodio() > 0) != conCustodio)
+                state.SkipWithError("the run did not start as asked");
+            const Espera e = EsperarBloqueando([g] { return !g->EstaCalculando(); });
+            fin[conCustodio] += double(e.fin - TiemposEnvio(caso).second) * 1e-6;
+        }
+    }
+    gruposejecucion::AsignarCustodio({});
+    const double n = double(state.iterations());
+    state.counters["arranque_con_ms"] = arranque[1] / n;
+    state.counters["arranque_sin_ms"] = arranque[0] / n;
+    state.counters["arranque_mas_ms"] = (arranque[1] - arranque[0]) / n;
+    state.counters["arranque_razon"] = arranque[1] / arranque[0];
+    state.counters["fin_con_ms"] = fin[1] / n;
+    state.counters["fin_sin_ms"] = fin[0] / n;
+    state.counters["fin_mas_ms"] = (fin[1] - fin[0]) / n;
+    state.counters["fin_razon"] = fin[1] / fin[0];
+}
+BENCHMARK(BM_ArranqueYFinConCustodio)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Header and update pairs on a large mean file (the arguments: pairs, MB), many of them left
 // unread at the solver's end.

@@ -1,5 +1,6 @@
 #include "runs/GestorCalculo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/Application.h"
@@ -31,8 +34,11 @@
 #include "platform/Text.h"
 #include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
+#include "runs/Custodio.h"
+#include "runs/ErrorHijo.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
+#include "runs/Guardian.h"
 #include "runs/ImagenesEstado.h"
 #include "runs/PresupuestoConexiones.h"
 #include "runs/SalidaEjecucion.h"
@@ -69,23 +75,6 @@ std::string ObstaculoPrograma(const std::string& programa)
     return S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : std::string();
 }
 
-// Reads the error number the child wrote before it gave up, until the pipe closes (at a
-// successful start, when the child runs the solver); 0 when none came.
-int ErrorDelHijo(int lectura)
-{
-    int error = 0;
-    std::size_t leido = 0;
-    while (leido < sizeof error) {
-        const ssize_t n = read(lectura, reinterpret_cast<char*>(&error) + leido, sizeof error - leido);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        leido += std::size_t(n);
-    }
-    return leido == sizeof error ? error : 0;
-}
-
 // The first line of a script that names its interpreter ("#!..."), "" when the file has none.
 std::string LineaInterprete(const std::string& programa)
 {
@@ -103,6 +92,34 @@ std::string LineaInterprete(const std::string& programa)
     while (!linea.empty() && (linea.back() == '\r' || linea.back() == ' ' || linea.back() == '\t'))
         linea.pop_back();
     return linea;
+}
+
+// The watch on the runs' guardian: killed by hand, another is started at once and told of
+// every run (it is the program's child, so its end of the socket reads as ended then).
+QPointer<QSocketNotifier> vigiaGuardian;
+
+void SeguirGuardian(int descriptor)
+{
+    if (vigiaGuardian) {
+        vigiaGuardian->setEnabled(false);
+        vigiaGuardian->deleteLater();
+        vigiaGuardian = nullptr;
+    }
+    if (descriptor < 0 || !QCoreApplication::instance())
+        return;
+    vigiaGuardian = new QSocketNotifier(descriptor, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(vigiaGuardian, &QSocketNotifier::activated, [] { gruposejecucion::RelevarGuardian(); });
+}
+
+// Why the system would not run the program, in its words: for a script whose interpreter is
+// missing (the file is there), with the first line that names it.
+std::string MotivoEjecucion(int error, const std::string& programa)
+{
+    std::string motivo = std::strerror(error);
+    if (error == ENOENT)
+        if (const std::string linea = LineaInterprete(programa); !linea.empty())
+            motivo += platform::LoadStr(TGestorCalculo::kMensajeInterprete) + linea;
+    return motivo;
 }
 
 std::vector<char*> Punteros(std::vector<std::string>& textos)
@@ -157,6 +174,7 @@ TGestorCalculo::TGestorCalculo(const std::string& ficheroExe, const std::string&
     connect(continuarFin_, &QTimer::timeout, this, &TGestorCalculo::LeerAntesDelFin);
     AsignarPrioridad(kBaja);
     ActualizarVentanasGraficas();
+    guardian::AsignarVigia(&SeguirGuardian);
     if (item_) {
         PonerImagen(kSinLanzar);
         // A path cut to the column's width shows whole in its tooltip.
@@ -239,7 +257,9 @@ std::string TGestorCalculo::RutaCanal() const { return canal_->Ruta(); }
 
 bool TGestorCalculo::ComprobandoFin() const { return temporizador_->isActive(); }
 
-qint64 TGestorCalculo::PidHijo() const { return proceso_ ? proceso_->processId() : 0; }
+qint64 TGestorCalculo::PidHijo() const { return solver_ > 0 ? solver_ : proceso_ ? proceso_->processId() : 0; }
+
+qint64 TGestorCalculo::PidCustodio() const { return custodio_ && proceso_ ? proceso_->processId() : 0; }
 
 void TGestorCalculo::PonerImagen(int imagen)
 {
@@ -315,7 +335,8 @@ void TGestorCalculo::MostrarTextosPendientes()
 
 void TGestorCalculo::Lanzar()
 {
-    if (!Parado)
+    // An ending program starts nothing.
+    if (!Parado || gruposejecucion::Terminando())
         return;
     Parado = false;
     pendiente_ = false;
@@ -369,8 +390,9 @@ void TGestorCalculo::Lanzar()
     }
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
-    std::string guardian;
-    if (const std::string motivo = ArrancarProceso(guardian); !motivo.empty()) {
+    std::string guardian, custodio;
+    const std::string motivo = ArrancarProceso(guardian, custodio);
+    if (!motivo.empty()) {
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
@@ -379,6 +401,8 @@ void TGestorCalculo::Lanzar()
         salidaejecucion::BorrarSalida(ficheroSalida_);
     if (!guardian.empty())
         NotaConsola(platform::LoadStr(kMensajeGuardian) + guardian);
+    if (!custodio.empty())
+        NotaConsola(platform::LoadStr(kMensajeSinCustodio) + custodio);
     MensajeRecibido = false;
     canal_->AsignarSesion(sesion_);
     PonerTexto(5, platform::LoadStr(10865));
@@ -391,15 +415,15 @@ void TGestorCalculo::Lanzar()
     temporizador_->start();
 }
 
-std::string TGestorCalculo::ArrancarProceso(std::string& guardian)
+std::string TGestorCalculo::ArrancarProceso(std::string& guardian, std::string& custodio)
 {
     const std::string programa = salidaejecucion::Programa(ficheroExe_);
     if (std::string obstaculo = ObstaculoPrograma(programa); !obstaculo.empty())
         return obstaculo;
     // The case path goes to the solver as the file system's bytes: a Qt argument list would
     // pass through text and lose a name that is not valid UTF-8. So the child runs the solver
-    // itself from lists made here, with the channel's path added to the environment.
-    argumentosHijo_ = {programa, ficheroDatos_};
+    // (or its holder) itself from lists made here, with the channel's path added to the
+    // solver's environment.
     entornoHijo_.clear();
     const std::string variable = std::string(TCanalMensajes::kVariableEntorno) + "=";
     for (char** e = environ; *e; ++e)
@@ -407,42 +431,98 @@ std::string TGestorCalculo::ArrancarProceso(std::string& guardian)
             entornoHijo_.emplace_back(*e);
     // The channel's variable is the run's mark too: every process the run starts inherits it.
     marca_ = variable + canal_->Ruta();
-    entornoHijo_.push_back(marca_);
+    // From here until the run is remembered, a signal that would end the program waits, and the
+    // guardian knows the run's mark.
+    gruposejecucion::TArranque arranque(marca_);
+    guardian = arranque.ErrorGuardian();
+    std::string motivo;
+    if (!gruposejecucion::ProgramaCustodio().empty())
+        motivo = ArrancarConCustodio(programa, arranque.Mascara(), custodio);
+    if (gruposejecucion::ProgramaCustodio().empty() || !custodio.empty()) {
+        argumentosHijo_ = {programa, ficheroDatos_};
+        entornoHijo_.push_back(marca_);
+        motivo = ArrancarHijo(arranque.Mascara(), -1);
+        solver_ = proceso_ ? pid_t(proceso_->processId()) : 0;
+    }
+    if (!motivo.empty()) {
+        CerrarProceso();
+        return motivo;
+    }
+    sesion_ = solver_;
+    if (AntesDeRecordar)
+        AntesDeRecordar(sesion_);
+    arranque.Recordar(sesion_, custodio_ ? custodio_->Enlace() : -1);
+    if (guardian.empty())
+        guardian = arranque.ErrorGuardian();
+    return {};
+}
+
+std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, const sigset_t& mascara,
+                                                std::string& custodio)
+{
+    custodio_ = new TCustodio(this);
+    if (!custodio_->Crear(custodio)) {
+        delete custodio_;
+        custodio_ = nullptr;
+        return {};
+    }
+    argumentosHijo_ = {gruposejecucion::ProgramaCustodio(), custodio::kModo, std::to_string(custodio_->ExtremoHijo()),
+                       marca_, programa, ficheroDatos_};
+    const std::string motivo = ArrancarHijo(mascara, custodio_->ExtremoHijo());
+    custodio_->SoltarExtremoHijo();
+    if (!motivo.empty()) {
+        // The holder itself did not start: nothing did.
+        custodio = motivo;
+        CerrarProceso();
+        return {};
+    }
+    int error = 0;
+    solver_ = custodio_->EsperarArranque(pid_t(proceso_->processId()), error);
+    if (solver_ <= 0) {
+        return MotivoEjecucion(error, programa);
+    }
+    // The run ends as soon as its solver does, not at the next poll.
+    connect(custodio_, &TCustodio::FinSolver, this, &TGestorCalculo::ComprobarFinProceso);
+    connect(custodio_, &TCustodio::Perdida, this, &TGestorCalculo::CustodioPerdido);
+    custodio_->Vigilar();
+    return {};
+}
+
+std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
+{
     argvHijo_ = Punteros(argumentosHijo_);
     envpHijo_ = Punteros(entornoHijo_);
     char** argv = argvHijo_.data();
     char** envp = envpHijo_.data();
-    // The child says through this pipe why it could not run the solver; a started solver
+    // The child says through this pipe why it could not run its program; a started program
     // closes it by running.
     int aviso[2];
     if (pipe2(aviso, O_CLOEXEC) != 0)
         return std::strerror(errno);
     const int escritura = aviso[1];
-    // From here until the run is remembered, a signal that would end the program waits, and the
-    // guardian knows the run's mark.
-    gruposejecucion::TArranque arranque(marca_);
-    guardian = arranque.ErrorGuardian();
-    const sigset_t mascara = arranque.Mascara();
     const pid_t programaPid = getpid();
     proceso_ = new QProcess(this);
-    proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(programa)));
+    proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(argumentosHijo_.front())));
     proceso_->setStandardInputFile(QProcess::nullDevice());
     proceso_->setStandardErrorFile(QProcess::nullDevice());
-    // The child runs this in the window's memory until the solver replaces it (Qt starts it as
+    // The child runs this in the window's memory until its program replaces it (Qt starts it as
     // vfork does): it keeps nothing on the stack whose address it takes, which would leave the
     // address checker's marks there, and says its error straight from errno.
-    proceso_->setChildProcessModifier([argv, envp, escritura, mascara, programaPid] {
-        // The solver leads a session and process group of its own: the run's end ends the
-        // session, whatever the solver started (a wrapper's solver) included.
+    proceso_->setChildProcessModifier([argv, envp, escritura, mascara, programaPid, enlace] {
+        // A session and process group of its own: the terminal's signals do not reach it, and
+        // the solver's session is the run's second net.
         setsid();
-        // A program killed before it remembers the run takes the solver with it (the guardian
-        // ends what the solver started by then, by its mark).
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A solver started alone is killed with the program (the guardian ends what it started
+        // by then, by its mark). A holder is let go on should the program end while it is
+        // stopped by hand, so that it sees its link closed.
+        prctl(PR_SET_PDEATHSIG, enlace >= 0 ? SIGCONT : SIGKILL);
         if (getppid() != programaPid)
             _exit(127);
+        if (enlace >= 0)
+            fcntl(enlace, F_SETFD, 0);
         presupuestoconexiones::RestaurarEnHijo();
         platform::RestoreWriteSignalsInChild();
-        // The solver starts with the signals the program held back as they were before.
+        // The child starts with the signals the program held back as they were before.
         sigprocmask(SIG_SETMASK, &mascara, nullptr);
         execve(argv[0], argv, envp);
         if (write(escritura, &errno, sizeof(int)) < 0)
@@ -450,45 +530,75 @@ std::string TGestorCalculo::ArrancarProceso(std::string& guardian)
         _exit(127);
     });
     connect(proceso_, &QProcess::readyReadStandardOutput, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
-    // The run ends as soon as its process does, not at the next poll.
-    connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
+    // The run ends as soon as its process does, not at the next poll (under a holder, as soon
+    // as the holder says the solver's did).
+    if (enlace < 0)
+        connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
     proceso_->start(QIODevice::ReadOnly);
     const bool empezado = proceso_->waitForStarted(-1);
     close(aviso[1]);
-    const int error = empezado ? ErrorDelHijo(aviso[0]) : 0;
+    const int error = empezado ? errorhijo::Leer(aviso[0]) : 0;
     close(aviso[0]);
-    if (!empezado || error != 0) {
-        std::string motivo = error != 0 ? std::strerror(error) : proceso_->errorString().toStdString();
-        // The file is there: what is missing is what its first line names to run it.
-        if (error == ENOENT)
-            if (const std::string linea = LineaInterprete(programa); !linea.empty())
-                motivo += platform::LoadStr(kMensajeInterprete) + linea;
-        CerrarProceso();
-        return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
-    }
-    sesion_ = pid_t(proceso_->processId());
-    if (AntesDeRecordar)
-        AntesDeRecordar(sesion_);
-    arranque.Recordar(sesion_);
-    if (guardian.empty())
-        guardian = arranque.ErrorGuardian();
-    return {};
+    if (empezado && error == 0)
+        return {};
+    if (error != 0)
+        return MotivoEjecucion(error, argv[0]);
+    const std::string motivo = proceso_->errorString().toStdString();
+    return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
 }
 
 std::size_t TGestorCalculo::TerminarSesion()
 {
-    if (sesion_ <= 0)
-        return 0;
-    // The session's id stays its own while any of its processes is left, a zombie included, so
-    // nothing outside the run is reached.
-    const std::size_t terminados = gruposejecucion::TerminarSesion(sesion_, marca_);
+    // The holder ends its descendants: every process the run started, wherever it went.
+    std::size_t terminados = custodio_ ? custodio_->Terminar() : 0;
+    // The second net: the session's id stays its own while any of its processes is left, a
+    // zombie included, so nothing outside the run is reached.
+    if (sesion_ > 0)
+        terminados += gruposejecucion::TerminarSesion(sesion_, marca_);
     if (proceso_ && proceso_->state() != QProcess::NotRunning) {
-        proceso_->kill();
+        // A holder ends by itself once it has answered.
+        if (!custodio_)
+            proceso_->kill();
         proceso_->waitForFinished(5000);
     }
-    gruposejecucion::Olvidar(sesion_);
+    if (sesion_ > 0)
+        gruposejecucion::Olvidar(sesion_);
     sesion_ = 0;
+    // Forgotten first: the signal handler never shuts a link that is closed by then.
+    if (custodio_)
+        custodio_->Cerrar();
     return terminados;
+}
+
+bool TGestorCalculo::SolverAcabado() const
+{
+    if (!proceso_)
+        return true;
+    // Under a holder: once it said so, or once the holder is gone (its solver went with it).
+    if (custodio_ && (custodio_->EstadoSolver() || custodio_->Perdido()))
+        return true;
+    return proceso_->state() == QProcess::NotRunning;
+}
+
+TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
+{
+    if (custodio_ && custodio_->EstadoSolver()) {
+        const int estado = *custodio_->EstadoSolver();
+        return WIFSIGNALED(estado) ? stFinSolver{true, WTERMSIG(estado)} : stFinSolver{false, WEXITSTATUS(estado)};
+    }
+    if (!proceso_)
+        return {};
+    return {proceso_->exitStatus() == QProcess::CrashExit, proceso_->exitCode()};
+}
+
+void TGestorCalculo::CustodioPerdido()
+{
+    // Ended from outside the program: the solver went with it (its parent's death kills it),
+    // and what else the run started has passed to the system. The holder's own end is what is
+    // known of it; the run ends now, and the second net ends what it finds.
+    if (proceso_)
+        proceso_->waitForFinished(1000);
+    ComprobarFinProceso();
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
@@ -528,12 +638,20 @@ void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
 
 void TGestorCalculo::CerrarProceso()
 {
-    if (!proceso_)
+    if (!proceso_ && !custodio_)
         return;
-    proceso_->disconnect(this);
+    if (proceso_)
+        proceso_->disconnect(this);
+    if (custodio_)
+        custodio_->disconnect(this);
     TerminarSesion();
-    proceso_->deleteLater();
+    if (proceso_)
+        proceso_->deleteLater();
     proceso_ = nullptr;
+    if (custodio_)
+        custodio_->deleteLater();
+    custodio_ = nullptr;
+    solver_ = 0;
 }
 
 void TGestorCalculo::LeerSalidaConsola() { DrenarConsola(false); }
@@ -721,13 +839,23 @@ QString TGestorCalculo::TextoConsola(std::size_t maximo)
 
 void TGestorCalculo::ComprobarFinProceso()
 {
-    DrenarConsola(proceso_ && proceso_->state() == QProcess::NotRunning);
-    if (proceso_ && proceso_->state() != QProcess::NotRunning)
+    // A holder stopped by hand is let go on, so that it says when its solver ends (while it is
+    // the program's child, so that its id is its own).
+    if (custodio_ && proceso_ && proceso_->state() != QProcess::NotRunning && custodio_->ContinuarSiDetenido())
+        NotaConsola(platform::LoadStr(kMensajeCustodioDetenido));
+    const bool acabado = SolverAcabado();
+    // Under a holder that lives on, what the solver wrote before it ended is taken now, as Qt
+    // takes it when its child ends.
+    if (acabado && custodio_ && proceso_ && proceso_->state() != QProcess::NotRunning)
+        proceso_->waitForReadyRead(0);
+    DrenarConsola(acabado);
+    if (!acabado)
         return;
+    const stFinSolver fin = FinSolver();
     // A solver that failed (a signal, an exit code other than 0) shows as failed, whatever its
     // messages said, also when the run ends by the messages it left.
-    solverFallido_ = proceso_ && (proceso_->exitStatus() == QProcess::CrashExit || proceso_->exitCode() != 0);
-    FinEscrituraResultados(proceso_ && proceso_->exitStatus() == QProcess::NormalExit);
+    solverFallido_ = proceso_ && (fin.senal || fin.codigo != 0);
+    FinEscrituraResultados(proceso_ && !fin.senal);
     // A batch of messages being applied (a box shown meanwhile runs the event loop) goes on
     // first: the end waits for the batch's end.
     if (canal_->Leyendo()) {
@@ -747,16 +875,19 @@ void TGestorCalculo::ComprobarFinProceso()
         });
         return;
     }
-    const std::string texto = proceso_ ? TextoFinProceso(proceso_->exitStatus() == QProcess::CrashExit,
-                                                         proceso_->exitCode())
-                                       : platform::LoadStr(10867);
+    const std::string texto = proceso_ ? TextoFinProceso(fin.senal, fin.codigo) : platform::LoadStr(10867);
+    // A holder that ended without a word on its solver was ended from outside.
+    const bool perdido = custodio_ && !custodio_->EstadoSolver();
     // What the run's processes said was heard: the processes the solver left go now.
     const std::size_t terminados = TerminarSesion();
     if (!Parado)
         FinalizarCalculo();
     else if (solverFallido_ && (imagen_ == kCompleto || imagen_ == kSinMensajes))
         PonerImagen(kIncompleto);  // it had ended by its end message
-    NotaTerminados(terminados);
+    if (perdido)
+        NotaConsola(platform::LoadStr(kMensajeCustodioPerdido) + std::to_string(terminados));
+    else
+        NotaTerminados(terminados);
     PonerTexto(5, texto);
     temporizador_->stop();
 }
@@ -839,6 +970,8 @@ void TGestorCalculo::Parar(const std::string& observaciones)
     continuarFin_->stop();
     if (proceso_)
         disconnect(proceso_, &QProcess::finished, this, nullptr);
+    if (custodio_)
+        custodio_->disconnect(this);
     const std::size_t terminados = TerminarSesion();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
@@ -880,7 +1013,7 @@ void TGestorCalculo::AsignarPrioridad(int clase)
 bool TGestorCalculo::FijarPrioridadHijo(int clase)
 {
     ++llamadasPrioridad_;
-    return FijarPrioridadSistema(pid_t(proceso_->processId()), NiceDePrioridad(clase));
+    return FijarPrioridadSistema(pid_t(PidHijo()), NiceDePrioridad(clase));
 }
 
 bool TGestorCalculo::TieneCurvasMonitorizadas() const

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <signal.h>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -28,6 +29,7 @@ class QTimer;
 class QTreeWidgetItem;
 class QWidget;
 class TCanalMensajes;
+class TCustodio;
 class TfrmControlEjecuciones;
 class TfrmGrafVectorResults;
 
@@ -64,6 +66,12 @@ public:
     static constexpr int kMensajeSinTomar = 31200;
     static constexpr int kMensajeSinLeer = 31201;
     static constexpr int kMensajeGuardian = 31202;
+    // The console's notes of the run's holder: it could not be started (the run is held by its
+    // session and mark alone), it was ended from outside the program (what the session and mark
+    // still found was ended), or it was found stopped from outside and let go on.
+    static constexpr int kMensajeSinCustodio = 31700;
+    static constexpr int kMensajeCustodioPerdido = 31701;
+    static constexpr int kMensajeCustodioDetenido = 31702;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -222,7 +230,10 @@ public:
     std::size_t BytesLeidosMedios() const { return lectorMedios_.BytesLeidos(); }
     // The path of the current start's message socket ("" when none).
     std::string RutaCanal() const;
+    // The solver's process id (0 when none was started).
     qint64 PidHijo() const;
+    // The process id of the start's holder (0 when it has none).
+    qint64 PidCustodio() const;
 
     stResMonitorizados ResMediosMonitorizados;
     stResMonitorizados ResInstantMonitorizados;
@@ -234,16 +245,34 @@ private:
     void PonerTextoQ(int columna, const QString& texto);
     void PonerCelda(int columna, const QString& texto);
     bool FijarPrioridadHijo(int clase);
-    // Starts the child with the case path as its one argument, both as the file system's bytes,
-    // as the leader of a session (and process group) of its own, with the run's mark. Returns
-    // why it could not, in the system's words ("" when it started); guardian: why the runs'
-    // guardian cannot keep the run.
-    std::string ArrancarProceso(std::string& guardian);
-    // Ends every process of the run, whether its leader, the started process, still runs or has
-    // ended: the leader (reaped here if it still ran), the processes of its session and those
-    // that carry the run's mark (gruposejecucion::TerminarSesion). Gives how many were ended
-    // besides the leader.
+    // Starts the solver with the case path as its one argument, both as the file system's bytes,
+    // as the leader of a session (and process group) of its own, with the run's mark, under the
+    // run's holder. Returns why it could not, in the system's words ("" when it started);
+    // guardian: why the runs' guardian cannot keep the run; custodio: why the holder could not
+    // be started (the solver is then started alone).
+    std::string ArrancarProceso(std::string& guardian, std::string& custodio);
+    // Starts the holder, which starts the solver; "" when the solver runs, else why not.
+    // custodio: why the holder itself could not be started ("" and nothing started then).
+    std::string ArrancarConCustodio(const std::string& programa, const sigset_t& mascara, std::string& custodio);
+    // Starts the child process from argumentosHijo_ and entornoHijo_; enlace: the holder's end of
+    // its link (-1: the child is the solver). Gives why not ("" when it runs).
+    std::string ArrancarHijo(const sigset_t& mascara, int enlace);
+    // Ends every process of the run, whether the solver still runs or has ended: its holder ends
+    // its descendants, then the second net ends the processes of its session and those that
+    // carry the run's mark (gruposejecucion::TerminarSesion). Gives how many were ended besides
+    // the solver.
     std::size_t TerminarSesion();
+    // The solver's process has ended (or its holder was lost, which ended it).
+    bool SolverAcabado() const;
+    // How it ended: by a signal (its number) or by itself (its exit status). Under a holder, as
+    // the holder said; from a holder lost, how the holder ended.
+    struct stFinSolver {
+        bool senal = false;
+        int codigo = 0;
+    };
+    stFinSolver FinSolver() const;
+    // The holder was ended from outside the program: the run ends now.
+    void CustodioPerdido();
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     // Stops a running run; its observations then read observaciones.
@@ -313,7 +342,10 @@ private:
     bool resultadosAbiertos_ = false;
     int turnosMedios_ = 0;
     QTimer* continuarMedios_;
+    // The child process: the run's holder, or the solver itself when it has none.
     QProcess* proceso_ = nullptr;
+    TCustodio* custodio_ = nullptr;
+    pid_t solver_ = 0;
     QTimer* temporizador_;
     TCanalMensajes* canal_;
     std::unique_ptr<TDecodificadorMensajes> decodificador_;

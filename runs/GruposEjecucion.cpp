@@ -12,11 +12,13 @@
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <unordered_set>
 #include <vector>
 
+#include "runs/Descendencia.h"
 #include "runs/Guardian.h"
 
 namespace gruposejecucion {
@@ -30,6 +32,8 @@ using guardian::kLargoMarca;
 struct stRanura {
     std::atomic<int> estado{0};
     std::atomic<pid_t> sesion{0};
+    // The program's end of the link to the run's holder; -1 when it has none.
+    std::atomic<int> enlace{-1};
     std::atomic<std::size_t> largo{0};
     char marca[kLargoMarca];
 };
@@ -37,16 +41,45 @@ struct stRanura {
 // holds a remembered run.
 enum { kLibre = 0, kReservada = 1, kRecordada = 2 };
 
-stRanura ranuras[kMaxSesiones];
+// The places come in blocks; a block is added when every place before it is taken, and none is
+// ever freed, so that the handler walks them without a lock.
+constexpr int kRanurasPorBloque = 256;
+struct stBloque {
+    stRanura ranuras[kRanurasPorBloque];
+    std::atomic<stBloque*> siguiente{nullptr};
+};
+stBloque primerBloque;
+
+// Calls cada(number, place) for every place (async-signal-safe).
+template <class F>
+void ParaCadaRanura(F&& cada)
+{
+    int i = 0;
+    for (stBloque* b = &primerBloque; b; b = b->siguiente.load())
+        for (stRanura& r : b->ranuras)
+            cada(i++, r);
+}
+
+stRanura& Ranura(int i)
+{
+    stBloque* b = &primerBloque;
+    for (; i >= kRanurasPorBloque; i -= kRanurasPorBloque)
+        b = b->siguiente.load();
+    return b->ranuras[i];
+}
+
 // The process that remembered the runs (a copy made by fork() is another).
 std::atomic<pid_t> duenio{0};
 // The thread (its kernel id) whose start holds the signals back; 0 when no start is under way.
 std::atomic<pid_t> arrancando{0};
 // Handlers that wait for that start.
 std::atomic<int> enEspera{0};
+// The program is ending: no run is started any more.
+std::atomic<bool> terminando{false};
 // The signals the handler takes, held back during a start.
 sigset_t tomadas;
 std::string programaGuardian;
+std::string programaCustodio;
 
 // How many times the processes are looked for at most: a run whose processes keep starting new
 // ones as fast as they are found cannot hold the program for ever.
@@ -78,45 +111,12 @@ pid_t Numero(const char* nombre)
     return pid_t(n);
 }
 
-// "/proc/<pid>/<fichero>" into ruta.
-void RutaProceso(pid_t pid, const char* fichero, char (&ruta)[48])
-{
-    char cifras[12];
-    int n = 0;
-    for (long v = pid; v > 0 && n < 11; v /= 10)
-        cifras[n++] = char('0' + v % 10);
-    int i = 0;
-    for (const char* c = "/proc/"; *c; ++c)
-        ruta[i++] = *c;
-    while (n > 0)
-        ruta[i++] = cifras[--n];
-    ruta[i++] = '/';
-    for (const char* c = fichero; *c && i < int(sizeof ruta) - 1; ++c)
-        ruta[i++] = *c;
-    ruta[i] = '\0';
-}
-
-// True when the process has ended (a zombie) or is gone, as its stat line says; a process whose
-// line cannot be read is taken as live.
+// True when the process has ended (a zombie), as its stat line says; a process whose line cannot
+// be read is taken as live.
 bool Acabado(pid_t pid)
 {
-    char ruta[48];
-    RutaProceso(pid, "stat", ruta);
-    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
-    if (f < 0)
-        return false;
-    char texto[512];
-    const ssize_t n = read(f, texto, sizeof texto);
-    close(f);
-    // "pid (name) state ...": the name may hold blanks and parentheses of its own.
-    ssize_t cierre = -1;
-    for (ssize_t i = 0; i < n; ++i)
-        if (texto[i] == ')')
-            cierre = i;
-    if (cierre < 0 || cierre + 2 >= n)
-        return false;
-    const char estado = texto[cierre + 2];
-    return estado == 'Z' || estado == 'X' || estado == 'x';
+    descendencia::stLineaEstado e;
+    return descendencia::LeerEstado(pid, e) && !descendencia::Vivo(e);
 }
 
 // True when the environment the process was started with holds the entry marca, whole. Only a
@@ -124,7 +124,7 @@ bool Acabado(pid_t pid)
 bool TieneMarca(pid_t pid, const char* marca, std::size_t largo)
 {
     char ruta[48];
-    RutaProceso(pid, "environ", ruta);
+    descendencia::RutaProceso(pid, "environ", ruta);
     const int f = open(ruta, O_RDONLY | O_CLOEXEC);
     if (f < 0)
         return false;
@@ -268,13 +268,23 @@ void TerminarSesiones()
 {
     if (getpid() != duenio.load())
         return;
+    terminando.store(true);
     EsperarArranque();
-    for (stRanura& r : ranuras)
+    // The holders are let go of first: each ends its run's descendants at once, all of them
+    // together, while the second net is cast here. The link is shut, not closed: its descriptor
+    // stays the link's.
+    ParaCadaRanura([](int, stRanura& r) {
+        const int enlace = r.enlace.load();
+        if (r.estado.load() == kRecordada && enlace >= 0)
+            shutdown(enlace, SHUT_RDWR);
+    });
+    ParaCadaRanura([](int, stRanura& r) {
         if (r.estado.load() == kRecordada)
             TerminarSinMemoria(r.sesion.load(), r.marca, std::min(r.largo.load(), kLargoMarca));
+    });
 }
 
-// Only async-signal-safe calls: those above, sigaction, sigprocmask, raise.
+// Only async-signal-safe calls: those above, shutdown, sigaction, sigprocmask, raise.
 void AlTerminar(int senal)
 {
     TerminarSesiones();
@@ -330,10 +340,12 @@ void TomarSenales()
 {
     // A copy of the program made by fork() starts with the program's runs: they are not its.
     if (duenio.load() != getpid()) {
-        for (stRanura& r : ranuras) {
+        ParaCadaRanura([](int, stRanura& r) {
             r.estado.store(kLibre);
             r.sesion.store(0);
-        }
+            r.enlace.store(-1);
+        });
+        terminando.store(false);
         duenio.store(getpid());
     }
     static const bool alSalir = std::atexit(TerminarSesiones) == 0;
@@ -354,50 +366,73 @@ void TomarSenales()
             sigaddset(&tomadas, senal);
 }
 
-// A place for a run, its mark written; -1 when every place is taken.
+// A place for a run, its mark written; a block of places is added when every place is taken.
 int Reservar(const std::string& marca)
 {
-    for (int i = 0; i < kMaxSesiones; ++i) {
-        int libre = kLibre;
-        if (!ranuras[i].estado.compare_exchange_strong(libre, kReservada))
-            continue;
-        // A mark too long for its place matches nothing rather than a part of it.
-        const std::size_t largo = marca.size() <= kLargoMarca ? marca.size() : 0;
-        std::memcpy(ranuras[i].marca, marca.data(), largo);
-        ranuras[i].largo.store(largo);
-        ranuras[i].sesion.store(0);
-        return i;
+    int base = 0;
+    for (stBloque* b = &primerBloque;; base += kRanurasPorBloque) {
+        for (int k = 0; k < kRanurasPorBloque; ++k) {
+            stRanura& r = b->ranuras[k];
+            int libre = kLibre;
+            if (!r.estado.compare_exchange_strong(libre, kReservada))
+                continue;
+            // A mark too long for its place matches nothing rather than a part of it.
+            const std::size_t largo = marca.size() <= kLargoMarca ? marca.size() : 0;
+            std::memcpy(r.marca, marca.data(), largo);
+            r.largo.store(largo);
+            r.sesion.store(0);
+            r.enlace.store(-1);
+            return base + k;
+        }
+        stBloque* siguiente = b->siguiente.load();
+        if (!siguiente) {
+            auto* nuevo = new stBloque;
+            if (b->siguiente.compare_exchange_strong(siguiente, nuevo))
+                siguiente = nuevo;
+            else
+                delete nuevo;
+        }
+        b = siguiente;
     }
-    return -1;
 }
 
 guardian::stAviso AvisoDe(int i)
 {
     guardian::stAviso aviso{};
     aviso.ranura = i;
-    if (ranuras[i].estado.load() != kLibre) {
-        aviso.sesion = ranuras[i].sesion.load();
-        aviso.largo = std::uint32_t(ranuras[i].largo.load());
-        std::memcpy(aviso.marca, ranuras[i].marca, aviso.largo);
+    const stRanura& r = Ranura(i);
+    if (r.estado.load() != kLibre) {
+        aviso.sesion = r.sesion.load();
+        aviso.largo = std::uint32_t(r.largo.load());
+        std::memcpy(aviso.marca, r.marca, aviso.largo);
     }
     return aviso;
 }
 
+// Starts a guardian and tells it of every place taken; why it cannot keep the runs ("" when it
+// can).
+std::string AvisarTodas()
+{
+    if (std::string error = guardian::Arrancar(programaGuardian); !error.empty())
+        return error;
+    std::string error;
+    ParaCadaRanura([&error](int k, stRanura& r) {
+        if (error.empty() && r.estado.load() != kLibre && !guardian::Avisar(AvisoDe(k)))
+            error = "it ended as soon as it started";
+    });
+    return error;
+}
+
 // Tells the guardian what a place now holds. Unless only a place is given back, a guardian is
-// started when none runs (the first run, or one killed by hand) and told of every place.
-// Gives why the guardian cannot keep the runs ("" when it can).
+// started when none runs (the first run, or one killed or stopped by hand) and told of every
+// place. Gives why the guardian cannot keep the runs ("" when it can).
 std::string AvisarGuardian(int i)
 {
     if (programaGuardian.empty() || guardian::Avisar(AvisoDe(i)))
         return {};
-    if (ranuras[i].estado.load() == kLibre)
+    if (Ranura(i).estado.load() == kLibre)
         return {};
-    if (std::string error = guardian::Arrancar(programaGuardian); !error.empty())
-        return error;
-    for (int k = 0; k < kMaxSesiones; ++k)
-        if (ranuras[k].estado.load() != kLibre && !guardian::Avisar(AvisoDe(k)))
-            return "it ended as soon as it started";
-    return {};
+    return AvisarTodas();
 }
 
 } // namespace
@@ -408,6 +443,23 @@ void AsignarGuardian(const std::string& programa)
     if (programa.empty())
         guardian::Soltar();
 }
+
+void AsignarCustodio(const std::string& programa) { programaCustodio = programa; }
+
+const std::string& ProgramaCustodio() { return programaCustodio; }
+
+std::string RelevarGuardian()
+{
+    if (programaGuardian.empty() || !guardian::Perdido())
+        return {};
+    bool alguna = false;
+    ParaCadaRanura([&alguna](int, stRanura& r) { alguna = alguna || r.estado.load() != kLibre; });
+    return alguna ? AvisarTodas() : std::string();
+}
+
+void AnunciarFin() { terminando.store(true); }
+
+bool Terminando() { return terminando.load(); }
 
 pid_t PidGuardian() { return guardian::Pid(); }
 
@@ -428,19 +480,21 @@ TArranque::TArranque(const std::string& marca)
 TArranque::~TArranque()
 {
     if (ranura_ >= 0 && !recordado_) {
-        ranuras[ranura_].estado.store(kLibre);
+        Ranura(ranura_).estado.store(kLibre);
         AvisarGuardian(ranura_);
     }
     arrancando.store(0);
     pthread_sigmask(SIG_SETMASK, &mascara_, nullptr);
 }
 
-void TArranque::Recordar(pid_t sesion)
+void TArranque::Recordar(pid_t sesion, int enlace)
 {
     if (sesion <= 0 || ranura_ < 0 || recordado_)
         return;
-    ranuras[ranura_].sesion.store(sesion);
-    ranuras[ranura_].estado.store(kRecordada);
+    stRanura& r = Ranura(ranura_);
+    r.sesion.store(sesion);
+    r.enlace.store(enlace);
+    r.estado.store(kRecordada);
     recordado_ = true;
     if (std::string error = AvisarGuardian(ranura_); errorGuardian_.empty())
         errorGuardian_ = std::move(error);
@@ -454,10 +508,8 @@ void Recordar(pid_t sesion, const std::string& marca)
         return;
     TomarSenales();
     const int i = Reservar(marca);
-    if (i < 0)
-        return;
-    ranuras[i].sesion.store(sesion);
-    ranuras[i].estado.store(kRecordada);
+    Ranura(i).sesion.store(sesion);
+    Ranura(i).estado.store(kRecordada);
     AvisarGuardian(i);
 }
 
@@ -465,13 +517,18 @@ void Olvidar(pid_t sesion)
 {
     if (sesion <= 0)
         return;
-    for (int i = 0; i < kMaxSesiones; ++i) {
-        if (ranuras[i].estado.load() != kRecordada || ranuras[i].sesion.load() != sesion)
-            continue;
-        ranuras[i].estado.store(kLibre);
-        AvisarGuardian(i);
+    int hallada = -1;
+    ParaCadaRanura([&](int i, stRanura& r) {
+        if (hallada < 0 && r.estado.load() == kRecordada && r.sesion.load() == sesion)
+            hallada = i;
+    });
+    if (hallada < 0)
         return;
-    }
+    // Forgotten before its link is closed: the handler never shuts a descriptor that names
+    // something else by then.
+    Ranura(hallada).enlace.store(-1);
+    Ranura(hallada).estado.store(kLibre);
+    AvisarGuardian(hallada);
 }
 
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca)

@@ -1,14 +1,18 @@
 #pragma once
-// The runs' processes, program-wide. Each run's solver leads a session (and process group) of
-// its own, which every process it starts stays in, one that moved to a process group of its own
-// (setpgid) included; and every process it starts carries the run's mark, its channel variable
-// in the environment, which a process that made a session of its own (setsid) keeps. A run's
-// processes are those of its session, those that carry its mark, and those of a session that a
-// process carrying it leads. A run's end, its stop and its window's closing end them all; the
-// program ends every run it still remembers before it is ended by a signal it can take (Ctrl-C
-// in its terminal, a hang-up, a plain kill, a user's or a timer's signal, a limit passed), by
-// exit() (as Qt ends it when the window system's connection breaks) or by its own crash; and the
-// guardian (runs/Guardian.h) ends them when the program is gone by any other way.
+// The runs' processes, program-wide. A run's processes are held by their descent: each start
+// of a run has a holder (runs/ProtocoloCustodio.h) of which every process of the run stays a
+// descendant, and which ends them all when the program asks it or is gone. Behind it, a second
+// net that nothing depends on alone: each run's solver leads a session (and process group) of
+// its own, which every process it starts stays in unless it makes a session of its own; and
+// every process it starts carries the run's mark, its channel variable in the environment,
+// unless it clears it or writes over it. By that net a run's processes are those of its session,
+// those that carry its mark, and those of a session that a process carrying it leads. The
+// program ends every run it still remembers (it lets go of their holders, then ends what the
+// second net finds) before it is ended by a signal it can take (Ctrl-C in its terminal, a
+// hang-up, a plain kill, a user's or a timer's signal, a limit passed), by exit() (as Qt ends it
+// when the window system's connection breaks) or by its own crash; when it is gone by any other
+// way, each holder finds its link closed and ends its run, and the guardian (runs/Guardian.h)
+// ends what the second net finds. The runs remembered have no fixed number.
 #include <csignal>
 #include <cstddef>
 #include <signal.h>
@@ -17,16 +21,13 @@
 
 namespace gruposejecucion {
 
-// How many runs are remembered at once; a run beyond them is only ended by the program.
-constexpr int kMaxSesiones = 256;
-
 // The signals whose default action ends the process, besides the real-time ones (SIGRTMIN to
 // SIGRTMAX), which are taken too: interrupt, termination, hang-up and quit; the user's, the
 // timers' and the limits'; a broken pipe; and those of a crash (a bad memory access, a bad
 // instruction or arithmetic, an abort, a trap, a bad system call). Each is taken unless the
 // program already ignores it (a broken pipe and a file grown past its limit: the write fails
 // and its writer says so) or handles it itself. SIGKILL and SIGSTOP cannot be taken: a program
-// killed so leaves its runs to the guardian (and a stopped one is not ended).
+// killed so leaves its runs to their holders and the guardian (and a stopped one is not ended).
 constexpr int kSenalesTomadas[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE,
                                    SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,   SIGSTKFLT,
                                    SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,    SIGSYS};
@@ -39,9 +40,22 @@ constexpr std::size_t kPilaSenales = 64 * 1024;
 // run, in milliseconds; past that it ends the runs it knows (the guardian ends the rest).
 constexpr int kEsperaArranqueMs = 5000;
 
-// Names the guardian's program; "" for none (a run then outlives a program killed by a signal
-// it cannot take). Set at start-up, before any run: a guardian let go ends the runs it holds.
+// Names the guardian's program; "" for none (a run then is left to its holder alone when the
+// program is killed by a signal it cannot take). Set at start-up, before any run: a guardian let
+// go ends the runs it holds.
 void AsignarGuardian(const std::string& programa);
+// Names the program each run's holder is (the guardian's, started in its other mode); "" for
+// none: a run is then started as its solver alone, held only by the second net.
+void AsignarCustodio(const std::string& programa);
+const std::string& ProgramaCustodio();
+// When the guardian is found gone (killed by hand; the program watches its end of the socket,
+// guardian::Descriptor), another is started at once and told of every run. Gives why it could
+// not ("" when it could, or when no run needs one).
+std::string RelevarGuardian();
+
+// The program is ending (a signal it takes, exit(), or Quit): from then on no run is started.
+void AnunciarFin();
+bool Terminando();
 // The guardian's process id, 0 while none runs.
 pid_t PidGuardian();
 // How many signal handlers, run on other threads, wait for a start to end (the tests make a
@@ -63,9 +77,10 @@ public:
     const sigset_t& Mascara() const { return mascara_; }
     // Why the guardian cannot keep this run ("" when it does).
     const std::string& ErrorGuardian() const { return errorGuardian_; }
-    // The solver started, leading the session: the run is remembered. Without this call the
-    // start gives its place back.
-    void Recordar(pid_t sesion);
+    // The solver started, leading the session: the run is remembered, with the program's end of
+    // the link to its holder (-1 when it has none), which the program lets go of when it ends.
+    // Without this call the start gives its place back.
+    void Recordar(pid_t sesion, int enlace = -1);
 
 private:
     sigset_t mascara_;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -21,6 +22,7 @@ namespace {
 int extremo = -1;
 pid_t proceso = 0;
 pid_t duenio = 0;
+TVigia vigia = nullptr;
 
 // A copy of the program made by fork() starts with its parent's end of the socket: it closes
 // its copy, which leaves the parent's guardian to the parent.
@@ -37,6 +39,8 @@ void Propio()
 
 void Olvidar()
 {
+    if (extremo >= 0 && vigia)
+        vigia(-1);
     if (extremo >= 0)
         close(extremo);
     extremo = -1;
@@ -44,6 +48,27 @@ void Olvidar()
     if (proceso > 0)
         waitpid(proceso, nullptr, WNOHANG);
     proceso = 0;
+}
+
+// A guardian gone, or that takes no record any more, is ended (it knew an older state of the
+// runs), reaped and forgotten; the next record starts another.
+void Abandonar()
+{
+    if (proceso > 0 && kill(proceso, SIGKILL) == 0)
+        waitpid(proceso, nullptr, 0);
+    proceso = 0;
+    Olvidar();
+}
+
+// Sends the record without waiting; true once it is sent, false with errno.
+bool Enviar(const stAviso& aviso)
+{
+    for (;;) {
+        const ssize_t n = send(extremo, &aviso, sizeof aviso, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n == ssize_t(sizeof aviso);
+    }
 }
 
 } // namespace
@@ -94,6 +119,8 @@ std::string Arrancar(const std::string& programa)
     }
     extremo = par[0];
     proceso = pid;
+    if (vigia)
+        vigia(extremo);
     return {};
 }
 
@@ -101,16 +128,38 @@ bool Avisar(const stAviso& aviso)
 {
     if (extremo < 0 || duenio != getpid())
         return false;
-    for (;;) {
-        const ssize_t n = send(extremo, &aviso, sizeof aviso, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == ssize_t(sizeof aviso))
+    if (Enviar(aviso))
+        return true;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        // It takes nothing (stopped by hand): let go on, it is given a moment to take the record.
+        kill(proceso, SIGCONT);
+        pollfd p{extremo, POLLOUT, 0};
+        while (poll(&p, 1, kEsperaAvisoMs) < 0 && errno == EINTR) {
+        }
+        if (Enviar(aviso))
             return true;
-        // Gone (killed by hand): it is forgotten, and the next start makes another.
-        Olvidar();
+        Abandonar();
         return false;
     }
+    // Gone (killed by hand): it is forgotten, and another is started.
+    Abandonar();
+    return false;
+}
+
+void AsignarVigia(TVigia v) { vigia = v; }
+
+int Descriptor() { return duenio == getpid() ? extremo : -1; }
+
+bool Perdido()
+{
+    if (extremo < 0 || duenio != getpid())
+        return false;
+    char sonda;
+    const ssize_t n = recv(extremo, &sonda, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return false;
+    Abandonar();
+    return true;
 }
 
 void Soltar()

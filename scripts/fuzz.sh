@@ -43,6 +43,7 @@ todos=(
     biblioteca
     tablainterpolacion
     pegarobjeto
+    estadoproceso
 )
 [ ${#harnesses[@]} -eq 0 ] && harnesses=("${todos[@]}")
 

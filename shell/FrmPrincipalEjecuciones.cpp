@@ -9,6 +9,7 @@
 
 #include "platform/Text.h"
 #include "runs/FrmControlEjecuciones.h"
+#include "runs/GruposEjecucion.h"
 #include "shell/FrmDesk.h"
 #include "shell/FrmPrincipal.h"
 #include "platform/Files.h"
@@ -40,13 +41,15 @@ bool TfrmPrincipal::DetenerEjecucionesAlSalir()
     for (TfrmControlEjecuciones* ventana : findChildren<TfrmControlEjecuciones*>())
         if (ventana->AlgunoCalculando())
             enMarcha.emplace_back(ventana);
-    if (enMarcha.empty())
-        return true;
-    const std::string titulo = platform::Application::Instance().Title;
-    if (platform::MessageBox(platform::LoadStr(30682), titulo.empty() ? "Quarix" : titulo,
-                             platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) !=
-        platform::IDYES)
-        return false;
+    if (!enMarcha.empty()) {
+        const std::string titulo = platform::Application::Instance().Title;
+        if (platform::MessageBox(platform::LoadStr(30682), titulo.empty() ? "Quarix" : titulo,
+                                 platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) !=
+            platform::IDYES)
+            return false;
+    }
+    // The program is ending: no queue starts a run any more.
+    gruposejecucion::AnunciarFin();
     for (const QPointer<TfrmControlEjecuciones>& ventana : enMarcha)
         if (ventana)
             ventana->cmdPararTodoClick();

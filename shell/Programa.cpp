@@ -16,8 +16,10 @@ void IniciarPrograma(const platform::PlatformOptions& opciones)
     // The runs' connections, the window system, the files and the saves share the descriptors
     // the program may open: it takes all the system allows it.
     presupuestoconexiones::ElevarLimite();
-    // The runs' guardian sits beside the program; it is started with the first run.
+    // The runs' guardian sits beside the program; it is started with the first run. Each run's
+    // holder is the same program in its other mode.
     gruposejecucion::AsignarGuardian(platform::ProgramDir() + "QuarixGuardian");
+    gruposejecucion::AsignarCustodio(platform::ProgramDir() + "QuarixGuardian");
     QApplication::setApplicationName("Quarix");
     platform::InitPlatform(opciones);
     RegistrarClasesModelo();

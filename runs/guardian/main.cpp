@@ -1,30 +1,36 @@
 // The guardian of the runs (see runs/Guardian.h). Started by the program with its end of a
 // message socket as its standard input, it keeps what the program tells it of its runs, each
 // record a run's place, session and mark, until the program's end closes the socket; then it
-// ends every run it still holds and ends itself.
+// ends every run it still holds and ends itself. Started with custodio::kModo first, it is a
+// run's holder instead (runs/ProtocoloCustodio.h).
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "runs/GruposEjecucion.h"
 #include "runs/Guardian.h"
+#include "runs/ProtocoloCustodio.h"
+#include "runs/guardian/Custodiar.h"
 
 namespace {
 
 struct stEjecucion {
-    bool usada = false;
     pid_t sesion = 0;
     std::string marca;
 };
 
-stEjecucion ejecuciones[gruposejecucion::kMaxSesiones];
+// The runs told, by their place in the program's table (which has no fixed size).
+std::map<std::int32_t, stEjecucion> ejecuciones;
 
 // Holds nothing of the program's: no other descriptor (a pipe the program's reader waits on
-// would stay open), no folder (one that could not be unmounted), no terminal.
+// would stay open), no folder (one that could not be unmounted), no terminal. Stopped by hand,
+// it is let go on again when the program ends, to see that it did.
 void Apartarse()
 {
     if (syscall(SYS_close_range, 3U, ~0U, 0U) != 0)
@@ -34,23 +40,25 @@ void Apartarse()
         // Nothing else to do: the folder it was started in stays held.
     }
     setsid();
+    prctl(PR_SET_PDEATHSIG, SIGCONT);
     for (const int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE})
         std::signal(senal, SIG_IGN);
 }
 
 void Tomar(const guardian::stAviso& aviso)
 {
-    if (aviso.ranura < 0 || aviso.ranura >= gruposejecucion::kMaxSesiones || aviso.largo > guardian::kLargoMarca)
+    if (aviso.ranura < 0 || aviso.largo > guardian::kLargoMarca)
         return;
+    if (aviso.sesion <= 0 && aviso.largo == 0) {
+        ejecuciones.erase(aviso.ranura);
+        return;
+    }
     stEjecucion& e = ejecuciones[aviso.ranura];
-    e.usada = aviso.sesion > 0 || aviso.largo > 0;
     e.sesion = aviso.sesion > 0 ? aviso.sesion : 0;
     e.marca.assign(aviso.marca, aviso.largo);
 }
 
-} // namespace
-
-int main()
+int Guardar()
 {
     Apartarse();
     for (;;) {
@@ -64,8 +72,16 @@ int main()
         if (n == ssize_t(sizeof aviso))
             Tomar(aviso);
     }
-    for (const stEjecucion& e : ejecuciones)
-        if (e.usada)
-            gruposejecucion::TerminarSesion(e.sesion, e.marca);
+    for (const auto& [ranura, e] : ejecuciones)
+        gruposejecucion::TerminarSesion(e.sesion, e.marca);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], custodio::kModo) == 0)
+        return Custodiar(argc, argv);
+    return Guardar();
 }

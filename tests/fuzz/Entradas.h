@@ -78,6 +78,8 @@ int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano);
 // an element of the desk destroyed after, and undoing or deleting the copies gives the desk
 // back.
 int PegarObjeto(const std::uint8_t* datos, std::size_t tamano);
+// The bytes as a process's stat line, as a run's holder reads it to find its descendants.
+int EstadoProceso(const std::uint8_t* datos, std::size_t tamano);
 
 struct stEntrada {
     const char* Nombre;
@@ -113,6 +115,7 @@ inline constexpr stEntrada kEntradas[] = {
     {"biblioteca", Biblioteca},
     {"tabla_interpolacion", TablaInterpolacion},
     {"pegar_objeto", PegarObjeto},
+    {"estado_proceso", EstadoProceso},
 };
 
 } // namespace fuzz

@@ -28,6 +28,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ProcesoAparte.h"
 #include "ScriptedUiDriver.h"
 #include "platform/Messages.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -90,65 +91,17 @@ struct stDescendencia {
 inline constexpr stDescendencia kDescendencias[] = {
     {"child", 1}, {"group", 1}, {"session", 1}, {"daemon", 1}, {"bare", 2}};
 
-// Marks every descriptor but the standard ones to be closed when a program is started: the
-// solvers of the separate process must not hold the pipe by which the test learns that the
-// process ended, or a run left running would keep the test waiting for good.
-inline void NadaHeredado()
-{
-    DIR* d = opendir("/proc/self/fd");
-    while (dirent* e = d ? readdir(d) : nullptr)
-        if (const int f = std::atoi(e->d_name); f > 2)
-            fcntl(f, F_SETFD, fcntl(f, F_GETFD) | FD_CLOEXEC);
-    if (d)
-        closedir(d);
-}
-
-// The variable by which the test's separate process learns the test's folder.
-inline constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";
-
-// A file of the test's folder that the test and its separate process share: the process, which
-// runs the test again from its start, finds the folder of the test that started it.
-inline std::string Compartido(const QTemporaryDir& dir, const std::string& nombre)
-{
-    setenv(kCarpetaCompartida, QFile::encodeName(dir.path()).constData(), 0);
-    return std::string(std::getenv(kCarpetaCompartida)) + "/" + nombre;
-}
-
-// Runs cuerpo in a process of its own: this test program started again to run this test alone,
-// up to here, then cuerpo, then (unless a check of cuerpo failed there) terminar, then exit(),
-// with status 0 unless a check failed. (A forked copy of this process would hold none of the
-// threads it may have by now.) The test fails unless the process ends as final says (by
-// default, exit() with status 0), and shows the checks that failed, which the process writes on
-// its standard error, the one the test reads. The process leaves nothing behind: its folder
-// goes before terminar.
-inline void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo,
-                            const std::function<bool(int)>& final = ::testing::ExitedWithCode(0),
-                            const std::function<void()>& terminar = {})
-{
-    const std::string estilo = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            NadaHeredado();
-            ::testing::TestPartResultArray fallos;
-            {
-                const ::testing::ScopedFakeTestPartResultReporter captura(
-                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
-                cuerpo();
-            }
-            for (int i = 0; i < fallos.size(); ++i) {
-                const ::testing::TestPartResult& r = fallos.GetTestPartResult(i);
-                std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "", r.line_number(), r.message());
-            }
-            propia.remove();
-            if (fallos.size() == 0 && terminar)
-                terminar();
-            std::exit(fallos.size() > 0 ? 1 : 0);
-        },
-        final, "");
-    GTEST_FLAG_SET(death_test_style, estilo);
-    unsetenv(kCarpetaCompartida);
-}
+// The shapes of descendants that only their descent ties to their run ("spawn", each with how
+// many the solver leaves): a session of its own with a new title written over its arguments
+// and environment (its mark gone), an exec with no environment followed by a session of its
+// own, a daemon's double fork, 200 plain children, and a re-exec under a new name that then makes
+// a session of its own and a new title (as a Perl wrapper does). The run's session and mark
+// reach none of the first, the second and the last.
+struct stForma {
+    const char* tipo;
+    int cuantos;
+};
+inline constexpr stForma kFormas[] = {{"retitle", 3}, {"envexec", 3}, {"daemon", 3}, {"child", 200}, {"reexec", 3}};
 
 class EjecucionesFixture : public ::testing::Test {
 protected:
@@ -212,33 +165,10 @@ protected:
     // and its session.
     static char Estado(pid_t proceso, pid_t* grupo = nullptr, pid_t* sesion = nullptr)
     {
-        char ruta[64];
-        std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
-        std::FILE* f = std::fopen(ruta, "r");
-        if (!f)
-            return '\0';
-        char texto[512] = {};
-        const std::size_t n = std::fread(texto, 1, sizeof texto - 1, f);
-        std::fclose(f);
-        const std::string linea(texto, n);
-        const std::size_t cierre = linea.rfind(')');
-        char estado = '\0';
-        int padre = 0, g = 0, s = 0;
-        if (cierre == std::string::npos ||
-            std::sscanf(linea.c_str() + cierre + 1, " %c %d %d %d", &estado, &padre, &g, &s) != 4)
-            return '\0';
-        if (grupo)
-            *grupo = pid_t(g);
-        if (sesion)
-            *sesion = pid_t(s);
-        return estado;
+        return EstadoProceso(proceso, grupo, sesion);
     }
     // True once a process has ended: it is gone or a zombie.
-    static bool Acabado(pid_t proceso)
-    {
-        const char e = Estado(proceso);
-        return e == '\0' || e == 'Z' || e == 'X';
-    }
+    static bool Acabado(pid_t proceso) { return ProcesoAcabado(proceso); }
     // The processes of a process group, or of a session, that have not ended, as /proc gives
     // them.
     static int VivosDelGrupo(pid_t grupo) { return Vivos(grupo, false); }
@@ -259,14 +189,7 @@ protected:
         return vivos;
     }
     // The process ids a file holds, one a line.
-    static std::vector<pid_t> Pids(const std::string& fichero)
-    {
-        std::vector<pid_t> pids;
-        std::istringstream texto(Leer(fichero));
-        for (long pid = 0; texto >> pid;)
-            pids.push_back(pid_t(pid));
-        return pids;
-    }
+    static std::vector<pid_t> Pids(const std::string& fichero) { return PidsDe(fichero); }
     // How many of the processes have not ended.
     static int VivosDe(const std::vector<pid_t>& pids)
     {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -241,11 +242,13 @@ TEST_F(EjecucionesFixture, EndSeenUnderABoxWaitsForTheBatch)
 // access, an overflow of its stack, a trap, a bad system call) or by exit() (as Qt ends it when
 // the window system's connection breaks) ends the runs it still runs first, each a session the
 // terminal's signals no longer reach, then ends itself as it would have. The signals of a broken
-// pipe and of a file past its size limit are ignored from the program's start-up on (which the
-// test program ran too): the program lives on, a write to a pipe without reader failing with
-// EPIPE, and so do its runs. Here a forked program with one run: a leader, a process it started
-// and another that moved to a process group of its own and started one more there. The program
-// raises the signal, really reads memory it has not, overflows its stack or calls exit().
+// pipe and of a file past its size limit are ignored from the program's start-up on: the program
+// lives on, a write to a pipe without reader failing with EPIPE, and so do its runs (until its
+// exit). Each program is a process of its own, this test program started again, with one run
+// remembered by its session (the second net, without a holder or the guardian): a leader, a
+// process it started and another that moved to a process group of its own and started one more
+// there. The program raises the signal, really reads memory it has not, overflows its stack or
+// calls exit().
 namespace {
 #ifndef __SANITIZE_ADDRESS__
 // Read through it, it really faults: the compiler cannot know that it points nowhere.
@@ -262,15 +265,15 @@ __attribute__((noinline)) int Desbordar(int n)
 #endif
 
 enum class TFin { Senal, Ignorada, FalloReal, Desbordamiento, Salida };
-} // namespace
 
-TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
+struct stFinSenal {
+    int senal;
+    TFin fin;
+};
+
+std::vector<stFinSenal> FinesSenal()
 {
-    struct stCaso {
-        int senal;
-        TFin fin;
-    };
-    std::vector<stCaso> casos;
+    std::vector<stFinSenal> casos;
     for (const int senal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGUSR1,
                             SIGUSR2, SIGALRM, SIGXCPU, SIGTRAP, SIGSYS, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGPWR, SIGIO,
                             SIGRTMIN, SIGRTMIN + 1, SIGRTMAX})
@@ -279,24 +282,41 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
     casos.push_back({SIGXFSZ, TFin::Ignorada});
 #ifndef __SANITIZE_ADDRESS__
     // Under the sanitizers a real bad read or an overflow is theirs to report: they own the
-    // fault's handler. And the exit() of a forked copy runs their leak check, which takes the
-    // memory of the threads the copy does not have for leaks (exit() is seen there by the test
-    // of the descriptor budget, in a process of its own).
+    // fault's handler (exit() is seen there by the test of the descriptor budget).
     casos.push_back({SIGSEGV, TFin::FalloReal});
     casos.push_back({SIGSEGV, TFin::Desbordamiento});
     casos.push_back({0, TFin::Salida});
 #endif
-    for (const auto& [senal, fin] : casos) {
-        const std::string caso = std::to_string(senal) + "/" + std::to_string(int(fin));
-        int tubo[2];
-        ASSERT_EQ(pipe(tubo), 0);
-        const pid_t programa = fork();
-        if (programa == 0) {
+    return casos;
+}
+
+std::string NombreFinSenal(const ::testing::TestParamInfo<stFinSenal>& info)
+{
+    static const char* const kNombres[] = {"Signal", "Ignored", "RealFault", "StackOverflow", "Exit"};
+    return std::string(kNombres[int(info.param.fin)]) + std::to_string(info.param.senal);
+}
+
+class FinPorSenal : public EjecucionesFixture, public ::testing::WithParamInterface<stFinSenal> {};
+
+} // namespace
+
+TEST_P(FinPorSenal, EndsTheProgramsRunsFirst)
+{
+    const auto [senal, fin] = GetParam();
+    const std::string registro = testsupport::Compartido(dir, "leader");
+    const auto final = fin == TFin::Salida     ? std::function<bool(int)>(::testing::ExitedWithCode(3))
+                       : fin == TFin::Ignorada ? std::function<bool(int)>(::testing::ExitedWithCode(0))
+                                               : std::function<bool(int)>(::testing::KilledBySignal(senal));
+    testsupport::EnProcesoAparte(
+        dir,
+        [&] {
             int listo[2];
-            if (pipe(listo) != 0)
-                _exit(2);
+            ASSERT_EQ(pipe(listo), 0);
             const pid_t lider = fork();
             if (lider == 0) {
+                // It holds nothing of the test's (a pipe the test waits on would stay open).
+                dup2(listo[1], 3);
+                syscall(SYS_close_range, 4U, ~0U, 0U);
                 setsid();
                 if (fork() == 0)
                     for (;;)
@@ -306,21 +326,23 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
                     if (fork() == 0)
                         for (;;)
                             pause();
-                    (void)!write(listo[1], "x", 1);
+                    (void)!write(3, "x", 1);
                     for (;;)
                         pause();
                 }
                 for (;;)
                     pause();
             }
+            close(listo[1]);
             char c;
-            (void)!read(listo[0], &c, 1);
-            (void)!write(tubo[1], &lider, sizeof lider);
+            ASSERT_EQ(read(listo[0], &c, 1), 1);
+            Escribir(registro, std::to_string(lider) + "\n");
+            ASSERT_TRUE(Retener([&] { return VivosDeLaSesion(lider) == 4; }));
             if (senal != 0 && fin != TFin::Ignorada)
                 signal(senal, SIG_DFL);
             const rlimit sinVolcado{0, 0};
             setrlimit(RLIMIT_CORE, &sinVolcado);
-            // Without the guardian, which would end the run once the program is gone: what is
+            // Without the guardian, which would end the run once the process is gone: what is
             // seen here is the program's own ending of its runs.
             gruposejecucion::AsignarGuardian("");
             gruposejecucion::Recordar(lider);
@@ -340,32 +362,23 @@ TEST_F(EjecucionesFixture, SignalThatEndsTheProgramEndsItsRuns)
             }
 #endif
             raise(senal);
-            // Still here: the signal was ignored. A write to a pipe without reader fails.
+            // Still here: the signal was ignored. A write to a pipe without reader fails, and the
+            // run goes on.
+            ASSERT_EQ(fin, TFin::Ignorada);
             int sinLector[2];
-            if (pipe(sinLector) != 0)
-                _exit(2);
+            ASSERT_EQ(pipe(sinLector), 0);
             close(sinLector[0]);
-            _exit(write(sinLector[1], "x", 1) < 0 && errno == EPIPE ? 0 : 4);
-        }
-        close(tubo[1]);
-        pid_t sesion = 0;
-        ASSERT_EQ(read(tubo[0], &sesion, sizeof sesion), ssize_t(sizeof sesion)) << caso;
-        close(tubo[0]);
-        int estado = 0;
-        waitpid(programa, &estado, 0);
-        if (fin == TFin::Ignorada) {
-            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << caso << " " << estado;
-            EXPECT_EQ(VivosDeLaSesion(sesion), 4) << caso << ": the program's run ended with no cause";
-            gruposejecucion::TerminarSesion(sesion);
-        } else if (fin == TFin::Salida) {
-            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 3) << caso << " " << estado;
-        } else {
-            EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == senal) << caso << " " << estado;
-        }
-        EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(sesion) == 0; }))
-            << caso << ": " << VivosDeLaSesion(sesion) << " processes of the run were left running";
-    }
+            EXPECT_TRUE(write(sinLector[1], "x", 1) < 0 && errno == EPIPE);
+            EXPECT_EQ(VivosDeLaSesion(lider), 4) << "the program's run ended with no cause";
+        },
+        final);
+    const std::vector<pid_t> lider = Pids(registro);
+    ASSERT_EQ(lider.size(), 1u);
+    EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(lider[0]) == 0; }))
+        << VivosDeLaSesion(lider[0]) << " processes of the run were left running";
 }
+
+INSTANTIATE_TEST_SUITE_P(Senales, FinPorSenal, ::testing::ValuesIn(FinesSenal()), NombreFinSenal);
 
 // The solver is given the signals of a broken pipe and of a file past its size limit with their
 // default action, as a program started from a shell is: the program's own choice to ignore them

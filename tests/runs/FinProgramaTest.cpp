@@ -1,6 +1,8 @@
-// A program that ends with runs going leaves none of their processes, however it ends: what
-// ends them is the program itself for a signal it takes and for exit(), and the guardian for a
-// kill it cannot take. Each program is a process of its own, ended for good.
+// A program that ends with runs going leaves none of their processes, however it ends: each
+// run's holder ends its descendants once the program is gone; behind it, the program itself ends
+// what the run's session and mark find for a signal it takes and for exit(), and the guardian
+// for a kill it cannot take. Each program is a process of its own, ended for good, which shares
+// nothing with the tests before it.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,69 +20,87 @@ using testsupport::Compartido;
 using testsupport::EjecucionesFixture;
 using testsupport::EnProcesoAparte;
 using testsupport::kDescendencias;
+using testsupport::kFormas;
 
 namespace {
 
 // How the program ends: by a signal (0: by exit()), with or without the guardian; whether the
 // end comes in the middle of a start (its solver and descendants run, its run is not yet
-// remembered); and whether another thread, which does not hold the signal back, is there to
-// take it then.
+// remembered); whether another thread, which does not hold the signal back, is there to take it
+// then; whether each run has its holder (its descendants then take the shapes only their
+// descent ties to the run; without holders, the second net is what is seen); and whether the
+// holders were stopped by hand before the end.
 struct stFinPrograma {
     const char* nombre;
     int senal;
     bool guardian;
     bool enArranque;
     bool otroHilo;
+    bool custodios;
+    bool custodiosDetenidos;
 };
 
-// Signals 32 and 33, which the C library keeps for itself: no handler may take them.
+// Signal 32, which the C library keeps for itself: no handler may take it.
 const stFinPrograma kFines[] = {
-    {"Terminated", SIGTERM, false, false, false},
-    {"Exited", 0, false, false, false},
-    {"Killed", SIGKILL, true, false, false},
-    {"Signal32", 32, true, false, false},
-    {"Signal33", 33, true, false, false},
-    {"TerminatedWhileStarting", SIGTERM, false, true, false},
-    {"TerminatedWhileStartingOnAnotherThread", SIGTERM, false, true, true},
-    {"KilledWhileStarting", SIGKILL, true, true, false},
+    {"Terminated", SIGTERM, false, false, false, false, false},
+    {"Exited", 0, false, false, false, false, false},
+    {"Killed", SIGKILL, true, false, false, false, false},
+    {"Signal32", 32, true, false, false, false, false},
+    {"TerminatedWhileStarting", SIGTERM, false, true, false, false, false},
+    {"TerminatedWhileStartingOnAnotherThread", SIGTERM, false, true, true, false, false},
+    {"KilledWhileStarting", SIGKILL, true, true, false, false, false},
+    {"HeldExited", 0, false, false, false, true, false},
+    {"HeldTerminated", SIGTERM, false, false, false, true, false},
+    {"HeldKilled", SIGKILL, false, false, false, true, false},
+    {"HeldSignal32", 32, false, false, false, true, false},
+    {"HeldKilledWhileStarting", SIGKILL, false, true, false, true, false},
+    {"HeldKilledWithItsHoldersStopped", SIGKILL, false, false, false, true, true},
 };
 
-class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {
-protected:
-    // Whether a process ignores every one of the terminal's signals, as /proc says.
-    static bool IgnoraLasDelTerminal(pid_t proceso)
-    {
-        const std::string estado = Leer("/proc/" + std::to_string(proceso) + "/status");
-        const std::size_t en = estado.find("SigIgn:");
-        const unsigned long long ignoradas = en == std::string::npos ? 0 : std::stoull(estado.substr(en + 7), nullptr, 16);
-        for (const int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU})
-            if (!((ignoradas >> (senal - 1)) & 1))
-                return false;
-        return true;
-    }
-};
+// Whether a process ignores every one of the terminal's signals, as /proc says: the guardian's
+// last step in setting itself apart.
+bool IgnoraLasDelTerminal(pid_t proceso)
+{
+    QFile f(QString("/proc/%1/status").arg(proceso));
+    const std::string estado = f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    const std::size_t en = estado.find("SigIgn:");
+    const unsigned long long ignoradas = en == std::string::npos ? 0 : std::stoull(estado.substr(en + 7), nullptr, 16);
+    for (const int senal : {SIGHUP, SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU})
+        if (!((ignoradas >> (senal - 1)) & 1))
+            return false;
+    return true;
+}
 
-// How many processes a run of each kind of descendants leaves, with its two descendants.
-std::size_t ProcesosDeLasEjecuciones()
+class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {};
+
+// How many processes the runs of each kind of descendants have: held, each shape's with its
+// solver and holder; else each kind's solver with its two descendants.
+std::size_t ProcesosDeLasEjecuciones(bool custodios)
 {
     std::size_t procesos = 0;
-    for (const auto& d : kDescendencias)
-        procesos += 1 + 2 * std::size_t(d.procesos);
+    if (custodios)
+        for (const auto& f : kFormas)
+            procesos += 2 + std::size_t(f.cuantos);
+    else
+        for (const auto& d : kDescendencias)
+            procesos += 1 + 2 * std::size_t(d.procesos);
     return procesos;
 }
 
 } // namespace
 
 // One run of each kind of descendants is going when the program ends (the guardian, killed by
-// hand after the first run, is started again with the next and told of every run); in the
-// worst order, on purpose, a last run is being started then: its solver has started its
-// descendants (in a session and in a group of their own) and its run is not remembered yet. A
-// signal the program takes waits until it is (held back on the thread that starts the run;
-// taken by another thread, whose handler waits for the start), and then ends that run with the
-// others; a kill, or a signal the C library keeps, leaves every run to the guardian, which knew
-// the last one's mark before it started. The guardian leads a session of its own and ignores
-// the terminal's signals; once the runs are ended it ends itself. No process of any run is
-// left.
+// hand after the first run, is started again at once and told of every run); in the worst
+// order, on purpose, a last run is being started then: its solver has started its descendants
+// (in a session and in a group of their own) and its run is not remembered yet. Without
+// holders: a signal the program takes waits until it is (held back on the thread that starts
+// the run; taken by another thread, whose handler waits for the start), and then ends that run
+// with the others; a kill, or a signal the C library keeps, leaves every run to the guardian,
+// which knew the last one's mark before it started. The guardian leads a session of its own and
+// ignores the terminal's signals; once the runs are ended it ends itself. With holders, and no
+// guardian, whatever shape their descendants took: each holder ends its run once the program is
+// gone, stopped by hand too (it is let go on when its parent dies), and then ends itself. No
+// process of any run is left.
 TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
 {
     const stFinPrograma fin = GetParam();
@@ -90,6 +110,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
         [&] {
             if (!fin.guardian)
                 gruposejecucion::AsignarGuardian("");
+            if (!fin.custodios)
+                gruposejecucion::AsignarCustodio("");
             std::vector<std::string> pids;
             const auto anotar = [&](const std::vector<pid_t>& estos) {
                 for (const pid_t pid : estos)
@@ -99,23 +121,40 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                     texto += p + "\n";
                 Escribir(registro, texto);
             };
-            for (const auto& [tipo, procesos] : kDescendencias) {
-                const std::string caso = Caso(std::string(tipo) + ".VETRA", {"spawn " + std::string(tipo) + " 2", "hang"});
+            std::vector<std::pair<std::string, std::size_t>> ejecuciones;
+            if (fin.custodios)
+                for (const auto& [tipo, cuantos] : kFormas)
+                    ejecuciones.emplace_back("spawn " + std::string(tipo) + " " + std::to_string(cuantos), cuantos);
+            else
+                for (const auto& [tipo, procesos] : kDescendencias)
+                    ejecuciones.emplace_back("spawn " + std::string(tipo) + " 2", 2 * procesos);
+            for (const auto& [orden, cuantos] : ejecuciones) {
+                const std::string caso = Caso("r" + std::to_string(ventana->Filas()) + ".VETRA", {orden, "hang"});
                 ventana->AddEjecucion(exe, caso, "");
                 TGestorCalculo* g = Fila(ventana->Filas() - 1);
                 g->Lanzar();
                 std::vector<pid_t> suyos;
-                ASSERT_TRUE(
-                    Esperar([&] { return (suyos = Pids(caso + ".pids")).size() == std::size_t(2 * procesos); }))
-                    << tipo;
+                ASSERT_TRUE(Esperar([&] { return (suyos = Pids(caso + ".pids")).size() == cuantos; })) << orden;
                 suyos.push_back(pid_t(g->PidHijo()));
+                ASSERT_EQ(g->PidCustodio() > 0, fin.custodios) << orden;
+                if (fin.custodios)
+                    suyos.push_back(pid_t(g->PidCustodio()));
                 anotar(suyos);
                 if (const pid_t primero = gruposejecucion::PidGuardian(); fin.guardian && ventana->Filas() == 1) {
                     ASSERT_GT(primero, 0);
                     kill(primero, SIGKILL);
-                    ASSERT_TRUE(Esperar([&] { return Acabado(primero); }));
+                    ASSERT_TRUE(Esperar([&] {
+                        const pid_t otro = gruposejecucion::PidGuardian();
+                        return Acabado(primero) && otro > 0 && otro != primero;
+                    })) << "the guardian killed by hand is started again at once";
                 }
             }
+            if (fin.custodiosDetenidos)
+                for (int i = 0; i < ventana->Filas(); ++i) {
+                    const pid_t custodio = pid_t(Fila(i)->PidCustodio());
+                    kill(custodio, SIGSTOP);
+                    ASSERT_TRUE(Esperar([&] { return Estado(custodio) == 'T'; })) << i;
+                }
             // A check that fails from here on ends the process before its end comes (ASSERT).
             const pid_t guardian = gruposejecucion::PidGuardian();
             if (!fin.guardian) {
@@ -137,6 +176,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                         pause();
                 }).detach();
             const std::string ultimo = Caso("last.VETRA", {"spawn session 2", "spawn group 2", "hang"});
+            ventana->AddEjecucion(exe, ultimo, "");
+            TGestorCalculo* ultima = Fila(ventana->Filas() - 1);
             TGestorCalculo::AntesDeRecordar = [&](pid_t sesion) {
                 // The solver's descendants are all there before the end comes.
                 if (!Retener([&] { return Pids(ultimo + ".pids").size() == 4; })) {
@@ -145,6 +186,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 }
                 std::vector<pid_t> suyos = Pids(ultimo + ".pids");
                 suyos.push_back(sesion);
+                if (fin.custodios)
+                    suyos.push_back(pid_t(ultima->PidCustodio()));
                 anotar(suyos);
                 dir.remove();
                 kill(getpid(), fin.senal);
@@ -153,8 +196,7 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 if (fin.otroHilo)
                     Retener([] { return gruposejecucion::ManejadoresEnEspera() > 0; });
             };
-            ventana->AddEjecucion(exe, ultimo, "");
-            Fila(ventana->Filas() - 1)->Lanzar();
+            ultima->Lanzar();
             // A handler on another thread may still be ending the runs: the end is waited for.
             Retener([] { return false; });
             ADD_FAILURE() << "the program lived on";
@@ -168,7 +210,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
             }
         });
     const std::vector<pid_t> pids = Pids(registro);
-    const std::size_t esperados = ProcesosDeLasEjecuciones() + (fin.guardian ? 1 : 0) + (fin.enArranque ? 5 : 0);
+    const std::size_t esperados = ProcesosDeLasEjecuciones(fin.custodios) + (fin.guardian ? 1 : 0) +
+                                  (fin.enArranque ? (fin.custodios ? 6 : 5) : 0);
     ASSERT_EQ(pids.size(), esperados) << Leer(registro);
     EXPECT_TRUE(NingunoQueda(pids)) << "processes of the runs (or the guardian) were left running";
 }
@@ -176,20 +219,123 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
 INSTANTIATE_TEST_SUITE_P(Fines, FinPrograma, ::testing::ValuesIn(kFines),
                          [](const ::testing::TestParamInfo<stFinPrograma>& info) { return info.param.nombre; });
 
-// A run whose guardian cannot be started runs all the same, and its console says that it would
-// outlive the program if the program were killed, and why.
-TEST_F(EjecucionesFixture, RunWithoutItsGuardianSaysSo)
+// A run whose guardian, or whose holder, cannot be started runs all the same, and its console
+// says so, and why: without its guardian it would outlive a program killed with it; without its
+// holder, it is held by its session and mark alone.
+TEST_F(EjecucionesFixture, RunWithoutItsGuardianOrHolderSaysSo)
+{
+    for (const bool guardian : {true, false}) {
+        EnProcesoAparte(dir, [&] {
+            const std::string ninguno = dir.filePath("nowhere/QuarixGuardian").toStdString();
+            if (guardian)
+                gruposejecucion::AsignarGuardian(ninguno);
+            else
+                gruposejecucion::AsignarCustodio(ninguno);
+            ventana->AddEjecucion(exe, Caso("g.VETRA", {"connect", "progress 100", "exit 0"}), "");
+            TGestorCalculo* g = Fila(0);
+            g->Lanzar();
+            EXPECT_EQ(g->PidCustodio() > 0, guardian);
+            ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
+            EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
+            EXPECT_EQ(gruposejecucion::PidGuardian() > 0, !guardian);
+            const int nota = guardian ? TGestorCalculo::kMensajeGuardian : TGestorCalculo::kMensajeSinCustodio;
+            EXPECT_NE(Consola(g).find(platform::LoadStr(nota) + std::strerror(ENOENT) + "\n"), std::string::npos)
+                << Consola(g);
+        });
+    }
+}
+
+// Signal 33 the C library takes for itself once the program runs a second thread, as the
+// program does as soon as its window is drawn: it does not end the program, and its runs go on.
+TEST_F(EjecucionesFixture, Signal33EndsNeitherTheProgramNorItsRuns)
 {
     EnProcesoAparte(dir, [&] {
-        gruposejecucion::AsignarGuardian(dir.filePath("nowhere/QuarixGuardian").toStdString());
-        ventana->AddEjecucion(exe, Caso("g.VETRA", {"connect", "progress 100", "exit 0"}), "");
+        std::thread([] {}).join();
+        const std::string estado = Leer("/proc/self/status");
+        const unsigned long long tomadas = std::stoull(estado.substr(estado.find("SigCgt:") + 7), nullptr, 16);
+        ASSERT_TRUE((tomadas >> (33 - 1)) & 1) << "the C library does not take signal 33 here";
+        const std::string caso = Caso("s.VETRA", {"spawn retitle 1", "hang"});
+        ventana->AddEjecucion(exe, caso, "");
         TGestorCalculo* g = Fila(0);
         g->Lanzar();
-        ASSERT_TRUE(Esperar([&] { return Terminada(0); }));
-        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto);
-        EXPECT_EQ(gruposejecucion::PidGuardian(), 0);
-        EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeGuardian) + std::strerror(ENOENT) + "\n"),
-                  std::string::npos)
-            << Consola(g);
+        ASSERT_TRUE(Esperar([&] { return Pids(caso + ".pids").size() == 1; }));
+        kill(getpid(), 33);
+        EXPECT_TRUE(g->EstaCalculando());
+        EXPECT_EQ(VivosDe({Pids(caso + ".pids")[0], pid_t(g->PidHijo()), pid_t(g->PidCustodio())}), 3);
     });
 }
+
+// 300 runs at once, and the program killed: none of their processes is left. Held, each run's
+// holder ends its own, whose descendants here are of a shape only descent reaches. Without
+// holders, the guardian ends them all by their session and mark, though it was stopped by hand
+// from the first run on: a guardian that does not take its records is let go on, so that it
+// never holds up the program's starts, and one stopped when the program is killed is let go on
+// by its parent's death.
+struct stMuchas {
+    const char* nombre;
+    bool custodios;
+    const char* forma;
+};
+
+class MuchasEjecuciones : public EjecucionesFixture, public ::testing::WithParamInterface<stMuchas> {};
+
+TEST_P(MuchasEjecuciones, ProgramKilledLeavesNoneOfTheirProcesses)
+{
+    constexpr int kEjecuciones = 300;
+    const stMuchas caso = GetParam();
+    const std::string registro = Compartido(dir, "pids");
+    EnProcesoAparte(
+        dir,
+        [&] {
+            if (caso.custodios)
+                gruposejecucion::AsignarGuardian("");
+            else
+                gruposejecucion::AsignarCustodio("");
+            // Stopped once it has set itself apart (its signal at its parent's death set).
+            const auto detenerGuardian = [] {
+                const pid_t guardian = gruposejecucion::PidGuardian();
+                if (!Esperar([&] { return IgnoraLasDelTerminal(guardian); }))
+                    return false;
+                kill(guardian, SIGSTOP);
+                return Esperar([&] { return Estado(guardian) == 'T'; });
+            };
+            std::vector<std::string> casos;
+            for (int i = 0; i < kEjecuciones; ++i) {
+                const std::string orden = "spawn " + std::string(caso.forma) + " 1";
+                casos.push_back(Caso("m" + std::to_string(i) + ".VETRA", {orden, "hang"}));
+                ventana->AddEjecucion(exe, casos.back(), "");
+                Fila(i)->Lanzar();
+                ASSERT_TRUE(Fila(i)->EstaCalculando())
+                    << i << ": " << Texto(i, TfrmControlEjecuciones::kColObservaciones);
+                if (i == 0 && !caso.custodios) {
+                    ASSERT_TRUE(detenerGuardian());
+                }
+            }
+            std::string pids;
+            for (int i = 0; i < kEjecuciones; ++i) {
+                ASSERT_TRUE(Esperar([&] { return Pids(casos[std::size_t(i)] + ".pids").size() == 1; })) << i;
+                pids += std::to_string(Pids(casos[std::size_t(i)] + ".pids")[0]) + "\n" +
+                        std::to_string(Fila(i)->PidHijo()) + "\n";
+                if (caso.custodios)
+                    pids += std::to_string(Fila(i)->PidCustodio()) + "\n";
+            }
+            if (!caso.custodios) {
+                pids += std::to_string(gruposejecucion::PidGuardian()) + "\n";
+                ASSERT_TRUE(detenerGuardian());
+            }
+            Escribir(registro, pids);
+        },
+        ::testing::KilledBySignal(SIGKILL),
+        [] {
+            kill(getpid(), SIGKILL);
+            Retener([] { return false; });
+        });
+    const std::vector<pid_t> pids = Pids(registro);
+    ASSERT_EQ(pids.size(), std::size_t(kEjecuciones * (caso.custodios ? 3 : 2) + (caso.custodios ? 0 : 1)));
+    EXPECT_TRUE(NingunoQueda(pids)) << "processes of the runs were left running";
+}
+
+const stMuchas kMuchas[] = {{"Held", true, "retitle"}, {"ByAStoppedGuardian", false, "session"}};
+
+INSTANTIATE_TEST_SUITE_P(Muchas, MuchasEjecuciones, ::testing::ValuesIn(kMuchas),
+                         [](const ::testing::TestParamInfo<stMuchas>& info) { return info.param.nombre; });

@@ -707,7 +707,8 @@ TEST_F(CanalLleno, AtMost64ConnectionsWait)
 // Connections that reached the channel before the run's end are heard at its end, in the worst
 // case where no connection ever makes room (every peer stays): the served ones, the heard ones
 // that wait for a place and those the listening queue still holds, within the end's bounded
-// turns.
+// turns. What each held then is all it ever holds: a peer that sends again once the end has
+// served it, whether it was served before the end or only at it, fails, and is not heard.
 TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
 {
     ASSERT_EQ(canal.EnEspera(), TCanalMensajes::kConexionesEnEspera);
@@ -716,6 +717,10 @@ TEST_F(CanalLleno, WaitingAndQueuedConnectionsAreHeardAtTheEnd)
     }
     EXPECT_LT(turnos, 1000) << "the reading of the end did not end";
     EXPECT_EQ(oidos.size(), clientes.size()) << "texts heard of the connections made before the end";
+    for (std::size_t i = 0; i < clientes.size(); ++i)
+        EXPECT_FALSE(Enviar(clientes[i], "-1")) << "client " << i << " sent again after the end served it";
+    canal.LeerTurno();
+    EXPECT_EQ(oidos.count(-1), 0u);
 }
 
 // Whatever a channel closes unheard (as when its run is stopped) is counted: as closed unread,

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "DeskFixture.h"
+#include "ProcesoAparte.h"
 #include "platform/Messages.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GestorCalculo.h"
@@ -86,38 +89,57 @@ TEST_F(UnDeskFixture, RunControlOpensTheRunsProject)
 }
 
 // Quitting (File > Exit, Ctrl+Q) while a run is running asks first: No keeps everything open and
-// running; Yes stops each run (its whole group) and quits.
+// running; Yes stops each run (every process it started, one in a session of its own with no
+// environment too) and quits, and from then on the program starts no run. In a process of its
+// own, as the program ends there.
 TEST_F(UnDeskFixture, QuittingWhileARunRunsAsksFirst)
 {
     QTemporaryDir dir;
-    const std::string caso = dir.filePath("motor.VETRA").toStdString();
-    const std::string solver = dir.filePath("solver.sh").toStdString();
-    for (const auto& [ruta, texto] : {std::pair{caso, "caso\n"}, std::pair{solver, "#!/bin/sh\nsleep 1000 &\nwait\n"}}) {
-        QFile f(QString::fromStdString(ruta));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(texto);
-    }
-    QFile::setPermissions(QString::fromStdString(solver), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QPointer<TfrmControlEjecuciones> v = principal->NuevoControlEjecuciones();
-    v->AddEjecucion(solver, caso, "");
-    TGestorCalculo* g = v->Gestor(0);
-    g->Lanzar();
-    ASSERT_TRUE(g->EstaCalculando());
+    const std::string registro = testsupport::Compartido(dir, "pids");
+    testsupport::EnProcesoAparte(dir, [&] {
+        const std::string caso = dir.filePath("motor.VETRA").toStdString();
+        const std::string solver = dir.filePath("solver.sh").toStdString();
+        const std::string guion = "#!/bin/sh\nsleep 1000 &\necho $! >> '" + registro +
+                                  "'\nenv -i setsid sleep 1000 &\necho $! >> '" + registro + "'\necho $$ >> '" +
+                                  registro + "'\nwait\n";
+        for (const auto& [ruta, texto] : {std::pair{caso, std::string("caso\n")}, std::pair{solver, guion}}) {
+            QFile f(QString::fromStdString(ruta));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(texto.data(), qint64(texto.size()));
+        }
+        QFile::setPermissions(QString::fromStdString(solver), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QPointer<TfrmControlEjecuciones> v = principal->NuevoControlEjecuciones();
+        v->AddEjecucion(solver, caso, "");
+        TGestorCalculo* g = v->Gestor(0);
+        g->Lanzar();
+        ASSERT_TRUE(g->EstaCalculando());
+        QElapsedTimer reloj;
+        reloj.start();
+        while (testsupport::PidsDe(registro).size() < 3 && reloj.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(testsupport::PidsDe(registro).size(), 3u);
 
-    ui->AnswerBoxes({platform::IDNO});
-    principal->mnuSalir->trigger();
-    ui->CheckBoxes();
-    ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text, platform::LoadStr(30682));
-    ASSERT_TRUE(v) << "No keeps the run-control window";
-    EXPECT_EQ(principal->Desks().size(), 1u) << "No closes nothing";
-    EXPECT_TRUE(g->EstaCalculando()) << "No keeps the run";
+        ui->AnswerBoxes({platform::IDNO});
+        principal->mnuSalir->trigger();
+        ui->CheckBoxes();
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].text, platform::LoadStr(30682));
+        ASSERT_TRUE(v) << "No keeps the run-control window";
+        EXPECT_EQ(principal->Desks().size(), 1u) << "No closes nothing";
+        EXPECT_TRUE(g->EstaCalculando()) << "No keeps the run";
 
-    ui->AnswerBoxes({platform::IDYES});
-    EXPECT_TRUE(principal->close());
-    ui->CheckBoxes();
-    ASSERT_TRUE(v);
-    EXPECT_FALSE(g->EstaCalculando()) << "Yes stops the run";
-    EXPECT_EQ(v->ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString(),
-              platform::LoadStr(TGestorCalculo::kMensajeDetenida));
+        ui->AnswerBoxes({platform::IDYES});
+        EXPECT_TRUE(principal->close());
+        ui->CheckBoxes();
+        ASSERT_TRUE(v);
+        EXPECT_FALSE(g->EstaCalculando()) << "Yes stops the run";
+        EXPECT_EQ(v->ListView1->topLevelItem(0)->text(TfrmControlEjecuciones::kColObservaciones).toStdString(),
+                  platform::LoadStr(TGestorCalculo::kMensajeDetenida));
+        g->Lanzar();
+        EXPECT_FALSE(g->EstaCalculando()) << "an ending program started a run";
+    });
+    const std::vector<pid_t> pids = testsupport::PidsDe(registro);
+    EXPECT_EQ(pids.size(), 3u);
+    for (const pid_t pid : pids)
+        EXPECT_TRUE(testsupport::ProcesoAcabado(pid)) << pid << " was left running";
 }

@@ -34,7 +34,13 @@
 //                       whose middle process ends: an orphan that leads nothing), bare (a session
 //                       of its own, with a child in a process group of its own that runs this
 //                       program again on <case>.bare, which only hangs, with no environment at
-//                       all: it too appends its id)
+//                       all: it too appends its id), retitle (a session of its own, then a new
+//                       title written over its arguments and environment, as setproctitle does:
+//                       its mark is gone), envexec (runs this program again with no environment
+//                       at all, which then makes a session of its own), reexec (runs this program
+//                       again under the name "worker", which then makes a session of its own and
+//                       writes a new title over its arguments and environment, as a Perl
+//                       wrapper's "POSIX::setsid(); $0 = 'worker'" does)
 //   limits              writes its soft and hard limits on open descriptors to <case>.limits
 //   signals             writes to <case>.signals how it was given the signals of a broken pipe
 //                       and of a file past its size limit: "PIPE default XFSZ default" (or
@@ -57,6 +63,9 @@
 //   exit CODE           ends with that exit code
 //   crash               ends by a segmentation fault signal
 //   kill SIGNAL         ends by that signal
+//   setsid              makes a session of its own
+//   retitle             writes the title "[kworker/u8:3]" over its arguments and environment
+//   tell FD             writes one byte to the descriptor FD and closes it
 //   hang                waits for ever
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -66,6 +75,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -81,6 +91,13 @@
 namespace {
 
 int canal = -1;
+// The program's arguments as it was started, whose memory the environment's strings follow.
+int argcPrograma = 0;
+char** argvPrograma = nullptr;
+
+// The descriptor a descendant that runs this program again tells its parent by that it is
+// ready ("tell").
+constexpr int kDescriptorListo = 9;
 
 int Conectar()
 {
@@ -308,6 +325,40 @@ void Dejar(const std::string& caso, int n, int propios, const std::string& puert
     }
 }
 
+// A new title over the arguments and the environment, as setproctitle does: the memory they
+// take from the first argument to the end of the last environment string.
+void Retitular()
+{
+    if (argcPrograma < 1)
+        return;
+    char* inicio = argvPrograma[0];
+    char* fin = argvPrograma[argcPrograma - 1] + std::strlen(argvPrograma[argcPrograma - 1]) + 1;
+    for (char** e = environ; *e; ++e)
+        if (*e >= fin && *e < fin + 65536)
+            fin = std::max(fin, *e + std::strlen(*e) + 1);
+    std::memset(inicio, 0, std::size_t(fin - inicio));
+    std::strncpy(inicio, "[kworker/u8:3]", std::size_t(fin - inicio) - 1);
+}
+
+// The script of a descendant that runs this program again: its commands, then it tells
+// kDescriptorListo that it is ready, and hangs.
+void GuionReejecutado(const std::string& caso, const std::string& sufijo, const std::string& guion)
+{
+    std::ofstream(caso + "." + sufijo + ".script", std::ios::binary)
+        << guion << "tell " << kDescriptorListo << "\nhang\n";
+}
+
+// Runs this program again on <case>.<suffix> (GuionReejecutado), under the name given and with
+// the environment given.
+void Reejecutar(const std::string& caso, const std::string& sufijo, const char* nombre, char** entorno, int listo)
+{
+    const std::string otro = caso + "." + sufijo;
+    dup2(listo, kDescriptorListo);
+    char* argv[] = {const_cast<char*>(nombre), const_cast<char*>(otro.c_str()), nullptr};
+    execve("/proc/self/exe", argv, entorno);
+    _exit(127);
+}
+
 // Appends the process's id to the file, as one line written at once.
 void AnotarPid(const std::string& fichero)
 {
@@ -323,6 +374,10 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
     const std::string pids = caso + ".pids";
     if (tipo == "bare")
         std::ofstream(caso + ".bare.script", std::ios::binary) << "hang\n";
+    if (tipo == "envexec")
+        GuionReejecutado(caso, "envexec", "setsid\n");
+    if (tipo == "reexec")
+        GuionReejecutado(caso, "reexec", "setsid\nretitle\n");
     int listos[2];
     if (pipe2(listos, O_CLOEXEC) != 0)
         return;
@@ -338,11 +393,19 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
             close(canal);
         if (tipo == "group")
             setpgid(0, 0);
-        else if (tipo != "child")
+        else if (tipo != "child" && tipo != "envexec" && tipo != "reexec")
             setsid();
         if (tipo == "daemon" && fork() != 0)
             _exit(0);
+        if (tipo == "retitle")
+            Retitular();
         AnotarPid(pids);
+        if (tipo == "envexec") {
+            char* nada[] = {nullptr};
+            Reejecutar(caso, "envexec", "SolverSimulado", nada, listos[1]);
+        }
+        if (tipo == "reexec")
+            Reejecutar(caso, "reexec", "worker", environ, listos[1]);
         if (tipo == "bare" && fork() == 0) {
             // A group of its own too: only its session ties it to the run.
             setpgid(0, 0);
@@ -384,6 +447,8 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return 2;
+    argcPrograma = argc;
+    argvPrograma = argv;
     const std::string caso = argv[1];
     {
         std::ofstream argumentos(caso + ".argv", std::ios::binary);
@@ -524,6 +589,15 @@ int main(int argc, char** argv)
             linea >> senal;
             kill(getpid(), senal);
             pause();
+        } else if (orden == "setsid") {
+            setsid();
+        } else if (orden == "retitle") {
+            Retitular();
+        } else if (orden == "tell") {
+            int f = -1;
+            linea >> f;
+            (void)!write(f, "x", 1);
+            close(f);
         } else if (orden == "hang") {
             for (;;)
                 pause();

@@ -1,0 +1,128 @@
+#pragma once
+// A test's part that must run in a process of its own: this test program started again to run
+// that test alone, with nothing of the tests before it (their runs, signals taken, the guardian,
+// a program that is ending).
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sstream>
+#include <sys/types.h>
+#include <vector>
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace testsupport {
+
+// Marks every descriptor but the standard ones to be closed when a program is started: the
+// solvers of the separate process must not hold the pipe by which the test learns that the
+// process ended, or a run left running would keep the test waiting for good.
+inline void NadaHeredado()
+{
+    DIR* d = opendir("/proc/self/fd");
+    while (dirent* e = d ? readdir(d) : nullptr)
+        if (const int f = std::atoi(e->d_name); f > 2)
+            fcntl(f, F_SETFD, fcntl(f, F_GETFD) | FD_CLOEXEC);
+    if (d)
+        closedir(d);
+}
+
+// The variable by which the test's separate process learns the test's folder.
+inline constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";
+
+// A file of the test's folder that the test and its separate process share: the process, which
+// runs the test again from its start, finds the folder of the test that started it.
+inline std::string Compartido(const QTemporaryDir& dir, const std::string& nombre)
+{
+    setenv(kCarpetaCompartida, QFile::encodeName(dir.path()).constData(), 0);
+    return std::string(std::getenv(kCarpetaCompartida)) + "/" + nombre;
+}
+
+// Runs cuerpo in a process of its own: this test program started again to run this test alone,
+// up to here, then cuerpo, then (unless a check of cuerpo failed there) terminar, then exit(),
+// with status 0 unless a check failed. (A forked copy of this process would hold none of the
+// threads it may have by now.) The test fails unless the process ends as final says (by
+// default, exit() with status 0), and shows the checks that failed, which the process writes on
+// its standard error, the one the test reads. The process leaves nothing behind: its folder
+// goes before terminar.
+inline void EnProcesoAparte(QTemporaryDir& propia, const std::function<void()>& cuerpo,
+                            const std::function<bool(int)>& final = ::testing::ExitedWithCode(0),
+                            const std::function<void()>& terminar = {})
+{
+    const std::string estilo = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            NadaHeredado();
+            ::testing::TestPartResultArray fallos;
+            {
+                const ::testing::ScopedFakeTestPartResultReporter captura(
+                    ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &fallos);
+                cuerpo();
+            }
+            for (int i = 0; i < fallos.size(); ++i) {
+                const ::testing::TestPartResult& r = fallos.GetTestPartResult(i);
+                std::fprintf(stderr, "%s:%d: %s\n", r.file_name() ? r.file_name() : "", r.line_number(), r.message());
+            }
+            propia.remove();
+            if (fallos.size() == 0 && terminar)
+                terminar();
+            std::exit(fallos.size() > 0 ? 1 : 0);
+        },
+        final, "");
+    GTEST_FLAG_SET(death_test_style, estilo);
+    unsetenv(kCarpetaCompartida);
+}
+
+// The state letter of a process from /proc ('\0' when there is none), with its process group
+// and its session.
+inline char EstadoProceso(pid_t proceso, pid_t* grupo = nullptr, pid_t* sesion = nullptr)
+{
+    char ruta[64];
+    std::snprintf(ruta, sizeof ruta, "/proc/%d/stat", int(proceso));
+    std::FILE* f = std::fopen(ruta, "r");
+    if (!f)
+        return '\0';
+    char texto[512] = {};
+    const std::size_t n = std::fread(texto, 1, sizeof texto - 1, f);
+    std::fclose(f);
+    const std::string linea(texto, n);
+    const std::size_t cierre = linea.rfind(')');
+    char estado = '\0';
+    int padre = 0, g = 0, s = 0;
+    if (cierre == std::string::npos ||
+        std::sscanf(linea.c_str() + cierre + 1, " %c %d %d %d", &estado, &padre, &g, &s) != 4)
+        return '\0';
+    if (grupo)
+        *grupo = pid_t(g);
+    if (sesion)
+        *sesion = pid_t(s);
+    return estado;
+}
+
+// True once a process has ended: it is gone or a zombie.
+inline bool ProcesoAcabado(pid_t proceso)
+{
+    const char e = EstadoProceso(proceso);
+    return e == '\0' || e == 'Z' || e == 'X';
+}
+
+// The process ids a file holds, one a line.
+inline std::vector<pid_t> PidsDe(const std::string& fichero)
+{
+    std::vector<pid_t> pids;
+    QFile f(QFile::decodeName(QByteArray::fromStdString(fichero)));
+    if (!f.open(QIODevice::ReadOnly))
+        return pids;
+    std::istringstream texto(f.readAll().toStdString());
+    for (long pid = 0; texto >> pid;)
+        pids.push_back(pid_t(pid));
+    return pids;
+}
+
+} // namespace testsupport
