@@ -87,6 +87,10 @@ TfrmPrincipal::~TfrmPrincipal()
     // Desks go first, while the main window they read their settings from still exists.
     for (TfrmDesk* desk : Desks())
         delete desk;
+    // Closing the remaining windows as the base class takes the children down activates one
+    // after another; by then this window's own part is gone, so nothing may reach it.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    disconnect(pcTools, nullptr, this, nullptr);
 }
 
 void TfrmPrincipal::CrearControles()
