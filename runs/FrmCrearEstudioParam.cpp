@@ -230,6 +230,11 @@ void TfrmCrearEstudioParam::CrearControles()
     tbAsistenteFichInterpolacion->hide();
     principal->addWidget(tbAsistenteFichInterpolacion);
 
+    // No button answers Return: pressed in the number of cases or the value box it would
+    // otherwise press Apply and write that value over every case of every row shown.
+    for (QPushButton* b : {cmdAplicarValorCte, cmdSelecFichInterpolacion, cmdAplicarFichInterpolado})
+        b->setAutoDefault(false);
+
     auto* franja = new QWidget(this);
     franja->setFixedHeight(12);
     franja->setStyleSheet("background-color: #800000;");

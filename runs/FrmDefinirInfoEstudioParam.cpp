@@ -98,8 +98,11 @@ TfrmDefinirInfoEstudioParam::TfrmDefinirInfoEstudioParam(
     botones->addStretch();
     cmdAceptar = new QPushButton(ToQ(LoadStr(501)), this);
     cmdCancelar = new QPushButton(ToQ(LoadStr(502)), this);
-    cmdAceptar->setAutoDefault(false);
-    cmdCancelar->setAutoDefault(false);
+    // No button answers Return: in any box it would otherwise apply the template, which an
+    // empty one turns into names emptied.
+    for (QPushButton* b : {cmdAplicarPlantilla, cmdComponerCon, cmdSelecArchivoExe, cmdSelecDirTrabajo, cmdAceptar,
+                           cmdCancelar})
+        b->setAutoDefault(false);
     botones->addWidget(cmdAceptar);
     botones->addWidget(cmdCancelar);
     principal->addLayout(botones);

@@ -205,6 +205,8 @@ public:
     // seconds): far more windows than a run's results need would freeze the program instead.
     static constexpr std::int32_t kMaximoVentanasMonitorizacion = 100;
     static constexpr int kMensajeDemasiadasVentanas = 31859;
+    // What the box says of such a file, which is not damaged.
+    static constexpr int kMensajeNoSeCarga = 32000;
     // A save refused for a curve whose path holds a line break, or a text that would not read
     // back as written.
     static constexpr int kMensajeRutaConSalto = 31860;

@@ -61,6 +61,8 @@ bool SaltarNombres(TLectorTexto& l)
 struct stFicheroMonitorizacion {
     std::vector<stRegistroVentana> Ventanas;
     std::vector<stRegistroMonitor> Curvas[2];
+    // Refused whole for announcing more windows than are opened, not for any damage.
+    bool DemasiadasVentanas = false;
 };
 
 // False, and why in motivo ("Line n: ..."), when any part of the file is damaged, it announces
@@ -71,7 +73,8 @@ bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion
     std::int32_t w = 0;
     const std::size_t inicio = l.Posicion();
     bool bien = l.TomarCuenta(w);
-    if (bien && w > TGestorCalculo::kMaximoVentanasMonitorizacion)
+    f.DemasiadasVentanas = bien && w > TGestorCalculo::kMaximoVentanasMonitorizacion;
+    if (f.DemasiadasVentanas)
         bien = l.Rechazar(std::to_string(w) + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) +
                               std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) + ".",
                           inicio);
@@ -183,7 +186,8 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     if (!TLectorTexto::LeerFichero(fichero, texto))
         fallo = "Cannot open file \"" + platform::PathForMessage(fichero) + "\"";
     else if (std::string motivo; !LeerFicheroMonitorizacion(texto, leido, motivo))
-        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\" is damaged:\n" + motivo;
+        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\"" +
+                (leido.DemasiadasVentanas ? platform::LoadStr(kMensajeNoSeCarga) : " is damaged:") + "\n" + motivo;
     if (!fallo.empty()) {
         CursorNormal();
         Error(fallo, 10847);

@@ -345,7 +345,8 @@ void TfrmCustomObjects::Eliminar(int indice)
     if (!item || arbol->Editing())
         return;
     if (EsObjeto(item)) {
-        const std::string pregunta = LoadStr(609) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + " " + LoadStr(610);
+        const std::string pregunta =
+            LoadStr(609) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + ". " + LoadStr(610);
         if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_ICONWARNING | MB_TASKMODAL) != IDYES)
             return;
         if (DeleteFile(DragTree::ItemFile(item)))
@@ -381,8 +382,8 @@ void TfrmCustomObjects::ArbolDragDrop(int indice, DragSource* source, QTreeWidge
     }
     if (EsObjeto(item)) {
         // The question names the object it would replace, and Return answers No.
-        const std::string pregunta =
-            LoadStr(kPreguntaSobrescribir) + PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + " " + LoadStr(610);
+        const std::string pregunta = LoadStr(kPreguntaSobrescribir) +
+                                     PathForMessage(NombreObjeto(DragTree::ItemFile(item))) + ". " + LoadStr(610);
         if (MessageBox(pregunta, LoadStr(311), MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) == IDYES)
             GuardarObjeto(source, DragTree::ItemFile(item));
         return;

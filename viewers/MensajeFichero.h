@@ -8,9 +8,13 @@
 
 #include "platform/Text.h"
 
+// The message starts its line without the blanks many of the program's texts begin with, which
+// would show there as an indent.
 inline std::string MensajeFichero(const std::string& fichero, const std::string& texto)
 {
-    return platform::PathForMessage(fichero) + "\n" + texto;
+    const std::size_t inicio = texto.find_first_not_of(' ');
+    return platform::PathForMessage(fichero) + "\n" +
+           (inicio == std::string::npos ? std::string() : texto.substr(inicio));
 }
 
 // The bytes with each one that is no text written as \xNN (two hexadecimal digits): the control

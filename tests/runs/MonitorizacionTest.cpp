@@ -486,6 +486,9 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
         const char* que;
         std::string texto;
         std::string linea;  // the line and why the box gives
+        // What the box says of the file: a whole file that announces more windows than are
+        // opened is not damaged.
+        std::string estado = " is damaged:";
     };
     const stDanado danados[] = {
         {"the second curve cut short", sinCola, "Line 31: " + platform::LoadStr(TLectorTexto::kMensajeFinAntes)},
@@ -500,7 +503,8 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
         {"a column 0", columna0, "Line 28: " + fuera("0", 2147483647, 1)},
         {"a window's number beyond the windows", tag5, "Line 11: " + fuera("5", 1)},
         {"101 windows", "101" + bueno.substr(1),
-         "Line 1: 101" + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) + "100."},
+         "Line 1: 101" + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) + "100.",
+         platform::LoadStr(TGestorCalculo::kMensajeNoSeCarga)},
         {"text after the last record", bueno + "x\n", "Line 35: " + platform::LoadStr(kMensajeTrasUltimo)},
         {"crossed ends set by hand", guardar([](EjesGrafica& e) { e[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false}; }),
          ejeRechazado},
@@ -513,10 +517,10 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
     auto* monitor = static_cast<TfrmGrafVectorResults*>(propia->Ventana);
     monitor->Ejes[kEjeX].Exponente = 2;
     const std::string ejes = TextoBloqueEjes(monitor->Ejes);
-    for (const auto& [que, texto, linea] : danados) {
+    for (const auto& [que, texto, linea, estado] : danados) {
         SCOPED_TRACE(que);
         Escribir(fichero, texto);
-        ui->ExpectBox("The monitoring file \"" + fichero + "\" is damaged:\n" + linea);
+        ui->ExpectBox("The monitoring file \"" + fichero + "\"" + estado + "\n" + linea);
         EXPECT_FALSE(g->CargarMonitorizacion(fichero, &area));
         ui->CheckBoxes();
         ASSERT_FALSE(ui->boxes.empty());

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <cfloat>
 #include <functional>
 #include <gtest/gtest.h>
@@ -228,6 +229,36 @@ TEST_F(VentanaEstudioTest, TheConstantValueAssistantKeepsToTheFilters)
     ventana->cbValor->setCurrentText("x");
     ventana->cmdAplicarValorCteClick();
     EXPECT_EQ(ventana->cbValor->currentText(), "0");
+}
+
+// Return pressed in a box of the study window or of its names dialog presses none of their
+// buttons: the values typed, and the names of the cases, stay as they are.
+TEST_F(VentanaEstudioTest, ReturnInABoxPressesNoButton)
+{
+    TresFilas();
+    ventana->cbValor->setCurrentText("7");
+    ventana->show();
+    for (QWidget* caja : std::initializer_list<QWidget*>{ventana->txtNumEjecs, ventana->cbValor}) {
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_Return);
+        EXPECT_EQ(t1->VarTempInicialPared.Valores, (std::vector<float>{1, 2, 3})) << caja->metaObject()->className();
+    }
+
+    bool aceptado = false, subcarpetas = false, proyectos = false;
+    std::string carpetaTrabajo = dir, exe = "/bin/true";
+    std::vector<std::string> salidas(3), nombres = {"a", "b", "c"};
+    TfrmDefinirInfoEstudioParam nombresDialogo(ventana.get(), ventana->VariablesEstudio, aceptado, subcarpetas,
+                                               proyectos, carpetaTrabajo, salidas, nombres, exe);
+    nombresDialogo.show();
+    for (QLineEdit* caja : {nombresDialogo.txtPlantilla, nombresDialogo.txtArchivoExe, nombresDialogo.txtDirTrabajo}) {
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_Return);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(nombresDialogo.sgDatos->Cells(1, k), nombres[std::size_t(k - 1)]) << k;
+    }
+    EXPECT_TRUE(nombresDialogo.isVisible());
+    nombresDialogo.reject();
+    ventana->reject();
 }
 
 // Closing with a row left out asks whether to take it out of the studies for good: Yes

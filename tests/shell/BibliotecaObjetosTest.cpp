@@ -196,7 +196,7 @@ TEST_F(BibliotecaTest, PopupEntriesAndDeletion)
     lib->Eliminar(0);
     EXPECT_FALSE(Existe("lib1/Intake/Bend.pcs"));
     ASSERT_EQ(ui->boxes.size(), 2u);
-    EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + "Bend " + LoadStr(610));
+    EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + "Bend. " + LoadStr(610));
     EXPECT_EQ(Arbol(0), std::vector<std::string>{"Intake: Runner"});
 
     // A new group: a valid name makes the folder; a name that climbs out is refused.
@@ -245,7 +245,7 @@ TEST_F(BibliotecaTest, TheDeleteKeyInATreeDeletesAsThePopupsDelete)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
         EXPECT_EQ(ui->boxes.size(), c.respuestas.size());
         if (!c.respuestas.empty()) {
-            EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + c.objeto.toStdString() + " " + LoadStr(610));
+            EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + c.objeto.toStdString() + ". " + LoadStr(610));
         }
         if (!c.borrado.empty())
             borrados.insert(c.borrado);
@@ -363,7 +363,7 @@ TEST_F(BibliotecaTest, SelectionStoredOnAGroupOrOverAnObject)
     lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
     ASSERT_TRUE(runner.open(QIODevice::ReadOnly));
     EXPECT_GT(runner.size(), 28) << "a project stream now";
-    EXPECT_EQ(ui->boxes.back().text, LoadStr(31550) + "Runner " + LoadStr(610)) << "the question names the object";
+    EXPECT_EQ(ui->boxes.back().text, LoadStr(31550) + "Runner. " + LoadStr(610)) << "the question names the object";
     EXPECT_EQ(ui->boxes.back().flags, MB_YESNO | MB_DEFBUTTON2 | MB_ICONWARNING | MB_TASKMODAL) << "No is the default";
 }
 
@@ -374,7 +374,7 @@ TEST_F(BibliotecaTest, OneReturnAtTheOverwriteQuestionKeepsTheObject)
     lib->show();
     {
         testsupport::CajasReales cajas;
-        cajas.ExpectBox(LoadStr(31550) + PathForMessage("Runner") + " " + LoadStr(610));
+        cajas.ExpectBox(LoadStr(31550) + PathForMessage("Runner") + ". " + LoadStr(610));
         lib->ArbolDragDrop(0, nodo, Item(0, "Intake", "Runner"));
     }
     QFile runner(PathToQ(raiz + "lib1/Intake/Runner.PCS"));
@@ -472,7 +472,7 @@ TEST_F(BibliotecaTest, GroupsAndObjectsNamedInAnyScriptKeepTheirNames)
         ui->AnswerBoxes({IDNO});
         lib->Eliminar(1);
         ASSERT_EQ(ui->boxes.size(), 1u);
-        EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + n.fichero + " " + LoadStr(610));
+        EXPECT_EQ(ui->boxes[0].text, LoadStr(609) + n.fichero + ". " + LoadStr(610));
         EXPECT_TRUE(Existe("lib2/" + grupo + "/" + n.fichero + ".PCS")) << "No keeps it";
     }
 }

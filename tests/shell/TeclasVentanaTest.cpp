@@ -151,7 +151,7 @@ const stVentana kVentanas[] = {
      },
      [](TeclasVentanaTest& t) {
          ASSERT_EQ(t.ui->boxes.size(), 1u);
-         EXPECT_EQ(t.ui->boxes[0].text, LoadStr(609) + "Runner " + LoadStr(610));
+         EXPECT_EQ(t.ui->boxes[0].text, LoadStr(609) + "Runner. " + LoadStr(610));
          EXPECT_FALSE(QFile::exists(PathToQ(t.objeto))) << "the library's entry is deleted";
      }},
     {"object inspector",

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "RealesExactos.h"
+#include "platform/Text.h"
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/TablaResultados.h"
 
@@ -102,7 +103,7 @@ TEST_F(CrearFicheroResTest, ValuesComeBackBitForBitAndTheSourceIsNeverWrittenOve
     const std::string nueva = Ruta("s.DAT");
     for (const std::string& mismo : {fuente, Ruta("./a.DAT")}) {
         ui.AnswerSaveFile(mismo);
-        ui.ExpectBox(mismo + "\n" + LoadStr(31302));
+        ui.ExpectBox(mismo + "\n" + platform::Trim(LoadStr(31302)));
     }
     ui.AnswerSaveFile(nueva);
     e.cmdSalvarFicheroClick();

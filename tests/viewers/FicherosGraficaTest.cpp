@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/Text.h"
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/LectorTexto.h"
@@ -15,6 +16,7 @@
 #include "RealesExactos.h"
 
 using platform::LoadStr;
+using platform::Trim;
 
 namespace {
 
@@ -461,7 +463,7 @@ TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
         const std::string grafica = Ruta("danada.GRQ");
         Escribir(grafica, c.texto);
         ui.AnswerOpenFile({grafica});
-        ui.ExpectBox(grafica + "\n" + LoadStr(10015) + "\n" + c.linea);
+        ui.ExpectBox(grafica + "\n" + Trim(LoadStr(10015)) + "\n" + c.linea);
         v->cmdAbrirGraficaClick();
         ui.CheckBoxes();
         ASSERT_FALSE(ui.boxes.empty());
@@ -483,8 +485,8 @@ TEST_F(GraficaTest, AnEmptyForeignOrMissingGraphFileIsReportedNamingIt)
         const char* texto;  // nullptr: no such file
         std::string aviso;
     };
-    const Caso casos[] = {{"vacia.GRQ", "", "\n" + LoadStr(10015)},
-                          {"ajena.GRQ", "Quarix project\nnot a graph\n", "\n" + LoadStr(10015)},
+    const Caso casos[] = {{"vacia.GRQ", "", "\n" + Trim(LoadStr(10015))},
+                          {"ajena.GRQ", "Quarix project\nnot a graph\n", "\n" + Trim(LoadStr(10015))},
                           {"no-hay.GRQ", nullptr, ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

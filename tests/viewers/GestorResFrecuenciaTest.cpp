@@ -24,6 +24,7 @@
 #include "widgets/AdvStringGrid.h"
 
 using platform::LoadStr;
+using platform::Trim;
 
 namespace {
 
@@ -125,7 +126,7 @@ TEST_F(GestorResFrecuenciaTest, HeaderWordsOfMoreThan199CharactersRefuseTheFile)
     EXPECT_EQ(g->cmbAngulo->count(), 3);
     delete g;
     ui.ExpectBox(ruta + "\n" + LoadStr(10016));
-    ui.ExpectBox(ruta + "\n" + LoadStr(10015));
+    ui.ExpectBox(ruta + "\n" + Trim(LoadStr(10015)));
     g = Gestor("ANGLE " + std::string(200, 'P') + " *\n0 1\n1 2");
     ui.CheckBoxes();
     ASSERT_EQ(ui.boxes.size(), 2u);

@@ -13,12 +13,14 @@
 #include <QTreeWidget>
 
 #include "model/Curva.h"
+#include "platform/Text.h"
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResInstant.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 using platform::LoadStr;
+using platform::Trim;
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST_F(GestorResInstantTest, ADamagedFileNamesItsLineAndTheOthersAreKept)
     for (const auto& danado : casos) {
         const std::string a = Fichero("a.DAT", Tabla(3)), b = Fichero("b.DAT", danado.texto),
                           c = Fichero("c.DAT", Tabla(5));
-        ui.ExpectBox(b + "\n" + LoadStr(10015) + "\n" + danado.motivo);
+        ui.ExpectBox(b + "\n" + Trim(LoadStr(10015)) + "\n" + danado.motivo);
         auto* g = Gestor({a, b, c});
         ui.CheckBoxes();
         ASSERT_EQ(ui.boxes.size(), 1u);
@@ -118,7 +120,7 @@ TEST_F(GestorResInstantTest, AMissingFileGivesItsPathUnderTheReadErrorAndTheRest
 TEST_F(GestorResInstantTest, AViewerThatCouldReadNoneOfItsFilesGoesAfterTheBoxes)
 {
     const std::string danado = Fichero("d.DAT", "A B *\n1 2\n3 x\n"), falta = Ruta("no/estaMED.DAT");
-    ui.ExpectBox(danado + "\n" + LoadStr(10015) + "\nLine 3: \"x\" is not a number.");
+    ui.ExpectBox(danado + "\n" + Trim(LoadStr(10015)) + "\nLine 3: \"x\" is not a number.");
     ui.ExpectBox(LoadStr(10013) + falta);
     QPointer<TfrmGestorResInstant> g = Gestor({danado, falta});
     ui.CheckBoxes();
