@@ -367,6 +367,13 @@ void TfrmCrearEstudioParam::RellenarEtiquetas()
 // ---------------------------------------------------------------------------------------
 // Number of cases
 
+TfrmCrearEstudioParam::~TfrmCrearEstudioParam()
+{
+    // The number box that has the keyboard loses it as the base class hides the window, after
+    // this window's own part is gone: it must not reach it then.
+    disconnect(txtNumEjecs, nullptr, this, nullptr);
+}
+
 void TfrmCrearEstudioParam::txtNumEjecsExit()
 {
     std::int32_t n = 0;

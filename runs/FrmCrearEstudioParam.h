@@ -39,6 +39,7 @@ public:
     // the run group files written go into ficherosGrupo.
     TfrmCrearEstudioParam(QWidget* propietario, TDestinoEstudio& destino, const std::string& ficheroDatos,
                           std::set<std::string>& ficherosGrupo, const std::vector<TObjeto*>& objetos);
+    ~TfrmCrearEstudioParam() override;
 
     // Controls.
     QLabel* lblNumEjecs;

@@ -115,7 +115,13 @@ TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
 }
 
 // Destroyed with its desk, the viewer leaves the desk alone: it is being torn down.
-TfrmGestorResET::~TfrmGestorResET() = default;
+TfrmGestorResET::~TfrmGestorResET()
+{
+    // A limit box that has the keyboard loses it as the base class hides the window, after this
+    // window's own part is gone: it must not reach it then.
+    disconnect(txtMaximo, nullptr, this, nullptr);
+    disconnect(txtMinimo, nullptr, this, nullptr);
+}
 
 void TfrmGestorResET::CrearControles()
 {
