@@ -130,7 +130,9 @@ TEST_F(FilasEnterasTest, EveryWholeNumberRowTakesWholeNumbersUpToWhatTheFileHold
     // The table lists every number row of every dialog that is kept as an integer, or that the
     // kind says the case file writes whole (a label names one quantity in every kind: the
     // two-stroke engine shows the four-stroke's rows).
-    for (const auto& [tipo, entradas] : testsupport::EntradasDialogos()) {
+    for (const auto& entrada_tipo : testsupport::EntradasDialogos()) {
+        const auto tipo = entrada_tipo.first;
+        const auto& entradas = entrada_tipo.second;
         TObjeto* o = red.PorCodigo(tipo);
         if (!o)
             continue;

@@ -72,7 +72,9 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
     enum TFin { kFinPropio, kDetener, kCerrar };
     const int obs = TfrmControlEjecuciones::kColObservaciones;
     int n = 0;
-    for (const auto& [tipo, cuantos] : kFormas) {
+    for (const auto& forma : kFormas) {
+        const char* tipo = forma.tipo;
+        const int cuantos = forma.cuantos;
         for (const TFin fin : {kFinPropio, kDetener, kCerrar}) {
             const std::string cual = std::string(tipo) + " " + std::to_string(fin);
             if (!ventana)

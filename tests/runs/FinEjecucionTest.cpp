@@ -302,7 +302,8 @@ class FinPorSenal : public EjecucionesFixture, public ::testing::WithParamInterf
 
 TEST_P(FinPorSenal, EndsTheProgramsRunsFirst)
 {
-    const auto [senal, fin] = GetParam();
+    const int senal = GetParam().senal;
+    const TFin fin = GetParam().fin;
     const std::string registro = testsupport::Compartido(dir, "leader");
     const auto final = fin == TFin::Salida     ? std::function<bool(int)>(::testing::ExitedWithCode(3))
                        : fin == TFin::Ignorada ? std::function<bool(int)>(::testing::ExitedWithCode(0))

@@ -128,7 +128,9 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
             else
                 for (const auto& [tipo, procesos] : kDescendencias)
                     ejecuciones.emplace_back("spawn " + std::string(tipo) + " 2", 2 * procesos);
-            for (const auto& [orden, cuantos] : ejecuciones) {
+            for (const auto& ejecucion : ejecuciones) {
+                const std::string& orden = ejecucion.first;
+                const std::size_t cuantos = ejecucion.second;
                 const std::string caso = Caso("r" + std::to_string(ventana->Filas()) + ".VETRA", {orden, "hang"});
                 ventana->AddEjecucion(exe, caso, "");
                 TGestorCalculo* g = Fila(ventana->Filas() - 1);
