@@ -27,7 +27,6 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/MensajeFichero.h"
 
 using namespace platform;
 
@@ -178,7 +177,7 @@ TEST_F(EspacioTemporalTest, AnimationStepsLoopAndStop)
 
 TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
 {
-    ui->ExpectBox(MensajeFichero(carpeta.filePath("resultados.PRE").toStdString(), LoadStr(10112)));
+    ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + platform::Trim(LoadStr(10112)));
     TfrmGestorResET* v = Abrir("0 0 0\n");
     ASSERT_NE(v, nullptr);
     ASSERT_FALSE(ui->boxes.empty());
@@ -199,7 +198,8 @@ TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
 // no number taken as 0, and a word that names those rows.
 TEST_F(EspacioTemporalTest, AFileNotWholeSaysWhichRowsAreMissingOrNotNumbers)
 {
-    ui->ExpectBox(MensajeFichero(carpeta.filePath("resultados.PRE").toStdString(), LoadStr(31304)) + "\n" + LoadStr(31305) +
+    ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + platform::Trim(LoadStr(31304)) + "\n" +
+                  LoadStr(31305) +
                   " 2\n" + LoadStr(31306) + " 3");
     TfrmGestorResET* v = Abrir("1 0 0\n1\n3\n0 5\n90 ab\n180" + std::string(4, ' '));
     ui->CheckBoxes();
