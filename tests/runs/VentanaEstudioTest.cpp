@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QApplication>
 #include <QTest>
 #include <cfloat>
 #include <functional>
@@ -259,6 +260,21 @@ TEST_F(VentanaEstudioTest, ReturnInABoxPressesNoButton)
     EXPECT_TRUE(nombresDialogo.isVisible());
     nombresDialogo.reject();
     ventana->reject();
+}
+
+// The window taken down while its number of cases has the keyboard with a text that is no
+// number: the box leaving it would show belongs to a window that is no longer there, so none shows.
+TEST_F(VentanaEstudioTest, TakenDownWithTheNumberOfCasesInHandItAsksNothing)
+{
+    TresFilas();
+    ventana->show();
+    QApplication::setActiveWindow(ventana.get());
+    ventana->txtNumEjecs->setFocus();
+    ASSERT_TRUE(ventana->txtNumEjecs->hasFocus());
+    ventana->txtNumEjecs->setText("x");
+    ventana.reset();
+    ui->CheckBoxes();
+    EXPECT_EQ(t1->VarTempInicialPared.Valores, (std::vector<float>{1, 2, 3}));
 }
 
 // Closing with a row left out asks whether to take it out of the studies for good: Yes

@@ -2,6 +2,8 @@
 // sections at an instant and as means, the animation, the curves it sends to graph windows,
 // and the desk's protections while it shows.
 #include <QAction>
+#include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -247,6 +249,21 @@ TEST_F(EspacioTemporalTest, ABoundThatIsNoNumberIsRefused)
     v->txtMaximoExit();
     v->cmdStopClick();
     EXPECT_GT(Pixeles(deposito->Picture(), 0x0000FF), 20);
+}
+
+// The viewer taken down while a bound that is no number has the keyboard: the box leaving it
+// would show belongs to a viewer that is no longer there, so none shows.
+TEST_F(EspacioTemporalTest, TakenDownWithABoundInHandItAsksNothing)
+{
+    Red();
+    QPointer<TfrmGestorResET> v = Abrir(kDosInstantes);
+    ASSERT_NE(v, nullptr);
+    QApplication::setActiveWindow(v->window());
+    v->txtMaximo->setFocus();
+    ASSERT_TRUE(v->txtMaximo->hasFocus());
+    v->txtMaximo->setText("abc");
+    delete v.data();
+    ui->CheckBoxes();
 }
 
 TEST_F(EspacioTemporalTest, CurvesGoToTheChosenGraphWindow)
