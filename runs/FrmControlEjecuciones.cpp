@@ -343,11 +343,17 @@ void TfrmControlEjecuciones::AddEjecucionYLanzar(const std::string& exe, const s
 
 void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 {
-    // A file that cannot be opened, or stops before its end, is said after the runs read before
-    // the damage are in the list: the user learns which were left out before any is saved again.
+    // A file is taken whole or not at all: one that cannot be opened, or is damaged anywhere,
+    // loads no run, and a box says where and why.
     std::string informe;
+    const std::vector<stEjecucion> ejecuciones = TFicheroGrupo::Cargar(fichero, informe);
+    if (!informe.empty()) {
+        platform::MessageBox(informe, platform::LoadStr(10113),
+                             platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        return;
+    }
     const int primera = Filas();
-    for (const stEjecucion& e : TFicheroGrupo::Cargar(fichero, informe))
+    for (const stEjecucion& e : ejecuciones)
         NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
     // Each run is judged among every row, those of the file too: a row whose outlet file another
     // row needs, or whose files another row's outlet would replace, shows why; its start
@@ -362,9 +368,6 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
             g->Item()->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));
         }
     }
-    if (!informe.empty())
-        platform::MessageBox(informe, platform::LoadStr(10113),
-                             platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
 }
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()
