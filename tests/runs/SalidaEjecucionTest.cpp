@@ -438,6 +438,53 @@ TEST_F(SalidaEjecucionTest, TwoRowsThatWouldReplaceEachOthersCaseFileNeitherRun)
     }
 }
 
+// How many of this process's descriptors are open on the file at a path.
+int DescriptoresDe(const std::string& ruta)
+{
+    struct stat fichero {};
+    if (stat(ruta.c_str(), &fichero) != 0)
+        return 0;
+    int cuantos = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& nombre : fds.entryList(QDir::Files | QDir::System)) {
+        struct stat st {};
+        cuantos += fstat(nombre.toInt(), &st) == 0 && st.st_dev == fichero.st_dev && st.st_ino == fichero.st_ino;
+    }
+    return cuantos;
+}
+
+// A row whose run is over holds no descriptor of its outlet file, however the run ended: its
+// process ended, its solver said it was over (and printed more before it exited), or the user
+// stopped it. The file holds the whole console.
+TEST_F(EjecucionesFixture, AFinishedRowHoldsNoDescriptorOfItsOutlet)
+{
+    const struct {
+        const char* nombre;
+        std::vector<std::string> guion;
+        std::string escrito;
+        bool detener;
+    } casos[] = {
+        {"its process ended", {"out x", "exit 0"}, "x\n", false},
+        {"its solver said it was over", {"out x", "connect", "send TERMINAR", "sleep 100", "out late", "exit 0"},
+         "x\nlate\n", false},
+        {"stopped", {"out x", "hang"}, "x\n", true},
+    };
+    for (const auto& c : casos) {
+        const std::string salida = dir.filePath(QString(c.nombre) + ".txt").toStdString();
+        ventana->AddEjecucion(exe, Caso(std::string(c.nombre) + ".VETRA", c.guion), salida);
+        TGestorCalculo* g = Fila(ventana->Filas() - 1);
+        g->Lanzar();
+        ASSERT_TRUE(g->EstaCalculando()) << c.nombre;
+        if (c.detener) {
+            ASSERT_TRUE(Esperar([&] { return Leer(salida) == c.escrito; })) << c.nombre;
+            g->Detener();
+        }
+        ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && !g->ComprobandoFin(); })) << c.nombre;
+        EXPECT_EQ(Leer(salida), c.escrito) << c.nombre;
+        EXPECT_EQ(DescriptoresDe(salida), 0) << c.nombre;
+    }
+}
+
 TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
 {
     QTemporaryDir dir;
