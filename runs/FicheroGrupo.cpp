@@ -148,7 +148,7 @@ stGrupoLeido TFicheroGrupo::Leer(const std::string& bytes)
     // The count stands alone on its line, blanks around it.
     const std::string cuenta = SinBlancos(linea);
     long long n = 0;
-    if (salidaejecucion::TieneControl(cuenta) || !Entero(cuenta, n))
+    if (!Entero(cuenta, n))
         return parar(lineas.Ultima(), kCuentaNoNumero, &cuenta);
     if (n < 0)
         return parar(lineas.Ultima(), kCuentaNegativa, &cuenta);
