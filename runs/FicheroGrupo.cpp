@@ -14,65 +14,54 @@
 
 namespace {
 
-constexpr int kMensajeSaltoLinea = 31005;
+constexpr int kMensajeSaltoLinea = 31005, kMensajeControl = 32108, kMensajeSinCaso = 32109;
 constexpr int kNoAbre = 10013;
-// Where and why a reading stopped, and what it loaded.
+// Where and why a file is damaged.
 constexpr int kDanado = 31800, kSinCuenta = 31801, kCuentaNoNumero = 31802, kCuentaNegativa = 31803,
               kFaltanEjecuciones = 31804, kMarca = 31805, kSinCaso = 31806, kSinSalida = 31807, kCortada = 31808,
-              kRetorno = 31809, kSobra = 31810, kCargadas = 31811, kDe = 31812, kNinguna = 31813;
+              kRetorno = 31809, kSobra = 31810, kNinguna = 31813;
+constexpr int kFinales = 32103, kControl = 32104, kCasoVacio = 32105, kSalidaVacia = 32106, kSinBlanco = 32107;
 
-enum class Lectura { Leida, Falta, Cortada, Retorno };
-
-bool Blanco(char c) { return std::uint8_t(c) <= ' '; }
-
-class TLector {
+// The file's lines one after another, each without its line break. Every line ends as the first
+// one does, with a line break alone or with a carriage return and a line break: the writer ends
+// them all alike, and a line that ends otherwise lost or gained a byte.
+class TLineas {
 public:
-    explicit TLector(const std::string& b) : b_(b) {}
-    // The line the reader stands on, counted from 1.
-    std::size_t Linea() const { return linea_; }
-    // Skips blanks and control characters, line breaks included; true when the bytes end there.
-    bool FinTrasBlancos()
+    explicit TLineas(const std::string& b) : b_(b)
     {
-        for (; p_ < b_.size() && Blanco(b_[p_]); ++p_)
-            linea_ += b_[p_] == '\n';
-        return p_ >= b_.size();
+        const std::size_t fin = b.find('\n');
+        crlf_ = fin != std::string::npos && fin > 0 && b[fin - 1] == '\r';
     }
-    // The word the reader stands on: the bytes up to the next blank or control character.
-    std::string Palabra()
+    // The number of the line the next reading takes, from 1.
+    std::size_t Siguiente() const { return leidas_ + 1; }
+    // The last line read.
+    std::size_t Ultima() const { return leidas_; }
+    bool Fin() const { return p_ >= b_.size(); }
+    // Reads the next line: 0, or why it cannot be read (falta: where the bytes end before it;
+    // a line without its line break was cut, and what it holds may be cut short).
+    int Leer(std::string& linea, int falta)
     {
-        const std::size_t q = p_;
-        while (p_ < b_.size() && !Blanco(b_[p_]))
-            ++p_;
-        return b_.substr(q, p_ - q);
-    }
-    // The rest of the current line as it stands, blanks included, without its line break (LF or
-    // CRLF); tras: one blank that separates it from what went before is left out. Falta where a
-    // line should begin and the bytes end; Cortada when they end before the line's break;
-    // Retorno for a line that holds a carriage return inside, which no path written here holds.
-    // The reader goes to the next line only after a line read.
-    Lectura Linea(std::string& linea, bool tras = false)
-    {
-        if (p_ >= b_.size() && (p_ == 0 || b_[p_ - 1] == '\n'))
-            return Lectura::Falta;
-        if (tras && p_ < b_.size() && b_[p_] == ' ')
-            ++p_;
+        if (Fin())
+            return falta;
         const std::size_t fin = b_.find('\n', p_);
         if (fin == std::string::npos)
-            return Lectura::Cortada;
+            return kCortada;
         linea = b_.substr(p_, fin - p_);
-        if (!linea.empty() && linea.back() == '\r')
+        const bool retorno = !linea.empty() && linea.back() == '\r';
+        if (retorno != crlf_)
+            return kFinales;
+        if (retorno)
             linea.pop_back();
-        if (linea.find('\r') != std::string::npos)
-            return Lectura::Retorno;
         p_ = fin + 1;
-        ++linea_;
-        return Lectura::Leida;
+        ++leidas_;
+        return 0;
     }
 
 private:
     const std::string& b_;
+    bool crlf_ = false;
     std::size_t p_ = 0;
-    std::size_t linea_ = 1;
+    std::size_t leidas_ = 0;
 };
 
 // A whole word that is a decimal integer, with an optional sign; a value beyond 64 bits is
@@ -92,22 +81,29 @@ bool Entero(const std::string& palabra, long long& valor)
     return true;
 }
 
-// Bytes of the file quoted in a message: those that are no text as escapes, a long run cut.
-std::string Cita(const std::string& bytes)
+// The line without the blanks at either end.
+std::string SinBlancos(const std::string& linea)
 {
-    constexpr std::size_t kMaxCita = 40;
-    const std::string cita = bytes.size() > kMaxCita ? bytes.substr(0, kMaxCita) + "..." : bytes;
-    return "\"" + TextoDeFichero(cita) + "\".";
+    const std::size_t inicio = linea.find_first_not_of(' ');
+    return inicio == std::string::npos ? std::string() : linea.substr(inicio, linea.find_last_not_of(' ') + 1 - inicio);
 }
 
 } // namespace
 
 std::string TFicheroGrupo::Escribir(const std::vector<stEjecucion>& ejecuciones)
 {
-    for (const stEjecucion& e : ejecuciones)
-        for (const std::string* ruta : {&e.Exe, &e.Datos, &e.Salida})
+    using platform::LoadStr;
+    using platform::PathForMessage;
+    for (const stEjecucion& e : ejecuciones) {
+        if (e.Datos.empty())
+            throw platform::Exception(LoadStr(kMensajeSinCaso));
+        for (const std::string* ruta : {&e.Exe, &e.Datos, &e.Salida}) {
             if (salidaejecucion::TieneSaltoLinea(*ruta))
-                throw platform::Exception(platform::LoadStr(kMensajeSaltoLinea) + platform::PathForMessage(*ruta));
+                throw platform::Exception(LoadStr(kMensajeSaltoLinea) + PathForMessage(*ruta));
+            if (salidaejecucion::TieneControl(*ruta))
+                throw platform::Exception(LoadStr(kMensajeControl) + PathForMessage(*ruta));
+        }
+    }
     std::string s = std::to_string(ejecuciones.size()) + "\n";
     for (const stEjecucion& e : ejecuciones) {
         s += (e.Salida.empty() ? "0 " : "1 ") + e.Exe + "\n" + e.Datos + "\n";
@@ -120,67 +116,69 @@ std::string TFicheroGrupo::Escribir(const std::vector<stEjecucion>& ejecuciones)
 stGrupoLeido TFicheroGrupo::Leer(const std::string& bytes)
 {
     stGrupoLeido g;
-    TLector l(bytes);
-    const auto parar = [&g](std::size_t linea, int mensaje, const std::string& cita = {}) {
+    TLineas lineas(bytes);
+    // The file is refused whole: no run of it is kept.
+    const auto parar = [&g](std::size_t linea, int mensaje, const std::string* cita = nullptr) {
+        g.Ejecuciones.clear();
         g.Linea = linea;
-        g.Motivo = platform::LoadStr(mensaje) + (cita.empty() ? std::string() : Cita(cita));
+        g.Motivo = platform::LoadStr(mensaje) + (cita ? CitaDeFichero(*cita) + "." : std::string());
         return g;
     };
-    // One path line of a run; false, with where and why, when it is damaged or missing.
-    const auto ruta = [&](std::string& destino, bool tras, int falta) {
-        switch (l.Linea(destino, tras)) {
-        case Lectura::Leida:
-            return true;
-        case Lectura::Falta:
-            parar(l.Linea(), falta);
-            return false;
-        case Lectura::Cortada:
-            parar(l.Linea(), kCortada);
-            return false;
-        case Lectura::Retorno:
-            parar(l.Linea(), kRetorno);
-            return false;
-        }
-        return false;
+    // The next line, where the format asks for one; false once the reading stopped.
+    const auto leer = [&](std::string& linea, int falta) {
+        const int motivo = lineas.Leer(linea, falta);
+        if (motivo != 0)
+            parar(lineas.Siguiente(), motivo);
+        return motivo == 0;
     };
-    if (l.FinTrasBlancos())
-        return parar(l.Linea(), kSinCuenta);
-    const std::size_t lineaCuenta = l.Linea();
+    // A path as it stands on its line, blanks included: no control character, and not empty
+    // where the run must have the file (vacia).
+    const auto ruta = [&](const std::string& texto, int vacia) {
+        if (texto.find('\r') != std::string::npos)
+            parar(lineas.Ultima(), kRetorno);
+        else if (salidaejecucion::TieneControl(texto))
+            parar(lineas.Ultima(), kControl, &texto);
+        else if (vacia != 0 && texto.empty())
+            parar(lineas.Ultima(), vacia);
+        return g.Linea == 0;
+    };
     std::string linea;
-    const Lectura leida = l.Linea(linea);
-    if (leida == Lectura::Cortada || leida == Lectura::Retorno)
-        return parar(lineaCuenta, leida == Lectura::Cortada ? kCortada : kRetorno);
-    // The count stands alone on its line.
-    const std::string cuenta = platform::Trim(linea);
+    if (!leer(linea, kSinCuenta))
+        return g;
+    // The count stands alone on its line, blanks around it.
+    const std::string cuenta = SinBlancos(linea);
     long long n = 0;
     if (!Entero(cuenta, n))
-        return parar(lineaCuenta, kCuentaNoNumero, cuenta);
+        return parar(lineas.Ultima(), kCuentaNoNumero, &cuenta);
     if (n < 0)
-        return parar(lineaCuenta, kCuentaNegativa, cuenta);
-    g.Anunciadas = cuenta;
+        return parar(lineas.Ultima(), kCuentaNegativa, &cuenta);
     // The count sizes nothing: each run is read whole before it is kept.
     for (long long i = 0; i < n; ++i) {
-        if (l.FinTrasBlancos())
-            return parar(l.Linea(), kFaltanEjecuciones);
-        const std::size_t lineaMarca = l.Linea();
-        const std::string palabra = l.Palabra();
-        long long marca = 0;
-        if (!Entero(palabra, marca) || (marca != 0 && marca != 1))
-            return parar(lineaMarca, kMarca, palabra);
+        // The flag, one blank and the solver's path.
+        if (!leer(linea, kFaltanEjecuciones))
+            return g;
+        const std::string marca = linea.substr(0, linea.find(' '));
+        if (marca != "0" && marca != "1")
+            return parar(lineas.Ultima(), kMarca, &marca);
+        if (linea.size() < 2)
+            return parar(lineas.Ultima(), kSinBlanco);
         stEjecucion e;
-        if (!ruta(e.Exe, true, kSinCaso) || !ruta(e.Datos, false, kSinCaso) ||
-            (marca == 1 && !ruta(e.Salida, false, kSinSalida)))
+        e.Exe = linea.substr(2);
+        if (!ruta(e.Exe, 0) || !leer(e.Datos, kSinCaso) || !ruta(e.Datos, kCasoVacio))
+            return g;
+        if (marca == "1" && (!leer(e.Salida, kSinSalida) || !ruta(e.Salida, kSalidaVacia)))
             return g;
         g.Ejecuciones.push_back(std::move(e));
     }
-    if (!l.FinTrasBlancos())
-        return parar(l.Linea(), kSobra);
+    // The file ends with the last run's line break: a line more, even an empty one, is a path
+    // cut short or moved by a line break.
+    if (!lineas.Fin())
+        return parar(lineas.Siguiente(), kSobra);
     return g;
 }
 
 std::vector<stEjecucion> TFicheroGrupo::Cargar(const std::string& fichero, std::string& informe)
 {
-    using platform::JoinNumber;
     using platform::LoadStr;
     informe.clear();
     QByteArray bytes;
@@ -192,14 +190,9 @@ std::vector<stEjecucion> TFicheroGrupo::Cargar(const std::string& fichero, std::
         return {};
     }
     stGrupoLeido g = Leer(bytes.toStdString());
-    if (g.Linea > 0) {
-        const std::string cargadas =
-            g.Anunciadas.empty()
-                ? LoadStr(kNinguna)
-                : JoinNumber(JoinNumber(LoadStr(kCargadas), static_cast<long long>(g.Ejecuciones.size()), LoadStr(kDe)),
-                             g.Anunciadas, ".");
-        informe = MensajeFichero(
-            fichero, JoinNumber(LoadStr(kDanado), static_cast<long long>(g.Linea), ": " + g.Motivo) + "\n" + cargadas);
-    }
+    if (g.Linea > 0)
+        informe = MensajeFichero(fichero, platform::JoinNumber(LoadStr(kDanado), static_cast<long long>(g.Linea),
+                                                               ": " + g.Motivo) +
+                                              "\n" + LoadStr(kNinguna));
     return std::move(g.Ejecuciones);
 }

@@ -11,30 +11,30 @@ struct stEjecucion {
     std::string Salida;
 };
 
-// A group file as far as it could be read: the runs before the first damage, and where and why
-// it stopped.
+// A group file as read: all its runs, or none when it is damaged anywhere, with where and why.
 struct stGrupoLeido {
     std::vector<stEjecucion> Ejecuciones;
-    // The number of runs as the file gives it; empty when that is no number of 0 or more.
-    std::string Anunciadas;
-    // The line of the first damage (from 1), 0 when the file was read whole; and why.
+    // The line of the damage (from 1), 0 when the file was read whole; and why.
     std::size_t Linea = 0;
     std::string Motivo;
 };
 
 // Paths are kept as they are, blanks at either end included: one blank separates the flag from
-// the executable. A path cannot hold a line break.
+// the executable. A path holds no control character (a line break, a tab, a zero byte, ...),
+// and a run always has its case file.
 class TFicheroGrupo {
 public:
-    // Raises platform::Exception, naming the path, when a path holds a line break.
+    // Raises platform::Exception, naming the path, for a path the file cannot keep.
     static std::string Escribir(const std::vector<stEjecucion>& ejecuciones);
-    // Every line ends with its line break, as the writer ends them: a last line without one was
-    // cut, and a path on it may name another file than the one written. A number that is not a
-    // whole word, a count below 0 or beyond the runs the file holds, a flag other than 0 or 1, a
-    // line missing or anything after the runs announced stops the reading there.
+    // Takes the file whole or not at all. Every line stands where the format puts it and ends as
+    // the first line does (a line break, or a carriage return and a line break), the last one
+    // too: a last line without it was cut, and a path on it may name another file than the one
+    // written. A count that is no whole number of 0 or more, or announces more runs than the
+    // file holds, a flag other than 0 or 1, a line missing, a path holding a control character,
+    // an empty case or outlet line, or anything after the runs announced (an empty line too)
+    // refuses the file.
     static stGrupoLeido Leer(const std::string& bytes);
-    // The runs of a file; informe: what a box tells when the file cannot be opened or stopped
-    // before its end (the file, the line and why, and how many runs were loaded), empty when it
-    // was read whole.
+    // The runs of a file; informe: what a box tells when the file cannot be opened or is
+    // damaged (the file, the line and why; no run is loaded then), empty when it was read whole.
     static std::vector<stEjecucion> Cargar(const std::string& fichero, std::string& informe);
 };

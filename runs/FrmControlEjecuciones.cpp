@@ -343,21 +343,31 @@ void TfrmControlEjecuciones::AddEjecucionYLanzar(const std::string& exe, const s
 
 void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 {
-    // A file that cannot be opened, or stops before its end, is said after the runs read before
-    // the damage are in the list: the user learns which were left out before any is saved again.
+    // A file is taken whole or not at all: one that cannot be opened, or is damaged anywhere,
+    // loads no run, and a box says where and why.
     std::string informe;
-    for (const stEjecucion& e : TFicheroGrupo::Cargar(fichero, informe)) {
-        // A run whose outlet file cannot be its outlet shows why; its start refuses it again.
-        const std::string motivo = salidaejecucion::MotivoRechazo(e.Salida, e.Exe, {e.Datos});
-        QTreeWidgetItem* item = NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
-        if (!motivo.empty()) {
-            item->setText(kColObservaciones, platform::TextForDisplay(motivo));
-            item->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));
-        }
-    }
-    if (!informe.empty())
+    const std::vector<stEjecucion> ejecuciones = TFicheroGrupo::Cargar(fichero, informe);
+    if (!informe.empty()) {
         platform::MessageBox(informe, platform::LoadStr(10113),
                              platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
+        return;
+    }
+    const int primera = Filas();
+    for (const stEjecucion& e : ejecuciones)
+        NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
+    // Each run is judged among every row, those of the file too: a row whose outlet file another
+    // row needs, or whose files another row's outlet would replace, shows why; its start
+    // refuses it again.
+    const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
+    for (int i = primera; i < Filas(); ++i) {
+        const TGestorCalculo* g = Gestor(i);
+        const std::string motivo =
+            salidaejecucion::MotivoRechazo(g->FicheroSalida(), g->FicheroExe(), {g->FicheroDatos()}, g, filas);
+        if (!motivo.empty()) {
+            g->Item()->setText(kColObservaciones, platform::TextForDisplay(motivo));
+            g->Item()->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));
+        }
+    }
 }
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()

@@ -180,11 +180,14 @@ void TfrmDefinirNuevaEjecucion::cmdAceptarClick()
             rechazar(platform::LoadStr(kMensajeSaltoLinea) + platform::PathForMessage(ruta));
             return;
         }
-    // Each run's outlet file is judged before any run is made.
+    // Each run's outlet file, case file and solver are judged among every row before any run
+    // is made.
     const std::vector<std::string> salidas = casos_->empty() ? std::vector<std::string>{salida}
                                                              : NombresSalida(salida, *casos_);
+    const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
     for (const std::string& s : salidas)
-        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_); !motivo.empty()) {
+        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_, nullptr, filas);
+            !motivo.empty()) {
             rechazar(motivo);
             return;
         }

@@ -368,6 +368,7 @@ void TGestorCalculo::Lanzar()
     CerrarProceso();
     CerrarFicheroSalida();
     salidaFallida_ = false;
+    salidaAcabada_ = false;
     for (int c : {3, 4, 5})
         PonerTexto(c, "");
     // The outlet file is judged before anything is deleted: a start refused deletes nothing.
@@ -717,7 +718,7 @@ void TGestorCalculo::TomarTrozo(const std::string& texto, bool delSolver)
 
 void TGestorCalculo::GuardarTrozo(const std::string& texto)
 {
-    if (salidaFallida_)
+    if (salidaFallida_ || salidaAcabada_)
         return;
     // The start's first chunk makes the file (or opens the null device); every chunk is
     // appended as it comes, so the file grows with the console, never written again whole.
@@ -749,6 +750,14 @@ void TGestorCalculo::CerrarFicheroSalida()
     if (ficheroSalidaFd_ >= 0)
         close(ficheroSalidaFd_);
     ficheroSalidaFd_ = -1;
+}
+
+void TGestorCalculo::AcabarSalida()
+{
+    // What the run's processes wrote up to their end goes to the file before it is closed.
+    DrenarConsola(true);
+    CerrarFicheroSalida();
+    salidaAcabada_ = true;
 }
 
 void TGestorCalculo::PedirConsola()
@@ -890,6 +899,7 @@ void TGestorCalculo::ComprobarFinProceso()
         NotaTerminados(terminados);
     PonerTexto(5, texto);
     temporizador_->stop();
+    AcabarSalida();
 }
 
 void TGestorCalculo::FinAnunciado()
@@ -983,6 +993,7 @@ void TGestorCalculo::Parar(const std::string& observaciones)
     MostrarConsola();
     ActualizarVentanasGraficas();
     CerrarProceso();
+    AcabarSalida();
     PonerImagen(kIncompleto);
     PonerTexto(5, observaciones);
 }

@@ -299,6 +299,10 @@ private:
     void TomarTrozo(const std::string& texto, bool delSolver = true);
     void GuardarTrozo(const std::string& texto);
     void CerrarFicheroSalida();
+    // The run is over (its processes ended, or it was stopped): the output file holds the whole
+    // console and is closed, so that a finished row holds no descriptor of it; until the next
+    // start, nothing more goes into it.
+    void AcabarSalida();
     void PedirConsola();
     // False when an error stopped the reading (and was shown).
     bool LeerCabecera(stResMonitorizados& set, int mensajeFichero);
@@ -337,6 +341,7 @@ private:
     // The output file, open for appending from the start's first chunk on; -1 before.
     int ficheroSalidaFd_ = -1;
     bool salidaFallida_ = false;
+    bool salidaAcabada_ = false;
     // The mean file is this start's: its solver announced its header or its rows.
     bool mediosDeEstaEjecucion_ = false;
     // The solver of the last start may still be writing the result files (until its process

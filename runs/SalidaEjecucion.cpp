@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cstdint>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -22,6 +24,7 @@ namespace {
 constexpr int kCasoPropio = 31000, kSolverPropio = 31001, kCarpeta = 31002, kSalidaAjena = 31003;
 constexpr int kResultadosPropios = 31500, kCasoAjeno = 31501, kSolverAjeno = 31502, kDispositivo = 31503,
               kFifo = 31504, kSocket = 31505;
+constexpr int kCasoEsSalidaAjena = 32100, kSolverEsSalidaAjena = 32101, kDeLaFila = 32102;
 
 bool EsNulo(const struct stat& st)
 {
@@ -105,6 +108,11 @@ std::string Programa(const std::string& exe)
 
 bool TieneSaltoLinea(const std::string& ruta) { return ruta.find_first_of("\r\n") != std::string::npos; }
 
+bool TieneControl(const std::string& ruta)
+{
+    return std::any_of(ruta.begin(), ruta.end(), [](char c) { return std::uint8_t(c) < 0x20 || c == 0x7f; });
+}
+
 bool EsDispositivoNulo(const std::string& ruta)
 {
     struct stat st {};
@@ -145,19 +153,40 @@ int AbrirSalida(const std::string& ruta, std::string& error)
     return -1;
 }
 
+std::vector<stFila> Filas()
+{
+    std::vector<stFila> filas;
+    for (const TfrmControlEjecuciones* ventana : TfrmControlEjecuciones::Abiertas())
+        for (int i = 0; i < ventana->Filas(); ++i) {
+            const TGestorCalculo* g = ventana->Gestor(i);
+            stFila f;
+            f.gestor = g;
+            f.datos = g->FicheroDatos();
+            f.caso = IdentidadFichero(g->FicheroDatos());
+            if (!g->FicheroExe().empty())
+                f.solver = IdentidadFichero(Programa(g->FicheroExe()));
+            if (!g->FicheroSalida().empty() && !EsDispositivoNulo(g->FicheroSalida()))
+                f.salida = IdentidadFichero(g->FicheroSalida());
+            f.activa = g->EstaCalculando() || g->Pendiente();
+            filas.push_back(std::move(f));
+        }
+    return filas;
+}
+
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
                           const TGestorCalculo* propio)
 {
+    return MotivoRechazo(salida, exe, casos, propio, Filas());
+}
+
+namespace {
+
+// Why the outlet file names a file the run itself needs or writes, or is no file to write the
+// console into; "" when it is none of them.
+std::string MotivoPropio(const std::string& identidad, const std::string& exe, const std::vector<std::string>& casos)
+{
     using platform::LoadStr;
     using platform::PathForMessage;
-    if (salida.empty())
-        return {};
-    if (std::string tipo = MotivoTipo(salida); !tipo.empty())
-        return tipo;
-    // The console nobody wants: every run may write into it.
-    if (EsDispositivoNulo(salida))
-        return {};
-    const std::string identidad = IdentidadFichero(salida);
     for (const std::string& caso : casos)
         if (IdentidadFichero(caso) == identidad)
             return LoadStr(kCasoPropio) + PathForMessage(caso);
@@ -168,19 +197,53 @@ std::string MotivoRechazo(const std::string& salida, const std::string& exe, con
             if (const std::string resultados = TGestorCalculo::NombreDerivado(caso, sufijo);
                 IdentidadFichero(resultados) == identidad)
                 return LoadStr(kResultadosPropios) + PathForMessage(resultados);
-    for (const TfrmControlEjecuciones* ventana : TfrmControlEjecuciones::Abiertas())
-        for (int fila = 0; fila < ventana->Filas(); ++fila) {
-            const TGestorCalculo* otro = ventana->Gestor(fila);
-            if (otro == propio || !(otro->EstaCalculando() || otro->Pendiente()))
+    return {};
+}
+
+} // namespace
+
+std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
+                          const TGestorCalculo* propio, const std::vector<stFila>& filas)
+{
+    using platform::LoadStr;
+    using platform::PathForMessage;
+    // The console nobody wants is no file: every run may write into it.
+    const bool conSalida = !salida.empty() && !EsDispositivoNulo(salida);
+    if (!salida.empty())
+        if (std::string tipo = MotivoTipo(salida); !tipo.empty())
+            return tipo;
+    const std::string identidad = conSalida ? IdentidadFichero(salida) : std::string();
+    if (conSalida)
+        if (std::string motivo = MotivoPropio(identidad, exe, casos); !motivo.empty())
+            return motivo;
+    // The files any other row needs, whatever its state; another's outlet only while it may
+    // write into it.
+    if (conSalida)
+        for (const stFila& otra : filas) {
+            if (otra.gestor == propio)
                 continue;
-            const std::string& datos = otro->FicheroDatos();
-            if (!otro->FicheroSalida().empty() && IdentidadFichero(otro->FicheroSalida()) == identidad)
-                return LoadStr(kSalidaAjena) + PathForMessage(datos);
-            if (IdentidadFichero(datos) == identidad)
-                return LoadStr(kCasoAjeno) + PathForMessage(datos);
-            if (!otro->FicheroExe().empty() && IdentidadFichero(Programa(otro->FicheroExe())) == identidad)
-                return LoadStr(kSolverAjeno) + PathForMessage(datos);
+            if (identidad == otra.caso)
+                return LoadStr(kCasoAjeno) + PathForMessage(otra.datos);
+            if (!otra.solver.empty() && identidad == otra.solver)
+                return LoadStr(kSolverAjeno) + PathForMessage(otra.datos);
+            if (otra.activa && identidad == otra.salida)
+                return LoadStr(kSalidaAjena) + PathForMessage(otra.datos);
         }
+    // The same rule the other way: another row's start would replace this run's files.
+    std::vector<std::string> propios;
+    for (const std::string& caso : casos)
+        propios.push_back(IdentidadFichero(caso));
+    const std::string solver = exe.empty() ? std::string() : IdentidadFichero(Programa(exe));
+    for (const stFila& otra : filas) {
+        if (otra.gestor == propio || otra.salida.empty())
+            continue;
+        const std::string ajena = LoadStr(kDeLaFila) + PathForMessage(otra.datos);
+        for (std::size_t i = 0; i < casos.size(); ++i)
+            if (propios[i] == otra.salida)
+                return LoadStr(kCasoEsSalidaAjena) + PathForMessage(casos[i]) + ajena;
+        if (!solver.empty() && solver == otra.salida)
+            return LoadStr(kSolverEsSalidaAjena) + PathForMessage(exe) + ajena;
+    }
     return {};
 }
 

@@ -3,9 +3,11 @@
 // outlet file when it starts and writes the solver's console into it, so before anything is
 // deleted the outlet is judged: it may not be the run's case file, its solver or a results file
 // its solver writes (however the path is written: through links, with "..", relative), nor the
-// case file, the solver or the outlet file of another run that is running or waiting in any
-// open run-control window, nor a folder, a device, a FIFO or a socket. The null device is taken
-// as it is: the console is written to it, and it is never deleted.
+// case file or the solver of any other row of any open run-control window, whatever that row's
+// state (an idle row is run later: its case file must still be there), nor the outlet file of
+// another run that is running or waiting, nor a folder, a device, a FIFO or a socket. The rule
+// holds both ways: a run whose case file or solver is another row's outlet file is refused too.
+// The null device is taken as it is: the console is written to it, and it is never deleted.
 #include <string>
 #include <vector>
 
@@ -38,11 +40,33 @@ int AbrirSalida(const std::string& ruta, std::string& error);
 
 // Whether a path holds a line break, which no line of a run group file can keep.
 bool TieneSaltoLinea(const std::string& ruta);
+// Whether a path holds a control character (a line break, a tab, a zero byte, ...), which no
+// path of a run group file holds.
+bool TieneControl(const std::string& ruta);
 
-// Why salida cannot be the outlet file of a run of exe over any of the case files casos; ""
-// when it can (or is empty: no outlet file). propio: the run itself, which is left out of the
-// other runs (null for a run not made yet).
+// A row of an open run-control window with the files it needs, each named as IdentidadFichero
+// names it.
+struct stFila {
+    const TGestorCalculo* gestor = nullptr;
+    // The case path as the row holds it, for the messages.
+    std::string datos;
+    std::string caso, solver;
+    // "" when the row has no outlet file, or writes into the null device.
+    std::string salida;
+    // Running or waiting.
+    bool activa = false;
+};
+// Every row of every open run-control window.
+std::vector<stFila> Filas();
+
+// Why a run of exe over any of the case files casos with the outlet file salida ("" for none)
+// cannot be made or started: its outlet names a file that it or another row needs, or its case
+// file or solver is another row's outlet file; "" when it can. propio: the run itself, which is
+// left out of the other rows (null for a run not made yet). filas: the rows as Filas() gives
+// them, taken once for many judgements (by default, taken now).
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
                           const TGestorCalculo* propio = nullptr);
+std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
+                          const TGestorCalculo* propio, const std::vector<stFila>& filas);
 
 } // namespace salidaejecucion

@@ -13,6 +13,7 @@
 #include "runs/DecodificadorMensajes.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/GestorCalculo.h"
+#include "runs/SalidaEjecucion.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 namespace fuzz {
@@ -33,14 +34,39 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
 {
     const std::string bytes(reinterpret_cast<const char*>(datos), tamano);
     const stGrupoLeido leido = TFicheroGrupo::Leer(bytes);
-    Comprobar(leido.Ejecuciones.size() <= tamano, "more runs than bytes");
-    // A file read whole says nothing; one that stopped says the line and why, within the file.
+    // A damaged file loads no run, and says the line and why, within the file.
     Comprobar((leido.Linea == 0) == leido.Motivo.empty(), "a damage without its line or reason");
+    Comprobar(leido.Linea == 0 || leido.Ejecuciones.empty(), "a damaged file loaded runs");
     Comprobar(leido.Linea <= std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1, "a line beyond the file");
-    Comprobar(!leido.Anunciadas.empty() || leido.Ejecuciones.empty(), "runs without a count");
-    // No path read holds a line break, so the writer takes every run read, and the runs read
-    // back are those written, blanks and all, read whole.
-    const stGrupoLeido otra = TFicheroGrupo::Leer(TFicheroGrupo::Escribir(leido.Ejecuciones));
+    if (leido.Linea != 0)
+        return 0;
+    // Every field of a file read whole is one the format allows.
+    for (const stEjecucion& e : leido.Ejecuciones) {
+        for (const std::string* ruta : {&e.Exe, &e.Datos, &e.Salida})
+            Comprobar(!salidaejecucion::TieneControl(*ruta), "a path read holds a control character");
+        Comprobar(!e.Datos.empty(), "a run read without its case file");
+    }
+    // The file is what the writer writes for its runs, but for the blanks around the count and
+    // CRLF line breaks (every line's, or none): no byte of it was left out, added or moved.
+    const std::string escrito = TFicheroGrupo::Escribir(leido.Ejecuciones);
+    const std::size_t primerSalto = bytes.find('\n');
+    Comprobar(primerSalto != std::string::npos, "a file read whole without a line break");
+    const bool crlf = primerSalto > 0 && bytes[primerSalto - 1] == '\r';
+    std::string leidoLf;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const bool antesDeSalto = i + 1 < bytes.size() && bytes[i + 1] == '\n';
+        if (crlf && bytes[i] == '\n')
+            Comprobar(i > 0 && bytes[i - 1] == '\r', "a file read whole mixes its line breaks");
+        if (!(crlf && bytes[i] == '\r' && antesDeSalto))
+            leidoLf += bytes[i];
+    }
+    const std::size_t finCuenta = leidoLf.find('\n');
+    Comprobar(leidoLf.substr(finCuenta) == escrito.substr(escrito.find('\n')), "runs that are not the file's lines");
+    char* fin = nullptr;
+    const std::string cuenta = leidoLf.substr(0, finCuenta);
+    Comprobar(std::strtoull(cuenta.c_str(), &fin, 10) == leido.Ejecuciones.size(), "another number of runs than announced");
+    // What was written reads back whole, the same runs.
+    const stGrupoLeido otra = TFicheroGrupo::Leer(escrito);
     Comprobar(otra.Linea == 0, "what was written does not read whole");
     Comprobar(otra.Ejecuciones.size() == leido.Ejecuciones.size(), "runs changed in number");
     for (std::size_t i = 0; i < otra.Ejecuciones.size(); ++i) {

@@ -290,60 +290,103 @@ TEST(FicheroGrupoTest, WritesAndReadsBack)
         EXPECT_EQ(l[i].Datos, e[i].Datos) << i;
         EXPECT_EQ(l[i].Salida, e[i].Salida) << i;
     }
-    // A line break in a path would break the file: it is refused, naming the path.
-    for (const char* roto : {"/c/a\nb.VETRA", "/c/a\rb.VETRA"})
+    // A path the reader would refuse is refused, naming the path: a line break would break the
+    // file, and no path of it holds any other control character. A run has its case file.
+    const struct {
+        std::string exe, caso, motivo;
+    } rotos[] = {
+        {"/s/solver", "/c/a\nb.VETRA", platform::LoadStr(31005) + "/c/a\nb.VETRA"},
+        {"/s/solver", "/c/a\rb.VETRA", platform::LoadStr(31005) + "/c/a\rb.VETRA"},
+        {"/s/sol\tver", "/c/a.VETRA", platform::LoadStr(32108) + "/s/sol\tver"},
+        {"/s/solver", std::string("/c/a\0b.VETRA", 12), platform::LoadStr(32108) + std::string("/c/a\0b.VETRA", 12)},
+        {"/s/solver", "", platform::LoadStr(32109)},
+    };
+    for (const auto& r : rotos)
         try {
-            TFicheroGrupo::Escribir({{"/s/solver", roto, ""}});
-            ADD_FAILURE() << roto;
+            TFicheroGrupo::Escribir({{r.exe, r.caso, ""}});
+            ADD_FAILURE() << r.motivo;
         } catch (const platform::Exception& x) {
-            EXPECT_EQ(platform::TextWithPlainPaths(x.Message()), platform::LoadStr(31005) + roto);
+            EXPECT_EQ(platform::TextWithPlainPaths(x.Message()), r.motivo);
         }
 }
 
-// A damaged group file loads the runs before the damage, nothing of the damaged run, and one
-// box names the file, the line and why, and how many runs of how many announced were loaded.
+namespace {
+
+// What the box says after the file's path of a file damaged at a line.
+std::string Danado(int linea, const std::string& motivo)
+{
+    return "The run group file is damaged at line " + std::to_string(linea) + ": " + motivo + "\nNo run was loaded.";
+}
+
+const std::string kMarca = "a run's flag must be 0 (no outlet file follows) or 1 (an outlet file follows), not ";
+const std::string kControl = "the line holds a control character, which no path of a run group file holds: ";
+const std::string kFinales =
+    "the line does not end as the first line does: the file mixes line breaks with and without a carriage return.";
+const std::string kSobra = "the file goes on after the runs its first line announces.";
+
+} // namespace
+
+// A group file is taken whole or not at all: a damage anywhere loads no run, and one box names
+// the file, the line and why. A path as a user could type it (blanks at either end, bytes of any
+// script, no solver) loads as typed, with LF or CRLF line breaks.
 TEST_F(EjecucionesFixture, ADamagedGroupFileSaysWhereItStopped)
 {
+    using namespace std::string_literals;
     const struct stCaso {
         const char* nombre;
         std::string texto;
         std::vector<std::string> casos;  // the case files of the runs loaded
         std::string caja;                // the box after the file's path ("" for none)
     } casos[] = {
-        {"cut last path", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/results.txt", {"/c/a.VETRA"},
-         "The run group file is damaged at line 6: the line has no line break: the file was cut, and what the "
-         "line holds may be cut short.\nRuns loaded: 1 of 2."},
-        {"damaged second run", "3\n0 /s\n/c/a.VETRA\nx /s\n/c/b.VETRA\n0 /s\n/c/c.VETRA\n", {"/c/a.VETRA"},
-         "The run group file is damaged at line 4: a run's flag must be 0 (no outlet file follows) or 1 (an "
-         "outlet file follows), not \"x\".\nRuns loaded: 1 of 3."},
-        {"count beyond the runs", "3\r\n0 /s\r\n/c/a.VETRA\r\n", {"/c/a.VETRA"},
-         "The run group file is damaged at line 4: the file ends here, before all the runs its first line "
-         "announces.\nRuns loaded: 1 of 3."},
-        {"count of -1", "-1\n0 /s\n/c/a.VETRA\n", {},
-         "The run group file is damaged at line 1: the number of runs is below 0: \"-1\".\nNo run was loaded."},
-        {"count that is no number", "\n2\x7fx\n0 /s\n/c/a.VETRA\n", {},
-         "The run group file is damaged at line 2: the number of runs is not a whole number: \"2\\x7Fx\".\nNo run "
-         "was loaded."},
-        {"flag of 2", "1\n2 /s\n/c/a.VETRA\n/c/a.txt\n", {},
-         "The run group file is damaged at line 2: a run's flag must be 0 (no outlet file follows) or 1 (an "
-         "outlet file follows), not \"2\".\nRuns loaded: 0 of 1."},
-        {"flag of 1 without its outlet line", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n", {"/c/a.VETRA"},
-         "The run group file is damaged at line 6: the file ends before this line, which should hold the run's "
-         "outlet file.\nRuns loaded: 1 of 2."},
-        {"more runs than announced", "1\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/b.txt\n", {"/c/a.VETRA"},
-         "The run group file is damaged at line 4: the file goes on after the runs its first line announces."
-         "\nRuns loaded: 1 of 1."},
-        {"carriage return inside a path", "2\n0 /s\n/c/a.VETRA\n0 /s\n/c/b\rc.VETRA\n", {"/c/a.VETRA"},
-         "The run group file is damaged at line 5: the line holds a carriage return, which no line of a run "
-         "group file holds.\nRuns loaded: 1 of 2."},
-        {"whole, with CRLF and blanks", "2\r\n0  /s \r\n/c/a.VETRA \r\n1 /s\r\n/c/b.VETRA\r\n/c/b.txt\r\n\r\n",
+        {"cut last path", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/results.txt", {},
+         Danado(6, "the line has no line break: the file was cut, and what the line holds may be cut short.")},
+        {"damaged second run", "3\n0 /s\n/c/a.VETRA\nx /s\n/c/b.VETRA\n0 /s\n/c/c.VETRA\n", {},
+         Danado(4, kMarca + "\"x\".")},
+        {"count beyond the runs", "3\r\n0 /s\r\n/c/a.VETRA\r\n", {},
+         Danado(4, "the file ends here, before all the runs its first line announces.")},
+        {"count of -1", "-1\n0 /s\n/c/a.VETRA\n", {}, Danado(1, "the number of runs is below 0: \"-1\".")},
+        {"count that is no number", "2\x7fx\n0 /s\n/c/a.VETRA\n", {},
+         Danado(1, "the number of runs is not a whole number: \"2\\x7Fx\".")},
+        {"empty line before the count", "\n1\n0 /s\n/c/a.VETRA\n", {},
+         Danado(1, "the number of runs is not a whole number: \"\".")},
+        {"flag of 2", "1\n2 /s\n/c/a.VETRA\n/c/a.txt\n", {}, Danado(2, kMarca + "\"2\".")},
+        {"flag without its blank", "1\n0\n/c/a.VETRA\n", {},
+         Danado(2, "a run's first line must hold its flag, one blank and the solver's path.")},
+        {"flag of 1 without its outlet line", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n", {},
+         Danado(6, "the file ends before this line, which should hold the run's outlet file.")},
+        // The next run's first line is taken for the outlet file: the damage shows further on.
+        {"outlet line missing mid-file", "2\n1 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/b.txt\n", {},
+         Danado(5, kMarca + "\"/c/b.VETRA\".")},
+        {"more runs than announced", "1\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/b.txt\n", {}, Danado(4, kSobra)},
+        {"carriage return inside a path", "2\n0 /s\n/c/a.VETRA\n0 /s\n/c/b\rc.VETRA\n", {},
+         Danado(5, "the line holds a carriage return, which no line of a run group file holds.")},
+        {"zero byte inside an outlet path", "2\n1 /s\n/c/a.VETRA\n/c/cold\0.txt\n0 /s\n/c/b.VETRA\n"s, {},
+         Danado(4, kControl + "\"/c/cold\\x00.txt\".")},
+        {"tab inside a solver's path", "1\n0 /s\tx\n/c/a.VETRA\n", {}, Danado(2, kControl + "\"/s\\x09x\".")},
+        {"an outlet path's last byte turned into a line break", "2\n1 /s\n/c/a.VETRA\n/c/cold.tx\n\n0 /s\n/c/b.VETRA\n",
+         {}, Danado(5, kMarca + "\"\".")},
+        {"the last path's last byte turned into a line break", "1\n1 /s\n/c/a.VETRA\n/c/cold.tx\n\n", {},
+         Danado(5, kSobra)},
+        {"a path's last byte turned into a carriage return", "1\n1 /s\n/c/a.VETRA\n/c/cold.tx\r\n", {},
+         Danado(4, kFinales)},
+        {"line breaks mixed", "2\r\n0 /s\r\n/c/a.VETRA\n0 /s\r\n/c/b.VETRA\r\n", {}, Danado(3, kFinales)},
+        {"a line break inside the last run's lines", "2\n0 /s\n/c/a.VETRA\n1 /s\n/c/b.VETRA\n/c/co\nld.txt\n", {},
+         Danado(7, kSobra)},
+        {"empty case line", "1\n0 /s\n\n", {}, Danado(3, "the line should hold the run's case file, and is empty.")},
+        {"empty outlet line", "1\n1 /s\n/c/a.VETRA\n\n", {},
+         Danado(4, "the line should hold the run's outlet file, and is empty.")},
+        {"an empty line after the runs", "1\r\n0 /s\r\n/c/a.VETRA\r\n\r\n", {}, Danado(4, kSobra)},
+        {"empty file", "", {}, Danado(1, "the file ends before this line, which should hold the number of runs.")},
+        {"whole, with CRLF and blanks", "2\r\n0  /s \r\n/c/a.VETRA \r\n1 /s\r\n/c/b.VETRA\r\n/c/b.txt\r\n",
          {"/c/a.VETRA ", "/c/b.VETRA"}, ""},
+        {"whole, as typed", " 2 \n0 \n /c/\xc3\xb1 \xe9.VETRA \n1 /s\n/c/b.VETRA\n/c/b.txt\n",
+         {" /c/\xc3\xb1 \xe9.VETRA ", "/c/b.VETRA"}, ""},
         {"file that does not exist", "", {}, "Unable to open file: No such file or directory"},
     };
     for (const stCaso& c : casos) {
         const std::string fichero = dir.filePath("g.GRU").toStdString();
         QFile::remove(QString::fromStdString(fichero));
-        if (!c.casos.empty() || !c.texto.empty())
+        if (std::string(c.nombre) != "file that does not exist")
             Escribir(fichero, c.texto);
         if (!c.caja.empty())
             ui->ExpectBox(fichero + "\n" + c.caja);
@@ -361,30 +404,59 @@ TEST_F(EjecucionesFixture, ADamagedGroupFileSaysWhereItStopped)
     }
 }
 
-// A group file cut inside its last outlet path loads without that run: Run all runs the runs
-// before it, and the file the cut path names keeps the user's bytes.
+// A damaged group file runs no path it holds: each of these damages of a written file loads
+// nothing, and Run all (which runs the row the window had) leaves the file every cut, shifted
+// or NUL-cut path names with the user's bytes.
 TEST_F(EjecucionesFixture, ACutOutletPathIsNeverRun)
 {
-    const std::string resultados = dir.filePath("results.txt").toStdString();
-    Escribir(resultados, "the user's results\n");
+    using namespace std::string_literals;
+    // A solver of the test's own: a run that went wrong must not harm the real one.
+    const std::string solver = dir.filePath("solver").toStdString();
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(exe), QString::fromStdString(solver)));
+    const std::string bytesSolver = Leer(solver);
+    const std::string frio = dir.filePath("cold.txt").toStdString();
     const std::string primera = dir.filePath("first.log").toStdString();
-    const std::string entero = TFicheroGrupo::Escribir(
-        {{exe, Caso("a.VETRA", {"out a", "exit 0"}), primera}, {exe, Caso("b.VETRA", {"out b", "exit 0"}), resultados + ".log"}});
-    const std::string grupo = dir.filePath("cut.GRU").toStdString();
-    Escribir(grupo, entero.substr(0, entero.size() - 5));
-    ui->ExpectBoxStartingWith(grupo + "\nThe run group file is damaged at line 7:");
-    ventana->CargarFicheroGrupo(grupo);
-    ui->CheckBoxes();
-    EXPECT_EQ(ventana->Filas(), 1);
-    ventana->cmdEjecutarClick();
-    ASSERT_TRUE(Esperar([&] {
-        for (int i = 0; i < ventana->Filas(); ++i)
-            if (!Terminada(i) || Fila(i)->Pendiente())
-                return false;
-        return true;
-    }));
-    EXPECT_EQ(Leer(primera), "a\n") << "the run before the damage ran";
-    EXPECT_EQ(Leer(resultados), "the user's results\n");
+    const std::string entero = TFicheroGrupo::Escribir({{solver, Caso("a.VETRA", {"out a", "exit 0"}), primera},
+                                                        {solver, Caso("b.VETRA", {"out b", "exit 0"}), frio}});
+    const auto cambiar = [&entero](const std::string& de, const std::string& a) {
+        std::string t = entero;
+        return t.replace(t.find(de), de.size(), a);
+    };
+    // The user's files that a cut path names.
+    const std::string tx = frio.substr(0, frio.size() - 1), co = frio.substr(0, frio.size() - 6),
+                      sinNul = frio.substr(0, frio.size() - 4);
+    for (const std::string& f : {tx, co, sinNul})
+        Escribir(f, "the user's " + f + "\n");
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } danos[] = {
+        {"cut inside the last path", entero.substr(0, entero.size() - 2)},
+        {"outlet line missing mid-file", cambiar(primera + "\n", "")},
+        {"zero byte inside the outlet path", cambiar(frio, sinNul + "\0.txt"s)},
+        {"last byte turned into a line break", cambiar(frio, tx + "\n")},
+        {"last byte turned into a carriage return", cambiar(frio, tx + "\r")},
+        {"a line break inside the last run's lines", cambiar(frio, co + "\nld.txt")},
+        {"line breaks mixed", cambiar("\n", "\r\n")},
+    };
+    ventana->AddEjecucion(solver, Caso("ok.VETRA", {"exit 0"}), "");
+    const std::string grupo = dir.filePath("damaged.GRU").toStdString();
+    for (const auto& d : danos) {
+        Escribir(grupo, d.texto);
+        ui->ExpectBoxStartingWith(grupo + "\nThe run group file is damaged at line");
+        ventana->CargarFicheroGrupo(grupo);
+        ui->CheckBoxes();
+        EXPECT_EQ(ventana->Filas(), 1) << d.nombre;
+        ventana->cmdEjecutarClick();
+        ASSERT_TRUE(Esperar([&] { return Terminada(0) && !Fila(0)->Pendiente(); })) << d.nombre;
+        for (const std::string& f : {tx, co, sinNul})
+            EXPECT_EQ(Leer(f), "the user's " + f + "\n") << d.nombre;
+        EXPECT_EQ(Leer(primera), "<none>") << d.nombre;
+        EXPECT_EQ(Leer(frio), "<none>") << d.nombre;
+        EXPECT_EQ(Leer(solver), bytesSolver) << d.nombre;
+        for (const char* caso : {"a.VETRA", "b.VETRA"})
+            EXPECT_EQ(Leer(dir.filePath(caso).toStdString()), "caso\n") << d.nombre;
+    }
 }
 
 TEST_F(EjecucionesFixture, GroupFileSaveAndLoadThroughTheWindow)

@@ -45,7 +45,7 @@ namespace {
 pid_t Clientes(const std::string& ruta, int n, int aviso)
 {
     const pid_t prueba = getpid();
-    const pid_t hijo = fork();
+    const pid_t hijo = testsupport::Bifurcar();
     if (hijo != 0)
         return hijo;
     AcabarConLaPrueba(prueba);
@@ -289,7 +289,7 @@ TEST_F(EjecucionesFixture, PeerJudgedWithNoDescriptorToSpareIsHeard)
         ASSERT_EQ(pipe2(listo, O_CLOEXEC), 0);
         const std::string ruta = canal.Ruta();
         const pid_t prueba = getpid();
-        const pid_t par = fork();
+        const pid_t par = testsupport::Bifurcar();
         if (par == 0) {
             AcabarConLaPrueba(prueba);
             const int s = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);

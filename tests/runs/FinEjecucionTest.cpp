@@ -313,30 +313,40 @@ TEST_P(FinPorSenal, EndsTheProgramsRunsFirst)
         [&] {
             int listo[2];
             ASSERT_EQ(pipe(listo), 0);
-            const pid_t lider = fork();
+            const pid_t lider = testsupport::Bifurcar();
             if (lider == 0) {
                 // It holds nothing of the test's (a pipe the test waits on would stay open).
                 dup2(listo[1], 3);
                 syscall(SYS_close_range, 4U, ~0U, 0U);
                 setsid();
-                if (fork() == 0)
+                // Only the one that says all is made holds the pipe: a refused fork closes it.
+                using testsupport::BifurcarEnHijo;
+                if (BifurcarEnHijo(true) == 0) {
+                    close(3);
                     for (;;)
                         pause();
-                if (fork() == 0) {
+                }
+                if (BifurcarEnHijo(true) == 0) {
                     setpgid(0, 0);
-                    if (fork() == 0)
+                    if (BifurcarEnHijo(true) == 0) {
+                        close(3);
                         for (;;)
                             pause();
+                    }
                     (void)!write(3, "x", 1);
                     for (;;)
                         pause();
                 }
+                close(3);
                 for (;;)
                     pause();
             }
             close(listo[1]);
             char c;
-            ASSERT_EQ(read(listo[0], &c, 1), 1);
+            const ssize_t leido = read(listo[0], &c, 1);
+            if (leido != 1)
+                gruposejecucion::TerminarSesion(lider);
+            ASSERT_EQ(leido, 1) << "the leader could not make its processes";
             Escribir(registro, std::to_string(lider) + "\n");
             ASSERT_TRUE(Retener([&] { return VivosDeLaSesion(lider) == 4; }));
             if (senal != 0 && fin != TFin::Ignorada)

@@ -24,6 +24,8 @@ using testsupport::Conectar;
 using testsupport::AcabarConLaPrueba;
 using testsupport::Enviar;
 using testsupport::SesionPropia;
+using testsupport::Bifurcar;
+using testsupport::BifurcarEnHijo;
 using testsupport::kSolver;
 
 namespace {
@@ -249,7 +251,7 @@ TEST_F(EjecucionesFixture, PeerRule)
     int lista[2];
     ASSERT_EQ(pipe2(lista, O_CLOEXEC), 0);
     const pid_t prueba = getpid();
-    const pid_t ajena = fork();
+    const pid_t ajena = Bifurcar();
     if (ajena == 0) {
         AcabarConLaPrueba(prueba);
         setsid();
@@ -286,7 +288,7 @@ TEST_F(EjecucionesFixture, PeerRule)
             Pidfds sistema(pidfd);
             int movido[2];
             ASSERT_EQ(pipe2(movido, O_CLOEXEC), 0);
-            const pid_t par = fork();
+            const pid_t par = Bifurcar();
             if (par == 0) {
                 AcabarConLaPrueba(prueba);
                 if (c.par == kGrupoPropio)
@@ -352,7 +354,7 @@ int ConectarDesdeHijo(const std::string& ruta)
     sockaddr_un direccion{};
     direccion.sun_family = AF_UNIX;
     std::strncpy(direccion.sun_path, ruta.c_str(), sizeof(direccion.sun_path) - 1);
-    const pid_t hijo = fork();
+    const pid_t hijo = Bifurcar();
     if (hijo == 0)
         _exit(::connect(s, reinterpret_cast<sockaddr*>(&direccion), sizeof(direccion)) == 0 ? 0 : 1);
     int estado = 0;
@@ -394,16 +396,18 @@ protected:
     }
     // Forks a solver that leads a session of its own, forks n children that each run hijo(k)
     // (only calls of the system) and ends; gives the solver's id once it has ended, -1 if it
-    // could not be waited for. The test keeps its own ends of the pipes, the children theirs.
+    // could not be waited for. The test keeps its own ends of the pipes, the children theirs. A
+    // fork the machine refuses, here or in the solver, raises ForkRechazado at once (the
+    // children the solver made before go with its session).
     pid_t Solver(int n, const std::function<void(int k)>& hijo)
     {
-        const pid_t solver = fork();
+        const pid_t solver = Bifurcar();
         if (solver == 0) {
             setsid();
             close(puerta[1]);
             close(hablado[0]);
             for (int k = 0; k < n; ++k)
-                if (fork() == 0) {
+                if (BifurcarEnHijo() == 0) {
                     hijo(k);
                     _exit(0);
                 }
@@ -412,7 +416,13 @@ protected:
         Cerrar(puerta[0]);
         Cerrar(hablado[1]);
         int estado = 0;
-        return waitpid(solver, &estado, 0) == solver ? solver : -1;
+        if (waitpid(solver, &estado, 0) != solver)
+            return -1;
+        if (WIFEXITED(estado) && WEXITSTATUS(estado) == testsupport::kSinFork) {
+            gruposejecucion::TerminarSesion(solver);
+            throw testsupport::ForkRechazado("the stand-in solver could not fork its children");
+        }
+        return solver;
     }
     void AbrirPuerta() { Cerrar(puerta[1]); }
     // Adds what the children said since it was last read.
@@ -480,6 +490,28 @@ TEST_F(HijosDelSolver, DescendantsLeftBehindAreHeardAndEndedWithTheRun)
         << VivosDeLaSesion(solver) << " processes of the run were left running";
 }
 
+// A fork the machine refuses fails the test at once, with its reason, whether the test's own
+// process or the solver it forked is refused: nothing waits for a child that was never made.
+TEST_F(HijosDelSolver, AForkTheMachineRefusesFailsTheTestAtOnce)
+{
+    const struct {
+        int permitidos;
+        std::string motivo;
+    } casos[] = {
+        {0, std::string("fork() was refused: ") + std::strerror(EAGAIN)},
+        {1, "the stand-in solver could not fork its children"},
+    };
+    for (const auto& c : casos) {
+        const testsupport::ForkLimitado limite(c.permitidos);
+        try {
+            Solver(3, [](int) {});
+            ADD_FAILURE() << c.permitidos << ": the refusal went unseen";
+        } catch (const testsupport::ForkRechazado& x) {
+            EXPECT_EQ(x.what(), c.motivo);
+        }
+    }
+}
+
 // A hundred descendants connect at once, each says one text, and says its second only once all
 // first texts were heard (every connection has been empty meanwhile, the worst order for a
 // channel that would drop an emptied connection for a later one): all 200 are heard, each
@@ -504,7 +536,7 @@ TEST_F(EjecucionesFixture, EveryConnectionIsServedUntilItsPeerHangsUp)
     for (int k = 0; k < kHijos; ++k) {
         // Made before the fork: the child only calls the system.
         const std::string uno = std::to_string(k) + "-1", dos = std::to_string(k) + "-2";
-        const pid_t h = fork();
+        const pid_t h = Bifurcar();
         if (h == 0) {
             AcabarConLaPrueba(prueba);
             close(segundo[1]);

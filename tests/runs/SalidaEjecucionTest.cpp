@@ -1,9 +1,10 @@
 // A run's outlet file is judged before anything is deleted, wherever a run gets one: the
 // new-run dialog, a loaded run group file and the start itself. The run's case file (however
-// its path is written), its solver, its results files, a folder, a device, a FIFO, a socket and
-// the case file, solver or outlet file of another run that is running or waiting in any open
-// window are refused with the reason; nothing is deleted or written, and the queue goes on. The
-// null device is taken as it is: the console goes into it, and it stays the device.
+// its path is written), its solver, its results files, a folder, a device, a FIFO, a socket, the
+// case file or solver of any other row of any open window whatever its state, and the outlet
+// file of another run that is running or waiting are refused with the reason; so is a run whose
+// case file or solver is another row's outlet file. Nothing is deleted or written, and the queue
+// goes on. The null device is taken as it is: the console goes into it, and it stays the device.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,13 +211,16 @@ TEST_F(SalidaEjecucionTest, ALoadedRowShowsWhyItsOutletCannotBeUsed)
 TEST_F(SalidaEjecucionTest, ARefusedStartDeletesNothingAndTheQueueGoesOn)
 {
     const std::string siguiente = Caso("d.VETRA", {"exit 0"});
+    // A solver of its own: a row whose solver is another row's outlet file is refused too.
+    const std::string suyo = Ruta("solver3");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(exe), QString::fromStdString(suyo)));
     for (const stCaso& c : Casos()) {
         while (ventana->Filas() > 0) {
             ventana->Seleccionar(0);
             ventana->mnuEliminarCalculoClick();
         }
         ventana->AddEjecucion(exe, caso, c.salida);
-        ventana->AddEjecucion(exe, siguiente, "");
+        ventana->AddEjecucion(suyo, siguiente, "");
         ventana->cmdEjecutarClick();
         ASSERT_TRUE(Esperar([&] { return Terminada(0) && Terminada(1) && !Fila(1)->Pendiente(); })) << c.salida;
         EXPECT_EQ(Fila(1)->Imagen(), TGestorCalculo::kSinMensajes) << "the queue goes on";
@@ -293,6 +297,192 @@ TEST_F(SalidaEjecucionTest, ASolverNamedByItsBareNameIsTheOneOnThePath)
     ASSERT_EQ(ventana->Filas(), 3);
     EXPECT_EQ(Texto(2, TfrmControlEjecuciones::kColObservaciones), LoadStr(31502) + Ruta("x.VETRA"));
     NadaTocado("solver");
+}
+
+// Another window's rows in the states a run leaves when it is not running nor waiting: never
+// started, finished, and stopped; each with a solver of its own, and the first with an outlet
+// file.
+class FilasQuietas : public SalidaEjecucionTest {
+protected:
+    void SetUp() override
+    {
+        SalidaEjecucionTest::SetUp();
+        for (const char* nombre : {"s-idle", "s-fin", "s-stop"})
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(exe), QString::fromStdString(Ruta(nombre))));
+        Escribir(Ruta("idle.txt"), "idle outlet\n");
+        quietas = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 30);
+        quietas->AddEjecucion(Ruta("s-idle"), Caso("idle.VETRA", {"exit 0"}), Ruta("idle.txt"));
+        quietas->AddEjecucion(Ruta("s-fin"), Caso("fin.VETRA", {"exit 0"}), "");
+        quietas->AddEjecucion(Ruta("s-stop"), Caso("stop.VETRA", {"hang"}), "");
+        quietas->Gestor(1)->Lanzar();
+        quietas->Gestor(2)->Lanzar();
+        ASSERT_TRUE(quietas->Gestor(2)->EstaCalculando());
+        quietas->Gestor(2)->Detener();
+        ASSERT_TRUE(Esperar([&] { return !quietas->Gestor(1)->EstaCalculando(); }));
+        ASSERT_EQ(quietas->Gestor(1)->Imagen(), TGestorCalculo::kSinMensajes);
+        ASSERT_EQ(quietas->Gestor(2)->Imagen(), TGestorCalculo::kIncompleto);
+    }
+    void TearDown() override
+    {
+        quietas.reset();
+        SalidaEjecucionTest::TearDown();
+    }
+    // Nothing the rows need was touched.
+    void Intactos(const std::string& que)
+    {
+        for (const char* c : {"idle.VETRA", "fin.VETRA", "stop.VETRA"})
+            EXPECT_EQ(Leer(Ruta(c)), "caso\n") << que << ": " << c;
+        for (const char* s : {"s-idle", "s-fin", "s-stop"})
+            EXPECT_EQ(Leer(Ruta(s)), bytesSolver) << que << ": " << s;
+        EXPECT_EQ(Leer(Ruta("idle.txt")), "idle outlet\n") << que;
+        EXPECT_EQ(Leer(caso), "caso\n") << que;
+    }
+    std::unique_ptr<TfrmControlEjecuciones> quietas;
+};
+
+// An outlet file never names a file another row needs, whatever that row's state: the case
+// file and the solver of a row never started, finished or stopped are refused by the new-run
+// dialog, a loaded group file and the start. The rule holds the other way too: a run whose case
+// file or solver is another row's outlet file is refused; and while such a run is in a window,
+// the other row's start is refused as well. Every refused file keeps its bytes.
+TEST_F(FilasQuietas, AnOutletNeverNamesAFileAnyRowNeeds)
+{
+    const std::string de = LoadStr(32102);
+    const struct {
+        const char* nombre;
+        std::string exe, caso, salida, motivo;
+        int otra;  // the row of the other window whose start the run blocks
+    } casos[] = {
+        {"an idle row's case file", exe, caso, Ruta("idle.VETRA"), LoadStr(31501) + Ruta("idle.VETRA"), 0},
+        {"an idle row's solver", exe, caso, Ruta("s-idle"), LoadStr(31502) + Ruta("idle.VETRA"), 0},
+        {"a finished row's case file", exe, caso, Ruta("./fin.VETRA"), LoadStr(31501) + Ruta("fin.VETRA"), 1},
+        {"a finished row's solver", exe, caso, Ruta("s-fin"), LoadStr(31502) + Ruta("fin.VETRA"), 1},
+        {"a stopped row's case file", exe, caso, Ruta("carpeta/../stop.VETRA"), LoadStr(31501) + Ruta("stop.VETRA"), 2},
+        {"a stopped row's solver", exe, caso, Ruta("s-stop"), LoadStr(31502) + Ruta("stop.VETRA"), 2},
+        {"a case file that is an idle row's outlet", exe, Ruta("idle.txt"), "",
+         LoadStr(32100) + Ruta("idle.txt") + de + Ruta("idle.VETRA"), 0},
+        {"a solver that is an idle row's outlet", Ruta("idle.txt"), caso, "",
+         LoadStr(32101) + Ruta("idle.txt") + de + Ruta("idle.VETRA"), 0},
+    };
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    const std::string fallo = LoadStr(10818) + ": ";
+    for (const auto& c : casos) {
+        // The new-run dialog keeps the run out.
+        {
+            TfrmControlEjecuciones v(nullptr, &exe, 30);
+            ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
+                auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
+                f->txtArchivoExe->setText(QString::fromStdString(c.exe));
+                f->txtArchivoSalida->setText(QString::fromStdString(c.salida));
+                ui->AnswerOpenFile({c.caso});
+                f->cmdArchivoDatosClick();
+                f->cmdAceptarClick();
+                if (d->result() != QDialog::Accepted)
+                    f->cmdCancelarClick();
+                return d->result();
+            });
+            ui->ExpectBox(c.motivo);
+            v.cmdAddNuevaEjecucionClick();
+            ui->CheckBoxes();
+            EXPECT_EQ(v.Filas(), 0) << c.nombre;
+        }
+        // A row loaded from a group file, or added, says why and is refused at its start; and
+        // the other row's start is refused while it is there.
+        for (const bool cargada : {true, false}) {
+            TfrmControlEjecuciones v(nullptr, &exe, 30);
+            if (cargada) {
+                Escribir(Ruta("lote.GRU"), TFicheroGrupo::Escribir({{c.exe, c.caso, c.salida}}));
+                v.CargarFicheroGrupo(Ruta("lote.GRU"));
+                ASSERT_EQ(v.Filas(), 1) << c.nombre;
+                EXPECT_EQ(v.ListView1->topLevelItem(0)->text(obs).toStdString(), c.motivo) << c.nombre;
+            } else {
+                v.AddEjecucion(c.exe, c.caso, c.salida);
+            }
+            v.Gestor(0)->Lanzar();
+            EXPECT_FALSE(v.Gestor(0)->EstaCalculando()) << c.nombre;
+            EXPECT_EQ(v.ListView1->topLevelItem(0)->text(obs).toStdString(), fallo + c.motivo) << c.nombre;
+            TGestorCalculo* otra = quietas->Gestor(c.otra);
+            otra->Lanzar();
+            const bool corre = otra->EstaCalculando();
+            if (corre)
+                otra->Detener();
+            EXPECT_FALSE(corre) << c.nombre << ": the other row started";
+            EXPECT_EQ(otra->Item()->text(obs).toStdString().rfind(fallo, 0), 0u) << c.nombre;
+            Intactos(c.nombre);
+        }
+        if (HasFailure())
+            break;
+    }
+}
+
+// Two rows of one window, each the other's outlet: neither starts, by itself or with Run all,
+// and neither case file is touched.
+TEST_F(SalidaEjecucionTest, TwoRowsThatWouldReplaceEachOthersCaseFileNeitherRun)
+{
+    const std::string g = Caso("g.VETRA", {"out g", "exit 0"}), h = Caso("h.VETRA", {"out h", "exit 0"});
+    ventana->AddEjecucion(exe, g, h);
+    ventana->AddEjecucion(exe, h, g);
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    for (const bool todas : {false, true}) {
+        if (todas) {
+            ventana->cmdEjecutarClick();
+        } else {
+            Fila(0)->Lanzar();
+            Fila(1)->Lanzar();
+        }
+        ASSERT_TRUE(Esperar([&] { return Terminada(0) && Terminada(1) && !Fila(0)->Pendiente() && !Fila(1)->Pendiente(); }));
+        EXPECT_EQ(Texto(0, obs), LoadStr(10818) + ": " + LoadStr(31501) + h) << todas;
+        EXPECT_EQ(Texto(1, obs), LoadStr(10818) + ": " + LoadStr(31501) + g) << todas;
+        EXPECT_EQ(Leer(g), "caso\n") << todas;
+        EXPECT_EQ(Leer(h), "caso\n") << todas;
+    }
+}
+
+// How many of this process's descriptors are open on the file at a path.
+int DescriptoresDe(const std::string& ruta)
+{
+    struct stat fichero {};
+    if (stat(ruta.c_str(), &fichero) != 0)
+        return 0;
+    int cuantos = 0;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& nombre : fds.entryList(QDir::Files | QDir::System)) {
+        struct stat st {};
+        cuantos += fstat(nombre.toInt(), &st) == 0 && st.st_dev == fichero.st_dev && st.st_ino == fichero.st_ino;
+    }
+    return cuantos;
+}
+
+// A row whose run is over holds no descriptor of its outlet file, however the run ended: its
+// process ended, its solver said it was over (and printed more before it exited), or the user
+// stopped it. The file holds the whole console.
+TEST_F(EjecucionesFixture, AFinishedRowHoldsNoDescriptorOfItsOutlet)
+{
+    const struct {
+        const char* nombre;
+        std::vector<std::string> guion;
+        std::string escrito;
+        bool detener;
+    } casos[] = {
+        {"its process ended", {"out x", "exit 0"}, "x\n", false},
+        {"its solver said it was over", {"out x", "connect", "send TERMINAR", "sleep 100", "out late", "exit 0"},
+         "x\nlate\n", false},
+        {"stopped", {"out x", "hang"}, "x\n", true},
+    };
+    for (const auto& c : casos) {
+        const std::string salida = dir.filePath(QString(c.nombre) + ".txt").toStdString();
+        ventana->AddEjecucion(exe, Caso(std::string(c.nombre) + ".VETRA", c.guion), salida);
+        TGestorCalculo* g = Fila(ventana->Filas() - 1);
+        g->Lanzar();
+        ASSERT_TRUE(g->EstaCalculando()) << c.nombre;
+        if (c.detener) {
+            ASSERT_TRUE(Esperar([&] { return Leer(salida) == c.escrito; })) << c.nombre;
+            g->Detener();
+        }
+        ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && !g->ComprobandoFin(); })) << c.nombre;
+        EXPECT_EQ(Leer(salida), c.escrito) << c.nombre;
+        EXPECT_EQ(DescriptoresDe(salida), 0) << c.nombre;
+    }
 }
 
 TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)

@@ -8,9 +8,14 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <sys/types.h>
+#include <utility>
 #include <vector>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -31,6 +36,74 @@ inline void NadaHeredado()
     if (d)
         closedir(d);
 }
+
+// fork() as the tests make their processes. The machine may refuse one (its limit on processes,
+// its memory): a -1 taken for a child's id would wait for any child (and the guardian never
+// ends) or signal every process of the user, so a refusal fails the test at once with its
+// reason instead.
+
+// The fork the helpers below call; a test puts one that refuses in its place (ForkLimitado).
+inline std::function<pid_t()>& ForkSistema()
+{
+    static std::function<pid_t()> f = [] { return ::fork(); };
+    return f;
+}
+
+struct ForkRechazado : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// In the test's own process (or its separate one): the child's id, 0 in the child. A refusal
+// raises ForkRechazado, which fails the test at once with the system's reason.
+inline pid_t Bifurcar()
+{
+    const pid_t hijo = ForkSistema()();
+    if (hijo < 0)
+        throw ForkRechazado(std::string("fork() was refused: ") + std::strerror(errno));
+    return hijo;
+}
+
+// The status of a forked child of the tests that could not fork in turn.
+inline constexpr int kSinFork = 71;
+
+// In a forked child of the tests: a refusal ends the child at once with the status kSinFork,
+// having said so on standard error, so that whatever waits for the child sees it end. grupo: the
+// child leads a process group of its own, whose processes end with it (they would hold what the
+// test waits on).
+inline pid_t BifurcarEnHijo(bool grupo = false)
+{
+    const pid_t hijo = ForkSistema()();
+    if (hijo >= 0)
+        return hijo;
+    static const char kAviso[] = "fork() was refused in a forked child of the test\n";
+    (void)!write(2, kAviso, sizeof kAviso - 1);
+    if (grupo)
+        kill(0, SIGKILL);
+    _exit(kSinFork);
+}
+
+// While it lives, the helpers' fork succeeds permitidos times (in this process and its copies
+// alike) and then is refused as a full machine refuses it.
+class ForkLimitado {
+public:
+    explicit ForkLimitado(int permitidos)
+        : anterior_(std::exchange(ForkSistema(), [this]() -> pid_t {
+              if (permitidos_-- > 0)
+                  return ::fork();
+              errno = EAGAIN;
+              return -1;
+          })),
+          permitidos_(permitidos)
+    {
+    }
+    ~ForkLimitado() { ForkSistema() = std::move(anterior_); }
+    ForkLimitado(const ForkLimitado&) = delete;
+    ForkLimitado& operator=(const ForkLimitado&) = delete;
+
+private:
+    std::function<pid_t()> anterior_;
+    int permitidos_;
+};
 
 // The variable by which the test's separate process learns the test's folder.
 inline constexpr const char* kCarpetaCompartida = "QUARIX_PRUEBA_CARPETA";

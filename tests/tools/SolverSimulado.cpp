@@ -1,5 +1,7 @@
 // A stand-in for the solver, for the tests and the benchmarks. Started as "<program> <case>",
-// it writes its arguments to <case>.argv and then runs <case>.script, one command a line:
+// it writes its arguments to <case>.argv and then runs <case>.script, one command a line (a fork
+// the machine refuses ends it, or its child that asked, with the exit code 71 and the line
+// "fork() was refused" on its console):
 //   out TEXT            writes TEXT and a line break to standard output
 //   outbytes N          writes N bytes 'x' to standard output in one write
 //   outhex HEX          writes the bytes written in hexadecimal to standard output in one write
@@ -98,6 +100,19 @@ char** argvPrograma = nullptr;
 // The descriptor a descendant that runs this program again tells its parent by that it is
 // ready ("tell").
 constexpr int kDescriptorListo = 9;
+
+// fork(), whose refusal by the machine ends this program (or the child of it that asked) at
+// once, saying so on its console, rather than leaving a -1 to be waited for as a child.
+constexpr int kSinFork = 71;
+pid_t Bifurcar()
+{
+    const pid_t hijo = fork();
+    if (hijo >= 0)
+        return hijo;
+    static const char kAviso[] = "fork() was refused\n";
+    (void)!write(1, kAviso, sizeof kAviso - 1);
+    _exit(kSinFork);
+}
 
 int Conectar()
 {
@@ -235,7 +250,7 @@ void Fila(const std::string& fichero, const std::string& palabras)
 // A child that connects and stays, silent, after the solver ends.
 void HijoCallado(const std::string& caso)
 {
-    const pid_t hijo = fork();
+    const pid_t hijo = Bifurcar();
     if (hijo == 0) {
         const int s = Conectar();
         std::ofstream(caso + ".child", std::ios::binary) << getpid() << "\n";
@@ -250,7 +265,7 @@ void Descendientes(int n, int ms)
 {
     std::vector<pid_t> hijos;
     for (int k = 1; k <= n; ++k) {
-        const pid_t hijo = fork();
+        const pid_t hijo = Bifurcar();
         if (hijo == 0) {
             const int s = Conectar();
             const std::string texto = "descendant " + std::to_string(k) + ": ";
@@ -261,8 +276,7 @@ void Descendientes(int n, int ms)
             Enviar(s, texto + "second");
             _exit(0);
         }
-        if (hijo > 0)
-            hijos.push_back(hijo);
+        hijos.push_back(hijo);
     }
     for (const pid_t h : hijos)
         waitpid(h, nullptr, 0);
@@ -275,7 +289,7 @@ void DescendientesQueSeQuedan(int n)
     if (pipe(listos) != 0)
         return;
     for (int k = 1; k <= n; ++k) {
-        const pid_t hijo = fork();
+        const pid_t hijo = Bifurcar();
         if (hijo == 0) {
             close(listos[0]);
             const int s = Conectar();
@@ -300,14 +314,14 @@ void Dejar(const std::string& caso, int n, int propios, const std::string& puert
     const std::string hechos = caso + ".left";
     for (int k = 1; k <= n; ++k) {
         const std::string texto = "left " + std::to_string(k), linea = std::to_string(k) + "\n";
-        const pid_t hijo = fork();
+        const pid_t hijo = Bifurcar();
         if (hijo != 0)
             continue;
         if (canal >= 0)
             close(canal);
         if (k <= propios) {
             setpgid(0, 0);
-            if (fork() == 0)
+            if (Bifurcar() == 0)
                 for (;;)
                     pause();
         }
@@ -383,7 +397,7 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
         return;
     std::vector<pid_t> hijos;
     for (int k = 0; k < n; ++k) {
-        const pid_t hijo = fork();
+        const pid_t hijo = Bifurcar();
         if (hijo != 0) {
             hijos.push_back(hijo);
             continue;
@@ -395,7 +409,7 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
             setpgid(0, 0);
         else if (tipo != "child" && tipo != "envexec" && tipo != "reexec")
             setsid();
-        if (tipo == "daemon" && fork() != 0)
+        if (tipo == "daemon" && Bifurcar() != 0)
             _exit(0);
         if (tipo == "retitle")
             Retitular();
@@ -406,7 +420,7 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
         }
         if (tipo == "reexec")
             Reejecutar(caso, "reexec", "worker", environ, listos[1]);
-        if (tipo == "bare" && fork() == 0) {
+        if (tipo == "bare" && Bifurcar() == 0) {
             // A group of its own too: only its session ties it to the run.
             setpgid(0, 0);
             AnotarPid(pids);
@@ -485,7 +499,7 @@ int main(int argc, char** argv)
         } else if (orden == "connect") {
             canal = Conectar();
         } else if (orden == "connect-child") {
-            const pid_t hijo = fork();
+            const pid_t hijo = Bifurcar();
             if (hijo == 0) {
                 const int s = Conectar();
                 Enviar(s, "NUEVOMENSAJE");
