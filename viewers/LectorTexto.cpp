@@ -274,12 +274,16 @@ bool TLectorTexto::TomarCuenta(std::int32_t& cuenta)
     return true;
 }
 
-bool TLectorTexto::TomarReal(float& valor)
+bool TLectorTexto::TomarReal(float& valor) { return TomarFlotante(valor, &TLectorTexto::RealPalabra); }
+
+bool TLectorTexto::TomarValor(float& valor) { return TomarFlotante(valor, &TLectorTexto::ValorPalabra); }
+
+bool TLectorTexto::TomarFlotante(float& valor, Estado (TLectorTexto::*leer)(float&))
 {
     if (!HayPalabraEnLinea(kMensajeLineaSinReal))
         return false;
     const std::size_t inicio = pos_;
-    switch (RealPalabra(valor)) {
+    switch ((this->*leer)(valor)) {
     case Estado::Leido:
         return true;
     case Estado::Fin:
@@ -287,7 +291,9 @@ bool TLectorTexto::TomarReal(float& valor)
     case Estado::Error:
         break;
     }
+    // The word refused, from its start whichever reading left the position after it.
     std::string palabra;
+    pos_ = inicio;
     Palabra(palabra);
     return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeNoReal));
 }
@@ -298,25 +304,6 @@ bool TLectorTexto::TomarPalabra(std::string& palabra)
            (Palabra(palabra) == Estado::Leido || Rechazar(platform::LoadStr(kMensajeFinAntes)));
 }
 
-bool TLectorTexto::TomarValor(float& valor)
-{
-    if (!HayPalabraEnLinea(kMensajeLineaSinReal))
-        return false;
-    const std::size_t inicio = pos_;
-    switch (ValorPalabra(valor)) {
-    case Estado::Leido:
-        return true;
-    case Estado::Fin:
-        return Rechazar(platform::LoadStr(kMensajeFinAntes));
-    case Estado::Error:
-        break;
-    }
-    // ValorPalabra left the position after the word refused.
-    std::string palabra;
-    pos_ = inicio;
-    Palabra(palabra);
-    return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeNoReal));
-}
 
 bool TLectorTexto::TomarLinea(std::string& linea, bool recortada)
 {

@@ -106,6 +106,8 @@ private:
     // With PorLineas, false (the line ending refused with the message given) when the current
     // line holds no further word.
     bool HayPalabraEnLinea(int mensaje);
+    // A whole word that leer takes as a float (RealPalabra, ValorPalabra), refused naming it.
+    bool TomarFlotante(float& valor, Estado (TLectorTexto::*leer)(float&));
 
     std::string texto_;
     std::size_t pos_ = 0;

@@ -58,7 +58,7 @@ bool MismosBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 // The bytes read whole as a space-time result file, as the viewer reads it. A file refused names
 // its line and keeps nothing; one taken holds what a file of its counts can (counts from 0,
 // element numbers from 1, no more values than bytes), every value finite and within the bounds,
-// and is what the same results written as a file give back, value for value.
+// and is what the same results written as a file of its size give back, value for value.
 int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
 {
     TResultadosEspacioTiempo r;
@@ -93,8 +93,12 @@ int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
         if (r.Instantes() > 0)
             Comprobar(r.Media(k) <= r.MaximoMedias && r.Media(k) >= r.MinimoMedias, "a mean out of bounds");
     }
+    // Written at least as long as the file read: the reader holds what a file lists to its size.
+    std::string texto = Texto(r);
+    if (texto.size() < tamano)
+        texto.append(tamano - texto.size(), '\n');
     TResultadosEspacioTiempo otra;
-    Comprobar(otra.Leer(Texto(r)) == LecturaEspacioTiempo::Leida, "the results written as a file are refused");
+    Comprobar(otra.Leer(texto) == LecturaEspacioTiempo::Leida, "the results written as a file are refused");
     Comprobar(otra.Cabecera().Numeros == r.Cabecera().Numeros && otra.Cabecera().Secciones == r.Cabecera().Secciones &&
                   otra.Instantes() == r.Instantes(),
               "the results written as a file give another header");
