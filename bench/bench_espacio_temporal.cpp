@@ -61,7 +61,7 @@ struct Red {
         f.open(QIODevice::WriteOnly);
         f.write(texto.data(), qint64(texto.size()));
         f.close();
-        visor = new TfrmGestorResET(ruta.toStdString(), *desk);
+        visor = TfrmGestorResET::Abrir(ruta.toStdString(), *desk);
     }
     ~Red() { delete principal; }
 

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 
@@ -36,9 +37,34 @@ void OnTop(QWidget* window)
         window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
 }
 
+// The window and the widget that had the keyboard when a modal window opened have it again once
+// it closed (unless they went or were hidden meanwhile): a question asked in a window gives the
+// keyboard back to it, and the next key acts there, not in whichever window the platform
+// activates when the modal one goes (the main window, for the tool windows that float over it).
+class KeyboardGivenBack {
+public:
+    KeyboardGivenBack() : window_(QApplication::activeWindow()), focus_(QApplication::focusWidget()) {}
+    ~KeyboardGivenBack()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        if (focus_ && focus_->isVisible() && focus_->window() == window_)
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    KeyboardGivenBack(const KeyboardGivenBack&) = delete;
+    KeyboardGivenBack& operator=(const KeyboardGivenBack&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
+
 int Exec(QDialog& dialog)
 {
     OnTop(&dialog);
+    const KeyboardGivenBack back;
     return dialog.exec();
 }
 

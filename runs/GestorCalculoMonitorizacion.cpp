@@ -9,6 +9,7 @@
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "runs/FicheroMonitorizacion.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -26,85 +27,30 @@ void Error(const std::string& texto, int titulo)
                          platform::MB_OK | platform::MB_ICONERROR | platform::MB_TASKMODAL);
 }
 
-// A curve record read whole; nothing is made from a part of one.
-struct stRegistroMonitor {
-    std::int32_t ColumnaX = 0, ColumnaY = 0, EjeY = 0, Color = 0, Tipo = 0, Ventana = 0;
-    std::string NombreX, NombreY;
-};
-
-// Every number is judged against what it counts: columns from 1, a Y axis 0 or 1, a curve kind
-// within its 8 bits, the number of one of the file's windows.
-bool LeerRegistro(TLectorTexto& l, stRegistroMonitor& r, std::int32_t ventanas)
+// The distinct graph windows of the curves of both sets, in order of first appearance.
+std::vector<TfrmGrafVectorResults*> VentanasDe(const stResMonitorizados* const (&sets)[2])
 {
-    std::string ruta;
-    return l.TomarEntero(r.ColumnaX, 1) && l.TomarEntero(r.ColumnaY, 1) && l.TomarLinea(ruta) &&
-           l.TomarPalabra(r.NombreX) && l.TomarPalabra(r.NombreY) && l.TomarEntero(r.EjeY, 0, 1) &&
-           l.TomarEntero(r.Color) && l.TomarEntero(r.Tipo, 0, kMaximoTipoFichero) &&
-           l.TomarEntero(r.Ventana, 0, ventanas - 1);
-}
-
-// Reads a count and skips that many words.
-bool SaltarNombres(TLectorTexto& l)
-{
-    std::int32_t n = 0;
-    if (!l.TomarCuenta(n))
-        return false;
-    std::string palabra;
-    for (std::int32_t i = 0; i < n; ++i)
-        if (!l.TomarPalabra(palabra))
-            return false;
-    return true;
-}
-
-// A monitoring file read whole before anything is made of it: its window records, and the curve
-// records of the mean and of the instantaneous set.
-struct stFicheroMonitorizacion {
-    std::vector<stRegistroVentana> Ventanas;
-    std::vector<stRegistroMonitor> Curvas[2];
-    // Refused whole for announcing more windows than are opened, not for any damage.
-    bool DemasiadasVentanas = false;
-};
-
-// False, and why in motivo ("Line n: ..."), when any part of the file is damaged, it announces
-// more windows than the program shows, or anything follows its last record.
-bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion& f, std::string& motivo)
-{
-    TLectorTexto l(texto);
-    std::int32_t w = 0;
-    const std::size_t inicio = l.Posicion();
-    bool bien = l.TomarCuenta(w);
-    f.DemasiadasVentanas = bien && w > TGestorCalculo::kMaximoVentanasMonitorizacion;
-    if (f.DemasiadasVentanas)
-        bien = l.Rechazar(std::to_string(w) + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) +
-                              std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) + ".",
-                          inicio);
-    for (std::int32_t k = 0; bien && k < w; ++k) {
-        stRegistroVentana ventana;
-        bien = LeerRegistroVentana(l, ventana, w - 1);
-        f.Ventanas.push_back(std::move(ventana));
-    }
-    for (auto& curvas : f.Curvas) {
-        std::int32_t n = 0;
-        bien = bien && SaltarNombres(l) && l.TomarCuenta(n);
-        for (std::int32_t i = 0; bien && i < n; ++i) {
-            stRegistroMonitor r;
-            bien = LeerRegistro(l, r, w);
-            curvas.push_back(std::move(r));
+    std::vector<TfrmGrafVectorResults*> ventanas;
+    for (const stResMonitorizados* set : sets)
+        for (TCurva* c : set->Curvas) {
+            auto* v = static_cast<TfrmGrafVectorResults*>(c->Ventana);
+            if (v && std::find(ventanas.begin(), ventanas.end(), v) == ventanas.end())
+                ventanas.push_back(v);
         }
-    }
-    if (bien && !l.FinTrasBlancos())
-        bien = l.Rechazar(platform::LoadStr(kMensajeTrasUltimo));
-    motivo = l.Motivo();
-    return bien;
+    return ventanas;
 }
 
 // Whether the text of a monitoring file reads back as the windows and curves it was written from.
-bool SeLeeComoSeEscribio(const std::string& texto, std::size_t ventanas, const stResMonitorizados* const (&sets)[2])
+bool SeLeeComoSeEscribio(const std::string& texto, const std::vector<TfrmGrafVectorResults*>& ventanas,
+                         const stResMonitorizados* const (&sets)[2])
 {
     stFicheroMonitorizacion leido;
     std::string motivo;
-    if (!LeerFicheroMonitorizacion(texto, leido, motivo) || leido.Ventanas.size() != ventanas)
+    if (!LeerFicheroMonitorizacion(texto, leido, motivo) || leido.Ventanas.size() != ventanas.size())
         return false;
+    for (std::size_t k = 0; k < ventanas.size(); ++k)
+        if (leido.Ventanas[k].Caption != ventanas[k]->Caption())
+            return false;
     for (std::size_t s = 0; s < 2; ++s) {
         const std::vector<TCurva*>& curvas = sets[s]->Curvas;
         if (leido.Curvas[s].size() != curvas.size())
@@ -120,6 +66,25 @@ bool SeLeeComoSeEscribio(const std::string& texto, std::size_t ventanas, const s
     return true;
 }
 
+// Why a run's curves, shown in ventanas windows, cannot be saved to a monitoring file; empty when
+// they can: a caption or a path that a line cannot hold, or more windows than a file may make.
+std::string NoGuardable(const std::vector<TfrmGrafVectorResults*>& ventanas, const stResMonitorizados* const (&sets)[2])
+{
+    using platform::LoadStr;
+    for (const stResMonitorizados* set : sets)
+        for (const TCurva* c : set->Curvas)
+            if (!LineaGuardable(c->Fichero))
+                return DescribirCurva(*c) + LoadStr(TGestorCalculo::kMensajeRutaConSalto);
+    for (const TfrmGrafVectorResults* v : ventanas)
+        if (!LineaGuardable(v->Caption()))
+            return TextoDeFichero(v->Caption()) + "\n" + LoadStr(kMensajeCaptionMonitorConSalto);
+    if (ventanas.size() > std::size_t(TGestorCalculo::kMaximoVentanasMonitorizacion))
+        return LoadStr(kMensajeVentanasAlGuardar) + std::to_string(ventanas.size()) +
+               LoadStr(kMensajeVentanasAlGuardar + 1) + std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) +
+               LoadStr(kMensajeVentanasAlGuardar + 2);
+    return {};
+}
+
 } // namespace
 
 void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
@@ -127,21 +92,13 @@ void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
     if (!TieneCurvasMonitorizadas())
         return;
     const stResMonitorizados* const sets[2] = {&ResMediosMonitorizados, &ResInstantMonitorizados};
-    // A file is written only when it reads back: a path that a line cannot hold refuses the save.
-    for (const stResMonitorizados* set : sets)
-        for (const TCurva* c : set->Curvas)
-            if (!RutaGuardable(c->Fichero)) {
-                Error(DescribirCurva(*c) + platform::LoadStr(kMensajeRutaConSalto), 10848);
-                return;
-            }
+    // A file is written only when it reads back.
+    const std::vector<TfrmGrafVectorResults*> ventanas = VentanasDe(sets);
+    if (const std::string porque = NoGuardable(ventanas, sets); !porque.empty()) {
+        Error(porque, 10848);
+        return;
+    }
     CursorEspera();
-    std::vector<TfrmGrafVectorResults*> ventanas;
-    for (const stResMonitorizados* set : sets)
-        for (TCurva* c : set->Curvas) {
-            auto* v = static_cast<TfrmGrafVectorResults*>(c->Ventana);
-            if (v && std::find(ventanas.begin(), ventanas.end(), v) == ventanas.end())
-                ventanas.push_back(v);
-        }
     std::string texto = std::to_string(ventanas.size()) + "\n";
     for (std::size_t k = 0; k < ventanas.size(); ++k) {
         ventanas[k]->Tag = std::int32_t(k);
@@ -160,7 +117,7 @@ void TGestorCalculo::GuardarMonitorizacion(const std::string& fichero)
                      std::to_string(v ? v->Tag : -1) + "\n";
         }
     }
-    if (!SeLeeComoSeEscribio(texto, ventanas.size(), sets)) {
+    if (!SeLeeComoSeEscribio(texto, ventanas, sets)) {
         CursorNormal();
         Error(platform::LoadStr(kMensajeNoSeRelee), 10848);
         return;
@@ -188,6 +145,15 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     else if (std::string motivo; !LeerFicheroMonitorizacion(texto, leido, motivo))
         fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\"" +
                 (leido.DemasiadasVentanas ? platform::LoadStr(kMensajeNoSeCarga) : " is damaged:") + "\n" + motivo;
+    // A run's curves are kept in at most as many windows as a monitoring file may make, so that
+    // what is loaded can be saved again: the windows the file's curves name are counted as new.
+    const stResMonitorizados* const sets[2] = {&ResMediosMonitorizados, &ResInstantMonitorizados};
+    const std::size_t ya = VentanasDe(sets).size(), nuevas = leido.VentanasConCurvas().size();
+    if (fallo.empty() && ya + nuevas > std::size_t(kMaximoVentanasMonitorizacion))
+        fallo = "The monitoring file \"" + platform::PathForMessage(fichero) + "\"" + platform::LoadStr(kMensajeNoSeCarga) +
+                "\n" + platform::LoadStr(kMensajeVentanasAlCargar) + std::to_string(ya) +
+                platform::LoadStr(kMensajeVentanasAlCargar + 1) + std::to_string(nuevas) +
+                platform::LoadStr(kMensajeVentanasAlCargar + 2) + std::to_string(kMaximoVentanasMonitorizacion) + ".";
     if (!fallo.empty()) {
         CursorNormal();
         Error(fallo, 10847);

@@ -17,6 +17,6 @@ void TfrmDesk::AbrirResultadosET()
     std::vector<std::string> ficheros;
     if (!OpenFileDialog(peticion, ficheros) || ficheros.empty())
         return;
-    // The viewer belongs to the desk and frees itself when it closes.
-    new TfrmGestorResET(ficheros.front(), *this);
+    // The viewer belongs to the desk and frees itself when it closes; a file refused opens none.
+    TfrmGestorResET::Abrir(ficheros.front(), *this);
 }

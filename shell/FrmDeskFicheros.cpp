@@ -2,7 +2,6 @@
 // them back at a point, as an opened project, an undo snapshot, a paste or a library object.
 // Also saving the project and exporting the view.
 #include <QApplication>
-#include <QBuffer>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <set>
@@ -10,6 +9,7 @@
 #include "model/FormatoProyecto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
+#include "platform/ImagenVista.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Stream.h"
@@ -125,19 +125,8 @@ void TfrmDesk::ExportarVista()
     if (!SaveFileDialog(peticion, fichero))
         return;
     // The file name's extension names the format; a name without one is a bitmap.
-    const std::string extension = UpperCase(ExtractFileExt(fichero));
-    const char* formato = "BMP";
-    if (extension == ".PNG")
-        formato = "PNG";
-    else if (extension == ".JPG" || extension == ".JPEG")
-        formato = "JPEG";
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     try {
-        if (!imagen.save(&buffer, formato))
-            throw EWriteError("Cannot write file \"" + PathForMessage(fichero) + "\".");
-        SaveFile(fichero, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        GuardarImagenVista(imagen, fichero);
     } catch (const Exception& e) {
         MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
     }

@@ -1,5 +1,7 @@
 #include "viewers/CabeceraEspacioTiempo.h"
 
+#include "platform/Messages.h"
+
 std::int64_t stCabeceraEspacioTiempo::PrimeraColumnaTubo(std::int32_t tubo) const
 {
     std::int64_t c = std::int64_t(Cilindros) + Depositos + 1;
@@ -10,27 +12,43 @@ std::int64_t stCabeceraEspacioTiempo::PrimeraColumnaTubo(std::int32_t tubo) cons
 
 bool LeerCabeceraEspacioTiempo(TLectorTexto& lector, stCabeceraEspacioTiempo& c)
 {
-    using E = TLectorTexto::Estado;
-    if (lector.Entero(c.Cilindros) != E::Leido || lector.Entero(c.Depositos) != E::Leido ||
-        lector.Entero(c.Tubos) != E::Leido)
+    using platform::LoadStr;
+    // The header's numbers may share lines or not; its last one, the number of instants, ends its
+    // line, since the rows follow one a line.
+    lector.PorLineas = false;
+    const std::size_t inicio = lector.Posicion();
+    if (!lector.TomarEntero(c.Cilindros, 0) || !lector.TomarEntero(c.Depositos, 0) || !lector.TomarEntero(c.Tubos, 0))
         return false;
-    if (c.Cilindros < 0 || c.Depositos < 0 || c.Tubos < 0)
-        return false;
+    // A file of no element holds no results, whatever follows.
+    if (c.Cilindros == 0 && c.Depositos == 0 && c.Tubos == 0)
+        return true;
     const std::int64_t numeros = std::int64_t(c.Cilindros) + c.Depositos + c.Tubos;
     // Each number takes at least two bytes (a digit and a separator); the pipes also have
     // their section counts.
     if (!lector.Caben(2 * (numeros + c.Tubos)))
-        return false;
+        return lector.RechazarPalabra(std::to_string(c.Cilindros) + " " + std::to_string(c.Depositos) + " " +
+                                          std::to_string(c.Tubos),
+                                      inicio, LoadStr(TLectorTexto::kMensajeCuenta));
     c.Numeros.assign(std::size_t(numeros), 0);
     for (auto& n : c.Numeros)
-        if (lector.Entero(n) != E::Leido)
+        if (!lector.TomarEntero(n, 1))
             return false;
     c.Secciones.assign(std::size_t(c.Tubos), 0);
     c.Columnas = std::int64_t(c.Cilindros) + c.Depositos + 1;
     for (auto& s : c.Secciones) {
-        if (lector.Entero(s) != E::Leido || s < 0)
+        const std::size_t seccion = lector.Posicion();
+        if (!lector.TomarEntero(s, 0))
             return false;
+        // The window lists every section: no more of them than the file has bytes.
         c.Columnas += s;
+        if (c.Columnas - 1 > std::int64_t(lector.Tamano()))
+            return lector.RechazarPalabra(std::to_string(s), seccion, LoadStr(TLectorTexto::kMensajeCuenta));
     }
-    return lector.Entero(c.Instantes) == E::Leido && c.Instantes >= 0;
+    const std::size_t instantes = lector.Posicion();
+    if (!lector.TomarEntero(c.Instantes, 0) || !lector.TomarFinDeLinea())
+        return false;
+    // Every row takes its values, each at least a byte and a separator, and a line end.
+    if (c.Instantes > 0 && !lector.Caben(std::int64_t(c.Instantes) * 2 * c.Columnas - 1))
+        return lector.RechazarPalabra(std::to_string(c.Instantes), instantes, LoadStr(TLectorTexto::kMensajeCuenta));
+    return true;
 }

@@ -24,7 +24,10 @@ struct stCabeceraEspacioTiempo {
     }
 };
 
-// Reads the header up to the number of instants. Every count is checked against what is left
-// of the text before it sizes anything; false on a negative count, one the text cannot hold, or
-// a header that ends early or holds a non-number.
+// Reads the header up to the number of instants and the end of its line. Every count is checked
+// against what is left of the text before it sizes anything; false, the reader's Motivo saying on
+// which line and why, on a count below 0 or beyond what the text can hold, an element number below
+// 1, a header that ends early or holds what is no whole integer word, or anything after the number
+// of instants on its line. A header whose three counts are all 0 ends there (a file of no
+// element holds no results).
 bool LeerCabeceraEspacioTiempo(TLectorTexto& lector, stCabeceraEspacioTiempo& cabecera);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/Curva.h"
-#include "viewers/CabeceraEspacioTiempo.h"
+#include "viewers/ResultadosEspacioTiempo.h"
 #include "viewers/MensajeFichero.h"
 #include "viewers/NombresEspacioTiempo.h"
 #include "viewers/TablaResultados.h"
@@ -13,24 +13,6 @@ namespace {
 
 using E = TLectorTexto::Estado;
 using R = ResultadoDatosCurva;
-
-// Reads a row of n values; the values at the 1-based positions cx and cy (0: the value 0).
-// Result values may be infinite or not a number: the drawing leaves them out.
-E LeerFila(TLectorTexto& lector, std::int64_t n, std::int64_t cx, std::int64_t cy, float& x, float& y)
-{
-    x = y = 0;
-    for (std::int64_t k = 1; k <= n; ++k) {
-        float v = 0;
-        const E e = lector.Real(v, true);
-        if (e != E::Leido)
-            return e;
-        if (k == cx)
-            x = v;
-        if (k == cy)
-            y = v;
-    }
-    return E::Leido;
-}
 
 // The columns bearing the curve's names become its columns; false, with the name gone, when one
 // bears neither.
@@ -102,32 +84,45 @@ R LeerTabla(TLectorTexto& lector, TCurva& curva, std::string* perdido, std::stri
     return resultado;
 }
 
-R LeerEspacioTiempo(TLectorTexto& lector, TCurva& curva, std::string* perdido)
+// A space-time file read whole: false, why in motivo, when it is refused.
+bool LeerEspacioTiempo(const std::string& texto, TResultadosEspacioTiempo& r, std::string* motivo)
 {
-    stCabeceraEspacioTiempo cabecera;
-    if (!LeerCabeceraEspacioTiempo(lector, cabecera))
+    if (r.Leer(texto) != LecturaEspacioTiempo::Danada)
+        return true;
+    if (motivo)
+        *motivo = r.Motivo();
+    return false;
+}
+
+// The value at a 1-based position of a space-time row: 1 is the angle, 0 (which no value has)
+// gives 0.
+float ValorEspacioTiempo(const TResultadosEspacioTiempo& r, std::int32_t t, std::int64_t columna)
+{
+    return columna <= 0 ? 0.0f : columna == 1 ? r.Angulo(t) : r.Valor(t, columna - 2);
+}
+
+R LeerHistoria(const std::string& texto, TCurva& curva, std::string* perdido, std::string* motivo)
+{
+    TResultadosEspacioTiempo r;
+    if (!LeerEspacioTiempo(texto, r, motivo))
         return R::Danado;
     const auto buscar = [&](std::int64_t guardada, const std::string& n) {
-        const std::int64_t k = BuscarColumnaEspacioTiempo(cabecera, guardada, n);
+        const std::int64_t k = BuscarColumnaEspacioTiempo(r.Cabecera(), guardada, n);
         return k <= std::numeric_limits<std::int32_t>::max() ? k : 0;
     };
     if (!TomarColumnas(curva, buscar, perdido))
         return R::SinNombre;
-    for (std::int32_t i = 0; i < cabecera.Instantes; ++i) {
-        float x, y;
-        if (LeerFila(lector, cabecera.Columnas, curva.ColumnaX, curva.ColumnaY, x, y) != E::Leido)
-            return R::Danado;
-        curva.AnadirPunto(x, y);
-    }
+    for (std::int32_t t = 0; t < r.Instantes(); ++t)
+        curva.AnadirPunto(ValorEspacioTiempo(r, t, curva.ColumnaX), ValorEspacioTiempo(r, t, curva.ColumnaY));
     return R::Leidos;
 }
 
-R LeerPerfil(TLectorTexto& lector, TCurva& curva, std::string* perdido)
+R LeerPerfil(const std::string& texto, TCurva& curva, std::string* perdido, std::string* motivo)
 {
-    stCabeceraEspacioTiempo cabecera;
-    if (!LeerCabeceraEspacioTiempo(lector, cabecera))
+    TResultadosEspacioTiempo r;
+    if (!LeerEspacioTiempo(texto, r, motivo))
         return R::Danado;
-    const std::int32_t tubo = BuscarTuboEspacioTiempo(cabecera, curva.ColumnaY, curva.NombreY);
+    const std::int32_t tubo = BuscarTuboEspacioTiempo(r.Cabecera(), curva.ColumnaY, curva.NombreY);
     if (tubo < 0) {
         if (perdido)
             *perdido = TLectorTexto::Recortar(curva.NombreY);
@@ -135,25 +130,10 @@ R LeerPerfil(TLectorTexto& lector, TCurva& curva, std::string* perdido)
     }
     curva.ColumnaY = tubo;
     const std::int32_t instante = curva.ColumnaX;
-    if (instante < 0 || std::int64_t(cabecera.Instantes) - 1 < instante)
+    if (instante < 0 || std::int64_t(r.Instantes()) - 1 < instante)
         return R::SinColumna;
-    const std::int64_t p1 = cabecera.PrimeraColumnaTubo(tubo), p2 = cabecera.UltimaColumnaTubo(tubo);
-    for (std::int32_t fila = 0; fila < instante; ++fila) {
-        float x, y;
-        if (LeerFila(lector, cabecera.Columnas, 0, 0, x, y) != E::Leido)
-            return R::Danado;
-    }
-    // The points are kept apart until the row is complete, so a damaged row adds none.
-    std::vector<float> valores;
-    for (std::int64_t k = 1; k <= cabecera.Columnas; ++k) {
-        float v = 0;
-        if (lector.Real(v, true) != E::Leido)
-            return R::Danado;
-        if (k >= p1 && k <= p2)
-            valores.push_back(v);
-    }
-    for (std::size_t k = 0; k < valores.size(); ++k)
-        curva.AnadirPunto(static_cast<float>(k), valores[k]);
+    for (std::int32_t k = 0; k < r.Secciones(tubo); ++k)
+        curva.AnadirPunto(static_cast<float>(k), r.Valor(instante, r.IndiceTubo(tubo) + k));
     return R::Leidos;
 }
 
@@ -179,8 +159,8 @@ ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std
     TLectorTexto lector(texto);
     switch (curva.TipoFichero) {
     case 1: return LeerTabla(lector, curva, perdido, motivo);
-    case 2: return LeerEspacioTiempo(lector, curva, perdido);
-    case 4: return LeerPerfil(lector, curva, perdido);
+    case 2: return LeerHistoria(texto, curva, perdido, motivo);
+    case 4: return LeerPerfil(texto, curva, perdido, motivo);
     default: return R::TipoDesconocido;
     }
 }

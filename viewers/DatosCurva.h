@@ -12,7 +12,8 @@ enum class ResultadoDatosCurva {
     Leidos,          // every row read
     SinColumna,      // the file has not the columns (or instant, or pipe) asked for: no point
     SinNombre,       // the file no longer has a value the curve names: no point
-    Danado,          // the file ends inside a row or holds a non-number: the complete rows stay
+    Danado,          // a result table ends inside a row or holds a non-number: the complete rows
+                     // stay; a space-time file is refused (motivo says where and why): no point
     FilaDistinta,    // a result table's row holds another number of values than its header names:
                      // the table is refused, no point
     TipoDesconocido  // a source kind that cannot be read again
@@ -23,7 +24,8 @@ enum class ResultadoDatosCurva {
 // the space-time viewer gives the values of a row (kind 2) and the pipes (kind 4, whose instant
 // is its X column). A name at another position than the saved one is read there, and the curve
 // takes that position; a name the file no longer has gives SinNombre, and perdido names it.
-// motivo (when given) says on which line and why a table is refused (FilaDistinta).
+// motivo (when given) says on which line and why a table is refused (FilaDistinta) or a
+// space-time file (Danado).
 ResultadoDatosCurva LeerPuntosCurva(const std::string& texto, TCurva& curva, std::string* perdido = nullptr,
                                     std::string* motivo = nullptr);
 // The 1-based column of nombre among a table's column names: the column guardada when its name

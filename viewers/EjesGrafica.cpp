@@ -108,33 +108,38 @@ bool EjeAdmisible(const stEjeGrafica& eje)
 
 bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino, bool alFinal)
 {
-    // Read into a copy: a block damaged anywhere changes nothing.
+    // Read into a copy: a block damaged anywhere changes nothing. Each of its six lines holds one
+    // field (or two) of each axis and nothing more.
+    lector.PorLineas = true;
     EjesGrafica ejes = destino;
     const std::size_t inicio = lector.Posicion();
-    auto real = [&](float& v) { return lector.TomarReal(v); };
-    for (auto& eje : ejes)
-        if (!real(eje.Minimo) || !real(eje.Maximo))
-            return false;
-    for (auto& eje : ejes)
-        if (!real(eje.Desde) || !real(eje.Hasta))
-            return false;
-    for (auto& eje : ejes)
-        if (!real(eje.Paso))
-            return false;
-    for (std::size_t i = 0; i < ejes.size(); ++i) {
-        if (!lector.TomarPalabra(ejes[i].Formato))
-            return false;
-        ejes[i].DecimalesAutomaticos = ejes[i].Formato == kFormatoInicial[i];
-    }
-    for (auto& eje : ejes)
-        if (!lector.TomarEntero(eje.Exponente))
-            return false;
-    for (auto& eje : ejes) {
-        std::int32_t flag = 0;
-        if (!lector.TomarEntero(flag, 0, 1))
-            return false;
-        eje.Automatico = flag == 1;
-    }
+    const auto linea = [&](auto leer) {
+        for (std::size_t i = 0; i < ejes.size(); ++i)
+            if (!leer(ejes[i], i))
+                return false;
+        return lector.TomarFinDeLinea();
+    };
+    const auto real = [&](float& v) { return lector.TomarReal(v); };
+    const bool leido =
+        linea([&](stEjeGrafica& e, std::size_t) { return real(e.Minimo) && real(e.Maximo); }) &&
+        linea([&](stEjeGrafica& e, std::size_t) { return real(e.Desde) && real(e.Hasta); }) &&
+        linea([&](stEjeGrafica& e, std::size_t) { return real(e.Paso); }) &&
+        linea([&](stEjeGrafica& e, std::size_t i) {
+            if (!lector.TomarPalabra(e.Formato))
+                return false;
+            e.DecimalesAutomaticos = e.Formato == kFormatoInicial[i];
+            return true;
+        }) &&
+        linea([&](stEjeGrafica& e, std::size_t) { return lector.TomarEntero(e.Exponente); }) &&
+        linea([&](stEjeGrafica& e, std::size_t) {
+            std::int32_t flag = 0;
+            if (!lector.TomarEntero(flag, 0, 1))
+                return false;
+            e.Automatico = flag == 1;
+            return true;
+        });
+    if (!leido)
+        return false;
     for (const auto& eje : ejes)
         if (!EjeAdmisible(eje))
             return lector.Rechazar(platform::LoadStr(kMensajeEjeRechazado), inicio);  // at the block's first line

@@ -87,8 +87,9 @@ bool EjeAdmisible(const stEjeGrafica& eje);
 
 // The six lines of the axis block, each real the shortest text that reads back as the same float.
 std::string TextoBloqueEjes(const EjesGrafica& ejes);
-// Reads the axis block into ejes whole: false, and ejes unchanged, when the text ends or holds
-// something unreadable before the block is complete, or an axis the axis dialog would refuse
+// Reads the axis block into ejes whole, line by line (TLectorTexto::PorLineas): false, and ejes
+// unchanged, when the text ends or holds something unreadable before the block is complete, a
+// line holds other values than its own, or an axis the axis dialog would refuse
 // (EjeAdmisible); with alFinal, also when anything but white space follows the block. Numbers
 // are whole words a float or a 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra).
 // A format read other than the axis's starting one counts as the user's own decimals. The

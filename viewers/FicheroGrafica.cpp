@@ -5,7 +5,7 @@
 #include "platform/Text.h"
 #include "viewers/MensajeFichero.h"
 
-bool TipoGuardable(std::uint8_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
+bool TipoGuardable(std::int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
 
 stRegistroCurva RegistroDe(const TCurva& curva)
 {
@@ -27,18 +27,12 @@ TCurva* CurvaDe(const stRegistroCurva& r)
     return curva;
 }
 
-std::string LineaGuardable(std::string caption)
-{
-    for (char& c : caption)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return caption;
-}
+bool LineaGuardable(const std::string& texto) { return texto.find_first_of("\r\n") == std::string::npos; }
 
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes)
 {
-    std::string s = LineaGuardable(caption) + "\n" + std::to_string(curvas.size()) + "\n";
+    std::string s = caption + "\n" + std::to_string(curvas.size()) + "\n";
     for (const stRegistroCurva& c : curvas) {
         s += std::to_string(c.ColumnaX) + " " + std::to_string(c.ColumnaY) + " " + c.Fichero + "\n";
         s += c.NombreX + "\n" + c.NombreY + "\n";
@@ -52,7 +46,7 @@ namespace {
 bool LeerCurva(TLectorTexto& l, stRegistroCurva& r)
 {
     std::int32_t eje = 0, tipo = 0;
-    if (!l.TomarEntero(r.ColumnaX) || !l.TomarEntero(r.ColumnaY))
+    if (!l.TomarEntero(r.ColumnaX, 0) || !l.TomarEntero(r.ColumnaY, 0))
         return false;
     // The path is the rest of the line after the blank that follows the Y column, kept whole:
     // a name may begin or end with blanks.
@@ -60,11 +54,16 @@ bool LeerCurva(TLectorTexto& l, stRegistroCurva& r)
         return false;
     if (!r.Fichero.empty() && (r.Fichero.front() == ' ' || r.Fichero.front() == '\t'))
         r.Fichero.erase(0, 1);
-    if (!l.TomarEntero(eje, 0, 1) || !l.TomarEntero(r.Color) || !l.TomarEntero(tipo, 0, kMaximoTipoFichero))
+    if (!l.TomarEntero(eje, 0, 1) || !l.TomarEntero(r.Color, 0, kMaximoColor))
         return false;
+    const std::size_t inicio = l.Posicion();
+    if (!l.TomarEntero(tipo))
+        return false;
+    if (!TipoGuardable(tipo))
+        return l.RechazarPalabra(std::to_string(tipo), inicio, platform::LoadStr(kMensajeTipoGrafica));
     r.EjeY = static_cast<std::uint8_t>(eje);
     r.TipoFichero = static_cast<std::uint8_t>(tipo);
-    return true;
+    return l.TomarFinDeLinea();
 }
 
 } // namespace
@@ -72,10 +71,11 @@ bool LeerCurva(TLectorTexto& l, stRegistroCurva& r)
 bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& f, std::string* motivo)
 {
     TLectorTexto l(texto);
+    l.PorLineas = true;
     stFicheroGrafica leido;
     leido.Ejes = f.Ejes;
     std::int32_t cuenta = 0;
-    bool bien = l.TomarLinea(leido.Caption) && l.TomarCuenta(cuenta);
+    bool bien = l.TomarLinea(leido.Caption) && l.TomarCuenta(cuenta) && l.TomarFinDeLinea();
     for (std::int32_t i = 0; bien && i < cuenta; ++i) {
         stRegistroCurva r;
         bien = LeerCurva(l, r);
@@ -97,13 +97,9 @@ std::string DescribirCurva(const TCurva& c)
            TextoDeFichero(c.NombreY) + "\n" + LoadStr(10208) + ": " + platform::PathForMessage(c.Fichero) + "\n";
 }
 
-bool RutaGuardable(const std::string& ruta) { return ruta.find_first_of("\r\n") == std::string::npos; }
-
 bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r, std::int32_t maximoTag)
 {
-    if (!lector.TomarLinea(r.Caption))
-        return false;
-    if (r.Caption.empty() && !lector.TomarLinea(r.Caption))
-        return false;
-    return lector.TomarEntero(r.Tag, 0, maximoTag) && LeerBloqueEjes(lector, r.Ejes);
+    lector.PorLineas = true;
+    return lector.TomarInicioDeLinea() && lector.TomarLinea(r.Caption) && lector.TomarEntero(r.Tag, 0, maximoTag) &&
+           lector.TomarFinDeLinea() && LeerBloqueEjes(lector, r.Ejes);
 }

@@ -21,17 +21,19 @@ struct stRegistroCurva {
     std::uint8_t TipoFichero = 0;
 };
 
-// The largest source kind a curve record holds (an 8-bit field).
-constexpr std::int32_t kMaximoTipoFichero = 255;
-// Source kinds a graph file can read again.
-bool TipoGuardable(std::uint8_t tipo);
+// The largest colour value a curve record holds (0x00BBGGRR: white).
+constexpr std::int32_t kMaximoColor = 0xFFFFFF;
+// Source kinds a graph file can read again, the only ones it keeps.
+bool TipoGuardable(std::int32_t tipo);
+constexpr int kMensajeTipoGrafica = 32504;
 stRegistroCurva RegistroDe(const TCurva& curva);
 // A new curve of the record, without points.
 TCurva* CurvaDe(const stRegistroCurva& registro);
 
-// A window caption as one line of a file: each line break (CR or LF) becomes a blank, so the
-// line reads back as it was written.
-std::string LineaGuardable(std::string caption);
+// Whether a text (a caption, a path) can stand as a line, or the rest of one, of a graph or
+// monitoring file and read back as it is: it holds no line break (CR or LF).
+bool LineaGuardable(const std::string& texto);
+constexpr int kMensajeCaptionConSalto = 32525;
 
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes);
@@ -43,10 +45,10 @@ struct stRegistroVentana {
     std::int32_t Tag = 0;
     EjesGrafica Ejes;
 };
-// Reads a window record whole; false, the reader's Motivo saying where and why, when it ends
-// early, holds what cannot be read, a tag outside 0 to maximoTag, or an axis block that is
-// refused. A caption line found empty is the end of the line before the record, and the caption
-// is the next line.
+// Reads a window record whole, line by line; false, the reader's Motivo saying where and why,
+// when it ends early, holds what cannot be read, a line of other values than the record's, a tag
+// outside 0 to maximoTag, or an axis block that is refused. A line the caller's last value left
+// open is ended first; the caption is the next line.
 bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& registro,
                          std::int32_t maximoTag = INT32_MAX);
 
@@ -56,16 +58,13 @@ struct stFicheroGrafica {
     std::vector<stRegistroCurva> Curvas;
     EjesGrafica Ejes;
 };
-// Reads the text of a graph file whole, before anything is made of it: false, and motivo (when
-// given) saying on which line and why, when the text ends before all it announces, holds a
-// number that is not a whole word of its kind or lies beyond what its field holds (a Y axis other
-// than 0 or 1, a source kind beyond 8 bits, a count beyond what the text can hold), an axis block
-// that is refused, or anything after that block.
+// Reads the text of a graph file whole, line by line, before anything is made of it: false, and
+// motivo (when given) saying on which line and why, when the text ends before all it announces,
+// a line holds other values than its own, a number is not a whole word of its kind or lies beyond
+// what its field holds (a column below 0, a Y axis other than 0 or 1, a colour beyond 0 to
+// kMaximoColor, a source kind other than 1, 2 and 4, a count beyond what the text can hold), an
+// axis block is refused, or anything but white space follows that block.
 bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& fichero, std::string* motivo = nullptr);
 
 // A curve named in a box: its X and Y names and its file, each on a line of its own.
 std::string DescribirCurva(const TCurva& curva);
-
-// Whether a path can stand in a line of a graph or monitoring file and read back as it is: it
-// holds no line break (CR or LF).
-bool RutaGuardable(const std::string& ruta);

@@ -52,40 +52,29 @@ QLineEdit* Caja(QWidget* padre, const char* nombre, QRect donde)
     return c;
 }
 
-// Rows counted from 1 as ranges ("3, 5-9"); past kMostradas ranges, the rest as "...".
-std::string Filas(const std::vector<std::pair<std::int32_t, std::int32_t>>& rangos)
-{
-    constexpr std::size_t kMostradas = 20;
-    std::string texto;
-    for (std::size_t i = 0; i < rangos.size() && i <= kMostradas; ++i) {
-        texto += i ? ", " : " ";
-        if (i == kMostradas) {
-            texto += "...";
-            break;
-        }
-        const auto [desde, hasta] = rangos[i];
-        texto += IntToStr(std::int64_t(desde) + 1) + (hasta > desde ? "-" + IntToStr(std::int64_t(hasta) + 1) : "");
-    }
-    return texto;
-}
-
 } // namespace
 
-std::string TfrmGestorResET::FilasIncompletas(const TResultadosEspacioTiempo& r)
+TfrmGestorResET* TfrmGestorResET::Abrir(const std::string& fichero, TDesk& desk)
 {
-    std::string texto = LoadStr(31304);
-    if (!r.FilasConTexto.empty())
-        texto += "\n" + LoadStr(31305) + Filas(r.FilasConTexto);
-    if (r.PrimeraFilaIncompleta < r.Instantes())
-        texto += "\n" + LoadStr(31306) + Filas({{r.PrimeraFilaIncompleta, r.Instantes() - 1}});
-    return texto;
+    std::string texto;
+    if (!TLectorTexto::LeerFichero(fichero, texto)) {
+        MessageBox(LoadStr(10013) + PathForMessage(fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        return nullptr;
+    }
+    TResultadosEspacioTiempo resultados;
+    if (resultados.Leer(texto) == LecturaEspacioTiempo::Danada) {
+        MessageBox(MensajeFichero(fichero, LoadStr(10015) + "\n" + resultados.Motivo()), LoadStr(10113),
+                   MB_ICONERROR | MB_TASKMODAL);
+        return nullptr;
+    }
+    return new TfrmGestorResET(fichero, desk, std::move(resultados));
 }
 
-TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
+TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk, TResultadosEspacioTiempo resultados)
     : QWidget(desk.VentanaDialogos(), Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      fichero_(fichero), desk_(desk)
+      fichero_(fichero), desk_(desk), resultados_(std::move(resultados))
 {
     setObjectName("frmGestorResET");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -99,9 +88,7 @@ TfrmGestorResET::TfrmGestorResET(const std::string& fichero, TDesk& desk)
     ColocarJuntoAActiva(this);
     show();
     DibujarEscala();
-    // The file is read whole before anything else happens; no event is processed meanwhile,
-    // so neither the viewer nor its desk can be closed under the reading.
-    LeerFichero();
+    TomarResultados();
     MostrarLimites();
     LlenarListas();
     desk_.AsignarModoResultadosET(true);
@@ -196,20 +183,10 @@ void TfrmGestorResET::CrearControles()
     connect(Timer1, &QTimer::timeout, this, &TfrmGestorResET::Timer1Timer);
 }
 
-void TfrmGestorResET::LeerFichero()
+void TfrmGestorResET::TomarResultados()
 {
-    std::string texto;
-    if (!TLectorTexto::LeerFichero(fichero_, texto)) {
-        MessageBox(LoadStr(10013) + PathForMessage(fichero_), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
-        HabilitarAnimacion(false);
-        chkResMedios->setEnabled(false);
-        return;
-    }
-    if (!resultados_.Leer(texto))
+    if (resultados_.Cilindros() == 0 && resultados_.Depositos() == 0 && resultados_.Tubos() == 0)
         MessageBox(MensajeFichero(fichero_, LoadStr(10112)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
-    else if (!resultados_.Completo())
-        MessageBox(MensajeFichero(fichero_, FilasIncompletas(resultados_)), LoadStr(10113),
-                   MB_ICONWARNING | MB_TASKMODAL);
     maximoInstantes_ = resultados_.MaximoInstantes;
     minimoInstantes_ = resultados_.MinimoInstantes;
     maximoMedias_ = resultados_.MaximoMedias;

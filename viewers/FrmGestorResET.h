@@ -34,9 +34,13 @@ class TDesk;
 class TfrmGestorResET : public QWidget {
     Q_OBJECT
 public:
-    // Reads the file, prepares the window and the desk (whose window owns the viewer), and
-    // draws the first instant.
-    TfrmGestorResET(const std::string& fichero, TDesk& desk);
+    // Reads the file whole and opens the viewer on it: nullptr, after the box that says so
+    // (naming the file, and for a damaged one the line and why), when the file cannot be read or
+    // is refused; nothing of it is then shown. A file that holds no results opens a still viewer.
+    static TfrmGestorResET* Abrir(const std::string& fichero, TDesk& desk);
+    // Prepares the window and the desk (whose window owns the viewer) for the results read from
+    // the file, and draws the first instant.
+    TfrmGestorResET(const std::string& fichero, TDesk& desk, TResultadosEspacioTiempo resultados);
     ~TfrmGestorResET() override;
 
     QProgressBar* ProgressBar;
@@ -73,9 +77,6 @@ public:
     // The colour of a value on the scale from minimo (blue) to maximo (red), 0x00BBGGRR.
     static platform::TColor ObtenerColor(float valor, float minimo, float maximo);
     void DibujarEscala();
-    // What the viewer tells of a file read not whole: the rows (counted from 1) that held text
-    // that is no number, and those missing at its end.
-    static std::string FilasIncompletas(const TResultadosEspacioTiempo& resultados);
 
     const TResultadosEspacioTiempo& Resultados() const { return resultados_; }
     std::int32_t InstanteActual() const { return instante_; }
@@ -85,7 +86,7 @@ protected:
 
 private:
     void CrearControles();
-    void LeerFichero();
+    void TomarResultados();
     void LlenarListas();
     void MostrarLimites();
     // Moves to an instant: its angle, the progress bar and the drawing.

@@ -170,9 +170,14 @@ void TfrmGestorResFrecuencia::CrearControles()
                                {11013, &diametroEntrada_, "0.###", 1000.0L, ""},
                                {11014, &diametroSalida_, "0.###", 1000.0L, ""},
                                {11043, &frecuenciaMaxima_, "0.###", 1.0L, ""}});
-    // The spectra take the speed of sound from the temperature: one at or below absolute zero is
-    // refused where it is typed, with the range it must lie in.
+    // What each quantity cannot be is refused where it is typed, with the range it must lie in: an
+    // engine speed, a diameter or a frequency at or below 0, and a temperature at or below
+    // absolute zero (the spectra take the speed of sound from it).
+    sgDatos->AsignarRango(1, kFilaRegimen, magnitud::kRegimenMotor);
     sgDatos->AsignarRango(1, kFilaTemperatura, magnitud::kTemperaturaC);
+    sgDatos->AsignarRango(1, kFilaDiametroEntrada, magnitud::kDiametro);
+    sgDatos->AsignarRango(1, kFilaDiametroSalida, magnitud::kDiametro);
+    sgDatos->AsignarRango(1, kFilaFrecuenciaMaxima, magnitud::kPositiva);
     sgDatos->OnExitCell = [this](TAdvStringGrid*) { sgDatosExitCell(); };
 
     GroupBox1 = new QGroupBox(this);

@@ -83,8 +83,11 @@ public:
     int ModoEjeX() const { return modoEjeX_; }
 
 private:
-    // The rows of sgDatos that show the temperature and the maximum frequency.
+    // The rows of sgDatos.
+    static constexpr int kFilaRegimen = 1;
     static constexpr int kFilaTemperatura = 2;
+    static constexpr int kFilaDiametroEntrada = 3;
+    static constexpr int kFilaDiametroSalida = 4;
     static constexpr int kFilaFrecuenciaMaxima = 5;
 
     void CrearControles();

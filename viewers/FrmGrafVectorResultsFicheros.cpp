@@ -23,15 +23,17 @@ void AvisarError(int mensaje) { MessageBox(LoadStr(mensaje), "", MB_ICONERROR | 
 
 // Whether the text of a graph file reads back as the curves it was written from (names as a
 // graph file keeps them, without blanks at their ends).
-bool SeLeeComoSeEscribio(const std::string& texto, const std::vector<stRegistroCurva>& registros)
+bool SeLeeComoSeEscribio(const std::string& texto, const std::string& caption,
+                         const std::vector<stRegistroCurva>& registros)
 {
     stFicheroGrafica leido;
-    if (!LeerFicheroGrafica(texto, leido) || leido.Curvas.size() != registros.size())
+    if (!LeerFicheroGrafica(texto, leido) || leido.Caption != caption || leido.Curvas.size() != registros.size())
         return false;
     for (std::size_t i = 0; i < registros.size(); ++i) {
         const stRegistroCurva &a = registros[i], &b = leido.Curvas[i];
         if (a.Fichero != b.Fichero || TLectorTexto::Recortar(a.NombreX) != b.NombreX ||
-            TLectorTexto::Recortar(a.NombreY) != b.NombreY || a.ColumnaX != b.ColumnaX || a.ColumnaY != b.ColumnaY)
+            TLectorTexto::Recortar(a.NombreY) != b.NombreY || a.ColumnaX != b.ColumnaX || a.ColumnaY != b.ColumnaY ||
+            a.EjeY != b.EjeY || a.Color != b.Color || a.TipoFichero != b.TipoFichero)
             return false;
     }
     return true;
@@ -60,6 +62,13 @@ void TfrmGrafVectorResults::GuardarFichero(const std::string& fichero, const std
 
 void TfrmGrafVectorResults::cmdGrabarGraficaClick()
 {
+    // A file is written only when it reads back: a caption that a line cannot hold refuses the
+    // save before anything is asked.
+    if (!LineaGuardable(Caption())) {
+        MessageBox(TextoDeFichero(Caption()) + "\n" + LoadStr(kMensajeCaptionConSalto), LoadStr(10218),
+                   MB_ICONERROR | MB_TASKMODAL);
+        return;
+    }
     std::vector<stRegistroCurva> registros;
     for (const TCurva* c : Curvas()) {
         if (TipoGuardable(c->TipoFichero))
@@ -67,9 +76,9 @@ void TfrmGrafVectorResults::cmdGrabarGraficaClick()
         else
             MessageBox(DescribirCurva(*c) + LoadStr(10222), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
     }
-    // A file is written only when it reads back: a path that a line cannot hold refuses the save.
+    // Nor can a line hold a path with a line break.
     for (const TCurva* c : Curvas())
-        if (TipoGuardable(c->TipoFichero) && !RutaGuardable(c->Fichero)) {
+        if (TipoGuardable(c->TipoFichero) && !LineaGuardable(c->Fichero)) {
             MessageBox(DescribirCurva(*c) + LoadStr(kMensajeRutaConSalto), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
             return;
         }
@@ -77,7 +86,7 @@ void TfrmGrafVectorResults::cmdGrabarGraficaClick()
     if (!SaveFileDialog(Peticion(10218, 10219, "GRQ", true), fichero))
         return;
     const std::string texto = TextoFicheroGrafica(Caption(), registros, Ejes);
-    if (!SeLeeComoSeEscribio(texto, registros)) {
+    if (!SeLeeComoSeEscribio(texto, Caption(), registros)) {
         AvisarError(10227);
         return;
     }
@@ -189,7 +198,8 @@ ResultadoDatosCurva TfrmGrafVectorResults::LeerDatosCurva(TCurva* curva)
                    MB_ICONERROR | MB_TASKMODAL);
         break;
     case ResultadoDatosCurva::Danado:
-        MessageBox(MensajeFichero(curva->Fichero, LoadStr(10015)), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
+        MessageBox(MensajeFichero(curva->Fichero, LoadStr(10015) + (motivo.empty() ? "" : "\n" + motivo)),
+                   LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         break;
     case ResultadoDatosCurva::TipoDesconocido:
         MessageBox(DescribirCurva(*curva) + LoadStr(10223), LoadStr(10220), MB_ICONERROR | MB_TASKMODAL);
@@ -224,7 +234,7 @@ void TfrmGrafVectorResults::cmdLeerConfigEjesClick()
 
 void TfrmGrafVectorResults::EscribirConfiguracion(std::string& salida) const
 {
-    salida += LineaGuardable(Caption()) + "\n" + std::to_string(Tag) + "\n" + TextoBloqueEjes(Ejes);
+    salida += Caption() + "\n" + std::to_string(Tag) + "\n" + TextoBloqueEjes(Ejes);
 }
 
 bool TfrmGrafVectorResults::LeerConfiguracion(TLectorTexto& entrada)

@@ -1,13 +1,12 @@
 #include "viewers/FrmPlot.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QMenu>
 #include <QVBoxLayout>
 
 #include "platform/Exception.h"
+#include "platform/ImagenVista.h"
 #include "platform/Messages.h"
-#include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "viewers/ImagenGrafica.h"
@@ -80,15 +79,6 @@ QImage TfrmPlot::ImagenVista()
     return grab().toImage();
 }
 
-QByteArray TfrmPlot::BytesBmp(const QImage& imagen)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    imagen.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
-    return bytes;
-}
-
 void TfrmPlot::mnuExportarVistaActual2Click()
 {
     FileDialogRequest peticion;
@@ -99,10 +89,15 @@ void TfrmPlot::mnuExportarVistaActual2Click()
     std::string fichero;
     if (!SaveFileDialog(peticion, fichero))
         return;
-    const QByteArray bytes = BytesBmp(ImagenVista());
+    // The name's extension names the format (a bitmap without one); a name whose format is not
+    // written here is refused, naming it.
     try {
-        SaveFile(fichero, bytes.constData(), std::size_t(bytes.size()));
-    } catch (const Exception&) {
+        GuardarImagenVista(ImagenVista(), fichero);
+    } catch (const EFCreateError&) {
         MessageBox(LoadStr(10224), "", MB_ICONERROR | MB_TASKMODAL);
+    } catch (const EWriteError&) {
+        MessageBox(LoadStr(10224), "", MB_ICONERROR | MB_TASKMODAL);
+    } catch (const Exception& e) {
+        MessageBox(e.Message(), LoadStr(401), MB_ICONERROR | MB_TASKMODAL);
     }
 }

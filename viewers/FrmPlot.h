@@ -25,8 +25,6 @@ public:
     void mnuExportarVistaActual2Click();
     // The client area as it shows now.
     QImage ImagenVista();
-    // The bitmap files' bytes of a picture.
-    static QByteArray BytesBmp(const QImage& imagen);
 
 protected:
     // A picture of fixed height (0: it takes the room left).

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "model/RangoValido.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -47,6 +48,9 @@ TfrmRuidoModeloMonopolar::TfrmRuidoModeloMonopolar(std::vector<float>& resultado
     PrepararRejillaParametros(*sgDatos, kAnchoCliente - 16,
                               {{13301, &densidad_, "0.###", 1.0L, LoadStr(13303)},
                                {13302, &distancia_, "0.###", 1000.0L, LoadStr(13304)}});
+    // A density or a distance at or below 0 has no level: refused where it is typed.
+    sgDatos->AsignarRango(1, 1, magnitud::kPositiva);
+    sgDatos->AsignarRango(1, 2, magnitud::kPositiva);
     sgDatos->SetRow(2);
 
     cmdCalcular = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), ToQ(LoadStr(13305)), this);

@@ -26,6 +26,8 @@ public:
     void cmdCancelarClick();
 
     float Area() const { return area_; }
+    float Densidad() const { return densidad_; }
+    float Distancia() const { return distancia_; }
 
 private:
     float distancia_ = 0.0f;

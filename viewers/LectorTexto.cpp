@@ -15,6 +15,7 @@
 namespace {
 
 bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool BlancoEnLinea(char c) { return c != '\n' && Blanco(c); }
 
 } // namespace
 
@@ -201,8 +202,45 @@ bool TLectorTexto::RechazarPalabra(const std::string& palabra, std::size_t inici
     return Rechazar(CitaDeFichero(palabra) + porque, inicio);
 }
 
+bool TLectorTexto::HayPalabraEnLinea(int mensaje)
+{
+    if (!PorLineas)
+        return true;
+    while (pos_ < texto_.size() && BlancoEnLinea(texto_[pos_]))
+        ++pos_;
+    if (pos_ >= texto_.size() || texto_[pos_] != '\n')
+        return true;
+    // The line that ended, not the next one.
+    if (motivo_.empty())
+        motivo_ = EnLinea(NumeroLinea(pos_)) + platform::LoadStr(mensaje);
+    return false;
+}
+
+bool TLectorTexto::TomarFinDeLinea()
+{
+    while (pos_ < texto_.size() && BlancoEnLinea(texto_[pos_]))
+        ++pos_;
+    if (pos_ >= texto_.size())
+        return true;
+    if (texto_[pos_] == '\n') {
+        ++pos_;
+        return true;
+    }
+    const std::size_t inicio = pos_;
+    std::string palabra;
+    Palabra(palabra);
+    return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeTrasFinDeLinea));
+}
+
+bool TLectorTexto::TomarInicioDeLinea()
+{
+    return pos_ == 0 || texto_[pos_ - 1] == '\n' || TomarFinDeLinea();
+}
+
 bool TLectorTexto::TomarEntero(std::int32_t& valor, std::int32_t minimo, std::int32_t maximo)
 {
+    if (!HayPalabraEnLinea(kMensajeLineaSinEntero))
+        return false;
     const std::size_t inicio = pos_;
     std::int32_t v = 0;
     switch (EnteroPalabra(v)) {
@@ -236,10 +274,16 @@ bool TLectorTexto::TomarCuenta(std::int32_t& cuenta)
     return true;
 }
 
-bool TLectorTexto::TomarReal(float& valor)
+bool TLectorTexto::TomarReal(float& valor) { return TomarFlotante(valor, &TLectorTexto::RealPalabra); }
+
+bool TLectorTexto::TomarValor(float& valor) { return TomarFlotante(valor, &TLectorTexto::ValorPalabra); }
+
+bool TLectorTexto::TomarFlotante(float& valor, Estado (TLectorTexto::*leer)(float&))
 {
+    if (!HayPalabraEnLinea(kMensajeLineaSinReal))
+        return false;
     const std::size_t inicio = pos_;
-    switch (RealPalabra(valor)) {
+    switch ((this->*leer)(valor)) {
     case Estado::Leido:
         return true;
     case Estado::Fin:
@@ -247,15 +291,19 @@ bool TLectorTexto::TomarReal(float& valor)
     case Estado::Error:
         break;
     }
+    // The word refused, from its start whichever reading left the position after it.
     std::string palabra;
+    pos_ = inicio;
     Palabra(palabra);
     return RechazarPalabra(palabra, inicio, platform::LoadStr(kMensajeNoReal));
 }
 
 bool TLectorTexto::TomarPalabra(std::string& palabra)
 {
-    return Palabra(palabra) == Estado::Leido || Rechazar(platform::LoadStr(kMensajeFinAntes));
+    return HayPalabraEnLinea(kMensajeLineaSinPalabra) &&
+           (Palabra(palabra) == Estado::Leido || Rechazar(platform::LoadStr(kMensajeFinAntes)));
 }
+
 
 bool TLectorTexto::TomarLinea(std::string& linea, bool recortada)
 {

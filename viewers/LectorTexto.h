@@ -16,6 +16,10 @@ public:
     static constexpr int kMensajeFueraDeRango = 31853;
     static constexpr int kMensajeY = 31854;
     static constexpr int kMensajeCuenta = 31855;
+    static constexpr int kMensajeLineaSinEntero = 32500;
+    static constexpr int kMensajeLineaSinReal = 32501;
+    static constexpr int kMensajeLineaSinPalabra = 32502;
+    static constexpr int kMensajeTrasFinDeLinea = 32503;
 
     explicit TLectorTexto(std::string texto) : texto_(std::move(texto)) {}
     // The whole file's bytes; false when it cannot be opened or read.
@@ -57,6 +61,11 @@ public:
     // it and, when what it reads is refused, returns false and keeps the reason (the first one
     // given): "Line n: why", n being the line of the word or line refused, or the last line when
     // the text ends first.
+    // With PorLineas, the numbers and words are those of the current line: a line that ends before
+    // one is refused, and the line's end is taken by TomarFinDeLinea, so that a blank, CR or LF
+    // that splits a number is found as damage instead of read as two numbers. A CR within a line
+    // separates its words; CRs before its LF belong to the line's end.
+    bool PorLineas = false;
     // A whole integer word within minimo and maximo (both included).
     bool TomarEntero(std::int32_t& valor, std::int32_t minimo = INT32_MIN, std::int32_t maximo = INT32_MAX);
     // A whole word that is a real a float holds (RealPalabra).
@@ -67,12 +76,23 @@ public:
     // A count of items each at least a byte long: a whole integer word from 0 up to what the rest
     // of the text can hold.
     bool TomarCuenta(std::int32_t& cuenta);
+    // A whole word that is a finite float, as ValorPalabra reads it (a value of a result file).
+    bool TomarValor(float& valor);
+    // The end of the current line: true when only blanks are left on it (or the text ends);
+    // otherwise refuses quoting the word that follows the line's last value.
+    bool TomarFinDeLinea();
+    // At the start of a line, nothing; otherwise the end of the line the caller's last value
+    // left open, as TomarFinDeLinea takes it.
+    bool TomarInicioDeLinea();
+    // Refuses quoting the word that begins at or after inicio, with why after the quote.
+    bool RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque);
     // Refuses with why, naming the line of the next word at or after posicion (the position's
     // when none is given; the last line at the end of the text); returns false.
     bool Rechazar(const std::string& porque);
     bool Rechazar(const std::string& porque, std::size_t posicion);
     const std::string& Motivo() const { return motivo_; }
     std::size_t Posicion() const { return pos_; }
+    std::size_t Tamano() const { return texto_.size(); }
     // The line (counted from 1) in which the byte at posicion lies.
     std::size_t NumeroLinea(std::size_t posicion) const;
 
@@ -83,8 +103,11 @@ public:
     }
 
 private:
-    // Refuses quoting the word that begins at or after inicio.
-    bool RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque);
+    // With PorLineas, false (the line ending refused with the message given) when the current
+    // line holds no further word.
+    bool HayPalabraEnLinea(int mensaje);
+    // A whole word that leer takes as a float (RealPalabra, ValorPalabra), refused naming it.
+    bool TomarFlotante(float& valor, Estado (TLectorTexto::*leer)(float&));
 
     std::string texto_;
     std::size_t pos_ = 0;

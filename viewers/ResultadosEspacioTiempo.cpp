@@ -1,7 +1,9 @@
 #include "viewers/ResultadosEspacioTiempo.h"
 
+#include "platform/Messages.h"
 #include "viewers/EjesGrafica.h"
 #include "viewers/LectorTexto.h"
+#include "viewers/TablaResultados.h"
 
 std::int32_t TResultadosEspacioTiempo::NumeroDeposito(std::int32_t j) const
 {
@@ -22,27 +24,22 @@ void TResultadosEspacioTiempo::Vaciar()
     valores_.clear();
     medias_.clear();
     MaximoInstantes = MinimoInstantes = MaximoMedias = MinimoMedias = 0;
-    FilasConTexto.clear();
-    PrimeraFilaIncompleta = 0;
 }
 
-bool TResultadosEspacioTiempo::Leer(const std::string& texto)
+LecturaEspacioTiempo TResultadosEspacioTiempo::Leer(const std::string& texto)
 {
     Vaciar();
+    motivo_.clear();
     TLectorTexto lector(texto);
     stCabeceraEspacioTiempo c;
-    if (!LeerCabeceraEspacioTiempo(lector, c) || (c.Cilindros == 0 && c.Depositos == 0 && c.Tubos == 0))
-        return false;
-    const std::int64_t porInstante = c.Columnas - 1;
-    // Every value takes at least one byte and a separator. A row count or section counts that
-    // the text cannot hold are a damaged header, not values missing at its end; the sections
-    // are held to the text's length even without instants, since the window lists them.
-    const std::int64_t tamano = std::int64_t(texto.size());
-    if (porInstante > tamano || (c.Instantes > 0 && (c.Instantes > tamano / c.Columnas ||
-                                                     !lector.Caben(2 * std::int64_t(c.Instantes) * c.Columnas - 1))))
-        return false;
+    if (!LeerCabeceraEspacioTiempo(lector, c)) {
+        motivo_ = lector.Motivo();
+        return LecturaEspacioTiempo::Danada;
+    }
+    if (c.Cilindros == 0 && c.Depositos == 0 && c.Tubos == 0)
+        return LecturaEspacioTiempo::SinResultados;
     cabecera_ = std::move(c);
-    porInstante_ = porInstante;
+    porInstante_ = cabecera_.Columnas - 1;
     std::int64_t inicio = std::int64_t(cabecera_.Cilindros) + cabecera_.Depositos;
     for (std::int32_t s : cabecera_.Secciones) {
         inicioTubo_.push_back(inicio);
@@ -51,38 +48,39 @@ bool TResultadosEspacioTiempo::Leer(const std::string& texto)
     const std::size_t n = std::size_t(cabecera_.Instantes);
     angulos_.assign(n, 0.0f);
     valores_.assign(n * std::size_t(porInstante_), 0.0f);
-    LeerFilas(lector);
+    if (!LeerFilas(lector)) {
+        motivo_ = lector.Motivo();
+        Vaciar();
+        return LecturaEspacioTiempo::Danada;
+    }
     CalcularMediasYLimites();
-    return true;
+    return LecturaEspacioTiempo::Leida;
 }
 
-// Each row's angle and values in turn. A word that is no number stays 0 and its row is noted;
-// the reading goes on with the next word, so the rows after it keep their values. The end of the
-// text leaves the rest 0, from the row it cut.
-void TResultadosEspacioTiempo::LeerFilas(TLectorTexto& lector)
+// Each instant's row on a line of its own, its angle and values in turn.
+bool TResultadosEspacioTiempo::LeerFilas(TLectorTexto& lector)
 {
-    using E = TLectorTexto::Estado;
+    using platform::LoadStr;
+    lector.PorLineas = true;
     const std::int32_t n = cabecera_.Instantes;
+    const std::size_t columnas = std::size_t(cabecera_.Columnas);
     float* valor = valores_.data();
-    PrimeraFilaIncompleta = n;
     for (std::int32_t t = 0; t < n; ++t) {
-        bool conTexto = false;
-        for (std::int64_t k = -1; k < porInstante_; ++k) {
-            float& destino = k < 0 ? angulos_[std::size_t(t)] : *valor++;
-            const E e = lector.ValorPalabra(destino);
-            if (e == E::Fin) {
-                PrimeraFilaIncompleta = t;
-                return;
-            }
-            if (e == E::Error && !conTexto) {
-                conTexto = true;
-                if (!FilasConTexto.empty() && FilasConTexto.back().second == t - 1)
-                    FilasConTexto.back().second = t;
-                else
-                    FilasConTexto.emplace_back(t, t);
-            }
-        }
+        if (lector.FinTrasBlancos())
+            return lector.Rechazar(LoadStr(kMensajeInstantesAnunciados) + std::to_string(n) +
+                                   LoadStr(kMensajeInstantesAnunciados + 1) + std::to_string(t) + ".");
+        const std::size_t palabras = lector.PalabrasHastaFinDeLinea();
+        if (palabras != columnas)
+            return lector.Rechazar(MotivoFilaDistinta(palabras, columnas));
+        if (!lector.TomarValor(angulos_[std::size_t(t)]))
+            return false;
+        for (std::int64_t k = 0; k < porInstante_; ++k)
+            if (!lector.TomarValor(*valor++))
+                return false;
+        if (!lector.TomarFinDeLinea())
+            return false;
     }
+    return lector.FinTrasBlancos() || lector.Rechazar(LoadStr(kMensajeTrasUltimo));
 }
 
 void TResultadosEspacioTiempo::CalcularMediasYLimites()

@@ -10,24 +10,30 @@
 #include "viewers/CabeceraEspacioTiempo.h"
 #include "viewers/LectorTexto.h"
 
+// Why a file is refused for its rows: the header announces n instants (two pieces around n and
+// the rows the file holds).
+constexpr int kMensajeInstantesAnunciados = 32506;
+
+enum class LecturaEspacioTiempo {
+    Leida,          // the file read whole
+    SinResultados,  // its three counts are all 0: it holds no results
+    Danada          // refused: Motivo says on which line and why
+};
+
 class TResultadosEspacioTiempo {
 public:
-    // Reads the text of a file. False when it holds no results: its three counts are all 0,
-    // or its header is damaged (it does not start with three integers, a count is negative
-    // or larger than the text can hold, it ends early or holds a non-number); everything is
-    // then empty and every bound 0. A word of a row that is not a finite number, and every value
-    // missing at the end, keep 0 and count as 0 in the bounds and the means; the rows that held
-    // such a word and those the end left incomplete are noted (Completo, FilasConTexto,
-    // PrimeraFilaIncompleta) for the viewer to tell.
-    bool Leer(const std::string& texto);
-
-    // Whether every row was read whole, each value a number.
-    bool Completo() const { return FilasConTexto.empty() && PrimeraFilaIncompleta == Instantes(); }
-    // The rows (from 0) that held a word that is not a finite number, as ranges first to last.
-    std::vector<std::pair<std::int32_t, std::int32_t>> FilasConTexto;
-    // The first row the file's end left incomplete (it and every later one missing values);
-    // Instantes() when none did.
-    std::int32_t PrimeraFilaIncompleta = 0;
+    // Reads the text of a file whole. The header's numbers may share lines; after the number of
+    // instants, each instant's row stands on a line of its own (blank lines between them hold no
+    // value) holding its angle and one value per cylinder, plenum and pipe section, each a whole
+    // word that is a finite float. A file is refused whole (Danada), naming the line and why, when
+    // its header is damaged (a count below 0 or beyond what the text can hold, an element number
+    // below 1, what is no whole integer word, anything after the number of instants on its line),
+    // a row holds another number of values than the header names or a value that is no finite
+    // float, fewer rows follow than the header announces, or anything follows the last row; so a
+    // blank, CR or LF that splits a number is damage, not two numbers. Unless Leida, everything
+    // is empty and every bound 0.
+    LecturaEspacioTiempo Leer(const std::string& texto);
+    const std::string& Motivo() const { return motivo_; }
 
     const stCabeceraEspacioTiempo& Cabecera() const { return cabecera_; }
     std::int32_t Cilindros() const { return cabecera_.Cilindros; }
@@ -63,7 +69,7 @@ public:
 
 private:
     void Vaciar();
-    void LeerFilas(TLectorTexto& lector);
+    bool LeerFilas(TLectorTexto& lector);
     void CalcularMediasYLimites();
 
     stCabeceraEspacioTiempo cabecera_;
@@ -72,4 +78,5 @@ private:
     std::vector<float> angulos_;
     std::vector<float> valores_;  // instant by instant
     std::vector<float> medias_;
+    std::string motivo_;
 };

@@ -12,6 +12,7 @@
 #include "Entradas.h"
 #include "runs/DecodificadorMensajes.h"
 #include "runs/FicheroGrupo.h"
+#include "runs/FicheroMonitorizacion.h"
 #include "runs/GestorCalculo.h"
 #include "runs/SalidaEjecucion.h"
 #include "viewers/FrmGrafVectorResults.h"
@@ -121,10 +122,20 @@ int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
     Comprobar(curvas <= tamano, "more curves than bytes");
     // A file refused is refused whole.
     Comprobar(cargado || (curvas == 0 && area.subWindowList().isEmpty()), "a refused file left curves or windows");
-    // Every window left holds a curve of the run.
+    // Every window left holds a curve of the run; what was loaded is what a monitoring file the
+    // program writes can hold.
+    Comprobar(area.subWindowList().size() <= TGestorCalculo::kMaximoVentanasMonitorizacion, "more than 100 windows");
     for (QMdiSubWindow* s : area.subWindowList())
         if (auto* g = qobject_cast<TfrmGrafVectorResults*>(s))
             Comprobar(!g->Curvas().empty(), "an empty window stayed");
+    for (const stResMonitorizados* set : {&gestor.ResMediosMonitorizados, &gestor.ResInstantMonitorizados})
+        for (const TCurva* c : set->Curvas) {
+            Comprobar(c->TipoFichero == kTipoCurvaMonitorizada, "a kind other than a monitored curve's");
+            Comprobar(c->Color >= 0 && c->Color <= kMaximoColor, "a colour beyond 0x00FFFFFF");
+            Comprobar(c->EjeY <= 1, "a Y axis other than 0 or 1");
+            Comprobar(c->ColumnaX >= 1 && c->ColumnaY >= 1, "a column below 1");
+            Comprobar(c->Ventana != nullptr, "a curve in no window");
+        }
     if (curvas > 0) {
         const std::string otro = carpeta.filePath("n.mon").toStdString();
         gestor.GuardarMonitorizacion(otro);

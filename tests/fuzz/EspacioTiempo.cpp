@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "Entradas.h"
@@ -18,42 +19,71 @@ void Comprobar(bool cierto, const char* que)
     }
 }
 
+bool Vacio(const TResultadosEspacioTiempo& r)
+{
+    return r.Cilindros() == 0 && r.Depositos() == 0 && r.Tubos() == 0 && r.Instantes() == 0 &&
+           r.Angulos().empty() && r.MaximoInstantes == 0 && r.MinimoMedias == 0;
+}
+
+// The results as a file that holds them: the header one group a line, each row on a line of its
+// own, every value written so that it reads back as the same float.
+std::string Texto(const TResultadosEspacioTiempo& r)
+{
+    const auto real = [](float v) {
+        char t[32];
+        std::snprintf(t, sizeof t, " %.9g", double(v));
+        return std::string(t);
+    };
+    std::string s = std::to_string(r.Cilindros()) + " " + std::to_string(r.Depositos()) + " " +
+                    std::to_string(r.Tubos()) + "\n";
+    for (std::int32_t n : r.Cabecera().Numeros)
+        s += std::to_string(n) + " ";
+    s += "\n";
+    for (std::int32_t p = 0; p < r.Tubos(); ++p)
+        s += std::to_string(r.Secciones(p)) + " ";
+    s += "\n" + std::to_string(r.Instantes()) + "\n";
+    for (std::int32_t t = 0; t < r.Instantes(); ++t) {
+        s += real(r.Angulo(t));
+        for (std::int64_t k = 0; k < r.ValoresPorInstante(); ++k)
+            s += real(r.Valor(t, k));
+        s += "\n";
+    }
+    return s;
+}
+
+bool MismosBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 } // namespace
 
-// The bytes read whole as a space-time result file, as the viewer reads it; every value, mean
-// and history it then offers is reached, nothing it holds came from an unchecked count, and the
-// rows it notes as not whole are rows of the file.
+// The bytes read whole as a space-time result file, as the viewer reads it. A file refused names
+// its line and keeps nothing; one taken holds what a file of its counts can (counts from 0,
+// element numbers from 1, no more values than bytes), every value finite and within the bounds,
+// and is what the same results written as a file of its size give back, value for value.
 int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
 {
     TResultadosEspacioTiempo r;
-    const bool leido = r.Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
-    if (!leido) {
-        Comprobar(r.Instantes() == 0 && r.Tubos() == 0 && r.MaximoInstantes == 0, "a refused file kept data");
+    const LecturaEspacioTiempo lectura = r.Leer(std::string(reinterpret_cast<const char*>(datos), tamano));
+    if (lectura != LecturaEspacioTiempo::Leida) {
+        Comprobar(Vacio(r), "a file not taken kept data");
+        Comprobar(lectura == LecturaEspacioTiempo::SinResultados || r.Motivo().rfind("Line ", 0) == 0,
+                  "a refusal names no line");
         return 0;
     }
+    Comprobar(r.Cilindros() >= 0 && r.Depositos() >= 0 && r.Tubos() >= 0 && r.Instantes() >= 0, "a count below 0");
+    Comprobar(r.Cilindros() + std::int64_t(r.Depositos()) + r.Tubos() > 0, "a file of no element taken");
+    for (std::int32_t n : r.Cabecera().Numeros)
+        Comprobar(n >= 1, "an element number below 1");
     const std::int64_t valores = r.ValoresPorInstante();
     Comprobar(valores <= std::int64_t(tamano), "more values a row than bytes");
     Comprobar(std::int64_t(r.Instantes()) * valores <= std::int64_t(tamano), "more values than bytes");
     Comprobar(std::int64_t(r.Angulos().size()) == r.Instantes(), "an angle missing");
     std::int64_t secciones = 0;
     for (std::int32_t p = 0; p < r.Tubos(); ++p) {
+        Comprobar(r.Secciones(p) >= 0, "a section count below 0");
         Comprobar(r.IndiceTubo(p) == std::int64_t(r.Cilindros()) + r.Depositos() + secciones, "a pipe misplaced");
         secciones += r.Secciones(p);
     }
     Comprobar(std::int64_t(r.Cilindros()) + r.Depositos() + secciones == valores, "a row miscounted");
-    // The rows noted as not whole lie within the file's rows, in order and apart; every row after
-    // the one the end cut holds nothing but 0.
-    std::int32_t siguiente = 0;
-    for (const auto& [desde, hasta] : r.FilasConTexto) {
-        Comprobar(desde >= siguiente && hasta >= desde && hasta < r.Instantes(), "rows with text misnoted");
-        siguiente = hasta + 2;
-    }
-    Comprobar(r.PrimeraFilaIncompleta >= 0 && r.PrimeraFilaIncompleta <= r.Instantes(), "the cut row misnoted");
-    for (std::int32_t t = r.PrimeraFilaIncompleta + 1; t < r.Instantes(); ++t) {
-        Comprobar(r.Angulo(t) == 0, "an angle after the end");
-        for (std::int64_t k = 0; k < valores; ++k)
-            Comprobar(r.Valor(t, k) == 0, "a value after the end");
-    }
     for (std::int64_t k = 0; k < valores; ++k) {
         Comprobar(std::isfinite(r.Media(k)), "a mean is not finite");
         for (std::int32_t t = 0; t < r.Instantes(); ++t) {
@@ -62,6 +92,20 @@ int EspacioTiempo(const std::uint8_t* datos, std::size_t tamano)
         }
         if (r.Instantes() > 0)
             Comprobar(r.Media(k) <= r.MaximoMedias && r.Media(k) >= r.MinimoMedias, "a mean out of bounds");
+    }
+    // Written at least as long as the file read: the reader holds what a file lists to its size.
+    std::string texto = Texto(r);
+    if (texto.size() < tamano)
+        texto.append(tamano - texto.size(), '\n');
+    TResultadosEspacioTiempo otra;
+    Comprobar(otra.Leer(texto) == LecturaEspacioTiempo::Leida, "the results written as a file are refused");
+    Comprobar(otra.Cabecera().Numeros == r.Cabecera().Numeros && otra.Cabecera().Secciones == r.Cabecera().Secciones &&
+                  otra.Instantes() == r.Instantes(),
+              "the results written as a file give another header");
+    for (std::int32_t t = 0; t < r.Instantes(); ++t) {
+        Comprobar(MismosBits(otra.Angulo(t), r.Angulo(t)), "an angle read otherwise");
+        for (std::int64_t k = 0; k < valores; ++k)
+            Comprobar(MismosBits(otra.Valor(t, k), r.Valor(t, k)), "a value read otherwise");
     }
     return 0;
 }

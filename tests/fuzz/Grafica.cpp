@@ -37,28 +37,28 @@ int Grafica(const std::uint8_t* datos, std::size_t tamano)
         Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal names no line");
         return 0;
     }
+    // What was taken is what a graph file the program writes can hold.
     Comprobar(leido.Curvas.size() <= tamano, "more curves than bytes");
-    for (const stRegistroCurva& c : leido.Curvas)
+    for (const stRegistroCurva& c : leido.Curvas) {
         Comprobar(c.EjeY <= 1, "a Y axis other than 0 or 1");
+        Comprobar(TipoGuardable(c.TipoFichero), "a kind a graph file does not keep");
+        Comprobar(c.Color >= 0 && c.Color <= kMaximoColor, "a colour beyond 0x00FFFFFF");
+        Comprobar(c.ColumnaX >= 0 && c.ColumnaY >= 0, "a column below 0");
+    }
     const std::string escrito = TextoFicheroGrafica(leido.Caption, leido.Curvas, leido.Ejes);
     stFicheroGrafica otra;
     const bool releida = LeerFicheroGrafica(escrito, otra);
-    // Only a path holding a line break cannot be written so that it reads back: the program
-    // refuses to save it.
-    bool guardable = true;
+    // Only a caption or a path holding a line break cannot be written so that it reads back: the
+    // program refuses to save them.
+    bool guardable = LineaGuardable(leido.Caption);
     for (const stRegistroCurva& c : leido.Curvas)
-        guardable = guardable && RutaGuardable(c.Fichero);
+        guardable = guardable && LineaGuardable(c.Fichero);
     Comprobar(releida || !guardable, "its own text was refused");
     if (!releida)
         return 0;
+    Comprobar(otra.Caption == leido.Caption, "its own text changed the caption");
     Comprobar(otra.Curvas.size() == leido.Curvas.size(), "its own text lost curves");
-    // The first writing may still change a caption (a line end of its own); from then on the
-    // text stays the same.
-    const std::string segundo = TextoFicheroGrafica(otra.Caption, otra.Curvas, otra.Ejes);
-    stFicheroGrafica tercera;
-    Comprobar(LeerFicheroGrafica(segundo, tercera), "its second text was refused");
-    Comprobar(TextoFicheroGrafica(tercera.Caption, tercera.Curvas, tercera.Ejes) == segundo,
-              "write, read, write differ");
+    Comprobar(TextoFicheroGrafica(otra.Caption, otra.Curvas, otra.Ejes) == escrito, "write, read, write differ");
     return 0;
 }
 

@@ -16,12 +16,14 @@
 #include "EjecucionesFixture.h"
 #include "EjesExactos.h"
 #include "RealesExactos.h"
+#include "runs/FicheroMonitorizacion.h"
 #include "runs/LectorResMonitorizados.h"
 #include "platform/Text.h"
 #include "viewers/EjesGrafica.h"
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvas.h"
+#include "viewers/MensajeFichero.h"
 #include "viewers/TablaResultados.h"
 
 using testsupport::EjecucionesFixture;
@@ -378,6 +380,120 @@ TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
     EXPECT_EQ(Leer(fichero), "the old environment\n");
 }
 
+// A window caption holding a line break cannot be a line of a monitoring file: saving refuses it
+// in a box that names it, and the file that was there keeps its bytes.
+TEST_F(MonitorizacionFixture, AWindowCaptionHoldingALineBreakRefusesTheSave)
+{
+    const std::string fichero = dir.filePath("old.mon").toStdString();
+    Escribir(fichero, "the old environment\n");
+    TCurva* c = CurvaEnMonitor();
+    auto* grafica = static_cast<TfrmGrafVectorResults*>(c->Ventana);
+    for (const std::string caption : {"M\r", "a\nb", "a\rb"}) {
+        grafica->SetCaption(caption);
+        ui->ExpectBox(TextoDeFichero(caption) + "\n" + platform::LoadStr(kMensajeCaptionMonitorConSalto));
+        g->GuardarMonitorizacion(fichero);
+        ui->CheckBoxes();
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, platform::LoadStr(10848));
+        EXPECT_EQ(Leer(fichero), "the old environment\n");
+        ui->boxes.clear();
+    }
+}
+
+// A monitoring file written with lines ending in CR LF or CR CR LF (a CR LF file whose line ends
+// were turned into CR LF once more) loads as the file it was.
+TEST_F(MonitorizacionFixture, AMonitoringFileWithLinesEndingInCarriageReturnsLoads)
+{
+    TCurva* c = CurvaEnMonitor();
+    c->Color = 0x123456;
+    c->EjeY = 1;
+    auto* grafica = static_cast<TfrmGrafVectorResults*>(c->Ventana);
+    grafica->Ejes[kEjeY1] = {0, 1, 0.5f, 2, 0.5f, "0.##", 1, false};
+    const std::string fichero = dir.filePath("lf.mon").toStdString();
+    g->GuardarMonitorizacion(fichero);
+    const std::string texto = Leer(fichero);
+    std::string ejes;  // as the file with LF line ends gives them
+    for (const std::string fin : {"\n", "\r\n", "\r\r\n"}) {
+        std::string otro;
+        for (char k : texto)
+            otro += k == '\n' ? fin : std::string(1, k);
+        Escribir(fichero, otro);
+        QMdiArea otraArea;
+        ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
+        TGestorCalculo* segundo = Fila(ventana->ListView1->topLevelItemCount() - 1);
+        ASSERT_TRUE(segundo->CargarMonitorizacion(fichero, &otraArea));
+        ui->CheckBoxes();
+        ASSERT_EQ(segundo->ResMediosMonitorizados.Curvas.size(), 1u);
+        const TCurva* leida = segundo->ResMediosMonitorizados.Curvas[0];
+        EXPECT_EQ(leida->Color, 0x123456);
+        EXPECT_EQ(leida->EjeY, 1);
+        auto* cargada = static_cast<TfrmGrafVectorResults*>(leida->Ventana);
+        EXPECT_EQ(cargada->Caption(), " Monitor");
+        EXPECT_EQ(cargada->Ejes[kEjeY1].Formato, "0.##");
+        if (ejes.empty())
+            ejes = TextoBloqueEjes(cargada->Ejes);
+        EXPECT_EQ(TextoBloqueEjes(cargada->Ejes), ejes);
+        delete cargada;
+    }
+}
+
+// A run's curves are kept in at most 100 graph windows, the most a monitoring file may make: a
+// file that would take the run past them is refused at its load, and a run whose curves the user
+// spread over more is refused at its save, each in a box that names the limit; nothing changes.
+TEST_F(MonitorizacionFixture, ARunsMonitoringKeepsAtMostAHundredWindows)
+{
+    const auto ventanas = [](TGestorCalculo* gestor, QMdiArea& donde, int desde, int cuantas) {
+        for (int i = desde; i < desde + cuantas; ++i) {
+            auto* grafica = new TfrmGrafVectorResults(&donde);
+            grafica->SetCaption(" W" + std::to_string(i));
+            auto* c = new TCurva;
+            c->NombreX = "TIME";
+            c->NombreY = "P" + std::to_string(i);
+            c->ColumnaX = 1;
+            c->ColumnaY = 2;
+            c->TipoFichero = 1;
+            c->AsignarGestorCalculo(gestor);
+            grafica->AddCurva(c);
+            gestor->ResMediosMonitorizados.Curvas.push_back(c);
+        }
+    };
+    ventanas(g, area, 0, 60);
+    const std::string sesenta = dir.filePath("sesenta.mon").toStdString();
+    g->GuardarMonitorizacion(sesenta);
+    ui->CheckBoxes();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(sesenta)));
+
+    // Into another run: the first file loads, the second would make 120 windows.
+    ventana->AddEjecucion(exe, dir.filePath("otro.VETRA").toStdString(), "");
+    TGestorCalculo* otro = Fila(1);
+    QMdiArea otraArea;
+    ASSERT_TRUE(otro->CargarMonitorizacion(sesenta, &otraArea));
+    ui->CheckBoxes();
+    ASSERT_EQ(GraficasAbiertas(otraArea), 60);
+    ui->ExpectBox("The monitoring file \"" + sesenta + "\"" + platform::LoadStr(TGestorCalculo::kMensajeNoSeCarga) +
+                  "\n" + platform::LoadStr(kMensajeVentanasAlCargar) + "60" +
+                  platform::LoadStr(kMensajeVentanasAlCargar + 1) + "60" +
+                  platform::LoadStr(kMensajeVentanasAlCargar + 2) + "100.");
+    EXPECT_FALSE(otro->CargarMonitorizacion(sesenta, &otraArea));
+    ui->CheckBoxes();
+    EXPECT_EQ(GraficasAbiertas(otraArea), 60);
+    EXPECT_EQ(otro->ResMediosMonitorizados.Curvas.size(), 60u);
+
+    // 101 windows of one run are not saved; 100 are.
+    ventanas(g, area, 60, 41);
+    const std::string ciento = dir.filePath("ciento.mon").toStdString();
+    Escribir(ciento, "the old environment\n");
+    ui->ExpectBox(platform::LoadStr(kMensajeVentanasAlGuardar) + "101" + platform::LoadStr(kMensajeVentanasAlGuardar + 1) +
+                  "100" + platform::LoadStr(kMensajeVentanasAlGuardar + 2));
+    g->GuardarMonitorizacion(ciento);
+    ui->CheckBoxes();
+    EXPECT_EQ(Leer(ciento), "the old environment\n");
+    delete g->ResMediosMonitorizados.Curvas.back()->Ventana;
+    g->GuardarMonitorizacion(ciento);
+    ui->CheckBoxes();
+    EXPECT_EQ(Leer(ciento).substr(0, 4), "100\n");
+}
+
 TEST_F(MonitorizacionFixture, WindowAxesComeBackBitForBitFromTheMonitoringFile)
 {
     auto* grafica = new TfrmGrafVectorResults(&area);
@@ -479,6 +595,10 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
                platform::LoadStr(TLectorTexto::kMensajeY) + std::to_string(hasta) + ".";
     };
     const std::string ejeRechazado = "Line 12: " + platform::LoadStr(kMensajeEjeRechazado);
+    const std::string tipo = platform::LoadStr(kMensajeTipoMonitorizada);
+    const auto Cambiado = [](std::string texto, const std::string& de, const std::string& a) {
+        return texto.replace(texto.find(de), de.size(), a);
+    };
     std::string tag5 = bueno, columna0 = bueno;
     tag5.replace(tag5.find("\n B\n1\n"), 7, "\n B\n5\n");
     columna0.replace(columna0.rfind("1 3 "), 4, "0 3 ");
@@ -496,7 +616,22 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
          "Line 32: \"x\"" + platform::LoadStr(TLectorTexto::kMensajeNoEntero)},
         {"the second curve's window 2147483647", sinCola + "\n2147483647\n0\n0\n",
          "Line 32: " + fuera("2147483647", 1)},
-        {"a kind beyond 8 bits", hasta31 + "0 65535 535" + cola, "Line 31: " + fuera("535", 255)},
+        {"a kind beyond 8 bits", hasta31 + "0 65535 535" + cola, "Line 31: \"535\"" + tipo},
+        {"a kind 0", hasta31 + "0 65535 0" + cola, "Line 31: \"0\"" + tipo},
+        {"a kind 2", hasta31 + "0 65535 2" + cola, "Line 31: \"2\"" + tipo},
+        {"a colour beyond white", hasta31 + "0 16777216 1" + cola, "Line 31: " + fuera("16777216", 16777215)},
+        {"a colour split by a blank", hasta31 + "0 65 535 1" + cola, "Line 31: \"535\"" + tipo},
+        {"a colour split into a kind 1", hasta31 + "0 6553 1 1" + cola,
+         "Line 31: \"1\"" + platform::LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a colour split by a CR", hasta31 + "0 655\r35 1" + cola, "Line 31: \"35\"" + tipo},
+        {"a colour split by an LF", hasta31 + "0 655\n35 1" + cola,
+         "Line 31: " + platform::LoadStr(TLectorTexto::kMensajeLineaSinEntero)},
+        {"a window count -1", "-1" + bueno.substr(1), "Line 1: \"-1\"" + platform::LoadStr(TLectorTexto::kMensajeCuenta)},
+        {"a curve count 0 before its records", Cambiado(bueno, "\nP2\n2\n", "\nP2\n0\n"),
+         "Line 23: \"2\"" + platform::LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a curve count past its records", Cambiado(bueno, "\nP2\n2\n", "\nP2\n3\n"), "Line 33: " + fuera("0", 2147483647, 1)},
+        {"a window's number split by a blank", Cambiado(bueno, "\n1\n0\n0\n", "\n1 0\n0\n0\n"),
+         "Line 32: \"0\"" + platform::LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
         {"a Y axis of 2", hasta31 + "2 65535 1" + cola, "Line 31: " + fuera("2", 1)},
         {"a number run into the next", hasta31 + "0 65535x 1" + cola,
          "Line 31: \"65535x\"" + platform::LoadStr(TLectorTexto::kMensajeNoEntero)},

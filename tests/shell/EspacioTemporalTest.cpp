@@ -29,6 +29,8 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/FrmGrafVectorResults.h"
+#include "viewers/LectorTexto.h"
+#include "viewers/TablaResultados.h"
 
 using namespace platform;
 
@@ -196,22 +198,29 @@ TEST_F(EspacioTemporalTest, FilesWithoutResultsLeaveTheViewerOpenAndStill)
     EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
 }
 
-// A file whose rows are not whole opens with its values, the missing ones and the text that is
-// no number taken as 0, and a word that names those rows.
-TEST_F(EspacioTemporalTest, AFileNotWholeSaysWhichRowsAreMissingOrNotNumbers)
+// A damaged file opens no viewer: the box names the file, the line and why, and the desk keeps
+// its elements shown as they were.
+TEST_F(EspacioTemporalTest, ADamagedFileOpensNoViewerAndNamesItsLine)
 {
-    ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + platform::Trim(LoadStr(31304)) + "\n" +
-                  LoadStr(31305) +
-                  " 2\n" + LoadStr(31306) + " 3");
-    TfrmGestorResET* v = Abrir("1 0 0\n1\n3\n0 5\n90 ab\n180" + std::string(4, ' '));
-    ui->CheckBoxes();
-    ASSERT_NE(v, nullptr);
-    ASSERT_FALSE(ui->boxes.empty());
-    EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
-    EXPECT_EQ(ui->boxes.back().flags, MB_ICONWARNING | MB_TASKMODAL);
-    EXPECT_EQ(v->Resultados().Historia(0), (std::vector<float>{5, 0, 0}));
-    EXPECT_EQ(v->Resultados().Angulos(), (std::vector<float>{0, 90, 180}));
-    EXPECT_TRUE(v->cmdPlay->isEnabled());
+    Red();
+    const std::pair<std::string, std::string> casos[] = {
+        {"1 0 0\n1\n3\n0 5\n90 ab\n180 7\n", "Line 5: \"ab\"" + LoadStr(TLectorTexto::kMensajeNoReal)},
+        {"1 0 0\n1\n2\n0 5\n90 7 1\n", "Line 5: " + MotivoFilaDistinta(3, 2)},
+    };
+    for (const auto& [texto, motivo] : casos) {
+        SCOPED_TRACE(texto);
+        ui->ExpectBox(carpeta.filePath("resultados.PRE").toStdString() + "\n" + platform::Trim(LoadStr(10015)) + "\n" +
+                      motivo);
+        EXPECT_EQ(Abrir(texto), nullptr);
+        ui->CheckBoxes();
+        ASSERT_FALSE(ui->boxes.empty());
+        EXPECT_EQ(ui->boxes.back().caption, LoadStr(10113));
+        EXPECT_EQ(ui->boxes.back().flags, MB_ICONERROR | MB_TASKMODAL);
+        EXPECT_FALSE(desk->ModoResultadosET);
+        for (TObjeto* o : desk->Objetos())
+            EXPECT_TRUE(o->Visible());
+        ui->boxes.clear();
+    }
 }
 
 TEST_F(EspacioTemporalTest, TheCaptionAndTheFileLabelShowTheFileNamePlainly)

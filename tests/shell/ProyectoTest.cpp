@@ -21,6 +21,7 @@
 #include "model/Valvula.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
+#include "platform/ImagenVista.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Stream.h"
@@ -718,6 +719,19 @@ TEST_F(ProyectoTest, ExportedViewIsWhatTheDeskShowsInsideItsScrollBars)
         QFile escrito(ToQ(Fichero(nombre)));
         ASSERT_TRUE(escrito.open(QIODevice::ReadOnly)) << nombre;
         EXPECT_TRUE(escrito.readAll().startsWith(firma)) << nombre;
+    }
+
+    // A name whose extension names no format written here is refused, naming the extension; no
+    // file is written under it, in any format.
+    for (const char* nombre : {"vista.gif", "vista.png ", "vista.jpeg\t", "vista.", "vista.bmp.x"}) {
+        SCOPED_TRACE(nombre);
+        const std::string f = Fichero(nombre);
+        ui->AnswerSaveFile(f);
+        ui->ExpectBox(f + "\n" + LoadStr(kMensajeExtensionImagen) + "\"" + ExtractFileExt(f) + "\"" +
+                      LoadStr(kMensajeExtensionImagen + 1) + ".bmp, .png, .jpg, .jpeg.");
+        desk->ExportarVista();
+        ui->CheckBoxes();
+        EXPECT_FALSE(QFile::exists(ToQ(f)));
     }
 
     // A folder that does not exist: the failure is reported and no file is left.

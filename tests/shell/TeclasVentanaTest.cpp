@@ -7,8 +7,11 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "model/NodoSimple.h"
 #include "platform/DragTree.h"
 #include "platform/Messages.h"
+#include "platform/QtUiDriver.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -230,6 +234,62 @@ INSTANTIATE_TEST_SUITE_P(Ventanas, TeclasOtraVentana, ::testing::ValuesIn(kVenta
                              std::replace(nombre.begin(), nombre.end(), '-', '_');
                              return nombre;
                          });
+
+// A question of the library gives the keyboard back to the library: with a library object
+// highlighted, Delete pressed twice asks twice, whether each question is answered Yes, No or
+// Escape, and never reaches the desk's selected element. The questions are the program's own
+// message boxes, answered by their buttons or keys as the user answers them.
+TEST_F(TeclasVentanaTest, TheLibrarysQuestionGivesTheKeyboardBackToTheLibrary)
+{
+    QDir().mkpath(carpeta.filePath("Intake"));
+    for (const char* nombre : {"Bend", "Pipe"})
+        std::ofstream(PathFromQ(carpeta.filePath(QString("Intake/") + nombre + ".PCS")), std::ios::binary) << "x";
+    AbrirBiblioteca();
+    if (HasFatalFailure())
+        return;
+    TfrmCustomObjects* lib = principal->frmCustomObjects;
+    const std::vector<std::uint8_t> proyecto = Proyecto();
+    const std::vector<TObjeto*> objetos = desk->Objetos();
+    ASSERT_TRUE(std::any_of(objetos.begin(), objetos.end(), [](TObjeto* o) { return o->Seleccionado; }))
+        << "a desk element is selected";
+
+    enum Respuesta { kSi, kNo, kEscape } respuesta = kSi;
+    int preguntas = 0;
+    QTimer contestador;
+    QObject::connect(&contestador, &QTimer::timeout, [&] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja || !caja->isVisible())
+            return;
+        ++preguntas;
+        if (respuesta == kEscape)
+            QTest::keyClick(caja, Qt::Key_Escape);
+        else
+            caja->button(respuesta == kSi ? QMessageBox::Yes : QMessageBox::No)->click();
+    });
+    contestador.start(5);
+    QtUiDriver qt;
+    SetUiDriver(&qt);
+    for (Respuesta r : {kSi, kNo, kEscape}) {
+        respuesta = r;
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(std::to_string(int(r)) + " " + std::to_string(vez));
+            // An object of the library highlighted, the keyboard in its tree.
+            QTreeWidgetItem* grupo = lib->tvCustomObjects1->topLevelItem(0);
+            ASSERT_NE(grupo, nullptr);
+            ASSERT_GT(grupo->childCount(), 0);
+            lib->tvCustomObjects1->setCurrentItem(grupo->child(0));
+            ASSERT_EQ(QApplication::focusWidget(), lib->tvCustomObjects1) << "the keyboard is not in the library";
+            const int antes = preguntas;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+            EXPECT_EQ(preguntas, antes + 1) << "the library asked";
+            EXPECT_EQ(desk->Objetos(), objetos);
+            EXPECT_TRUE(Proyecto() == proyecto) << "the desk's project changed";
+        }
+    }
+    SetUiDriver(ui.get());
+    EXPECT_EQ(lib->tvCustomObjects1->topLevelItem(0)->childCount(), 1) << "Yes deleted two objects, No and Escape none";
+    contestador.stop();
+}
 
 // The same keys act on the desk while the main window has the keyboard: in the desk, or in the
 // palette beside it.

@@ -268,7 +268,7 @@ TEST_F(GraficaTest, ABoxAboutACurveOfAGraphFileShowsItsNamesBytesAsEscapes)
     const std::string tabla = Ruta("t.DAT");
     Escribir(tabla, kTabla10);
     const std::string grafica = Ruta("binaria.GRQ");
-    Escribir(grafica, " G\n1\n1 2 " + tabla + "\nP\x02p\nQ\x9b\x1bq\n0 255 3\n" +
+    Escribir(grafica, " G\n1\n1 2 " + tabla + "\nP\x02p\nQ\x9b\x1bq\n0 255 1\n" +
                           TextoBloqueEjes(EjesGrafica()));
     auto* v = Ventana();
     ui.ExpectBoxStartingWith(LoadStr(10206));
@@ -430,6 +430,10 @@ TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
     const std::string ejes = TextoBloqueEjes(EjesGrafica());
     EjesGrafica cruzados;
     cruzados[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false};
+    const std::string tipo = LoadStr(kMensajeTipoGrafica);
+    const auto Cambiado = [](std::string texto, const std::string& de, const std::string& a) {
+        return texto.replace(texto.find(de), de.size(), a);
+    };
     struct Caso {
         const char* que;
         std::string texto;
@@ -445,9 +449,28 @@ TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
         {"a Y axis of 2", " Y\n1\n1 3 " + tabla + "\nA\nC\n2 255 1\n" + ejes,
          "Line 6: \"2\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + "0" + LoadStr(TLectorTexto::kMensajeY) +
              "1."},
-        {"a kind beyond 8 bits", " K\n1\n1 3 " + tabla + "\nA\nC\n0 255 257\n" + ejes,
-         "Line 6: \"257\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + "0" + LoadStr(TLectorTexto::kMensajeY) +
-             "255."},
+        {"a kind beyond 8 bits", " K\n1\n1 3 " + tabla + "\nA\nC\n0 255 257\n" + ejes, "Line 6: \"257\"" + tipo},
+        {"a kind 5", " K\n1\n1 3 " + tabla + "\nA\nC\n0 255 5\n" + ejes, "Line 6: \"5\"" + tipo},
+        {"a kind that is not kept", " K\n1\n1 3 " + tabla + "\nA\nC\n0 255 3\n" + ejes, "Line 6: \"3\"" + tipo},
+        {"a colour beyond white", " C\n1\n1 3 " + tabla + "\nA\nC\n0 16777216 1\n" + ejes,
+         "Line 6: \"16777216\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + "0" + LoadStr(TLectorTexto::kMensajeY) +
+             "16777215."},
+        {"a colour 255 split by a blank", " C\n1\n1 3 " + tabla + "\nA\nC\n0 2 55 1\n" + ejes, "Line 6: \"55\"" + tipo},
+        {"a colour 251 split by a blank", " C\n1\n1 3 " + tabla + "\nA\nC\n0 25 1 1\n" + ejes,
+         "Line 6: \"1\"" + LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a colour split by a CR", " C\n1\n1 3 " + tabla + "\nA\nC\n0 25\r1 1\n" + ejes,
+         "Line 6: \"1\"" + LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a colour split by an LF", " C\n1\n1 3 " + tabla + "\nA\nC\n0 25\n1 1\n" + ejes,
+         "Line 6: " + LoadStr(TLectorTexto::kMensajeLineaSinEntero)},
+        {"an axis range split by a blank", " R\n0\n" + Cambiado(ejes, "\n", " 5\n"),
+         "Line 3: \"5\"" + LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a count 0 before a record", " Z\n0\n" + curva + ejes,
+         "Line 3: " + CitaDeFichero(tabla) + LoadStr(TLectorTexto::kMensajeNoReal)},
+        {"a count -1", " M\n-1\n" + curva + ejes, "Line 2: \"-1\"" + LoadStr(TLectorTexto::kMensajeCuenta)},
+        {"a count past the records", " P\n2\n" + curva + ejes,
+         "Line 10: \"0.###\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
+        {"a cut inside the last record", " C\n1\n1 3 " + tabla + "\nA\nC\n0 255",
+         "Line 6: " + LoadStr(TLectorTexto::kMensajeFinAntes)},
         {"a number run into the next", " N\n1\n1 3 " + tabla + "\nA\nC\n0 255x 1\n" + ejes,
          "Line 6: \"255x\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
         {"text after the axis block", " T\n1\n" + curva + ejes + "x\n",
@@ -473,6 +496,34 @@ TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
         ASSERT_EQ(v->ContarFilas(), 1);
         EXPECT_EQ(v->Curvas()[0]->ObtenerY(), (std::vector<float>{5, 6}));
         EXPECT_EQ(TextoBloqueEjes(v->Ejes), antes);
+    }
+}
+
+// A graph file whose lines end in LF, CR LF or CR CR LF (a CR LF file whose line ends were turned
+// into CR LF once more) reads as the same caption, curves and axes.
+TEST(FicheroGrafica, LinesEndingInCarriageReturnsReadAsWritten)
+{
+    stRegistroCurva r;
+    r.ColumnaX = 1;
+    r.ColumnaY = 3;
+    r.Fichero = "/runs/a b/motorMED.DAT";
+    r.NombreX = "TIME";
+    r.NombreY = "P1";
+    r.EjeY = 1;
+    r.Color = 0x123456;
+    r.TipoFichero = 2;
+    EjesGrafica ejes;
+    ejes[kEjeY1] = {0, 1, 0.5f, 2, 0.5f, "0.##", 1, false};
+    const std::string texto = TextoFicheroGrafica(" Graphic 1", {r, r}, ejes);
+    for (const std::string fin : {"\n", "\r\n", "\r\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(fin));
+        std::string otro;
+        for (char c : texto)
+            otro += c == '\n' ? fin : std::string(1, c);
+        stFicheroGrafica leido;
+        std::string motivo;
+        ASSERT_TRUE(LeerFicheroGrafica(otro, leido, &motivo)) << motivo;
+        EXPECT_EQ(TextoFicheroGrafica(leido.Caption, leido.Curvas, leido.Ejes), texto);
     }
 }
 
@@ -621,7 +672,7 @@ TEST(DatosCurva, PointsByKindAndDamagedFiles)
         {et, 2, 1, 6, angulo, seccion2, R::Leidos, {4, 14}, 1, 5},
         {et, 2, 1, 2, angulo, NombreCilindroEspacioTiempo(6), R::SinNombre, {}, 1, 2},
         {et, 2, 1, 5, angulo, NombreSeccionEspacioTiempo(7, 3), R::SinNombre, {}, 1, 5},
-        {et.substr(0, et.size() - 4), 2, 1, 2, angulo, cilindro, R::Danado, {1}, 1, 2},
+        {et.substr(0, et.size() - 4), 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
         {"1000000000 0 5\n1 2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
         {"1 0 1\n5\n7\n-3\n2\n", 2, 1, 2, angulo, cilindro, R::Danado, {}, 1, 2},
         {et, 4, 1, 0, particion, tubo, R::Leidos, {12, 13, 14}, 1, 0},
@@ -778,27 +829,30 @@ TEST(DatosCurva, NumbersOfTheProgramsFilesAreWholeWords)
     }
 }
 
-// A caption holding line breaks is written as one line that reads back as written, in the
-// graph file and in the window record: each CR or LF becomes a blank.
-TEST_F(GraficaTest, CaptionsWithLineBreaksReadBackAsWritten)
+// A caption holding a line break cannot be a line of a graph file: saving refuses it in a box that
+// names it, before any file is chosen, and the file that was there keeps its bytes; a caption with
+// blanks at its ends reads back as written.
+TEST_F(GraficaTest, ACaptionHoldingALineBreakRefusesTheSave)
 {
-    const std::pair<std::string, std::string> casos[] = {
-        {"G\r", "G "}, {"G\r\r", "G  "}, {"a\nb", "a b"}, {"a\rb", "a b"}, {"\r\n", "  "}};
-    for (const auto& [caption, leida] : casos) {
-        const std::string texto = TextoFicheroGrafica(caption, {}, EjesGrafica());
-        stFicheroGrafica grafica;
-        ASSERT_TRUE(LeerFicheroGrafica(texto, grafica));
-        EXPECT_EQ(grafica.Caption, leida);
-        EXPECT_TRUE(grafica.Curvas.empty());
-        EXPECT_EQ(TextoFicheroGrafica(grafica.Caption, {}, EjesGrafica()), texto);
-
-        std::string registro = "1\n";
-        Ventana(caption)->EscribirConfiguracion(registro);
-        TLectorTexto otro(registro);
-        std::int32_t cuenta = -1;
-        otro.Entero(cuenta);
-        auto* b = Ventana("x");
-        EXPECT_TRUE(b->LeerConfiguracion(otro));
-        EXPECT_EQ(b->Caption(), leida);
+    const std::string viejo = Ruta("old.GRQ");
+    Escribir(viejo, "the old graph\n");
+    for (const std::string caption : {"G\r", "a\nb", "a\rb", "\r\n"}) {
+        auto* v = Ventana(caption);
+        ui.ExpectBox(TextoDeFichero(caption) + "\n" + LoadStr(kMensajeCaptionConSalto));
+        v->cmdGrabarGraficaClick();
+        ui.CheckBoxes();
+        ASSERT_FALSE(ui.boxes.empty());
+        EXPECT_EQ(ui.boxes.back().caption, LoadStr(10218));
+        EXPECT_TRUE(ui.fileRequests.empty()) << "no file is chosen for a save that cannot be made";
+        EXPECT_EQ(Leer(viejo), "the old graph\n");
+        ui.boxes.clear();
+    }
+    for (const std::string caption : {" G ", "\tG", ""}) {
+        auto* v = Ventana(caption);
+        ui.AnswerSaveFile(viejo);
+        v->cmdGrabarGraficaClick();
+        stFicheroGrafica leida;
+        ASSERT_TRUE(LeerFicheroGrafica(Leer(viejo), leida));
+        EXPECT_EQ(leida.Caption, caption);
     }
 }

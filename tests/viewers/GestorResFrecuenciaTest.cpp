@@ -52,8 +52,9 @@ protected:
         ruta = Fichero("ondasINS.DAT", texto);
         return new TfrmGestorResFrecuencia(ruta, &area);
     }
-    // Angle, incident and response chosen, engine speed, temperature and both diameters set.
-    TfrmGestorResFrecuencia* Preparado(const std::string& texto = FicheroOndas())
+    // Angle, incident and response chosen, engine speed, temperature and both diameters set (the
+    // outlet's unless sinSalida).
+    TfrmGestorResFrecuencia* Preparado(const std::string& texto = FicheroOndas(), bool sinSalida = false)
     {
         auto* g = Gestor(texto);
         g->cmbAngulo->setCurrentIndex(1);
@@ -62,7 +63,8 @@ protected:
         Poner(g, kRegimen, "3000");
         Poner(g, kTemperatura, "25");
         Poner(g, kEntrada, "50");
-        Poner(g, kSalida, "100");
+        if (!sinSalida)
+            Poner(g, kSalida, "100");
         return g;
     }
     static void Poner(TfrmGestorResFrecuencia* g, int fila, const std::string& texto)
@@ -166,10 +168,11 @@ TEST_F(GestorResFrecuenciaTest, TheListsStartUnspecifiedAndTheirChoicesEnableThe
     delete g;
 }
 
+// Each calculation checks its choices and parameters in order; a parameter the viewer starts
+// without (0) is named until it is set. Once a command's checks pass, it computes (0: no box).
 TEST_F(GestorResFrecuenciaTest, TheChecksOfACalculationComeInTheirOrder)
 {
     auto* g = Gestor();
-    Poner(g, kFrecuencia, "0");
     struct Paso {
         std::function<void()> arreglar;  // mends the fault the step before found
         int espectro, respuesta, acustica;  // the message each command shows now (0 none)
@@ -180,17 +183,21 @@ TEST_F(GestorResFrecuenciaTest, TheChecksOfACalculationComeInTheirOrder)
         {[g] { g->cmbOndaIncidente->setCurrentIndex(2); }, 11018, 11010, 11010},
         {[g] { g->cmbOndaRespuesta->setCurrentIndex(3); }, 11018, 11018, 11018},
         {[g] { Poner(g, kRegimen, "3000"); }, 11019, 11019, 11019},
-        {[g] { Poner(g, kTemperatura, "25"); }, 11044, 11044, 11020},
-        {[g] { Poner(g, kEntrada, "50"); }, 11044, 11044, 11021},
-        {[g] { Poner(g, kSalida, "100"); }, 11044, 11044, 11044},
+        {[g] { Poner(g, kTemperatura, "25"); }, 0, 0, 11020},
+        {[g] { Poner(g, kEntrada, "50"); }, 0, 0, 11021},
+        {[g] { Poner(g, kSalida, "100"); }, 0, 0, 0},
     };
+    int espectros = 0, acusticas = 0;
     for (const Paso& paso : pasos) {
         paso.arreglar();
         const std::pair<QPushButton*, int> ordenes[] = {{g->cmdCalcularOndaIncidente, paso.espectro},
                                                         {g->cmdCalcularOndaRespuesta, paso.respuesta},
                                                         {g->cmdCalcularResAcustica, paso.acustica}};
         for (auto [boton, mensaje] : ordenes) {
-            ui.ExpectBox(LoadStr(mensaje));
+            if (mensaje)
+                ui.ExpectBox(LoadStr(mensaje));
+            else
+                ++(boton == g->cmdCalcularResAcustica ? acusticas : espectros);
             // The buttons may still be disabled: the command itself checks.
             if (boton == g->cmdCalcularOndaIncidente)
                 g->cmdCalcularOndaIncidenteClick();
@@ -199,22 +206,21 @@ TEST_F(GestorResFrecuenciaTest, TheChecksOfACalculationComeInTheirOrder)
             else
                 g->cmdCalcularResAcusticaClick();
             ui.CheckBoxes();
+            if (!mensaje)
+                continue;
             ASSERT_FALSE(ui.boxes.empty());
             EXPECT_EQ(ui.boxes.back().caption, LoadStr(11022)) << mensaje;
             EXPECT_EQ(ui.boxes.back().flags, platform::MB_ICONERROR | platform::MB_TASKMODAL);
         }
+        EXPECT_EQ(g->lvCalculoEspectro->topLevelItemCount(), espectros);
+        EXPECT_EQ(g->lvCalculoResAcustica->topLevelItemCount(), acusticas);
     }
-    EXPECT_EQ(g->lvCalculoEspectro->topLevelItemCount(), 0);
-    EXPECT_EQ(g->lvCalculoResAcustica->topLevelItemCount(), 0);
-    // Maximum frequency set: everything computes, and the same wave twice adds two rows.
-    Poner(g, kFrecuencia, "5000");
-    g->cmdCalcularOndaIncidente->click();
-    g->cmdCalcularOndaIncidente->click();
-    g->cmdCalcularOndaRespuesta->click();
-    g->cmdCalcularResAcustica->click();
-    ASSERT_EQ(g->lvCalculoEspectro->topLevelItemCount(), 3);
-    EXPECT_EQ(g->lvCalculoEspectro->topLevelItem(2)->text(0), "P2");
-    ASSERT_EQ(g->lvCalculoResAcustica->topLevelItemCount(), 1);
+    // Everything computes, and the same wave twice adds two rows.
+    ASSERT_EQ(espectros, 6);
+    EXPECT_EQ(g->lvCalculoEspectro->topLevelItem(0)->text(0), "P1");
+    EXPECT_EQ(g->lvCalculoEspectro->topLevelItem(1)->text(0), "P2");
+    EXPECT_EQ(g->lvCalculoEspectro->topLevelItem(2)->text(0), "P1");
+    ASSERT_EQ(acusticas, 1);
     EXPECT_EQ(g->lvCalculoResAcustica->topLevelItem(0)->text(0), "P1 - P2");
     EXPECT_FLOAT_EQ(g->DiametroEntrada(), 0.05f);
     EXPECT_EQ(g->Espectro(0)->ObtenerFrecuencia().size(), 200u);
@@ -240,6 +246,45 @@ TEST_F(GestorResFrecuenciaTest, ATemperatureAtOrBelowAbsoluteZeroIsRefusedWhereI
     EXPECT_EQ(g->lvCalculoEspectro->topLevelItemCount(), 1);
     Poner(g, kTemperatura, "-273.14");
     EXPECT_EQ(g->Temperatura(), -273.14f);
+    delete g;
+}
+
+// What a quantity cannot be is refused where it is typed, with the range it must lie in, and the
+// value stays as it was: an engine speed, a diameter or a maximum frequency of the viewer, and the
+// monopole dialog's density and distance, at or below 0.
+TEST_F(GestorResFrecuenciaTest, QuantitiesAtOrBelowZeroAreRefusedWhereTheyAreTyped)
+{
+    auto* g = Preparado();
+    std::vector<float> resultado;
+    TfrmRuidoModeloMonopolar d(resultado, {0.0f}, {0.0f}, {0.0f}, 0.05f);
+    d.sgDatos->TerminarEdicion(1, 2, "1000");
+    struct Caso {
+        TAdvStringGrid* rejilla;
+        int fila;
+        std::function<float()> valor;
+        const char* muestra;  // what the cell shows before and after
+    };
+    const Caso casos[] = {
+        {g->sgDatos, kRegimen, [g] { return g->Regimen(); }, "3000"},
+        {g->sgDatos, kEntrada, [g] { return g->DiametroEntrada(); }, "50"},
+        {g->sgDatos, kSalida, [g] { return g->DiametroSalida(); }, "100"},
+        {g->sgDatos, kFrecuencia, [g] { return g->FrecuenciaMaxima(); }, "5000"},
+        {d.sgDatos, 1, [&d] { return d.Densidad(); }, "1.12"},
+        {d.sgDatos, 2, [&d] { return d.Distancia(); }, "1000"},
+    };
+    for (const Caso& c : casos)
+        for (const std::string texto : {"-1", "0"}) {
+            SCOPED_TRACE(std::string(c.muestra) + " <- " + texto);
+            const float antes = c.valor();
+            ui.ExpectBox(texto + " is out of range: the value must be greater than 0.");
+            c.rejilla->TerminarEdicion(1, c.fila, texto);
+            ui.CheckBoxes();
+            EXPECT_EQ(c.valor(), antes);
+            EXPECT_EQ(c.rejilla->Cells(1, c.fila), c.muestra);
+        }
+    // The monopole dialog then computes with the values it kept.
+    d.cmdCalcularClick();
+    EXPECT_EQ(resultado.size(), 1u);
     delete g;
 }
 
@@ -406,8 +451,7 @@ TEST_F(GestorResFrecuenciaTest, PropertiesShowTheDescriptionAndDeleteRemovesTheS
 
 TEST_F(GestorResFrecuenciaTest, TheMonopoleEstimateNeedsAnOutletAndPlotsTheLevels)
 {
-    auto* g = Preparado();
-    Poner(g, kSalida, "0");
+    auto* g = Preparado(FicheroOndas(), true);
     g->cmdCalcularOndaIncidente->click();
     Seleccionar(g->lvCalculoEspectro, {0});
     ui.ExpectBox(LoadStr(11021));
@@ -464,15 +508,17 @@ TEST_F(GestorResFrecuenciaTest, TheMonopoleDialogComputesLevelsAndRefusesWhatHas
     EXPECT_TRUE(resultado.empty());
     EXPECT_EQ(d.result(), 0) << "stays open";
 
-    d.sgDatos->TerminarEdicion(1, 1, "-1");
-    d.sgDatos->TerminarEdicion(1, 2, "1000");
+    // A level no float holds fails the calculation as a whole.
+    std::vector<float> desbordado{7.0f};
+    TfrmRuidoModeloMonopolar e(desbordado, {0.0f, 0.0f}, {0.0f, 1e30f}, {0.0f, 3e38f}, 0.05f);
+    e.sgDatos->TerminarEdicion(1, 2, "1000");
     ui.ExpectBox(LoadStr(13307));
-    d.cmdCalcularClick();
+    e.cmdCalcularClick();
     ui.CheckBoxes();
-    EXPECT_TRUE(resultado.empty());
-    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(desbordado.empty());
+    EXPECT_EQ(e.result(), 0);
 
-    d.sgDatos->TerminarEdicion(1, 1, "1.12");
+    d.sgDatos->TerminarEdicion(1, 2, "1000");
     d.cmdCalcularClick();
     ASSERT_EQ(resultado.size(), 3u);
     EXPECT_EQ(resultado[0], 0.0f);

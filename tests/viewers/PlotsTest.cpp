@@ -12,6 +12,7 @@
 #include "ScriptedUiDriver.h"
 #include "model/MapaCompresorTabla.h"
 #include "platform/Canvas.h"
+#include "platform/ImagenVista.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "viewers/FrmGrafLeyQuemadoTrans.h"
@@ -243,13 +244,22 @@ TEST(PlotMapa, ExportedViewIsABitmapFile)
     QTemporaryDir carpeta;
     const TMapaCompresorTabla mapa = MapaTabla(2);
     TfrmGrafMapaCompresorTabla ventana(&mapa);
-    const std::string fichero = carpeta.filePath("mapa.bmp").toStdString();
-    ui.AnswerSaveFile(fichero);
+    // The name's extension names the format: the bytes' signature tells which was written.
+    for (const auto& [nombre, firma] : {std::pair{"mapa.bmp", QByteArray("BM")}, std::pair{"mapa.png", QByteArray("\x89PNG")}}) {
+        const std::string fichero = carpeta.filePath(nombre).toStdString();
+        ui.AnswerSaveFile(fichero);
+        ventana.mnuExportarVistaActual2Click();
+        QFile f(QString::fromStdString(fichero));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+        EXPECT_TRUE(f.readAll().startsWith(firma)) << nombre;
+        EXPECT_EQ(ui.fileRequests.back().title, platform::LoadStr(302) + "...");
+    }
+    const std::string gif = carpeta.filePath("mapa.gif").toStdString();
+    ui.AnswerSaveFile(gif);
+    ui.ExpectBoxStartingWith(gif + "\n" + platform::LoadStr(platform::kMensajeExtensionImagen));
     ventana.mnuExportarVistaActual2Click();
-    QFile f(QString::fromStdString(fichero));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.read(2), QByteArray("BM"));
-    EXPECT_EQ(ui.fileRequests.back().title, platform::LoadStr(302) + "...");
+    ui.CheckBoxes();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(gif)));
 }
 
 TEST(PlotMapa, PrinterSetUpIsScripted)

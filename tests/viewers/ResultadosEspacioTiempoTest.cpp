@@ -1,11 +1,13 @@
-// The space-time result file read whole: values, means and the scale's bounds, and the
-// files that hold no results.
+// The space-time result file read whole: values, means and the scale's bounds, the layouts a
+// file may take, the files that hold no results, and damaged files refused naming their line.
 #include <gtest/gtest.h>
 
 #include "platform/Messages.h"
 
+#include "viewers/EjesGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/ResultadosEspacioTiempo.h"
+#include "viewers/TablaResultados.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ const char* const kDosInstantes = "1 1 2\n1\n2\n3 5\n2 3\n2\n"
 TEST(ResultadosEspacioTiempo, TwoInstantsGiveValuesMeansAndBounds)
 {
     TResultadosEspacioTiempo r;
-    ASSERT_TRUE(r.Leer(kDosInstantes));
+    ASSERT_EQ(r.Leer(kDosInstantes), LecturaEspacioTiempo::Leida);
     EXPECT_EQ(r.Cilindros(), 1);
     EXPECT_EQ(r.Depositos(), 1);
     EXPECT_EQ(r.Tubos(), 2);
@@ -42,89 +44,153 @@ TEST(ResultadosEspacioTiempo, TwoInstantsGiveValuesMeansAndBounds)
 
 TEST(ResultadosEspacioTiempo, FilesWithoutResultsAreRefusedWithZeroBounds)
 {
-    const char* const casos[] = {
-        "0 0 0\n3\n",                       // all counts 0
-        "",                                  // empty
-        "abc",                               // not three integers
-        "1 1\n",                             // ends inside the counts
-        "-1 0 1\n5\n3\n1\n0 1 2 3\n",        // a negative count
-        "1 0 0\n1\n2000000000\n0 1\n",       // more instants than the text holds
-        "0 0 1\n3\n2000000000\n0\n",         // more sections than the text holds
-        "1 0 0\n1 x\n",                      // a word in the header
+    using L = LecturaEspacioTiempo;
+    const std::pair<const char*, L> casos[] = {
+        {"0 0 0\n3\n", L::SinResultados},                 // all counts 0
+        {"", L::Danada},                                    // empty
+        {"abc", L::Danada},                                 // not three integers
+        {"1 1\n", L::Danada},                              // ends inside the counts
+        {"-1 0 1\n5\n3\n1\n0 1 2 3\n", L::Danada},       // a negative count
+        {"1 0 0\n1\n2000000000\n0 1\n", L::Danada},      // more instants than the text holds
+        {"0 0 1\n3\n2000000000\n0\n", L::Danada},        // more sections than the text holds
+        {"1 0 0\n1 x\n", L::Danada},                      // a word in the header
     };
-    for (const char* texto : casos) {
+    for (const auto& [texto, lectura] : casos) {
         TResultadosEspacioTiempo r;
-        EXPECT_FALSE(r.Leer(texto)) << texto;
+        EXPECT_EQ(r.Leer(texto), lectura) << texto;
         EXPECT_EQ(r.Cilindros() + r.Depositos() + r.Tubos() + r.Instantes(), 0) << texto;
         EXPECT_EQ(r.MaximoInstantes, 0.0f) << texto;
         EXPECT_EQ(r.MinimoMedias, 0.0f) << texto;
     }
 }
 
-// Values missing at the end, and words that are no finite number, count as 0 in the values, the
-// bounds and the means; the rows that held such a word and the first row the end cut are noted.
-TEST(ResultadosEspacioTiempo, BoundsHoldEveryValueAndMissingOnesCountAsZero)
+// The bounds hold every value wherever it lies, beyond 1e10 on either side too (2^34 and 2^35).
+TEST(ResultadosEspacioTiempo, BoundsHoldEveryValue)
 {
-    using Rangos = std::vector<std::pair<std::int32_t, std::int32_t>>;
     struct Caso {
         const char* texto;
         std::vector<float> cilindro;  // the cylinder's values at both instants
         float maximo, minimo, mediaMaxima;
-        Rangos conTexto;
-        std::int32_t incompleta;  // the first row cut by the end; 2 for none
     };
     const Caso casos[] = {
-        {"1 0 0\n1\n2\n0 5\n90 7", {5, 7}, 7, 5, 6, {}, 2},
-        // The file ends before the second value (as far short of its rows as it may be).
-        {"1 0 0\n1\n2\n0 5\n90", {5, 0}, 5, 0, 2.5, {}, 1},
-        // A word that is no finite number is 0; the reading goes on with the next word.
-        {"1 0 0\n1\n2\n0 nan\n90 7", {0, 7}, 7, 0, 3.5, {{0, 0}}, 2},
-        {"1 0 0\n1\n2\n0 5\n90 inf", {5, 0}, 5, 0, 2.5, {{1, 1}}, 2},
-        {"1 0 0\n1\n2\nab 999\n90 7", {999, 7}, 999, 7, 503, {{0, 0}}, 2},
-        {"1 0 0\n1\n2\n0 5x\n9o 7", {0, 7}, 7, 0, 3.5, {{0, 1}}, 2},
-        {"1 0 0\n1\n2\n0 5\n90 ab", {5, 0}, 5, 0, 2.5, {{1, 1}}, 2},
-        // Bounds hold values wherever they lie, beyond 1e10 on either side too (2^34 and 2^35).
-        {"1 0 0\n1\n2\n0 17179869184\n90 34359738368", {0x1p34f, 0x1p35f}, 0x1p35f, 0x1p34f, 0x1.8p34f, {}, 2},
-        {"1 0 0\n1\n2\n0 -34359738368\n90 -17179869184", {-0x1p35f, -0x1p34f}, -0x1p34f, -0x1p35f, -0x1.8p34f, {}, 2},
+        {"1 0 0\n1\n2\n0 5\n90 7", {5, 7}, 7, 5, 6},
+        {"1 0 0\n1\n2\n0 17179869184\n90 34359738368", {0x1p34f, 0x1p35f}, 0x1p35f, 0x1p34f, 0x1.8p34f},
+        {"1 0 0\n1\n2\n0 -34359738368\n90 -17179869184", {-0x1p35f, -0x1p34f}, -0x1p34f, -0x1p35f, -0x1.8p34f},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         TResultadosEspacioTiempo r;
-        ASSERT_TRUE(r.Leer(c.texto));
+        ASSERT_EQ(r.Leer(c.texto), LecturaEspacioTiempo::Leida) << r.Motivo();
         EXPECT_EQ(r.Historia(0), c.cilindro);
         EXPECT_EQ(r.MaximoInstantes, c.maximo);
         EXPECT_EQ(r.MinimoInstantes, c.minimo);
         EXPECT_EQ(r.MaximoMedias, c.mediaMaxima);
-        EXPECT_EQ(r.FilasConTexto, c.conTexto);
-        EXPECT_EQ(r.PrimeraFilaIncompleta, c.incompleta);
-        EXPECT_EQ(r.Completo(), c.conTexto.empty() && c.incompleta == 2);
     }
 }
 
-// The viewer's word for a file not whole names the rows from 1, runs of them as ranges, and
-// stops listing after twenty ranges.
-TEST(ResultadosEspacioTiempo, TheRowsNotWholeAreNamedFromOne)
+// One cylinder (11), one plenum (12), pipes 13 (2 sections) and 15 (3 sections), two instants.
+const std::string kValido = "1 1 2\n11\n12\n13 15\n2 3\n2\n"
+                            "0 101325 100000 1 2 3 4 5\n"
+                            "360 101000 99000 1.5 2.5 3.5 4.5 5.5\n";
+
+std::string Cambiado(std::string texto, const std::string& de, const std::string& a)
+{
+    const std::size_t donde = texto.find(de);
+    EXPECT_NE(donde, std::string::npos) << de;
+    return donde == std::string::npos ? texto : texto.replace(donde, de.size(), a);
+}
+
+// The layouts a file may take: the header's numbers on lines of their own or shared, each row on a
+// line of its own, lines ending in LF, CR LF or CR CR LF, blank lines between rows and at the end.
+TEST(ResultadosEspacioTiempo, EveryLayoutOfTheSameResultsReadsTheSame)
+{
+    TResultadosEspacioTiempo valido;
+    ASSERT_EQ(valido.Leer(kValido), LecturaEspacioTiempo::Leida) << valido.Motivo();
+    const auto terminadas = [](const std::string& fin) {
+        std::string t;
+        for (char c : kValido)
+            t += c == '\n' ? fin : std::string(1, c);
+        return t;
+    };
+    const std::string formas[] = {
+        terminadas("\r\n"),
+        terminadas("\r\r\n"),
+        "1 1 2 11 12 13 15 2 3 2\n" + kValido.substr(kValido.find("0 101325")),
+        Cambiado(kValido, "5\n360", "5\n\n  \n360") + "\n\n",
+        "  " + Cambiado(kValido, "\n360 ", "\n\t360\t") + " ",
+        kValido.substr(0, kValido.size() - 1),
+    };
+    for (const std::string& texto : formas) {
+        SCOPED_TRACE(texto);
+        TResultadosEspacioTiempo r;
+        ASSERT_EQ(r.Leer(texto), LecturaEspacioTiempo::Leida) << r.Motivo();
+        EXPECT_EQ(r.Cabecera().Numeros, valido.Cabecera().Numeros);
+        EXPECT_EQ(r.Angulos(), valido.Angulos());
+        for (std::int64_t k = 0; k < valido.ValoresPorInstante(); ++k)
+            EXPECT_EQ(r.Historia(k), valido.Historia(k)) << k;
+    }
+}
+
+// A file damaged anywhere is refused whole, naming the line and why: a blank, CR or LF that
+// splits a number is damage, not two numbers.
+TEST(ResultadosEspacioTiempo, ADamagedFileIsRefusedWholeNamingItsLine)
 {
     using platform::LoadStr;
-    TResultadosEspacioTiempo r;
-    // The blanks at the end keep the file as long as six rows could be (shorter, it is refused).
-    ASSERT_TRUE(r.Leer("1 0 0\n1\n6\n0 x\n1 1\n2 x\n3 x\n4" + std::string(8, ' ')));
-    EXPECT_EQ(TfrmGestorResET::FilasIncompletas(r),
-              LoadStr(31304) + "\n" + LoadStr(31305) + " 1, 3-4\n" + LoadStr(31306) + " 5-6");
-    std::string texto = "1 0 0\n1\n50\n";
-    for (int t = 0; t < 50; ++t)
-        texto += t % 2 ? "1 1\n" : "1 x\n";
-    ASSERT_TRUE(r.Leer(texto));
-    const std::string dicho = TfrmGestorResET::FilasIncompletas(r);
-    EXPECT_NE(dicho.find(", 37, 39, ..."), std::string::npos) << dicho;
-    EXPECT_EQ(dicho.find("41"), std::string::npos) << dicho;
-    EXPECT_EQ(dicho.find(LoadStr(31306)), std::string::npos) << dicho;
+    const auto fuera = [](const std::string& n, const std::string& desde) {
+        return "\"" + n + "\"" + LoadStr(TLectorTexto::kMensajeFueraDeRango) + desde + LoadStr(TLectorTexto::kMensajeY) +
+               "2147483647.";
+    };
+    const auto anunciados = [](int n, int hay) {
+        return LoadStr(kMensajeInstantesAnunciados) + std::to_string(n) + LoadStr(kMensajeInstantesAnunciados + 1) +
+               std::to_string(hay) + ".";
+    };
+    const std::string cuenta = LoadStr(TLectorTexto::kMensajeCuenta);
+    struct Caso {
+        const char* que;
+        std::string texto;
+        std::string motivo;
+    };
+    const Caso casos[] = {
+        {"a count -1", Cambiado(kValido, "1 1 2", "-1 1 2"), "Line 1: " + fuera("-1", "0")},
+        {"an element number 0", Cambiado(kValido, "\n12\n", "\n0\n"), "Line 3: " + fuera("0", "1")},
+        {"a section count -1", Cambiado(kValido, "2 3\n", "2 -1\n"), "Line 5: " + fuera("-1", "0")},
+        {"instants 0 before two rows", Cambiado(kValido, "\n2\n0 ", "\n0\n0 "),
+         "Line 7: " + LoadStr(kMensajeTrasUltimo)},
+        {"instants past the rows", Cambiado(kValido, "\n2\n0 ", "\n3\n0 "), "Line 8: " + anunciados(3, 2)},
+        {"instants past the end", Cambiado(kValido, "\n2\n0 ", "\n2000000000\n0 "),
+         "Line 6: \"2000000000\"" + cuenta},
+        {"the instants' line holds more", Cambiado(kValido, "\n2\n0 ", "\n2 0\n0 "),
+         "Line 6: \"0\"" + LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a pipe's number split by a blank", Cambiado(kValido, "13 15", "1 3 15"), "Line 5: \"3\"" + cuenta},
+        {"the instants split by a blank", Cambiado(kValido, "\n2\n0 ", "\n1 2\n0 "),
+         "Line 6: \"2\"" + LoadStr(TLectorTexto::kMensajeTrasFinDeLinea)},
+        {"a value split by a blank", Cambiado(kValido, "101325", "101 325"),
+         "Line 7: " + MotivoFilaDistinta(9, 8)},
+        {"a value split by a CR", Cambiado(kValido, "101325", "101\r325"), "Line 7: " + MotivoFilaDistinta(9, 8)},
+        {"a value split by an LF", Cambiado(kValido, "101325", "101\n325"), "Line 7: " + MotivoFilaDistinta(2, 8)},
+        {"an angle split by an LF", Cambiado(kValido, "\n360 ", "\n36\n0 "), "Line 8: " + MotivoFilaDistinta(1, 8)},
+        {"a value that is no number", Cambiado(kValido, "99000", "99O00"),
+         "Line 8: \"99O00\"" + LoadStr(TLectorTexto::kMensajeNoReal)},
+        {"a value no float holds", Cambiado(kValido, "99000", "1e39"),
+         "Line 8: \"1e39\"" + LoadStr(TLectorTexto::kMensajeNoReal)},
+        {"a cut inside the last row", kValido.substr(0, kValido.size() - 5), "Line 8: " + MotivoFilaDistinta(7, 8)},
+        {"a cut after the first row", kValido.substr(0, kValido.find("360")), "Line 6: \"2\"" + cuenta},
+        {"bytes after the last row", kValido + "7\n", "Line 9: " + LoadStr(kMensajeTrasUltimo)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        TResultadosEspacioTiempo r;
+        EXPECT_EQ(r.Leer(c.texto), LecturaEspacioTiempo::Danada);
+        EXPECT_EQ(r.Motivo(), c.motivo);
+        EXPECT_EQ(r.Cilindros() + r.Depositos() + r.Tubos() + r.Instantes(), 0);
+        EXPECT_TRUE(r.Angulos().empty());
+    }
 }
 
 TEST(ResultadosEspacioTiempo, NoInstantsGiveZeroBoundsAndMeans)
 {
     TResultadosEspacioTiempo r;
-    ASSERT_TRUE(r.Leer("1 0 1\n4\n7\n3\n0\n"));
+    ASSERT_EQ(r.Leer("1 0 1\n4\n7\n3\n0\n"), LecturaEspacioTiempo::Leida);
     EXPECT_EQ(r.Instantes(), 0);
     EXPECT_EQ(r.Secciones(0), 3);
     EXPECT_EQ(r.Media(r.IndiceTubo(0) + 2), 0.0f);

@@ -73,7 +73,9 @@ int main(int argc, char** argv)
     // The viewer opens once the window manager has placed the main window, as from its menu.
     const bool medias = argc > 1 && std::string(argv[1]) == "medias";
     QTimer::singleShot(500, desk, [desk, ruta, medias, grande] {
-        auto* visor = new TfrmGestorResET(ruta.toStdString(), *desk);
+        auto* visor = TfrmGestorResET::Abrir(ruta.toStdString(), *desk);
+        if (!visor)
+            return;
         if (medias)
             visor->chkResMedios->click();
         if (grande)
