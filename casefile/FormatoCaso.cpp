@@ -16,8 +16,8 @@ constexpr int kNoEsNumero = 32200;
 constexpr int kNoEsNumeroEn = 32204;
 constexpr int kNoEsNumeroFin = 32205;
 
-// The opening line of the block the text ends in, and of the entry of that block it ends in:
-// "<BLOQUE_IV id='TUBOS'> <TUBO id='2'>".
+// The opening line of the block the text ends in, and of the entry of that block it ends in
+// when it ends inside one: "<BLOQUE_IV id='TUBOS'> <TUBO id='2'>".
 std::string Lugar(std::string_view texto)
 {
     const auto linea = [&texto](std::size_t inicio) {
@@ -28,15 +28,9 @@ std::string Lugar(std::string_view texto)
     if (bloque == std::string_view::npos)
         return "<VETRA>";
     std::string lugar = linea(bloque + 1);
-    for (std::size_t p = texto.size(); p > bloque + 1;) {
-        p = texto.rfind("\n<", p - 1);
-        if (p == std::string_view::npos || p <= bloque)
-            break;
-        if (texto[p + 2] != '/') {
-            lugar += " " + linea(p + 1);
-            break;
-        }
-    }
+    const std::size_t entrada = texto.rfind("\n<");
+    if (entrada > bloque && texto[entrada + 2] != '/')
+        lugar += " " + linea(entrada + 1);
     return lugar;
 }
 

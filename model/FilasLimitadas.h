@@ -4,7 +4,9 @@
 // the kind's range, and enables it while the kind says it is in use; the case check refuses an
 // element that holds a value out of range in a row in use. Two rows that only make sense together
 // (stRelacionFilas) bound each other, in the dialog and the check alike. What a dialog refuses
-// where it is typed, the check refuses in a file.
+// where it is typed, the check refuses in a file. Every value the case file gets from the element
+// is a field of one of its rows, limited or free: the check refuses an infinity or a NaN in any
+// of them, in use or not.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>

@@ -110,10 +110,20 @@ TEST(FormatoCaso, ARealThatIsNoNumberIsRefusedNamingWhereItWouldGo)
             EXPECT_EQ(e.Message(), "The case file has not been written: it would hold " + c.escrito + donde);
         }
     }
-    // Before any block, the file's root is named; finite reals among them are written.
-    std::string texto = "<VETRA>\n";
-    EXPECT_THROW(FormatearCaso(texto, "%e", inf), platform::Exception);
-    texto.clear();
+    // After an entry, the block alone is named; before any block, the file's root.
+    for (const auto& [escrito, lugar] : {std::pair{antes + "\n</TUBO>\n", "<BLOQUE_IV id='TUBOS'>"},
+                                         std::pair{std::string("<VETRA>\n"), "<VETRA>"}}) {
+        std::string texto = escrito;
+        try {
+            FormatearCaso(texto, "%e", inf);
+            ADD_FAILURE() << "written: " << texto;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), std::string("The case file has not been written: it would hold inf, which is no "
+                                               "number, in ") + lugar + ".");
+        }
+    }
+    // Finite reals among them are written.
+    std::string texto;
     EXPECT_NO_THROW(FormatearCaso(texto, "%5.2f %e %ld", 1.5, -2.0, 3L));
     EXPECT_EQ(texto, platform::CFormat("%5.2f %e %ld", 1.5, -2.0, 3L));
 }
