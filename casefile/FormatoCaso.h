@@ -4,6 +4,11 @@
 // flag, width, precision or length) are formatted here; "%e", most of a case file's numbers,
 // by the standard library's exact conversion, which rounds as printf does (half to even).
 // Anything else goes through printf itself.
+//
+// Every number of the case file is formatted here, so this is where the last refusal stands: a
+// real that is an infinity or a NaN is no number the solver can read, and raises
+// platform::Exception naming it and the block and entry it would have gone to; the file is then
+// not written.
 #include <cstdarg>
 #include <string>
 

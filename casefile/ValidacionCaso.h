@@ -20,6 +20,7 @@
 #include "casefile/RecogidaCaso.h"
 
 class TCompresor;
+struct stFilaLimitada;
 class TDesk;
 
 struct stResultadoValidacion {
@@ -82,6 +83,8 @@ private:
     void RechazosIncondicionales();        // 27
 
     // Parts of the steps.
+    // A row whose range ends where another element ends, named with that element.
+    std::string FueraDelLimitante(const stFilaLimitada& f);
     void MapaYTubosCompresor(TCompresor& compresor);
     void RejillaMapaEscrita(TCompresor& compresor);
     void CapasPared(TTubo& tubo);

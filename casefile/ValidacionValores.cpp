@@ -4,7 +4,11 @@
 // element one error naming it and those rows, labelled as its dialogs label them; a column of
 // one of several lists that read alike also names its list, the values and the range's end. A
 // row out of use (its model does not use the field) is not checked. Two rows that only make
-// sense together and whose values break their relation are named together, with the reason.
+// sense together and whose values break their relation are named together, with the reason. A
+// distance along another element (a waste-gate's along its control pipe) that lies off it names
+// that element too. An infinity or a NaN is refused in every field the element keeps for the
+// case file, whatever row names it (a free one too) and whether the row is in use or not: no
+// quantity has such a value.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,19 +23,31 @@ namespace {
 
 std::string Numero(long double valor) { return platform::FormatFloat("0.###", valor); }
 
-// "Distance (mm) in the mean results list: 3500, the pipe's length being 3000".
-std::string EnSuLista(const stFilaLimitada& f)
+std::string Valores(const stFilaLimitada& f)
 {
     std::string valores;
     for (long double v : f.ValoresFueraDeRango())
         valores += (valores.empty() ? "" : ", ") + Numero(v);
-    std::string texto = platform::Trim(M(f.Etiqueta)) + M(f.Lista) + ": " + valores;
+    return valores;
+}
+
+// "Distance (mm) in the mean results list: 3500, the pipe's length being 3000".
+std::string EnSuLista(const stFilaLimitada& f)
+{
+    std::string texto = platform::Trim(M(f.Etiqueta)) + M(f.Lista) + ": " + Valores(f);
     if (f.TextoMaximo)
         texto += M(f.TextoMaximo) + Numero(f.Rango.Maximo);
     return texto;
 }
 
 } // namespace
+
+// "Distance to left end (mm): 200, not on Duct number 4, which is 150 long".
+std::string TValidacionCaso::FueraDelLimitante(const stFilaLimitada& f)
+{
+    return platform::Trim(M(f.Etiqueta)) + ": " + Valores(f) + M(32201) + nombres_.Nombre(*f.Limitante) + M(32202) +
+           Numero(f.Rango.Maximo) + M(32203);
+}
 
 // Rows whose fault an earlier step said (filasDichas_) are left out. The element is named as
 // every check line names it (ErrorDe).
@@ -46,13 +62,25 @@ void TValidacionCaso::ValoresImposibles()
         };
         std::vector<int> nombradas;
         std::string filas;
+        auto nombrada = [&nombradas](int etiqueta) {
+            return std::find(nombradas.begin(), nombradas.end(), etiqueta) != nombradas.end();
+        };
         for (const stFilaLimitada& f : limitadas.Filas) {
-            if (!f.FueraDeRango() || dicha(f.Etiqueta))
+            if (!f.Refusada() || dicha(f.Etiqueta))
                 continue;
-            if (!f.Lista && std::find(nombradas.begin(), nombradas.end(), f.Etiqueta) != nombradas.end())
+            if (!f.Lista && nombrada(f.Etiqueta))
                 continue;
             nombradas.push_back(f.Etiqueta);
-            filas += (filas.empty() ? "" : "; ") + (f.Lista ? EnSuLista(f) : platform::Trim(M(f.Etiqueta)));
+            const std::string fila = f.Lista       ? EnSuLista(f)
+                                     : f.Limitante ? FueraDelLimitante(f)
+                                                   : platform::Trim(M(f.Etiqueta));
+            filas += (filas.empty() ? "" : "; ") + fila;
+        }
+        for (const stFilaLibre& l : limitadas.Libres) {
+            if (!AlgunoNoFinito(l.Campos) || dicha(l.Etiqueta) || nombrada(l.Etiqueta))
+                continue;
+            nombradas.push_back(l.Etiqueta);
+            filas += (filas.empty() ? "" : "; ") + platform::Trim(M(l.Etiqueta));
         }
         for (const stRelacionFilas* r : limitadas.RelacionesRotas())
             filas += (filas.empty() ? "" : "; ") + TextoRelacion(*r);

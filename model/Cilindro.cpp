@@ -148,7 +148,8 @@ void TCilindro::CrearMenuContextual() { PopupMenu = Desk->MenuContextual(TMenuDe
 stFilasLimitadas TCilindro::FilasLimitadas()
 {
     stFilasLimitadas f{13544, NumId};
-    AnadirSensores(ConstantesSensores(f), Sensores.data(), Sensores.size());
+    f.Libre(32206, Desfase, "a crank angle, before or after the first cylinder's");
+    AnadirSensores(FilasSensores(f), Sensores.data(), Sensores.size());
     return f;
 }
 

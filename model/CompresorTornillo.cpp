@@ -138,8 +138,10 @@ stFilasLimitadas TCompresorTornillo::FilasLimitadas()
     // Its own speed, or a share of the engine's.
     f.Fila(10535, Datos.Regimen, kVelocidadGiro).Si(10531, Datos.ControlRegimen, {0});
     f.Fila(10537, Datos.RelacionRegimen, kNoNegativa).Si(10531, Datos.ControlRegimen, {1});
-    for (int k = 10504; k <= 10515; ++k)
-        f.Libre(k, "a coefficient of the fitted flow, temperature or power law, whose fit gives its sign");
+    stDatosCompresorTornillo& d = Datos;
+    int etiqueta = 10504;
+    for (float* c : {&d.C1, &d.C2, &d.C3, &d.D1, &d.D2, &d.D3, &d.E1, &d.E2, &d.E3, &d.E4, &d.E5, &d.E6})
+        f.Libre(etiqueta++, *c, "a coefficient of the fitted flow, temperature or power law, whose fit gives its sign");
     AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

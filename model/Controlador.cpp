@@ -80,13 +80,14 @@ void TControlador::Recolocar()
 stFilasLimitadas TControlador::FilasLimitadas()
 {
     stFilasLimitadas f{13531, NumControlador};
-    for (int k = 23201; k <= 23206; ++k)
-        f.Libre(k, "a gain of the PID, whose sign sets which way it acts");
-    for (int k = 23207; k <= 23210; ++k)
-        f.Libre(k, "an output in the controlled quantity's own units, of either sign");
+    // Row k of its dialog shows DatosPID[k - 1].
+    for (std::size_t i = 0; i < 6; ++i)
+        f.Libre(23201 + int(i), DatosPID[i], "a gain of the PID, whose sign sets which way it acts");
+    for (std::size_t i = 6; i < 10; ++i)
+        f.Libre(23201 + int(i), DatosPID[i], "an output in the controlled quantity's own units, of either sign");
     f.Fila(23211, DatosPID[10], magnitud::kTiempo);
     f.Fila(23212, DatosPID[11], magnitud::kTiempo);
-    f.Libre(23213, "a gain, whose sign sets which way it acts");
-    f.Libre(23214, "a set point in the measured quantity's own units, of either sign");
+    f.Libre(23213, DatosPID[12], "a gain, whose sign sets which way it acts");
+    f.Libre(23214, DatosPID[13], "a set point in the measured quantity's own units, of either sign");
     return f;
 }

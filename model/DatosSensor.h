@@ -25,15 +25,22 @@ constexpr int kEtiquetaGananciaSensor = 4710;
 constexpr int kEtiquetaConstanteSensor = 4711;
 
 // The time constants of an element's sensors, as their dialog's column shows them: a delay, never
-// negative. A gain is named free: it may turn the measure's sign. The caller adds each sensor.
-inline stFilaLimitada& ConstantesSensores(stFilasLimitadas& f)
+// negative; and their gains, named free: a gain may turn the measure's sign. The caller adds
+// each sensor to both.
+struct stFilasSensores {
+    stFilaLimitada& Constantes;
+    stFilaLibre& Ganancias;
+};
+inline stFilasSensores FilasSensores(stFilasLimitadas& f)
 {
-    f.Libre(kEtiquetaGananciaSensor, "a gain may turn the measure's sign");
-    return f.Columna(kEtiquetaConstanteSensor, magnitud::kTiempo);
+    stFilaLibre& ganancias = f.Libre(kEtiquetaGananciaSensor, "a gain may turn the measure's sign");
+    return {f.Columna(kEtiquetaConstanteSensor, magnitud::kTiempo), ganancias};
 }
 template <class S>
-void AnadirSensores(stFilaLimitada& constantes, S* primero, std::size_t cuantos)
+void AnadirSensores(const stFilasSensores& filas, S* primero, std::size_t cuantos)
 {
-    for (std::size_t i = 0; i < cuantos; ++i)
-        constantes.Campos.push_back(&primero[i].ConstanteTiempo);
+    for (std::size_t i = 0; i < cuantos; ++i) {
+        filas.Constantes.Campos.push_back(&primero[i].ConstanteTiempo);
+        filas.Ganancias.Campos.push_back(&primero[i].Ganancia);
+    }
 }

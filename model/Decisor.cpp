@@ -74,6 +74,6 @@ void TDecisor::Recolocar()
 stFilasLimitadas TDecisor::FilasLimitadas()
 {
     stFilasLimitadas f{13472, NumDecisor};
-    f.Libre(23701, "a set point in the deciding sensor's own units, of either sign");
+    f.Libre(23701, Objetivo, "a set point in the deciding sensor's own units, of either sign");
     return f;
 }

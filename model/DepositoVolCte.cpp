@@ -231,6 +231,6 @@ stFilasLimitadas TDepositoVolCteBase::FilasLimitadas()
     f.Fila(2603, Datos.PresionInicial, kPresionAbsoluta);
     AnadirFilasComposicion(f, CompInicial, *Desk);
     if (const std::span<stSensor> sensores = SensoresPropios(); !sensores.empty())
-        AnadirSensores(ConstantesSensores(f), sensores.data(), sensores.size());
+        AnadirSensores(FilasSensores(f), sensores.data(), sensores.size());
     return f;
 }

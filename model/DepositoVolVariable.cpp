@@ -160,14 +160,14 @@ stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
     f.Fila(2707, Datos.Carrera, kLongitud, 1000.0L);
     f.Fila(2708, Datos.Diametro, kDiametro, 1000.0L);
     f.Relacion(2706, TOrdenFilas::Mayor, 0.5L, 2707, 30801);
-    f.Libre(2724, "the pin may be offset to either side of the cylinder's axis");
+    f.Libre(2724, Datos.Descentramiento, "the pin may be offset to either side of the cylinder's axis");
     f.Fila(2709, Datos.RelacionCompresion, kRelacionCompresion);
-    f.Libre(2710, "an angle of the crank, before or after its reference");
+    f.Libre(2710, Datos.Desfase, "an angle of the crank, before or after its reference");
     // Its own speed, or a share of the engine's.
     f.Fila(2737, Datos.Regimen, kVelocidadGiro).Si(2733, Datos.ControlRegimen, {0});
     f.Fila(2739, Datos.RelacionRegimen, kNoNegativa).Si(2733, Datos.ControlRegimen, {1});
     AnadirFilasComposicion(f, CompInicial, *Desk);
     if (const std::span<stSensor> sensores = SensoresPropios(); !sensores.empty())
-        AnadirSensores(ConstantesSensores(f), sensores.data(), sensores.size());
+        AnadirSensores(FilasSensores(f), sensores.data(), sensores.size());
     return f;
 }

@@ -115,5 +115,6 @@ stFilasLimitadas TDiscoRotativo::FilasLimitadas()
     // Its own speed, or a share of the engine's.
     f.Fila(3624, Datos.Velocidad, magnitud::kVelocidadGiro).Si(3620, Datos.ControlVelocidad, {0});
     f.Fila(3626, Datos.RelacionVelocidad, magnitud::kNoNegativa).Si(3620, Datos.ControlVelocidad, {1});
+    f.Libre(3617, CoefDescarga, &stCoefDescargaDiscoRotativo::Angulo, "an angle of the disc's turn, from its reference");
     return f;
 }

@@ -4,8 +4,11 @@
 // the kind's range, and enables it while the kind says it is in use; the case check refuses an
 // element that holds a value out of range in a row in use. Two rows that only make sense together
 // (stRelacionFilas) bound each other, in the dialog and the check alike. What a dialog refuses
-// where it is typed, the check refuses in a file.
+// where it is typed, the check refuses in a file. Every value the case file gets from the element
+// is a field of one of its rows, limited or free: the check refuses an infinity or a NaN in any
+// of them, in use or not.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +21,8 @@
 
 #include "model/RangoValido.h"
 
+class TObjeto;
+
 // Where a limited value lives in the element.
 using TCampoLimitado = std::variant<float*, std::int32_t*>;
 // Where a list choice lives: an item index held in a 32-bit integer, a byte or a bool.
@@ -26,6 +31,16 @@ using TCampoEleccion = std::variant<std::int32_t*, std::int8_t*, std::uint8_t*, 
 inline long double ValorDe(const TCampoLimitado& campo)
 {
     return std::visit([](auto* p) { return static_cast<long double>(*p); }, campo);
+}
+// A value no quantity has: an infinity or a NaN (what an overflow or a damaged file left). The
+// case check refuses one in any field the element keeps for the case file, in use or not.
+inline bool NoFinito(const TCampoLimitado& campo)
+{
+    return std::visit([](auto* p) { return !std::isfinite(static_cast<long double>(*p)); }, campo);
+}
+inline bool AlgunoNoFinito(const std::vector<TCampoLimitado>& campos)
+{
+    return std::any_of(campos.begin(), campos.end(), [](const TCampoLimitado& c) { return NoFinito(c); });
 }
 inline std::int32_t EleccionDe(const TCampoEleccion& campo)
 {
@@ -80,6 +95,9 @@ struct stFilaLimitada {
     // A value only the dialog keeps (a map picture's axis): limited where it is typed, never
     // stored, so the check has no field of it.
     bool SoloEnDialogo = false;
+    // The element whose extent the range's upper end is (the pipe a distance lies along): the
+    // check names it with the row.
+    TObjeto* Limitante = nullptr;
 
     // In use only while the list row labelled etiqueta holds one of items; eleccion is the
     // element's field behind that list.
@@ -116,6 +134,12 @@ struct stFilaLimitada {
         Disponible = Disponible && disponible;
         return *this;
     }
+    // The range ends where the element ends (null: no element bounds it).
+    stFilaLimitada& Sobre(TObjeto* limitante)
+    {
+        Limitante = limitante;
+        return *this;
+    }
     bool EnUso() const
     {
         return Disponible && std::all_of(Condiciones.begin(), Condiciones.end(), [](const stCondicionUso& c) {
@@ -136,12 +160,13 @@ struct stFilaLimitada {
     {
         return std::visit([this](auto* p) { return AdmiteGuardado(Rango, Factor, *p); }, campo);
     }
-    // The shown values out of range, in the order of the fields, of the table rows in use.
+    // The shown values out of range, in the order of the fields, of the table rows in use; and
+    // every infinity or NaN, in use or not.
     std::vector<long double> ValoresFueraDeRango() const
     {
         std::vector<long double> fuera;
         for (std::size_t i = 0; i < Campos.size(); ++i)
-            if (EnUsoEnFila(i) && !Admite(Campos[i]))
+            if ((EnUsoEnFila(i) && !Admite(Campos[i])) || NoFinito(Campos[i]))
                 fuera.push_back(ValorDe(Campos[i]) * Factor);
         return fuera;
     }
@@ -155,6 +180,8 @@ struct stFilaLimitada {
                 return true;
         return false;
     }
+    // What the check refuses: a value out of range in use, or an infinity or a NaN anywhere.
+    bool Refusada() const { return FueraDeRango() || AlgunoNoFinito(Campos); }
 };
 
 // Two rows of one kind that only make sense together: the value of the row labelled Etiqueta lies
@@ -202,10 +229,13 @@ std::string TextoRelacion(const stRelacionFilas& r);
 // bounds nothing.
 using TValorFila = std::function<std::optional<long double>(const stFilaLimitada&)>;
 
-// A numeric row that takes any value on purpose (an angle, an offset, a gain), and why.
+// A numeric row that takes any value on purpose (an angle, an offset, a gain), and why; any
+// value a float holds, that is: its fields are where the check finds an infinity or a NaN. A
+// value the case file gets that no dialog shows is named by a row of this kind too.
 struct stFilaLibre {
     int Etiqueta = 0;
     const char* Motivo = "";
+    std::vector<TCampoLimitado> Campos{};
 };
 
 // An element's limited rows, in the order of its dialogs, and how the check names it: the
@@ -266,8 +296,28 @@ struct stFilasLimitadas {
         Filas.back().EnTabla = true;
         return Filas.back();
     }
-    // A numeric row, or table column, that takes any value; motivo says why.
-    void Libre(int etiqueta, const char* motivo) { Libres.push_back({etiqueta, motivo}); }
+    // A numeric row, or table column, that takes any value; motivo says why. The caller adds
+    // its fields, or names the field or the table's column at once.
+    stFilaLibre& Libre(int etiqueta, const char* motivo)
+    {
+        Libres.push_back({etiqueta, motivo});
+        return Libres.back();
+    }
+    template <class C>
+    stFilaLibre& Libre(int etiqueta, C& campo, const char* motivo)
+    {
+        stFilaLibre& l = Libre(etiqueta, motivo);
+        l.Campos.push_back(&campo);
+        return l;
+    }
+    template <class R, class C>
+    stFilaLibre& Libre(int etiqueta, std::vector<R>& filas, C R::*campo, const char* motivo)
+    {
+        stFilaLibre& l = Libre(etiqueta, motivo);
+        for (R& r : filas)
+            l.Campos.push_back(&(r.*campo));
+        return l;
+    }
     bool EsLibre(int etiqueta) const
     {
         return std::any_of(Libres.begin(), Libres.end(), [etiqueta](const stFilaLibre& l) { return l.Etiqueta == etiqueta; });

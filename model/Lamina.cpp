@@ -141,7 +141,7 @@ stFilasLimitadas TLamina::FilasLimitadas()
     f.Fila(3734, d.DensidadPetalo, kPropiedadMaterial).Si(3703, d.TipoModelo, {2});
     f.Fila(3736, d.ModuloYoungPetalo, kPropiedadMaterial).Si(3703, d.TipoModelo, {2});
     f.Fila(3742, d.NumeroPetalos, kCuenta).Si(3703, d.TipoModelo, {2});
-    f.Libre(3709, "a shift of the lift axis, either way");
+    f.Libre(3709, d.IncrementoX, "a shift of the lift axis, either way");
     f.Fila(3710, d.MultiplicadorCdEntrada, kNoNegativa);
     f.Fila(3711, d.MultiplicadorCdSalida, kNoNegativa);
     for (auto [etiqueta, campo, rango] :

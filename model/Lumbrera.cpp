@@ -117,7 +117,7 @@ stFilasLimitadas TLumbrera::FilasLimitadas()
     f.Fila(3404, Datos.Anchura, kLongitud, 1000.0L);
     f.Fila(3405, Datos.RadioSuperior, kMedidaOpcional, 1000.0L);
     f.Fila(3406, Datos.RadioInferior, kMedidaOpcional, 1000.0L);
-    f.Libre(3407, "an offset from the bottom dead centre, which may lie on either side of it");
+    f.Libre(3407, Datos.PosicionPMI, "an offset from the bottom dead centre, which may lie on either side of it");
     f.Fila(3408, Datos.DiametroReferencia, kMedidaOpcional, 1000.0L);
     f.Columna(3416, CoefDescarga, &stCoefDescargaLumbrera::Apertura, kLevantamiento, 1000.0L);
     f.Columna(3417, CoefDescarga, &stCoefDescargaLumbrera::CdEntrada, kCoefDescarga);

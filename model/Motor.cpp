@@ -452,7 +452,7 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(1537, d.DistanciaValvulas, kDistancia, 1000.0L);
     f.Fila(19103, d.SeccionBlowBy, kMedidaOpcional);
     f.Fila(1637, d.CoefBlowBy, kNoNegativa);
-    f.Libre(19105, "the piston pin may be offset to either side of the cylinder's axis");
+    f.Libre(19105, d.Excentricidad, "the piston pin may be offset to either side of the cylinder's axis");
     f.Fila(19107, d.DiametroBulon, kDistancia);
     f.Fila(19109, d.AlturaPiston, kDistancia);
     f.Fila(19111, d.MasaBiela, kMasa);
@@ -495,8 +495,9 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(1578, d.Xpe, kNoNegativa);
     f.Fila(1549, d.ParMaximaPotencia, kPositiva);
 
-    for (int k : {1656, 1657, 1658, 1659})
-        f.Libre(k, "a coefficient of the fitted losses law, whose fit gives its sign");
+    for (auto [etiqueta, campo] : {std::pair{1656, &PerdidasVehiculo.K0}, std::pair{1657, &PerdidasVehiculo.K1},
+                                   std::pair{1658, &PerdidasVehiculo.K2}, std::pair{1659, &PerdidasVehiculo.K3}})
+        f.Libre(etiqueta, *campo, "a coefficient of the fitted losses law, whose fit gives its sign");
 
     // The vehicle model: its page shows for an engine at variable speed. The vehicle's mass, the
     // engine's inertia, the wheel's radius, the ratios and the gear box's efficiency are divided
@@ -531,13 +532,17 @@ stFilasLimitadas TMotor::FilasLimitadas()
     f.Fila(19127, i.DiametroTobera, kDiametro).Si(19119, d.ModeloCombustion, {1});
     f.Fila(19129, i.CoefDescargaTobera, kCoefDescarga);
     f.Fila(19131, i.PresionInyeccion, kNoNegativa);
-    for (int k : {19133, 19135, 19137, 19139, 19141, 19143, 19145, 19147})
-        f.Libre(k, "a constant of the fitted injection-rate law, whose fit gives its sign");
-    f.Libre(19151, "a pulse's angle lies before or after the top dead centre");
+    int etiqueta = 19133;
+    for (float* c : {&i.A1, &i.A2, &i.B1, &i.B2, &i.C1, &i.C2, &i.D1, &i.D2}) {
+        f.Libre(etiqueta, *c, "a constant of the fitted injection-rate law, whose fit gives its sign");
+        etiqueta += 2;
+    }
+    f.Libre(19151, PulsosInyeccion, &stDatosPulsoInyeccionMotor::Angulo,
+            "a pulse's angle lies before or after the top dead centre");
     f.Columna(19152, PulsosInyeccion, &stDatosPulsoInyeccionMotor::FraccionMasa, RangoEntre(0.0L, 100.0L), 100.0L);
     AnadirFilasLeyes(f);
     AnadirFilasComposicion(f, CompInicial.Composicion, *Desk);
-    AnadirSensores(ConstantesSensores(f), Sensores.data(), Sensores.size());
+    AnadirSensores(FilasSensores(f), Sensores.data(), Sensores.size());
     return f;
 }
 
@@ -564,5 +569,8 @@ void TMotor::AnadirFilasLeyes(stFilasLimitadas& f)
             for (stLeyQuemado& ley : leyes)
                 fila.Campos.push_back(&(ley.*campo));
     }
-    f.Libre(1714, "a crank angle, before or after the top dead centre");
+    stFilaLibre& inicio = f.Libre(1714, "a crank angle, before or after the top dead centre");
+    for (std::vector<stLeyQuemado>& leyes : LeyesQuemadoTrans)
+        for (stLeyQuemado& ley : leyes)
+            inicio.Campos.push_back(&ley.Alfa0);
 }

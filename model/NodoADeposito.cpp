@@ -170,6 +170,6 @@ stFilasLimitadas TNodoADeposito::FilasLimitadas()
     // An active reference diameter is the flow's reference area: above 0.
     f.Fila(3204, Datos.DiametroReferencia, magnitud::kDiametro, 1000.0L)
         .Si(3203, Datos.DiametroReferenciaActivo, {1});
-    AnadirSensores(ConstantesSensores(f), &Sensores, 1);
+    AnadirSensores(FilasSensores(f), &Sensores, 1);
     return f;
 }

@@ -73,6 +73,6 @@ stFilasLimitadas TNodoCalcExterno::FilasLimitadas()
     stFilasLimitadas f{13529, NumId};
     f.Fila(3901, Datos.CoefDescargaEntrada, magnitud::kCoefDescarga);
     f.Fila(3902, Datos.CoefDescargaSalida, magnitud::kCoefDescarga);
-    f.Libre(3903, "a swirl coefficient turns either way, its sign giving the direction");
+    f.Libre(3903, Datos.CoefTorbellino, "a swirl coefficient turns either way, its sign giving the direction");
     return f;
 }

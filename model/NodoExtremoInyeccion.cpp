@@ -89,7 +89,7 @@ stFilasLimitadas TNodoExtremoInyeccion::FilasLimitadas()
     stFilasLimitadas f{13494, NumId};
     f.Fila(3001, DatosInyeccion.GastoInyectado, magnitud::kNoNegativa, 1000.0L);
     f.Fila(3002, DatosInyeccion.TempFluido, magnitud::kTemperaturaC);
-    f.Libre(3003, "an angle of the crank, before or after its reference");
+    f.Libre(3003, DatosInyeccion.InicioInyeccion, "an angle of the crank, before or after its reference");
     f.Fila(3004, DatosInyeccion.DuracionInyeccion, magnitud::kNoNegativa);
     AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;

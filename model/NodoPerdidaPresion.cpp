@@ -111,3 +111,10 @@ void RegistrarNodosPerdidaPresion()
     for (std::int16_t codigo : {TNodoPerdidaPresion::kTipoLaminar, TNodoPerdidaPresion::kTipoTurbulenta})
         RegistrarClase(codigo, Nuevo, Leer);
 }
+
+stFilasLimitadas TNodoPerdidaPresion::FilasLimitadas()
+{
+    stFilasLimitadas f{13493, NumId};
+    f.Fila(1102, CoefPerdida, magnitud::kNoNegativa);
+    return f;
+}

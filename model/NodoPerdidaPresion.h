@@ -24,6 +24,8 @@ public:
     void ObtenerTextoAyuda() override;
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
+    // Its coefficient: the pressure jump it multiplies is never turned around.
+    stFilasLimitadas FilasLimitadas() override;
     // "7" followed by the ordinal among the laminar nodes, or by the ordinal plus 5 among the
     // turbulent ones. Another type code reports message 7301 and gives 0.
     std::int32_t ObtenerCodigoContorno() override;

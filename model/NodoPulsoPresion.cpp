@@ -84,9 +84,16 @@ bool TNodoPulsoPresion::ComprobarFraccionMasica(bool especiesDetalladas, bool co
 
 void RegistrarNodosPulsoPresion() { RegistrarClase(TNodoPulsoPresion::kTipo, Nuevo, Leer); }
 
+// The pulse's points: a time from the start of the run, never negative; a pressure relative to
+// the ambient's, either way; an entropy level, a ratio of speeds of sound the solver divides by,
+// above 0.
 stFilasLimitadas TNodoPulsoPresion::FilasLimitadas()
 {
+    using P = stPuntoPulsoPresion;
     stFilasLimitadas f{13526, NumId};
+    f.Columna(11702, Puntos, &P::Tiempo, magnitud::kTiempo, 1000.0L);
+    f.Libre(11703, Puntos, &P::PresionRelativa, "a pressure over or under the ambient's");
+    f.Columna(11707, Puntos, &P::NivelEntropia, magnitud::kPositiva);
     AnadirFilasComposicion(f, CompInicial, *Desk);
     return f;
 }

@@ -223,11 +223,19 @@ void RegistrarNodosSimples()
         RegistrarClase(codigo, NuevoNodoSimple, LeerNodoSimple);
 }
 
-// Only reservoir and external-calculation ends have a pressure and a temperature.
+// Only reservoir and external-calculation ends have a pressure and a temperature. The ends open
+// to the air take a losses coefficient too; a union of two pipes conducts heat through a wall
+// of a thickness (none for no wall) and a material's conductance (none for none).
 stFilasLimitadas TNodoSimple::FilasLimitadas()
 {
     using namespace magnitud;
     stFilasLimitadas f{13493, NumId};
+    if (TipoObjeto == kExtremoAtmosfera)
+        f.Fila(22001, Datos.CoefPerdidas, kNoNegativa);
+    if (TipoObjeto == kUnionDosConductos) {
+        f.Fila(22010, Datos.EspesorPared, kDistancia);
+        f.Fila(22011, Datos.Conductancia, kNoNegativa);
+    }
     if (TipoObjeto == kExtremoRemanso || TipoObjeto == kExtremoCalcExterno) {
         f.Fila(22002, Datos.Presion, kPresionAbsoluta);
         f.Fila(22003, Datos.Temperatura, kTemperaturaC);

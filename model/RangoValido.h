@@ -217,6 +217,8 @@ inline const stRangoValido kTiempo = kNoNegativa;
 inline const stRangoValido kLevantamiento = kNoNegativa;
 inline const stRangoValido kVelocidadGiro = kNoNegativa;
 inline const stRangoValido kInercia = kNoNegativa;
+// A position of a turbine's rack, as a share of its travel from one stop to the other, in %.
+inline const stRangoValido kPosicionRack = RangoEntre(0.0L, 100.0L);
 // A step that divides a range into intervals (an angle step, a sampling interval): never 0.
 inline const stRangoValido kPaso = kPositiva;
 // Absolute zero in degrees Celsius, as the float nearest -273.15 holds it: that float lies just

@@ -90,15 +90,16 @@ const TObjeto* TSensor::Medido() const
     return entrada ? entrada->PuertoSalida : nullptr;
 }
 
-// A sensor on a pipe sits within the pipe's length (as the case file holds both); on anything
-// else it has no position.
+// A sensor on a pipe sits within the pipe's length (as the case file holds both), and the check
+// names the pipe with it; on anything else it has no position.
 stFilasLimitadas TSensor::FilasLimitadas()
 {
-    const auto* tubo = dynamic_cast<const TTubo*>(Medido());
+    const auto* entrada = dynamic_cast<const TPuertoEntrada*>(ObtenerPuertoEntrada());
+    auto* tubo = dynamic_cast<TTubo*>(entrada ? entrada->PuertoSalida : nullptr);
     const long double longitud = tubo ? static_cast<long double>(tubo->ObtenerLongitudEscrita()) : 0.0L;
     stFilasLimitadas f{13521, NumSensor};
     f.Fila(23102, ConstanteTiempo, magnitud::kTiempo);
-    f.Libre(23103, "a gain may turn the measure's sign");
-    f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr);
+    f.Libre(23103, Ganancia, "a gain may turn the measure's sign");
+    f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr).Sobre(tubo);
     return f;
 }

@@ -83,7 +83,7 @@ stFilasLimitadas TTabla1D::FilasLimitadas()
 {
     stFilasLimitadas f{13540, NumTabla};
     f.Fila(23303, Periodo, magnitud::kTiempo, 1000.0L);
-    f.Libre(23314, "an input of the table, in the driving signal's own units, of either sign");
-    f.Libre(23315, "an output of the table, in the driven quantity's own units, of either sign");
+    f.Libre(23314, Filas, &stFilaTabla1D::x, "an input of the table, in the driving signal's own units, of either sign");
+    f.Libre(23315, Filas, &stFilaTabla1D::y, "an output of the table, in the driven quantity's own units, of either sign");
     return f;
 }

@@ -475,7 +475,7 @@ stFilasLimitadas TTubo::FilasLimitadas()
     // temperature is calculated, not constant.
     f.Fila(2851, d.TempAguaRefrigeracion, kTemperaturaC).Si(2847, d.TipoRefrigerante, {1});
     f.Columna(2830, Capas, &stCapaTubo::Espesor, kEspesor).Si(1625, d.CalculoTempPared, {0, 1});
-    f.Libre(2843, "the gas may flow either way along the pipe");
+    f.Libre(2843, d.VelocidadInicial, "the gas may flow either way along the pipe");
     f.Fila(2806, d.CoefTransmisionCalor, kNoNegativa);
     f.Fila(2807, d.CoefFriccion, kNoNegativa);
     f.Fila(2854, d.CoefConveccionExterna, kNoNegativa);
@@ -499,9 +499,9 @@ stFilasLimitadas TTubo::FilasLimitadas()
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
     // The CE-SE parameter weighs the scheme's averages; it counts for a CE-SE pipe only.
     f.Fila(6169, ModeloCalculo.ParametroCESE, kNoNegativa).Si(6149, ModeloCalculo.Metodo, {1});
-    stFilaLimitada& constantes = ConstantesSensores(f);
+    const stFilasSensores sensores = FilasSensores(f);
     for (stSensoresTubo& p : Sensores)
-        AnadirSensores(constantes, p.Sensores, std::size(p.Sensores));
+        AnadirSensores(sensores, p.Sensores, std::size(p.Sensores));
     // The points lie within the pipe as the case file holds both.
     const stRangoValido enElTubo = RangoEntre(0.0L, static_cast<long double>(ObtenerLongitudEscrita()) * 1000.0L);
     f.Columna(4111, ResMedios, &stResMediosTubo::Distancia, enElTubo, 1000.0L).EnLista(13522, 13525);

@@ -323,8 +323,10 @@ stFilasLimitadas TTurbina::FilasLimitadas()
                                           std::tuple{3124, &Datos.DiametroEntrada, kDiametro}})
         f.Fila(etiqueta, *campo, rango, 1000.0L).Si(3101, Tipo, {2});
     f.Fila(3139, Datos.NumPuntosRack, RangoEntre(0, kMaxPosicionesRack)).Si(3101, Tipo, {2});
-    f.Libre(3125, "an angle of the blades, either way from their reference");
-    f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
+    f.Libre(3125, Datos.AnguloCritico, "an angle of the blades, either way from their reference");
+    stFilaLibre& ajuste = f.Libre(2504, "a fitted coefficient, whose fit gives its sign");
+    for (float& c : CoefsAjusteRend)
+        ajuste.Campos.push_back(&c);
     // The fixed-blade efficiency curve counts for a fixed-geometry turbine whose efficiency is a
     // real curve: it peaks at one blade speed ratio and ends at a larger one, both above 0 (a
     // curve over blade speed ratios of 0 has no span), and its peak efficiency lies above 0 and
@@ -334,16 +336,18 @@ stFilasLimitadas TTurbina::FilasLimitadas()
                                           std::tuple{1203, &RendFijo.RendimientoMax, kRendimientoDivisor}})
         f.Fila(etiqueta, *campo, rango).Si(3101, Tipo, {0}).Si(3105, Datos.ModoRendimiento, {1});
     f.Relacion(1202, TOrdenFilas::Mayor, 1.0L, 1201, kMensajeCurvaRendFijo);
-    f.Libre(3150, "a position of the rack, measured as its map measures it");
-    // A map turbine's map: each rack position a whole number either way that a float holds
-    // exactly (the project keeps it as a float, so only those reopen as typed), the blades' angle
-    // either way, its points' speeds and mass flows never negative, expansion ratios (of two
-    // absolute pressures) above 0, efficiencies within 0 and 1. Each row and column is filled
-    // before the next is added.
-    stFilaLimitada& rack = f.FilaDeVarios(3133, RangoEntre(-kMayorEnteroEnReal, kMayorEnteroEnReal)).Si(3101, Tipo, {2});
+    // A rack position is a share of the rack's travel, from one stop (0) to the other (100): the
+    // one the turbine starts at and each of its map's, which are whole numbers. The map's blades'
+    // angle lies either way; its points' speeds and mass flows are never negative, expansion
+    // ratios (of two absolute pressures) above 0, efficiencies within 0 and 1. Each row and
+    // column is filled before the next is added.
+    f.Fila(3150, Datos.PosicionRackInicial, kPosicionRack).Si(3101, Tipo, {2});
+    stFilaLimitada& rack = f.FilaDeVarios(3133, kPosicionRack).Si(3101, Tipo, {2});
     for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
         rack.Campos.push_back(&c->PosicionRack);
-    f.Libre(3134, "an angle of the blades, either way from their reference");
+    stFilaLibre& angulos = f.Libre(3134, "an angle of the blades, either way from their reference");
+    for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
+        angulos.Campos.push_back(&c->Angulo);
     for (auto [etiqueta, campo, rango] : {std::tuple{3135, &stPtoLinRendTurbina::Regimen, kNoNegativa},
                                           std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kRelacion},
                                           std::tuple{3137, &stPtoLinRendTurbina::Gasto, kNoNegativa},

@@ -246,6 +246,6 @@ stFilasLimitadas TTurboGrupo::FilasLimitadas()
     f.Fila(13505, RegimenInicial, magnitud::kVelocidadGiro);
     // A variable speed is the group's torque divided by its inertia.
     f.Fila(13506, MomentoInercia, magnitud::kPositiva).Si(13501, TipoCalculoRegimen, {0});
-    AnadirSensores(ConstantesSensores(f), &SensorRegimen, 1);
+    AnadirSensores(FilasSensores(f), &SensorRegimen, 1);
     return f;
 }

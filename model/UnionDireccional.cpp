@@ -79,7 +79,8 @@ stFilasLimitadas TUnionDireccional::FilasLimitadas()
     f.Nombre = 30873;
     for (auto [etiqueta, campo] : {std::pair{20001, &Datos.CdSalidaMaximo1}, std::pair{20004, &Datos.CdSalidaMaximo2}})
         f.Fila(etiqueta, *campo, magnitud::kCoefDescarga);
-    for (int etiqueta : {20002, 20003, 20005, 20006})
-        f.Libre(etiqueta, "a speed of the flow through the inlet, which may run either way");
+    for (auto [etiqueta, campo] : {std::pair{20002, &Datos.VelocidadCorte1}, std::pair{20003, &Datos.VelocidadFin1},
+                                   std::pair{20005, &Datos.VelocidadCorte2}, std::pair{20006, &Datos.VelocidadFin2}})
+        f.Libre(etiqueta, *campo, "a speed of the flow through the inlet, which may run either way");
     return f;
 }

@@ -238,7 +238,7 @@ stFilasLimitadas TValvula::FilasLimitadas()
     using namespace magnitud;
     stFilasLimitadas f{13496, NumId};
     f.Fila(3304, Datos.Diametro, kDiametro, 1000.0L);
-    f.Libre(3305, "an angle of the crank, before or after its reference");
+    f.Libre(3305, Datos.AnguloApertura, "an angle of the crank, before or after its reference");
     // Its own speed, or a share of the engine's.
     f.Fila(3331, Datos.Velocidad, kVelocidadGiro).Si(3327, Datos.ControlVelocidad, {0});
     f.Fila(3333, Datos.RelacionVelocidad, kNoNegativa).Si(3327, Datos.ControlVelocidad, {1});
@@ -246,7 +246,7 @@ stFilasLimitadas TValvula::FilasLimitadas()
     f.Fila(3309, Datos.DiametroReferencia, kDiametro, 1000.0L);
     f.Columna(3313, CoefFlujo, &stCoefFlujoValvula::CoefFlujoSalida, kCoefDescarga);
     f.Columna(3314, CoefFlujo, &stCoefFlujoValvula::CoefFlujoEntrada, kCoefDescarga);
-    f.Libre(3315, "its sign gives the way the swirl turns");
+    f.Libre(3315, CoefFlujo, &stCoefFlujoValvula::CoefTorbellino, "its sign gives the way the swirl turns");
     f.Fila(3316, Datos.PasoAngulo, kPaso);
     f.Lista(3317, Levantamientos, kLevantamiento);
     return f;

@@ -36,6 +36,10 @@ stFilasLimitadas TValvulaEGR::FilasLimitadas()
 {
     stFilasLimitadas f{13528, NumId};
     f.Fila(1401, Datos.CdAbierta, magnitud::kCoefDescarga);
-    f.Libre(1402, "worked out from the two events' stored angles when the dialog opens: no value of its own");
+    stDatosValvulaEGR& d = Datos;
+    stFilaLibre& angulos =
+        f.Libre(1402, "worked out from the two events' stored angles when the dialog opens: no value of its own");
+    angulos.Campos = {&d.AnguloFinal1, &d.AnguloInicial1, &d.AnguloFinal2, &d.AnguloInicial2};
+    f.Libre(32207, d.Reservado, "kept as it was read, for the case file: no dialog shows it");
     return f;
 }

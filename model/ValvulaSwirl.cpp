@@ -38,7 +38,10 @@ stFilasLimitadas TValvulaSwirl::FilasLimitadas()
 {
     stFilasLimitadas f{13517, NumId};
     f.Fila(3801, Datos.CdAbierta, magnitud::kCoefDescarga);
-    f.Fila(3802, Datos.CombustibleMinimoApertura, magnitud::kMasa, 1.0e6L);
-    f.Fila(3803, Datos.CombustibleMaximoCierre, magnitud::kMasa, 1.0e6L);
+    // The case file writes each fuel mass twice: the copy the dialog keeps equal to it as well.
+    f.Fila(3802, Datos.CombustibleMinimoApertura, magnitud::kMasa, 1.0e6L)
+        .Campos.push_back(&Datos.CombustibleMinimoAperturaCopia);
+    f.Fila(3803, Datos.CombustibleMaximoCierre, magnitud::kMasa, 1.0e6L).Campos.push_back(&Datos.CombustibleMaximoCierreCopia);
+    f.Libre(32207, Datos.Reservado, "kept as it was read, for the case file: no dialog shows it");
     return f;
 }

@@ -5,6 +5,7 @@
 #include "model/Desk.h"
 #include "model/LecturaEscritura.h"
 #include "model/TiposObjeto.h"
+#include "model/Tubo.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
@@ -14,6 +15,8 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionWasteGate = 1;
+// "a point of the control pipe lies on it, within its length"
+constexpr int kMotivoDistancia = 32208;
 
 // The 52 bytes of the data block; the actuation is stored as a 32-bit slot.
 template <class Campos, class Datos>
@@ -101,20 +104,40 @@ void RegistrarValvulasWasteGate()
 
 // The data dialog: where it reads its control pipe, its moving parts and its sizes; a new valve
 // keeps its sizes at 0 until they are given.
+TTubo* TValvulaWasteGate::TuboControl() const
+{
+    if (Datos.IdTuboControl == 0)
+        return nullptr;
+    for (TObjeto* o : Desk->Objetos())
+        if (auto* t = dynamic_cast<TTubo*>(o); t && t->IdTubo == Datos.IdTuboControl)
+            return t;
+    return nullptr;
+}
+
+stRangoValido TValvulaWasteGate::RangoDistancia(const TTubo* tubo)
+{
+    if (!tubo)
+        return magnitud::kDistancia;
+    stRangoValido rango = ConMaximo(magnitud::kDistancia, tubo->ObtenerLongitudEscrita() * 1000.0L, false);
+    rango.Motivo = kMotivoDistancia;
+    return rango;
+}
+
 stFilasLimitadas TValvulaWasteGate::FilasLimitadas()
 {
     using namespace magnitud;
     stFilasLimitadas f{13530, NumId};
-    f.Fila(3502, Datos.DistanciaExtremoIzquierdo, kDistancia, 1000.0L);
-    f.Libre(3503, "a pressure the actuator compares with, which may be given over the ambient");
-    f.Libre(3504, "a coefficient of the fitted discharge law, whose fit gives its sign");
-    f.Libre(3505, "a coefficient of the fitted discharge law, whose fit gives its sign");
+    TTubo* tubo = TuboControl();
+    f.Fila(3502, Datos.DistanciaExtremoIzquierdo, RangoDistancia(tubo), 1000.0L).Sobre(tubo);
+    f.Libre(3503, Datos.PresionControl, "a pressure the actuator compares with, which may be given over the ambient");
+    f.Libre(3504, Datos.CoefC1, "a coefficient of the fitted discharge law, whose fit gives its sign");
+    f.Libre(3505, Datos.CoefC2, "a coefficient of the fitted discharge law, whose fit gives its sign");
     // The moving parts are moved by the forces over their mass; the control pressure moves them
     // through the diaphragm, and the gas leaves through the valve's bore.
     f.Fila(3506, Datos.MasaPartesMoviles, kMasaPropia, 1000.0L);
     f.Fila(3507, Datos.AmortiguamientoMuelle, kNoNegativa);
     f.Fila(3508, Datos.ConstanteMuelle, kNoNegativa);
-    f.Libre(3509, "a spring may be preloaded to hold the valve open or closed");
+    f.Libre(3509, Datos.PrecargaMuelle, "a spring may be preloaded to hold the valve open or closed");
     f.Fila(3510, Datos.AreaDiafragma, kArea, 10000.0L);
     f.Fila(3511, Datos.AreaPlato, kMedidaOpcional, 10000.0L);
     f.Fila(3512, Datos.Diametro, kDiametro, 1000.0L);

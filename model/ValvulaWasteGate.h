@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "model/RangoValido.h"
 #include "model/UnionADepositoBase.h"
+
+class TTubo;
 
 // Stored as 52 bytes; TipoActuacion is followed by 3 padding bytes, written as zeros.
 struct stDatosValvulaWasteGate {
@@ -62,6 +65,11 @@ public:
     void IdsSeguidos(std::vector<stIdUnico>& ids) const override { ids.push_back({TClaseIdEnlace::Tubo, Datos.IdTuboControl}); }
 
     void AsignarTuboControl(std::int32_t id) { Datos.IdTuboControl = id; }
+    // The desk's pipe whose link id the valve names (the first of that id), or null.
+    TTubo* TuboControl() const;
+    // What the distance from the control pipe's left end takes, in mm: a point of that pipe, as
+    // the case file holds both (any distance never negative without a pipe).
+    static stRangoValido RangoDistancia(const TTubo* tubo);
 };
 
 // Makes the waste-gate valve available to the desk's tool 33, to the project reader and to the

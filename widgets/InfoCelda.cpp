@@ -344,13 +344,14 @@ std::string TInfoCelda::ObtenerTexto() const
 
 // The range state of the stored value, read as the case check reads it (times the factor, not
 // the text the pattern rounds it to); a stored value outside what the cell accepts (from a
-// file) is only coloured.
+// file) is only coloured. An infinity or a NaN is no value of any row, a free one too.
 void TInfoCelda::ComprobarDato()
 {
     if (auto p = std::get_if<std::int32_t*>(&Dato); p && Tipo == tcEntero)
         ComprobarLimites(**p);
     else if (auto q = std::get_if<float*>(&Dato); q && Tipo == tcReal)
-        FueraDeLimites = Rango.Activo() ? !AdmiteGuardado(Rango, Factor, **q) : !Rango.Admite(**q * Factor);
+        FueraDeLimites = Rango.Activo() ? !AdmiteGuardado(Rango, Factor, **q)
+                                        : !std::isfinite(**q) || !Rango.Admite(**q * Factor);
 }
 
 void TInfoCelda::ComprobarTexto(const std::string& texto)

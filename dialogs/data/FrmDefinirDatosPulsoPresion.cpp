@@ -13,12 +13,16 @@ using P = stPuntoPulsoPresion;
 
 constexpr int kAnchoTabla = 380;
 
-// Time in ms and pressure in mbar; the file keeps seconds and bar.
-const std::vector<stColumnaPunto<P>> kColumnas = {
-    {11702, &P::Tiempo, "0.###", 1000.0L, "", 90},
-    {11703, &P::PresionRelativa, "0.###", 1000.0L, "", 90},
-    {11707, &P::NivelEntropia, "0.###", 1.0L, "", 90},
-};
+// Time in ms and pressure in mbar; the file keeps seconds and bar. Each column holds what the
+// pulse's kind allows.
+std::vector<stColumnaPunto<P>> Columnas(const stFilasLimitadas& limites)
+{
+    return {
+        {11702, &P::Tiempo, "0.###", 1000.0L, "", 90, RangoDe(limites, 11702)},
+        {11703, &P::PresionRelativa, "0.###", 1000.0L, "", 90, RangoDe(limites, 11703)},
+        {11707, &P::NivelEntropia, "0.###", 1.0L, "", 90, RangoDe(limites, 11707)},
+    };
+}
 } // namespace
 
 TfrmDefinirDatosPulsoPresion::TfrmDefinirDatosPulsoPresion(TNodoPulsoPresion* nodo, bool* aceptado,
@@ -29,7 +33,7 @@ TfrmDefinirDatosPulsoPresion::TfrmDefinirDatosPulsoPresion(TNodoPulsoPresion* no
     PonerTitulo(11700, nodo->NumId);
     PageControl1 = new TPageControl;
 
-    grupoPuntos_ = std::make_unique<TGrupoPuntos>(puntos_, 11701, kColumnas, P{0.0f, 0.0f, 1.0f},
+    grupoPuntos_ = std::make_unique<TGrupoPuntos>(puntos_, 11701, Columnas(nodo->FilasLimitadas()), P{0.0f, 0.0f, 1.0f},
                                                   stDialogosPuntos{11704, 11706, 11705}, kAnchoTabla, 0);
     gbPuntos = grupoPuntos_->Grupo;
     sgPuntos = grupoPuntos_->Rejilla;

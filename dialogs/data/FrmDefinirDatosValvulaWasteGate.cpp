@@ -15,6 +15,7 @@ namespace {
 using V = TValvulaWasteGate;
 
 constexpr int kFilaTubo = 1;
+constexpr int kFilaDistancia = 2;
 // The grid's height as designed: its rows scroll.
 constexpr int kAltoRejilla = 190;
 
@@ -65,7 +66,24 @@ TfrmDefinirDatosValvulaWasteGate::TfrmDefinirDatosValvulaWasteGate(TValvulaWaste
     EnlazarTuboControl();
     EnlazarFilas(sgDatos, *valvula, otras, Filas(), kFilaTubo + 1);
     sgDatos->setFixedHeight(kAltoRejilla);
+    AcotarDistancia();
+    sgDatos->OnExitCell = [this](TAdvStringGrid*) { AcotarDistancia(); };
     TerminarRejilla(std::nullopt, Editados(valvula, otras), !otras.empty());
+}
+
+void TfrmDefinirDatosValvulaWasteGate::AcotarDistancia()
+{
+    const bool comun = sgDatos->EsComun(1, kFilaTubo);
+    stRangoValido rango = TValvulaWasteGate::RangoDistancia(nullptr);
+    for (std::int32_t k : indices_) {
+        const std::int32_t elegido = comun ? sgDatos->ItemElegido(1, kFilaTubo) : k;
+        if (elegido < 1 || std::size_t(elegido) > tubos_.size())
+            continue;
+        const stRangoValido delTubo = TValvulaWasteGate::RangoDistancia(tubos_[std::size_t(elegido - 1)]);
+        if (delTubo.Maximo < rango.Maximo)
+            rango = delTubo;
+    }
+    sgDatos->AsignarRango(1, kFilaDistancia, rango);
 }
 
 void TfrmDefinirDatosValvulaWasteGate::EnlazarTuboControl()

@@ -1,7 +1,8 @@
 #pragma once
 // The waste-gate valve's data, for one valve or several: the control pipe, chosen among the
 // desk's pipes by their numbers, where the actuation pressure is taken, and the actuator's
-// sizes, spring and actuation type.
+// sizes, spring and actuation type. The distance from the control pipe's left end lies on that
+// pipe: a pipe chosen bounds it at once.
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,9 @@ private:
     std::vector<std::int32_t> indices_;
 
     void EnlazarTuboControl();
+    // The distance row takes a point of the control pipe the grid shows for every valve (its
+    // own when the valves' pipes differ and the user left them): the shortest of those pipes.
+    void AcotarDistancia();
 };
 
 // Opens the dialog on the valve and the other waste-gate valves, offering the pipes of the

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -100,13 +101,17 @@ std::string Cabeza(TObjeto& o)
 }
 
 // How the check names the row holding the shown value fuera: its label, and for a column of one
-// of several lists, the list, the value and the range's upper end as the element has it now.
+// of several lists, the list, the value and the range's upper end as the element has it now; for
+// a distance along another element, the value, that element and its extent.
 std::string Fila(const stFilaLimitada& f, long double fuera)
 {
     std::string texto = Trim(LoadStr(f.Etiqueta));
     if (f.Lista)
         texto += LoadStr(f.Lista) + ": " + FormatFloat("0.###", fuera) + LoadStr(f.TextoMaximo) +
                  FormatFloat("0.###", f.Rango.Maximo);
+    else if (f.Limitante)
+        texto += ": " + FormatFloat("0.###", fuera) + ", not on " + Trim(LoadStr(f.Limitante->FilasLimitadas().Nombre)) +
+                 " " + IntToStr(f.Limitante->NumId) + ", which is " + FormatFloat("0.###", f.Rango.Maximo) + " long";
     return texto;
 }
 
@@ -238,6 +243,10 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
             if (f.SoloEnDialogo)
                 continue;
             const bool entero = std::holds_alternative<std::int32_t*>(f.Campos.back());
+            // The row's other values lie apart from the edges tried on its last (a map's rack
+            // positions are each at a position of their own).
+            for (std::size_t k = 0; k + 1 < f.Campos.size(); ++k)
+                testsupport::Poner(f.Campos[k], testsupport::Tipico(*esperado), f.Factor);
             for (const testsupport::stBorde& b : testsupport::Bordes(*esperado, entero)) {
                 SCOPED_TRACE("shown value " + FloatToStr(b.Valor));
                 EXPECT_EQ(testsupport::CheckRechaza(*desk, f.Campos.back(), f.Factor, b.Valor,
@@ -257,6 +266,45 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowHasItsQuantitysRangeAndTheCheckTakesIt
         EXPECT_GT(std::string(e.Motivo).size(), 10u) << "say why the row holds " << testsupport::TextoRango(e.Rango);
         EXPECT_TRUE(vistas.count(e.Etiqueta)) << "no kind has the row";
     }
+}
+
+// No quantity has an infinity or a NaN: in every field of every row a kind names for the case
+// file, limited or free, in use or out of it, one gives the element exactly one error, naming the
+// row, and the case is refused. Generated from the kinds' rows: a field a row gains is covered.
+TEST_F(FilasLimitadasTest, AnInfinityOrANaNInAnyFieldOfAnyRowIsRefusedNamingTheRow)
+{
+    const float valores[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    int campos = 0;
+    for (TObjeto* o : red.UnoPorCodigo()) {
+        OtrosDeSuNombreEnRango(*o);
+        EnRango(*o);
+        ASSERT_TRUE(Errores(*o).empty()) << o->TipoObjeto;
+        stFilasLimitadas limitadas = o->FilasLimitadas();
+        // Each row's fields by its label, limited and free alike; a row out of use too (its
+        // choices as they are).
+        std::vector<std::pair<int, std::vector<TCampoLimitado>>> filas;
+        for (const stFilaLimitada& f : limitadas.Filas)
+            filas.emplace_back(f.Etiqueta, f.Campos);
+        for (const stFilaLibre& l : limitadas.Libres)
+            filas.emplace_back(l.Etiqueta, l.Campos);
+        for (const auto& [etiqueta, lista] : filas)
+            for (const TCampoLimitado& campo : lista) {
+                auto* real = std::get_if<float*>(&campo);
+                if (!real)
+                    continue;
+                const float antes = **real;
+                **real = valores[campos++ % std::size(valores)];
+                SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto) + ", row " + Trim(LoadStr(etiqueta)) + ", " +
+                             FloatToStr(**real));
+                const std::vector<std::string> errores = Errores(*o);
+                ASSERT_EQ(errores.size(), 1u);
+                EXPECT_EQ(errores.front().rfind(Cabeza(*o) + Trim(LoadStr(etiqueta)), 0), 0u) << errores.front();
+                **real = antes;
+            }
+    }
+    // Every kind's values: a check that walked none would pass too.
+    EXPECT_GE(campos, 400);
 }
 
 // Rows that only make sense together: a pair of values each of its own range that breaks their

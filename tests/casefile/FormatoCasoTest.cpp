@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 
 #include "platform/CFormat.h"
+#include "platform/Exception.h"
 
 namespace {
 
@@ -54,7 +56,6 @@ TEST(FormatoCaso, ExponentialIsWhatPrintfWrites)
 
 TEST(FormatoCaso, EveryConversionIsWhatPrintfWrites)
 {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     struct Caso {
         std::string propio, esperado;
     };
@@ -66,7 +67,6 @@ TEST(FormatoCaso, EveryConversionIsWhatPrintfWrites)
     const Caso casos[] = {
         caso("%d %e %e %d\n", 7, 1.5, -2.25e-3, -12),
         caso("%d %d %d", 0, INT_MIN, INT_MAX),
-        caso("%e %e %e %e", inf, -inf, nan, -nan),
         caso("%f %f %e", 3.14159265, -1e20, 1e-320),
         caso("<%s id='%s'>%% %d", "TUBO", "x", 3),
         caso("no conversion at all\n"),
@@ -77,6 +77,55 @@ TEST(FormatoCaso, EveryConversionIsWhatPrintfWrites)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(c.propio, c.esperado);
+}
+
+// No number of the case file is an infinity or a NaN, whichever conversion writes it: the
+// formatting refuses it, naming what the solver would have read and the block and entry it would
+// have gone to.
+TEST(FormatoCaso, ARealThatIsNoNumberIsRefusedNamingWhereItWouldGo)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string antes = "<VETRA>\n<BLOQUE_IV id='TUBOS'>\n1\n<TUBO id='1'>\n1 2 ";
+    const std::string donde = ", which is no number, in <BLOQUE_IV id='TUBOS'> <TUBO id='1'>.";
+    struct Caso {
+        std::function<void(std::string&)> escribir;
+        std::string escrito;  // as printf would have written it
+    };
+    const Caso casos[] = {
+        {[&](std::string& t) { FormatearCaso(t, "%e", inf); }, "inf"},
+        {[&](std::string& t) { FormatearCaso(t, "%d %e\n", 3, -inf); }, "-inf"},
+        {[&](std::string& t) { FormatearCaso(t, "%e", nan); }, platform::CFormat("%e", nan)},
+        {[&](std::string& t) { FormatearCaso(t, "%f", -inf); }, "-inf"},
+        // Conversions printf writes: each real is looked at, after the integers before it.
+        {[&](std::string& t) { FormatearCaso(t, "%5d %-8.3e", 4, inf); }, "inf"},
+        {[&](std::string& t) { FormatearCaso(t, "%ld %*.*f %s", 7L, 3, 2, nan, "x"); }, platform::CFormat("%e", nan)},
+        {[&](std::string& t) { FormatearCaso(t, "%lld %g", 1LL, -inf); }, "-inf"},
+    };
+    for (const Caso& c : casos) {
+        std::string texto = antes;
+        try {
+            c.escribir(texto);
+            ADD_FAILURE() << c.escrito << " written: " << texto;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), "The case file has not been written: it would hold " + c.escrito + donde);
+        }
+    }
+    // After an entry, the block alone is named; before any block, the file's root.
+    for (const auto& [escrito, lugar] : {std::pair{antes + "\n</TUBO>\n", "<BLOQUE_IV id='TUBOS'>"},
+                                         std::pair{std::string("<VETRA>\n"), "<VETRA>"}}) {
+        std::string texto = escrito;
+        try {
+            FormatearCaso(texto, "%e", inf);
+            ADD_FAILURE() << "written: " << texto;
+        } catch (const platform::Exception& e) {
+            EXPECT_EQ(e.Message(), std::string("The case file has not been written: it would hold inf, which is no "
+                                               "number, in ") + lugar + ".");
+        }
+    }
+    // Finite reals among them are written.
+    std::string texto;
+    EXPECT_NO_THROW(FormatearCaso(texto, "%5.2f %e %ld", 1.5, -2.0, 3L));
+    EXPECT_EQ(texto, platform::CFormat("%5.2f %e %ld", 1.5, -2.0, 3L));
 }
 
 } // namespace

@@ -127,6 +127,7 @@ const stUso kUsos[] = {
     {3123, 3101, {3121}},
     {3124, 3101, {3121}},
     {3139, 3101, {3121}},
+    {3150, 3101, {3121}},
     // Speed control: a speed of its own when self-controlled (or externally driven), a ratio to
     // the engine's speed when driven by the engine.
     {10535, 10531, {10532}},

@@ -68,7 +68,7 @@ const std::vector<stFilaEntera>& Filas()
         {5, "mnuDatosTurbina", 3139, [](TObjeto& o) { static_cast<TTurbina&>(o).Tipo = 2; }, kNoEntero,
          "1000", "1001", "between 0 and 1000"},
         {5, "mnuDatosTurbina", 3133, [](TObjeto& o) { static_cast<TTurbina&>(o).Tipo = 2; }, kNoEntero,
-         "16777216", "16777217", "between -16777216 and 16777216"},
+         "100", "101", "between 0 and 100"},
     };
     return filas;
 }

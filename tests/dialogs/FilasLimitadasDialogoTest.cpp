@@ -7,6 +7,7 @@
 // and is enabled exactly while the kind says it is in use, for each choice of the lists it
 // depends on.
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -111,6 +112,16 @@ bool EnUsoGuardado(const stFilaLimitada& f, const stCelda& c)
     return f.EnTabla ? f.EnUso(static_cast<std::size_t>(c.Fila - c.Rejilla->FixedRows())) : f.EnUso();
 }
 
+// Whether the widget lies on a page whose tab its dialog hides.
+bool EnPaginaOculta(QDialog* d, QWidget* w)
+{
+    for (QTabWidget* paginas : d->findChildren<QTabWidget*>())
+        for (int i = 0; i < paginas->count(); ++i)
+            if (!paginas->isTabVisible(i) && paginas->widget(i)->isAncestorOf(w))
+                return true;
+    return false;
+}
+
 // Whether the kind names the cell's row, or its column, free.
 bool Libre(const stFilasLimitadas& limitadas, const stCelda& c)
 {
@@ -161,8 +172,10 @@ protected:
                     if (!info || !info->Rango.Activo())
                         continue;
                     const std::vector<const stFilaLimitada*> filas = FilasDe(limitadas, {sg, col, fila});
-                    EXPECT_FALSE(filas.empty()) << "a limited cell the kind does not name: " << sg->Cells(0, fila)
-                                                << " / " << sg->Cells(col, 0);
+                    // A page the dialog hides from the element's kind is no row of it (a union of
+                    // two pipes has no composition).
+                    EXPECT_TRUE(!filas.empty() || EnPaginaOculta(d, sg))
+                        << "a limited cell the kind does not name: " << sg->Cells(0, fila) << " / " << sg->Cells(col, 0);
                     for (const stFilaLimitada* f : filas) {
                         SCOPED_TRACE(LoadStr(f->Etiqueta));
                         EXPECT_TRUE(Iguales(info->Rango, RangoEnRejillas(rejillas, limitadas, *f)));

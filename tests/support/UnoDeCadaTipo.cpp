@@ -11,6 +11,7 @@
 #include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
+#include "model/NodoPulsoPresion.h"
 #include "model/NodoSimple.h"
 #include "model/Puerto.h"
 #include "model/Sensor.h"
@@ -134,6 +135,8 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
         l->CoefDescarga.push_back({0, 0, 0});
     for (TTabla1D* t : desk->BuscarObjetosPorTipo<TTabla1D>())
         t->Filas.push_back({});
+    for (TNodoPulsoPresion* p : desk->BuscarObjetosPorTipo<TNodoPulsoPresion>())
+        p->Puntos.push_back({0.0f, 0.0f, 1.0f});
     std::int32_t numero = 100;
     for (TObjeto* o : desk->Objetos())
         if (o != r.Tubo)

@@ -3,9 +3,9 @@
 // walk the kinds' limited rows (TObjeto::FilasLimitadas). The kinds whose rows need more to be in
 // use and to hold a value get it: a pipe with a point of each request and a wall layer, a
 // compressor between two pipes, a sensor on the pipe, a static-pressure inlet with one point,
-// the valves' tables and the engine's pulses with a row each. A compressor inlet comes with a
-// compressor of its own; ports come with their control elements (a kind of port that no element
-// owns is not made).
+// the valves' tables, the engine's pulses and a pressure pulse's points with a row each. A
+// compressor inlet comes with a compressor of its own; ports come with their control elements (a
+// kind of port that no element owns is not made).
 // Every element has its own number; they stand apart, so that a click on one reaches it.
 #include <cstdint>
 #include <vector>
