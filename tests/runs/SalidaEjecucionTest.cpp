@@ -265,10 +265,12 @@ TEST_F(SalidaEjecucionTest, WhatAppearsAtTheOutletMeanwhileIsLeftAlone)
     ui->ExpectBoxStartingWith("The console could not be written to the output file " + salida + ": " +
                               LoadStr(31504) + salida);
     Escribir(puerta, "");
-    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !ui->boxes.empty(); }));
+    // The row says how the run ended once its processes are gone.
+    ASSERT_TRUE(Esperar([&] {
+        return Terminada(0) && !ui->boxes.empty() && Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867);
+    })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
     ui->CheckBoxes();
     EXPECT_EQ(Tipo(salida), "fifo");
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867));
 }
 
 // A solver named by its bare name is the program the PATH finds: it is no outlet, neither for
