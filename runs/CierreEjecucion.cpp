@@ -82,8 +82,14 @@ TCierreEjecucion::TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t
         custodio->PedirTerminar();
         // A holder stopped by hand is let go on for as long as the ending waits for it.
         continuar_->start();
-    } else if (ProcesoVivo()) {
-        proceso->kill();
+    } else {
+        // The solver alone: the second net is its only net. Its first pass is cast now, before
+        // the window turns again: a session's id may pass to another process once every process
+        // of the session has ended, and a stopped solver still lives.
+        red_ = std::make_unique<gruposejecucion::TTerminacionSesion>(sesion_, marca_);
+        red_->Pasada();
+        if (ProcesoVivo())
+            proceso->kill();
     }
     plazo_->start(kEsperaMs);
     paso_->start(0);
@@ -109,17 +115,23 @@ void TCierreEjecucion::Avanzar()
             resultado_.quedan = custodio_->Quedan();
             resultado_.perdido = custodio_->Perdido();
             resultado_.perdidos = custodio_->Perdidos();
+            // Both holders ended from outside: what the run started passed to the system, and
+            // the second net is what is left. Holders that answered reached every process of the
+            // run by its descent; the run's session may be empty by then, its id free for any
+            // other process to take, and is not looked for.
+            if (resultado_.perdidos)
+                red_ = std::make_unique<gruposejecucion::TTerminacionSesion>(sesion_, marca_);
         }
         fase_ = TFase::Red;
-        red_ = std::make_unique<gruposejecucion::TTerminacionSesion>(sesion_, marca_);
         [[fallthrough]];
     case TFase::Red:
         // A pass at each turn, the window answering between them.
-        if (!red_->Pasada()) {
+        if (red_ && !red_->Pasada()) {
             paso_->start(0);
             return;
         }
-        resultado_.terminados += red_->Terminados();
+        if (red_)
+            resultado_.terminados += red_->Terminados();
         fase_ = TFase::Proceso;
         [[fallthrough]];
     case TFase::Proceso:
@@ -152,14 +164,15 @@ void TCierreEjecucion::Rendirse()
     if (fase_ == TFase::Hecha || !aviso_)
         return;
     // What is still alive: under the holders, the solver started alone, and what the session and
-    // the mark find.
+    // the mark find where the second net is cast.
     std::vector<pid_t> vivos;
     if (custodio_)
         vivos = custodio_->Vivos(ProcesoVivo());
     else if (ProcesoVivo())
         vivos.push_back(pid_t(proceso_->processId()));
-    for (const pid_t pid : gruposejecucion::TTerminacionSesion(sesion_, marca_).Vivos())
-        vivos.push_back(pid);
+    if (red_)
+        for (const pid_t pid : red_->Vivos())
+            vivos.push_back(pid);
     std::sort(vivos.begin(), vivos.end());
     stResultado resultado = resultado_;
     resultado.quedan = std::size_t(std::unique(vivos.begin(), vivos.end()) - vivos.begin());

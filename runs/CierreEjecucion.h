@@ -2,9 +2,11 @@
 // TCierreEjecucion: the ending of one start's processes, carried out without holding the window.
 // It takes over the start's child process (its holder, or the solver started alone), the link to
 // its holders, its session and its mark; asks the holders to end every process of the run and
-// hears their answer when it comes, letting go on a holder stopped by hand meanwhile; then casts
-// the second net (the session and the mark) a pass at each turn of the event loop, and waits for
-// the child's end. Its owner (the run) may be gone by then, or started again: the ending goes on
+// hears their answer when it comes, letting go on a holder stopped by hand meanwhile; casts the
+// second net (the session and the mark) a pass at each turn of the event loop where the holders
+// could not reach the run (both were ended from outside, or the solver was started alone: then
+// its first pass at once, while the solver keeps its session's id); and waits for the child's
+// end. Its owner (the run) may be gone by then, or started again: the ending goes on
 // by itself. Once it is over, or once the program stops waiting for it (whatever is still alive
 // then is counted, and the ending goes on), it says how it went.
 #include <QObject>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -94,6 +95,12 @@ int Matar(const stProceso& p)
     return error;
 }
 
+long long AhoraMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 } // namespace
 
 bool LeerLineaEstado(std::string_view linea, stLineaEstado& e)
@@ -165,34 +172,45 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
 {
     const pid_t yo = getpid();
     // Every process signalled, as it was seen (an id reaped may be taken by a later process,
-    // which counts as another).
-    std::vector<stProceso> senalados;
-    const auto senalado = [&senalados](const stProceso& p) {
-        if (std::find(senalados.begin(), senalados.end(), p) == senalados.end())
-            senalados.push_back(p);
+    // which counts as another), and those of them not known to be gone yet.
+    std::vector<stProceso> senalados, pendientes;
+    const auto senalado = [&](const stProceso& p) {
+        if (std::find(senalados.begin(), senalados.end(), p) != senalados.end())
+            return false;
+        senalados.push_back(p);
+        pendientes.push_back(p);
+        return true;
     };
-    for (;;) {
-        // Every child alive gets the signal the moment it is seen: one that forks meanwhile
-        // leaves a child that passes to this process, which the count of children does not miss.
+    // When the processes were last looked at; a look is made again once every process signalled
+    // is gone while children are left (born after the look), and at least this often.
+    constexpr long long kMiraMs = 100;
+    long long ultimaMirada = 0;
+    for (bool mirar = true;;) {
         std::size_t hijos = 0, intocables = 0;
-        std::vector<stEntrada> procesos;
-        RecorrerProcesos([&](pid_t pid, const stLineaEstado& estado) {
-            procesos.push_back({pid, estado.padre, estado.inicio, Vivo(estado)});
-            if (estado.padre != yo || !Vivo(estado))
-                return;
-            if (kill(pid, SIGKILL) == 0) {
-                ++hijos;
-                senalado({pid, estado.inicio});
-            } else if (errno == EPERM) {
-                ++intocables;
-            }
-        });
-        // The rest of the tree at once, so that no process of it waits for its parent's end to
-        // be reached (nor lives on by itself meanwhile): those below the children, each still
-        // the process seen.
-        for (const stProceso& p : Descendientes(procesos, yo))
-            if (std::find(senalados.begin(), senalados.end(), p) == senalados.end() && Matar(p) == 0)
-                senalado(p);
+        if (mirar) {
+            // Every child alive gets the signal the moment it is seen: one that forks meanwhile
+            // leaves a child that passes to this process, which the count of children does not
+            // miss.
+            std::vector<stEntrada> procesos;
+            RecorrerProcesos([&](pid_t pid, const stLineaEstado& estado) {
+                procesos.push_back({pid, estado.padre, estado.inicio, Vivo(estado)});
+                if (estado.padre != yo || !Vivo(estado))
+                    return;
+                if (kill(pid, SIGKILL) == 0) {
+                    ++hijos;
+                    senalado({pid, estado.inicio});
+                } else if (errno == EPERM) {
+                    ++intocables;
+                }
+            });
+            // The rest of the tree at once, so that no process of it waits for its parent's end
+            // to be reached (nor lives on by itself meanwhile): those below the children, each
+            // still the process seen.
+            for (const stProceso& p : Descendientes(procesos, yo))
+                if (std::find(senalados.begin(), senalados.end(), p) == senalados.end() && Matar(p) == 0)
+                    senalado(p);
+            ultimaMirada = AhoraMs();
+        }
         bool recogidos = false;
         pid_t p;
         int estado = 0;
@@ -202,14 +220,22 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
         }
         const bool ninguno = p < 0 && errno == ECHILD;
         // Only children it may not signal are left: they stay (and so may what they start).
-        if (ninguno || (hijos == 0 && !recogidos && intocables > 0)) {
+        if (ninguno || (mirar && hijos == 0 && !recogidos && intocables > 0)) {
             if (quedan)
                 *quedan = ninguno ? 0 : intocables;
             return std::size_t(std::count_if(senalados.begin(), senalados.end(), [&aparte](const stProceso& s) {
                 return std::find(aparte.begin(), aparte.end(), s.pid) == aparte.end();
             }));
         }
-        esperar(10);
+        pendientes.erase(std::remove_if(pendientes.begin(), pendientes.end(),
+                                        [](const stProceso& s) {
+                                            stLineaEstado e;
+                                            return !LeerEstado(s.pid, e) || e.inicio != s.inicio || !Vivo(e);
+                                        }),
+                         pendientes.end());
+        mirar = pendientes.empty() || AhoraMs() - ultimaMirada >= kMiraMs;
+        if (!mirar || !recogidos)
+            esperar(10);
     }
 }
 

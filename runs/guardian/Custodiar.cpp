@@ -30,8 +30,8 @@ int enlace = -1;
 int senales = -1;
 pid_t solver = 0, interno = 0, externo = 0;
 bool finDicho = false;
-// The inner holder: its parent is gone (its signal at its parent's death, SIGTERM, came).
-bool sinPadre = false;
+// The inner holder: told to end the run (SIGTERM: its parent's death, or its parent's word).
+bool acabar = false;
 // The outer holder: the inner one has ended.
 bool internoAcabado = false;
 // The signals and the child's signal's action as the holder was started with them, which the
@@ -58,12 +58,12 @@ void Recogido(pid_t p, int estado)
         internoAcabado = true;
 }
 
-// Takes the signals that came: the inner holder's SIGTERM says its parent is gone.
+// Takes the signals that came: the inner holder's SIGTERM tells it to end the run.
 void LeerSenales()
 {
     signalfd_siginfo info;
     while (read(senales, &info, sizeof info) == ssize_t(sizeof info))
-        sinPadre = sinPadre || int(info.ssi_signo) == SIGTERM;
+        acabar = acabar || int(info.ssi_signo) == SIGTERM;
 }
 
 // Waits up to ms for a signal, then takes them (the children are reaped by the caller).
@@ -96,12 +96,13 @@ std::int32_t TerminarHijos(std::size_t* quedan = nullptr)
     return std::int32_t(descendencia::TerminarHijos({solver, interno}, Esperar, Recogido, quedan));
 }
 
-// The holder's last word: how many it ended, and how many it could not (they run on).
+// The holder's last word: how many it ended, and how many it could not, which run on (unless
+// another holder is left, to which they pass, and which says so).
 void Acabar()
 {
     std::size_t quedan = 0;
     const std::int32_t terminados = TerminarHijos(&quedan);
-    if (quedan > 0)
+    if (quedan > 0 && (interno > 0 || getppid() != externo))
         Decir(custodio::kQuedan, std::int32_t(quedan));
     Decir(custodio::kTerminados, terminados);
 }
@@ -189,10 +190,11 @@ bool Todo(int s, void* datos, std::size_t largo, bool escribir)
 // The inner holder: starts the solver, tells the outer one on inicio (the solver's id and the
 // error, two ints) and waits until the outer one has told the program, so that the program hears
 // of the start before anything else; then holds the run until the program or the outer holder is
-// gone.
+// gone, or the outer one tells it to end the run.
 int Interno(char** argumentos, char* marca, int inicio)
 {
-    // Its parent's end is its cue: told by SIGTERM, which it reads with its children's signal.
+    // Its parent's end is its cue, as its parent's word is: SIGTERM, which it reads with its
+    // children's signal.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     const bool conPadre = getppid() == externo;
     int arranque[2] = {0, ECHILD};
@@ -222,10 +224,11 @@ int Interno(char** argumentos, char* marca, int inicio)
             break;
         LeerSenales();
         Recoger();
-        if (sinPadre || (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
+        if (acabar || (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
             break;
     }
-    // The program or the outer holder is gone: the run ends here, and says so of the latter.
+    // The program or the outer holder is gone, or the latter asks: the run ends here, and says so
+    // of the outer holder gone.
     if (getppid() != externo)
         Decir(custodio::kPerdido, 0);
     Acabar();
@@ -299,38 +302,46 @@ int Custodiar(int argc, char** argv)
     char seguir = 1;
     (void)!Todo(inicio[0], &seguir, 1, true);
     close(inicio[0]);
-    bool perdidoDicho = false;
+    bool perdidoDicho = false, terminando = false;
     for (;;) {
-        pollfd p[2] = {{enlace, POLLIN, 0}, {senales, POLLIN, 0}};
-        if (poll(p, 2, -1) < 0) {
+        // Once it is ending, the link (read to its end) is no longer watched.
+        pollfd p[2] = {{senales, POLLIN, 0}, {enlace, POLLIN, 0}};
+        if (poll(p, terminando ? 1 : 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (p[1].revents) {
+        if (p[0].revents) {
             LeerSenales();
             Recoger();
         }
-        if (internoAcabado && !perdidoDicho) {
+        if (internoAcabado && !terminando && !perdidoDicho) {
             // Ended from outside the program: what it held has passed here, and is ended now.
             perdidoDicho = true;
             Decir(custodio::kPerdido, 0);
             Decir(custodio::kTerminados, TerminarHijos());
         }
-        if (!p[0].revents)
+        // Ending: once the inner holder has ended the run and itself, what is left is ended here.
+        if (terminando && internoAcabado)
+            break;
+        if (terminando || !p[1].revents)
             continue;
         custodio::stRegistro r{};
         const ssize_t n = recv(enlace, &r, sizeof r, MSG_DONTWAIT);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         // Asked to end the run; or the program is gone (its end of the link closed), or the link
-        // failed.
-        if ((n == ssize_t(sizeof r) && r.tipo == custodio::kTerminar) || n <= 0)
-            break;
+        // failed. The inner holder ends it, let go on should a descendant stop it: killing it
+        // would pass its descendants here, to a holder that such a descendant may be stopping
+        // over and over, with no one left to let it go on.
+        if ((n == ssize_t(sizeof r) && r.tipo == custodio::kTerminar) || n <= 0) {
+            terminando = true;
+            if (internoAcabado)
+                break;
+            kill(interno, SIGTERM);
+            kill(interno, SIGCONT);
+        }
     }
-    // The inner holder goes first, at once: what it held passes here.
-    if (!internoAcabado)
-        kill(interno, SIGKILL);
     Acabar();
     return 0;
 }

@@ -144,8 +144,8 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
         ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
         const std::string puerta = dir.filePath("gate" + QString::number(n)).toStdString();
         const std::string caso = Caso("k" + std::to_string(n++) + ".VETRA",
-                                      {"spawn retitle 1", "spawn session 1", "spawn child 1", "wait-file " + puerta,
-                                       "exit 0"});
+                                      {"spawn retitle 1", "spawn session 1", "spawn child 1", "out spawned",
+                                       "wait-file " + puerta, "exit 0"});
         ventana->AddEjecucion(exe, caso, "");
         TGestorCalculo* g = Fila(0);
         g->Lanzar();
@@ -153,7 +153,11 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
         ASSERT_GT(externo, 0) << c.nombre;
         ASSERT_GT(interno, 0) << c.nombre;
         std::vector<pid_t> pids = {pid_t(g->PidHijo()), externo, interno};
-        ASSERT_TRUE(Esperar([&] { return Pids(caso + ".pids").size() == 3; })) << c.nombre;
+        // Every descendant is under way and has told the solver so (one that told it once the
+        // solver is gone would end by itself, its pipe broken).
+        ASSERT_TRUE(Esperar([&] {
+            return Pids(caso + ".pids").size() == 3 && Consola(g).find("spawned") != std::string::npos;
+        })) << c.nombre;
         for (const pid_t pid : Pids(caso + ".pids"))
             pids.push_back(pid);
         kill(c.interno ? interno : externo, c.senal);

@@ -160,7 +160,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 for (int i = 0; i < ventana->Filas(); ++i) {
                     const pid_t custodio = pid_t(Fila(i)->PidCustodio());
                     kill(custodio, SIGSTOP);
-                    ASSERT_TRUE(Esperar([&] { return Estado(custodio) == 'T'; })) << i;
+                    // Held, the window does not let it go on meanwhile (its end check would).
+                    ASSERT_TRUE(Retener([&] { return Estado(custodio) == 'T'; })) << i;
                 }
             // A check that fails from here on ends the process before its end comes (ASSERT).
             const pid_t guardian = gruposejecucion::PidGuardian();

@@ -223,7 +223,9 @@ TEST_F(SalidaEjecucionTest, ARefusedStartDeletesNothingAndTheQueueGoesOn)
         if (c.motivo.empty()) {
             EXPECT_EQ(Leer(c.salida), c.escrito) << c.salida;
             EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kSinMensajes) << c.salida;
-            EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867)) << c.salida;
+            // Said once the run's processes are gone.
+            EXPECT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867); }))
+                << c.salida << ": " << Texto(0, TfrmControlEjecuciones::kColObservaciones);
         } else {
             EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto) << c.salida;
             EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10818) + ": " + c.motivo);
