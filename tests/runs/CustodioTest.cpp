@@ -227,9 +227,10 @@ enum class TFinal { Propio, Detener, PararTodo, Salir, Matar };
 
 class FinConSaltador : public EjecucionesFixture, public ::testing::WithParamInterface<TFinal> {};
 
-// However a run ends, a hopper it left behind ends with it: at each hop it makes a session of its
-// own, forks and exits at once, so that a look at the processes may see a hop that has already
-// forked its next one and then find nothing new. Four runs end so at once, and once each row says
+// However a run ends, the hoppers it left behind end with it: at each hop one makes a session of
+// its own, forks and exits at once (with no environment, so that only descent ties it to its run),
+// so that a look at the processes may see a hop that has already forked its next one and then
+// find nothing new. Four runs, each with two hoppers, end so at once, and once each row says
 // how its run ended (for Quit, once the program has waited for them), none of their processes is
 // left, the holders included; killed, the program's runs end all the same.
 TEST_P(FinConSaltador, LeavesNothingOfTheRuns)
@@ -247,7 +248,7 @@ TEST_P(FinConSaltador, LeavesNothingOfTheRuns)
     const auto ejecutar = [&] {
         for (int i = 0; i < kEjecuciones; ++i) {
             casos.push_back(Caso("h" + std::to_string(i) + ".VETRA",
-                                 {"hop " + puerta, "out hopping", fin == TFinal::Propio ? "exit 0" : "hang"}));
+                                 {"hop " + puerta, "hop " + puerta, "out hopping", fin == TFinal::Propio ? "exit 0" : "hang"}));
             ventana->AddEjecucion(exe, casos.back(), "");
             Fila(i)->Lanzar();
         }
