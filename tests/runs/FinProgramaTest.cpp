@@ -399,7 +399,8 @@ TEST_F(EjecucionesFixture, HolderStoppedOverAndOverThenProgramKilledLeavesNothin
 // of its own, remembered by it: a solver started alone and the processes it forked.
 TEST_F(EjecucionesFixture, SignalEndsRunsPastTheFirstBlockOfTheTable)
 {
-    constexpr int kEjecuciones = 300;
+    // Past the first block of 256 places.
+    constexpr int kEjecuciones = 260;
     const std::string registro = Compartido(dir, "pids");
     EnProcesoAparte(
         dir,
