@@ -22,6 +22,11 @@
 //   connects and reports its end: the longest the event loop went without a turn (goal: about
 //   one batch of connections taken, 8 ms; at most 50 ms), the connections made, and whether the
 //   solver was heard (1).
+// - Stop all on 10 held runs, each beside a hopper (a descendant that forks and exits at once,
+//   a session of its own at each hop), whose holders take seconds to answer (kept stopped for
+//   two seconds from the click on): the longest the event loop went without a turn from the
+//   click until every run's processes had ended (goal: no pause over 100 ms), the click itself,
+//   and the time until every row said so.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -31,8 +36,11 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -42,6 +50,7 @@
 #include <unistd.h>
 
 #include "BenchPrograma.h"
+#include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GestorCalculo.h"
@@ -421,6 +430,83 @@ void BM_InundacionConexiones(benchmark::State& state)
     state.counters["oido"] = oido;
 }
 BENCHMARK(BM_InundacionConexiones)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Stop all while the holders cannot answer for a while.
+void BM_PararTodoConCustodiosLentos(benchmark::State& state)
+{
+    constexpr int kEjecuciones = 10;
+    constexpr long long kRetencionNs = 2000000000LL;
+    gruposejecucion::AsignarCustodio(platform::ProgramDir() + "QuarixGuardian");
+    const std::string puerta = ejecuciones->dir.filePath("gate").toStdString();
+    Escribir(puerta, "");
+    TfrmControlEjecuciones ventana(nullptr, &ejecuciones->exe, 10000);
+    for (int i = 0; i < kEjecuciones; ++i)
+        ventana.AddEjecucion(ejecuciones->exe,
+                             ejecuciones->Caso("lentos" + std::to_string(i) + ".VETRA",
+                                               "hop " + puerta + "\nout hopping\nhang\n"),
+                             "");
+    const auto consola = [](const TGestorCalculo* g) {
+        std::string texto;
+        for (const std::string& trozo : g->SalidaConsola())
+            texto += trozo;
+        return texto;
+    };
+    double hueco = 0, clic = 0, fin = 0;
+    for (auto _ : state) {
+        std::vector<pid_t> custodios;
+        for (int i = 0; i < kEjecuciones; ++i) {
+            TGestorCalculo* g = ventana.Gestor(i);
+            g->Lanzar();
+            custodios.push_back(pid_t(g->PidCustodio()));
+            custodios.push_back(pid_t(g->PidCustodioInterno()));
+        }
+        EsperarBloqueando([&] {
+            for (int i = 0; i < kEjecuciones; ++i)
+                if (consola(ventana.Gestor(i)).find("hopping") == std::string::npos)
+                    return false;
+            return true;
+        });
+        // The holders stay stopped for a while, whatever lets them go on meanwhile.
+        for (const pid_t p : custodios)
+            kill(p, SIGSTOP);
+        std::thread retener([&] {
+            const long long hasta = AhoraNs() + kRetencionNs;
+            while (AhoraNs() < hasta) {
+                for (const pid_t p : custodios)
+                    kill(p, SIGSTOP);
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            for (const pid_t p : custodios)
+                kill(p, SIGCONT);
+        });
+        long long inicio = 0;
+        QTimer::singleShot(5, [&] {
+            inicio = AhoraNs();
+            ventana.cmdPararTodoClick();
+            clic = std::max(clic, double(AhoraNs() - inicio) * 1e-6);
+        });
+        const std::string detenida = platform::LoadStr(TGestorCalculo::kMensajeDetenida);
+        const Espera e = EsperarBloqueando([&] {
+            if (!inicio)
+                return false;
+            for (int i = 0; i < kEjecuciones; ++i)
+                if (ventana.ListView1->topLevelItem(i)->text(TfrmControlEjecuciones::kColObservaciones).toStdString() !=
+                    detenida)
+                    return false;
+            return true;
+        });
+        retener.join();
+        hueco = std::max(hueco, double(e.hueco) * 1e-6);
+        fin = std::max(fin, double(e.fin - inicio) * 1e-6);
+        state.SetIterationTime(double(e.fin - inicio) * 1e-9);
+    }
+    std::remove(puerta.c_str());
+    gruposejecucion::AsignarCustodio({});
+    state.counters["hueco_ms"] = hueco;
+    state.counters["clic_ms"] = clic;
+    state.counters["fin_ms"] = fin;
+}
+BENCHMARK(BM_PararTodoConCustodiosLentos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

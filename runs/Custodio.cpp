@@ -1,16 +1,16 @@
 #include "runs/Custodio.h"
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <thread>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "runs/Descendencia.h"
@@ -23,6 +23,20 @@ long long AhoraMs()
         .count();
 }
 
+// A descriptor of the process, which names it and no later one that took its id; -1 when the
+// system gives none.
+int DescriptorProceso(pid_t pid)
+{
+    return pid > 0 ? int(syscall(SYS_pidfd_open, pid, 0)) : -1;
+}
+
+// True while the process the descriptor names has not ended.
+bool DescriptorVivo(int pidfd)
+{
+    pollfd p{pidfd, POLLIN, 0};
+    return pidfd >= 0 && poll(&p, 1, 0) == 0;
+}
+
 } // namespace
 
 TCustodio::TCustodio(QObject* parent) : QObject(parent) {}
@@ -31,6 +45,9 @@ TCustodio::~TCustodio()
 {
     SoltarExtremoHijo();
     Cerrar();
+    for (const int f : {pidfd_, pidfdInterno_})
+        if (f >= 0)
+            close(f);
 }
 
 bool TCustodio::Crear(std::string& error)
@@ -54,7 +71,6 @@ void TCustodio::SoltarExtremoHijo()
 
 TCustodio::TLeido TCustodio::Recibir(custodio::stRegistro& r, int esperaMs)
 {
-    // esperaMs < 0: for as long as it takes.
     const long long hasta = AhoraMs() + std::max(esperaMs, 0);
     for (;;) {
         const ssize_t n = recv(enlace_, &r, sizeof r, MSG_DONTWAIT);
@@ -70,7 +86,7 @@ TCustodio::TLeido TCustodio::Recibir(custodio::stRegistro& r, int esperaMs)
             poll(&p, 1, esperaMs < 0 ? -1 : int(queda));
             continue;
         }
-        // A record of another size is no word of the holder's: the link is taken as ended.
+        // A record of another size is no word of the holders': the link is taken as ended.
         return TLeido::Fin;
     }
 }
@@ -78,24 +94,67 @@ TCustodio::TLeido TCustodio::Recibir(custodio::stRegistro& r, int esperaMs)
 pid_t TCustodio::EsperarArranque(pid_t custodio, int& error)
 {
     pid_ = custodio;
+    // Taken while the holder is surely alive: it is the program's child and has not been reaped.
+    pidfd_ = DescriptorProceso(custodio);
     custodio::stRegistro r{};
     // The holder answers once the solver has started or failed to; it ends only after it did.
-    if (Recibir(r, -1) != TLeido::Registro || r.tipo != custodio::kArrancado) {
-        perdido_ = true;
-        error = ECHILD;
-        return 0;
+    for (;;) {
+        if (Recibir(r, -1) != TLeido::Registro) {
+            cerrado_ = true;
+            error = ECHILD;
+            return 0;
+        }
+        if (r.tipo == custodio::kArrancado)
+            break;
+        Tomar(r);
     }
     error = r.valor > 0 ? 0 : (r.error != 0 ? r.error : ECHILD);
     solver_ = error == 0 ? pid_t(r.valor) : 0;
     return solver_;
 }
 
+void TCustodio::Tomar(const custodio::stRegistro& r)
+{
+    switch (r.tipo) {
+    case custodio::kInterno: {
+        // The outer holder waits for the inner one: its id is still its own, which its parent
+        // confirms once the descriptor holds it.
+        interno_ = pid_t(r.valor);
+        pidfdInterno_ = DescriptorProceso(interno_);
+        descendencia::stLineaEstado e;
+        if (pidfdInterno_ >= 0 && (!descendencia::LeerEstado(interno_, e) || e.padre != pid_)) {
+            close(pidfdInterno_);
+            pidfdInterno_ = -1;
+        }
+        break;
+    }
+    case custodio::kFinSolver:
+        if (!estado_)
+            estado_ = r.valor;
+        break;
+    case custodio::kPerdido:
+        perdido_ = true;
+        break;
+    case custodio::kTerminados:
+        terminados_ += std::size_t(std::max(0, r.valor));
+        break;
+    case custodio::kQuedan:
+        quedan_ += std::size_t(std::max(0, r.valor));
+        break;
+    default:
+        break;
+    }
+}
+
 void TCustodio::Vigilar()
 {
-    if (enlace_ < 0 || notificador_)
+    if (enlace_ < 0 || notificador_ || cerrado_)
         return;
     notificador_ = new QSocketNotifier(enlace_, QSocketNotifier::Read, this);
     connect(notificador_, &QSocketNotifier::activated, this, &TCustodio::Leer);
+    // The solver's end heard during the start is told now.
+    if (estado_)
+        QTimer::singleShot(0, this, [this] { emit FinSolver(); });
 }
 
 void TCustodio::Leer()
@@ -106,68 +165,81 @@ void TCustodio::Leer()
         if (leido == TLeido::Nada)
             return;
         if (leido == TLeido::Fin) {
-            // Ended from outside the program: its link closed unasked.
             notificador_->setEnabled(false);
-            perdido_ = true;
-            emit Perdida();
+            cerrado_ = true;
+            // Ended from outside the program: the link closed unasked.
+            if (!pedido_)
+                emit Perdida();
+            emit Cerrada();
             return;
         }
-        if (r.tipo == custodio::kFinSolver && !estado_) {
-            estado_ = r.valor;
+        const bool fin = r.tipo == custodio::kFinSolver && !estado_;
+        Tomar(r);
+        if (fin) {
+            // The rest is read at the next turn, after the run has heard of its solver's end.
             emit FinSolver();
             return;
         }
     }
 }
 
-bool TCustodio::ContinuarSiDetenido()
+void TCustodio::PerdidoExterno()
 {
-    if (pid_ <= 0 || perdido_ || pedido_)
-        return false;
-    descendencia::stLineaEstado e;
-    if (!descendencia::LeerEstado(pid_, e) || e.estado != 'T')
-        return false;
-    kill(pid_, SIGCONT);
-    return true;
+    if (pedido_ || cerrado_)
+        return;
+    // The inner holder ends the run now, and says so: stopped by hand, it is let go on.
+    Continuar(interno_, pidfdInterno_);
 }
 
-std::size_t TCustodio::Terminar()
+bool TCustodio::Continuar(pid_t pid, int pidfd)
 {
-    if (enlace_ < 0 || pedido_ || pid_ <= 0)
-        return 0;
+    descendencia::stLineaEstado e;
+    if (pidfd < 0 || !descendencia::LeerEstado(pid, e) || e.estado != 'T')
+        return false;
+    return syscall(SYS_pidfd_send_signal, pidfd, SIGCONT, nullptr, 0) == 0;
+}
+
+bool TCustodio::ContinuarSiDetenido()
+{
+    if (cerrado_)
+        return false;
+    const bool externo = Continuar(pid_, pidfd_);
+    const bool interno = Continuar(interno_, pidfdInterno_);
+    return externo || interno;
+}
+
+void TCustodio::PedirTerminar()
+{
+    if (enlace_ < 0 || pedido_)
+        return;
     pedido_ = true;
-    if (notificador_)
-        notificador_->setEnabled(false);
-    if (perdido_)
-        return 0;
-    // Stopped by hand it would not answer: it is let go on first.
-    kill(pid_, SIGCONT);
-    const custodio::stRegistro orden{custodio::kTerminar, 0, 0};
-    if (send(enlace_, &orden, sizeof orden, MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(sizeof orden)) {
-        const long long hasta = AhoraMs() + kEsperaMs;
-        custodio::stRegistro r{};
-        TLeido leido;
-        while ((leido = Recibir(r, int(std::max(1LL, hasta - AhoraMs())))) == TLeido::Registro) {
-            if (r.tipo == custodio::kFinSolver && !estado_)
-                estado_ = r.valor;
-            if (r.tipo == custodio::kTerminados)
-                return std::size_t(std::max(0, r.valor));
-        }
-        if (leido == TLeido::Fin) {
-            // Ended meanwhile from outside: what it held has passed to the system.
-            perdido_ = true;
-            return 0;
-        }
-    } else if (errno != EAGAIN && errno != EWOULDBLOCK) {
-        perdido_ = true;
-        return 0;
+    if (cerrado_) {
+        QTimer::singleShot(0, this, [this] { emit Cerrada(); });
+        return;
     }
-    // It does not answer (it hangs): the program ends its descendants itself, then the holder,
-    // which has not ended (its link would say so), so its id is still its own.
-    const auto esperar = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
-    const std::size_t terminados = descendencia::Terminar(pid_, solver_, esperar);
-    kill(pid_, SIGKILL);
-    return terminados;
+    // Stopped by hand they would not answer: they are let go on first.
+    ContinuarSiDetenido();
+    const custodio::stRegistro orden{custodio::kTerminar, 0, 0};
+    // The outer holder gone, the inner one ends the run by itself: the link's end tells when.
+    while (send(enlace_, &orden, sizeof orden, MSG_NOSIGNAL | MSG_DONTWAIT) < 0 && errno == EINTR) {
+    }
+    Vigilar();
+    if (notificador_)
+        notificador_->setEnabled(true);
+}
+
+std::vector<pid_t> TCustodio::Vivos(bool externoVivo) const
+{
+    std::vector<descendencia::stProceso> vivos;
+    if (externoVivo && pid_ > 0)
+        vivos = descendencia::Vivos(pid_);
+    else if (DescriptorVivo(pidfdInterno_))
+        vivos = descendencia::Vivos(interno_);
+    std::vector<pid_t> pids;
+    for (const descendencia::stProceso& p : vivos)
+        if (p.pid != interno_)
+            pids.push_back(p.pid);
+    return pids;
 }
 
 void TCustodio::Cerrar()

@@ -1,10 +1,12 @@
 #pragma once
-// TCustodio: the program's side of one start's holder (runs/ProtocoloCustodio.h): the link to
-// it, its word on the solver's start and end, and the ending of the run's processes through it.
+// TCustodio: the program's side of one start's holder (runs/ProtocoloCustodio.h): the link to its
+// two processes, their word on the solver's start and end, and the ending of the run's processes
+// through them, which the program asks for and then hears of without waiting.
 #include <QObject>
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 #include "runs/ProtocoloCustodio.h"
 
@@ -13,10 +15,6 @@ class QSocketNotifier;
 class TCustodio : public QObject {
     Q_OBJECT
 public:
-    // How long the program waits for the holder to say that it ended the run's processes; past
-    // that the program ends them itself, through the holder's descendants, and then the holder.
-    static constexpr int kEsperaMs = 10000;
-
     explicit TCustodio(QObject* parent = nullptr);
     ~TCustodio() override;
 
@@ -29,40 +27,70 @@ public:
     void SoltarExtremoHijo();
     // Waits for the holder's word on the start: the solver's process id, or 0 with why it did
     // not start (the system's error number; ECHILD when the holder ended without a word).
+    // custodio: the outer holder's process, the program's child.
     pid_t EsperarArranque(pid_t custodio, int& error);
-    // From then on the solver's end and the holder's loss (ended from outside: its link closed
-    // unasked) are told by the signals below, on the GUI thread.
+    // From then on the solver's end, the holders' loss and the link's end are told by the
+    // signals below, on the GUI thread.
     void Vigilar();
     // The solver's end, its status as waitpid gives it; none while it runs.
     std::optional<int> EstadoSolver() const { return estado_; }
-    // The holder was ended from outside the program.
+    // Both holders have ended: the link reads as ended, and nothing of the run is left under them.
+    bool Cerrado() const { return cerrado_; }
+    // A holder was ended from outside the program, and the other ended the run's processes.
     bool Perdido() const { return perdido_; }
-    // Stopped by hand (kill -STOP): it is let go on (true), so that it does what it must.
+    // Both were: the link closed while the program had not asked for the run's end, and neither
+    // said that the other was gone.
+    bool Perdidos() const { return cerrado_ && !pedido_ && !perdido_; }
+    // The outer holder's process ended though the program had not asked it to: the inner one
+    // ends the run (and is let go on should it be stopped).
+    void PerdidoExterno();
+    // Either holder found stopped by hand (kill -STOP) is let go on; true when one was.
     bool ContinuarSiDetenido();
-    // Asks the holder to end every descendant and waits for its answer, at most kEsperaMs (it is
-    // let go on first, in case it was stopped by hand); without one, the program ends them
-    // itself and then the holder. Gives how many were ended besides the solver. Asks once.
-    std::size_t Terminar();
-    // Closes the link (a holder not asked to end its run ends it now).
+    // Asks the holders to end every process of the run and let go on whichever is stopped;
+    // Cerrada comes once they have ended (both holders and every process under them). Asks once.
+    void PedirTerminar();
+    bool Pedido() const { return pedido_; }
+    // How many processes of the run the holders ended, besides the solver and themselves.
+    std::size_t Terminados() const { return terminados_; }
+    // How many processes of the run the holders could not end (they changed their user).
+    std::size_t Quedan() const { return quedan_; }
+    // The processes under the holders that have not ended, the holders left out: those of the
+    // outer one while it lives (the inner one's too, which are its own), else the inner one's.
+    // externoVivo: the outer holder's process has not ended (while it has not been reaped, its
+    // id is its own).
+    std::vector<pid_t> Vivos(bool externoVivo) const;
+    // Closes the link (holders not asked to end the run end it now).
     void Cerrar();
     // The program's end of the link, -1 once closed.
     int Enlace() const { return enlace_; }
     pid_t Pid() const { return pid_; }
+    // The inner holder's process, 0 when it is not known.
+    pid_t PidInterno() const { return interno_; }
 
 signals:
     void FinSolver();
+    // Both holders were ended from outside the program: the link closed unasked.
     void Perdida();
+    // The link reads as ended: both holders have ended.
+    void Cerrada();
 
 private:
     enum class TLeido { Registro, Nada, Fin };
-    // The next record, waiting for it at most esperaMs (0: not at all).
+    // The next record, waiting for it at most esperaMs (0: not at all; below 0: for good).
     TLeido Recibir(custodio::stRegistro& r, int esperaMs);
-    // What the holder says while the run goes on.
+    // Takes one record of the holders'.
+    void Tomar(const custodio::stRegistro& r);
+    // What the holders say while the run goes on and while it ends.
     void Leer();
+    // Lets the process go on when it is stopped; true when it was.
+    static bool Continuar(pid_t pid, int pidfd);
 
     int enlace_ = -1, hijo_ = -1;
-    pid_t pid_ = 0, solver_ = 0;
+    pid_t pid_ = 0, interno_ = 0, solver_ = 0;
+    // The holders' process descriptors, which reach them and no later process that took an id.
+    int pidfd_ = -1, pidfdInterno_ = -1;
     std::optional<int> estado_;
-    bool perdido_ = false, pedido_ = false;
+    std::size_t terminados_ = 0, quedan_ = 0;
+    bool perdido_ = false, pedido_ = false, cerrado_ = false;
     QSocketNotifier* notificador_ = nullptr;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace descendencia {
@@ -25,23 +26,57 @@ struct stEntrada {
     bool vivo;
 };
 
-std::vector<stEntrada> Procesos()
+// Calls cada(pid, stat line) for every process as /proc lists them (a process created meanwhile
+// whose id comes later is listed too).
+template <class F>
+void RecorrerProcesos(F&& cada)
 {
-    std::vector<stEntrada> procesos;
     DIR* d = opendir("/proc");
     while (dirent* e = d ? readdir(d) : nullptr) {
         char* fin = nullptr;
         const long pid = std::strtol(e->d_name, &fin, 10);
         stLineaEstado estado;
         if (pid > 0 && *fin == '\0' && LeerEstado(pid_t(pid), estado))
-            procesos.push_back({pid_t(pid), estado.padre, estado.inicio, Vivo(estado)});
+            cada(pid_t(pid), estado);
     }
     if (d)
         closedir(d);
+}
+
+std::vector<stEntrada> Procesos()
+{
+    std::vector<stEntrada> procesos;
+    RecorrerProcesos([&procesos](pid_t pid, const stLineaEstado& e) {
+        procesos.push_back({pid, e.padre, e.inicio, Vivo(e)});
+    });
     return procesos;
 }
 
-// SIGKILL to the process seen, unless its id names another process by now. 0, or why not.
+// The live descendants of raiz among the processes seen, in no particular order.
+std::vector<stProceso> Descendientes(std::vector<stEntrada>& procesos, pid_t raiz)
+{
+    std::sort(procesos.begin(), procesos.end(), [](const stEntrada& a, const stEntrada& b) { return a.padre < b.padre; });
+    std::vector<stProceso> vivos;
+    std::vector<pid_t> pendientes = {raiz};
+    while (!pendientes.empty()) {
+        const pid_t padre = pendientes.back();
+        pendientes.pop_back();
+        auto hijo = std::lower_bound(procesos.begin(), procesos.end(), padre,
+                                     [](const stEntrada& e, pid_t p) { return e.padre < p; });
+        for (; hijo != procesos.end() && hijo->padre == padre; ++hijo) {
+            // A process that is its own parent's parent cannot be; the look stays finite anyway.
+            if (hijo->pid == raiz)
+                continue;
+            pendientes.push_back(hijo->pid);
+            if (hijo->vivo)
+                vivos.push_back({hijo->pid, hijo->inicio});
+        }
+    }
+    return vivos;
+}
+
+// SIGKILL to a process seen that is not a child, unless its id names another process by now. 0,
+// or why not.
 int Matar(const stProceso& p)
 {
     // A process descriptor pins the process: once it is open and the process is still the one
@@ -64,11 +99,6 @@ long long AhoraMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-bool Contiene(const std::vector<stProceso>& lista, const stProceso& p)
-{
-    return std::find(lista.begin(), lista.end(), p) != lista.end();
 }
 
 } // namespace
@@ -134,58 +164,79 @@ bool Vivo(const stLineaEstado& e) { return e.estado != 'Z' && e.estado != 'X' &&
 std::vector<stProceso> Vivos(pid_t raiz)
 {
     std::vector<stEntrada> procesos = Procesos();
-    std::sort(procesos.begin(), procesos.end(),
-              [](const stEntrada& a, const stEntrada& b) { return a.padre < b.padre; });
-    std::vector<stProceso> vivos;
-    std::vector<pid_t> pendientes = {raiz};
-    while (!pendientes.empty()) {
-        const pid_t padre = pendientes.back();
-        pendientes.pop_back();
-        auto hijo = std::lower_bound(procesos.begin(), procesos.end(), padre,
-                                     [](const stEntrada& e, pid_t p) { return e.padre < p; });
-        for (; hijo != procesos.end() && hijo->padre == padre; ++hijo) {
-            // A process that is its own parent's parent cannot be; the look stays finite anyway.
-            if (hijo->pid == raiz)
-                continue;
-            pendientes.push_back(hijo->pid);
-            if (hijo->vivo)
-                vivos.push_back({hijo->pid, hijo->inicio});
-        }
-    }
-    return vivos;
+    return Descendientes(procesos, raiz);
 }
 
-std::size_t Terminar(pid_t raiz, pid_t aparte, const std::function<void(int ms)>& esperar, int esperaMs)
+std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<void(int ms)>& esperar,
+                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan)
 {
-    std::vector<stProceso> senalados, intocables;
-    std::size_t terminados = 0;
-    for (bool nuevos = true; nuevos;) {
-        nuevos = false;
-        for (const stProceso& p : Vivos(raiz)) {
-            if (Contiene(senalados, p) || Contiene(intocables, p))
-                continue;
-            const int error = Matar(p);
-            if (error == 0) {
-                senalados.push_back(p);
-                terminados += p.pid != aparte;
-                nuevos = true;
-            } else if (error == EPERM) {
-                intocables.push_back(p);
-            }
+    const pid_t yo = getpid();
+    // Every process signalled, as it was seen (an id reaped may be taken by a later process,
+    // which counts as another), and those of them not known to be gone yet.
+    std::vector<stProceso> senalados, pendientes;
+    const auto senalado = [&](const stProceso& p) {
+        if (std::find(senalados.begin(), senalados.end(), p) != senalados.end())
+            return false;
+        senalados.push_back(p);
+        pendientes.push_back(p);
+        return true;
+    };
+    // When the processes were last looked at; a look is made again once every process signalled
+    // is gone while children are left (born after the look), and at least this often.
+    constexpr long long kMiraMs = 100;
+    long long ultimaMirada = 0;
+    for (bool mirar = true;;) {
+        std::size_t hijos = 0, intocables = 0;
+        if (mirar) {
+            // Every child alive gets the signal the moment it is seen: one that forks meanwhile
+            // leaves a child that passes to this process, which the count of children does not
+            // miss.
+            std::vector<stEntrada> procesos;
+            RecorrerProcesos([&](pid_t pid, const stLineaEstado& estado) {
+                procesos.push_back({pid, estado.padre, estado.inicio, Vivo(estado)});
+                if (estado.padre != yo || !Vivo(estado))
+                    return;
+                if (kill(pid, SIGKILL) == 0) {
+                    ++hijos;
+                    senalado({pid, estado.inicio});
+                } else if (errno == EPERM) {
+                    ++intocables;
+                }
+            });
+            // The rest of the tree at once, so that no process of it waits for its parent's end
+            // to be reached (nor lives on by itself meanwhile): those below the children, each
+            // still the process seen.
+            for (const stProceso& p : Descendientes(procesos, yo))
+                if (std::find(senalados.begin(), senalados.end(), p) == senalados.end() && Matar(p) == 0)
+                    senalado(p);
+            ultimaMirada = AhoraMs();
         }
-        if (nuevos)
-            esperar(0);
+        bool recogidos = false;
+        pid_t p;
+        int estado = 0;
+        while ((p = waitpid(-1, &estado, WNOHANG)) > 0) {
+            recogidos = true;
+            recogido(p, estado);
+        }
+        const bool ninguno = p < 0 && errno == ECHILD;
+        // Only children it may not signal are left: they stay (and so may what they start).
+        if (ninguno || (mirar && hijos == 0 && !recogidos && intocables > 0)) {
+            if (quedan)
+                *quedan = ninguno ? 0 : intocables;
+            return std::size_t(std::count_if(senalados.begin(), senalados.end(), [&aparte](const stProceso& s) {
+                return std::find(aparte.begin(), aparte.end(), s.pid) == aparte.end();
+            }));
+        }
+        pendientes.erase(std::remove_if(pendientes.begin(), pendientes.end(),
+                                        [](const stProceso& s) {
+                                            stLineaEstado e;
+                                            return !LeerEstado(s.pid, e) || e.inicio != s.inicio || !Vivo(e);
+                                        }),
+                         pendientes.end());
+        mirar = pendientes.empty() || AhoraMs() - ultimaMirada >= kMiraMs;
+        if (!mirar || !recogidos)
+            esperar(10);
     }
-    // Signalled, they take a moment to end: none is left alive when this returns (unless one
-    // cannot end, as in an uninterruptible wait, for longer than the wait).
-    const long long hasta = AhoraMs() + esperaMs;
-    while (AhoraMs() < hasta) {
-        const std::vector<stProceso> vivos = Vivos(raiz);
-        if (std::none_of(vivos.begin(), vivos.end(), [&](const stProceso& p) { return Contiene(senalados, p); }))
-            break;
-        esperar(10);
-    }
-    return terminados;
 }
 
 } // namespace descendencia

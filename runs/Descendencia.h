@@ -40,12 +40,21 @@ bool Vivo(const stLineaEstado& e);
 // The descendants of raiz that have not ended (a zombie has), in no particular order.
 std::vector<stProceso> Vivos(pid_t raiz);
 
-// Ends every descendant of raiz: each gets SIGKILL, and they are looked for again until a look
-// finds none that was not signalled already (a process signalled can start no other, and what
-// it started before is there to be found), so that none forks away meanwhile. Then it waits, at
-// most esperaMs, until none of them is left alive. esperar(ms) is called between looks, for
-// at most that long (the holder reaps its orphans there). A process it may not signal (one that
-// changed its user) is left. Gives how many were ended besides aparte (the solver).
-std::size_t Terminar(pid_t raiz, pid_t aparte, const std::function<void(int ms)>& esperar, int esperaMs = 5000);
+// Ends every child of the calling process and goes on until it has none left, which waitpid
+// tells (ECHILD). For a child subreaper that means no descendant is left either: every orphan
+// below it passes to it, and a process that forks and exits passes its child on before it can be
+// reaped. Looks at the processes alone could miss such a child, born and orphaned between two
+// looks; the count of children cannot. Each child seen alive gets SIGKILL as it is seen (a
+// child's id is its own until its parent reaps it, so the signal reaches no other process), and
+// every process below the children that the same look saw gets it too, unless its id names
+// another process by then; each child that ended is reaped and handed to recogido(pid, status).
+// It looks at the processes again once every process it signalled is gone while it still has
+// children (born after the look), and at least every 100 ms; in between it waits at most
+// esperar(ms) for a child's end (the holder wakes at its SIGCHLD). A
+// child it may not signal (one that changed its user) is left: once only such children are left,
+// it stops, and gives their number in quedan. Gives how many processes were ended, those of
+// aparte (the solver, a holder) not counted.
+std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<void(int ms)>& esperar,
+                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan = nullptr);
 
 } // namespace descendencia

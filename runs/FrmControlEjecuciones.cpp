@@ -33,9 +33,11 @@
 #include "platform/Platform.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
+#include "runs/CierreEjecucion.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/GestorCalculo.h"
+#include "runs/GruposEjecucion.h"
 #include "runs/SalidaEjecucion.h"
 #include "platform/Files.h"
 #include "viewers/FilaCurva.h"
@@ -408,8 +410,16 @@ void TfrmControlEjecuciones::cmdEjecutarClick()
 void TfrmControlEjecuciones::cmdPararTodoClick()
 {
     for (int i = 0; i < Filas(); ++i)
-        if (Gestor(i)->EstaCalculando() || Gestor(i)->Pendiente())
+        if (Gestor(i)->EstaCalculando() || Gestor(i)->Pendiente() || Gestor(i)->SolverEnMarcha())
             Gestor(i)->Detener();
+}
+
+bool TfrmControlEjecuciones::DetenerTodasAlSalir(int limiteMs)
+{
+    gruposejecucion::AnunciarFin();
+    for (TfrmControlEjecuciones* ventana : std::vector<TfrmControlEjecuciones*>(abiertas))
+        ventana->cmdPararTodoClick();
+    return TCierreEjecucion::EsperarTodas(limiteMs);
 }
 
 void TfrmControlEjecuciones::cmdLeerLoteClick()
@@ -452,7 +462,7 @@ void TfrmControlEjecuciones::mnuComenzarCalculoClick()
 void TfrmControlEjecuciones::mnuDetenerCalculoClick()
 {
     TGestorCalculo* g = Seleccionado();
-    if (!g || (!g->EstaCalculando() && !g->Pendiente()))
+    if (!g || (!g->EstaCalculando() && !g->Pendiente() && !g->SolverEnMarcha()))
         return;
     // Only that run stops: the queue goes on with the next pending one (Stop all ends it).
     const bool corria = g->EstaCalculando();
@@ -696,7 +706,7 @@ void TfrmControlEjecuciones::PopupMenu1Popup()
     const bool calculando = g->EstaCalculando();
     mnuComenzarCalculo->setEnabled(!calculando);
     mnuAddToCalculosPendientes->setEnabled(!calculando && !g->Pendiente());
-    mnuDetenerCalculo->setEnabled(calculando || g->Pendiente());
+    mnuDetenerCalculo->setEnabled(calculando || g->Pendiente() || g->SolverEnMarcha());
     mnuEliminarCalculo->setEnabled(!calculando);
     mnuVisualizarFichSalida->setEnabled(!calculando && !g->FicheroSalida().empty() &&
                                         platform::StatusOf(g->FicheroSalida()).exists);

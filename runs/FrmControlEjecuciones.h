@@ -40,6 +40,11 @@ public:
     void AddEjecucionYLanzar(const std::string& exe, const std::string& datos, const std::string& salida);
     void CargarFicheroGrupo(const std::string& fichero);
     void LanzarSiguientePendiente();
+    // Quitting: from now on no run is started; every run of the open windows that runs, waits in
+    // a queue or whose solver goes on after its end is stopped; and the program waits until their
+    // processes have ended, at most limiteMs, the windows answering meanwhile (user input aside).
+    // False when some had not ended by then.
+    static bool DetenerTodasAlSalir(int limiteMs);
 
     int Filas() const;
     TGestorCalculo* Gestor(int fila) const;

@@ -34,6 +34,7 @@
 #include "platform/Text.h"
 #include "platform/ForeignText.h"
 #include "runs/CanalMensajes.h"
+#include "runs/CierreEjecucion.h"
 #include "runs/Custodio.h"
 #include "runs/ErrorHijo.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -261,6 +262,10 @@ qint64 TGestorCalculo::PidHijo() const { return solver_ > 0 ? solver_ : proceso_
 
 qint64 TGestorCalculo::PidCustodio() const { return custodio_ && proceso_ ? proceso_->processId() : 0; }
 
+qint64 TGestorCalculo::PidCustodioInterno() const { return custodio_ ? custodio_->PidInterno() : 0; }
+
+bool TGestorCalculo::SolverEnMarcha() const { return Parado && (proceso_ || custodio_) && !SolverAcabado(); }
+
 void TGestorCalculo::PonerImagen(int imagen)
 {
     imagen_ = imagen;
@@ -340,6 +345,7 @@ void TGestorCalculo::Lanzar()
         return;
     Parado = false;
     pendiente_ = false;
+    ++inicios_;
     leyendoSalida_ = false;
     finPendiente_ = false;
     finAnunciado_ = false;
@@ -485,6 +491,7 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, con
     // The run ends as soon as its solver does, not at the next poll.
     connect(custodio_, &TCustodio::FinSolver, this, &TGestorCalculo::ComprobarFinProceso);
     connect(custodio_, &TCustodio::Perdida, this, &TGestorCalculo::CustodioPerdido);
+    connect(proceso_, &QProcess::finished, this, &TGestorCalculo::CustodioTerminado);
     custodio_->Vigilar();
     return {};
 }
@@ -548,37 +555,65 @@ std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
     return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
 }
 
-std::size_t TGestorCalculo::TerminarSesion()
+void TGestorCalculo::TerminarProcesos(const std::optional<std::string>& observaciones)
 {
-    // The holder ends its descendants: every process the run started, wherever it went.
-    std::size_t terminados = custodio_ ? custodio_->Terminar() : 0;
-    // The second net: the session's id stays its own while any of its processes is left, a
-    // zombie included, so nothing outside the run is reached.
-    if (sesion_ > 0)
-        terminados += gruposejecucion::TerminarSesion(sesion_, marca_);
-    if (proceso_ && proceso_->state() != QProcess::NotRunning) {
-        // A holder ends by itself once it has answered.
-        if (!custodio_)
-            proceso_->kill();
-        proceso_->waitForFinished(5000);
-    }
-    if (sesion_ > 0)
-        gruposejecucion::Olvidar(sesion_);
-    sesion_ = 0;
-    // Forgotten first: the signal handler never shuts a link that is closed by then.
+    if (proceso_)
+        proceso_->disconnect(this);
     if (custodio_)
-        custodio_->Cerrar();
-    return terminados;
+        custodio_->disconnect(this);
+    if (!proceso_ && !custodio_ && sesion_ <= 0) {
+        if (observaciones) {
+            PonerTexto(5, *observaciones);
+            AcabarSalida();
+        }
+        return;
+    }
+    TCierreEjecucion::TAviso aviso;
+    if (observaciones) {
+        // Told to the row only while it shows this start.
+        PonerTexto(5, platform::LoadStr(kMensajeTerminando));
+        QPointer<TGestorCalculo> yo(this);
+        const unsigned long inicio = inicios_;
+        aviso = [yo, inicio, texto = *observaciones](const TCierreEjecucion::stResultado& r) {
+            if (yo && yo->inicios_ == inicio)
+                yo->ProcesosTerminados(texto, r.terminados, r.quedan, r.perdido, r.perdidos);
+        };
+    }
+    // Remembered until its ending is over: an ending of the program meanwhile ends the run too.
+    // The second net is cast only for a start whose run was remembered: a start under way keeps
+    // its mark for the solver it starts next (alone, when its holder could not start).
+    TCierreEjecucion::Terminar(proceso_, custodio_, sesion_, sesion_ > 0 ? marca_ : std::string(), std::move(aviso));
+    proceso_ = nullptr;
+    custodio_ = nullptr;
+    solver_ = 0;
+    sesion_ = 0;
+}
+
+void TGestorCalculo::ProcesosTerminados(const std::string& observaciones, std::size_t terminados, std::size_t quedan,
+                                        bool perdido, bool perdidos)
+{
+    if (perdidos)
+        NotaConsola(platform::LoadStr(kMensajeCustodioPerdido) + std::to_string(terminados));
+    else if (perdido)
+        NotaConsola(platform::LoadStr(kMensajeMitadPerdida) + std::to_string(terminados));
+    else if (terminados > 0)
+        NotaConsola(platform::LoadStr(kMensajeTerminados) + std::to_string(terminados));
+    if (quedan > 0)
+        NotaConsola(platform::LoadStr(kMensajeQuedanConsola) + std::to_string(quedan));
+    // No row says that its run ended, or was stopped, over a process of the run that still runs.
+    PonerTexto(5, quedan > 0 ? observaciones + platform::LoadStr(kMensajeQuedan) + std::to_string(quedan) + ")"
+                             : observaciones);
+    // The notes above were the run's last words: the outlet file is closed after them.
+    AcabarSalida();
 }
 
 bool TGestorCalculo::SolverAcabado() const
 {
-    if (!proceso_)
-        return true;
-    // Under a holder: once it said so, or once the holder is gone (its solver went with it).
-    if (custodio_ && (custodio_->EstadoSolver() || custodio_->Perdido()))
-        return true;
-    return proceso_->state() == QProcess::NotRunning;
+    // Under a holder: once one of them said so, or once both are gone (the solver went with
+    // them).
+    if (custodio_)
+        return custodio_->EstadoSolver() || custodio_->Cerrado();
+    return !proceso_ || proceso_->state() == QProcess::NotRunning;
 }
 
 TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
@@ -594,12 +629,24 @@ TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
 
 void TGestorCalculo::CustodioPerdido()
 {
-    // Ended from outside the program: the solver went with it (its parent's death kills it),
-    // and what else the run started has passed to the system. The holder's own end is what is
-    // known of it; the run ends now, and the second net ends what it finds.
+    // Both ended from outside the program: the solver went with them (its parent's death kills
+    // it), and what else the run started has passed to the system. The outer holder's own end
+    // (it has closed its end of the link: it is ending) is what is known of it; the run ends
+    // now, and the second net ends what it finds.
     if (proceso_)
         proceso_->waitForFinished(1000);
     ComprobarFinProceso();
+}
+
+void TGestorCalculo::CustodioTerminado()
+{
+    if (!custodio_ || custodio_->Pedido())
+        return;
+    // Ended from outside the program: the inner holder ends the run (its solver's end and then
+    // the link's end say when).
+    custodio_->PerdidoExterno();
+    if (custodio_->Cerrado())
+        ComprobarFinProceso();
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
@@ -637,23 +684,7 @@ void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
     }
 }
 
-void TGestorCalculo::CerrarProceso()
-{
-    if (!proceso_ && !custodio_)
-        return;
-    if (proceso_)
-        proceso_->disconnect(this);
-    if (custodio_)
-        custodio_->disconnect(this);
-    TerminarSesion();
-    if (proceso_)
-        proceso_->deleteLater();
-    proceso_ = nullptr;
-    if (custodio_)
-        custodio_->deleteLater();
-    custodio_ = nullptr;
-    solver_ = 0;
-}
+void TGestorCalculo::CerrarProceso() { TerminarProcesos(std::nullopt); }
 
 void TGestorCalculo::LeerSalidaConsola() { DrenarConsola(false); }
 
@@ -848,9 +879,11 @@ QString TGestorCalculo::TextoConsola(std::size_t maximo)
 
 void TGestorCalculo::ComprobarFinProceso()
 {
-    // A holder stopped by hand is let go on, so that it says when its solver ends (while it is
-    // the program's child, so that its id is its own).
-    if (custodio_ && proceso_ && proceso_->state() != QProcess::NotRunning && custodio_->ContinuarSiDetenido())
+    // Nothing is left to look at once the start's processes were handed to their ending.
+    if (!proceso_ && !custodio_)
+        return;
+    // A holder stopped by hand is let go on, so that it says when its solver ends.
+    if (custodio_ && custodio_->ContinuarSiDetenido())
         NotaConsola(platform::LoadStr(kMensajeCustodioDetenido));
     const bool acabado = SolverAcabado();
     // Under a holder that lives on, what the solver wrote before it ended is taken now, as Qt
@@ -885,21 +918,16 @@ void TGestorCalculo::ComprobarFinProceso()
         return;
     }
     const std::string texto = proceso_ ? TextoFinProceso(fin.senal, fin.codigo) : platform::LoadStr(10867);
-    // A holder that ended without a word on its solver was ended from outside.
-    const bool perdido = custodio_ && !custodio_->EstadoSolver();
-    // What the run's processes said was heard: the processes the solver left go now.
-    const std::size_t terminados = TerminarSesion();
-    if (!Parado)
+    temporizador_->stop();
+    // What the run's processes said was heard: the processes the solver left go now, without
+    // holding the window, and the row says how the solver ended once they are gone. They are
+    // handed over first: the queue's next start, which the run's end makes, may show a box.
+    const bool corria = !Parado;
+    TerminarProcesos(texto);
+    if (corria)
         FinalizarCalculo();
     else if (solverFallido_ && (imagen_ == kCompleto || imagen_ == kSinMensajes))
         PonerImagen(kIncompleto);  // it had ended by its end message
-    if (perdido)
-        NotaConsola(platform::LoadStr(kMensajeCustodioPerdido) + std::to_string(terminados));
-    else
-        NotaTerminados(terminados);
-    PonerTexto(5, texto);
-    temporizador_->stop();
-    AcabarSalida();
 }
 
 void TGestorCalculo::FinAnunciado()
@@ -945,6 +973,13 @@ void TGestorCalculo::FinalizarCalculo()
     // A run that ended no longer waits for data.
     if (esperaDatos_)
         PonerTexto(5, "");
+    // The solver said the calculation is over and its process goes on: the row says so after
+    // its last message, and Stop ends it.
+    if ((proceso_ || custodio_) && !SolverAcabado()) {
+        const QString antes = textosPendientes_[5] ? *textosPendientes_[5] : item_ ? item_->text(5) : QString();
+        const QString nota = platform::ToQ(platform::LoadStr(kMensajeSigueSolver));
+        PonerTextoQ(5, antes.isEmpty() ? nota : antes + " / " + nota);
+    }
     Parado = true;
     pendiente_ = false;
     canal_->Cerrar();
@@ -957,6 +992,11 @@ void TGestorCalculo::FinalizarCalculo()
 
 void TGestorCalculo::Detener()
 {
+    // A solver that goes on after its end message is still the run's: it is ended.
+    if (SolverEnMarcha()) {
+        Parar(platform::LoadStr(kMensajeDetenida));
+        return;
+    }
     if (Parado) {
         PonerImagen(kSinLanzar);
         pendiente_ = false;
@@ -973,29 +1013,26 @@ void TGestorCalculo::DetenerPorError(const std::string& error)
 
 void TGestorCalculo::Parar(const std::string& observaciones)
 {
+    const bool corria = !Parado;
     // A stopped run stays stopped: its end check ends with it.
     temporizador_->stop();
     finPendiente_ = false;
     finAnunciado_ = false;
     continuarFin_->stop();
-    if (proceso_)
-        disconnect(proceso_, &QProcess::finished, this, nullptr);
-    if (custodio_)
-        custodio_->disconnect(this);
-    const std::size_t terminados = TerminarSesion();
     PonerTexto(4, Ahora());
     DrenarConsola(true);
     Parado = true;
     pendiente_ = false;
-    canal_->Cerrar();
-    ResumirConexiones();
-    NotaTerminados(terminados);
+    // A solver that went on after its end message: its channel was closed at that end.
+    if (corria) {
+        canal_->Cerrar();
+        ResumirConexiones();
+    }
     MostrarConsola();
     ActualizarVentanasGraficas();
-    CerrarProceso();
-    AcabarSalida();
     PonerImagen(kIncompleto);
-    PonerTexto(5, observaciones);
+    // Its processes end without holding the window; the row says so once they are gone.
+    TerminarProcesos(observaciones);
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)
@@ -1108,12 +1145,6 @@ void TGestorCalculo::ResumirConexiones()
     for (const auto& [mensaje, cuenta] : cuentas)
         if (cuenta > 0)
             NotaConsola(platform::LoadStr(mensaje) + std::to_string(cuenta));
-}
-
-void TGestorCalculo::NotaTerminados(std::size_t terminados)
-{
-    if (terminados > 0)
-        NotaConsola(platform::LoadStr(kMensajeTerminados) + std::to_string(terminados));
 }
 
 unsigned long TGestorCalculo::ConexionesRechazadas() const { return rechazadas_; }

@@ -72,6 +72,17 @@ public:
     static constexpr int kMensajeSinCustodio = 31700;
     static constexpr int kMensajeCustodioPerdido = 31701;
     static constexpr int kMensajeCustodioDetenido = 31702;
+    // One of the holder's two processes was ended from outside the program, and the other ended
+    // the run's processes (how many follows).
+    static constexpr int kMensajeMitadPerdida = 32154;
+    // The observations of a run whose solver said the calculation is over and still runs; of a
+    // run whose processes are being ended; and what follows a run's end text when processes of
+    // the run still run (the holders may not signal them, or the program stopped waiting for
+    // their end), with the console's note of how many.
+    static constexpr int kMensajeSigueSolver = 32150;
+    static constexpr int kMensajeTerminando = 32151;
+    static constexpr int kMensajeQuedan = 32152;
+    static constexpr int kMensajeQuedanConsola = 32153;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -123,6 +134,9 @@ public:
     void AsignarPendiente(bool pendiente);
     void AsignarPrioridad(int clase);
     bool EstaCalculando() const { return !Parado; }
+    // The run has ended (its solver said the calculation is over) and its solver's process still
+    // runs: Stop ends it.
+    bool SolverEnMarcha() const;
     // True while the end check polls the run's process.
     bool ComprobandoFin() const;
     bool TieneCurvasMonitorizadas() const;
@@ -234,8 +248,9 @@ public:
     std::string RutaCanal() const;
     // The solver's process id (0 when none was started).
     qint64 PidHijo() const;
-    // The process id of the start's holder (0 when it has none).
+    // The process ids of the start's holder, the outer and the inner one (0 when it has none).
     qint64 PidCustodio() const;
+    qint64 PidCustodioInterno() const;
 
     stResMonitorizados ResMediosMonitorizados;
     stResMonitorizados ResInstantMonitorizados;
@@ -259,11 +274,17 @@ private:
     // Starts the child process from argumentosHijo_ and entornoHijo_; enlace: the holder's end of
     // its link (-1: the child is the solver). Gives why not ("" when it runs).
     std::string ArrancarHijo(const sigset_t& mascara, int enlace);
-    // Ends every process of the run, whether the solver still runs or has ended: its holder ends
-    // its descendants, then the second net ends the processes of its session and those that
-    // carry the run's mark (gruposejecucion::TerminarSesion). Gives how many were ended besides
-    // the solver.
-    std::size_t TerminarSesion();
+    // Hands the start's processes (the solver, whether it still runs or has ended, and whatever
+    // the run started) to their ending (TCierreEjecucion), which goes on without holding the
+    // window: the holders end their descendants, then the second net ends the processes of the
+    // run's session and those that carry its mark. With observaciones, the row says that the
+    // processes are being ended, then observaciones (and what was left, if anything), and the
+    // console how many were ended; without them (a new start, the row's deletion) nothing is
+    // said.
+    void TerminarProcesos(const std::optional<std::string>& observaciones);
+    // How the ending went, told once it is over (or once the program stopped waiting for it).
+    void ProcesosTerminados(const std::string& observaciones, std::size_t terminados, std::size_t quedan,
+                            bool perdido, bool perdidos);
     // The solver's process has ended (or its holder was lost, which ended it).
     bool SolverAcabado() const;
     // How it ended: by a signal (its number) or by itself (its exit status). Under a holder, as
@@ -273,8 +294,11 @@ private:
         int codigo = 0;
     };
     stFinSolver FinSolver() const;
-    // The holder was ended from outside the program: the run ends now.
+    // Both holders were ended from outside the program: the run ends now.
     void CustodioPerdido();
+    // The outer holder's process ended: asked to, or ended from outside the program (the inner
+    // one then ends the run, and says so).
+    void CustodioTerminado();
     // Ends a start that could not be made: the run stops and its row says why.
     void ArranqueImposible(const QString& motivo);
     // Stops a running run; its observations then read observaciones.
@@ -288,8 +312,7 @@ private:
     // The console's notes once the run's channel is closed: the connections refused for the
     // budget, and those dropped unheard.
     void ResumirConexiones();
-    // The console's note of the processes ended with the run.
-    void NotaTerminados(std::size_t terminados);
+    // Ends the start's processes, saying nothing (TerminarProcesos).
     void CerrarProceso();
     // One turn of reading what the connections hold after the solver's end message; once
     // nothing more waits, the run ends.
@@ -368,6 +391,8 @@ private:
     int ultimoPorcentaje_ = 0;
     int imagen_ = kSinLanzar;
     int llamadasPrioridad_ = 0;
+    // Counts the starts: an ending that tells of an older start's processes leaves the row alone.
+    unsigned long inicios_ = 0;
     // The observations still say that the channel waits for the solver's data.
     bool esperaDatos_ = false;
     // The session of the current start (its leader's id), remembered until it is ended, and the

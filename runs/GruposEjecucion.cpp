@@ -531,30 +531,65 @@ void Olvidar(pid_t sesion)
     AvisarGuardian(hallada);
 }
 
-std::size_t TerminarSesion(pid_t sesion, const std::string& marca)
-{
-    if (sesion <= 0 && marca.empty())
-        return 0;
+struct TTerminacionSesion::stEstado {
+    std::string marca;
+    pid_t sesion = 0;
     stBusqueda b;
-    Buscar(b, sesion, marca.data(), marca.size());
     std::unordered_set<pid_t> terminados;
     std::vector<pid_t> hallados;
-    for (int pasada = 0; pasada < kPasadas; ++pasada) {
-        // All are found before any is ended, so that each live one is counted: ending a process's
-        // group may end others the look would have found next.
-        hallados.clear();
-        const bool listados = Recorrer(b, [&hallados](pid_t pid) { hallados.push_back(pid); });
-        bool nuevos = false;
-        for (const pid_t pid : hallados)
-            if (Matar(pid) && pid != sesion)
-                nuevos = terminados.insert(pid).second || nuevos;
-        // The leader's group, whose processes a process starting new ones cannot escape.
-        if (b.sesion > 0)
-            kill(-b.sesion, SIGKILL);
-        if (!listados || !nuevos)
-            break;
+    int pasadas = 0;
+    bool hecha = false;
+};
+
+TTerminacionSesion::TTerminacionSesion(pid_t sesion, const std::string& marca) : e_(std::make_unique<stEstado>())
+{
+    e_->marca = marca;
+    e_->sesion = sesion;
+    e_->hecha = sesion <= 0 && marca.empty();
+    Buscar(e_->b, sesion, e_->marca.data(), e_->marca.size());
+}
+
+TTerminacionSesion::~TTerminacionSesion() = default;
+
+bool TTerminacionSesion::Pasada()
+{
+    if (e_->hecha)
+        return true;
+    stBusqueda& b = e_->b;
+    // All are found before any is ended, so that each live one is counted: ending a process's
+    // group may end others the look would have found next.
+    e_->hallados.clear();
+    const bool listados = Recorrer(b, [this](pid_t pid) { e_->hallados.push_back(pid); });
+    bool nuevos = false;
+    for (const pid_t pid : e_->hallados)
+        if (Matar(pid) && pid != e_->sesion)
+            nuevos = e_->terminados.insert(pid).second || nuevos;
+    // The leader's group, whose processes a process starting new ones cannot escape.
+    if (b.sesion > 0)
+        kill(-b.sesion, SIGKILL);
+    e_->hecha = !listados || !nuevos || ++e_->pasadas >= kPasadas;
+    return e_->hecha;
+}
+
+std::size_t TTerminacionSesion::Terminados() const { return e_->terminados.size(); }
+
+std::vector<pid_t> TTerminacionSesion::Vivos()
+{
+    // A look of its own, which keeps the sessions it finds apart from the ending's.
+    stBusqueda b;
+    Buscar(b, e_->sesion, e_->marca.data(), e_->marca.size());
+    std::vector<pid_t> vivos;
+    if (e_->sesion > 0 || !e_->marca.empty())
+        Recorrer(b, [&vivos](pid_t pid) { vivos.push_back(pid); });
+    return vivos;
+}
+
+std::size_t TerminarSesion(pid_t sesion, const std::string& marca)
+{
+    TTerminacionSesion terminacion(sesion, marca);
+    while (!terminacion.Pasada()) {
     }
-    return terminados.size();
+    return terminacion.Terminados();
 }
 
 } // namespace gruposejecucion

@@ -16,8 +16,10 @@
 #include <csignal>
 #include <cstddef>
 #include <signal.h>
+#include <memory>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace gruposejecucion {
 
@@ -105,5 +107,26 @@ void Olvidar(pid_t sesion);
 // that changed its user), and one without the mark (it cleared its environment) outside the
 // run's session whose session's leader carries no mark either.
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca = {});
+
+// The same ending, a pass at a time (each pass one look over every process), so that the GUI
+// thread can let the window answer between passes.
+class TTerminacionSesion {
+public:
+    TTerminacionSesion(pid_t sesion, const std::string& marca);
+    ~TTerminacionSesion();
+    TTerminacionSesion(const TTerminacionSesion&) = delete;
+    TTerminacionSesion& operator=(const TTerminacionSesion&) = delete;
+    // One pass: true once the ending is over (a pass found none that was not signalled already,
+    // the processes could not be listed, or the passes ran out).
+    bool Pasada();
+    // How many processes were signalled besides the session's leader.
+    std::size_t Terminados() const;
+    // The run's processes found by its session and mark that have not ended (none is signalled).
+    std::vector<pid_t> Vivos();
+
+private:
+    struct stEstado;
+    std::unique_ptr<stEstado> e_;
+};
 
 } // namespace gruposejecucion

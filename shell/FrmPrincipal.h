@@ -130,8 +130,11 @@ public:
     void cmdEjecutarClick();
     TfrmControlEjecuciones* NuevoControlEjecuciones();
     // Quitting while solver runs are running asks first: true when none runs, or when the user
-    // chose to stop them all (each run's whole process group ends); false keeps everything.
+    // chose to stop them all (every process of each run ends, which the program waits for,
+    // saying so in its status bar); false keeps everything.
     bool DetenerEjecucionesAlSalir();
+    // The status bar's text while quitting waits for the runs' processes to end.
+    static constexpr int kMensajeTerminandoEjecuciones = 32155;
     // Opens a run's case file (imported) or project in a new desk and puts it first in the
     // recent projects.
     void AbrirFicheroDeEjecucion(const std::string& fichero);

@@ -1,13 +1,16 @@
 // The main window's solver-run commands: run-control windows and the run of the active desk.
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
+#include <QStatusBar>
+#include <algorithm>
 
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
 
 #include "platform/Text.h"
+#include "runs/CierreEjecucion.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
 #include "shell/FrmDesk.h"
@@ -36,23 +39,21 @@ void TfrmPrincipal::mnuVerControlEjecucionesClick() { NuevoControlEjecuciones();
 
 bool TfrmPrincipal::DetenerEjecucionesAlSalir()
 {
-    // Held across the question: a run may end and its window close meanwhile.
-    std::vector<QPointer<TfrmControlEjecuciones>> enMarcha;
-    for (TfrmControlEjecuciones* ventana : findChildren<TfrmControlEjecuciones*>())
-        if (ventana->AlgunoCalculando())
-            enMarcha.emplace_back(ventana);
-    if (!enMarcha.empty()) {
+    const QList<TfrmControlEjecuciones*> ventanas = findChildren<TfrmControlEjecuciones*>();
+    if (std::any_of(ventanas.begin(), ventanas.end(), [](const auto* v) { return v->AlgunoCalculando(); })) {
         const std::string titulo = platform::Application::Instance().Title;
         if (platform::MessageBox(platform::LoadStr(30682), titulo.empty() ? "Quarix" : titulo,
                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) !=
             platform::IDYES)
             return false;
     }
-    // The program is ending: no queue starts a run any more.
-    gruposejecucion::AnunciarFin();
-    for (const QPointer<TfrmControlEjecuciones>& ventana : enMarcha)
-        if (ventana)
-            ventana->cmdPararTodoClick();
+    // The program is ending: no queue starts a run any more, every run stops, and the program
+    // waits for their processes to end, saying so, the windows drawn meanwhile.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    statusBar()->showMessage(platform::ToQ(platform::LoadStr(kMensajeTerminandoEjecuciones)));
+    TfrmControlEjecuciones::DetenerTodasAlSalir(TCierreEjecucion::kEsperaMs);
+    statusBar()->clearMessage();
+    QApplication::restoreOverrideCursor();
     return true;
 }
 

@@ -47,7 +47,10 @@ TEST_F(EjecucionesFixture, StopOneRunAndTheQueueGoesOnStopAllAndItEnds)
     ventana->Seleccionar(0);
     ventana->mnuDetenerCalculoClick();
     EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto);
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), platform::LoadStr(TGestorCalculo::kMensajeDetenida));
+    // Said once its processes are gone.
+    EXPECT_TRUE(Esperar([&] {
+        return Texto(0, TfrmControlEjecuciones::kColObservaciones) == platform::LoadStr(TGestorCalculo::kMensajeDetenida);
+    })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
     EXPECT_FALSE(Fila(0)->Pendiente()) << "a stopped run leaves the queue";
     EXPECT_TRUE(Fila(1)->EstaCalculando()) << "the next pending row starts";
     EXPECT_EQ(Fila(2)->Imagen(), TGestorCalculo::kPendiente);

@@ -1,6 +1,10 @@
 // A run's processes are held by their descent: each start has a holder of which every process
 // the run starts stays a descendant, whatever it does to its session, environment or title.
 #include <climits>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <cstdio>
+#include <sstream>
 #include <csignal>
 #include <string>
 #include <unistd.h>
@@ -81,14 +85,19 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
                 ventana = new TfrmControlEjecuciones(nullptr, &exe, 30);
             const std::string caso = Caso("h" + std::to_string(n++) + ".VETRA",
                                           {"spawn " + std::string(tipo) + " " + std::to_string(cuantos),
-                                           fin == kFinPropio ? "exit 0" : "hang"});
+                                           "out spawned", fin == kFinPropio ? "exit 0" : "hang"});
             ventana->AddEjecucion(exe, caso, "");
             const int fila = ventana->Filas() - 1;
             TGestorCalculo* g = Fila(fila);
             g->Lanzar();
             std::vector<pid_t> pids = {pid_t(g->PidHijo()), pid_t(g->PidCustodio())};
             ASSERT_GT(pids.back(), 0) << cual;
-            ASSERT_TRUE(Esperar([&] { return Pids(caso + ".pids").size() == std::size_t(cuantos); })) << cual;
+            // Every descendant is under way (one that runs this program again has told the solver
+            // so: it would end by itself, its pipe broken, were the solver gone first).
+            ASSERT_TRUE(Esperar([&] {
+                return Pids(caso + ".pids").size() == std::size_t(cuantos) &&
+                       Consola(g).find("spawned") != std::string::npos;
+            })) << cual;
             for (const pid_t pid : Pids(caso + ".pids"))
                 pids.push_back(pid);
             if (fin == kCerrar) {
@@ -97,9 +106,9 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
             } else {
                 if (fin == kDetener)
                     g->Detener();
-                ASSERT_TRUE(Esperar([&] {
-                    return Terminada(fila) && (fin == kDetener || Texto(fila, obs) == platform::LoadStr(10867));
-                })) << cual << ": " << Texto(fila, obs);
+                const int texto = fin == kDetener ? TGestorCalculo::kMensajeDetenida : 10867;
+                ASSERT_TRUE(Esperar([&] { return Terminada(fila) && Texto(fila, obs) == platform::LoadStr(texto); }))
+                    << cual << ": " << Texto(fila, obs);
                 EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeTerminados) +
                                           std::to_string(cuantos) + "\n"),
                           std::string::npos)
@@ -110,49 +119,206 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
     }
 }
 
-// A holder killed by hand during its run: the program notices at once (its link closes; the
-// run's end check here would come after an hour), the solver went with it (its parent's death
-// kills it), the run ends, and what the session and mark still find is ended, which the console
-// says. One stopped by hand is let go on at the run's next end check, which the console says;
-// the run goes on held and ends as it would have.
-TEST_F(EjecucionesFixture, HolderEndedOrStoppedByHandLeavesNothingUnheld)
+// Either of a run's two holders killed or stopped by hand during the run never frees it, here
+// with descendants that left the run's session and its mark (a session of their own, a new title
+// written over their environment) and one that did not. Killed: the other holder ends every
+// process of the run at once (the program would otherwise hear of it only at its end check,
+// here after an hour), the row says how the solver ended and the console what happened and how
+// many went. Stopped: the outer one is let go on by the program, the inner one by the outer one,
+// and the run ends as it would have once its solver exits. Either way no process of the run is
+// left, the holders included.
+TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
 {
     const int obs = TfrmControlEjecuciones::kColObservaciones;
-    for (const bool matado : {true, false}) {
+    struct stCaso {
+        const char* nombre;
+        bool interno;
+        int senal;
+    } casos[] = {{"outer killed", false, SIGKILL},
+                 {"inner killed", true, SIGKILL},
+                 {"outer stopped", false, SIGSTOP},
+                 {"inner stopped", true, SIGSTOP}};
+    int n = 0;
+    for (const stCaso& c : casos) {
         delete ventana;
-        ventana = new TfrmControlEjecuciones(nullptr, &exe, matado ? 3600000 : 30);
-        const std::string puerta = dir.filePath(matado ? "gate-k" : "gate-s").toStdString();
-        const std::string caso = Caso(matado ? "k.VETRA" : "s.VETRA",
-                                      {"spawn session 1", "spawn child 1", "wait-file " + puerta, "exit 0"});
+        ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
+        const std::string puerta = dir.filePath("gate" + QString::number(n)).toStdString();
+        const std::string caso = Caso("k" + std::to_string(n++) + ".VETRA",
+                                      {"spawn retitle 1", "spawn session 1", "spawn child 1", "out spawned",
+                                       "wait-file " + puerta, "exit 0"});
         ventana->AddEjecucion(exe, caso, "");
-        const int fila = ventana->Filas() - 1;
-        TGestorCalculo* g = Fila(fila);
+        TGestorCalculo* g = Fila(0);
         g->Lanzar();
-        const pid_t custodio = pid_t(g->PidCustodio());
-        std::vector<pid_t> pids = {pid_t(g->PidHijo()), custodio};
-        ASSERT_TRUE(Esperar([&] { return Pids(caso + ".pids").size() == 2; })) << matado;
+        const pid_t externo = pid_t(g->PidCustodio()), interno = pid_t(g->PidCustodioInterno());
+        ASSERT_GT(externo, 0) << c.nombre;
+        ASSERT_GT(interno, 0) << c.nombre;
+        std::vector<pid_t> pids = {pid_t(g->PidHijo()), externo, interno};
+        // Every descendant is under way and has told the solver so (one that told it once the
+        // solver is gone would end by itself, its pipe broken).
+        ASSERT_TRUE(Esperar([&] {
+            return Pids(caso + ".pids").size() == 3 && Consola(g).find("spawned") != std::string::npos;
+        })) << c.nombre;
         for (const pid_t pid : Pids(caso + ".pids"))
             pids.push_back(pid);
-        kill(custodio, matado ? SIGKILL : SIGSTOP);
-        if (!matado) {
-            ASSERT_TRUE(Retener([&] { return Estado(custodio) == 'T'; }));
-            // The solver ends while its holder is stopped: only the holder can say so.
+        kill(c.interno ? interno : externo, c.senal);
+        if (c.senal == SIGSTOP) {
+            // The outer one stays stopped until the program lets it go on (the inner one is let
+            // go on at once): the solver ends while it is.
+            if (!c.interno) {
+                ASSERT_TRUE(Retener([&] { return Estado(externo) == 'T'; })) << c.nombre;
+            }
             Escribir(puerta, "");
-            ASSERT_TRUE(Retener([&] { return Estado(pids[0]) == 'Z'; }));
         }
-        ASSERT_TRUE(Esperar([&] { return Terminada(fila) && !Texto(fila, obs).empty(); })) << matado;
-        const std::string nota = matado ? platform::LoadStr(TGestorCalculo::kMensajeCustodioPerdido) + "2\n"
-                                        : platform::LoadStr(TGestorCalculo::kMensajeCustodioDetenido) + "\n";
-        EXPECT_NE(Consola(g).find(nota), std::string::npos) << matado << ": " << Consola(g);
-        EXPECT_EQ(Texto(fila, obs), matado ? TGestorCalculo::TextoFinProceso(true, SIGKILL) : platform::LoadStr(10867))
-            << matado;
-        if (!matado) {
-            EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeTerminados) + "2\n"), std::string::npos)
+        ASSERT_TRUE(Esperar([&] { return Terminada(0) && Texto(0, obs).find("Process") == 0; }))
+            << c.nombre << ": " << Texto(0, obs);
+        EXPECT_EQ(Texto(0, obs), c.senal == SIGKILL ? TGestorCalculo::TextoFinProceso(true, SIGKILL)
+                                                    : platform::LoadStr(10867))
+            << c.nombre;
+        // Once the row says how the run ended, none of its processes is left.
+        EXPECT_EQ(VivosDe(pids), 0) << c.nombre;
+        const int nota = c.senal == SIGKILL ? TGestorCalculo::kMensajeMitadPerdida : TGestorCalculo::kMensajeTerminados;
+        EXPECT_NE(Consola(g).find(platform::LoadStr(nota) + "3\n"), std::string::npos) << c.nombre << ": " << Consola(g);
+        if (c.senal == SIGSTOP && !c.interno) {
+            EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeCustodioDetenido)), std::string::npos)
                 << Consola(g);
         }
-        EXPECT_TRUE(NingunoQueda(pids)) << matado << ": processes of the run were left running";
+        EXPECT_TRUE(NingunoQueda(pids)) << c.nombre << ": processes of the run were left running";
     }
 }
+
+// A process of the run that its holders may not end (it changed its user) is not hidden under
+// the end of its run: once the holders have ended the rest, the row says how many still run and
+// the console says so too. It left the run's session and mark, so that only its holders know of
+// it. Only root starts such a process; the copy of the program that starts the run here keeps the
+// right to signal other users' processes from its holders.
+TEST_F(EjecucionesFixture, ProcessTheHoldersMayNotEndIsNamedInTheRow)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can start a process of another user";
+    const std::string registro = testsupport::Compartido(dir, "pids");
+    testsupport::EnProcesoAparte(dir, [&] {
+        ASSERT_EQ(prctl(PR_CAPBSET_DROP, CAP_KILL, 0, 0, 0), 0);
+        const std::string caso = Caso("u.VETRA", {"spawn user 1", "out ready", "hang"});
+        ventana->AddEjecucion(exe, caso, "");
+        TGestorCalculo* g = Fila(0);
+        g->Lanzar();
+        ASSERT_TRUE(Esperar([&] { return Consola(g).find("ready") != std::string::npos; }));
+        const std::vector<pid_t> ajeno = Pids(caso + ".pids");
+        ASSERT_EQ(ajeno.size(), 1u);
+        Escribir(registro, std::to_string(ajeno[0]) + "\n");
+        g->Detener();
+        const std::string texto = platform::LoadStr(TGestorCalculo::kMensajeDetenida) +
+                                  platform::LoadStr(TGestorCalculo::kMensajeQuedan) + "1)";
+        EXPECT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones) == texto; }))
+            << Texto(0, TfrmControlEjecuciones::kColObservaciones);
+        EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeQuedanConsola) + "1\n"), std::string::npos)
+            << Consola(g);
+        EXPECT_FALSE(Acabado(ajeno[0]));
+    });
+    const std::vector<pid_t> ajeno = Pids(registro);
+    ASSERT_EQ(ajeno.size(), 1u);
+    kill(ajeno[0], SIGKILL);
+    EXPECT_TRUE(NingunoQueda(ajeno));
+}
+
+// How a run ends: by itself (its solver exits), Stop, Stop all, Quit, or the program killed
+// (kill -KILL); the last two in a copy of the program of their own.
+enum class TFinal { Propio, Detener, PararTodo, Salir, Matar };
+
+class FinConSaltador : public EjecucionesFixture, public ::testing::WithParamInterface<TFinal> {};
+
+// However a run ends, the hoppers it left behind end with it: at each hop one makes a session of
+// its own, forks and exits at once (with no environment, so that only descent ties it to its run),
+// so that a look at the processes may see a hop that has already forked its next one and then
+// find nothing new. Four runs, each with two hoppers, end so at once, and once each row says
+// how its run ended (for Quit, once the program has waited for them), none of their processes is
+// left, the holders included; killed, the program's runs end all the same.
+TEST_P(FinConSaltador, LeavesNothingOfTheRuns)
+{
+    constexpr int kEjecuciones = 4;
+    const TFinal fin = GetParam();
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    // The hoppers hop while it exists (they end by themselves once the test is over). A copy of
+    // the program tells its cases in the registry.
+    const bool aparte = fin == TFinal::Salir || fin == TFinal::Matar;
+    const std::string puerta = aparte ? testsupport::Compartido(dir, "gate") : dir.filePath("gate").toStdString();
+    const std::string registro = aparte ? testsupport::Compartido(dir, "cases") : std::string();
+    Escribir(puerta, "");
+    std::vector<std::string> casos;
+    const auto ejecutar = [&] {
+        for (int i = 0; i < kEjecuciones; ++i) {
+            casos.push_back(Caso("h" + std::to_string(i) + ".VETRA",
+                                 {"hop " + puerta, "hop " + puerta, "out hopping", fin == TFinal::Propio ? "exit 0" : "hang"}));
+            ventana->AddEjecucion(exe, casos.back(), "");
+            Fila(i)->Lanzar();
+        }
+        std::string texto;
+        for (const std::string& caso : casos)
+            texto += caso + "\n";
+        if (aparte)
+            Escribir(registro, texto);
+        ASSERT_TRUE(Esperar([&] {
+            for (int i = 0; i < kEjecuciones; ++i)
+                if (Consola(Fila(i)).find("hopping") == std::string::npos)
+                    return false;
+            return true;
+        }));
+    };
+    const auto final = [&](int i) {
+        return platform::LoadStr(fin == TFinal::Propio ? 10867 : TGestorCalculo::kMensajeDetenida) ==
+               Texto(i, obs);
+    };
+    if (aparte) {
+        testsupport::EnProcesoAparte(
+            dir,
+            [&] {
+                ejecutar();
+                if (fin == TFinal::Matar)
+                    return;
+                EXPECT_TRUE(TfrmControlEjecuciones::DetenerTodasAlSalir(20000));
+                EXPECT_EQ(testsupport::ProcesosCon(casos).size(), 0u);
+                for (int i = 0; i < kEjecuciones; ++i)
+                    EXPECT_TRUE(final(i)) << Texto(i, obs);
+            },
+            fin == TFinal::Matar ? std::function<bool(int)>(::testing::KilledBySignal(SIGKILL))
+                                 : std::function<bool(int)>(::testing::ExitedWithCode(0)),
+            [&] {
+                if (fin == TFinal::Matar) {
+                    kill(getpid(), SIGKILL);
+                    Retener([] { return false; });
+                }
+            });
+        std::istringstream leidos(Leer(registro));
+        for (std::string caso; std::getline(leidos, caso);)
+            casos.push_back(caso);
+        ASSERT_EQ(casos.size(), std::size_t(kEjecuciones)) << Leer(registro);
+    } else {
+        ejecutar();
+        if (fin == TFinal::Detener)
+            for (int i = 0; i < kEjecuciones; ++i)
+                Fila(i)->Detener();
+        else if (fin == TFinal::PararTodo)
+            ventana->cmdPararTodoClick();
+        for (int i = 0; i < kEjecuciones; ++i) {
+            ASSERT_TRUE(Esperar([&] { return Terminada(i) && final(i); })) << i << ": " << Texto(i, obs);
+            EXPECT_EQ(testsupport::ProcesosCon({casos[std::size_t(i)]}).size(), 0u) << i;
+        }
+    }
+    const bool ninguno = Esperar([&] { return testsupport::ProcesosCon(casos).empty(); });
+    std::remove(puerta.c_str());
+    EXPECT_TRUE(ninguno) << testsupport::ProcesosCon(casos).size() << " processes of the runs were left running";
+}
+
+std::string NombreFinal(const ::testing::TestParamInfo<TFinal>& info)
+{
+    static const char* const kNombres[] = {"OwnEnd", "Stop", "StopAll", "Quit", "Killed"};
+    return kNombres[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Finales, FinConSaltador,
+                         ::testing::Values(TFinal::Propio, TFinal::Detener, TFinal::PararTodo, TFinal::Salir,
+                                           TFinal::Matar),
+                         NombreFinal);
 
 // The holder and the guardian hold no folder (one the user could then not unmount); the solver
 // works in the program's folder.
@@ -164,6 +330,7 @@ TEST_F(EjecucionesFixture, HolderAndGuardianHoldNoFolder)
     ASSERT_GT(g->PidCustodio(), 0);
     ASSERT_GT(gruposejecucion::PidGuardian(), 0);
     EXPECT_EQ(Carpeta(pid_t(g->PidCustodio())), "/");
+    EXPECT_EQ(Carpeta(pid_t(g->PidCustodioInterno())), "/");
     EXPECT_EQ(Carpeta(pid_t(g->PidHijo())), Carpeta(getpid()));
     EXPECT_NE(Carpeta(getpid()), "/");
     EXPECT_TRUE(Esperar([] { return Carpeta(gruposejecucion::PidGuardian()) == "/"; }))

@@ -61,7 +61,9 @@ TEST_F(EjecucionesFixture, StopAndClosingEndTheWholeRun)
             EXPECT_FALSE(g->EstaCalculando()) << accion;
             EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << accion;
             EXPECT_FALSE(g->ComprobandoFin()) << accion << ": the end check ends with the run";
-            EXPECT_EQ(Texto(fila, obs), platform::LoadStr(TGestorCalculo::kMensajeDetenida)) << accion;
+            // Said, with how many processes went, once they are gone.
+            EXPECT_TRUE(Esperar([&] { return Texto(fila, obs) == platform::LoadStr(TGestorCalculo::kMensajeDetenida); }))
+                << accion << ": " << Texto(fila, obs);
             EXPECT_NE(Consola(g).find(nota), std::string::npos) << accion << ": " << Consola(g);
         }
         EXPECT_TRUE(Esperar([&] { return VivosDeLaSesion(sesion) == 0; }))
@@ -173,7 +175,9 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
         int imagen;
         std::string observaciones;
     } casos[] = {
-        {{"connect", "progress 100", "send TERMINAR", "hang"}, TGestorCalculo::kCompleto, ""},
+        // A solver that goes on after its end message is still the run's: the row says so.
+        {{"connect", "progress 100", "send TERMINAR", "hang"}, TGestorCalculo::kCompleto,
+         platform::LoadStr(TGestorCalculo::kMensajeSigueSolver)},
         {{"connect", "progress 100", "send TERMINAR"}, TGestorCalculo::kCompleto, completado},
         {{"connect", "progress 50", "exit 0"}, TGestorCalculo::kIncompleto, completado},
         {{"exit 3"}, TGestorCalculo::kIncompleto, completado + " (exit code 3)"},
@@ -195,6 +199,48 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
         ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && observaciones() == casos[i].observaciones; }))
             << i << ": " << observaciones();
         EXPECT_EQ(g->Imagen(), casos[i].imagen) << i;
+    }
+}
+
+// A solver that said the calculation is over and goes on is still the run's: its row says so
+// while the queue has gone on to the next run, Stop and Stop all are offered for it and end it
+// and what it started, and the row then says it was stopped, once none of them is left. Stop
+// ends that run only; Stop all the next one too.
+TEST_F(EjecucionesFixture, SolverGoingOnAfterItsEndIsEndedByStop)
+{
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    for (const bool todas : {false, true}) {
+        const std::string cual = todas ? "stop all" : "stop";
+        delete ventana;
+        ventana = new TfrmControlEjecuciones(nullptr, &exe, 30);
+        const std::string caso = Caso(todas ? "ta.VETRA" : "t.VETRA",
+                                      {"spawn retitle 1", "connect", "progress 100", "send TERMINAR", "hang"});
+        ventana->AddEjecucion(exe, caso, "");
+        ventana->AddEjecucion(exe, Caso(todas ? "na.VETRA" : "n.VETRA", {"hang"}), "");
+        ventana->cmdEjecutarClick();
+        TGestorCalculo* g = Fila(0);
+        std::vector<pid_t> pids = {pid_t(g->PidHijo()), pid_t(g->PidCustodio()), pid_t(g->PidCustodioInterno())};
+        ASSERT_TRUE(Esperar([&] {
+            return Terminada(0) && Texto(0, obs) == platform::LoadStr(TGestorCalculo::kMensajeSigueSolver);
+        })) << cual << ": " << Texto(0, obs);
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << cual;
+        EXPECT_TRUE(Fila(1)->EstaCalculando()) << cual << ": the queue went on";
+        ASSERT_EQ(Pids(caso + ".pids").size(), 1u) << cual;
+        pids.push_back(Pids(caso + ".pids")[0]);
+        EXPECT_EQ(VivosDe(pids), 4) << cual;
+        ventana->Seleccionar(0);
+        ventana->PopupMenu1Popup();
+        EXPECT_TRUE(ventana->mnuDetenerCalculo->isEnabled()) << cual;
+        if (todas)
+            ventana->cmdPararTodoClick();
+        else
+            ventana->mnuDetenerCalculoClick();
+        ASSERT_TRUE(Esperar([&] { return Texto(0, obs) == platform::LoadStr(TGestorCalculo::kMensajeDetenida); }))
+            << cual << ": " << Texto(0, obs);
+        EXPECT_EQ(VivosDe(pids), 0) << cual << ": the row said it was stopped over processes of the run";
+        EXPECT_FALSE(g->SolverEnMarcha()) << cual;
+        EXPECT_EQ(Fila(1)->EstaCalculando(), !todas) << cual;
+        EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";
     }
 }
 

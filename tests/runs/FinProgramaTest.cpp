@@ -4,6 +4,8 @@
 // for a kill it cannot take. Each program is a process of its own, ended for good, which shares
 // nothing with the tests before it.
 #include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
@@ -74,13 +76,13 @@ bool IgnoraLasDelTerminal(pid_t proceso)
 class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {};
 
 // How many processes the runs of each kind of descendants have: held, each shape's with its
-// solver and holder; else each kind's solver with its two descendants.
+// solver and its two holders; else each kind's solver with its two descendants.
 std::size_t ProcesosDeLasEjecuciones(bool custodios)
 {
     std::size_t procesos = 0;
     if (custodios)
         for (const auto& f : kFormas)
-            procesos += 2 + std::size_t(f.cuantos);
+            procesos += 3 + std::size_t(f.cuantos);
     else
         for (const auto& d : kDescendencias)
             procesos += 1 + 2 * std::size_t(d.procesos);
@@ -139,8 +141,11 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 ASSERT_TRUE(Esperar([&] { return (suyos = Pids(caso + ".pids")).size() == cuantos; })) << orden;
                 suyos.push_back(pid_t(g->PidHijo()));
                 ASSERT_EQ(g->PidCustodio() > 0, fin.custodios) << orden;
-                if (fin.custodios)
+                if (fin.custodios) {
+                    ASSERT_GT(g->PidCustodioInterno(), 0) << orden;
                     suyos.push_back(pid_t(g->PidCustodio()));
+                    suyos.push_back(pid_t(g->PidCustodioInterno()));
+                }
                 anotar(suyos);
                 if (const pid_t primero = gruposejecucion::PidGuardian(); fin.guardian && ventana->Filas() == 1) {
                     ASSERT_GT(primero, 0);
@@ -155,7 +160,8 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 for (int i = 0; i < ventana->Filas(); ++i) {
                     const pid_t custodio = pid_t(Fila(i)->PidCustodio());
                     kill(custodio, SIGSTOP);
-                    ASSERT_TRUE(Esperar([&] { return Estado(custodio) == 'T'; })) << i;
+                    // Held, the window does not let it go on meanwhile (its end check would).
+                    ASSERT_TRUE(Retener([&] { return Estado(custodio) == 'T'; })) << i;
                 }
             // A check that fails from here on ends the process before its end comes (ASSERT).
             const pid_t guardian = gruposejecucion::PidGuardian();
@@ -188,8 +194,10 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
                 }
                 std::vector<pid_t> suyos = Pids(ultimo + ".pids");
                 suyos.push_back(sesion);
-                if (fin.custodios)
+                if (fin.custodios) {
                     suyos.push_back(pid_t(ultima->PidCustodio()));
+                    suyos.push_back(pid_t(ultima->PidCustodioInterno()));
+                }
                 anotar(suyos);
                 dir.remove();
                 kill(getpid(), fin.senal);
@@ -213,7 +221,7 @@ TEST_P(FinPrograma, LeavesNoProcessOfItsRuns)
         });
     const std::vector<pid_t> pids = Pids(registro);
     const std::size_t esperados = ProcesosDeLasEjecuciones(fin.custodios) + (fin.guardian ? 1 : 0) +
-                                  (fin.enArranque ? (fin.custodios ? 6 : 5) : 0);
+                                  (fin.enArranque ? (fin.custodios ? 7 : 5) : 0);
     ASSERT_EQ(pids.size(), esperados) << Leer(registro);
     EXPECT_TRUE(NingunoQueda(pids)) << "processes of the runs (or the guardian) were left running";
 }
@@ -319,7 +327,8 @@ TEST_P(MuchasEjecuciones, ProgramKilledLeavesNoneOfTheirProcesses)
                 pids += std::to_string(Pids(casos[std::size_t(i)] + ".pids")[0]) + "\n" +
                         std::to_string(Fila(i)->PidHijo()) + "\n";
                 if (caso.custodios)
-                    pids += std::to_string(Fila(i)->PidCustodio()) + "\n";
+                    pids += std::to_string(Fila(i)->PidCustodio()) + "\n" + std::to_string(Fila(i)->PidCustodioInterno()) +
+                            "\n";
             }
             if (!caso.custodios) {
                 pids += std::to_string(gruposejecucion::PidGuardian()) + "\n";
@@ -333,7 +342,7 @@ TEST_P(MuchasEjecuciones, ProgramKilledLeavesNoneOfTheirProcesses)
             Retener([] { return false; });
         });
     const std::vector<pid_t> pids = Pids(registro);
-    ASSERT_EQ(pids.size(), std::size_t(kEjecuciones * (caso.custodios ? 3 : 2) + (caso.custodios ? 0 : 1)));
+    ASSERT_EQ(pids.size(), std::size_t(kEjecuciones * (caso.custodios ? 4 : 2) + (caso.custodios ? 0 : 1)));
     EXPECT_TRUE(NingunoQueda(pids)) << "processes of the runs were left running";
 }
 
@@ -341,3 +350,93 @@ const stMuchas kMuchas[] = {{"Held", true, "retitle"}, {"ByAStoppedGuardian", fa
 
 INSTANTIATE_TEST_SUITE_P(Muchas, MuchasEjecuciones, ::testing::ValuesIn(kMuchas),
                          [](const ::testing::TestParamInfo<stMuchas>& info) { return info.param.nombre; });
+
+// A descendant that stops a holder of its run every millisecond, and then the program killed:
+// the other holder ends the run and lets the stopped one go on (or kills it), so that no process
+// of the run is left, the holders included. One run's descendant stops its inner holder, the
+// other run's its outer one; there is no guardian, whose second net would end the stopper first.
+TEST_F(EjecucionesFixture, HolderStoppedOverAndOverThenProgramKilledLeavesNothing)
+{
+    const std::string registro = Compartido(dir, "pids");
+    const std::string puerta = Compartido(dir, "gate");
+    Escribir(puerta, "");
+    EnProcesoAparte(
+        dir,
+        [&] {
+            gruposejecucion::AsignarGuardian("");
+            std::string pids;
+            for (const int nivel : {1, 2}) {
+                const std::string caso =
+                    Caso("s" + std::to_string(nivel) + ".VETRA",
+                         {"spawn retitle 1", "stopper " + std::to_string(nivel) + " " + puerta, "out stopping", "hang"});
+                ventana->AddEjecucion(exe, caso, "");
+                TGestorCalculo* g = Fila(ventana->Filas() - 1);
+                g->Lanzar();
+                ASSERT_TRUE(Esperar([&] { return Consola(g).find("stopping") != std::string::npos; })) << nivel;
+                ASSERT_EQ(Pids(caso + ".pids").size(), 2u) << nivel;
+                for (const pid_t pid : Pids(caso + ".pids"))
+                    pids += std::to_string(pid) + "\n";
+                for (const qint64 pid : {g->PidHijo(), g->PidCustodio(), g->PidCustodioInterno()})
+                    pids += std::to_string(pid) + "\n";
+            }
+            Escribir(registro, pids);
+        },
+        ::testing::KilledBySignal(SIGKILL),
+        [] {
+            kill(getpid(), SIGKILL);
+            Retener([] { return false; });
+        });
+    const std::vector<pid_t> pids = Pids(registro);
+    const bool ninguno = pids.size() == 10 && NingunoQueda(pids);
+    std::remove(puerta.c_str());
+    ASSERT_EQ(pids.size(), 10u) << Leer(registro);
+    EXPECT_TRUE(ninguno) << "processes of the runs were left running";
+}
+
+// More runs than a block of the program's table of runs holds (256), neither held nor kept by a
+// guardian (as when its program is missing), and the program ended by SIGTERM: the program itself ends
+// every one of them, those past the first block too. Each run here is a process leading a session
+// of its own, remembered by it: a solver started alone and the processes it forked.
+TEST_F(EjecucionesFixture, SignalEndsRunsPastTheFirstBlockOfTheTable)
+{
+    // Past the first block of 256 places.
+    constexpr int kEjecuciones = 260;
+    const std::string registro = Compartido(dir, "pids");
+    EnProcesoAparte(
+        dir,
+        [&] {
+            gruposejecucion::AsignarGuardian("");
+            std::string caso = Caso("c.VETRA", {"spawn session " + std::to_string(kEjecuciones - 1), "hang"});
+            char* argv[] = {const_cast<char*>(exe.c_str()), caso.data(), nullptr};
+            // It holds nothing of the test's (a pipe the test waits on would stay open).
+            posix_spawn_file_actions_t acciones;
+            posix_spawn_file_actions_init(&acciones);
+            for (const int f : {0, 1, 2})
+                posix_spawn_file_actions_addopen(&acciones, f, "/dev/null", O_RDWR, 0);
+            posix_spawnattr_t atributos;
+            posix_spawnattr_init(&atributos);
+            posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID);
+            pid_t solver = 0;
+            const int error = posix_spawn(&solver, exe.c_str(), &acciones, &atributos, argv, environ);
+            posix_spawn_file_actions_destroy(&acciones);
+            posix_spawnattr_destroy(&atributos);
+            ASSERT_EQ(error, 0);
+            std::vector<pid_t> lideres;
+            ASSERT_TRUE(Retener([&] { return (lideres = Pids(caso + ".pids")).size() == kEjecuciones - 1; }));
+            lideres.push_back(solver);
+            std::string pids;
+            for (const pid_t lider : lideres) {
+                gruposejecucion::Recordar(lider);
+                pids += std::to_string(lider) + "\n";
+            }
+            Escribir(registro, pids);
+        },
+        ::testing::KilledBySignal(SIGTERM),
+        [] {
+            kill(getpid(), SIGTERM);
+            Retener([] { return false; });
+        });
+    const std::vector<pid_t> pids = Pids(registro);
+    ASSERT_EQ(pids.size(), std::size_t(kEjecuciones)) << Leer(registro);
+    EXPECT_TRUE(NingunoQueda(pids)) << "processes of the runs were left running";
+}

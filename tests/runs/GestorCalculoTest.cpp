@@ -67,8 +67,11 @@ TEST_F(EjecucionesFixture, EndPictureAndObservationsSayHowTheRunEnded)
         EXPECT_EQ(g->Imagen(), TGestorCalculo::kCalculando);
         ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
         EXPECT_EQ(g->Imagen(), casos[i].imagen) << i;
+        // Said once the run's processes are gone.
         if (!casos[i].observaciones.empty()) {
-            EXPECT_EQ(Texto(int(i), TfrmControlEjecuciones::kColObservaciones), casos[i].observaciones) << i;
+            EXPECT_TRUE(Esperar([&] {
+                return Texto(int(i), TfrmControlEjecuciones::kColObservaciones) == casos[i].observaciones;
+            })) << i << ": " << Texto(int(i), TfrmControlEjecuciones::kColObservaciones);
         }
     }
 }

@@ -632,7 +632,9 @@ TEST_F(EjecucionesFixture, EndMessageWaitsForWhatOtherConnectionsHold)
         ASSERT_TRUE(Enviar(solver, "NUEVOMENSAJE") && Enviar(solver, "tarde"));
         ASSERT_TRUE(Esperar([&] { return Terminada(int(i)); })) << i;
         g->MostrarTextosPendientes();
-        EXPECT_EQ(Texto(int(i), obs), "texto " + std::to_string(textos - 1)) << i;
+        // The last text heard, followed by the note that the solver still runs.
+        const std::string ultimo = "texto " + std::to_string(textos - 1);
+        EXPECT_EQ(Texto(int(i), obs).substr(0, ultimo.size() + 1), ultimo + " ") << i;
         EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << i;
         close(otro);
         close(solver);

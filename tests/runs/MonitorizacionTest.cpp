@@ -88,8 +88,11 @@ protected:
         ASSERT_FALSE(ui->boxes.empty()) << que;
         const QString error = platform::TextForDisplay(ui->boxes.back().text);
         const QTreeWidgetItem* fila = ventana->ListView1->topLevelItem(0);
-        g->MostrarTextosPendientes();
-        EXPECT_EQ(fila->text(TfrmControlEjecuciones::kColObservaciones), error) << que;
+        // Said once the run's processes are gone.
+        EXPECT_TRUE(Esperar([&] {
+            g->MostrarTextosPendientes();
+            return fila->text(TfrmControlEjecuciones::kColObservaciones) == error;
+        })) << que << ": " << fila->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
         EXPECT_EQ(fila->toolTip(TfrmControlEjecuciones::kColObservaciones), error) << que;
         EXPECT_EQ(g->Imagen(), TGestorCalculo::kIncompleto) << que;
     }

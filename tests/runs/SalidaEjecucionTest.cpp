@@ -227,7 +227,9 @@ TEST_F(SalidaEjecucionTest, ARefusedStartDeletesNothingAndTheQueueGoesOn)
         if (c.motivo.empty()) {
             EXPECT_EQ(Leer(c.salida), c.escrito) << c.salida;
             EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kSinMensajes) << c.salida;
-            EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867)) << c.salida;
+            // Said once the run's processes are gone.
+            EXPECT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867); }))
+                << c.salida << ": " << Texto(0, TfrmControlEjecuciones::kColObservaciones);
         } else {
             EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto) << c.salida;
             EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10818) + ": " + c.motivo);
@@ -269,10 +271,12 @@ TEST_F(SalidaEjecucionTest, WhatAppearsAtTheOutletMeanwhileIsLeftAlone)
     ui->ExpectBoxStartingWith("The console could not be written to the output file " + salida + ": " +
                               LoadStr(31504) + salida);
     Escribir(puerta, "");
-    ASSERT_TRUE(Esperar([&] { return Terminada(0) && !ui->boxes.empty(); }));
+    // The row says how the run ended once its processes are gone.
+    ASSERT_TRUE(Esperar([&] {
+        return Terminada(0) && !ui->boxes.empty() && Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867);
+    })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
     ui->CheckBoxes();
     EXPECT_EQ(Tipo(salida), "fifo");
-    EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColObservaciones), LoadStr(10867));
 }
 
 // A solver named by its bare name is the program the PATH finds: it is no outlet, neither for

@@ -185,6 +185,39 @@ inline bool ProcesoAcabado(pid_t proceso)
     return e == '\0' || e == 'Z' || e == 'X';
 }
 
+// The processes alive (a zombie has ended) whose command line holds one of the texts: a run's
+// processes by its case path, which its holders, its solver and every copy the solver forks
+// carry, whatever their ids (a process that forks and exits at once has a new one each time).
+inline std::vector<pid_t> ProcesosCon(const std::vector<std::string>& textos)
+{
+    std::vector<pid_t> hallados;
+    DIR* d = opendir("/proc");
+    while (dirent* e = d ? readdir(d) : nullptr) {
+        char* fin = nullptr;
+        const long pid = std::strtol(e->d_name, &fin, 10);
+        if (pid <= 0 || *fin != '\0' || pid == getpid())
+            continue;
+        char ruta[64];
+        std::snprintf(ruta, sizeof ruta, "/proc/%ld/cmdline", pid);
+        std::FILE* f = std::fopen(ruta, "rb");
+        if (!f)
+            continue;
+        std::string linea;
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;)
+            linea.append(bloque, n);
+        std::fclose(f);
+        for (const std::string& t : textos)
+            if (!t.empty() && linea.find(t) != std::string::npos && !ProcesoAcabado(pid_t(pid))) {
+                hallados.push_back(pid_t(pid));
+                break;
+            }
+    }
+    if (d)
+        closedir(d);
+    return hallados;
+}
+
 // The process ids a file holds, one a line.
 inline std::vector<pid_t> PidsDe(const std::string& fichero)
 {

@@ -42,7 +42,18 @@
 //                       at all, which then makes a session of its own), reexec (runs this program
 //                       again under the name "worker", which then makes a session of its own and
 //                       writes a new title over its arguments and environment, as a Perl
-//                       wrapper's "POSIX::setsid(); $0 = 'worker'" does)
+//                       wrapper's "POSIX::setsid(); $0 = 'worker'" does), user (a session of its
+//                       own and a new title, and then the user "nobody" (65534), which only root
+//                       may become: a process its parent's user may not signal)
+//   hop GATE            leaves behind a hopper: a child that runs this program again on
+//                       <case>.hop with no environment at all, there "hopper GATE"; waits until it
+//                       runs
+//   hopper GATE         hops for as long as the file GATE exists: each hop makes a session of its
+//                       own, forks and exits at once, without pause, its child going on
+//   stopper LEVEL GATE  leaves behind a descendant in a session of its own that, for as long as
+//                       the file GATE exists, stops (SIGSTOP) every millisecond the solver's
+//                       ancestor LEVEL steps up (1: its parent, 2: its parent's parent), and
+//                       appends its own id to <case>.pids; waits until it has stopped it once
 //   limits              writes its soft and hard limits on open descriptors to <case>.limits
 //   signals             writes to <case>.signals how it was given the signals of a broken pipe
 //                       and of a file past its size limit: "PIPE default XFSZ default" (or
@@ -411,9 +422,11 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
             setsid();
         if (tipo == "daemon" && Bifurcar() != 0)
             _exit(0);
-        if (tipo == "retitle")
+        if (tipo == "retitle" || tipo == "user")
             Retitular();
         AnotarPid(pids);
+        if (tipo == "user" && setuid(65534) != 0)
+            _exit(1);
         if (tipo == "envexec") {
             char* nada[] = {nullptr};
             Reejecutar(caso, "envexec", "SolverSimulado", nada, listos[1]);
@@ -445,6 +458,57 @@ void Escapar(const std::string& caso, const std::string& tipo, int n)
     if (tipo == "daemon")
         for (const pid_t h : hijos)
             waitpid(h, nullptr, 0);
+}
+
+// The hopper: see "hop" above. A hop that cannot fork ends the hopper.
+[[noreturn]] void Saltar(const std::string& puerta)
+{
+    for (;;) {
+        if (access(puerta.c_str(), F_OK) != 0)
+            _exit(0);
+        setsid();
+        if (fork() != 0)
+            _exit(0);
+    }
+}
+
+// The parent of a process, as its stat line gives it; 0 when it cannot be read.
+pid_t PadreDe(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    std::getline(f, linea);
+    const std::size_t cierre = linea.rfind(')');
+    if (cierre == std::string::npos)
+        return 0;
+    std::istringstream resto(linea.substr(cierre + 1));
+    std::string estado;
+    long padre = 0;
+    resto >> estado >> padre;
+    return pid_t(padre);
+}
+
+// Runs cuerpo(ready) in a forked descendant, which tells ready once it is under way, and waits
+// until it does (or ends).
+template <class F>
+void DejarUno(F&& cuerpo)
+{
+    int listo[2];
+    if (pipe2(listo, O_CLOEXEC) != 0)
+        return;
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        close(listo[0]);
+        if (canal >= 0)
+            close(canal);
+        cuerpo(listo[1]);
+        _exit(0);
+    }
+    close(listo[1]);
+    char c;
+    if (hijo > 0)
+        (void)!read(listo[0], &c, 1);
+    close(listo[0]);
 }
 
 // How a signal was given to this program.
@@ -548,6 +612,35 @@ int main(int argc, char** argv)
             int n = 0;
             linea >> tipo >> n;
             Escapar(caso, tipo, n);
+        } else if (orden == "hop") {
+            std::ofstream(caso + ".hop.script", std::ios::binary) << "tell " << kDescriptorListo << "\nhopper "
+                                                                   << Resto(linea) << "\n";
+            DejarUno([&](int listo) {
+                char* nada[] = {nullptr};
+                Reejecutar(caso, "hop", "SolverSimulado", nada, listo);
+            });
+        } else if (orden == "hopper") {
+            Saltar(Resto(linea));
+        } else if (orden == "stopper") {
+            int nivel = 0;
+            std::string puerta;
+            linea >> nivel >> puerta;
+            pid_t objetivo = getpid();
+            for (int i = 0; i < nivel; ++i)
+                objetivo = PadreDe(objetivo);
+            const std::string pids = caso + ".pids";
+            DejarUno([&](int listo) {
+                setsid();
+                AnotarPid(pids);
+                for (bool primero = true; objetivo > 1 && access(puerta.c_str(), F_OK) == 0; primero = false) {
+                    kill(objetivo, SIGSTOP);
+                    if (primero) {
+                        (void)!write(listo, "x", 1);
+                        close(listo);
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
         } else if (orden == "signals") {
             std::ofstream f(caso + ".signals", std::ios::binary);
             f << "PIPE " << Disposicion(SIGPIPE) << " XFSZ " << Disposicion(SIGXFSZ) << "\nblocked";
