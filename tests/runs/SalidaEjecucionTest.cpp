@@ -483,7 +483,14 @@ TEST_F(EjecucionesFixture, AFinishedRowHoldsNoDescriptorOfItsOutlet)
             ASSERT_TRUE(Esperar([&] { return Leer(salida) == c.escrito; })) << c.nombre;
             g->Detener();
         }
-        ASSERT_TRUE(Esperar([&] { return !g->EstaCalculando() && !g->ComprobandoFin(); })) << c.nombre;
+        // The run's processes end without holding the window: the row says how the run ended
+        // once they are gone, and the outlet is closed then.
+        const int fila = ventana->Filas() - 1;
+        ASSERT_TRUE(Esperar([&] {
+            return !g->EstaCalculando() && !g->ComprobandoFin() &&
+                   Texto(fila, TfrmControlEjecuciones::kColObservaciones) !=
+                       platform::LoadStr(TGestorCalculo::kMensajeTerminando);
+        })) << c.nombre;
         EXPECT_EQ(Leer(salida), c.escrito) << c.nombre;
         EXPECT_EQ(DescriptoresDe(salida), 0) << c.nombre;
     }
