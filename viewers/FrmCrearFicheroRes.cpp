@@ -21,8 +21,8 @@
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
-#include "viewers/LectorTexto.h"
-#include "viewers/MensajeFichero.h"
+#include "model/LectorTexto.h"
+#include "model/MensajeFichero.h"
 
 using namespace platform;
 
