@@ -116,5 +116,7 @@ stFilasLimitadas TDiscoRotativo::FilasLimitadas()
     f.Fila(3624, Datos.Velocidad, magnitud::kVelocidadGiro).Si(3620, Datos.ControlVelocidad, {0});
     f.Fila(3626, Datos.RelacionVelocidad, magnitud::kNoNegativa).Si(3620, Datos.ControlVelocidad, {1});
     f.Libre(3617, CoefDescarga, &stCoefDescargaDiscoRotativo::Angulo, "an angle of the disc's turn, from its reference");
+    f.Columna(3612, CoefDescarga, &stCoefDescargaDiscoRotativo::CdEntrada, magnitud::kCoefDescarga);
+    f.Columna(3613, CoefDescarga, &stCoefDescargaDiscoRotativo::CdSalida, magnitud::kCoefDescarga);
     return f;
 }

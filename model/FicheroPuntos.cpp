@@ -1,7 +1,6 @@
 #include "model/FicheroPuntos.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
@@ -20,34 +19,41 @@ std::string TFicheroPuntos::Texto(const std::vector<float>& valores) const
     return texto;
 }
 
-void TFicheroPuntos::LeerTexto(TLectorNumeros& lector, std::vector<float>& valores) const
+bool TFicheroPuntos::LeerTexto(const std::string& texto, std::vector<float>& valores, std::string* motivo) const
 {
-    using Estado = TLectorNumeros::Estado;
+    TLectorTexto lector(texto);
+    lector.PorLineas = true;
+    static const stRangoFichero kLibre{};
     std::vector<float> leidos;
-    std::vector<float> punto(porPunto_);
-    for (;;) {
-        for (float& v : punto) {
-            // Reading stops at the end of the text or at the first thing that is not a usable
-            // number (a word, or beyond a float's range, where the reader gives an infinity).
-            const Estado estado = lector.Real(v);
-            if (estado != Estado::Leido || !std::isfinite(v)) {
-                valores = std::move(leidos);
-                return;
-            }
+    bool bien = true;
+    // Blank lines are passed over: each point begins at the next word.
+    while (bien && !lector.FinTrasBlancos()) {
+        for (std::size_t c = 0; bien && c < porPunto_; ++c) {
+            float v = 0;
+            bien = TomarDato(lector, v, c < rangos_.size() ? rangos_[c] : kLibre);
+            leidos.push_back(v);
         }
-        leidos.insert(leidos.end(), punto.begin(), punto.end());
+        bien = bien && lector.TomarFinDeLinea();
     }
+    if (bien) {
+        valores = std::move(leidos);
+        return true;
+    }
+    if (motivo)
+        *motivo = lector.Motivo();
+    return false;
 }
 
 bool TFicheroPuntos::Leer(const std::string& fichero, std::vector<float>& valores) const
 {
-    return LeerFicheroDatos(fichero, [&](TLectorNumeros& lector) {
-        LeerTexto(lector, valores);
-        return true;
-    });
+    return LeerFicheroDatosLineas(fichero,
+                                  [&](const std::string& t, std::string* m) { return LeerTexto(t, valores, m); });
 }
 
 bool TFicheroPuntos::Escribir(const std::string& fichero, const std::vector<float>& valores) const
 {
-    return EscribirFicheroDatos(fichero, Texto(valores));
+    return EscribirFicheroDatosLeible(fichero, Texto(valores), [this](const std::string& t, std::string* m) {
+        std::vector<float> releidos;
+        return LeerTexto(t, releidos, m);
+    });
 }

@@ -1,6 +1,8 @@
 #include "model/FicheroTabla1D.h"
 
+#include <cstdint>
 
+#include "model/FicheroDatos.h"
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
 
@@ -16,29 +18,37 @@ std::string TFicheroTabla1D::Texto(const std::vector<stFilaTabla1D>& filas)
     return texto;
 }
 
-bool TFicheroTabla1D::LeerTexto(TLectorNumeros& lector, std::vector<stFilaTabla1D>& filas)
+bool TFicheroTabla1D::LeerTexto(const std::string& texto, std::vector<stFilaTabla1D>& filas, std::string* motivo)
 {
+    TLectorTexto lector(texto);
+    lector.PorLineas = true;
     std::int32_t n = 0;
-    if (lector.Entero(n) != TLectorNumeros::Estado::Leido || !lector.CabenEnTexto(n))
-        return false;
-    std::vector<stFilaTabla1D> leidas(static_cast<std::size_t>(n));
-    for (stFilaTabla1D& f : leidas) {
-        float x = 0;
-        float y = 0;
-        if (!LeerRealFinito(lector, x) || !LeerRealFinito(lector, y))
-            break;
-        f = {x, y};
+    bool bien = lector.TomarCuenta(n) && lector.TomarFinDeLinea();
+    std::vector<stFilaTabla1D> leidas;
+    for (std::int32_t i = 0; bien && i < n; ++i) {
+        stFilaTabla1D f{};
+        bien = TomarDato(lector, f.x) && TomarDato(lector, f.y) && lector.TomarFinDeLinea();
+        leidas.push_back(f);
     }
-    filas = std::move(leidas);
-    return true;
+    if (bien && TomarFinDeTexto(lector)) {
+        filas = std::move(leidas);
+        return true;
+    }
+    if (motivo)
+        *motivo = lector.Motivo();
+    return false;
 }
 
 bool TFicheroTabla1D::Leer(const std::string& fichero, std::vector<stFilaTabla1D>& filas)
 {
-    return LeerFicheroDatos(fichero, [&filas](TLectorNumeros& lector) { return LeerTexto(lector, filas); });
+    return LeerFicheroDatosLineas(fichero,
+                                  [&filas](const std::string& t, std::string* m) { return LeerTexto(t, filas, m); });
 }
 
 bool TFicheroTabla1D::Escribir(const std::string& fichero, const std::vector<stFilaTabla1D>& filas)
 {
-    return EscribirFicheroDatos(fichero, Texto(filas));
+    return EscribirFicheroDatosLeible(fichero, Texto(filas), [](const std::string& t, std::string* m) {
+        std::vector<stFilaTabla1D> releidas;
+        return LeerTexto(t, releidas, m);
+    });
 }

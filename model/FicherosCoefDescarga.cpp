@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/FicheroDatos.h"
 #include "model/FicheroMapa.h"
 #include "platform/CFormat.h"
 
@@ -9,12 +10,32 @@ using namespace platform;
 
 namespace {
 
-// The count at the head of the text, when it can size a list of that many points of
-// numerosPorPunto numbers: each number takes at least one byte of the text.
-bool LeerCuentaPuntos(TLectorNumeros& lector, std::int64_t numerosPorPunto, std::int32_t& cuenta)
+const stRangoFichero kRangoCd{magnitud::kCoefDescarga, 1.0L};
+const stRangoFichero kRangoApertura{magnitud::kLevantamiento, 1.0L};
+const stRangoFichero kRangoAngulo{};
+
+// The count on a line of its own, the points read by leerPunto (each then ends its line), and
+// nothing after them.
+template <class R, class Punto>
+bool LeerLineas(const std::string& texto, std::vector<R>& puntos, std::string* motivo, Punto leerPunto)
 {
-    return lector.Entero(cuenta) == TLectorNumeros::Estado::Leido && cuenta >= 0 &&
-           lector.CabenEnTexto(cuenta * numerosPorPunto);
+    TLectorTexto lector(texto);
+    lector.PorLineas = true;
+    std::int32_t cuenta = 0;
+    bool bien = lector.TomarCuenta(cuenta) && lector.TomarFinDeLinea();
+    std::vector<R> leidos;
+    for (std::int32_t i = 0; bien && i < cuenta; ++i) {
+        R punto{};
+        bien = leerPunto(lector, punto) && lector.TomarFinDeLinea();
+        leidos.push_back(punto);
+    }
+    if (bien && TomarFinDeTexto(lector)) {
+        puntos = std::move(leidos);
+        return true;
+    }
+    if (motivo)
+        *motivo = lector.Motivo();
+    return false;
 }
 
 // The three-value tables of the port and the rotary disc: their first, second and third field.
@@ -29,21 +50,13 @@ std::string TextoTres(const std::vector<R>& puntos, float R::*primero)
 }
 
 template <class R>
-bool LeerTextoTres(TLectorNumeros& lector, std::vector<R>& puntos, float R::*primero)
+bool LeerTextoTres(const std::string& texto, std::vector<R>& puntos, std::string* motivo, float R::*primero,
+                   const stRangoFichero& rangoPrimero)
 {
-    std::int32_t cuenta = 0;
-    if (!LeerCuentaPuntos(lector, 3, cuenta))
-        return false;
-    std::vector<R> leidos(std::size_t(cuenta), R{0, 0, 0});
-    for (R& p : leidos) {
-        R punto{0, 0, 0};
-        if (!LeerRealFinito(lector, punto.*primero) || !LeerRealFinito(lector, punto.CdEntrada) ||
-            !LeerRealFinito(lector, punto.CdSalida))
-            break;
-        p = punto;
-    }
-    puntos = std::move(leidos);
-    return true;
+    return LeerLineas(texto, puntos, motivo, [&](TLectorTexto& l, R& p) {
+        return TomarDato(l, p.*primero, rangoPrimero) && TomarDato(l, p.CdEntrada, kRangoCd) &&
+               TomarDato(l, p.CdSalida, kRangoCd);
+    });
 }
 
 } // namespace
@@ -66,57 +79,58 @@ std::string TextoCD(const std::vector<stCoefDescargaDiscoRotativo>& puntos)
     return TextoTres(puntos, &stCoefDescargaDiscoRotativo::Angulo);
 }
 
-bool LeerTextoCL(TLectorNumeros& lector, std::vector<float>& cds)
+bool LeerTextoCL(const std::string& texto, std::vector<float>& cds, std::string* motivo)
 {
-    std::int32_t cuenta = 0;
-    if (!LeerCuentaPuntos(lector, 1, cuenta))
-        return false;
-    // The positions the list had keep their values until the file gives new ones.
-    std::vector<float> leidos = cds;
-    leidos.resize(std::size_t(cuenta), 0.0f);
-    for (float& cd : leidos)
-        if (!LeerRealFinito(lector, cd))
-            break;
-    cds = std::move(leidos);
-    return true;
+    return LeerLineas(texto, cds, motivo, [](TLectorTexto& l, float& cd) { return TomarDato(l, cd, kRangoCd); });
 }
 
-bool LeerTextoLUM(TLectorNumeros& lector, std::vector<stCoefDescargaLumbrera>& puntos)
+bool LeerTextoLUM(const std::string& texto, std::vector<stCoefDescargaLumbrera>& puntos, std::string* motivo)
 {
-    return LeerTextoTres(lector, puntos, &stCoefDescargaLumbrera::Apertura);
+    return LeerTextoTres(texto, puntos, motivo, &stCoefDescargaLumbrera::Apertura, kRangoApertura);
 }
 
-bool LeerTextoCD(TLectorNumeros& lector, std::vector<stCoefDescargaDiscoRotativo>& puntos)
+bool LeerTextoCD(const std::string& texto, std::vector<stCoefDescargaDiscoRotativo>& puntos, std::string* motivo)
 {
-    return LeerTextoTres(lector, puntos, &stCoefDescargaDiscoRotativo::Angulo);
+    return LeerTextoTres(texto, puntos, motivo, &stCoefDescargaDiscoRotativo::Angulo, kRangoAngulo);
 }
 
 bool LeerFicheroCL(const std::string& fichero, std::vector<float>& cds)
 {
-    return LeerFicheroDatos(fichero, [&cds](TLectorNumeros& l) { return LeerTextoCL(l, cds); });
+    return LeerFicheroDatosLineas(fichero, [&cds](const std::string& t, std::string* m) { return LeerTextoCL(t, cds, m); });
 }
 
 bool LeerFicheroLUM(const std::string& fichero, std::vector<stCoefDescargaLumbrera>& puntos)
 {
-    return LeerFicheroDatos(fichero, [&puntos](TLectorNumeros& l) { return LeerTextoLUM(l, puntos); });
+    return LeerFicheroDatosLineas(fichero,
+                                  [&puntos](const std::string& t, std::string* m) { return LeerTextoLUM(t, puntos, m); });
 }
 
 bool LeerFicheroCD(const std::string& fichero, std::vector<stCoefDescargaDiscoRotativo>& puntos)
 {
-    return LeerFicheroDatos(fichero, [&puntos](TLectorNumeros& l) { return LeerTextoCD(l, puntos); });
+    return LeerFicheroDatosLineas(fichero,
+                                  [&puntos](const std::string& t, std::string* m) { return LeerTextoCD(t, puntos, m); });
 }
 
 bool EscribirFicheroCL(const std::string& fichero, const std::vector<float>& cds)
 {
-    return EscribirFicheroDatos(fichero, TextoCL(cds));
+    return EscribirFicheroDatosLeible(fichero, TextoCL(cds), [](const std::string& t, std::string* m) {
+        std::vector<float> releidos;
+        return LeerTextoCL(t, releidos, m);
+    });
 }
 
 bool EscribirFicheroLUM(const std::string& fichero, const std::vector<stCoefDescargaLumbrera>& puntos)
 {
-    return EscribirFicheroDatos(fichero, TextoLUM(puntos));
+    return EscribirFicheroDatosLeible(fichero, TextoLUM(puntos), [](const std::string& t, std::string* m) {
+        std::vector<stCoefDescargaLumbrera> releidos;
+        return LeerTextoLUM(t, releidos, m);
+    });
 }
 
 bool EscribirFicheroCD(const std::string& fichero, const std::vector<stCoefDescargaDiscoRotativo>& puntos)
 {
-    return EscribirFicheroDatos(fichero, TextoCD(puntos));
+    return EscribirFicheroDatosLeible(fichero, TextoCD(puntos), [](const std::string& t, std::string* m) {
+        std::vector<stCoefDescargaDiscoRotativo> releidos;
+        return LeerTextoCD(t, releidos, m);
+    });
 }

@@ -6,36 +6,38 @@
 //       ("%f %f %f\n");
 //   CD  (a rotary disc's table): the disc angle in degrees, the inlet and the outlet
 //       coefficient ("%f %f %f\n").
-// A file is read whole, any white space between the numbers. Its count is checked first: a
-// file without one, or whose count is negative or more than its bytes could hold, is refused
-// and the list stays as it was. Otherwise the list takes exactly that many points and the
-// points are read in order while they are complete; reading stops at the end of the text or at
-// the first thing that is not a finite number. Points not read are zero, except that a reed
-// valve list keeps its earlier values in the positions the file does not reach.
+// A file is read whole, line by line, its lines ended by LF or CR LF: the count on a line of its
+// own, then exactly that many point lines, each holding its numbers and nothing else, and
+// nothing but blank lines after the last. Every number is a whole word a float holds (no "nan",
+// "inf" or decimal comma); a discharge coefficient lies between 0 and 1 and an opening is never
+// negative. Anything else refuses the file, naming the line and why, and the list stays as it
+// was.
 #include <string>
 #include <vector>
 
 #include "model/DiscoRotativo.h"
 #include "model/Lumbrera.h"
 
-class TLectorNumeros;
-
 std::string TextoCL(const std::vector<float>& cds);
 std::string TextoLUM(const std::vector<stCoefDescargaLumbrera>& puntos);
 std::string TextoCD(const std::vector<stCoefDescargaDiscoRotativo>& puntos);
 
-// The list of a text: false, with the list left as it was, when the text is refused.
-bool LeerTextoCL(TLectorNumeros& lector, std::vector<float>& cds);
-bool LeerTextoLUM(TLectorNumeros& lector, std::vector<stCoefDescargaLumbrera>& puntos);
-bool LeerTextoCD(TLectorNumeros& lector, std::vector<stCoefDescargaDiscoRotativo>& puntos);
+// The list of a text: false, with the list left as it was and the reason in *motivo ("Line n:
+// why"), when the text is refused.
+bool LeerTextoCL(const std::string& texto, std::vector<float>& cds, std::string* motivo = nullptr);
+bool LeerTextoLUM(const std::string& texto, std::vector<stCoefDescargaLumbrera>& puntos, std::string* motivo = nullptr);
+bool LeerTextoCD(const std::string& texto, std::vector<stCoefDescargaDiscoRotativo>& puntos,
+                 std::string* motivo = nullptr);
 
 // The same from a file; a file that cannot be opened or is refused shows the "Not valid file"
-// box (202 under 401) and leaves the list as it was.
+// box naming the file, the line and the reason, and leaves the list as it was.
 bool LeerFicheroCL(const std::string& fichero, std::vector<float>& cds);
 bool LeerFicheroLUM(const std::string& fichero, std::vector<stCoefDescargaLumbrera>& puntos);
 bool LeerFicheroCD(const std::string& fichero, std::vector<stCoefDescargaDiscoRotativo>& puntos);
 
-// The list written through the atomic writer; on failure the same box, the old file kept.
+// The list written through the atomic writer; on failure the same box, the old file kept. A list
+// its file could not give back (a coefficient out of range from an older project) is not
+// written: the box says why.
 bool EscribirFicheroCL(const std::string& fichero, const std::vector<float>& cds);
 bool EscribirFicheroLUM(const std::string& fichero, const std::vector<stCoefDescargaLumbrera>& puntos);
 bool EscribirFicheroCD(const std::string& fichero, const std::vector<stCoefDescargaDiscoRotativo>& puntos);

@@ -2,20 +2,80 @@
 
 #include <cstdint>
 
+#include "model/FicheroDatos.h"
 #include "model/FicheroMapa.h"
+#include "model/MensajeFichero.h"
 #include "platform/CFormat.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
 namespace {
 
-using Estado = TLectorNumeros::Estado;
+// " is not a row of three numbers a comma apart."
+constexpr int kMensajeFilaFlujo = 32607;
 
-// The count at the head of the text, when it can size a table of that many rows of
-// numerosPorFila numbers: each number takes at least one byte of the text.
-bool LeerCuenta(TLectorNumeros& lector, std::int64_t numerosPorFila, std::int32_t& cuenta)
+const stRangoFichero kRangoCd{magnitud::kCoefDescarga, 1.0L};
+const stRangoFichero kRangoLevantamiento{magnitud::kLevantamiento, 1.0L};
+const stRangoFichero kRangoLibre{};
+
+// The count on a line of its own, the rows read by leerFila (each ending its line, or leaving the
+// line's end to be taken), and nothing after them.
+template <class R, class Fila>
+bool LeerLineas(const std::string& texto, std::vector<R>& filas, std::string* motivo, Fila leerFila)
 {
-    return lector.Entero(cuenta) == Estado::Leido && cuenta >= 0 && lector.CabenEnTexto(cuenta * numerosPorFila);
+    TLectorTexto lector(texto);
+    lector.PorLineas = true;
+    std::int32_t cuenta = 0;
+    bool bien = lector.TomarCuenta(cuenta) && lector.TomarFinDeLinea();
+    std::vector<R> leidas;
+    for (std::int32_t i = 0; bien && i < cuenta; ++i) {
+        R fila{};
+        bien = leerFila(lector, fila) && lector.TomarInicioDeLinea();
+        leidas.push_back(fila);
+    }
+    if (bien && TomarFinDeTexto(lector)) {
+        filas = std::move(leidas);
+        return true;
+    }
+    if (motivo)
+        *motivo = lector.Motivo();
+    return false;
+}
+
+// A flow row: the rest of the line, three numbers a comma apart (blanks around the commas, and
+// before and after the row, allowed), the coefficients within their ranges.
+bool TomarFilaFlujo(TLectorTexto& l, stCoefFlujoValvula& f)
+{
+    const std::size_t inicio = l.Posicion();
+    std::string palabra;
+    if (l.FinDeLineaDelante())
+        return l.TomarPalabra(palabra);  // refused: the line ends where the row was expected
+    std::string linea;
+    if (!l.TomarLinea(linea))
+        return false;
+    std::vector<std::string> partes;
+    for (std::size_t desde = 0;;) {
+        const std::size_t coma = linea.find(',', desde);
+        partes.push_back(TLectorTexto::Recortar(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
+        if (coma == std::string::npos)
+            break;
+        desde = coma + 1;
+    }
+    if (partes.size() != 3)
+        return l.RechazarPalabra(TLectorTexto::Recortar(linea), inicio, LoadStr(kMensajeFilaFlujo));
+    float* campos[] = {&f.CoefFlujoSalida, &f.CoefFlujoEntrada, &f.CoefTorbellino};
+    const stRangoFichero* rangos[] = {&kRangoCd, &kRangoCd, &kRangoLibre};
+    for (std::size_t i = 0; i < 3; ++i) {
+        float v = 0;
+        if (!TryFileStrToFloat(partes[i], v))
+            return l.RechazarPalabra(partes[i], inicio, LoadStr(TLectorTexto::kMensajeNoReal));
+        if (!ComprobarRangoDato(l, v, inicio, *rangos[i]))
+            return false;
+        *campos[i] = v;
+    }
+    return true;
 }
 
 } // namespace
@@ -37,54 +97,45 @@ std::string TextoLevantamientos(const std::vector<float>& levantamientos)
     return texto;
 }
 
-bool LeerTextoCoefFlujo(TLectorNumeros& lector, std::vector<stCoefFlujoValvula>& filas)
+bool LeerTextoCoefFlujo(const std::string& texto, std::vector<stCoefFlujoValvula>& filas, std::string* motivo)
 {
-    std::int32_t cuenta = 0;
-    if (!LeerCuenta(lector, 3, cuenta))
-        return false;
-    std::vector<stCoefFlujoValvula> leidas(std::size_t(cuenta), stCoefFlujoValvula{0, 0, 0});
-    for (stCoefFlujoValvula& f : leidas) {
-        stCoefFlujoValvula fila{0, 0, 0};
-        if (!LeerRealFinito(lector, fila.CoefFlujoSalida) || lector.Literal(',') != Estado::Leido ||
-            !LeerRealFinito(lector, fila.CoefFlujoEntrada) || lector.Literal(',') != Estado::Leido ||
-            !LeerRealFinito(lector, fila.CoefTorbellino))
-            break;
-        f = fila;
-    }
-    filas = std::move(leidas);
-    return true;
+    return LeerLineas(texto, filas, motivo, [](TLectorTexto& l, stCoefFlujoValvula& f) {
+        return TomarFilaFlujo(l, f);
+    });
 }
 
-bool LeerTextoLevantamientos(TLectorNumeros& lector, std::vector<float>& levantamientos)
+bool LeerTextoLevantamientos(const std::string& texto, std::vector<float>& levantamientos, std::string* motivo)
 {
-    std::int32_t cuenta = 0;
-    if (!LeerCuenta(lector, 1, cuenta))
-        return false;
-    std::vector<float> leidos(std::size_t(cuenta), 0.0f);
-    for (float& l : leidos)
-        if (!LeerRealFinito(lector, l))
-            break;
-    levantamientos = std::move(leidos);
-    return true;
+    return LeerLineas(texto, levantamientos, motivo,
+                      [](TLectorTexto& l, float& v) { return TomarDato(l, v, kRangoLevantamiento); });
 }
 
 bool LeerFicheroCoefFlujo(const std::string& fichero, std::vector<stCoefFlujoValvula>& filas)
 {
-    return LeerFicheroDatos(fichero, [&filas](TLectorNumeros& l) { return LeerTextoCoefFlujo(l, filas); });
+    return LeerFicheroDatosLineas(
+        fichero, [&filas](const std::string& t, std::string* m) { return LeerTextoCoefFlujo(t, filas, m); });
 }
 
 bool LeerFicheroLevantamientos(const std::string& fichero, std::vector<float>& levantamientos)
 {
-    return LeerFicheroDatos(fichero,
-                            [&levantamientos](TLectorNumeros& l) { return LeerTextoLevantamientos(l, levantamientos); });
+    return LeerFicheroDatosLineas(fichero, [&levantamientos](const std::string& t, std::string* m) {
+        return LeerTextoLevantamientos(t, levantamientos, m);
+    });
 }
 
 bool EscribirFicheroCoefFlujo(const std::string& fichero, const std::vector<stCoefFlujoValvula>& filas)
 {
-    return EscribirFicheroDatos(fichero, TextoCoefFlujo(filas));
+    return EscribirFicheroDatosLeible(fichero, TextoCoefFlujo(filas), [](const std::string& t, std::string* m) {
+        std::vector<stCoefFlujoValvula> releidas;
+        return LeerTextoCoefFlujo(t, releidas, m);
+    });
 }
 
 bool EscribirFicheroLevantamientos(const std::string& fichero, const std::vector<float>& levantamientos)
 {
-    return EscribirFicheroDatos(fichero, TextoLevantamientos(levantamientos));
+    return EscribirFicheroDatosLeible(fichero, TextoLevantamientos(levantamientos),
+                                      [](const std::string& t, std::string* m) {
+                                          std::vector<float> releidos;
+                                          return LeerTextoLevantamientos(t, releidos, m);
+                                      });
 }

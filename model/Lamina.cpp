@@ -144,6 +144,9 @@ stFilasLimitadas TLamina::FilasLimitadas()
     f.Libre(3709, d.IncrementoX, "a shift of the lift axis, either way");
     f.Fila(3710, d.MultiplicadorCdEntrada, kNoNegativa);
     f.Fila(3711, d.MultiplicadorCdSalida, kNoNegativa);
+    // The inlet and outlet lists, whichever the model: discharge coefficients.
+    f.Lista(3722, CdEntrantes, kCoefDescarga);
+    f.Lista(3723, CdSalientes, kCoefDescarga);
     for (auto [etiqueta, campo, rango] :
          {std::tuple{3738, &d.AnchoPetalo, kLongitud}, std::tuple{3740, &d.EspesorPetalo, kEspesor},
           std::tuple{3744, &d.LongitudPetalo, kLongitud}, std::tuple{3746, &d.LongitudSalidaReal, kMedidaOpcional}})

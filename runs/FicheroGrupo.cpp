@@ -10,7 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "runs/SalidaEjecucion.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 namespace {
 

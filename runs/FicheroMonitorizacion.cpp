@@ -3,7 +3,7 @@
 #include "platform/Messages.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/EjesGrafica.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 namespace {
 

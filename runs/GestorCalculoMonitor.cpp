@@ -13,7 +13,7 @@
 #include "runs/FrmDefinirResultadoMonitorizado.h"
 #include "runs/GestorCalculo.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 #include "platform/Files.h"
 
 

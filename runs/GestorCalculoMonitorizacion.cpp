@@ -13,8 +13,8 @@
 #include "runs/GestorCalculo.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/LectorTexto.h"
-#include "viewers/MensajeFichero.h"
+#include "model/LectorTexto.h"
+#include "model/MensajeFichero.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 struct stCabeceraEspacioTiempo {
     std::int32_t Cilindros = 0;

@@ -5,7 +5,7 @@
 
 #include "model/Curva.h"
 #include "viewers/ResultadosEspacioTiempo.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 #include "viewers/NombresEspacioTiempo.h"
 #include "viewers/TablaResultados.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 struct stEjeGrafica {
     float Minimo = 0;  // shown range

@@ -3,7 +3,7 @@
 #include "model/Curva.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 bool TipoGuardable(std::int32_t tipo) { return tipo == 1 || tipo == 2 || tipo == 4; }
 

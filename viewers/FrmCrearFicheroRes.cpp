@@ -15,14 +15,15 @@
 #include <algorithm>
 
 #include "model/CurvaEnImagen.h"
+#include "model/MensajeFichero.h"
 #include "platform/Exception.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
-#include "viewers/LectorTexto.h"
-#include "viewers/MensajeFichero.h"
+#include "model/LectorTexto.h"
+#include "model/MensajeFichero.h"
 
 using namespace platform;
 
@@ -328,6 +329,13 @@ void TfrmCrearFicheroRes::cmdGuardarPlantillaClick()
     for (stParCabecera& par : pares)
         par.Cabecera = CabeceraDe(par.Nombre);
     const std::string texto = TextoPlantillaResultados(pares);
+    // A template the program would not read back is not written.
+    std::vector<stParCabecera> releidos;
+    std::string motivo;
+    if (LeerPlantillaResultados(texto.data(), texto.size(), releidos, &motivo) != ResultadoPlantilla::Leida) {
+        Error(MensajeFichero(destino, LoadStr(32606) + "\n" + motivo), LoadStr(401));
+        return;
+    }
     try {
         SaveFile(destino, texto.data(), texto.size());
     } catch (const Exception& e) {
@@ -349,12 +357,15 @@ void TfrmCrearFicheroRes::cmdLeerPlantillaClick()
         Error(LoadStr(10013) + PathForMessage(ficheros.front()), LoadStr(10113));
         return;
     }
+    // A template is taken whole or not at all: a refused one leaves the rows as they are.
     std::vector<stParCabecera> pares;
-    const ResultadoPlantilla r = LeerPlantillaResultados(texto.data(), texto.size(), pares);
+    std::string motivo;
+    if (LeerPlantillaResultados(texto.data(), texto.size(), pares, &motivo) != ResultadoPlantilla::Leida) {
+        Error(MensajeFichero(ficheros.front(), LoadStr(10015) + "\n" + motivo), LoadStr(10113));
+        return;
+    }
     for (const stParCabecera& par : pares)
         AnadirFila(ToQ(par.Nombre), ToQ(par.Cabecera));
-    if (r != ResultadoPlantilla::Leida)
-        Error(LoadStr(10015), LoadStr(10113));
 }
 
 void TfrmCrearFicheroRes::cmdAceptarClick() { accept(); }

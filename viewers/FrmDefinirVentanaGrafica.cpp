@@ -16,7 +16,7 @@
 #include "platform/UiDriver.h"
 #include "platform/WindowTitle.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 using namespace platform;
 

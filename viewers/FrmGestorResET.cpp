@@ -17,8 +17,8 @@
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
 #include "viewers/ColocacionVisor.h"
-#include "viewers/LectorTexto.h"
-#include "viewers/MensajeFichero.h"
+#include "model/LectorTexto.h"
+#include "model/MensajeFichero.h"
 #include "viewers/NombresEspacioTiempo.h"
 
 using namespace platform;

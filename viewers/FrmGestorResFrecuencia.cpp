@@ -29,7 +29,7 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/FrmRuidoModeloMonopolar.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 #include "viewers/RejillaParametros.h"
 #include "widgets/AdvStringGrid.h"
 

@@ -22,7 +22,7 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvasPropias.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 using platform::LoadStr;
 using platform::ToQ;

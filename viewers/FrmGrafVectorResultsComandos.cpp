@@ -31,7 +31,7 @@
 #include "viewers/ImagenGrafica.h"
 #include "viewers/ListaCurvas.h"
 #include "viewers/MarcasEje.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 #include "viewers/PixelGrafica.h"
 #include "viewers/TablaResultados.h"
 

@@ -13,7 +13,7 @@
 #include "viewers/DatosCurva.h"
 #include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 using namespace platform;
 

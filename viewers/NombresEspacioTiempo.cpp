@@ -2,7 +2,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 using platform::IntToStr;
 using platform::LoadStr;

@@ -12,11 +12,14 @@ struct stParCabecera {
 
 enum class ResultadoPlantilla {
     Leida,    // every promised pair was read
-    Corta,    // the count promised more pairs than the file holds: those present were read
-    Danada    // the count is negative or no number, or a word is over 399 characters: no pair
+    Danada    // refused: no pair added (LeerPlantillaResultados says why)
 };
 
-// Appends the template's pairs read from bytes to pares (nothing on Danada).
-ResultadoPlantilla LeerPlantillaResultados(const char* datos, std::size_t n, std::vector<stParCabecera>& pares);
+// Appends the template's pairs read from bytes to pares when the whole text is one: the count on
+// a line of its own, then exactly that many lines each holding a name and a heading (words of at
+// most 399 characters) and nothing else, lines ended by LF or CR LF, and nothing but blank
+// lines after the last. Otherwise nothing is added and *motivo says where and why ("Line n: ...").
+ResultadoPlantilla LeerPlantillaResultados(const char* datos, std::size_t n, std::vector<stParCabecera>& pares,
+                                          std::string* motivo = nullptr);
 // The text of a template of the pairs.
 std::string TextoPlantillaResultados(const std::vector<stParCabecera>& pares);

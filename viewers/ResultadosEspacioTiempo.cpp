@@ -2,7 +2,7 @@
 
 #include "platform/Messages.h"
 #include "viewers/EjesGrafica.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 #include "viewers/TablaResultados.h"
 
 std::int32_t TResultadosEspacioTiempo::NumeroDeposito(std::int32_t j) const

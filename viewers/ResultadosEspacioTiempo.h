@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "viewers/CabeceraEspacioTiempo.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 // Why a file is refused for its rows: the header announces n instants (two pieces around n and
 // the rows the file holds).

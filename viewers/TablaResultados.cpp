@@ -17,7 +17,7 @@
 #include "model/CurvaEnImagen.h"
 #include "platform/CFormat.h"
 #include "platform/Messages.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 namespace {
 

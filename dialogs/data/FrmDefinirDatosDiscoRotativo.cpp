@@ -44,11 +44,12 @@ TfrmDefinirDatosDiscoRotativo::TfrmDefinirDatosDiscoRotativo(TDiscoRotativo* dis
     FilaInicial(sgDatos, !otros.empty());
     tsDatos = NuevaPagina(PageControl1, 3601, {sgDatos->Contenedor()});
 
+    const stFilasLimitadas limites = disco->FilasLimitadas();
     lista_ = std::make_unique<TListaCoefDescarga>(
         coefDescarga_, 3611,
         std::vector<stColumnaPunto<C>>{{3617, &C::Angulo, "0.###", 1.0L, "", 100},
-                                       {3612, &C::CdEntrada, "0.#####", 1.0L, "", 100},
-                                       {3613, &C::CdSalida, "0.#####", 1.0L, "", 100}},
+                                       {3612, &C::CdEntrada, "0.#####", 1.0L, "", 100, RangoDe(limites, 3612)},
+                                       {3613, &C::CdSalida, "0.#####", 1.0L, "", 100, RangoDe(limites, 3613)}},
         kAnchoTabla, 4, stFicheroCoefDescarga{3614, 3616, 3615, "CD"},
         std::function<bool(const std::string&, std::vector<C>&)>(LeerFicheroCD),
         std::function<bool(const std::string&, const std::vector<C>&)>(EscribirFicheroCD), Aceptado());

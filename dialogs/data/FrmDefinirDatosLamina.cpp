@@ -95,11 +95,10 @@ std::vector<float> Valores(const std::vector<stCdLamina>& cds)
     return valores;
 }
 
-// The CL file over the list as it stands, so that positions the file does not reach keep
-// their values.
+// The CL file replaces the list when it is taken whole.
 bool LeerCL(const std::string& fichero, std::vector<stCdLamina>& cds)
 {
-    std::vector<float> valores = Valores(cds);
+    std::vector<float> valores;
     if (!LeerFicheroCL(fichero, valores))
         return false;
     cds = Copia(valores);
@@ -130,8 +129,9 @@ TfrmDefinirDatosLamina::TfrmDefinirDatosLamina(TLamina* lamina, bool* aceptado, 
     sgDatosExitCell(sgDatos);
 
     sgDatosCds = Rejilla("sgDatosCds", 3, false, *lamina, otras, FilasCds());
-    entrantes_ = NuevaLista(cdsEntrantes_, 3722);
-    salientes_ = NuevaLista(cdsSalientes_, 3723);
+    const stFilasLimitadas limites = lamina->FilasLimitadas();
+    entrantes_ = NuevaLista(cdsEntrantes_, 3722, RangoDe(limites, 3722));
+    salientes_ = NuevaLista(cdsSalientes_, 3723, RangoDe(limites, 3723));
     sgCdsEntrantes = entrantes_->Rejilla();
     sgCdsEntrantes->setObjectName("sgCdsEntrantes");
     sgCdsSalientes = salientes_->Rejilla();
@@ -152,10 +152,11 @@ TfrmDefinirDatosLamina::TfrmDefinirDatosLamina(TLamina* lamina, bool* aceptado, 
 
 TfrmDefinirDatosLamina::~TfrmDefinirDatosLamina() = default;
 
-std::unique_ptr<TListaCoefDescarga> TfrmDefinirDatosLamina::NuevaLista(std::vector<stCdLamina>& cds, int cabecera)
+std::unique_ptr<TListaCoefDescarga> TfrmDefinirDatosLamina::NuevaLista(std::vector<stCdLamina>& cds, int cabecera,
+                                                                      const stRangoValido& rango)
 {
     return std::make_unique<TListaCoefDescarga>(
-        cds, 3721, std::vector<stColumnaPunto<stCdLamina>>{{cabecera, &stCdLamina::Cd, "0.#####", 1.0L, "", 100}},
+        cds, 3721, std::vector<stColumnaPunto<stCdLamina>>{{cabecera, &stCdLamina::Cd, "0.#####", 1.0L, "", 100, rango}},
         kAnchoLista, 2, stFicheroCoefDescarga{3724, 3726, 3725, "CL"},
         std::function<bool(const std::string&, std::vector<stCdLamina>&)>(LeerCL),
         std::function<bool(const std::string&, const std::vector<stCdLamina>&)>(EscribirCL), Aceptado());

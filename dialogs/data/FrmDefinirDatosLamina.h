@@ -66,7 +66,7 @@ private:
     std::unique_ptr<TListaCoefDescarga> salientes_;
 
     void MostrarModelo(TAdvStringGrid* sg, bool visible);
-    std::unique_ptr<TListaCoefDescarga> NuevaLista(std::vector<stCdLamina>& cds, int cabecera);
+    std::unique_ptr<TListaCoefDescarga> NuevaLista(std::vector<stCdLamina>& cds, int cabecera, const stRangoValido& rango);
 };
 
 // Opens the dialog on the valve and the other selected reed valves; true when accepted.

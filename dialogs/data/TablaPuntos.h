@@ -122,10 +122,14 @@ TTablaPuntos::TTablaPuntos(TAdvStringGrid* rejilla, std::vector<R>& puntos, int 
     : TTablaPuntos(rejilla, cabeceraNumero, columnas.size())
 {
     std::vector<float R::*> campos;
+    std::vector<stRangoFichero> rangos;
     for (const stColumnaPunto<R>& c : columnas) {
         columnas_.push_back({c.Cabecera, c.Formato, c.Factor, c.Nota, c.Ancho, c.Rango});
         campos.push_back(c.Campo);
+        rangos.push_back({c.Rango, c.Factor});
     }
+    // A point file is refused where a value lies outside its column's range, as a typed one is.
+    fichero_.Rangos(std::move(rangos));
     cuantos_ = [&puntos] { return puntos.size(); };
     valor_ = [&puntos, campos](std::size_t p, std::size_t c) { return &(puntos[p].*campos[c]); };
     agregar_ = [&puntos, nuevo] { puntos.push_back(nuevo); };

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "CajaFichero.h"
 #include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosControlador.h"
@@ -370,27 +371,30 @@ TEST_F(Tabla1DTest, GuardarEscribeElFormatoExactoYOkDespuesSeAcepta)
     EXPECT_EQ(Pares(tabla->Filas), (V{{0, 1}, {1, 2.5f}}));
 }
 
-TEST_F(Tabla1DTest, LeerUnFicheroDaSusParesYLosQueFaltanQuedanACero)
+TEST_F(Tabla1DTest, LeerUnFicheroEnteroDaSusParesYUnoIncompletoSeRechazaSinCambiarNada)
 {
     auto* tabla = new TTabla1D(desk, 100, 100);
     tabla->Filas = {{5, 5}};
     Escribir("tres.T1D", "3\n0 1\n1 2\n");
+    Escribir("dos.T1D", "2\n0 1\n1 2\n");
     Escribir("negativo.T1D", "-1\n0 1\n");
     bool aceptado = false;
     TfrmDefinirDatosTabla1D d(tabla, &aceptado, {});
-    ui->AnswerOpenFile({Fichero("negativo.T1D")});
-    ui->ExpectBox(LoadStr(202));
-    d.cmdLeerFicheroClick();
-    ui->CheckBoxes();
-    EXPECT_EQ(ui->boxes.back().caption, LoadStr(401));
-    EXPECT_EQ(Pares(d.Filas()), (V{{5, 5}}));
-    EXPECT_EQ(d.sgTabla->RowCount(), 2);
+    for (const auto& [nombre, linea] : {std::pair{"negativo.T1D", 1}, std::pair{"tres.T1D", 3}}) {
+        ui->AnswerOpenFile({Fichero(nombre)});
+        ui->ExpectBoxStartingWith(testsupport::CajaFichero(Fichero(nombre), LoadStr(202) + "\n" + EnLinea(std::size_t(linea))));
+        d.cmdLeerFicheroClick();
+        ui->CheckBoxes();
+        EXPECT_EQ(ui->boxes.back().caption, LoadStr(401));
+        EXPECT_EQ(Pares(d.Filas()), (V{{5, 5}}));
+        EXPECT_EQ(d.sgTabla->RowCount(), 2);
+    }
 
-    ui->AnswerOpenFile({Fichero("tres.T1D")});
+    ui->AnswerOpenFile({Fichero("dos.T1D")});
     d.cmdLeerFicheroClick();
     EXPECT_EQ(ui->fileRequests.back().title, LoadStr(23310));
-    EXPECT_EQ(Pares(d.Filas()), (V{{0, 1}, {1, 2}, {0, 0}}));
-    EXPECT_EQ(d.sgTabla->RowCount(), 4);
+    EXPECT_EQ(Pares(d.Filas()), (V{{0, 1}, {1, 2}}));
+    EXPECT_EQ(d.sgTabla->RowCount(), 3);
     EXPECT_EQ(d.sgTabla->Cells(2, 2), "2");
     EXPECT_TRUE(aceptado);
     d.cmdCancelarClick();

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "CajaFichero.h"
 #include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/DefinirDatosUnion.h"
@@ -423,16 +424,29 @@ TEST_F(DialogosDepositosTest, PortAndDiscTablesSaveExactlyAndReadBackInShownUnit
     EXPECT_FLOAT_EQ(p->CoefDescarga[1].Apertura, 0.005f);
 }
 
-TEST_F(DialogosDepositosTest, ReedListReadsOverItsValuesAndAddSelectsTheNewRow)
+TEST_F(DialogosDepositosTest, ReedListReadsAWholeFileRefusesAnotherAndAddSelectsTheNewRow)
 {
     auto* l = Nueva<TLamina>(300, 300);
     l->CdSalientes = {0.1f, 0.2f};
     l->CdEntrantes = {0.3f, 0.4f, 0.5f};
     const std::string corto = Fichero("corto.CL");
+    const std::string nan = Fichero("nan.CL");
+    const std::string entero = Fichero("entero.CL");
     Guardar(corto, "3\n0.9\n");
+    Guardar(nan, "3\n0.5\nnan\n0.7\n");
+    Guardar(entero, "3\r\n0.5\r\n0.6\r\n0.7\r\n");
     bool aceptado = false;
     TfrmDefinirDatosLamina d(l, &aceptado, {});
-    ui->AnswerOpenFile({corto});
+    for (const auto& [fichero, linea] : {std::pair{corto, 2}, std::pair{nan, 3}}) {
+        ui->AnswerOpenFile({fichero});
+        ui->ExpectBoxStartingWith(
+            testsupport::CajaFichero(fichero, LoadStr(202) + "\n" + EnLinea(std::size_t(linea))));
+        d.cmdLeerFicheroCdSalienteClick();
+        ui->CheckBoxes();
+        EXPECT_EQ(d.sgCdsSalientes->RowCount(), 3);
+        EXPECT_EQ(d.sgCdsSalientes->Cells(1, 2), "0.2");
+    }
+    ui->AnswerOpenFile({entero});
     d.cmdLeerFicheroCdSalienteClick();
     EXPECT_EQ(ui->fileRequests.back().defaultExtension, "CL");
     d.cmdAddCdEntranteClick();
@@ -441,7 +455,7 @@ TEST_F(DialogosDepositosTest, ReedListReadsOverItsValuesAndAddSelectsTheNewRow)
     EXPECT_EQ(d.sgCdsEntrantes->Cells(0, 4), "4");
     d.cmdAceptarClick();
     EXPECT_TRUE(aceptado);
-    EXPECT_EQ(l->CdSalientes, (std::vector<float>{0.9f, 0.2f, 0.0f}));
+    EXPECT_EQ(l->CdSalientes, (std::vector<float>{0.5f, 0.6f, 0.7f}));
     EXPECT_EQ(l->CdEntrantes, (std::vector<float>{0.3f, 0.4f, 0.5f, 0.0f}));
 }
 
@@ -457,7 +471,7 @@ TEST_F(DialogosDepositosTest, RefusedListFilesShowTheBoxAndLeaveTheTableAsItWas)
     TfrmDefinirDatosLumbrera d(p, &aceptado, {});
     for (const std::string& fichero : {negativo, enorme, Fichero("no-existe.LUM")}) {
         SCOPED_TRACE(fichero);
-        ui->ExpectBox(LoadStr(202));
+        ui->ExpectBoxStartingWith(testsupport::CajaFichero(fichero, LoadStr(202)));
         ui->AnswerOpenFile({fichero});
         d.cmdLeerFicheroClick();
         ui->CheckBoxes();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "CajaFichero.h"
 #include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/FrmDefinirDatosCompresorTornillo.h"
@@ -636,25 +637,27 @@ struct CasoFichero {
     TTabla tabla;
     const char* texto;  // null: a file that cannot be opened
     std::vector<float> valores;
+    int linea = 0;  // the line a refusal names; 0 when the file is taken
 };
 
 const std::vector<float> kUnPunto3 = {7, 8, 9};
 const std::vector<float> kUnPunto9 = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 const CasoFichero kFicheros[] = {
-    {"pulse: a word ends the reading", TTabla::Pulso, "\n1 2 3\nabc\n4 5 6", {1, 2, 3}},
-    {"pulse: two of three on the last row", TTabla::Pulso, "\n1 2 3\n4 5", {1, 2, 3}},
+    {"pulse: a word", TTabla::Pulso, "\n1 2 3\nabc\n4 5 6", kUnPunto3, 3},
+    {"pulse: two of three on the last row", TTabla::Pulso, "\n1 2 3\n4 5", kUnPunto3, 3},
     {"pulse: line breaks after the last row", TTabla::Pulso, "\n1 2 3\r\n4 5 6\r\n\r\n", {1, 2, 3, 4, 5, 6}},
     {"pulse: empty", TTabla::Pulso, "", {}},
     {"pulse: cannot be opened", TTabla::Pulso, nullptr, kUnPunto3},
-    {"inlet: beyond float", TTabla::Entrada, "\n0.015 1.013 20\n1 1e39 1", {0.015f, 1.013f, 20}},
+    {"inlet: beyond float", TTabla::Entrada, "\n0.015 1.013 20\n1 1e39 1", kUnPunto3, 3},
+    {"inlet: an absolute pressure of 0", TTabla::Entrada, "\n0.015 0 20", kUnPunto3, 2},
     {"inlet: only line breaks", TTabla::Entrada, "\n\n\n", {}},
     {"inlet: cannot be opened", TTabla::Entrada, nullptr, kUnPunto3},
     {"wave: two rows", TTabla::Onda, "\n5.000000e-03 1 2\n1e-2 3 4", {0.005f, 1, 2, 0.01f, 3, 4}},
-    {"coefficient: partial row", TTabla::Coef, "\n1 2 3\n4", {1, 2, 3}},
+    {"coefficient: partial row", TTabla::Coef, "\n1 2 3\n4", kUnPunto3, 3},
     {"matrix: one row of nine", TTabla::Matriz, "\n9 8 7 6 5 4 3 2 1", {9, 8, 7, 6, 5, 4, 3, 2, 1}},
-    {"matrix: three values are no row", TTabla::Matriz, "\n1 2 3", {}},
-    {"matrix: eight of nine after a row", TTabla::Matriz, "\n1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8", kUnPunto9},
+    {"matrix: three values are no row", TTabla::Matriz, "\n1 2 3", kUnPunto9, 2},
+    {"matrix: eight of nine after a row", TTabla::Matriz, "\n1 2 3 4 5 6 7 8 9\n1 2 3 4 5 6 7 8", kUnPunto9, 3},
     {"matrix: cannot be opened", TTabla::Matriz, nullptr, kUnPunto9},
 };
 
@@ -701,7 +704,7 @@ protected:
     }
 };
 
-TEST_F(FicherosPuntosTest, CadaTablaLeeSusFilasCompletasYUnFicheroIlegibleNoCambiaNada)
+TEST_F(FicherosPuntosTest, CadaTablaLeeUnFicheroEnteroYUnoDanadoOIlegibleNoCambiaNada)
 {
     for (const CasoFichero& caso : kFicheros) {
         SCOPED_TRACE(caso.nombre);
@@ -709,8 +712,10 @@ TEST_F(FicherosPuntosTest, CadaTablaLeeSusFilasCompletasYUnFicheroIlegibleNoCamb
         TAdvStringGrid* sg = t.grupo->Rejilla;
         sg->TerminarEdicion(1, 1, "44");  // typed, not committed
         const std::string ruta = caso.texto ? Escribir("puntos.dat", caso.texto) : Ruta("no-existe.dat");
-        if (!caso.texto)
-            ui->ExpectBox(LoadStr(202));
+        const bool rechazado = !caso.texto || caso.linea > 0;
+        if (rechazado)
+            ui->ExpectBoxStartingWith(testsupport::CajaFichero(
+                ruta, LoadStr(202) + (caso.linea > 0 ? "\n" + EnLinea(std::size_t(caso.linea)) : "")));
         ui->AnswerOpenFile({ruta});
         t.grupo->cmdLeer->click();
         ui->CheckBoxes();
@@ -719,7 +724,7 @@ TEST_F(FicherosPuntosTest, CadaTablaLeeSusFilasCompletasYUnFicheroIlegibleNoCamb
         EXPECT_EQ(sg->RowCount(), puntos + 1);
         EXPECT_EQ(sg->isHidden(), puntos == 0);
         EXPECT_EQ(t.grupo->cmdEliminar->isEnabled(), puntos > 0);
-        if (!caso.texto) {
+        if (rechazado) {
             ASSERT_FALSE(ui->boxes.empty());
             EXPECT_EQ(ui->boxes.back().caption, LoadStr(401));
             EXPECT_TRUE(ui->boxes.back().flags & MB_ICONERROR);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "CajaFichero.h"
 #include "DialogosFixture.h"
 #include "Elementos.h"
 #include "dialogs/data/DefinirDatosUnion.h"
@@ -254,7 +255,7 @@ TEST_F(DialogosUnionesTest, CamValveRefusedFileLeavesTheWorkingTableAndTheSaveFa
     bool aceptado = false;
     TfrmDefinirDatosValvula d(v, &aceptado, {});
     for (const std::string& fichero : {malo, carpeta.filePath("no-existe.FLU").toStdString()}) {
-        ui->ExpectBox(LoadStr(202));
+        ui->ExpectBoxStartingWith(testsupport::CajaFichero(fichero, LoadStr(202)));
         ui->AnswerOpenFile({fichero});
         d.cmdLeerFicheroClick();
         ASSERT_EQ(d.sgCoefFlujo->RowCount(), 2);

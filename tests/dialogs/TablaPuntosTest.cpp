@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "CajaFichero.h"
 #include "FicherosMapa.h"
 #include "dialogs/data/TablaPuntos.h"
 #include "platform/Messages.h"
@@ -167,14 +168,21 @@ TEST_F(TablaPuntosTest, ReadingAWholeFileReplacesThePointsAndAFailedReadChangesN
 {
     Construir(Tres());
     sg->TerminarEdicion(1, 1, "77");
-    ui->ExpectBox(platform::LoadStr(202));
-    EXPECT_FALSE(tabla.LeerFichero(Escribir("danado.dat", "") + ".no-existe"));
+    const std::string falta = Escribir("danado.dat", "") + ".no-existe";
+    ui->ExpectBox(testsupport::CajaFichero(falta, platform::LoadStr(202)));
+    EXPECT_FALSE(tabla.LeerFichero(falta));
     ui->CheckBoxes();
     EXPECT_EQ(Tiempos(), (std::vector<float>{0.001f, 0.002f, 0.003f}));
     EXPECT_EQ(sg->Cells(1, 1), "77");  // what was typed stays in the grid too
+    // A point cut short at the end refuses the whole file.
+    const std::string corto = Escribir("corto.dat", "\n5e-3 1.013 1\n0.02 1 1.5\n9");
+    ui->ExpectBoxStartingWith(testsupport::CajaFichero(corto, platform::LoadStr(202) + "\n" + EnLinea(4)));
+    EXPECT_FALSE(tabla.LeerFichero(corto));
+    ui->CheckBoxes();
+    EXPECT_EQ(Tiempos(), (std::vector<float>{0.001f, 0.002f, 0.003f}));
 
     sg->SetRow(1);
-    ASSERT_TRUE(tabla.LeerFichero(Escribir("bien.dat", "\n5e-3 1.013 1\n0.02 1 1.5\n0.03 0.5 2\n0.04 2 1\n9")));
+    ASSERT_TRUE(tabla.LeerFichero(Escribir("bien.dat", "\n5e-3 1.013 1\n0.02 1 1.5\n0.03 0.5 2\n0.04 2 1\n")));
     ASSERT_EQ(puntos.size(), 4u);
     EXPECT_EQ(Tiempos(), (std::vector<float>{0.005f, 0.02f, 0.03f, 0.04f}));
     EXPECT_EQ(puntos[0].Presion, 1.013f);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Entradas.h"
-#include "model/FicheroMapa.h"
 #include "model/FicherosCoefDescarga.h"
 
 namespace fuzz {
@@ -41,9 +40,10 @@ bool Iguales(const R& a, const R& b)
 template <class R, class Lectura, class Escritura>
 void Probar(const std::string& texto, const char* fichero, Lectura leer, Escritura escribir, const R& marca)
 {
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     std::vector<R> lista = {marca, marca};
-    if (!leer(lector, lista)) {
+    std::string motivo;
+    if (!leer(texto, lista, &motivo)) {
+        Comprobar(motivo.rfind("Line ", 0) == 0, fichero, "a refusal that names no line");
         Comprobar(lista.size() == 2 && Iguales(lista[0], marca) && Iguales(lista[1], marca), fichero,
                   "a refused file changed the list");
         return;
@@ -52,9 +52,8 @@ void Probar(const std::string& texto, const char* fichero, Lectura leer, Escritu
     for (const R& p : lista)
         Comprobar(Finito(p), fichero, "a value beyond float was kept");
     const std::string escrito = escribir(lista);
-    TLectorNumeros otro = TLectorNumeros::DeTexto(escrito);
     std::vector<R> releida;
-    Comprobar(leer(otro, releida), fichero, "its own text was refused");
+    Comprobar(leer(escrito, releida, nullptr), fichero, "its own text was refused");
     Comprobar(releida.size() == lista.size(), fichero, "its own text lost points");
     Comprobar(escribir(releida) == escrito, fichero, "write, read, write differ");
 }

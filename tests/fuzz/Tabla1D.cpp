@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Entradas.h"
-#include "model/FicheroMapa.h"
 #include "model/FicheroTabla1D.h"
 
 namespace fuzz {
@@ -41,18 +40,18 @@ int Tabla1D(const std::uint8_t* datos, std::size_t tamano)
     const std::string texto(reinterpret_cast<const char*>(datos), tamano);
     const std::vector<stFilaTabla1D> antes = {{1.5f, -2.0f}};
     std::vector<stFilaTabla1D> filas = antes;
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
-    if (!TFicheroTabla1D::LeerTexto(lector, filas)) {
+    std::string motivo;
+    if (!TFicheroTabla1D::LeerTexto(texto, filas, &motivo)) {
         Comprobar(Iguales(filas, antes), "a refused file changed the rows");
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal that names no line");
         return 0;
     }
     Comprobar(filas.size() <= tamano, "more pairs than the file has bytes");
     for (const stFilaTabla1D& f : filas)
         Comprobar(std::isfinite(f.x) && std::isfinite(f.y), "a value beyond float was kept");
     const std::string escrito = TFicheroTabla1D::Texto(filas);
-    TLectorNumeros otra = TLectorNumeros::DeTexto(escrito);
     std::vector<stFilaTabla1D> releidas;
-    Comprobar(TFicheroTabla1D::LeerTexto(otra, releidas), "its own text was refused");
+    Comprobar(TFicheroTabla1D::LeerTexto(escrito, releidas), "its own text was refused");
     Comprobar(TFicheroTabla1D::Texto(releidas) == escrito, "write, read, write differ");
     return 0;
 }

@@ -67,14 +67,17 @@ int TablaResultados(const std::uint8_t* datos, std::size_t tamano)
     return 0;
 }
 
-// The bytes read as a template over rows already listed: a damaged one adds nothing, no more
-// pairs than the file has bytes, and written and read back it gives the same rows.
+// The bytes read as a template over rows already listed: a damaged one adds nothing and names
+// its line; a taken one has no more pairs than the file has bytes, and written and read back it
+// gives the same rows.
 int PlantillaResultados(const std::uint8_t* datos, std::size_t tamano)
 {
     std::vector<stParCabecera> filas{{"TIME", "t"}};
-    const ResultadoPlantilla r = LeerPlantillaResultados(reinterpret_cast<const char*>(datos), tamano, filas);
+    std::string motivo;
+    const ResultadoPlantilla r = LeerPlantillaResultados(reinterpret_cast<const char*>(datos), tamano, filas, &motivo);
     if (r == ResultadoPlantilla::Danada) {
         Comprobar(filas.size() == 1, "a damaged template added rows");
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refused template names no line");
         return 0;
     }
     Comprobar(filas.size() - 1 <= tamano, "more pairs than the file has bytes");

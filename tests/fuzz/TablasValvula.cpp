@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Entradas.h"
-#include "model/FicheroMapa.h"
 #include "model/FicherosValvula.h"
 
 namespace fuzz {
@@ -38,9 +37,10 @@ bool Iguales(float a, float b) { return a == b; }
 template <class Fila, class Lectura, class Escritura>
 void Probar(const std::string& texto, const char* fichero, Lectura leer, Escritura escribir, const Fila& marca)
 {
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     std::vector<Fila> tabla = {marca, marca};
-    if (!leer(lector, tabla)) {
+    std::string motivo;
+    if (!leer(texto, tabla, &motivo)) {
+        Comprobar(motivo.rfind("Line ", 0) == 0, fichero, "a refusal that names no line");
         Comprobar(tabla.size() == 2 && Iguales(tabla[0], marca) && Iguales(tabla[1], marca), fichero,
                   "a refused file changed the table");
         return;
@@ -49,9 +49,8 @@ void Probar(const std::string& texto, const char* fichero, Lectura leer, Escritu
     for (const Fila& f : tabla)
         Comprobar(Finito(f), fichero, "a value beyond float was kept");
     const std::string escrito = escribir(tabla);
-    TLectorNumeros otro = TLectorNumeros::DeTexto(escrito);
     std::vector<Fila> releida;
-    Comprobar(leer(otro, releida), fichero, "its own text was refused");
+    Comprobar(leer(escrito, releida, nullptr), fichero, "its own text was refused");
     Comprobar(releida.size() == tabla.size(), fichero, "its own text lost rows");
     Comprobar(escribir(releida) == escrito, fichero, "write, read, write differ");
 }

@@ -1,5 +1,5 @@
 // The point files of the point tables: their exact bytes, write -> read -> write, the forms a
-// reader takes, and the damaged or unreachable files it refuses with the one box.
+// reader takes, and the damaged or unreachable files it refuses with the box naming the file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,7 +8,8 @@
 #include <limits>
 
 #include "FicherosMapa.h"
-#include "model/FicheroMapa.h"
+#include "CajaFichero.h"
+#include "model/MensajeFichero.h"
 #include "model/FicheroPuntos.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
@@ -74,29 +75,16 @@ struct CasoLectura {
     std::vector<float> valores;
 };
 
-// Any white space between the numbers; only whole points count.
+// One point a line, blank lines passed over, CR LF or LF.
 const CasoLectura kLecturas[] = {
     {"empty", "", {}},
     {"only line breaks", "\n\n\r\n\n", {}},
     {"as written", "\n1.000000e-03 2.000000e+00 3.000000e+00", {1e-3f, 2, 3}},
     {"line ends after rows", "1 2 3\r\n4 5 6\r\n\r\n", {1, 2, 3, 4, 5, 6}},
-    {"tabs and one row on two lines", "\t1\t2\n3 \n", {1, 2, 3}},
-    {"partial last row", "\n1 2 3\n4 5", {1, 2, 3}},
-    {"partial only row", "1 2\n", {}},
-    {"below float rounds to zero", "1e-50 0 1", {0, 0, 1}},
-    // Reading stops at what is not a usable number; the whole points before it stay.
-    {"a word after a point", "\n1 2 3\nabc\n4 5 6", {1, 2, 3}},
-    {"a word inside a point", "\n1 2 3\npoint 5 6", {1, 2, 3}},
-    {"a word in the first point", "\n1 2 x3", {}},
-    {"a decimal comma", "1,5 2 3", {}},
-    {"beyond a float", "\n1 2 3\n3.5e39 0 1", {1, 2, 3}},
-    {"beyond a float, negative", "\n-1e39 0 1", {}},
-    {"an infinity", "\n0 inf 1", {}},
-    {"not a number", "\n1 2 3\n0 1 nan", {1, 2, 3}},
-    {"a control byte", "\n1 2 3\n4 5 \x01", {1, 2, 3}},
+    {"tabs", "\t1\t2 3 \n", {1, 2, 3}},
 };
 
-TEST_F(FicheroPuntosTest, ReadsWholePointsSeparatedByAnyWhiteSpace)
+TEST_F(FicheroPuntosTest, ReadsWholePointsOneALine)
 {
     for (const CasoLectura& caso : kLecturas) {
         SCOPED_TRACE(caso.nombre);
@@ -107,11 +95,46 @@ TEST_F(FicheroPuntosTest, ReadsWholePointsSeparatedByAnyWhiteSpace)
     EXPECT_TRUE(ui->boxes.empty());
 }
 
+// Whatever is not a whole point of numbers a float holds refuses the file, naming its line; the
+// list stays as it was.
+TEST_F(FicheroPuntosTest, ADamagedFileIsRefusedNamingItsLine)
+{
+    const std::pair<const char*, int> casos[] = {
+        {"\t1\t2\n3 \n", 1},
+        {"\n1 2 3\n4 5", 3},
+        {"1 2\n", 1},
+        {"1e-50 0 1", 1},
+        {"\n1 2 3\nabc\n4 5 6", 3},
+        {"\n1 2 3\npoint 5 6", 3},
+        {"\n1 2 x3", 2},
+        {"1,5 2 3", 1},
+        {"\n1 2 3\n3.5e39 0 1", 3},
+        {"\n0 inf 1", 2},
+        {"\n1 2 3\n0 1 nan", 3},
+        {"\n1 2 3\n4 5 \x01", 3},
+        {"\n1 2 3 4\n", 2},
+    };
+    const std::string malo = Ruta("malo.dat");
+    for (const auto& [texto, linea] : casos) {
+        SCOPED_TRACE(texto);
+        std::vector<float> valores = antes;
+        std::string motivo;
+        EXPECT_FALSE(tres.LeerTexto(texto, valores, &motivo));
+        EXPECT_EQ(motivo.rfind(EnLinea(std::size_t(linea)), 0), 0u) << motivo;
+        EXPECT_EQ(valores, antes);
+    }
+    ui->ExpectBoxStartingWith(testsupport::CajaFichero(malo, platform::LoadStr(202) + "\n" + EnLinea(3)));
+    std::vector<float> valores = antes;
+    EXPECT_FALSE(tres.Leer(Escribir("malo.dat", "\n1 2 3\n0 1 nan"), valores));
+    EXPECT_EQ(valores, antes);
+    ComprobarCaja();
+}
+
 TEST_F(FicheroPuntosTest, MissingOrUnreadableFilesShowTheBoxAndLeaveTheList)
 {
     for (const std::string& ruta : {Ruta("no-existe.dat"), Ruta("")}) {
         SCOPED_TRACE(ruta);
-        EsperarCaja();
+        ui->ExpectBox(testsupport::CajaFichero(ruta, platform::LoadStr(202)));
         std::vector<float> valores = antes;
         EXPECT_FALSE(tres.Leer(ruta, valores));
         EXPECT_EQ(valores, antes);

@@ -1,12 +1,13 @@
 // The 1-D table's T1D files: their exact bytes, the forms a reader takes, and the files it
-// refuses with the one box, leaving the rows as they were.
+// refuses with the box naming the file, leaving the rows as they were.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
 #include "FicherosMapa.h"
-#include "model/FicheroMapa.h"
+#include "CajaFichero.h"
+#include "model/MensajeFichero.h"
 #include "model/FicheroTabla1D.h"
 #include "platform/Messages.h"
 #include "platform/UiDriver.h"
@@ -28,7 +29,7 @@ class FicheroTabla1DTest : public FicherosMapaFixture {
 protected:
     const std::vector<stFilaTabla1D> antes{{7, 8}};
 
-    void EsperarCaja() { ui->ExpectBox(platform::LoadStr(202)); }
+    void EsperarCaja(const std::string& ruta) { ui->ExpectBoxStartingWith(testsupport::CajaFichero(ruta, platform::LoadStr(202))); }
     void ComprobarCaja()
     {
         ASSERT_FALSE(ui->boxes.empty());
@@ -53,22 +54,16 @@ TEST_F(FicheroTabla1DTest, EachPairLineAfterTheFirstBeginsWithABlankAndTheFileEn
     EXPECT_TRUE(ui->boxes.empty());
 }
 
-// What a count promises and the file lacks stays (0, 0); the reading stops at the first thing
-// that is not a usable number, and a value without its partner adds nothing.
-TEST_F(FicheroTabla1DTest, ReadsAsManyPairsAsTheCountSaysAndMissingOnesStayZero)
+// Exactly the pairs the count announces, one a line, CR LF or LF, blanks before a pair.
+TEST_F(FicheroTabla1DTest, TakesExactlyTheCountsPairsOneALine)
 {
     const struct {
         const char* texto;
         V pares;
     } casos[] = {
-        {"3\n0 1\n1 2\n", {{0, 1}, {1, 2}, {0, 0}}},
         {"2\r\n0.5 1e2\r\n 1.5 -2\r\n ", {{0.5f, 100}, {1.5f, -2}}},
-        {"1\n1 2 3 4", {{1, 2}}},
+        {"1\n1 2", {{1, 2}}},
         {"0\n", {}},
-        {"3\n1 2 3", {{1, 2}, {0, 0}, {0, 0}}},
-        {"3\n1 2 x 4 5 6", {{1, 2}, {0, 0}, {0, 0}}},
-        {"2\n1 5e39 3 4", {{0, 0}, {0, 0}}},
-        {"2\n1 nan 3 4", {{0, 0}, {0, 0}}},
     };
     for (const auto& c : casos) {
         std::vector<stFilaTabla1D> filas = antes;
@@ -78,19 +73,23 @@ TEST_F(FicheroTabla1DTest, ReadsAsManyPairsAsTheCountSaysAndMissingOnesStayZero)
     EXPECT_TRUE(ui->boxes.empty());
 }
 
-TEST_F(FicheroTabla1DTest, AFileWithoutAUsableCountIsRefusedAndTheRowsStay)
+TEST_F(FicheroTabla1DTest, AFileNotWholeIsRefusedAndTheRowsStay)
 {
-    const char* textos[] = {"", " \n", "-1\n0 1\n", "x 1 2", "40\n1 2", "2147483647\n", "99999999999\n1 2"};
+    const char* textos[] = {"", " \n", "-1\n0 1\n", "x 1 2", "40\n1 2", "2147483647\n", "99999999999\n1 2",
+                            "3\n0 1\n1 2\n", "1\n1 2 3 4", "3\n1 2 3", "3\n1 2 x 4 5 6", "2\n1 5e39\n3 4",
+                            "2\n1 nan\n3 4", "1 1 2"};
+    const std::string malo = Ruta("malo.T1D");
     for (const char* texto : textos) {
-        EsperarCaja();
+        EsperarCaja(malo);
         std::vector<stFilaTabla1D> filas = antes;
         EXPECT_FALSE(TFicheroTabla1D::Leer(Escribir("malo.T1D", texto), filas)) << texto;
         EXPECT_EQ(Pares(filas), Pares(antes)) << texto;
         ComprobarCaja();
     }
-    EsperarCaja();
+    const std::string falta = Ruta("no-existe.T1D");
+    EsperarCaja(falta);
     std::vector<stFilaTabla1D> filas = antes;
-    EXPECT_FALSE(TFicheroTabla1D::Leer(Ruta("no-existe.T1D"), filas));
+    EXPECT_FALSE(TFicheroTabla1D::Leer(falta, filas));
     EXPECT_EQ(Pares(filas), Pares(antes));
     ComprobarCaja();
 }
@@ -98,7 +97,7 @@ TEST_F(FicheroTabla1DTest, AFileWithoutAUsableCountIsRefusedAndTheRowsStay)
 TEST_F(FicheroTabla1DTest, AFileThatCannotBeWrittenShowsTheBoxAndKeepsTheOldOne)
 {
     const std::string encima = Escribir("fichero", "x");
-    EsperarCaja();
+    ui->ExpectBox(platform::LoadStr(202));
     EXPECT_FALSE(TFicheroTabla1D::Escribir(encima + "/dentro.T1D", antes));
     ComprobarCaja();
     EXPECT_EQ(Leer(encima), "x");

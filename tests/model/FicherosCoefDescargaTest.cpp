@@ -1,9 +1,7 @@
 // The discharge-coefficient files of the reed valve (CL), port (LUM) and rotary disc (CD): what
-// damaged texts give or refuse, and that a reed list read keeps its values where the file
-// does not reach.
+// they take, and that whatever they refuse leaves the list as it was.
 #include <gtest/gtest.h>
 
-#include "model/FicheroMapa.h"
 #include "model/FicherosCoefDescarga.h"
 
 namespace {
@@ -17,9 +15,8 @@ struct Caso {
 
 std::vector<float> LeerLUM(const std::string& texto, bool& tomado)
 {
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     std::vector<stCoefDescargaLumbrera> puntos = {{7, 8, 9}};
-    tomado = LeerTextoLUM(lector, puntos);
+    tomado = LeerTextoLUM(texto, puntos);
     std::vector<float> v;
     for (const stCoefDescargaLumbrera& p : puntos)
         v.insert(v.end(), {p.Apertura, p.CdEntrada, p.CdSalida});
@@ -28,23 +25,23 @@ std::vector<float> LeerLUM(const std::string& texto, bool& tomado)
 
 std::vector<float> LeerCL(const std::string& texto, bool& tomado)
 {
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     std::vector<float> cds = {0.1f, 0.2f};
-    tomado = LeerTextoCL(lector, cds);
+    tomado = LeerTextoCL(texto, cds);
     return cds;
 }
 
-TEST(FicherosCoefDescargaTest, ThreeValueFilesAreTakenWhileRowsAreCompleteOrRefusedWhole)
+TEST(FicherosCoefDescargaTest, ThreeValueFilesAreTakenWholeOrRefused)
 {
     const Caso casos[] = {
         {"empty", "", false, {7, 8, 9}},
         {"no count", "x\n", false, {7, 8, 9}},
         {"negative count", "-1\n0 0 0\n", false, {7, 8, 9}},
         {"count beyond the text", "1000000000\n0.5 0.6 0.7\n", false, {7, 8, 9}},
-        {"short row", "2\n0.001 0.6 0.55\n0.002 0.7\n", true, {0.001f, 0.6f, 0.55f, 0, 0, 0}},
-        {"letters", "2\n0.5 x 0.4\n0.1 0.2 0.3\n", true, {0, 0, 0, 0, 0, 0}},
-        {"beyond float", "1\n1e39 0.2 0.3\n", true, {0, 0, 0}},
-        {"any white space", "1 0.005\t0.7\r\n0.65", true, {0.005f, 0.7f, 0.65f}},
+        {"short row", "2\n0.001 0.6 0.55\n0.002 0.7\n", false, {7, 8, 9}},
+        {"letters", "2\n0.5 x 0.4\n0.1 0.2 0.3\n", false, {7, 8, 9}},
+        {"beyond float", "1\n1e39 0.2 0.3\n", false, {7, 8, 9}},
+        {"count and point on one line", "1 0.005\t0.7\r\n0.65", false, {7, 8, 9}},
+        {"CR LF, tabs and a line without its end", "1\r\n0.005\t0.7 0.65", true, {0.005f, 0.7f, 0.65f}},
         {"zero points", "0\n", true, {}},
     };
     for (const Caso& c : casos) {
@@ -55,12 +52,13 @@ TEST(FicherosCoefDescargaTest, ThreeValueFilesAreTakenWhileRowsAreCompleteOrRefu
     }
 }
 
-TEST(FicherosCoefDescargaTest, ReedListsKeepTheirValuesWhereTheFileDoesNotReach)
+TEST(FicherosCoefDescargaTest, ReedListsAreReplacedWholeOrKept)
 {
     const Caso casos[] = {
-        {"one value of three", "3\n0.9\n", true, {0.9f, 0.2f, 0.0f}},
-        {"shorter list", "1\n0.9 0.8\n", true, {0.9f}},
-        {"letters", "2\nx 0.8\n", true, {0.1f, 0.2f}},
+        {"one value of three", "3\n0.9\n", false, {0.1f, 0.2f}},
+        {"two values on a line", "1\n0.9 0.8\n", false, {0.1f, 0.2f}},
+        {"letters", "2\nx\n0.8\n", false, {0.1f, 0.2f}},
+        {"shorter list", "1\n0.9\n", true, {0.9f}},
         {"negative count", "-2\n", false, {0.1f, 0.2f}},
     };
     for (const Caso& c : casos) {

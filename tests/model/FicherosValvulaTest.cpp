@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
-#include "model/FicheroMapa.h"
+#include "CajaFichero.h"
+#include "model/MensajeFichero.h"
 #include "model/FicherosValvula.h"
 #include "platform/Messages.h"
 
@@ -17,9 +18,8 @@ using Filas = std::vector<stCoefFlujoValvula>;
 
 Filas LeerFlu(const std::string& texto, bool& tomado)
 {
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     Filas filas = {{7, 8, 9}};
-    tomado = LeerTextoCoefFlujo(lector, filas);
+    tomado = LeerTextoCoefFlujo(texto, filas);
     return filas;
 }
 
@@ -50,7 +50,7 @@ struct CasoFlu {
     std::vector<float> Valores;  // outlet, inlet, swirl per row; the old table when refused
 };
 
-TEST(FicherosValvulaTest, DamagedFlowCoefficientFilesAreTakenWhileRowsAreCompleteOrRefused)
+TEST(FicherosValvulaTest, FlowCoefficientFilesAreTakenWholeOrRefused)
 {
     const CasoFlu casos[] = {
         {"empty", "", false, {8, 7, 9}},
@@ -58,12 +58,12 @@ TEST(FicherosValvulaTest, DamagedFlowCoefficientFilesAreTakenWhileRowsAreComplet
         {"negative count", "-1\n", false, {8, 7, 9}},
         {"count beyond the text", "5\n1, 2, 3 \n", false, {8, 7, 9}},
         {"huge count", "2147483647\n", false, {8, 7, 9}},
-        {"rows missing at the end", "2\n1, 2, 3 \n", true, {1, 2, 3, 0, 0, 0}},
-        {"short row", "3\r\n1, 2, 3 \r\n4, 5\r\n7, 8, 9 \r\n", true, {1, 2, 3, 0, 0, 0, 0, 0, 0}},
-        {"rows without commas", "2\n1 2 3\n4 5 6\n", true, {0, 0, 0, 0, 0, 0}},
-        {"a blank before the comma", "1\n1 , 2, 3\n", true, {0, 0, 0}},
-        {"letters", "2\n1, x, 3 \n4, 5, 6 \n", true, {0, 0, 0, 0, 0, 0}},
-        {"beyond float", "2\n1, 2, 3 \n4, 5e39, 6 \n", true, {1, 2, 3, 0, 0, 0}},
+        {"rows missing at the end", "2\n1, 0.5, 3 \n", false, {8, 7, 9}},
+        {"short row", "3\r\n1, 0.5, 3 \r\n0.4, 0.5\r\n0.7, 0.8, 9 \r\n", false, {8, 7, 9}},
+        {"rows without commas", "2\n1 0.5 3\n0.4 0.5 6\n", false, {8, 7, 9}},
+        {"letters", "2\n1, x, 3 \n0.4, 0.5, 6 \n", false, {8, 7, 9}},
+        {"beyond float", "2\n1, 0.5, 3 \n0.4, 5e39, 6 \n", false, {8, 7, 9}},
+        {"CR LF, blanks around the commas", "2\r\n1 , 0.5,3\r\n0.4, 0.5, -6 \r\n", true, {1, 0.5f, 3, 0.4f, 0.5f, -6}},
         {"zero rows", "0\n", true, {}},
     };
     for (const CasoFlu& c : casos) {
@@ -75,20 +75,20 @@ TEST(FicherosValvulaTest, DamagedFlowCoefficientFilesAreTakenWhileRowsAreComplet
     }
 }
 
-TEST(FicherosValvulaTest, DamagedLiftFilesAreTakenWhileValuesAreReadOrRefused)
+TEST(FicherosValvulaTest, LiftFilesAreTakenWholeOrRefused)
 {
     const std::pair<const char*, std::vector<float>> casos[] = {
-        {"3\n1.5\n2.5\n", {1.5f, 2.5f, 0}},
-        {"2\n1.5\nx\n", {1.5f, 0}},
+        {"3\n1.5\n2.5\n", {-1}},
+        {"2\n1.5\nx\n", {-1}},
+        {"2\r\n1.5\r\n2.5\r\n", {1.5f, 2.5f}},
         {"-2\n1\n2\n", {-1}},
         {"9\n1\n", {-1}},
         {"", {-1}},
     };
     for (const auto& [texto, esperado] : casos) {
         SCOPED_TRACE(texto);
-        TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
         std::vector<float> valores = {-1};
-        const bool tomado = LeerTextoLevantamientos(lector, valores);
+        const bool tomado = LeerTextoLevantamientos(texto, valores);
         EXPECT_EQ(tomado, esperado != std::vector<float>{-1});
         EXPECT_EQ(valores, esperado);
     }
@@ -101,8 +101,9 @@ TEST_F(FicherosValvulaBoxTest, AFileThatCannotBeReadOrWrittenShowsTheBoxAndChang
     QTemporaryDir carpeta;
     const std::string falta = carpeta.filePath("falta.LEV").toStdString();
     std::vector<float> levantamientos = {1};
-    Filas filas = {{1, 2, 3}};
-    ui->ExpectBox(LoadStr(202), 4);
+    Filas filas = {{0.2f, 0.1f, 3}};
+    ui->ExpectBox(testsupport::CajaFichero(falta, LoadStr(202)), 2);
+    ui->ExpectBox(LoadStr(202), 2);
     EXPECT_FALSE(LeerFicheroLevantamientos(falta, levantamientos));
     EXPECT_FALSE(LeerFicheroCoefFlujo(falta, filas));
     EXPECT_FALSE(EscribirFicheroLevantamientos(carpeta.filePath("no/x.LEV").toStdString(), levantamientos));
@@ -111,7 +112,7 @@ TEST_F(FicherosValvulaBoxTest, AFileThatCannotBeReadOrWrittenShowsTheBoxAndChang
     for (const testsupport::ShownBox& b : ui->boxes)
         EXPECT_EQ(b.caption, LoadStr(401));
     EXPECT_EQ(levantamientos, std::vector<float>{1});
-    EXPECT_EQ(Valores(filas), (std::vector<float>{2, 1, 3}));
+    EXPECT_EQ(Valores(filas), (std::vector<float>{0.1f, 0.2f, 3}));
 
     const std::string lev = carpeta.filePath("bien.LEV").toStdString();
     ASSERT_TRUE(EscribirFicheroLevantamientos(lev, {0.5f, 1.75f}));

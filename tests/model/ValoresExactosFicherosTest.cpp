@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "model/FicheroMapa.h"
 #include "model/FicheroPuntos.h"
 #include "model/FicheroTabla1D.h"
 #include "model/FicherosCoefDescarga.h"
@@ -19,6 +18,9 @@ struct Fichero {
     const char* nombre;
     std::function<std::string(float)> escribir;
     std::function<float(const std::string&)> leer;
+    // The values the file's field holds (a lift is never negative, a discharge coefficient lies
+    // between 0 and 1): the others its reader refuses.
+    std::function<bool(float)> admite = [](float) { return true; };
 };
 
 const std::vector<Fichero>& Ficheros()
@@ -26,44 +28,40 @@ const std::vector<Fichero>& Ficheros()
     static const std::vector<Fichero> ficheros = {
         {"lifts", [](float v) { return TextoLevantamientos({v}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<float> v;
-             EXPECT_TRUE(LeerTextoLevantamientos(l, v));
+             EXPECT_TRUE(LeerTextoLevantamientos(t, v));
              return v.at(0);
-         }},
-        {"flow coefficients", [](float v) { return TextoCoefFlujo({{v, v, v}}); },
+         },
+         [](float v) { return v >= 0; }},
+        {"flow coefficients", [](float v) { return TextoCoefFlujo({{0.5f, 0.25f, v}}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<stCoefFlujoValvula> v;
-             EXPECT_TRUE(LeerTextoCoefFlujo(l, v));
+             EXPECT_TRUE(LeerTextoCoefFlujo(t, v));
              return v.at(0).CoefTorbellino;
          }},
         {"reed valve", [](float v) { return TextoCL({v}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<float> v;
-             EXPECT_TRUE(LeerTextoCL(l, v));
+             EXPECT_TRUE(LeerTextoCL(t, v));
              return v.at(0);
-         }},
-        {"rotary disc", [](float v) { return TextoCD({{v, v, v}}); },
+         },
+         [](float v) { return v >= 0 && v <= 1; }},
+        {"rotary disc", [](float v) { return TextoCD({{v, 0.5f, 0.25f}}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<stCoefDescargaDiscoRotativo> v;
-             EXPECT_TRUE(LeerTextoCD(l, v));
-             return v.at(0).CdSalida;
+             EXPECT_TRUE(LeerTextoCD(t, v));
+             return v.at(0).Angulo;
          }},
         {"1-D table", [](float v) { return TFicheroTabla1D::Texto({{v, v}}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<stFilaTabla1D> v;
-             EXPECT_TRUE(TFicheroTabla1D::LeerTexto(l, v));
+             EXPECT_TRUE(TFicheroTabla1D::LeerTexto(t, v));
              return v.at(0).y;
          }},
         {"points", [](float v) { return TFicheroPuntos(1).Texto({v}); },
          [](const std::string& t) {
-             auto l = TLectorNumeros::DeTexto(t);
              std::vector<float> v;
-             TFicheroPuntos(1).LeerTexto(l, v);
+             EXPECT_TRUE(TFicheroPuntos(1).LeerTexto(t, v));
              return v.at(0);
          }},
     };
@@ -76,6 +74,8 @@ TEST(ValoresExactosFicherosTest, EachValueReadsBackAsItWasStored)
     const float valores[] = {1.234567e-5f, 0.00324567f, 123.456789f, 1.0f / 3, -2.5e-9f, 0.5f, 0.0f, 42.0f};
     for (const Fichero& f : Ficheros())
         for (float v : valores) {
+            if (!f.admite(v))
+                continue;
             SCOPED_TRACE(std::string(f.nombre) + " " + std::to_string(v));
             EXPECT_EQ(f.leer(f.escribir(v)), v) << f.escribir(v);
         }

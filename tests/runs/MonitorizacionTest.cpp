@@ -23,7 +23,7 @@
 #include "viewers/FilaCurva.h"
 #include "viewers/FrmGrafVectorResults.h"
 #include "viewers/ListaCurvas.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 #include "viewers/TablaResultados.h"
 
 using testsupport::EjecucionesFixture;

@@ -29,7 +29,7 @@
 #include "viewers/FrmDefinirVentanaGrafica.h"
 #include "viewers/FrmGestorResET.h"
 #include "viewers/FrmGrafVectorResults.h"
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 #include "viewers/TablaResultados.h"
 
 using namespace platform;

@@ -8,6 +8,8 @@
 #include "model/DepositoVolVariable.h"
 #include "model/EntradaCompresor.h"
 #include "model/EntradaPresionEstatica.h"
+#include "model/DiscoRotativo.h"
+#include "model/Lamina.h"
 #include "model/Lumbrera.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
@@ -133,6 +135,12 @@ stUnoDeCadaTipo UnoDeCadaTipo(TfrmDesk* desk, ScriptedUiDriver& ui)
     }
     for (TLumbrera* l : desk->BuscarObjetosPorTipo<TLumbrera>())
         l->CoefDescarga.push_back({0, 0, 0});
+    for (TDiscoRotativo* d : desk->BuscarObjetosPorTipo<TDiscoRotativo>())
+        d->CoefDescarga.push_back({0, 0, 0});
+    for (TLamina* l : desk->BuscarObjetosPorTipo<TLamina>()) {
+        l->CdEntrantes.push_back(0);
+        l->CdSalientes.push_back(0);
+    }
     for (TTabla1D* t : desk->BuscarObjetosPorTipo<TTabla1D>())
         t->Filas.push_back({});
     for (TNodoPulsoPresion* p : desk->BuscarObjetosPorTipo<TNodoPulsoPresion>())

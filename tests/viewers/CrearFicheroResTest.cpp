@@ -8,6 +8,8 @@
 #include <QTableWidget>
 
 #include "RealesExactos.h"
+#include "CajaFichero.h"
+#include "model/MensajeFichero.h"
 #include "platform/Text.h"
 #include "viewers/FrmCrearFicheroRes.h"
 #include "viewers/TablaResultados.h"
@@ -245,23 +247,28 @@ TEST_F(CrearFicheroResTest, ATemplateSavedAndReadTwiceGivesItsPairsTwice)
     EXPECT_EQ(ui.fileRequests.back().title, LoadStr(14204));
 }
 
-TEST_F(CrearFicheroResTest, DamagedTemplatesAreReportedAndAddOnlyWhatTheyHold)
+TEST_F(CrearFicheroResTest, DamagedTemplatesAreReportedNamingFileAndLineAndAddNothing)
 {
     TfrmCrearFicheroRes e(tablas, entradas);
+    ui.AnswerOpenFile({Fichero("d.plt", "1\nA a\n")});
+    e.cmdLeerPlantillaClick();
+    ASSERT_EQ(e.vlDestino->rowCount(), 1);
     struct Caso {
         std::string texto;
-        int filas;
+        int linea;
     };
-    const Caso casos[] = {{"4\nA a\nB b", 2}, {"-1\nA a\n", 0}, {"2\nA " + std::string(400, 'w') + "\nB b\n", 0}};
-    int antes = 0;
+    const Caso casos[] = {{"4\nA a\nB b", 3},
+                          {"-1\nA a\n", 1},
+                          {"2\nA " + std::string(400, 'w') + "\nB b\n", 2},
+                          {"2\nTI\nME t\nP1 p\n", 2}};
     for (const Caso& c : casos) {
-        ui.AnswerOpenFile({Fichero("d.plt", c.texto)});
-        ui.ExpectBox(LoadStr(10015));
+        const std::string d = Fichero("d.plt", c.texto);
+        ui.AnswerOpenFile({d});
+        ui.ExpectBoxStartingWith(testsupport::CajaFichero(d, LoadStr(10015) + "\n" + EnLinea(std::size_t(c.linea))));
         e.cmdLeerPlantillaClick();
         ui.CheckBoxes();
         EXPECT_EQ(ui.boxes.back().caption, LoadStr(10113));
-        EXPECT_EQ(e.vlDestino->rowCount(), antes + c.filas) << c.texto;
-        antes = e.vlDestino->rowCount();
+        EXPECT_EQ(e.vlDestino->rowCount(), 1) << c.texto;
     }
     ui.AnswerOpenFile({Ruta("none.plt")});
     ui.ExpectBox(LoadStr(10013) + Ruta("none.plt"));

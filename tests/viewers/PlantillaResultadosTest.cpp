@@ -59,7 +59,7 @@ TEST(PlantillaResultados, ThreePairsWrittenAndReadTwiceGiveSixRows)
     EXPECT_EQ(filas[4].Cabecera, "p_in");
 }
 
-TEST(PlantillaResultados, DamagedTemplatesAddWhatTheyHoldOrNothing)
+TEST(PlantillaResultados, TemplatesNotWholeAddNothingAndNameTheirLine)
 {
     using R = ResultadoPlantilla;
     const std::string largo(400, 'w');
@@ -67,24 +67,33 @@ TEST(PlantillaResultados, DamagedTemplatesAddWhatTheyHoldOrNothing)
         std::string texto;
         R resultado;
         std::size_t filas;
+        int linea;  // of the refusal
     };
     const Caso casos[] = {
-        {"5\nA a\nB b\n", R::Corta, 2},
-        {"2\nA a\nB", R::Corta, 1},
-        {"99999999999999999999999\nA a", R::Corta, 1},
-        {"-1\nA a\n", R::Danada, 0},
-        {"x\nA a\n", R::Danada, 0},
-        {"", R::Danada, 0},
-        {"2\nA a\nB " + largo + "\n", R::Danada, 0},
-        {"1\n" + largo.substr(1) + " a\n", R::Leida, 1},
-        {"0\n", R::Leida, 0},
-        {"+1 A a", R::Leida, 1},
+        {"5\nA a\nB b\n", R::Danada, 0, 3},
+        {"2\nA a\nB", R::Danada, 0, 3},
+        {"99999999999999999999999\nA a", R::Danada, 0, 1},
+        {"-1\nA a\n", R::Danada, 0, 1},
+        {"x\nA a\n", R::Danada, 0, 1},
+        {"", R::Danada, 0, 1},
+        {"2\nA a\nB " + largo + "\n", R::Danada, 0, 3},
+        {"2\nTI\nME t\nP1 p\n", R::Danada, 0, 2},
+        {"1\nTIME t\nP1 p\n", R::Danada, 0, 3},
+        {"1\nTIME t extra\n", R::Danada, 0, 2},
+        {"1 A a", R::Danada, 0, 1},
+        {"1\n" + largo.substr(1) + " a\n", R::Leida, 1, 0},
+        {"0\n", R::Leida, 0, 0},
+        {"+2\r\nA a\r\n B b\r\n\r\n", R::Leida, 2, 0},
     };
     for (const Caso& c : casos) {
         std::vector<stParCabecera> filas{{"keep", "k"}};
-        EXPECT_EQ(LeerPlantillaResultados(c.texto.data(), c.texto.size(), filas), c.resultado) << c.texto;
+        std::string motivo;
+        EXPECT_EQ(LeerPlantillaResultados(c.texto.data(), c.texto.size(), filas, &motivo), c.resultado) << c.texto;
         EXPECT_EQ(filas.size(), 1 + c.filas) << c.texto;
         EXPECT_EQ(filas[0].Nombre, "keep");
+        if (c.linea) {
+            EXPECT_EQ(motivo.rfind("Line " + std::to_string(c.linea) + ": ", 0), 0u) << c.texto << motivo;
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-#include "viewers/LectorTexto.h"
+#include "model/LectorTexto.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
-#include "viewers/MensajeFichero.h"
+#include "model/MensajeFichero.h"
 
 namespace {
 
