@@ -16,7 +16,9 @@ namespace {
 constexpr int kNoSeLee = 32900, kFueraDeRango = 32901, kAlMenos = 32902, kMayorQue = 32903, kComoMucho = 32904,
               kMenorQue = 32905, kY = 32906, kO = 32907, kTrasElFin = 32908, kNoSeLeeria = 32912;
 
-std::string Numero(long double v) { return FormatFloat("0.######", v); }
+// With the seven significant digits of a float, so that a limit kept as a float (absolute zero)
+// reads as typed.
+std::string Numero(long double v) { return CFormat("%.7g", static_cast<double>(v)); }
 
 } // namespace
 

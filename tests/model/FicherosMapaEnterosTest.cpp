@@ -178,3 +178,25 @@ TEST_F(FicherosMapaEnterosTest, AMapItsOwnReadingWouldRefuseIsNotWritten)
 }
 
 } // namespace
+
+namespace {
+
+// The box says what the refused value is and what its row takes.
+TEST_F(FicherosMapaEnterosTest, TheBoxQuotesTheValueAndSaysWhatItsRowTakes)
+{
+    const struct {
+        std::string desde, hasta, motivo;
+    } casos[] = {
+        {"1.400000e+00", "0.9", "Line 4: \"0.9\" is out of range: it must be at least 1, or 0."},
+        {"25.000", "-300", "Line 1: \"-300\" is out of range: it must be greater than -273.15."},
+        {"", "x\n", "Line 14: \"x\" follows the end of the map."},
+    };
+    for (const auto& c : casos) {
+        TMapaCompresor m;
+        std::string motivo;
+        EXPECT_FALSE(m.LeerTexto(Cambiar(kCurvas, c.desde, c.hasta), &motivo));
+        EXPECT_EQ(motivo, c.motivo);
+    }
+}
+
+} // namespace
