@@ -254,8 +254,9 @@ bool LeerLineasMapa(TLectorTexto& l, TMapaCompresor& mapa)
         return l.Rechazar(LoadStr(kGastoMinimoSobreMaximo), cabecera);
     const std::int64_t lineas = TMapaCompresor::LineasDeRango(h[2], h[3], h[4]);
     const std::int64_t porLinea = 3 + TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]) + pares;
-    // Each value takes at least a byte and its line's end.
-    if (lineas > 0 && porLinea > static_cast<std::int64_t>(l.Tamano() - l.Posicion()) / lineas)
+    // Each value takes at least a byte and a blank or its line's end (the file's last one may
+    // have none).
+    if (lineas > 0 && 2 * porLinea > static_cast<std::int64_t>(l.Tamano() - l.Posicion() + 1) / lineas)
         return l.Rechazar(LoadStr(kRangosDemasiado), cabecera);
     mapa.IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
     for (const auto& c : mapa.Curvas) {

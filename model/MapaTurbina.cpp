@@ -125,7 +125,14 @@ bool LeerLineasMapa(TLectorTexto& l, TMapaTurbina& mapa)
     using namespace magnitud;
     SaltarLineasVacias(l);
     std::int32_t n = 0;
-    if (!l.TomarCuenta(n) || !l.TomarFinDeLinea())
+    const std::size_t inicio = l.Posicion();
+    if (!l.TomarCuenta(n))
+        return false;
+    // Each curve takes a line of three numbers at least: the curves are made only for a count
+    // the rest of the file can hold.
+    if (!l.Caben(std::max<std::int64_t>(0, std::int64_t(n) * 6 - 1)))
+        return l.RechazarPalabra(std::to_string(n), inicio, LoadStr(TLectorTexto::kMensajeCuenta));
+    if (!l.TomarFinDeLinea())
         return false;
     mapa.CrearCurvas(n);
     const auto rackMinimo = static_cast<std::int32_t>(kPosicionRack.Minimo);

@@ -200,3 +200,21 @@ TEST_F(FicherosMapaEnterosTest, TheBoxQuotesTheValueAndSaysWhatItsRowTakes)
 }
 
 } // namespace
+
+namespace {
+
+// The smallest files the formats allow, their last line without its end, are taken.
+TEST_F(FicherosMapaEnterosTest, TheSmallestFilesAreTaken)
+{
+    TMapaCompresor compresor;
+    EXPECT_TRUE(compresor.LeerTexto("1 0 1 1 1 0 1 1 0\n0\n0 0\n0\n0"));
+    EXPECT_EQ(compresor.ContarCurvas(), 1);
+    TMapaTurbina turbina;
+    EXPECT_TRUE(turbina.LeerTexto("2\n0 0 0\n0 0 0"));
+    EXPECT_EQ(turbina.ContarCurvas(), 2);
+    TMapaCompresorTabla tabla;
+    EXPECT_TRUE(tabla.LeerTexto("1 0 1\n0 0 1 1"));
+    EXPECT_EQ(tabla.ContarFilas(), 1);
+}
+
+} // namespace
