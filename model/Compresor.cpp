@@ -324,8 +324,9 @@ stFilasLimitadas TCompresor::FilasLimitadas()
 // writes; the curve form's speed and mass-flow grid counts while that form is used: its speed
 // lines lie above 0 and its mass flows reach above 0 (as the map needs them to have its lines,
 // TMapaCompresor::EsValido), each lowest not above its highest. The measured values of both
-// forms are never negative (a compression ratio of 0 is a point not measured); an efficiency,
-// which the compressor's work is divided by, lies above 0 and at most 1.
+// forms are never negative, and a compression ratio is at least 1 (0 is a point not measured);
+// an efficiency, which the compressor's work is divided by, lies above 0 and at most 1. The map
+// files' readers take the same ranges.
 void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
 {
     using namespace magnitud;
@@ -354,7 +355,7 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
     };
     deCurvas(f.FilaDeVarios(13220, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoBombeo); });
-    deCurvas(f.FilaDeVarios(13221, kNoNegativa),
+    deCurvas(f.FilaDeVarios(13221, kRelacionCompresionMapa),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
     deCurvas(f.FilaDeVarios(13222, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
@@ -362,7 +363,7 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Gasto);
     });
-    stFilaLimitada& relaciones = f.Columna(13224, kNoNegativa);
+    stFilaLimitada& relaciones = f.Columna(13224, kRelacionCompresionMapa);
     deCurvas(relaciones, [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoMapaCompresor& p : l.Puntos)
             c.push_back(&p.RelCompresion);

@@ -99,21 +99,6 @@ bool EscribirFicheroMapa(const std::string& fichero, const std::string& texto, i
 
 void AvisarErrorFicheroMapa(int mensaje) { MessageBox(LoadStr(mensaje), std::string(), MB_ICONERROR | MB_TASKMODAL); }
 
-std::string LeidosDe(std::int64_t leidos, std::int64_t anunciados, int nombre)
-{
-    return IntToStr(leidos) + " " + JoinNumber(LoadStr(31162), anunciados, LoadStr(nombre));
-}
-
-void AvisarFicheroMapaCorto(const TFaltasMapa& faltas)
-{
-    if (faltas.empty())
-        return;
-    std::string texto = LoadStr(31160);
-    for (const std::string& f : faltas)
-        texto += "\n" + f;
-    MessageBox(texto, LoadStr(405), MB_ICONWARNING | MB_TASKMODAL);
-}
-
 void AvisarFicheroNoValido() { MessageBox(LoadStr(202), LoadStr(401), MB_ICONERROR | MB_TASKMODAL); }
 
 bool LeerRealFinito(TLectorNumeros& lector, float& valor)

@@ -1,7 +1,8 @@
 #pragma once
-// What the compressor and turbine maps share for their files: their numbers read one at a time from the
-// text as the C library's scanf reads them (C locale, whitespace-separated), the file written
-// whole through the atomic writer, and the error box they show.
+// What the map files and the small data files of the dialogs share: numbers read one at a time
+// from the text as the C library's scanf reads them (C locale, whitespace-separated), the file
+// written whole through the atomic writer, and the error box they show. (The map files
+// themselves are read line by line: model/LecturaMapa.h.)
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -44,37 +45,6 @@ private:
 
 // The map files' error box: the message, an empty caption, error icon, task-modal.
 void AvisarErrorFicheroMapa(int mensaje);
-
-// What a map file that ends early lacks, one line per curve (or for the rows), for the box that
-// says so: "Curve 2 (rack position 15): 1 of 3 points".
-using TFaltasMapa = std::vector<std::string>;
-// "1 of 3 points": how many of the values the file announced it held, the values named by the
-// message nombre.
-std::string LeidosDe(std::int64_t leidos, std::int64_t anunciados, int nombre);
-// A map file read short loads what it holds, and the user is told what it lacked: a box under
-// "Warning " listing the lines, nothing when there are none.
-void AvisarFicheroMapaCorto(const TFaltasMapa& faltas);
-
-// The map file read into a new map by leer (false on a damaged file; what a file that ends early
-// lacks goes to its list), which replaces destino only when the whole file was read; otherwise
-// message mensajeError is shown and destino stays as it was. A file read short is said so.
-template <class Mapa, class Lectura>
-bool LeerFicheroMapa(const std::string& fichero, Mapa& destino, Lectura leer, int mensajeError)
-{
-    try {
-        TLectorNumeros lector(fichero);
-        Mapa nuevo;
-        TFaltasMapa faltas;
-        if (leer(lector, nuevo, faltas)) {
-            destino = std::move(nuevo);
-            AvisarFicheroMapaCorto(faltas);
-            return true;
-        }
-    } catch (const platform::Exception&) {
-    }
-    AvisarErrorFicheroMapa(mensajeError);
-    return false;
-}
 
 // A value of a map file as its pattern wrote it (texto), when that text reads back to the same
 // float; otherwise the value with the nine digits a float needs, so that whatever a map

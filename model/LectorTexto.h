@@ -93,6 +93,7 @@ public:
     const std::string& Motivo() const { return motivo_; }
     std::size_t Posicion() const { return pos_; }
     std::size_t Tamano() const { return texto_.size(); }
+    const std::string& Texto() const { return texto_; }
     // The line (counted from 1) in which the byte at posicion lies.
     std::size_t NumeroLinea(std::size_t posicion) const;
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaMapa.h"
+#include "model/RangoValido.h"
 #include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
@@ -18,10 +20,8 @@ namespace {
 
 constexpr int kErrorLectura = 7402;
 constexpr int kErrorEscritura = 7403;
-// The pieces of the lines of a file read short: "Speed line 2 (140000 rpm): no surge point,
-// 1 of 4 compression ratios, 0 of 3 efficiency points", "Speed line 3 (...): not in the file".
-constexpr int kLineaRegimen = 31164, kRelaciones = 31165, kRendimientos = 31166, kSinBombeo = 31168,
-              kNoEstaEnFichero = 31170;
+// Why a map file's header is refused.
+constexpr int kMinimoSobreMaximo = 32909, kGastoMinimoSobreMaximo = 32910, kRangosDemasiado = 32911;
 
 // A count computed in extended precision, truncated and clamped to the 32-bit range.
 std::int64_t CuentaTruncada(long double valor)
@@ -228,78 +228,78 @@ void TMapaCompresor::Escribir(Stream& stream) const
 
 namespace {
 
-// "Speed line 2 (140000 rpm):", the line of a file read short.
-std::string NombreLinea(const TCurvaRegCompresor& c, std::int32_t indice)
+// The map file as the program writes it: a header line of the eight header values and the
+// number of efficiency pairs P; then per speed line a line with its mass flow at compression
+// ratio 1, a line with its surge point, a line per grid ratio and P lines of efficiency pairs
+// (pairs of mass flow 0 pad the line's points up to P and are dropped), the speed lines
+// separated by blank lines. Every value lies in its row's range and the speed and mass-flow
+// ranges are each lowest not above highest; the whole text is the map.
+bool LeerLineasMapa(TLectorTexto& l, TMapaCompresor& mapa)
 {
-    const std::string regimen = "(" + FormatFloat("0.##", c.Regimen) + " " + Trim(LoadStr(13233)) + "):";
-    return JoinNumber(LoadStr(kLineaRegimen), indice, regimen);
-}
-
-// Reads the file's numbers into mapa, a new map. Values missing at the end keep what
-// IniciarMapa gave them, and each line that lacks some is listed in faltas with what it lacks;
-// the header must be whole, since a map rebuilt from a guessed header would silently lose the
-// user's lines. False on any error.
-bool LeerTextoMapa(TLectorNumeros& lector, TMapaCompresor& mapa, TFaltasMapa& faltas)
-{
-    using Estado = TLectorNumeros::Estado;
+    using namespace magnitud;
+    SaltarLineasVacias(l);
+    const std::size_t cabecera = l.Posicion();
     float h[8];
-    for (float& v : h)
-        if (lector.Real(v) != Estado::Leido)
+    const stRangoValido rangos[8] = {kPresionAbsoluta, kTemperaturaC, kPositiva, kPositiva,
+                                     kPaso,            kNoNegativa,   kPositiva, kPaso};
+    for (int i = 0; i < 8; ++i)
+        if (!TomarValorMapa(l, h[i], rangos[i]))
             return false;
     std::int32_t pares = 0;
-    if (lector.Entero(pares) == Estado::Error)
+    if (!l.TomarCuenta(pares) || !l.TomarFinDeLinea())
         return false;
-    for (int i = 2; i < 8; ++i)
-        if (!std::isfinite(h[i]))
-            return false;
+    if (h[2] > h[3])
+        return l.Rechazar(LoadStr(kMinimoSobreMaximo), cabecera);
+    if (h[5] > h[6])
+        return l.Rechazar(LoadStr(kGastoMinimoSobreMaximo), cabecera);
     const std::int64_t lineas = TMapaCompresor::LineasDeRango(h[2], h[3], h[4]);
-    const std::int64_t puntos = TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]);
-    if (!lector.CabenEnTexto(lineas * (3 + puntos)))
-        return false;
+    const std::int64_t porLinea = 3 + TMapaCompresor::PuntosDeRango(h[5], h[6], h[7]) + pares;
+    // Each value takes at least a byte and a blank or its line's end (the file's last one may
+    // have none).
+    if (lineas > 0 && 2 * porLinea > static_cast<std::int64_t>(l.Tamano() - l.Posicion() + 1) / lineas)
+        return l.Rechazar(LoadStr(kRangosDemasiado), cabecera);
     mapa.IniciarMapa(h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7]);
-
-    // Reads one value into destino; false once the text has ended or failed.
-    auto leer = [&](float& destino) { return lector.Real(destino) == Estado::Leido; };
-    for (std::int32_t i = 0; i < mapa.ContarCurvas(); ++i) {
-        TCurvaRegCompresor& c = *mapa.Curvas[static_cast<std::size_t>(i)];
-        if (!leer(c.GastoRc1)) {
-            faltas.push_back(NombreLinea(c, i + 1) + " " + LoadStr(kNoEstaEnFichero));
-            continue;
-        }
-        const bool bombeo = leer(c.GastoBombeo) && leer(c.RelCompresionBombeo);
-        const auto puntos = static_cast<std::int64_t>(c.Puntos.size());
-        std::int64_t relaciones = 0, rendimientos = 0;
-        while (bombeo && relaciones < puntos && leer(c.Puntos[std::size_t(relaciones)].RelCompresion))
-            ++relaciones;
-        for (; rendimientos < pares; ++rendimientos) {
+    for (const auto& c : mapa.Curvas) {
+        SaltarLineasVacias(l);
+        if (!TomarValorMapa(l, c->GastoRc1, kNoNegativa) || !l.TomarFinDeLinea() ||
+            !TomarValorMapa(l, c->GastoBombeo, kNoNegativa) ||
+            !TomarValorMapa(l, c->RelCompresionBombeo, kRelacionCompresionMapa) || !l.TomarFinDeLinea())
+            return false;
+        for (stPtoMapaCompresor& p : c->Puntos)
+            if (!TomarValorMapa(l, p.RelCompresion, kRelacionCompresionMapa) || !l.TomarFinDeLinea())
+                return false;
+        for (std::int32_t k = 0; k < pares; ++k) {
             stPtoLinRendCompresor p;
-            if (!leer(p.Gasto) || !leer(p.Rendimiento))
-                break;
+            if (!TomarValorMapa(l, p.Gasto, kNoNegativa) ||
+                !TomarValorMapa(l, p.Rendimiento, p.Gasto > 0 ? kRendimientoDivisor : kRendimiento) ||
+                !l.TomarFinDeLinea())
+                return false;
             if (p.Gasto > 0)
-                c.PuntosRendimiento.push_back(p);
+                c->PuntosRendimiento.push_back(p);
         }
-        std::string falta;
-        const auto anadir = [&falta](const std::string& texto) { falta += (falta.empty() ? " " : ", ") + texto; };
-        if (!bombeo)
-            anadir(LoadStr(kSinBombeo));
-        if (relaciones < puntos)
-            anadir(LeidosDe(relaciones, puntos, kRelaciones));
-        if (rendimientos < pares)
-            anadir(LeidosDe(rendimientos, pares, kRendimientos));
-        if (!falta.empty())
-            faltas.push_back(NombreLinea(c, i + 1) + falta);
     }
+    if (!TomarFinDeMapa(l))
+        return false;
     // Sorted as the compressor's record sorts them when read back, so that a map read from a
     // file stays the same map once saved in a project and opened again.
     mapa.OrdenarCurvas();
-    return !lector.Fallo();
+    return true;
 }
 
 } // namespace
 
+bool TMapaCompresor::LeerTexto(const std::string& texto, std::string* motivo)
+{
+    return LeerTextoMapa(texto, *this, LeerLineasMapa, motivo);
+}
+
 bool TMapaCompresor::LeerFichero(const std::string& fichero)
 {
-    return LeerFicheroMapa(fichero, *this, LeerTextoMapa, kErrorLectura);
+    std::string texto, motivo;
+    if (TextoFicheroMapa(fichero, texto, motivo) && LeerTexto(texto, &motivo))
+        return true;
+    AvisarMapaRechazado(fichero, kErrorLectura, motivo);
+    return false;
 }
 
 std::string TMapaCompresor::TextoFichero() const
@@ -328,5 +328,9 @@ std::string TMapaCompresor::TextoFichero() const
 
 bool TMapaCompresor::EscribirFichero(const std::string& fichero) const
 {
-    return EscribirFicheroMapa(fichero, TextoFichero(), kErrorEscritura);
+    const std::string texto = TextoFichero();
+    TMapaCompresor leido;
+    std::string motivo;
+    const bool legible = leido.LeerTexto(texto, &motivo);
+    return EscribirMapaLegible(fichero, texto, legible, motivo, kErrorEscritura);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaMapa.h"
+#include "model/RangoValido.h"
 #include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
@@ -15,7 +17,6 @@ namespace {
 constexpr int kErrorLectura = 7402;
 constexpr int kErrorEscritura = 7403;
 constexpr float kSinGasto = 999999.0f;
-constexpr int kFilas = 31169;  // "rows", in "3 of 5 rows" of a file read short
 
 } // namespace
 
@@ -167,38 +168,47 @@ void TMapaCompresorTabla::Escribir(Stream& stream) const
 
 namespace {
 
-// The reference state and the row count must be whole (a table read from less would silently
-// replace the user's rows with nothing); of the announced rows, those present and complete
-// are taken, and faltas says how many of them the file held. False on any error.
-bool LeerTextoTabla(TLectorNumeros& lector, TMapaCompresorTabla& tabla, TFaltasMapa& faltas)
+// The table file as the program writes it: a line with the reference pressure and temperature
+// and the row count, then a line per row (speed, mass flow, compression ratio, efficiency), each
+// value in its column's range; the rows fill the count exactly and the whole text is the table.
+bool LeerLineasTabla(TLectorTexto& l, TMapaCompresorTabla& tabla)
 {
-    using Estado = TLectorNumeros::Estado;
+    using namespace magnitud;
+    SaltarLineasVacias(l);
     float presion = 0, temperatura = 0;
     std::int32_t n = 0;
-    if (lector.Real(presion) != Estado::Leido || lector.Real(temperatura) != Estado::Leido ||
-        lector.Entero(n) != Estado::Leido || n < 0)
+    if (!TomarValorMapa(l, presion, kPresionAbsoluta) || !TomarValorMapa(l, temperatura, kTemperaturaC) ||
+        !l.TomarCuenta(n) || !l.TomarFinDeLinea())
         return false;
     tabla.AsignarCondicionesReferencia(presion, temperatura);
-    if (lector.CabenEnTexto(std::int64_t(n) * 4))
-        tabla.Filas.reserve(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         stFilaMapaCompresorTabla f;
-        if (lector.Real(f.Regimen) != Estado::Leido || lector.Real(f.Gasto) != Estado::Leido ||
-            lector.Real(f.RelCompresion) != Estado::Leido || lector.Real(f.Rendimiento) != Estado::Leido)
-            break;
+        if (!TomarValorMapa(l, f.Regimen, kVelocidadGiro) || !TomarValorMapa(l, f.Gasto, kNoNegativa) ||
+            !TomarValorMapa(l, f.RelCompresion, kRelacionCompresionMapa) ||
+            !TomarValorMapa(l, f.Rendimiento, kRendimientoDivisor) || !l.TomarFinDeLinea())
+            return false;
         tabla.Filas.push_back(f);
     }
-    if (tabla.ContarFilas() < n)
-        faltas.push_back(LeidosDe(tabla.ContarFilas(), n, kFilas));
+    if (!TomarFinDeMapa(l))
+        return false;
     tabla.OrdenarFilas();
-    return !lector.Fallo();
+    return true;
 }
 
 } // namespace
 
+bool TMapaCompresorTabla::LeerTexto(const std::string& texto, std::string* motivo)
+{
+    return LeerTextoMapa(texto, *this, LeerLineasTabla, motivo);
+}
+
 bool TMapaCompresorTabla::LeerFichero(const std::string& fichero)
 {
-    return LeerFicheroMapa(fichero, *this, LeerTextoTabla, kErrorLectura);
+    std::string texto, motivo;
+    if (TextoFicheroMapa(fichero, texto, motivo) && LeerTexto(texto, &motivo))
+        return true;
+    AvisarMapaRechazado(fichero, kErrorLectura, motivo);
+    return false;
 }
 
 std::string TMapaCompresorTabla::TextoFichero() const
@@ -214,5 +224,9 @@ std::string TMapaCompresorTabla::TextoFichero() const
 
 bool TMapaCompresorTabla::EscribirFichero(const std::string& fichero) const
 {
-    return EscribirFicheroMapa(fichero, TextoFichero(), kErrorEscritura);
+    const std::string texto = TextoFichero();
+    TMapaCompresorTabla leida;
+    std::string motivo;
+    const bool legible = leida.LeerTexto(texto, &motivo);
+    return EscribirMapaLegible(fichero, texto, legible, motivo, kErrorEscritura);
 }

@@ -60,9 +60,13 @@ public:
     void Leer(platform::Stream& stream);
     void Escribir(platform::Stream& stream) const;
 
-    // The table file. A failed read shows message 7402 and leaves the table as it was; a
-    // failed write shows message 7403 and leaves the old file.
+    // The table file, taken whole or refused: a refused read shows message 7402 with the file,
+    // the line and why, and leaves the table as it was. A table whose file its reading would
+    // refuse is not written (message 7403 with why); a failed write shows message 7403 and
+    // leaves the old file.
     bool LeerFichero(const std::string& fichero);
+    // The file's text, read as LeerFichero reads it; motivo (when given) says why it was refused.
+    bool LeerTexto(const std::string& texto, std::string* motivo = nullptr);
     bool EscribirFichero(const std::string& fichero) const;
     std::string TextoFichero() const;
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "model/FicheroMapa.h"
+#include "model/LecturaMapa.h"
+#include "model/RangoValido.h"
 #include "model/LecturaEscritura.h"
 #include "platform/CFormat.h"
 #include "platform/Exception.h"
@@ -17,9 +19,6 @@ namespace {
 
 constexpr int kErrorLectura = 9106;
 constexpr int kErrorEscritura = 9107;
-// The pieces of the lines of a file read short: "Curve 2 (rack position 15): 1 of 3 points",
-// "Curve 3: not in the file".
-constexpr int kCurva = 31161, kPosicionRack = 31153, kPuntos = 31163, kNoEstaEnFichero = 31170;
 // Bytes of a curve in the record without its points.
 constexpr std::int64_t kBytesCurva = 16;
 
@@ -117,55 +116,63 @@ void TMapaTurbina::Escribir(Stream& stream) const
 
 namespace {
 
-// The curve count must be whole, not negative and fit in the file (each curve takes three
-// numbers); of a curve's announced points, those present and complete are taken, and curves
-// the file announces but does not hold stay empty: each such curve is listed in faltas. False
-// on any error.
-bool LeerTextoMapa(TLectorNumeros& lector, TMapaTurbina& mapa, TFaltasMapa& faltas)
+// The map file as the program writes it: a line with the number of curves; per curve a line
+// with its number of points, its rack position (a whole number within the rack's travel) and
+// its angle, then a line per point (speed, expansion ratio, mass flow, efficiency), each value
+// in its column's range; the points fill each count exactly and the whole text is the map.
+bool LeerLineasMapa(TLectorTexto& l, TMapaTurbina& mapa)
 {
-    using Estado = TLectorNumeros::Estado;
+    using namespace magnitud;
+    SaltarLineasVacias(l);
     std::int32_t n = 0;
-    if (lector.Entero(n) != Estado::Leido || n < 0 || !lector.CabenEnTexto(std::int64_t(n) * 3))
+    const std::size_t inicio = l.Posicion();
+    if (!l.TomarCuenta(n))
+        return false;
+    // Each curve takes a line of three numbers at least: the curves are made only for a count
+    // the rest of the file can hold.
+    if (!l.Caben(std::max<std::int64_t>(0, std::int64_t(n) * 6 - 1)))
+        return l.RechazarPalabra(std::to_string(n), inicio, LoadStr(TLectorTexto::kMensajeCuenta));
+    if (!l.TomarFinDeLinea())
         return false;
     mapa.CrearCurvas(n);
-    const std::string curva = LoadStr(kCurva);
-    for (std::int32_t i = 0; i < n; ++i) {
-        TCurvaRegTurbina& c = *mapa.Curvas[static_cast<std::size_t>(i)];
+    const auto rackMinimo = static_cast<std::int32_t>(kPosicionRack.Minimo);
+    const auto rackMaximo = static_cast<std::int32_t>(kPosicionRack.Maximo);
+    for (const auto& c : mapa.Curvas) {
+        SaltarLineasVacias(l);
         std::int32_t m = 0;
-        if (lector.Entero(m) != Estado::Leido || lector.Entero(c.PosicionRack) != Estado::Leido ||
-            lector.Real(c.Angulo) != Estado::Leido) {
-            faltas.push_back(JoinNumber(curva, i + 1, ": " + LoadStr(kNoEstaEnFichero)));
-            continue;
-        }
-        if (m < 0)
+        if (!l.TomarCuenta(m) || !l.TomarEntero(c->PosicionRack, rackMinimo, rackMaximo) || !l.TomarReal(c->Angulo) ||
+            !l.TomarFinDeLinea())
             return false;
         for (std::int32_t k = 0; k < m; ++k) {
             stPtoLinRendTurbina p;
-            if (lector.Real(p.Regimen) != Estado::Leido || lector.Real(p.RelExpansion) != Estado::Leido ||
-                lector.Real(p.Gasto) != Estado::Leido || lector.Real(p.Rendimiento) != Estado::Leido)
-                break;
-            c.Puntos.push_back(p);
-        }
-        if (c.ContarPuntos() < m) {
-            const std::string rack = "(" + LoadStr(kPosicionRack) + " " + IntToStr(c.PosicionRack) + "):";
-            faltas.push_back(JoinNumber(curva, i + 1, rack) + " " + LeidosDe(c.ContarPuntos(), m, kPuntos));
+            if (!TomarValorMapa(l, p.Regimen, kNoNegativa) || !TomarValorMapa(l, p.RelExpansion, kRelacion) ||
+                !TomarValorMapa(l, p.Gasto, kNoNegativa) || !TomarValorMapa(l, p.Rendimiento, kRendimiento) ||
+                !l.TomarFinDeLinea())
+                return false;
+            c->Puntos.push_back(p);
         }
     }
-    // A rack position the turbine's record cannot keep makes the file unreadable, whether
-    // its curve was read whole or not.
-    for (const auto& c : mapa.Curvas)
-        if (!TCurvaRegTurbina::RackGuardable(c->PosicionRack))
-            return false;
+    if (!TomarFinDeMapa(l))
+        return false;
     // Sorted as the turbine's record sorts them when read back.
     mapa.OrdenarCurvas();
-    return !lector.Fallo();
+    return true;
 }
 
 } // namespace
 
+bool TMapaTurbina::LeerTexto(const std::string& texto, std::string* motivo)
+{
+    return LeerTextoMapa(texto, *this, LeerLineasMapa, motivo);
+}
+
 bool TMapaTurbina::LeerFichero(const std::string& fichero)
 {
-    return LeerFicheroMapa(fichero, *this, LeerTextoMapa, kErrorLectura);
+    std::string texto, motivo;
+    if (TextoFicheroMapa(fichero, texto, motivo) && LeerTexto(texto, &motivo))
+        return true;
+    AvisarMapaRechazado(fichero, kErrorLectura, motivo);
+    return false;
 }
 
 std::string TMapaTurbina::TextoFichero() const
@@ -182,5 +189,9 @@ std::string TMapaTurbina::TextoFichero() const
 
 bool TMapaTurbina::EscribirFichero(const std::string& fichero) const
 {
-    return EscribirFicheroMapa(fichero, TextoFichero(), kErrorEscritura);
+    const std::string texto = TextoFichero();
+    TMapaTurbina leido;
+    std::string motivo;
+    const bool legible = leido.LeerTexto(texto, &motivo);
+    return EscribirMapaLegible(fichero, texto, legible, motivo, kErrorEscritura);
 }

@@ -60,9 +60,13 @@ public:
     void Leer(platform::Stream& stream);
     void Escribir(platform::Stream& stream) const;
 
-    // The map file. A failed read shows message 9106 and leaves the map as it was; a failed
-    // write shows message 9107 and leaves the old file.
+    // The map file, taken whole or refused: a refused read shows message 9106 with the file,
+    // the line and why, and leaves the map as it was. A map whose file its reading would refuse
+    // is not written (message 9107 with why); a failed write shows message 9107 and leaves the
+    // old file.
     bool LeerFichero(const std::string& fichero);
+    // The file's text, read as LeerFichero reads it; motivo (when given) says why it was refused.
+    bool LeerTexto(const std::string& texto, std::string* motivo = nullptr);
     bool EscribirFichero(const std::string& fichero) const;
     std::string TextoFichero() const;
 };

@@ -203,6 +203,9 @@ inline const stRangoValido kRendimiento = RangoEntre(0.0L, 1.0L);
 // An efficiency the engine divides by (a gear box's, a compressor's): above 0 and at most 1.
 inline const stRangoValido kRendimientoDivisor = SobreYHasta(0.0L, 1.0L);
 inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
+// A compression ratio a compressor's map measured: at least 1 (the ratio a speed line reaches at
+// its largest mass flow), or 0 for a grid point the line does not reach.
+inline const stRangoValido kRelacionCompresionMapa = ConMarca(RangoEntre(1.0L, std::numeric_limits<long double>::infinity()), 0.0L);
 // A ratio the engine divides by (a turbine's expansion ratio, a gear box's ratio): above 0.
 inline const stRangoValido kRelacion = kPositiva;
 // A Courant number above 1 makes the explicit schemes unstable.

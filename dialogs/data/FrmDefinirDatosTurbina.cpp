@@ -380,9 +380,12 @@ void TfrmDefinirDatosTurbina::cmdLeerMapaClick()
     sgPtosPosicionRack->RecoverData();
     sgDatosPosicion->RecoverData();
     DesenlazarMapa();
-    mapa_->LeerFichero(ficheros.front());
+    const bool leido = mapa_->LeerFichero(ficheros.front());
     RellenarPosiciones(0);
     HabilitarMapa();
+    // A refused file leaves the number of rack positions as the user left it too.
+    if (!leido)
+        return;
     sgDatos->SetCells(1, kFilaPuntosRack, IntToStr(mapa_->ContarCurvas()));
     textoPuntos_ = sgDatos->Cells(1, kFilaPuntosRack);
     puntosCambiados_ = false;

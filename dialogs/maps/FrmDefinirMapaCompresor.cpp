@@ -280,22 +280,29 @@ void TfrmDefinirMapaCompresor::cmdLeerMapaClick()
     std::vector<std::string> ficheros;
     if (!OpenFileDialog(peticion, ficheros) || ficheros.empty())
         return;
+    // A refused file leaves the working copies, and what the grids show of them, as they were.
     if (TipoElegido() != 0) {
+        if (!MapaTablaTrabajo->LeerFichero(ficheros.front()))
+            return;
         sgFilasTabla->SetRowCount(1);
-        MapaTablaTrabajo->LeerFichero(ficheros.front());
         Cabecera.PresionReferencia = MapaTablaTrabajo->PresionReferencia;
         Cabecera.TemperaturaReferencia = MapaTablaTrabajo->TemperaturaReferencia;
         EnlazarCabecera();
         MostrarFilasTabla();
         return;
     }
+    TMapaCompresor leido;
+    if (!leido.LeerFichero(ficheros.front()))
+        return;
     DesenlazarCurvas();
-    MapaTrabajo->LeerFichero(ficheros.front());
+    *MapaTrabajo = std::move(leido);
     Cabecera = stCabeceraMapaCompresor::De(*MapaTrabajo);
     EnlazarCabecera();
     sgDatosMapa->SetRow(2);
     RangoModificado = false;
     TomarTextosRango();
+    // The header read is judged at once, its rows bounding each other as where they are typed.
+    HabilitarFilasEnUso({sgDatosMapa}, limites_);
     // The Curves page is bound to the lines read.
     cmbCurvasRegimen->clear();
     if (MapaTrabajo->EsValido())

@@ -9,6 +9,7 @@
 #include "dialogs/data/FrmDefinirDatosTurbina.h"
 #include "model/Controlador.h"
 #include "model/Puerto.h"
+#include "model/MensajeFichero.h"
 #include "model/Turbina.h"
 #include "platform/Messages.h"
 #include "platform/SaveFile.h"
@@ -312,7 +313,7 @@ TEST_F(DialogoTurbinaTest, ElFicheroDeMapaSeGrabaYSeLee)
         const std::string malo = PathFromQ(carpeta.filePath("malo.tmp"));
         const std::string texto = "not a map";
         SaveFile(malo, texto.data(), texto.size());
-        ui->ExpectBoxStartingWith(LoadStr(9106));
+        ui->ExpectBoxStartingWith(platform::TextWithPlainPaths(MensajeFichero(malo, LoadStr(9106) + "\nLine 1: ")));
         ui->AnswerOpenFile({malo});
         d->cmdLeerMapaClick();
         ui->CheckBoxes();

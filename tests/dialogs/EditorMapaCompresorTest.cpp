@@ -2,6 +2,7 @@
 // header that builds the speed lines, the Curves page with its surge rule and efficiency
 // points, the Rows page, map files, and what OK and Cancel leave in the compressor.
 #include <algorithm>
+#include <functional>
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -425,6 +426,53 @@ TEST_F(EditorMapaCompresorTest, ElMapaDelCompresorPulsadoLoDejaSoloSeleccionado)
     Editar([](E* e) { e->cmdCancelarClick(); });
     EXPECT_FALSE(otro->Seleccionado);
     EXPECT_TRUE(compresor->Seleccionado);
+}
+
+} // namespace
+
+namespace {
+
+// A compression ratio is at least 1, or 0 for a point not measured, wherever it is typed: the
+// surge ratio, a ratio of a speed line and a ratio of a table row refuse 0.5 and 0.999 and take
+// 1 (and 0 where a point may be not measured).
+TEST_F(EditorMapaCompresorTest, UnaRelacionDeCompresionBajoUnoSeRechazaDondeSeEscribe)
+{
+    struct Celda {
+        const char* que;
+        std::function<TAdvStringGrid*(E*)> rejilla;
+        int col, fila;
+    };
+    const Celda celdas[] = {
+        {"surge ratio", [](E* e) { return e->sgPtoBombeo; }, 1, 2},
+        {"ratio of a speed line", [](E* e) { return e->sgPtosRelCompresion; }, 1, 1},
+        {"ratio of a table row", [](E* e) { return e->sgFilasTabla; }, 3, 1},
+    };
+    for (const Celda& celda : celdas) {
+        for (const char* texto : {"0.5", "0.999", "1", "0"}) {
+            SCOPED_TRACE(std::string(celda.que) + " = " + texto);
+            const bool fuera = std::string(texto) != "1" && std::string(texto) != "0";
+            MapaValido();
+            for (auto& p : compresor->Mapa->Curvas[0]->Puntos)
+                p.RelCompresion = 2.0f;
+            compresor->Mapa->Curvas[0]->RelCompresionBombeo = 2.0f;
+            compresor->MapaTabla->Filas = {{1000, 0.1f, 2.0f, 0.7f}};
+            compresor->TipoMapa = celda.col == 3 ? 1 : 0;
+            Editar([&](E* e) {
+                if (celda.col != 3) {
+                    ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+                    e->cmbCurvasRegimen->setCurrentIndex(0);
+                    e->cmbCurvasRegimenChange();
+                }
+                TAdvStringGrid* sg = celda.rejilla(e);
+                if (fuera)
+                    ui->ExpectBoxStartingWith(std::string(texto) + " is out of range");
+                Escribir(sg, celda.col, celda.fila, texto);
+                ui->CheckBoxes();
+                EXPECT_EQ(sg->Cells(celda.col, celda.fila), fuera ? "2" : texto);
+                e->cmdCancelarClick();
+            });
+        }
+    }
 }
 
 } // namespace

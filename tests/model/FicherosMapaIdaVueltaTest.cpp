@@ -35,26 +35,22 @@ TEST_F(FicherosMapaIdaVueltaTest, WhatAMapWritesReadsBackToTheSameMap)
         std::function<std::string(FicherosMapaIdaVueltaTest&, const std::string&)> idaYVuelta;
         std::string texto;
         const char* escritoEmpieza;
-        // The file holds less than its header announces: the box says so once, when it is read.
-        bool corto = false;
     };
     const Caso casos[] = {
         {"compressor, speeds the header rounding changes",
-         &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresor>, "32 0 0.0003 0 1 0 20 0.2", "32.00000 0.000 0.000300000014 "},
+         &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresor>, "32 0 0.0003 0.0003 1 0 0.2 0.2 0\n1\n0 0\n1\n1\n", "32.00000 0.000 0.000300000014 "},
         {"compressor, an ordinary header", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresor>,
-         "1 25 1000 3000 1000 0 0.3 0.1 1\n0.31\n0.05 1.2\n1.1\n1.4\n1.3\n1.2\n0.1 0.7\n",
-         "1.00000 25.000 1000.000 3000.000 1000.000 0.000000e+00 3.000000e-01 1.000000e-01 1\n", true},
+         "1 25 1000 1000 1000 0 0.3 0.1 1\n0.31\n0.05 1.2\n1.1\n1.4\n1.3\n1.2\n0.1 0.7\n",
+         "1.00000 25.000 1000.000 1000.000 1000.000 0.000000e+00 3.000000e-01 1.000000e-01 1\n"},
         {"compressor, mass flows beyond seven digits", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresor>,
-         "1 25 1000 1000 1000 0.123456789 0.323456789 0.1 0", "1.00000 25.000 1000.000 1000.000 1000.000 0.123456791 ",
-         true},
+         "1 25 1000 1000 1000 0.123456789 0.323456789 0.1 0\n0.4\n0 0\n1.2\n1.1\n1\n",
+         "1.00000 25.000 1000.000 1000.000 1000.000 0.123456791 "},
         {"compressor table, values below a millionth", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresorTabla>,
          "1 25 1\n1000 0.0000001 1.5 0.7", "1.00000 25.000 1\n1000.000000 1.00000001e-07 1.500000 0.700000\n"},
         {"turbine, values beyond seven digits", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaTurbina>,
          "1\n1 3 0.123456789\n100 1.5 0.2 0.6", "1\n1 3 0.123456791\n1.000000e+02 1.500000e+00 2.000000e-01 6.000000e-01\n"},
     };
     for (const Caso& c : casos) {
-        if (c.corto)
-            ui->ExpectBoxStartingWith(platform::LoadStr(31160));
         const std::string escrito = c.idaYVuelta(*this, c.texto);
         EXPECT_EQ(escrito.substr(0, std::string(c.escritoEmpieza).size()), c.escritoEmpieza) << c.que;
         ui->CheckBoxes();

@@ -154,31 +154,17 @@ TEST_F(MapaCompresorTablaFicheroTest, SortedTableIsWrittenWithSixDecimalsAndRead
     EXPECT_EQ(leida.Filas[0].RelCompresion, 1.23456789f);
 }
 
-TEST_F(MapaCompresorTablaFicheroTest, OnlyCompleteRowsAreTakenAndDamagedFilesLeaveTheTable)
+TEST_F(MapaCompresorTablaFicheroTest, ShortAndDamagedFilesLeaveTheTable)
 {
-    // A file read short says how many of its rows it held.
-    struct Corto {
-        const char* texto;
-        int filas;
-        std::vector<std::string> faltas;
-    };
-    for (const Corto& c : {Corto{"1 25 3\n1000 0.5 1.2 0.72\n1000 0.2 1.0", 1, {"1 of 3 rows"}},
-                           Corto{"1 25 2000000000\n", 0, {"0 of 2000000000 rows"}},
-                           Corto{"1 25 0\n2000 0.3 1.6 0.7\n", 0, {}}}) {
-        TMapaCompresorTabla t = TablaDePrueba();
-        if (!c.faltas.empty())
-            EsperarFaltas(c.faltas);
-        ASSERT_TRUE(t.LeerFichero(Escribir("corta.txt", c.texto))) << c.texto;
-        EXPECT_EQ(t.ContarFilas(), c.filas) << c.texto;
-        EXPECT_EQ(t.TemperaturaReferencia, 25.0f);
-        ui->CheckBoxes();
-    }
     const TMapaCompresorTabla original = TablaDePrueba();
     // A value that is not finite (as written, or beyond a float's range) is no value: a table
     // holding it could not be saved and read back the same.
     for (const char* texto : std::initializer_list<const char*>{"", "1 25", "1 25 x", "1 25 -1\n", "1 25 2\n1000 0.5 1.2 0.72\n1000 ? 1 1\n",
                                                                 "nan 25 1\n1000 0.5 1.2 0.72\n", "1 inf 0\n", "1 25 1\n1000 nan 1.2 0.72\n",
-                                                                "1 25 1\n1000 0.5 1e39 0.72\n", "1 25 1\n-inf 0.5 1.2 0.72\n", nullptr})
+                                                                "1 25 1\n1000 0.5 1e39 0.72\n", "1 25 1\n-inf 0.5 1.2 0.72\n",
+                                                                // rows announced and not there, or there and not announced
+                                                                "1 25 3\n1000 0.5 1.2 0.72\n1000 0.2 1.0", "1 25 2000000000\n",
+                                                                "1 25 0\n2000 0.3 1.6 0.7\n", nullptr})
         ComprobarLecturaRechazada(original, texto, 7402);
     ComprobarEscrituraFallida(original, 7403);
 }

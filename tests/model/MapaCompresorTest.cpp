@@ -262,39 +262,6 @@ TEST_F(MapaCompresorFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
     EXPECT_EQ(Leer(otra), ordenado);
 }
 
-TEST_F(MapaCompresorFicheroTest, ValuesMissingAtTheEndKeepTheGridValues)
-{
-    // The box of a file read short says what each speed line lacks.
-    struct Caso {
-        const char* texto;
-        float gastoRc1Segunda, ratioPrimera;
-        int rendPrimera;
-        std::vector<std::string> faltas;
-    };
-    const std::string segundaFuera = "Speed line 2 (30000 rpm): not in the file";
-    const Caso casos[] = {
-        // no efficiency count: none is read, the ratios follow at once
-        {"1 20 20000 30000 10000 0.02 0.06 0.02", 0, 0, 0, {"Speed line 1 (20000 rpm): not in the file", segundaFuera}},
-        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8 1.6", 0, 1.8f, 0,
-         {"Speed line 1 (20000 rpm): 2 of 3 compression ratios, 0 of 1 efficiency points", segundaFuera}},
-        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8 1.6 1.5\n0.03 0.7\n\n0.12", 0.12f, 1.8f, 1,
-         {"Speed line 2 (30000 rpm): no surge point, 0 of 3 compression ratios, 0 of 1 efficiency points"}},
-        {"1 20 20000 30000 10000 0.02 0.06 0.02 1\r\n0.1\r\n0.01 1.9\r\n1.8 1.6 1.5\r\n0 0\r\n", 0, 1.8f, 0,
-         {segundaFuera}},
-    };
-    for (const Caso& c : casos) {
-        TMapaCompresor m = MapaDePrueba();
-        EsperarFaltas(c.faltas);
-        ASSERT_TRUE(m.LeerFichero(Escribir("corto.cmp", c.texto))) << c.texto;
-        ASSERT_EQ(m.ContarCurvas(), 2) << c.texto;
-        EXPECT_EQ(m.ObtenerCurva(1)->GastoRc1, c.gastoRc1Segunda) << c.texto;
-        EXPECT_EQ(m.ObtenerCurva(0)->Puntos[0].RelCompresion, c.ratioPrimera) << c.texto;
-        EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntosRend(), c.rendPrimera) << c.texto;
-        EXPECT_EQ(m.ObtenerCurva(1)->Puntos[2].RelCompresion, 0) << c.texto;
-        ui->CheckBoxes();
-    }
-}
-
 TEST_F(MapaCompresorFicheroTest, RefusedFilesShowTheErrorAndLeaveTheMap)
 {
     const char* const danados[] = {
@@ -309,6 +276,12 @@ TEST_F(MapaCompresorFicheroTest, RefusedFilesShowTheErrorAndLeaveTheMap)
         "nan 20 20000 30000 10000 0.02 0.06 0.02 0\n",           // reference state not finite
         "1 20 20000 30000 10000 0.02 0.06 0.02 0\n0.1 0.2 1.5\nnan\n",  // a ratio not finite
         "1 20 20000 30000 10000 0.02 0.06 0.02 99999999999\n",     // count beyond 32 bits
+        // files that end before all they announce: no efficiency count, ratios or speed lines
+        // missing, the second speed line absent (with CR LF line ends)
+        "1 20 20000 30000 10000 0.02 0.06 0.02",
+        "1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8\n1.6",
+        "1 20 20000 30000 10000 0.02 0.06 0.02 1\n0.1\n0.01 1.9\n1.8\n1.6\n1.5\n0.03 0.7\n\n0.12",
+        "1 20 20000 30000 10000 0.02 0.06 0.02 1\r\n0.1\r\n0.01 1.9\r\n1.8\r\n1.6\r\n1.5\r\n0 0\r\n",
     };
     const TMapaCompresor original = MapaDePrueba();
     for (const char* texto : danados)

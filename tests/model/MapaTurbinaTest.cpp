@@ -166,33 +166,16 @@ TEST_F(MapaTurbinaFicheroTest, FileLayoutIsWrittenByteForByteAndReadsBack)
                           "0 7 -4.000000e+00\n");
 }
 
-TEST_F(MapaTurbinaFicheroTest, MissingPointsAreLeftOutAndDamagedFilesLeaveTheMap)
+TEST_F(MapaTurbinaFicheroTest, ShortAndDamagedFilesLeaveTheMap)
 {
-    // A file read short loads what it holds, and a box says what each curve lacks.
-    struct Corto {
-        const char* texto;
-        int curvas, puntosPrimera;
-        std::vector<std::string> faltas;
-    };
-    const Corto cortos[] = {
-        {"2\n3 1 5\n0.3 1.8 0.9 0.5\n0.5 1.5 0.8", 2, 1,
-         {"Curve 1 (rack position 1): 1 of 3 points", "Curve 2: not in the file"}},
-        {"3\n0 1 5.000000e+00\n", 3, 0, {"Curve 2: not in the file", "Curve 3: not in the file"}},
-        {"1\n2000000000 4 5\n0.3 1.8 0.9 0.5\n", 1, 1, {"Curve 1 (rack position 4): 1 of 2000000000 points"}},
-    };
-    for (const Corto& c : cortos) {
-        TMapaTurbina m = MapaDePrueba();
-        EsperarFaltas(c.faltas);
-        ASSERT_TRUE(m.LeerFichero(Escribir("corto.map", c.texto))) << c.texto;
-        ASSERT_EQ(m.ContarCurvas(), c.curvas) << c.texto;
-        EXPECT_EQ(m.ObtenerCurva(0)->ContarPuntos(), c.puntosPrimera) << c.texto;
-        ui->CheckBoxes();
-    }
     const TMapaTurbina original = MapaDePrueba();
-    // A rack position the turbine's record cannot give back (kept as a float), read whole or
-    // in a curve cut short, makes the file unreadable.
+    // A rack position outside the rack's travel, and a file that ends before all it announces,
+    // make the file unreadable.
     for (const char* texto : std::initializer_list<const char*>{"", "x", "-1\n", "2000000000\n0 1 5\n", "1\n-2 1 5\n", "1\n1 1 5\n0.3 1.8 ? 0.5\n",
-                                                                "1\n0 2147483647 5\n", "1\n0 16777217 5\n", "1 0\n2147483647", "1\n1 1 nan\n", "1\n1 1 5\n0.3 inf 0.9 0.5\n", nullptr})
+                                                                "1\n0 2147483647 5\n", "1\n0 16777217 5\n", "1 0\n2147483647", "1\n1 1 nan\n", "1\n1 1 5\n0.3 inf 0.9 0.5\n",
+                                                                // points or curves announced and not there
+                                                                "2\n3 1 5\n0.3 1.8 0.9 0.5\n0.5 1.5 0.8", "3\n0 1 5.000000e+00\n",
+                                                                "1\n2000000000 4 5\n0.3 1.8 0.9 0.5\n", nullptr})
         ComprobarLecturaRechazada(original, texto, 9106);
     ComprobarEscrituraFallida(original, 9107);
 }

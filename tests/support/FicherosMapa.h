@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ScriptedUiDriver.h"
+#include "model/MensajeFichero.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
@@ -48,23 +49,16 @@ protected:
 
     // Expects the map files' error box: message mensaje, empty caption.
     void EsperarError(int mensaje) { ui->ExpectBox(platform::LoadStr(mensaje)); }
-    // Expects the box of a map file read short, listing what it lacks, one line each.
-    void EsperarFaltas(const std::vector<std::string>& faltas)
-    {
-        std::string texto = platform::LoadStr(31160);
-        for (const std::string& f : faltas)
-            texto += "\n" + f;
-        ui->ExpectBox(texto);
-    }
-
     // A copy of original reads the file with texto (or, without texto, a file that does not
-    // exist): the read fails with box mensaje and the copy stays as original was.
+    // exist): the read fails with box mensaje, which names the file, and the copy stays as
+    // original was.
     template <class Mapa>
     void ComprobarLecturaRechazada(const Mapa& original, const char* texto, int mensaje)
     {
-        EsperarError(mensaje);
+        const std::string ruta = texto ? Escribir("danado", texto) : Ruta("no-existe");
+        ui->ExpectBoxStartingWith(platform::TextWithPlainPaths(MensajeFichero(ruta, platform::LoadStr(mensaje) + "\n")));
         Mapa m = original;
-        EXPECT_FALSE(m.LeerFichero(texto ? Escribir("danado", texto) : Ruta("no-existe"))) << (texto ? texto : "");
+        EXPECT_FALSE(m.LeerFichero(ruta)) << (texto ? texto : "");
         EXPECT_EQ(BytesMapa(m), BytesMapa(original)) << (texto ? texto : "");
         ui->CheckBoxes();
     }

@@ -21,10 +21,14 @@ inline std::vector<long double> FueraDe(const stRangoValido& r)
 {
     constexpr long double infinito = std::numeric_limits<long double>::infinity();
     std::vector<long double> fuera;
+    // A value that is the range's marker lies in it: halfway to the end instead.
+    const auto noMarca = [&r](long double v, long double extremo) {
+        return r.Marca && v == *r.Marca ? (v + extremo) / 2 : v;
+    };
     if (r.Minimo > -infinito)
-        fuera.push_back(r.MinimoAbierto ? r.Minimo : r.Minimo - 1);
+        fuera.push_back(noMarca(r.MinimoAbierto ? r.Minimo : r.Minimo - 1, r.Minimo));
     if (r.Maximo < infinito)
-        fuera.push_back(r.MaximoAbierto ? r.Maximo : r.Maximo + 1);
+        fuera.push_back(noMarca(r.MaximoAbierto ? r.Maximo : r.Maximo + 1, r.Maximo));
     return fuera;
 }
 
