@@ -75,8 +75,9 @@ std::vector<std::uint8_t> Primeros(TfrmDesk& desk, std::size_t n)
 
 // What a paste left, where the harness can tell it from the bytes: a copy refused (no step
 // saved) adds nothing; one taken adds each of its records, of a kind a record may carry, and
-// besides them only the undefined nodes that pasted pipes take for ends the copy left out
-// (elements with no key of the stream, each holding one pasted pipe).
+// besides them at most the undefined nodes that pasted pipes take for ends the copy left out,
+// each holding one pasted pipe. (The step saved after the paste renumbers every key, so the
+// records are told from those ends by their count only.)
 void ComprobarPegado(TfrmDesk& desk, std::size_t antes, std::size_t pasos, const std::uint8_t* datos, std::size_t tamano)
 {
     const std::vector<TObjeto*> objetos = desk.Objetos();
@@ -87,23 +88,21 @@ void ComprobarPegado(TfrmDesk& desk, std::size_t antes, std::size_t pasos, const
     std::int32_t numero = -1;
     if (tamano >= sizeof numero)
         std::memcpy(&numero, datos, sizeof numero);
-    std::size_t registros = 0;
-    for (std::size_t i = antes; i < objetos.size(); ++i) {
-        const TObjeto* o = objetos[i];
+    Comprobar(numero >= 0 && objetos.size() >= antes + static_cast<std::size_t>(numero), kHarness,
+              "a paste without a box added fewer elements than the copy's count");
+    const auto pegados = objetos.begin() + static_cast<std::ptrdiff_t>(antes);
+    std::size_t extremosPosibles = 0;
+    for (auto it = pegados; it != objetos.end(); ++it) {
+        const TObjeto* o = *it;
         Comprobar(GrupoStream(o->TipoObjeto) != TGrupoStream::Ninguno, kHarness,
                   "a paste without a box added an element of a kind no record carries");
-        if (o->IdPersistente != 0) {
-            ++registros;
-            continue;
-        }
         const auto* nodo = dynamic_cast<const TNodoSimple*>(o);
-        Comprobar(nodo && nodo->TipoObjeto == CodigoTipo::NodoIndefinido && nodo->Tubos().size() == 1 &&
-                      std::find(objetos.begin() + static_cast<std::ptrdiff_t>(antes), objetos.end(),
-                                static_cast<TObjeto*>(nodo->Tubos()[0])) != objetos.end(),
-                  kHarness, "a paste without a box added an element that is neither a record nor a pasted pipe's new end");
+        if (nodo && nodo->TipoObjeto == CodigoTipo::NodoIndefinido && nodo->Tubos().size() == 1 &&
+            std::find(pegados, objetos.end(), static_cast<TObjeto*>(nodo->Tubos()[0])) != objetos.end())
+            ++extremosPosibles;
     }
-    Comprobar(numero >= 0 && registros == static_cast<std::size_t>(numero), kHarness,
-              "a paste without a box added another number of records than the copy's count");
+    Comprobar(objetos.size() - antes - static_cast<std::size_t>(numero) <= extremosPosibles, kHarness,
+              "a paste without a box added elements that are neither its records nor new ends of its pipes");
 }
 
 } // namespace
