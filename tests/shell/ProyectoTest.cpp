@@ -418,6 +418,15 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
     d->imgFondoDragDrop(&objeto, 300, 300);
     EXPECT_EQ(d->Objetos().size(), 1u + 2 * 7);
     EXPECT_TRUE(ui->boxes.empty());
+
+    // A project saved with no element at all is a header alone, and opens.
+    TfrmDesk* vacio = NuevoDesk();
+    delete vacio->BuscarObjetosPorTipo<TEjecucion>()[0];
+    vacio->EscribirObjetosPCS(f, true, 1, 1);
+    ASSERT_EQ(Bytes(f).size(), 28u);
+    ASSERT_TRUE(principal->AbrirDesk(f));
+    EXPECT_TRUE(principal->DeskActivo()->Objetos().empty());
+    EXPECT_TRUE(ui->boxes.empty());
 }
 
 TEST_F(ProyectoTest, CopiedPipeWithoutItsNodesStillPastesWithNewEnds)
