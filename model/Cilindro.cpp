@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "model/LecturaEscritura.h"
+#include "model/Leidos.h"
 #include "model/Motor.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Exception.h"
@@ -124,7 +125,8 @@ void TCilindro::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const
     if (version >= 9)
         controladores_.Leer(stream, gestor);
 
-    if (TMotor* motor = BuscarMotor(leidos, claveMotor))
+    TMotor* motor = gestor ? EnlaceLeido<TMotor>(leidos, gestor, claveMotor) : BuscarMotor(leidos, claveMotor);
+    if (motor)
         motor->AnadirCilindro(this);  // the cylinder keeps its stored place
 }
 

@@ -53,12 +53,13 @@ TCompresor::TCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TTurboGrupo*
     Recolocar();
 }
 
-TCompresor::TCompresor(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
+TCompresor::TCompresor(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+                       const TGestorReferenciasPCS* gestor)
     : TNodoBase(desk, stream, kTipo)
 {
     MaxTubos = 2;
     try {
-        LeerSeccion(stream, leidos);
+        LeerSeccion(stream, leidos, gestor);
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
@@ -78,7 +79,7 @@ TCompresor::~TCompresor()
     TurboGrupo = nullptr;
 }
 
-void TCompresor::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos)
+void TCompresor::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor)
 {
     const std::int32_t version = stream.ReadInt32();
     if (version < 1 || version > kVersionCompresor)
@@ -120,11 +121,15 @@ void TCompresor::LeerSeccion(Stream& stream, const std::vector<TObjeto*>& leidos
     ResMediosPedidos = stream.ReadBool();
     LeerFlags(stream, ResMedios, version >= 6 ? 6 : 4);
 
-    UnirseAGrupo(BuscarLeido<TTurboGrupo>(leidos, claveGrupo));
-    if (TDepositoBase* d = BuscarLeido<TDepositoBase>(leidos, claveDeposito1))
-        CambiarDeposito(Deposito1, d);
-    if (TDepositoBase* d = BuscarLeido<TDepositoBase>(leidos, claveDeposito2))
-        CambiarDeposito(Deposito2, d);
+    // Every link is found (or refused) before the compressor joins anything.
+    TTurboGrupo* grupo = EnlaceLeido<TTurboGrupo>(leidos, gestor, claveGrupo);
+    TDepositoBase* deposito1 = EnlaceLeido<TDepositoBase>(leidos, gestor, claveDeposito1);
+    TDepositoBase* deposito2 = EnlaceLeido<TDepositoBase>(leidos, gestor, claveDeposito2);
+    UnirseAGrupo(grupo);
+    if (deposito1)
+        CambiarDeposito(Deposito1, deposito1);
+    if (deposito2)
+        CambiarDeposito(Deposito2, deposito2);
 }
 
 // The map in use: the table form when TipoMapa is 1 (from version 8 on), else the curve form.

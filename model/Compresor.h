@@ -17,6 +17,8 @@
 #include "model/MapaCompresorTabla.h"
 #include "model/NodoBase.h"
 
+class TGestorReferenciasPCS;
+
 class TDepositoBase;
 class TEntradaCompresor;
 class TTurboGrupo;
@@ -31,7 +33,8 @@ public:
     TCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TTurboGrupo* grupo);
     // A compressor read from the project stream (type code already read), versions 1 to 8. It
     // joins the turbo group and the plenums found among the elements read before it.
-    TCompresor(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    TCompresor(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+               const TGestorReferenciasPCS* gestor = nullptr);
     // Destroys its inlet, leaves its plenums and its group.
     ~TCompresor() override;
 
@@ -119,7 +122,7 @@ private:
     TDepositoBase* Deposito2 = nullptr;
     bool desmontando_ = false;
 
-    void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    void LeerSeccion(platform::Stream& stream, const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor);
     void LeerMapas(platform::Stream& stream, std::int32_t version);
     void EscribirMapas(platform::Stream& stream) const;
     // Joins the group and returns where the group puts it (UnirAGrupo).

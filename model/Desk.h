@@ -93,6 +93,9 @@ public:
     // Binds the element's mouse and drag events to the desk's handlers.
     virtual void EnlazarEventosObjeto(TObjeto* objeto) = 0;
     virtual void ActualizarDibujo() = 0;
+    // Destroys every element of the desk that is not among antes (what a refused stream
+    // added), pipes going with their nodes, without redrawing: the desk is left holding antes.
+    virtual void DescartarObjetosNuevos(const std::vector<TObjeto*>& antes) = 0;
     // Records an editing step for undo and marks the project changed.
     virtual void GuardarDeshacer(const std::string& descripcion) = 0;
     // Marks the project changed by something a command does on the way (the case writer

@@ -21,7 +21,8 @@ TEntradaCompresor::TEntradaCompresor(TDesk* desk, std::int32_t x, std::int32_t y
     Recolocar();
 }
 
-TEntradaCompresor::TEntradaCompresor(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos)
+TEntradaCompresor::TEntradaCompresor(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leidos,
+                                     const TGestorReferenciasPCS* gestor)
     : TNodoBase(desk, stream, kTipo)
 {
     MaxTubos = 1;
@@ -29,7 +30,7 @@ TEntradaCompresor::TEntradaCompresor(TDesk* desk, Stream& stream, const std::vec
         const std::int32_t version = stream.ReadInt32();
         if (version != kVersionEntradaCompresor)
             throw Exception(LoadStr(6604));
-        UnirseACompresor(BuscarLeido<TCompresor>(leidos, stream.ReadInt32()));
+        UnirseACompresor(EnlaceLeido<TCompresor>(leidos, gestor, stream.ReadInt32()));
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }

@@ -9,6 +9,7 @@
 #include "model/NodoBase.h"
 
 class TCompresor;
+class TGestorReferenciasPCS;
 
 class TEntradaCompresor : public TNodoBase {
 public:
@@ -19,7 +20,8 @@ public:
     TEntradaCompresor(TDesk* desk, std::int32_t x, std::int32_t y, TCompresor* compresor);
     // An inlet read from the project stream (type code already read); it joins the compressor
     // found among the elements read before it.
-    TEntradaCompresor(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos);
+    TEntradaCompresor(TDesk* desk, platform::Stream& stream, const std::vector<TObjeto*>& leidos,
+                      const TGestorReferenciasPCS* gestor = nullptr);
     // Leaves its compressor.
     ~TEntradaCompresor() override;
 

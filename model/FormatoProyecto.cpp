@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <new>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_set>
@@ -15,6 +16,7 @@
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/FlatSet.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Zoom.h"
 
@@ -23,6 +25,11 @@ using namespace platform;
 namespace {
 
 constexpr std::int32_t kOrigenCentro = -9999;
+
+// The smallest element record: the type code and the element's version, number, key and centre.
+constexpr std::int64_t kRegistroMinimo = 2 + 5 * 4;
+// The key's place in a record: after the type code, the version and the number.
+constexpr std::int64_t kLugarClave = 2 + 2 * 4;
 
 // The elements of a large desk lie all over memory, and a walk over them would wait for each
 // one's memory in turn: the walks ask for the memory of the element a few steps ahead, its
@@ -172,24 +179,35 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
 {
     TGestorCambios& cambios = desk_.Cambios();
     cambios.Reiniciar();
+    // What the desk held before: a stream that is refused takes away everything it added.
+    const std::vector<TObjeto*> antes = desk_.Objetos();
     // Elements are only added while a project is read: the ordinals the elements ask for as
     // they are drawn (a controller's index among all controllers, for each port it takes) are
     // counted on from the last one, not by a walk of the desk each.
-    const TOrdinalesFijos ordinales(desk_);
-    TGestorReferenciasPCS gestor;
+    std::optional<TOrdinalesFijos> ordinales(std::in_place, desk_);
+    // A project or an undo snapshot holds every element its links name; a paste or a drop may
+    // name elements that were not copied.
+    TGestorReferenciasPCS gestor(!pegar);
     std::vector<TObjeto*> leidos;
+    // Where each element's record begins, and how many pending links the records up to it
+    // registered, so that a link refused after the whole stream is read names its record.
+    std::vector<std::pair<std::size_t, std::int64_t>> registros;
     // The elements read that name other elements' unique ids, under each id they name: a
     // renewed id is followed by those that name it only.
     std::map<std::pair<TClaseIdEnlace, std::int32_t>, std::vector<TObjeto*>> seguidores;
     std::vector<stIdUnico> seguidos;
     // The ids that must stay unique among the elements of their kind, as the desk holds them.
     std::map<TClaseIdEnlace, FlatSet<std::int32_t>> idsUnicos;
-    for (TObjeto* o : desk_.Objetos())
+    for (TObjeto* o : antes)
         if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna)
             idsUnicos[id.Clase].insert(id.Id);
 
     stResultado resultado;
-    std::size_t referenciasValidas = 0;
+    const auto rechazar = [&resultado](std::int64_t lugar, const std::string& texto) {
+        resultado.Completo = false;
+        resultado.Lugar = lugar;
+        resultado.Error = texto;
+    };
     // Elements that the network redraw at the end draws whole are not drawn as they are read.
     // The background's drawing carries the pen and brush the last drawing left, so of each run
     // of them the last one still draws, before an element of another kind is made.
@@ -202,9 +220,22 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     // Volumes, engines and the like are drawn once, when every element is read, instead of at
     // each connection, cylinder or number they take on the way.
     TImagenesAplazadas imagenesAplazadas(desk_);
+    // A place in the stream and what was expected there, for a refusal found by the reader
+    // itself rather than by an element's record.
+    struct stRechazo {
+        std::int64_t Lugar;
+        int Mensaje;
+    };
     try {
         const int zoom = desk_.ZoomActual();
         const std::int32_t numero = stream.ReadInt32();
+        if (numero < 0)
+            throw stRechazo{0, 32701};
+        try {
+            stream.CheckCount(numero, kRegistroMinimo);
+        } catch (const EReadError&) {
+            throw stRechazo{0, 32702};
+        }
         // The origin is brought into the drawing area, like the elements' centres, and the
         // extents around it (distances, which may be negative or reach past the area: an
         // element near an edge reaches past it by up to half its size) within twice the area's
@@ -229,19 +260,35 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         }
         const std::int32_t dx = x - ox, dy = y - oy;
 
+        // The keys the records hold: each element has its own, and in a whole project they are
+        // the positions 1 to the count.
+        FlatSet<std::int32_t> claves;
+        TGrupoStream grupoAnterior = TGrupoStream::Ninguno;
         resultado.Completo = true;
         for (std::int32_t i = 0; i < numero; ++i) {
             progreso(TruncL(static_cast<long double>(i) / numero * 100));
+            const std::int64_t inicio = stream.Position();
             const std::int16_t codigo = stream.ReadInt16();
+            const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
+            if (!fila || fila->Genero != TGeneroCodigo::Elemento || !fila->FabricaLectura)
+                throw stRechazo{inicio, 32704};
+            // The writer stores the groups one after the other.
+            if (fila->Grupo < grupoAnterior)
+                throw stRechazo{inicio, 32705};
+            grupoAnterior = fila->Grupo;
             if (sinDibujar && sinDibujar->TipoObjeto != codigo)
                 dibujarPendiente();
             TObjeto* o = LeerObjetoPorTipo(&desk_, stream, codigo, &gestor, leidos, dx, dy);
-            if (!o) {
-                // The code was reported; what was read stays.
-                resultado.Completo = false;
-                break;
-            }
-            referenciasValidas = gestor.ContarReferencias();
+            if (!o)
+                throw stRechazo{inicio, 32704};
+            leidos.push_back(o);
+            registros.emplace_back(gestor.ContarReferencias(), inicio);
+            // The key follows the record head's code, version and number.
+            if (o->IdPersistente < 1 || claves.contains(o->IdPersistente))
+                throw stRechazo{inicio + kLugarClave, 32706};
+            if (!pegar && o->IdPersistente > numero)
+                throw stRechazo{inicio + kLugarClave, 32711};
+            claves.insert(o->IdPersistente);
             desk_.AnotarIdsEnlace(o);
             if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
                 FlatSet<std::int32_t>& usados = idsUnicos[id.Clase];
@@ -277,7 +324,6 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
                 o->NumId = 0;
             else if (pegar)
                 o->AsignarNumero(0);
-            leidos.push_back(o);
             seguidos.clear();
             o->IdsSeguidos(seguidos);
             for (const stIdUnico& s : seguidos)
@@ -288,41 +334,58 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             if (o->RedibujadoEnteroPorLaRed())
                 sinDibujar = o;
         }
+        // Nothing follows the last record the count announces.
+        if (stream.Position() != stream.Size())
+            throw stRechazo{stream.Position(), 32703};
+    } catch (const stRechazo& r) {
+        rechazar(r.Lugar, LoadStr(r.Mensaje));
     } catch (const Exception& e) {
-        resultado.Completo = false;
-        resultado.Error = e.Message();
+        rechazar(stream.Position(), e.Message());
     } catch (const std::bad_alloc&) {
         // A file that asks for more memory than there is fails like any damaged file.
-        resultado.Completo = false;
-        resultado.Error = "Not enough memory to read the project.";
+        rechazar(stream.Position(), "Not enough memory to read the project.");
     } catch (const std::exception& e) {
-        resultado.Completo = false;
-        resultado.Error = e.what();
+        rechazar(stream.Position(), e.what());
+    }
+
+    // Takes away every element the read added (those of its records and those they made, such
+    // as the free ends of pipes), so that the desk is as it was before the read.
+    const auto deshacer = [&] {
+        sinDibujar = nullptr;
+        cambios.Reiniciar();
+        ordinales.reset();
+        desk_.DescartarObjetosNuevos(antes);
+        imagenesAplazadas.Terminar();
+        progreso(0);
+        desk_.ActualizarDibujo();
+    };
+    if (!resultado.Completo) {
+        deshacer();
+        return resultado;
     }
     if (pegar)
         DarNumerosPropiosLibres(desk_.Objetos(), leidos);
     dibujarPendiente();
-    // Both ways below end with the network redraw.
+    // The network redraw follows.
     imagenesAplazadas.TerminarAntesDelRedibujo();
     progreso(0);
-    if (resultado.Completo) {
-        desk_.ActualizarDibujo();
-        cambios.Aplicar();
-    } else {
-        // Fields that an element which failed to read had registered went with it; what the
-        // elements that were read refer to among one another is still linked, the rest stays
-        // empty.
-        gestor.DescartarReferenciasDesde(referenciasValidas);
-        cambios.Reiniciar();
-        desk_.ActualizarDibujo();
+    desk_.ActualizarDibujo();
+    cambios.Aplicar();
+    // Links are tied once every element exists; one that no valid stream holds refuses the
+    // stream, naming the record that holds it.
+    const std::size_t fallida = gestor.ResolverReferencias();
+    std::int64_t lugarFallo = -1;
+    if (fallida < gestor.ContarReferencias()) {
+        const auto it = std::upper_bound(registros.begin(), registros.end(), fallida,
+                                         [](std::size_t r, const auto& registro) { return r < registro.first; });
+        lugarFallo = it == registros.end() ? stream.Size() : it->second;
     }
-    gestor.ResolverReferencias();
-    // Links that found nothing are dropped; an element left without its place goes.
-    std::vector<TObjeto*> sobrantes;
-    for (TObjeto* o : leidos)
-        if (!o->CompletarLectura())
-            sobrantes.push_back(o);
-    for (TObjeto* o : sobrantes)
-        delete o;
+    for (std::size_t i = 0; i < leidos.size() && lugarFallo < 0; ++i)
+        if (!leidos[i]->CompletarLectura())
+            lugarFallo = registros[i].second;
+    if (lugarFallo >= 0) {
+        rechazar(lugarFallo, LoadStr(32707));
+        deshacer();
+    }
     return resultado;
 }

@@ -25,16 +25,20 @@ public:
     void Escribir(platform::Stream& stream, bool todos, std::int32_t ox, std::int32_t oy);
 
     struct stResultado {
-        bool Completo = false;  // every record was read
-        std::string Error;      // the error that stopped the read, when one did
+        bool Completo = false;  // the stream was read whole and taken
+        std::int64_t Lugar = 0; // the byte offset in the stream where it was refused
+        std::string Error;      // what was expected there, when it was refused
     };
     // Reads a stream onto the desk so that its origin lands on (x, y); with pegar (a paste or a
     // drop) the origin is pulled in so that the elements fit the drawing area, and the elements
     // lose their numbers. With seleccionar the elements read are left selected (a paste),
-    // otherwise each is drawn only as it is read (an opened project or an undo). They stay when the read stops early; their
-    // links among one another are resolved, links to elements not read are left empty.
-    // progreso gets the percentage read before each record. An unrecognised type code is
-    // reported to the user and ends the read; any other error ends it and is returned.
+    // otherwise each is drawn only as it is read (an opened project or an undo). Their links
+    // among one another are resolved; a paste or a drop may name elements that were not
+    // copied, whose links stay empty (a pipe's missing end gets a new undefined node).
+    // The stream is taken whole or not at all: a count, type code, key, link or field that the
+    // format does not allow, a record cut short or bytes after the last record refuse it, and
+    // every element it added goes again, the desk as it was before the read (the selection
+    // aside: a paste deselects first). progreso gets the percentage read before each record.
     stResultado Leer(platform::Stream& stream, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar,
                      const std::function<void(int)>& progreso);
 

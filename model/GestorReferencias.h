@@ -6,19 +6,49 @@
 // of another class leaves the field empty.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/Exception.h"
 
 class TObjeto;
 
 class TGestorReferenciasPCS {
 public:
+    // A whole project (or an undo snapshot) holds every element its links name; a copy or a
+    // library object holds the selected elements only, and may name elements that were not
+    // copied (a pipe copied without its nodes, a port's link to a controller left behind).
+    explicit TGestorReferenciasPCS(bool enteroExigido = false) : enteroExigido_(enteroExigido) {}
+    bool EnteroExigido() const { return enteroExigido_; }
+
     void RegistrarObjeto(std::int32_t clave, TObjeto* objeto);
     // The element registered last under the key, or nullptr.
     TObjeto* BuscarObjeto(std::int32_t clave) const
     {
         auto it = ultimos_.find(clave);
         return it == ultimos_.end() ? nullptr : it->second;
+    }
+
+    // The element of class T that a link read from the stream names, found among the elements
+    // read before it: nullptr for key 0 (no link) and for a key the stream does not hold, where
+    // a copy may name an element left out of it. A link that no valid stream can hold throws
+    // EReadError naming what was expected: a key that names an element of the stream of
+    // another kind, a negative key, and in a whole project a key the stream does not hold.
+    template <class T>
+    T* Enlace(std::int32_t clave, const std::string& esperado) const
+    {
+        if (clave == 0)
+            return nullptr;
+        if (clave < 0)
+            throw platform::EReadError(esperado);
+        TObjeto* objeto = BuscarObjeto(clave);
+        if (!objeto && !enteroExigido_)
+            return nullptr;
+        T* enlazado = dynamic_cast<T*>(objeto);
+        if (!enlazado)
+            throw platform::EReadError(esperado);
+        return enlazado;
     }
 
     // Registers the link field campo under the key of its target. The field is left as it is
@@ -55,12 +85,17 @@ public:
     }
 
     // Fills every pending field with the last registered element of its key and of its class.
-    void ResolverReferencias();
+    // Returns the position of the first pending reference that no valid stream could hold, or
+    // ContarReferencias() when there is none: one whose key names elements of the stream none
+    // of which the field takes, a negative key, and in a whole project a nonzero key that
+    // names no element of the stream.
+    std::size_t ResolverReferencias();
 
     std::size_t ContarObjetos() const { return objetos_.size(); }
     std::size_t ContarReferencias() const { return referencias_.size(); }
 
 private:
+    bool enteroExigido_ = false;
     struct stObjeto {
         std::int32_t Clave;
         TObjeto* Objeto;

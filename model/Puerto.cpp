@@ -73,9 +73,23 @@ TPuerto::TPuerto(TDesk* desk, Stream& stream, const std::vector<TObjeto*>& leido
     FinalizarConstruccion();
     TControlQuarix* bloque = nullptr;
     try {
-        if (stream.ReadInt32() == kVersionPuerto) {
+        const std::int32_t version = stream.ReadInt32();
+        if (gestor && version != kVersionPuerto)
+            throw EReadError(LoadStr(6604));
+        if (version == kVersionPuerto) {
             Posicion = stream.ReadUInt8();
-            bloque = dynamic_cast<TControlQuarix*>(UltimoLeido(leidos, gestor, stream.ReadInt32()));
+            const std::int32_t clave = stream.ReadInt32();
+            if (gestor) {
+                // Read from a stream, a port has a slot of its block and goes with that block,
+                // which is written before it, whole project or copy.
+                if (Posicion > kUltimaPosicion)
+                    throw EReadError(LoadStr(32710));
+                bloque = dynamic_cast<TControlQuarix*>(gestor->BuscarObjeto(clave));
+                if (!bloque)
+                    throw EReadError(LoadStr(32709));
+            } else {
+                bloque = dynamic_cast<TControlQuarix*>(UltimoLeido(leidos, gestor, clave));
+            }
             NumPuerto = stream.ReadInt32();
         }
     } catch (const Exception& e) {
@@ -191,17 +205,30 @@ TPuertoEntrada::TPuertoEntrada(TDesk* desk, Stream& stream, const std::vector<TO
     : TPuerto(desk, stream, leidos, tipo, gestor)
 {
     std::int32_t clave = 0;
+    TObjeto* fuente = nullptr;
     try {
-        if (stream.ReadInt32() == kVersionPuerto)
+        const std::int32_t version = stream.ReadInt32();
+        if (gestor && version != kVersionPuerto)
+            throw EReadError(LoadStr(6604));
+        if (version == kVersionPuerto)
             clave = stream.ReadInt32();
+        // Sources are written before input ports, so the source is among the elements read.
+        // Read from a stream, the key names an element that may feed this input, or one left
+        // out of a copy (the input stays unlinked then).
+        if (gestor && clave != 0) {
+            fuente = gestor->Enlace<TObjeto>(clave, LoadStr(32707));
+            if (fuente && !AdmiteFuente(fuente))
+                throw EReadError(LoadStr(32707));
+        }
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }
-    // Sources are written before input ports, so the source is among the elements read; an
-    // element that may not feed this input leaves it unlinked.
-    if (clave != 0)
-        if (TObjeto* fuente = UltimoLeido(leidos, gestor, clave); fuente && AdmiteFuente(fuente))
-            PuertoSalida = fuente;
+    // Without a reading's index, an element that may not feed this input leaves it unlinked.
+    if (!gestor && clave != 0)
+        if (TObjeto* f = UltimoLeido(leidos, gestor, clave); f && AdmiteFuente(f))
+            fuente = f;
+    if (fuente)
+        PuertoSalida = fuente;
 }
 
 void TPuertoEntrada::Recolocar()

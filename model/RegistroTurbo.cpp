@@ -71,16 +71,16 @@ TObjeto* NuevoCompresor(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t 
     return new TCompresor(desk, x, y, nullptr);
 }
 
-TObjeto* LeerCompresor(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerCompresor(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                        const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
-    return new TCompresor(desk, stream, leidos);
+    return new TCompresor(desk, stream, leidos, gestor);
 }
 
-TObjeto* LeerEntradaCompresor(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
+TObjeto* LeerEntradaCompresor(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS* gestor,
                               const std::vector<TObjeto*>& leidos, std::int32_t, std::int32_t)
 {
-    return new TEntradaCompresor(desk, stream, leidos);
+    return new TEntradaCompresor(desk, stream, leidos, gestor);
 }
 
 // A drop of rules 4 to 6 redraws the desk: the element's old line to its former group must go

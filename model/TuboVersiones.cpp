@@ -299,12 +299,10 @@ void EscribirLista(Stream& s, const std::vector<T>& lista, Escritor escribir)
         escribir(s, e);
 }
 
-// The node among the elements read whose key matches; the last match wins, and a match
-// that is not a node gives none.
-TNodoBase* BuscarNodo(const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor, std::int32_t clave)
+// The node among the elements read whose key matches, when no reading's index checks the
+// links; the last match wins, and a match that is not a node gives none.
+TNodoBase* BuscarNodo(const std::vector<TObjeto*>& leidos, std::int32_t clave)
 {
-    if (gestor)
-        return dynamic_cast<TNodoBase*>(gestor->BuscarObjeto(clave));
     // The last element with the key decides, so the search runs from the end.
     for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
         if (*it && (*it)->IdPersistente == clave)
@@ -328,12 +326,26 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
     VincularVariables();
 
     std::int32_t claveIzquierda = 0, claveDerecha = 0;
+    TNodoBase* izquierdo = nullptr;
+    TNodoBase* derecho = nullptr;
     try {
         const std::int32_t version = stream.ReadInt32();
         if (version < 1 || version > kVersionTubo)
             throw Exception(LoadStr(6604));
         claveIzquierda = stream.ReadInt32();
         claveDerecha = stream.ReadInt32();
+        if (gestor) {
+            // A pipe always runs between two different nodes, which the writer names by their
+            // keys; a copy may leave them out (the pipe then gets new undefined ends), but a
+            // key that names something else, or a node with no room left, no writer gives.
+            const std::string esperado = LoadStr(32708);
+            if (claveIzquierda < 1 || claveDerecha < 1 || claveIzquierda == claveDerecha)
+                throw EReadError(esperado);
+            izquierdo = gestor->Enlace<TNodoBase>(claveIzquierda, esperado);
+            derecho = gestor->Enlace<TNodoBase>(claveDerecha, esperado);
+            if ((izquierdo && izquierdo->EstaCompleto()) || (derecho && derecho->EstaCompleto()))
+                throw EReadError(esperado);
+        }
 
         MaterialPared material{};
         LeerDatosGenerales(stream, version, DatosGenerales, material);
@@ -376,7 +388,11 @@ TTubo::TTubo(TDesk* desk, Stream& stream, std::int32_t dx, std::int32_t dy, cons
 
     // New undefined nodes are not among the elements that the stream reader moves, so they
     // take the paste offset here.
-    EnlazarExtremos(BuscarNodo(leidos, gestor, claveIzquierda), BuscarNodo(leidos, gestor, claveDerecha), dx, dy);
+    if (!gestor) {
+        izquierdo = BuscarNodo(leidos, claveIzquierda);
+        derecho = BuscarNodo(leidos, claveDerecha);
+    }
+    EnlazarExtremos(izquierdo, derecho, dx, dy);
     // Not drawn here: every read of a project stream ends redrawing the network, which lays
     // out and draws each pipe once with its final number and selection.
 }

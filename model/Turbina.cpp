@@ -198,7 +198,7 @@ void TTurbina::LeerSeccion(Stream& stream, TGestorReferenciasPCS* gestor, const 
         VarDiametro.LeerValores(stream);
     if (version >= 12)
         VarDiametro.LeerTexto(stream);
-    UnirseAGrupo(BuscarLeido<TTurboGrupo>(leidos, claveGrupo));
+    UnirseAGrupo(EnlaceLeido<TTurboGrupo>(leidos, gestor, claveGrupo));
 }
 
 QPoint TTurbina::UnirseAGrupo(TTurboGrupo* g) { return UnirAGrupo(this, TurboGrupo, g); }

@@ -37,11 +37,8 @@ void CamposResultados(Campos&& c, Union& u)
 
 // The last element read with the key, when it is a volume (an element of another class under
 // the key gives none). Keys start at 1, so 0 finds nothing.
-TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, const TGestorReferenciasPCS* gestor,
-                              std::int32_t clave)
+TDepositoBase* BuscarDeposito(const std::vector<TObjeto*>& leidos, std::int32_t clave)
 {
-    if (gestor)
-        return dynamic_cast<TDepositoBase*>(gestor->BuscarObjeto(clave));
     for (auto it = leidos.rbegin(); it != leidos.rend(); ++it)
         if (*it && (*it)->IdPersistente == clave)
             return dynamic_cast<TDepositoBase*>(*it);
@@ -94,17 +91,38 @@ TUnionADepositoBase::TUnionADepositoBase(TDesk* desk, Stream& stream, const std:
             CamposResultados(leer, *this);
         else
             leer(ResMedios.Obtener, stRelleno{1}, ResInstant.Obtener, stRelleno{1});
-        // A corrupt side is told once, here, and the connection goes to the left border, so
-        // that later layouts do not repeat the message.
-        if (Lado != kLadoDerecho && Lado != kLadoIzquierdo) {
-            MostrarError(7503);
-            Lado = kLadoIzquierdo;
+        TDepositoBase* principal = nullptr;
+        TDepositoBase* secundario = nullptr;
+        if (gestor) {
+            // Read from a stream: a side or location the format does not have, a volume key
+            // that names something else, the same volume twice or a volume that does not take
+            // the connection refuse the stream; all is checked before the connection is
+            // attached, so that a refusal leaves no volume holding it.
+            if (Lado != kLadoDerecho && Lado != kLadoIzquierdo)
+                throw EReadError(LoadStr(7503));
+            if (Ubicacion > kUbicacionEscape)
+                throw EReadError(LoadStr(7503));
+            const std::string esperado = LoadStr(32707);
+            principal = gestor->Enlace<TDepositoBase>(clavePrincipal, esperado);
+            secundario = gestor->Enlace<TDepositoBase>(claveSecundario, esperado);
+            if ((principal && (principal == secundario || !principal->EsUnionPermitida(this))))
+                throw EReadError(esperado);
+        } else {
+            // A corrupt side is told once, here, and the connection goes to the left border, so
+            // that later layouts do not repeat the message.
+            if (Lado != kLadoDerecho && Lado != kLadoIzquierdo) {
+                MostrarError(7503);
+                Lado = kLadoIzquierdo;
+            }
+            // A volume that does not take this kind of connection is not attached to.
+            principal = BuscarDeposito(leidos, clavePrincipal);
+            if (principal && !principal->EsUnionPermitida(this))
+                principal = nullptr;
+            secundario = BuscarDeposito(leidos, claveSecundario);
         }
-        // A volume that does not take this kind of connection is not attached to.
-        TDepositoBase* principal = BuscarDeposito(leidos, gestor, clavePrincipal);
-        if (principal && principal->EsUnionPermitida(this))
+        if (principal)
             principal->AgregarUnion(this);
-        if (TDepositoBase* secundario = BuscarDeposito(leidos, gestor, claveSecundario)) {
+        if (secundario) {
             secundario->AgregarUnionSecundaria(this);
             MaxTubos = 0;
         }

@@ -72,7 +72,7 @@ TfrmDesk::TfrmDesk(const std::string& fichero, TfrmPrincipal* principal) : QMdiS
     if (UpperCase(ExtractFileExt(fichero)) == ".PCS") {
         NombreFicheroPCS = fichero;
         NombreFicheroDatos = ChangeFileExt(fichero, ".VETRA");
-        LeerObjetosPCS(fichero, 1, 1, false, false);
+        abierto_ = LeerObjetosPCS(fichero, 1, 1, false, false);
         DeseleccionarTodo();
     } else {
         // Any other file is a solver case file: the importer builds its network here.

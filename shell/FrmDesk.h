@@ -60,6 +60,9 @@ public:
 
     // Whether a file of this kind can be opened on a desk by this program.
     static bool PuedeAbrir(const std::string& fichero);
+    // False when the project file this desk was made to open was refused: the desk holds
+    // nothing of it and is not to be shown.
+    bool Abierto() const { return abierto_; }
 
     QScrollArea* scrFondo;
     platform::ControlPanel* pnlFondo;
@@ -193,12 +196,13 @@ public:
     void GuardarObjetoBiblioteca(const std::string& fichero);
     // Reads a stream so that its origin lands on (x, y); with pegar the elements lose their
     // numbers. The elements read are left selected unless seleccionar is false. Returns whether
-    // the whole stream was read (errors are reported to the user).
+    // the stream was taken; a stream refused adds nothing, and the box names the file, the
+    // byte offset and what was expected there.
     bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
                         bool seleccionar = true);
-    // The same from a stream already in memory.
+    // The same from a stream already in memory; fichero names it in the box ("" for none).
     bool LeerDatosPCS(platform::MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar,
-                      bool seleccionar = true);
+                      bool seleccionar = true, const std::string& fichero = "");
     // Saves the project; an empty name asks for one. Returns whether the file was written.
     bool GuardarFicheroPCS(const std::string& nombre);
     // Writes the solver's case file; an empty name asks for one and makes it the desk's case
@@ -480,12 +484,18 @@ public:
 
     TfrmPrincipal* Principal() const { return principal_; }
 
+private:
+    bool abierto_ = true;
+
+public:
+
     // The services the elements ask of their desk.
     platform::ControlPanel* PanelElementos() override { return pnlFondo; }
     QWidget* VentanaDialogos() override { return this; }
     int ZoomActual() const override { return PorcentajeZoom; }
     bool EnModoResultadosET() const override { return ModoResultadosET; }
     bool EdicionEnCurso() const override { return EdicionActiva; }
+    void DescartarObjetosNuevos(const std::vector<TObjeto*>& antes) override;
     TGestorCambios& Cambios() override { return GestorCambios; }
     QMenu* MenuContextual(TMenuDesk menu) const override;
     bool PedirNumero(std::int32_t& numero) override;
@@ -514,6 +524,8 @@ private:
     int BorrarObjetos(bool soloSeleccionados);
     // Destroys every element, taking pipes with their nodes, and repaints the background.
     void VaciarDesk();
+    // The selected elements in panel order.
+    std::vector<TObjeto*> Seleccion() const;
     void BorrarFicherosDeshacer();
     // Redraws the network leaving out one element that is being destroyed.
     void ActualizarDibujoExcepto(const TObjeto* excepto);

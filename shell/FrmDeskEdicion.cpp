@@ -173,6 +173,15 @@ int TfrmDesk::BorrarObjetos(bool soloSeleccionados)
     }
 }
 
+std::vector<TObjeto*> TfrmDesk::Seleccion() const
+{
+    std::vector<TObjeto*> seleccion;
+    for (TObjeto* o : Objetos())
+        if (o->Seleccionado)
+            seleccion.push_back(o);
+    return seleccion;
+}
+
 void TfrmDesk::VaciarDesk()
 {
     EdicionActiva = false;
@@ -249,10 +258,22 @@ void TfrmDesk::mnuPegarClick()
     DesplazamientoPegadoY += 10;
     // Reading the copy ends with a redraw of the network, whatever the reading meets; the
     // panel is repainted once, after it.
+    bool pegado = false;
     {
         TPanelSinRepintar sinRepintar(pnlFondo);
+        const std::vector<TObjeto*> seleccion = Seleccion();
         DeseleccionarAntesDelRedibujo();
-        LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
+        pegado = LeerObjetosPCS(principal_->FicheroCopyPaste, DesplazamientoPegadoX, DesplazamientoPegadoY, true);
+        if (!pegado)
+            for (TObjeto* o : seleccion)
+                o->AsignarSeleccionado(true);
+    }
+    // A copy that was refused changed nothing: no step, and the next paste lands where this
+    // one would have.
+    if (!pegado) {
+        DesplazamientoPegadoX -= 10;
+        DesplazamientoPegadoY -= 10;
+        return;
     }
     GuardarDeshacer(LoadStr(355));
 }

@@ -5,8 +5,11 @@
 #include <QProgressBar>
 #include <QScrollArea>
 #include <set>
+#include <unordered_set>
 
 #include "model/FormatoProyecto.h"
+#include "model/MensajeFichero.h"
+#include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Exception.h"
 #include "platform/ImagenVista.h"
@@ -58,19 +61,48 @@ bool TfrmDesk::LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::i
         ActualizarDibujo();
         return false;
     }
-    return LeerDatosPCS(datos, x, y, pegar, seleccionar);
+    return LeerDatosPCS(datos, x, y, pegar, seleccionar, fichero);
 }
 
-bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar)
+bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y, bool pegar, bool seleccionar,
+                            const std::string& fichero)
 {
     CursorOcupado cursor;
     TPanelSinRepintar sinRepintar(pnlFondo);
     QProgressBar* progreso = principal_->ProgressBar1;
     const TFormatoProyecto::stResultado resultado =
         TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
-    if (!resultado.Error.empty())
-        MessageBox(resultado.Error, LoadStr(400), MB_ICONERROR | MB_TASKMODAL);
+    if (!resultado.Completo) {
+        const std::string lugar = LoadStr(32700) + IntToStr(resultado.Lugar) + ": " + resultado.Error;
+        MessageBox(fichero.empty() ? lugar : MensajeFichero(fichero, lugar), LoadStr(400), MB_ICONERROR | MB_TASKMODAL);
+    }
     return resultado.Completo;
+}
+
+void TfrmDesk::DescartarObjetosNuevos(const std::vector<TObjeto*>& antes)
+{
+    const std::unordered_set<const TObjeto*> conservar(antes.begin(), antes.end());
+    // Last first, like the deletion of a selection; a node takes its pipes with it while the
+    // desk is not being edited, instead of giving them new free ends.
+    const bool edicion = EdicionActiva;
+    EdicionActiva = false;
+    const std::vector<GraphicControl*>& controles = pnlFondo->Controls();
+    std::size_t hasta = controles.size();
+    for (;;) {
+        hasta = std::min(hasta, controles.size());
+        TObjeto* victima = nullptr;
+        while (hasta > 0) {
+            auto* o = dynamic_cast<TObjeto*>(controles[--hasta]);
+            if (o && !conservar.count(o)) {
+                victima = o;
+                break;
+            }
+        }
+        if (!victima)
+            break;
+        delete victima;
+    }
+    EdicionActiva = edicion;
 }
 
 bool TfrmDesk::GuardarFicheroPCS(const std::string& nombre)

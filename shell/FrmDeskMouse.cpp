@@ -226,13 +226,20 @@ void TfrmDesk::imgFondoDragDrop(DragSource* source, int x, int y)
     const std::string objeto = source->DraggedFile();
     if (!objeto.empty()) {
         // A library object is read as a paste, so only the dropped copy ends selected; the
-        // reader reports its own errors and the snapshot is saved in any case.
+        // reader reports its own errors. An object refused adds nothing and the selection
+        // stays as it was, with no step saved.
+        bool leido = false;
         {
             TPanelSinRepintar sinRepintar(pnlFondo);
+            const std::vector<TObjeto*> seleccion = Seleccion();
             DeseleccionarAntesDelRedibujo();
-            LeerObjetosPCS(objeto, x, y, true);
+            leido = LeerObjetosPCS(objeto, x, y, true);
+            if (!leido)
+                for (TObjeto* o : seleccion)
+                    o->AsignarSeleccionado(true);
         }
-        GuardarDeshacer(LoadStr(318));
+        if (leido)
+            GuardarDeshacer(LoadStr(318));
         return;
     }
     auto* s = dynamic_cast<TObjeto*>(source);

@@ -174,6 +174,9 @@ public:
 
     // Adds a desk as a child window of the frame and shows it.
     void MostrarDesk(TfrmDesk* desk);
+    // Opens a project or case file on a new desk and shows it; false, with no window, when the
+    // project was refused.
+    bool AbrirDesk(const std::string& fichero);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -31,8 +31,8 @@ TfrmControlEjecuciones* TfrmPrincipal::NuevoControlEjecuciones()
 
 void TfrmPrincipal::AbrirFicheroDeEjecucion(const std::string& fichero)
 {
-    MostrarDesk(new TfrmDesk(fichero, this));
-    ActualizarProyectosRecientes(fichero);
+    if (AbrirDesk(fichero))
+        ActualizarProyectosRecientes(fichero);
 }
 
 void TfrmPrincipal::mnuVerControlEjecucionesClick() { NuevoControlEjecuciones(); }

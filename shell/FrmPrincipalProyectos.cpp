@@ -22,8 +22,8 @@ void TfrmPrincipal::AbrirFicheroArgumento(const std::string& argumento)
         // Kept absolute, so the desk and the recent list name the file from any folder.
         const std::string ruta = AbsolutePath(argumento);
         if (TfrmDesk::PuedeAbrir(ruta)) {
-            MostrarDesk(new TfrmDesk(ruta, this));
-            ActualizarProyectosRecientes(ruta);
+            if (AbrirDesk(ruta))
+                ActualizarProyectosRecientes(ruta);
             return;
         }
     } else if (!argumento.empty() && argumento[0] == '/') {
@@ -54,8 +54,8 @@ void TfrmPrincipal::mnuProyecto1Click(QAction* entrada)
         MessageBox(PathForMessage(ExtractFileName(nombre)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    MostrarDesk(new TfrmDesk(nombre, this));
-    ActualizarProyectosRecientes(nombre);
+    if (AbrirDesk(nombre))
+        ActualizarProyectosRecientes(nombre);
 }
 
 TfrmDesk* TfrmPrincipal::DeskActivo() const
@@ -79,6 +79,18 @@ void TfrmPrincipal::MostrarDesk(TfrmDesk* desk)
     desk->showMaximized();
     mdiArea->setActiveSubWindow(desk);
     desk->FormShow();
+}
+
+bool TfrmPrincipal::AbrirDesk(const std::string& fichero)
+{
+    auto* desk = new TfrmDesk(fichero, this);
+    // A project refused (its reader said where) opens no window.
+    if (!desk->Abierto()) {
+        delete desk;
+        return false;
+    }
+    MostrarDesk(desk);
+    return true;
 }
 
 void TfrmPrincipal::DeskActivado(QMdiSubWindow* ventana)
@@ -120,8 +132,8 @@ void TfrmPrincipal::mnuAbrirProyectoClick()
             MessageBox(PathForMessage(ExtractFileName(fichero)) + "\n" + LoadStr(202), LoadStr(205), MB_ICONERROR | MB_TASKMODAL);
             continue;
         }
-        MostrarDesk(new TfrmDesk(fichero, this));
-        ActualizarProyectosRecientes(fichero);
+        if (AbrirDesk(fichero))
+            ActualizarProyectosRecientes(fichero);
     }
 }
 

@@ -1,4 +1,6 @@
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,9 @@
 #include "model/Ejecucion.h"
 #include "model/FormatoProyecto.h"
 #include "model/Motor.h"
+#include "model/NodoSimple.h"
+#include "model/TiposObjeto.h"
+#include "model/Tubo.h"
 #include "model/Objeto.h"
 #include "model/Sensor.h"
 #include "model/TurboGrupo.h"
@@ -68,6 +73,38 @@ std::vector<std::uint8_t> Primeros(TfrmDesk& desk, std::size_t n)
     return s.Bytes();
 }
 
+// What a paste left, where the harness can tell it from the bytes: a copy refused (no step
+// saved) adds nothing; one taken adds each of its records, of a kind a record may carry, and
+// besides them at most the undefined nodes that pasted pipes take for ends the copy left out,
+// each holding one pasted pipe. (The step saved after the paste renumbers every key, so the
+// records are told from those ends by their count only.)
+void ComprobarPegado(TfrmDesk& desk, std::size_t antes, std::size_t pasos, const std::uint8_t* datos, std::size_t tamano)
+{
+    const std::vector<TObjeto*> objetos = desk.Objetos();
+    if (desk.PilaDeshacer.size() == pasos) {
+        Comprobar(objetos.size() == antes, kHarness, "a refused copy added elements");
+        return;
+    }
+    std::int32_t numero = -1;
+    if (tamano >= sizeof numero)
+        std::memcpy(&numero, datos, sizeof numero);
+    Comprobar(numero >= 0 && objetos.size() >= antes + static_cast<std::size_t>(numero), kHarness,
+              "a paste without a box added fewer elements than the copy's count");
+    const auto pegados = objetos.begin() + static_cast<std::ptrdiff_t>(antes);
+    std::size_t extremosPosibles = 0;
+    for (auto it = pegados; it != objetos.end(); ++it) {
+        const TObjeto* o = *it;
+        Comprobar(GrupoStream(o->TipoObjeto) != TGrupoStream::Ninguno, kHarness,
+                  "a paste without a box added an element of a kind no record carries");
+        const auto* nodo = dynamic_cast<const TNodoSimple*>(o);
+        if (nodo && nodo->TipoObjeto == CodigoTipo::NodoIndefinido && nodo->Tubos().size() == 1 &&
+            std::find(pegados, objetos.end(), static_cast<TObjeto*>(nodo->Tubos()[0])) != objetos.end())
+            ++extremosPosibles;
+    }
+    Comprobar(objetos.size() - antes - static_cast<std::size_t>(numero) <= extremosPosibles, kHarness,
+              "a paste without a box added elements that are neither its records nor new ends of its pipes");
+}
+
 } // namespace
 
 int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
@@ -92,7 +129,9 @@ int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
     MemoryStream abierto(red);
     desk->LeerDatosPCS(abierto, 1, 1, false, false);
     const std::size_t enRed = desk->Objetos().size();
+    const std::size_t pasos = desk->PilaDeshacer.size();
     desk->mnuPegarClick();
+    ComprobarPegado(*desk, enRed, pasos, datos, tamano);
     // Bytes that give no element give none the next times either.
     if (desk->Objetos().size() == enRed)
         return 0;

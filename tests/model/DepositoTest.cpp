@@ -18,6 +18,7 @@
 #include "model/NodoSimple.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
@@ -560,17 +561,23 @@ TEST_F(DepositoTest, PlenumWithConnectionsIsWrittenAndReadBackTheSame)
     EXPECT_EQ(segunda, primera);
 }
 
-TEST_F(DepositoTest, ConnectionReadWithoutItsVolumeStaysUnattached)
+TEST_F(DepositoTest, ConnectionWhoseVolumeKeyNamesAnotherKindIsRefused)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
     p->IdPersistente = 11;
     TUnionADepositoBase* u = p->CrearUnionADeposito(3, U::kLadoIzquierdo, 0);
     MemoryStream s(Guardado(u));
-    // Under the key stands an element of another class: it is not taken for the volume.
+    // Under the key stands an element of another class: no writer gives that.
     auto* intruso = new TNodoSimple(desk, 50, 50, 10);
     intruso->IdPersistente = 11;
-    auto* leido = static_cast<TUnionADepositoBase*>(LeerRegistro(desk, s, {p, intruso}));
-    EXPECT_EQ(leido->ObtenerDepositoPrincipal(), nullptr);
+    const std::size_t antes = desk->Objetos().size();
+    try {
+        LeerRegistro(desk, s, {p, intruso});
+        ADD_FAILURE() << "the connection was read";
+    } catch (const Exception& e) {
+        EXPECT_NE(e.Message().find(LoadStr(32707)), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(desk->Objetos().size(), antes);
     EXPECT_EQ(p->ContarUniones(), 1);
 }
 

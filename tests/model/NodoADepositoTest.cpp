@@ -11,6 +11,7 @@
 #include "model/DepositoVolCte.h"
 #include "model/NodoADeposito.h"
 #include "model/TiposObjeto.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
 
@@ -246,23 +247,28 @@ TEST_F(NodoADepositoTest, RecordIsWrittenInTheNewestVersionWithZeroPadding)
     EXPECT_EQ(Guardado(Leer(desk, limpio)), limpio.Bytes());
 }
 
-TEST_F(NodoADepositoTest, CorruptSideIsReportedOnceAndTakenAsTheLeft)
+TEST_F(NodoADepositoTest, CorruptSideOrLocationRefusesTheRecordWithoutAttachingIt)
 {
     auto* p = new TDepositoVolCte(desk, 300, 200);
     p->IdPersistente = 9;
-    MemoryStream s;
-    Cabeza(s);
-    SeccionUnion(s, 7, 9);
-    SeccionNodo(s, 5);
-    ui->ExpectBox("The indicated connection to deposit has an invalid location");
-    TNodoADeposito* n = Leer(desk, s, {p});
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(Mostrados(7503), 1);
-    EXPECT_EQ(n->Lado, U::kLadoIzquierdo);
-    EXPECT_EQ(n->Left(), p->Left() - n->Width());
-    p->Recolocar();
-    p->CrearUnionADeposito(3, U::kLadoIzquierdo, 0);
-    EXPECT_EQ(Mostrados(7503), 1);
+    for (const testsupport::SeccionUnion seccion : {testsupport::SeccionUnion{.lado = 7, .deposito = 9, .idTipo = 55},
+                                                   testsupport::SeccionUnion{.ubicacion = 3, .deposito = 9, .idTipo = 55}}) {
+        MemoryStream s;
+        Cabeza(s);
+        testsupport::EscribirSeccionUnion(s, seccion);
+        SeccionNodo(s, 5);
+        const std::size_t antes = desk->Objetos().size();
+        try {
+            Leer(desk, s, {p});
+            ADD_FAILURE() << "side " << int(seccion.lado) << ", location " << int(seccion.ubicacion) << " was taken";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(LoadStr(7503)), std::string::npos) << e.Message();
+        }
+        // The refusal is the reader's to report; the volume holds no connection.
+        EXPECT_EQ(Mostrados(7503), 0);
+        EXPECT_EQ(desk->Objetos().size(), antes);
+        EXPECT_EQ(p->ContarUniones(), 0);
+    }
 }
 
 TEST_F(NodoADepositoTest, BadRecordsAreRefusedWithTheTrailOfTheFailingLevel)

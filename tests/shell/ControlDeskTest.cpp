@@ -261,7 +261,7 @@ TEST_F(ControlDeskTest, LinksFindOnlyWhatTheirStreamHolds)
     EXPECT_TRUE(reabierto->BuscarObjetosPorTipo<TValvula>().back()->ObtenerControladores().empty());
     EXPECT_EQ(reabierto->BuscarObjetosPorTipo<TValvula>().front()->ObtenerControladores().size(), 1u);
 
-    // A port whose block is not in the stream does not stay.
+    // A port whose block is not in the stream: no copy gives that, and nothing of it stays.
     MemoryStream s;
     s.WriteInt32(1);
     for (int i = 0; i < 6; ++i)
@@ -271,7 +271,9 @@ TEST_F(ControlDeskTest, LinksFindOnlyWhatTheirStreamHolds)
     s.WriteBuffer(registro.Memory(), static_cast<std::size_t>(registro.Size()));
     s.SetPosition(0);
     const std::size_t antes = desk->Objetos().size();
-    EXPECT_TRUE(TFormatoProyecto(*desk).Leer(s, 1, 1, true, true, [](int) {}).Completo);
+    const TFormatoProyecto::stResultado leido = TFormatoProyecto(*desk).Leer(s, 1, 1, true, true, [](int) {});
+    EXPECT_FALSE(leido.Completo);
+    EXPECT_NE(leido.Error.find(LoadStr(32709)), std::string::npos) << leido.Error;
     EXPECT_EQ(desk->Objetos().size(), antes);
 }
 

@@ -60,23 +60,17 @@ TEST_F(EntradasDanadasTest, PositionsFarOutsideAreBroughtIntoTheDrawingArea)
     }
 }
 
-TEST_F(EntradasDanadasTest, PipeRefusedByAFullNodeTakesANewUndefinedNode)
+TEST_F(EntradasDanadasTest, PipeRefusedByAFullNodeRefusesTheProject)
 {
-    ui->ExpectBox(LoadStr(7001));
-    ASSERT_TRUE(desk->LeerObjetosPCS(Entrada("fallo-tubo-nodo-lleno.PCS"), 1, 1, false));
-    const std::vector<TTubo*> tubos = desk->BuscarObjetosPorTipo<TTubo>();
-    ASSERT_EQ(tubos.size(), 2u);
-    TNodoBase* cerrado = tubos[0]->NodoIzquierdo;
-    EXPECT_EQ(cerrado->TipoObjeto, 12);
-    EXPECT_EQ(tubos[1]->NodoIzquierdo->TipoObjeto, 24) << "the refused end is a new undefined node";
-    EXPECT_NE(tubos[1]->NodoIzquierdo, cerrado);
-    ComprobarEnlaces(desk);
-    // Deleting the full node and taking a snapshot touches no freed element.
-    desk->DeseleccionarTodo();
-    cerrado->AsignarSeleccionado(true);
-    desk->mnuBorrarClick();
-    ComprobarEnlaces(desk);
-    desk->GuardarDeshacer(LoadStr(356));
+    // No writer gives a node more pipes than it takes: the stream is refused whole, at the
+    // second pipe's node keys, and the desk keeps what it held.
+    const std::size_t antes = desk->Objetos().size();
+    ui->ExpectBoxStartingWith(Entrada("fallo-tubo-nodo-lleno.PCS") + "\n" + LoadStr(32700));
+    EXPECT_FALSE(desk->LeerObjetosPCS(Entrada("fallo-tubo-nodo-lleno.PCS"), 1, 1, false));
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_NE(ui->boxes[0].text.find(LoadStr(32708)), std::string::npos) << ui->boxes[0].text;
+    EXPECT_EQ(desk->Objetos().size(), antes);
+    EXPECT_TRUE(desk->BuscarObjetosPorTipo<TTubo>().empty());
 }
 
 TEST_F(EntradasDanadasTest, EngineClaimingMillionsOfLawsIsAReadError)

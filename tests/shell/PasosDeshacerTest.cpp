@@ -405,10 +405,12 @@ TEST_F(PasosDeshacerTest, CtrlZTakesAChangeWithoutAStepOfItsOwnWithTheLastStep)
         Nodo(100, 600);
         desk->GuardarDeshacer(LoadStr(314));
         if (!legible) {
-            QFile anterior(PathToQ(desk->PilaDeshacer[desk->PilaDeshacer.size() - 2].Fichero));
+            const std::string fichero = desk->PilaDeshacer[desk->PilaDeshacer.size() - 2].Fichero;
+            QFile anterior(PathToQ(fichero));
             ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
             anterior.write("x");
-            ui->ExpectBox("Stream read error");
+            // The one byte holds no element count.
+            ui->ExpectBox(fichero + "\n" + LoadStr(32700) + "1: Stream read error");
         }
         desk->MarcarCambiado();
         const std::vector<std::uint8_t> ultimoPaso = Proyecto();

@@ -2,6 +2,7 @@
 // write-read-write identity, placement at other zooms, damaged files, undo, copy, paste and
 // delete, and saving through the dialog.
 #include <QDir>
+#include <algorithm>
 #include <functional>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
+#include "model/TiposObjeto.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
 #include "model/Valvula.h"
@@ -257,10 +259,10 @@ TEST_F(ProyectoTest, RecordsAreWrittenGroupByGroupWhateverThePanelOrder)
 TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
 {
     new TNodoSimple(desk, 301, 201, 10);
-    desk->BuscarObjetosPorTipo<TEjecucion>()[0]->Seleccionado = false;
+    // The node alone, written whole as a project.
+    delete desk->BuscarObjetosPorTipo<TEjecucion>()[0];
     const std::string f = Fichero("zoom.pcs");
-    desk->BuscarObjetosPorTipo<TNodoSimple>()[0]->Seleccionado = true;
-    desk->EscribirObjetosPCS(f, false, 1, 1);
+    desk->EscribirObjetosPCS(f, true, 1, 1);
     struct Caso { int zoom; int cx, cy; };
     // Centre stored as (301, 201); the origin (1, 1) reads as (0, 0) below zoom 100, which
     // shifts everything by the read-back of one pixel.
@@ -277,63 +279,233 @@ TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
     }
 }
 
-TEST_F(ProyectoTest, DamagedProjectsKeepWhatWasReadAndReport)
+// A library object dragged from the library: it carries the object's file.
+class ObjetoArrastrado : public DragSource {
+public:
+    explicit ObjetoArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
+    std::string DraggedFile() const override { return fichero_; }
+
+private:
+    std::string fichero_;
+};
+
+// Where each record of the desk's stream begins: the header, then the records group by group,
+// each group in panel order.
+std::vector<std::size_t> InicioRegistros(TfrmDesk* d)
 {
+    std::vector<TObjeto*> orden = d->Objetos();
+    std::stable_sort(orden.begin(), orden.end(),
+                     [](TObjeto* a, TObjeto* b) { return GrupoStream(a->TipoObjeto) < GrupoStream(b->TipoObjeto); });
+    std::vector<std::size_t> inicios;
+    std::size_t lugar = 28;
+    for (TObjeto* o : orden) {
+        inicios.push_back(lugar);
+        MemoryStream s;
+        o->Guardar(s);
+        lugar += static_cast<std::size_t>(s.Size());
+    }
+    return inicios;
+}
+
+void PonerEntero(std::vector<std::uint8_t>& b, std::size_t lugar, std::int32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[lugar + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+}
+
+TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
+{
+    // Run settings, four nodes, two pipes: keys 1 to 7 in panel order, the pipes last.
     Red(desk);
     const std::vector<std::uint8_t> bueno = Estado(desk);
+    const std::vector<std::size_t> inicio = InicioRegistros(desk);
+    ASSERT_EQ(inicio.size(), 7u);
+    const std::size_t ultimo = inicio.back(), fin = bueno.size();
+    // A pipe's record: the type code, the element's version, number, key and centre, its own
+    // version, then the keys of its left and right nodes.
+    const std::size_t claveIzquierda = ultimo + 26, trasClaves = ultimo + 34;
     struct Caso {
         const char* que;
         std::function<void(std::vector<std::uint8_t>&)> danar;
-        std::size_t quedan;
-        const char* caja;
+        std::size_t lugar;
+        std::string esperado;  // what the box says was expected there
+        bool enCopia;          // a copy or a library object is refused as well
     };
     const Caso casos[] = {
-        // Seven records written; the header claims a million.
-        {"count far beyond the file", [](std::vector<std::uint8_t>& b) { b[0] = 0x40; b[1] = 0x42; b[2] = 0x0f; }, 7,
-         "Stream read error"},
-        // The last record (a pipe) loses its tail.
-        {"record cut short", [](std::vector<std::uint8_t>& b) { b.resize(b.size() - 30); }, 6,
-         "Situation:TTubo\nType:Stream read error\n"},
+        {"count 0 with records after it", [](auto& b) { PonerEntero(b, 0, 0); }, 28, LoadStr(32703), true},
+        {"count -1", [](auto& b) { PonerEntero(b, 0, -1); }, 0, LoadStr(32701), true},
+        {"count far past the end", [](auto& b) { PonerEntero(b, 0, 1000000); }, 0, LoadStr(32702), true},
+        {"count one past the records", [](auto& b) { PonerEntero(b, 0, 8); }, fin, "", true},
+        {"type code out of range", [&](auto& b) { b[inicio[2]] = 200; }, inicio[2], LoadStr(32704), true},
+        {"pipe end linked to a key the stream does not hold", [&](auto& b) { PonerEntero(b, claveIzquierda, 99); },
+         trasClaves, "", false},
+        {"pipe end linked to the run settings", [&](auto& b) { PonerEntero(b, claveIzquierda, 1); }, trasClaves, "",
+         true},
+        {"trailing bytes", [](auto& b) { b.insert(b.end(), {1, 2, 3}); }, fin, LoadStr(32703), true},
+        {"last record cut short", [](auto& b) { b.resize(b.size() - 30); }, fin - 30, "", true},
     };
+    const std::string f = Fichero("danado.pcs");
     for (const Caso& c : casos) {
         std::vector<std::uint8_t> datos = bueno;
         c.danar(datos);
-        const std::string f = Fichero("danado.pcs");
         MemoryStream(datos).SaveToFile(f);
-        TfrmDesk* d = NuevoDesk();
+        // The box names the file read (the copy file for a paste), then the byte and what was
+        // expected there.
+        const std::string lugar = LoadStr(32700) + IntToStr(static_cast<std::int64_t>(c.lugar)) + ": ";
+        std::string caja = f + "\n" + lugar;
+        const auto comprobarCaja = [&](const char* como) {
+            ASSERT_EQ(ui->boxes.size(), 1u) << c.que << como;
+            EXPECT_EQ(ui->boxes[0].caption, LoadStr(400)) << c.que << como;
+            EXPECT_EQ(ui->boxes[0].text.substr(0, caja.size()), caja) << c.que << como;
+            if (!c.esperado.empty()) {
+                EXPECT_EQ(ui->boxes[0].text, caja + c.esperado) << c.que << como;
+            }
+            ui->boxes.clear();
+        };
+
+        // Opened: no window, nothing of the file.
+        const std::size_t ventanas = principal->Desks().size();
         ui->boxes.clear();
-        const std::size_t antes = d->Objetos().size();
-        ui->ExpectBox(c.caja);
-        EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false)) << c.que;
-        ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
-        EXPECT_EQ(ui->boxes[0].caption, LoadStr(400)) << c.que;
-        EXPECT_EQ(d->Objetos().size(), antes + c.quedan) << c.que;
-        // The desk stays usable: it redraws and saves.
-        d->ActualizarDibujo();
-        EXPECT_NO_THROW(d->EscribirObjetosPCS(Fichero("despues.pcs"), true, 1, 1)) << c.que;
+        ui->ExpectBoxStartingWith(caja);
+        EXPECT_FALSE(principal->AbrirDesk(f)) << c.que;
+        EXPECT_EQ(principal->Desks().size(), ventanas) << c.que;
+        comprobarCaja(" (opened)");
+
+        // Undone onto: the desk goes back to the state it had.
+        TfrmDesk* d = NuevoDesk();
+        const std::vector<std::uint8_t> vacio = Estado(d);
+        ui->ExpectBoxStartingWith(caja);
+        EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false, false)) << c.que;
+        EXPECT_EQ(Estado(d), vacio) << c.que;
+        comprobarCaja(" (read)");
+
+        // Pasted and dropped onto a desk with a selection: nothing added, the selection and
+        // the history as they were.
+        if (!c.enCopia)
+            continue;
+        Red(d);
+        d->DeseleccionarTodo();
+        TObjeto* seleccionado = d->Objetos()[1];
+        seleccionado->AsignarSeleccionado(true);
+        const std::vector<std::uint8_t> red = Estado(d);
+        const std::size_t pasos = d->PilaDeshacer.size();
+        MemoryStream(datos).SaveToFile(principal->FicheroCopyPaste);
+        caja = principal->FicheroCopyPaste + "\n" + lugar;
+        ui->ExpectBoxStartingWith(caja);
+        d->mnuPegarClick();
+        comprobarCaja(" (pasted)");
+        caja = f + "\n" + lugar;
+        ObjetoArrastrado objeto(f);
+        ui->ExpectBoxStartingWith(caja);
+        d->imgFondoDragDrop(&objeto, 300, 300);
+        comprobarCaja(" (dropped)");
+        EXPECT_EQ(Estado(d), red) << c.que;
+        EXPECT_EQ(d->PilaDeshacer.size(), pasos) << c.que;
+        EXPECT_EQ(d->DesplazamientoPegadoX, 0) << c.que;
+        for (TObjeto* o : d->Objetos())
+            EXPECT_EQ(o->Seleccionado, o == seleccionado) << c.que;
     }
+
+    // The sound stream opens, pastes and drops, and saves as it was.
+    MemoryStream(bueno).SaveToFile(f);
+    ui->boxes.clear();
+    ASSERT_TRUE(principal->AbrirDesk(f));
+    EXPECT_EQ(Estado(principal->DeskActivo()), bueno);
+    TfrmDesk* d = NuevoDesk();
+    MemoryStream(bueno).SaveToFile(principal->FicheroCopyPaste);
+    d->mnuPegarClick();
+    ObjetoArrastrado objeto(f);
+    d->imgFondoDragDrop(&objeto, 300, 300);
+    EXPECT_EQ(d->Objetos().size(), 1u + 2 * 7);
+    EXPECT_TRUE(ui->boxes.empty());
+
+    // A project saved with no element at all is a header alone, and opens.
+    TfrmDesk* vacio = NuevoDesk();
+    delete vacio->BuscarObjetosPorTipo<TEjecucion>()[0];
+    vacio->EscribirObjetosPCS(f, true, 1, 1);
+    ASSERT_EQ(Bytes(f).size(), 28u);
+    ASSERT_TRUE(principal->AbrirDesk(f));
+    EXPECT_TRUE(principal->DeskActivo()->Objetos().empty());
+    EXPECT_TRUE(ui->boxes.empty());
 }
 
-TEST_F(ProyectoTest, UnknownTypeCodeStopsTheReadAfterWhatWasRead)
+TEST_F(ProyectoTest, CopiedPipeWithoutItsNodesStillPastesWithNewEnds)
+{
+    // A valid copy may name nodes it does not hold: the pipe alone was selected.
+    Red(desk);
+    desk->DeseleccionarTodo();
+    desk->BuscarObjetosPorTipo<TTubo>()[1]->AsignarSeleccionado(true);
+    desk->mnuCopiarClick();
+    const std::size_t antes = desk->Objetos().size();
+    desk->mnuPegarClick();
+    EXPECT_TRUE(ui->boxes.empty());
+    ASSERT_EQ(desk->Objetos().size(), antes + 3) << "the pipe and its two new undefined ends";
+    EXPECT_EQ(desk->Objetos()[antes + 1]->TipoObjeto, CodigoTipo::NodoIndefinido);
+    EXPECT_EQ(desk->Objetos()[antes + 2]->TipoObjeto, CodigoTipo::NodoIndefinido);
+}
+
+TEST_F(ProyectoTest, UnknownTypeCodeRefusesTheWholeStream)
 {
     auto* nodo = new TNodoSimple(desk, 200, 300, 10);
     MemoryStream s;
     for (std::int32_t v : {3, 1, 1, 0, 0, 0, 0})
         s.WriteInt32(v);
+    nodo->IdPersistente = 1;
     nodo->Guardar(s);
+    nodo->IdPersistente = 2;
     nodo->Guardar(s);
+    const std::int64_t lugar = s.Position();
     s.WriteInt16(42);
+    nodo->IdPersistente = 3;
     nodo->Guardar(s);
     const std::string f = Fichero("codigo.pcs");
     s.SaveToFile(f);
     TfrmDesk* d = NuevoDesk();
     ui->boxes.clear();
-    ui->ExpectBox("Not recognized object. ");
+    const std::string caja = f + "\n" + LoadStr(32700) + IntToStr(lugar) + ": " + LoadStr(32704);
+    ui->ExpectBox(caja);
     EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false));
-    EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 2u);
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 0u);
     ASSERT_EQ(ui->boxes.size(), 1u);
-    EXPECT_EQ(ui->boxes[0].text, LoadStr(403));
-    EXPECT_EQ(ui->boxes[0].caption, LoadStr(401));
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(400));
+}
+
+TEST_F(ProyectoTest, ProjectsOfTheTestDataOpenAndSaveAsTheyWere)
+{
+    // The projects and library objects among the test data, and projects made from the
+    // example cases: each is taken without a box, and a project saves byte for byte as read.
+    const QDir datos(QStringLiteral(QUARIX_TEST_DATA_DIR "/corpus"));
+    std::size_t proyectos = 0;
+    for (const QString& nombre : datos.entryList({"proyecto-*.PCS", "objeto-biblioteca-*.PCS", "ejemplo-caso-*.VETRA"})) {
+        const std::string f = FromQ(datos.filePath(nombre));
+        const std::string que = FromQ(nombre);
+        ui->boxes.clear();
+        if (nombre.startsWith("objeto")) {
+            TfrmDesk* d = NuevoDesk();
+            EXPECT_TRUE(d->LeerObjetosPCS(f, 300, 300, true)) << que;
+            EXPECT_GT(d->Objetos().size(), 1u) << que;
+        } else {
+            std::string proyecto = f;
+            if (nombre.endsWith(".VETRA")) {
+                auto* importado = new TfrmDesk(f, principal);
+                proyecto = Fichero("importado.pcs");
+                importado->EscribirObjetosPCS(proyecto, true, 1, 1);
+                delete importado;
+            }
+            ASSERT_TRUE(principal->AbrirDesk(proyecto)) << que;
+            // A desk whose elements were made in another order than their groups' is renumbered
+            // by its first save (keys are positions in the desk's order); from then on the
+            // project saves as it was read.
+            const std::string guardado = Fichero("guardado.pcs");
+            principal->DeskActivo()->EscribirObjetosPCS(guardado, true, 1, 1);
+            EXPECT_EQ(Bytes(guardado).size(), Bytes(proyecto).size()) << que;
+            ASSERT_TRUE(principal->AbrirDesk(guardado)) << que;
+            EXPECT_EQ(Estado(principal->DeskActivo()), Bytes(guardado)) << que;
+            ++proyectos;
+        }
+        EXPECT_TRUE(ui->boxes.empty()) << que;
+    }
+    EXPECT_GT(proyectos, 40u);
 }
 
 TEST_F(ProyectoTest, UndoKeepsElevenStatesAndRestoresThePreviousOne)
@@ -442,7 +614,8 @@ TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
     danado.resize(40);
     MemoryStream(danado).SaveToFile(desk->PilaDeshacer[0].Fichero);
     ui->boxes.clear();
-    ui->ExpectBox("Situation:TObjeto\nType:Stream read error\n");
+    // The stream ends inside the first record's element section.
+    ui->ExpectBox(desk->PilaDeshacer[0].Fichero + "\n" + LoadStr(32700) + "40: Situation:TObjeto\nType:Stream read error\n");
     desk->mnuDeshacerClick();
     EXPECT_EQ(ui->boxes.size(), 1u) << "the failed read is reported";
     EXPECT_EQ(desk->PilaDeshacer.size(), 2u);
