@@ -57,12 +57,14 @@ private:
     static constexpr stPunto kPuntoPorDefecto{100, 300};
 
     explicit TGestorLecturaFicheros(TDesk* desk);
+    // Reads and builds; false when the file was refused (its box shown, the desk as before).
     bool ImportarTexto(std::string bytes);
     // Brings the desk's elements into the drawing area as a saved and reopened project would
     // find them, so that reopening moves nothing: each element placed by its own point lies
     // whole within the area, and what is placed from others (pipes, connections on their
     // volumes) moves the whole desk back in, as the project reader does.
     void LlevarAlArea();
+    // Reads the whole file block by block; a refusal is shown naming the file and the line.
     bool LeerFichero(std::string bytes);
     void LeerEjecucion(TLectorCaso& lector);
     void LeerNodos(TLectorCaso& lector);

@@ -105,7 +105,10 @@ void TLectorCaso::Bloque(std::string_view nombre)
     }
     const TTextoCaso::stBloque& b = texto_.Bloques[siguienteBloque_++];
     // Values before the block lie outside every block; those already read from the block
-    // (the version, read before its block is entered) stay read.
+    // (the version, read before its block is entered) stay read, and one read from beyond it
+    // was not the block's.
+    if (linea_ > b.Hasta || (linea_ == b.Hasta && leidosEnLinea_ > 0))
+        Rechazar(LoadStr(kMensajeBloque) + "<" + b.Nombre + ">" + LoadStr(kMensajeBloqueEsperado));
     if (linea_ < b.Desde) {
         NadaHasta(b.Desde, LoadStr(kMensajeFueraDeBloque));
         linea_ = b.Desde;

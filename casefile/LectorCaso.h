@@ -3,8 +3,9 @@
 // and line ends separate values. Integers are 32-bit. Whatever is read to size or index
 // something is checked first: a count must fit in what is left of the text, a position must
 // lie within the list it names. An integer goes only into a field that holds it exactly (see
-// TEnteroCaso). A value that is missing or is not a number, a count or position out of range,
-// and an integer its field would change, raise the import error of a damaged file.
+// TEnteroCaso). A value that is missing or is not a number, a real a float cannot hold, a count
+// or position out of range, and an integer its field would change, raise the import error of a
+// damaged file; the reader keeps the line of the source where it stands, for the refusal.
 #include <compare>
 #include <cstdint>
 #include <string>

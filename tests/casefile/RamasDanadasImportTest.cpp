@@ -241,6 +241,7 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
     const std::string enorme = cambiado("2.000000e+00", "2.500000e+90");
     const std::string sinFin = cambiado("</COORDENADAS>\n</VETRA>\n", "</COORDENADAS>\n");
     const std::string unPuntoMas = cambiado("70 80\n", "70 80\n1 2\n");
+    const std::string versionFuera = cambiado("1102\n</BLOQUE_0>\n", "</BLOQUE_0>\n1102\n");
     const struct {
         const char* que;
         std::string texto;
@@ -256,6 +257,7 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
         {"a node count past the end", lejos, LineaDe(lejos, "9999\n"), danado},
         {"a number split by a blank", partido, LineaDe(partido, "1.500000e +00"), danado},
         {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "1 2\n"), "\"1\" follows the place of the last element."},
+        {"the version outside its block", versionFuera, LineaDe(versionFuera, "1102"), "the block <BLOQUE_0> was expected here."},
         {"text after the end", cola, Lineas(cola), "\"0 0\" follows the end of the file."},
         {"2.5e+90 in a float field", enorme, LineaDe(enorme, "2.500000e+90"), "\"2.500000e+90\" is not a number a 32-bit float holds."},
     };
