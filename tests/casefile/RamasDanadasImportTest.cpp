@@ -3,14 +3,15 @@
 // each gives one box naming the file and the line under the import caption and an empty desk.
 // A block's values are read from that block alone.
 #include <QFile>
-#include <algorithm>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
+#include "casefile/GestorLecturaFicheros.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -280,6 +281,34 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
         EXPECT_EQ(Importar(opcional), 5u);
         EXPECT_TRUE(ui->boxes.empty());
     }
+}
+
+// The example case with an engine cut after each of its last 340 bytes (its external
+// calculation, free text, places and end): every cut is refused with its line, and only the
+// file that lacks no more than its last line end is taken.
+TEST_F(RamasDanadasImportTest, EveryCutOfTheExampleCaseEndIsRefused)
+{
+    QFile f(QStringLiteral(QUARIX_TEST_DATA_DIR "/caso-motor.VETRA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string entero = f.readAll().toStdString();
+    ASSERT_GT(entero.size(), 340u);
+    TfrmDesk* desk = NuevoDesk();
+    const std::size_t antes = desk->Objetos().size();
+    int tomados = 0;
+    for (std::size_t corte = entero.size() - 340; corte < entero.size(); ++corte) {
+        SCOPED_TRACE(corte);
+        const bool completo = corte == entero.size() - 1;
+        if (!completo)
+            ui->ExpectBoxStartingWith("Line ");
+        const bool tomado = TGestorLecturaFicheros::Importar(entero.substr(0, corte), desk);
+        ui->CheckBoxes();
+        EXPECT_EQ(tomado, completo);
+        if (!tomado) {
+            EXPECT_EQ(desk->Objetos().size(), antes);
+        }
+        tomados += tomado;
+    }
+    EXPECT_EQ(tomados, 1);
 }
 
 } // namespace
