@@ -10,8 +10,10 @@ inline std::string TextoCasoRejilla(int n, bool controles = false)
     constexpr int kColumnas = 60, kTubosFila = 40;
     const int filas = std::max(1, n / (kColumnas + kTubosFila));
     const int nodos = filas * kColumnas, tubos = filas * kTubosFila;
-    std::string t = "<BLOQUE_0 id='NUMERO VERSION'>\n1102\n</BLOQUE_0>\n";
-    t += "0 1.000000e+00 2.000000e+00 1.000000e+00 2.500000e+01 0 0\n0\n0\n0.000000e+00 1.000000e+00\n";
+    std::string t = "<VETRA>\n<BLOQUE_0 id='NUMERO VERSION'>\n1102\n</BLOQUE_0>\n";
+    t += "<BLOQUE_I id='DATOS DE LA EJECUCION'>\n0 1.000000e+00 2.000000e+00 1.000000e+00 2.500000e+01 0 0\n0\n0\n"
+         "</BLOQUE_I>\n<BLOQUE_II id='COMPOSICION ATMOSFERICA'>\n0.000000e+00 1.000000e+00\n</BLOQUE_II>\n"
+         "<BLOQUE_III id='DATOS MOTOR'>\n</BLOQUE_III>\n";
     t += "<BLOQUE_IV id='TUBOS'>\n" + std::to_string(tubos) + "\n";
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < kTubosFila; ++c) {
@@ -21,25 +23,35 @@ inline std::string TextoCasoRejilla(int n, bool controles = false)
                  "1.000000e+00 \n0.000000e+00 1.000000e+00\n1.000000e-02 2\n0 0 1.000000e+00\n"
                  "3.000000e-02 \n</TUBO>\n\n";
         }
-    t += "</BLOQUE_IV>\n0\n0\n0\n0\n0\n0\n<BLOQUE_VIII id='NODOS'>\n" + std::to_string(nodos) + "\n" +
+    t += "</BLOQUE_IV>\n<BLOQUE_V id='VALVULAS Y UNIONES'>\n0\n</BLOQUE_V>\n<BLOQUE_VI id='DEPOSITOS'>\n0\n0\n0\n0\n"
+         "</BLOQUE_VI>\n<BLOQUE_VII id='TURBOCOMPRESOR'>\n0\n</BLOQUE_VII>\n<BLOQUE_VIII id='NODOS'>\n" + std::to_string(nodos) + "\n" +
          std::to_string(nodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n";
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < kColumnas; ++c)
             t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
     // No turbo group; no result requested; no external calculation.
     const int sensores = controles ? tubos / 10 : 0;
-    t += "</BLOQUE_VIII>\n0\n" + std::to_string(sensores) + "\n";
+    t += "</BLOQUE_VIII>\n<BLOQUE_IX id='TURBOGRUPO'>\n0\n</BLOQUE_IX>\n<BLOQUE_S id='SENSORES'>\n" +
+         std::to_string(sensores) + "\n";
     for (int i = 0; i < sensores; ++i)
         t += "1 0 " + std::to_string(10 * i + 1) + " 5.000000e-01 1.000000e-03 1.000000e+00\n";
-    t += std::to_string(sensores) + "\n";
+    t += "</BLOQUE_S>\n<BLOQUE_C id='CONTROLADORES'>\n" + std::to_string(sensores) + "\n";
     for (int i = 0; i < sensores; ++i) {
         t += "1";
         for (int v = 0; v < 14; ++v)
             t += " 1.000000e+00";
         t += " 0 " + std::to_string(i + 1) + "\n";
     }
-    for (int i = 0; i < 32; ++i)
+    // The results blocks and the external calculation, all empty.
+    t += "</BLOQUE_C>\n<BLOQUE_X id='RESULTADOS MEDIOS'>\n";
+    for (int i = 0; i < 15; ++i)
         t += "0\n";
+    t += "</BLOQUE_X>\n<BLOQUE_XI id='RESULTADOS INSTANTANEOS'>\n";
+    for (int i = 0; i < 15; ++i)
+        t += "0\n";
+    t += "</BLOQUE_XI>\n<BLOQUE_XII id='RESULTADOS ESPACIO-TEMPORALES'>\n0\n</BLOQUE_XII>\n"
+         "<BLOQUE_XIII id='RELACION COMPRESOR - CONDICION DE CONTORNO'>\n</BLOQUE_XIII>\n"
+         "<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n0\n</BLOQUE_XIV>\n";
     t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n\n</BLOQUE_XV>\n<COORDENADAS>\nCOORDENADAS\n\n\n";
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < kColumnas; ++c)
@@ -54,6 +66,6 @@ inline std::string TextoCasoRejilla(int n, bool controles = false)
             const int f = i / (kTubosFila / 10), c = 10 * (i % (kTubosFila / 10));
             t += std::to_string(110 + 38 * c + 60 * pasada) + " " + std::to_string(75 + 30 * (f % 60) + 7 * (f / 60)) + "\n";
         }
-    t += "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
+    t += "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n</VETRA>\n";
     return t;
 }

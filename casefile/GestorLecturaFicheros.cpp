@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <QRect>
 
@@ -11,6 +12,7 @@
 #include "model/Desk.h"
 #include "model/Motor.h"
 #include "model/Ejecucion.h"
+#include "model/MensajeFichero.h"
 #include "model/NodoPerdidaPresion.h"
 #include "model/ServiciosControl.h"
 #include "platform/Exception.h"
@@ -25,6 +27,8 @@ namespace {
 constexpr std::int32_t kVersion = 1102;
 constexpr int kCaptionError = 6400;
 constexpr int kNoImportable = 6455;
+constexpr int kMarcaEsperada = 32815;    // "the word COORDENADAS was expected here."
+constexpr int kTrasUltimoPunto = 32816;  // " follows the place of the last element."
 
 [[noreturn]] void ErrorMensaje(int mensaje) { throw Exception(LoadStr(mensaje)); }
 
@@ -48,35 +52,52 @@ void TGestorLecturaFicheros::NoImportable(const std::string& bloque)
     throw Exception(LoadStr(kNoImportable) + " " + bloque);
 }
 
-void TGestorLecturaFicheros::MostrarErrorImportacion(const std::string& texto)
+void TGestorLecturaFicheros::MostrarErrorImportacion(const std::string& texto) const
 {
-    MessageBox(texto, LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
+    // The file's path on the first line, when the text came from a file.
+    MessageBox(fichero_.empty() ? texto : MensajeFichero(fichero_, texto), LoadStr(kCaptionError),
+               MB_ICONERROR | MB_TASKMODAL);
 }
 
-TGestorLecturaFicheros::TGestorLecturaFicheros(const std::string& fichero, TDesk* desk) : desk_(desk)
+TGestorLecturaFicheros::TGestorLecturaFicheros(const std::string& fichero, TDesk* desk) : desk_(desk), fichero_(fichero)
 {
     MemoryStream datos;
     try {
         datos.LoadFromFile(fichero);
     } catch (const std::exception& e) {
-        MostrarErrorImportacion(e.what());
+        // The reason names the file already.
+        MessageBox(e.what(), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     ImportarTexto(std::string(datos.Bytes().begin(), datos.Bytes().end()));
 }
 
-void TGestorLecturaFicheros::Importar(const std::string& bytes, TDesk* desk)
+bool TGestorLecturaFicheros::Importar(const std::string& bytes, TDesk* desk)
 {
     TGestorLecturaFicheros importador(desk);
-    importador.ImportarTexto(bytes);
+    return importador.ImportarTexto(bytes);
 }
 
-void TGestorLecturaFicheros::ImportarTexto(std::string bytes)
+bool TGestorLecturaFicheros::ImportarTexto(std::string bytes)
 {
     // Elements are only added while the file is read: each ordinal an element asks for is
     // counted on from the last one, not by a walk of the desk.
     const TOrdinalesFijos ordinales(*desk_);
-    if (LeerFichero(std::move(bytes))) {
+    const std::vector<TObjeto*> previos = desk_->Objetos();
+    if (!LeerFichero(std::move(bytes))) {
+        // A refused file leaves nothing on the desk: what the reader made of it goes.
+        soportes_.clear();
+        const std::set<TObjeto*> antes(previos.begin(), previos.end());
+        std::vector<TObjeto*> nuevos;
+        for (TObjeto* o : desk_->Objetos())
+            if (antes.count(o) == 0)
+                nuevos.push_back(o);
+        for (auto it = nuevos.rbegin(); it != nuevos.rend(); ++it)
+            delete *it;
+        desk_->ActualizarDibujo();
+        return false;
+    }
+    {
         try {
             ColocarTurboGrupos();
             CrearDepositos();
@@ -112,6 +133,7 @@ void TGestorLecturaFicheros::ImportarTexto(std::string bytes)
     for (TObjeto* o : controladosCreados_)
         o->CompletarLectura();
     LlevarAlArea();
+    return true;
 }
 
 void TGestorLecturaFicheros::LlevarAlArea()
@@ -166,8 +188,8 @@ void TGestorLecturaFicheros::LlevarAlArea()
 
 bool TGestorLecturaFicheros::LeerFichero(std::string bytes)
 {
+    TLectorCaso lector(LimpiarTexto(std::move(bytes)));
     try {
-        TLectorCaso lector(LimpiarTexto(std::move(bytes)));
         // A first value that is not a number reads as version 0.
         std::int32_t version = 0;
         lector.ProbarEntero(version);
@@ -175,25 +197,45 @@ bool TGestorLecturaFicheros::LeerFichero(std::string bytes)
             ErrorMensaje(6434);
         if (version > kVersion)
             ErrorMensaje(6435);
+        // The file is taken whole or not at all: its frame first, then each block's values
+        // from that block alone.
+        lector.ComprobarMarco();
+        lector.Bloque("BLOQUE_0");
         LeerEjecucion(lector);
+        lector.Bloque("BLOQUE_III");
         LeerMotor(lector);
+        lector.Bloque("BLOQUE_IV");
         LeerTubos(lector);
+        lector.Bloque("BLOQUE_V");
         LeerUniones(lector);
+        lector.Bloque("BLOQUE_VI");
         LeerDepositos(lector);
+        lector.Bloque("BLOQUE_VII");
         LeerCompresores(lector);
+        lector.Bloque("BLOQUE_VIII");
         LeerNodos(lector);
+        lector.Bloque("BLOQUE_IX");
         LeerTurboGrupos(lector);
+        lector.Bloque("BLOQUE_S");
         LeerSensores(lector);
+        lector.Bloque("BLOQUE_C");
         LeerControles(lector);
+        lector.Bloque("BLOQUE_X");
         LeerResultadosMedios(lector);
+        lector.Bloque("BLOQUE_XI");
         LeerResultadosInstantaneos(lector);
+        lector.Bloque("BLOQUE_XII");
         LeerResultadosET(lector);
+        lector.Bloque("BLOQUE_XIII");
         LeerRelacionCompresor(lector);
+        lector.Bloque("BLOQUE_XIV");
         LeerCalculosExternos(lector);
         LeerTextoYCoordenadas(lector);
+        lector.Fin();
         return true;
     } catch (const std::exception& e) {
-        MostrarErrorImportacion(e.what());
+        // The refusal names the line where the reading stood: that of the value refused.
+        MostrarErrorImportacion(EnLinea(lector.LineaActual()) + e.what());
         return false;
     }
 }
@@ -218,6 +260,7 @@ void TGestorLecturaFicheros::LeerComposicion(TLectorCaso& lector, stComposicion&
 
 void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
 {
+    lector.Bloque("BLOQUE_I");
     ejecucion_ = new TEjecucion(desk_, 50, 50);
     stDatosEjecucion& d = ejecucion_->Datos;
     d.Metodologia = lector.Entero();
@@ -232,6 +275,7 @@ void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
     d.EspecieCombustible = lector.Entero();
     if (d.EspecieCombustible != 0)
         d.SustanciaCombustible = lector.Entero();
+    lector.Bloque("BLOQUE_II");
     LeerComposicion(lector, ejecucion_->CompInicial);
 }
 
@@ -248,18 +292,44 @@ bool TGestorLecturaFicheros::LeerPunto(TLectorCaso& lector, stPunto& p)
     return true;
 }
 
+bool TGestorLecturaFicheros::LeerTextoLibre(TLectorCaso& lector)
+{
+    std::string linea;
+    auto anadir = [this](const std::string& l) {
+        if (!l.empty() || !ejecucion_->LineasLibres.empty())
+            ejecucion_->LineasLibres.push_back(l);
+    };
+    if (!lector.Enmarcado()) {
+        // Without tags, the first line read is the rest of the last line of the block before,
+        // and the free text ends at the line "COORDENADAS" or at the end of the text.
+        while (lector.Linea(linea)) {
+            linea = Recortar(linea);
+            if (linea == "COORDENADAS")
+                return true;
+            anadir(linea);
+        }
+        return false;
+    }
+    // The free text and the places are optional: a file may end before either.
+    if (lector.HayBloque("BLOQUE_XV")) {
+        lector.Bloque("BLOQUE_XV");
+        while (lector.Linea(linea))
+            anadir(Recortar(linea));
+    }
+    if (!lector.HayBloque("COORDENADAS"))
+        return false;
+    lector.Bloque("COORDENADAS");
+    if (!lector.Linea(linea))
+        lector.FaltaValor();
+    if (Recortar(linea) != "COORDENADAS")
+        TLectorCaso::Rechazar(LoadStr(kMarcaEsperada));
+    return true;
+}
+
 void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
 {
-    // The first line read is the rest of the last line of the block before.
-    std::string linea;
-    while (lector.Linea(linea)) {
-        linea = Recortar(linea);
-        if (linea == "COORDENADAS")
-            break;
-        if (!linea.empty() || !ejecucion_->LineasLibres.empty())
-            ejecucion_->LineasLibres.push_back(linea);
-    }
-    // Every list gets its defaults first, for the points the file does not reach.
+    const bool coordenadas = LeerTextoLibre(lector);
+    // Every list gets its defaults first, for a file without places.
     puntosDeposito_.resize(depositos_.size());
     for (std::size_t i = 0; i < puntosDeposito_.size(); ++i)
         puntosDeposito_[i] = {200, 200 + 50 * static_cast<std::int32_t>(i)};
@@ -268,7 +338,29 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     ordenesNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kOrdenAlFinal);
     puntosTubo_.assign(tubos_.size(), {0, 0});
     PuntosControlesPorDefecto();
-    // Values missing at the end of the file leave the defaults.
+    if (coordenadas)
+        LeerLugares(lector);
+    if (!lector.Enmarcado() || !coordenadas)
+        return;
+    // What follows the places within their section: the rest of the line of the last one read,
+    // then the program's version line, and nothing else. A place more than the elements is
+    // refused; places missing at the end leave the defaults (a file cut among them is refused
+    // by its frame).
+    std::int32_t mas = 0;
+    if (lector.ProbarEntero(mas))
+        TLectorCaso::Rechazar(CitaDeFichero(std::to_string(mas)) + LoadStr(kTrasUltimoPunto));
+    std::string linea;
+    if (lector.ValoresEnLinea()) {
+        lector.Linea(linea);
+        if (!Recortar(linea).empty())
+            TLectorCaso::Rechazar(CitaDeFichero(Recortar(linea)) + LoadStr(kTrasUltimoPunto));
+    }
+    lector.Linea(linea);
+}
+
+void TGestorLecturaFicheros::LeerLugares(TLectorCaso& lector)
+{
+    // Values missing at the end of the section leave the defaults.
     auto leerPunto = [&lector](stPunto& p) { return LeerPunto(lector, p); };
     for (TCilindro* c : cilindros_) {
         stPunto p{};

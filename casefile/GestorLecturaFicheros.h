@@ -43,7 +43,9 @@ class TGestorLecturaFicheros {
 public:
     TGestorLecturaFicheros(const std::string& fichero, TDesk* desk);
     // Imports the case text already in memory (the file's bytes).
-    static void Importar(const std::string& bytes, TDesk* desk);
+    // True when the file was taken (its builders may still have shown what they left out),
+    // false when it was refused whole and the desk kept nothing of it.
+    static bool Importar(const std::string& bytes, TDesk* desk);
 
 private:
     struct stPunto {
@@ -55,12 +57,14 @@ private:
     static constexpr stPunto kPuntoPorDefecto{100, 300};
 
     explicit TGestorLecturaFicheros(TDesk* desk);
-    void ImportarTexto(std::string bytes);
+    // Reads and builds; false when the file was refused (its box shown, the desk as before).
+    bool ImportarTexto(std::string bytes);
     // Brings the desk's elements into the drawing area as a saved and reopened project would
     // find them, so that reopening moves nothing: each element placed by its own point lies
     // whole within the area, and what is placed from others (pipes, connections on their
     // volumes) moves the whole desk back in, as the project reader does.
     void LlevarAlArea();
+    // Reads the whole file block by block; a refusal is shown naming the file and the line.
     bool LeerFichero(std::string bytes);
     void LeerEjecucion(TLectorCaso& lector);
     void LeerNodos(TLectorCaso& lector);
@@ -79,6 +83,9 @@ private:
     void LeerTextoYCoordenadas(TLectorCaso& lector);
     // The next point of the coordinates section; false, leaving p, when the file ends first.
     static bool LeerPunto(TLectorCaso& lector, stPunto& p);
+    void LeerLugares(TLectorCaso& lector);
+    // The free text; true when the places follow it.
+    bool LeerTextoLibre(TLectorCaso& lector);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
     void LeerNodo(TLectorCaso& lector, std::int32_t codigo);
     void CrearNodos();
@@ -86,9 +93,10 @@ private:
     [[noreturn]] static void NoImportable(const std::string& bloque);
 
     // Shows an error of the import under its caption.
-    static void MostrarErrorImportacion(const std::string& texto);
+    void MostrarErrorImportacion(const std::string& texto) const;
 
     TDesk* desk_;
+    std::string fichero_;  // empty for a text given in memory
     bool motorPresente_ = false;
     TEjecucion* ejecucion_ = nullptr;
     TGestorReferencias referencias_;

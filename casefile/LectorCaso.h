@@ -3,8 +3,9 @@
 // and line ends separate values. Integers are 32-bit. Whatever is read to size or index
 // something is checked first: a count must fit in what is left of the text, a position must
 // lie within the list it names. An integer goes only into a field that holds it exactly (see
-// TEnteroCaso). A value that is missing or is not a number, a count or position out of range,
-// and an integer its field would change, raise the import error of a damaged file.
+// TEnteroCaso). A value that is missing or is not a number, a real a float cannot hold, a count
+// or position out of range, and an integer its field would change, raise the import error of a
+// damaged file; the reader keeps the line of the source where it stands, for the refusal.
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -74,24 +75,55 @@ public:
     // A 1-based position within a list of n entries.
     std::int32_t Posicion(std::int32_t n);
     // The rest of the current line when values were read from it, else the next line, whole.
-    // False at the end of the text.
+    // False at the end of the text (of the block, within one).
     bool Linea(std::string& linea);
-    // Values left in the text.
+    // Values left in the text (in the block, within one).
     std::size_t ValoresRestantes() const;
+    // Whether values were taken from the current line.
+    bool ValoresEnLinea() const { return leidosEnLinea_ > 0; }
+
+    // The blocks of a framed text (see TTextoCaso). The first refuses the fault of the frame, if
+    // any. Bloque ends the block being read (no value may be left in it) and goes into the next
+    // block of the text, which must be the one named; the values of a block are then read from
+    // it alone. HayBloque says whether the next block is the one named (an optional block).
+    // Fin ends the last block: no value may follow it. A text without tags is read as one run
+    // of values, and these check nothing.
+    void ComprobarMarco();
+    void Bloque(std::string_view nombre);
+    bool HayBloque(std::string_view nombre) const;
+    void Fin();
+    bool Enmarcado() const { return !texto_.Bloques.empty(); }
+
+    // The line of the source where the reading stands: that of the last value taken or looked
+    // for, the end of the block or of the text when none was left.
+    std::size_t LineaActual() const { return lineaValor_; }
 
     // The import error of a damaged file.
     [[noreturn]] static void Danado();
+    // Refuses where no value is left: at the end of the block or of the text.
+    [[noreturn]] void FaltaValor();
+    // Refuses the file for the reason given (its line is LineaActual).
+    [[noreturn]] static void Rechazar(const std::string& motivo);
 
 private:
-    // The next value, a view into the text; false at the end of the text.
+    // The word as strtod reads it in the C locale (damage when it is not wholly a number).
+    static double LeerReal(std::string_view valor);
+    // The next value, a view into the text; false at the end of the text or block.
     bool SiguienteValor(std::string_view& valor);
     void Saltar();
+    // Refuses the first value between here and the line hasta, if there is one, with porque
+    // after it.
+    void NadaHasta(std::size_t hasta, const std::string& porque);
 
     TTextoCaso texto_;
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
     std::size_t linea_ = 0;
     std::size_t columna_ = 0;
     std::size_t leidosEnLinea_ = 0;  // values taken from the current line
+    std::size_t limite_ = 0;         // the line where the values of the block end
+    std::size_t siguienteBloque_ = 0;
+    const TTextoCaso::stBloque* bloque_ = nullptr;  // the block being read
+    std::size_t lineaValor_ = 1;
 };
 
 template <class T>

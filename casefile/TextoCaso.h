@@ -3,6 +3,12 @@
 // its leading blanks and tabs and every tag ("<" to ">", never across lines; a "<" without its
 // ">" drops the rest of the line), and lines left empty vanish. The line ends of the source
 // may be LF or CR LF.
+//
+// The tags that frame the file and its blocks (<VETRA>, <BLOQUE_...>, <COORDENADAS> and their
+// closing tags, each alone on its line) are followed on the way: the text keeps where each
+// block's lines lie, so that the reader takes each block's values from that block alone, and
+// the first fault of the frame (a block begun and not finished, a closing tag of no open block,
+// text after the file's end) with the line it lies in.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +17,22 @@
 // thousands of strings.
 struct TTextoCaso {
     std::string Texto;
-    std::vector<std::size_t> Fines;  // where each line ends in Texto
+    std::vector<std::size_t> Fines;   // where each line ends in Texto
+    std::vector<std::size_t> Origen;  // the line of the source (from 1) each line comes from
+
+    // A block framed by its tags: its lines are Desde .. Hasta - 1.
+    struct stBloque {
+        std::string Nombre;
+        std::size_t Desde = 0, Hasta = 0;
+        std::size_t LineaApertura = 0, LineaCierre = 0;  // lines of the source
+    };
+    std::vector<stBloque> Bloques;
+    // The first fault of the frame: the line of the source it lies in (0 for none) and why.
+    struct stFallo {
+        std::size_t Linea = 0;
+        std::string Motivo;
+    } Fallo;
+    std::size_t LineasFuente = 0;  // the number of lines of the source
 
     std::size_t Cuantas() const { return Fines.size(); }
     std::string_view Linea(std::size_t i) const

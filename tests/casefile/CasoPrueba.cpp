@@ -26,7 +26,7 @@ std::string CasoPrueba::Componer() const
     t += bloque("BLOQUE_X", "RESULTADOS MEDIOS", Medios) + "\n";
     t += bloque("BLOQUE_XI", "RESULTADOS INSTANTANEOS", Instantaneos) + "\n";
     t += bloque("BLOQUE_XII", "RESULTADOS ESPACIO-TEMPORALES", EspacioTemporales);
-    t += bloque("BLOQUE_XIII", "RELACION COMPRESOR - CONDICION DE CONTORNO", "");
+    t += bloque("BLOQUE_XIII", "RELACION COMPRESOR - CONDICION DE CONTORNO", Relacion);
     t += bloque("BLOQUE_XIV", "VARIABLES ACCESO A CALCULOS EXTERNOS", CalculosExternos);
     t += bloque("BLOQUE_XV", "TEXTO ADICIONAL", Texto + "\n");
     t += "<COORDENADAS>\nCOORDENADAS\n" + Coordenadas + "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n</VETRA>\n";

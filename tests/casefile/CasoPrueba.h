@@ -25,6 +25,7 @@ struct CasoPrueba {
     // Instantaneous results: cylinders, plenums, the pipes' points, eleven more groups.
     std::string Instantaneos = "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
     std::string EspacioTemporales = "0";
+    std::string Relacion = "";
     std::string CalculosExternos = "0\n";
     std::string Texto = "";
     std::string Coordenadas = "\n\n\n50 50\n";

@@ -67,8 +67,11 @@ TEST(LectorCasoTest, RealsReadAsTheCLibraryReadsThem)
         bool valido;
     } casos[] = {
         {"1.500000e+00", true}, {"+2", true},    {"-3.25", true}, {"2.5E-3", true},   {"0x1p3", true},
-        {"1e39", true},         {"7", true},     {"+-5", false},  {"1.5x", false},    {"--1", false},
-        {"+", false},           {".", false},    {"e5", false},   {"1e400", true},
+        {"7", true},            {"+-5", false},  {"1.5x", false}, {"--1", false},     {"+", false},
+        {".", false},           {"e5", false},
+        // What a float cannot hold is no value of the file.
+        {"1e39", false},        {"1e400", false}, {"-3.5e+38", false}, {"inf", false},  {"nan", false},
+        {"3.402823e+38", true},
     };
     for (const Caso& c : casos) {
         TTextoCaso texto = LimpiarTexto(std::string(c.valor) + "\n");
@@ -133,7 +136,7 @@ protected:
     }
 
     // One box under "Error: import data file" with the text given.
-    void EsperarError(const std::string& texto) { ui->ExpectBox(texto); }
+    void EsperarError(const std::string& texto) { ui->ExpectBoxEndingWith(texto); }
 
     static int CentroX(const TObjeto* o) { return o->Left() + o->Width() / 2; }
     static int CentroY(const TObjeto* o) { return o->Top() + o->Height() / 2; }
@@ -232,16 +235,16 @@ TEST_F(ImportacionCasoTest, NodesAreBuiltNumberedPlacedAndTheDeskIsNamedAfterThe
     EXPECT_FLOAT_EQ(perdidas[0]->CoefPerdida, 2.0f);
 }
 
-TEST_F(ImportacionCasoTest, AnUnknownNodeCodeKeepsWhatWasBuiltBeforeItsBlock)
+TEST_F(ImportacionCasoTest, AnUnknownNodeCodeRefusesTheFileWhole)
 {
     CasoPrueba caso;
     caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n3\n19";
     EsperarError(LoadStr(6444));
     TfrmDesk* d = Importar(caso.Componer());
-    EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25}));
+    EXPECT_TRUE(Tipos(d).empty());
 }
 
-// Each damaged file gives one box under 6400 and a desk that holds at most the run settings.
+// Each damaged file gives one box under 6400 and a desk that holds nothing of it.
 TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
 {
     const std::string danado = LoadStr(6454);
@@ -264,7 +267,7 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"an integer out of 32 bits", [](CasoPrueba& c) { c.Nodos = "4294967297\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"a letter for a number", [](CasoPrueba& c) { c.Atmosfera = "0.0 x"; }, danado},
         {"cut in the middle of a block", [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n1.5"; },
-         danado},
+         " is not finished where the file ends."},
         {"a turbo group with two compressors", [](CasoPrueba& c) { c.Turbogrupos = "1\n1.0e+05 1 2 1 1 1 0 0"; },
          LoadStr(6441)},
         {"a compressor map whose grid exceeds the file",
@@ -282,7 +285,7 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         TfrmDesk* d = Importar(texto);
         ASSERT_FALSE(ui->boxes.empty()) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
-        EXPECT_LE(d->Objetos().size(), 1u) << c.que;
+        EXPECT_TRUE(d->Objetos().empty()) << c.que;
         ui->boxes.clear();
     }
 }
@@ -441,8 +444,8 @@ TEST_F(ImportacionCasoTest, AnErrorBuildingANodeKeepsTheNodesBeforeItAndStillBui
     caso.Tubos = "2\n"
                  "1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
                  "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
-    ui->ExpectBox(LoadStr(6432) + "7");
-    ui->ExpectBox(LoadStr(6456) + " 2");
+    ui->ExpectBoxEndingWith(LoadStr(6432) + "7");
+    ui->ExpectBoxEndingWith(LoadStr(6456) + " 2");
     TfrmDesk* d = Importar(caso.Componer());
     const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
     ASSERT_EQ(nodos.size(), 6u);
@@ -514,9 +517,9 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"waste-gate code 1", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(10, "1\n1 1 1"); }, LoadStr(6420)},
         {"instantaneous PID code 6", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(13, "1\n1 1 6"); },
          LoadStr(6451)},
-        {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n3\n0"; }, LoadStr(6459) + " 3"},
-        {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2"; }, LoadStr(6459) + " 2"},
-        {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4"; }, LoadStr(6458) + " 4"},
+        {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n3\n0 0 0"; }, LoadStr(6459) + " 3"},
+        {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2 0"; }, LoadStr(6459) + " 2"},
+        {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4 0"; }, LoadStr(6458) + " 4"},
         {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
         {"pipe sensor code 16", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 1 16 1 0"; },
          LoadStr(6424)},
@@ -530,7 +533,7 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         c.cambio(caso);
         EsperarError(c.error);
         TfrmDesk* d = Importar(caso.Componer());
-        EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25})) << c.que;
+        EXPECT_TRUE(Tipos(d).empty()) << c.que;
     }
 }
 

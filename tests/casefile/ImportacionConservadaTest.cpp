@@ -118,7 +118,7 @@ TEST_F(ImportacionConservadaTest, AConnectionItsVolumeDoesNotTakeIsADamagedFile)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         if (!c.tomada)
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
         TfrmDesk* d = IdaYVuelta(CasoConUnion(c.entrada, "\n400 300\n\n500 300 1 1\n\n\n50 50\n").Componer());
         ui->CheckBoxes();
         const auto depositos = d->BuscarObjetosPorTipo<TDepositoVolCte>();
@@ -137,7 +137,7 @@ TEST_F(ImportacionConservadaTest, ASideOtherThanLeftOrRightIsADamagedFile)
         SCOPED_TRACE(lado);
         const bool valido = std::string(lado) == "0" || std::string(lado) == "1";
         if (!valido)
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
         TfrmDesk* d = IdaYVuelta(
             CasoConUnion("0 1.0 1.0 0", std::string("\n400 300\n\n500 300 ") + lado + " 1\n\n\n50 50\n").Componer());
         ui->CheckBoxes();
@@ -164,7 +164,7 @@ TEST_F(ImportacionConservadaTest, ARackPositionTheRecordCannotKeepIsADamagedFile
         std::string texto = base;
         texto.replace(texto.find(marca), marca.size(), std::string(" ") + c.rack + " ");
         if (!c.valido)
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
         TfrmDesk* d = IdaYVuelta(texto);
         ui->CheckBoxes();
         const auto turbinas = d->BuscarObjetosPorTipo<TTurbina>();
@@ -307,7 +307,7 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
         for (const char* v : c.fuera) {
             SCOPED_TRACE(std::string(c.campo) + " = " + v + " (refused)");
             ui->boxes.clear();
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
             Importar(c.caso(v).Componer());
             ui->CheckBoxes();
         }

@@ -50,7 +50,7 @@ CasoPrueba CasoConCompresor(const std::string& nodos, int numeroNodos)
     caso.Turbogrupos = "1\n1.0e+05 1 1 3 0 0 0\n0";
     caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + nodos;
     // The compressor relation block holds the compressor's bound line.
-    caso.EspacioTemporales = "0\n0";
+    caso.Relacion = "0";
     std::string puntos;
     for (int i = 0; i < numeroNodos; ++i)
         puntos += std::to_string(300 + 100 * i) + " 400 0 0\n";
@@ -92,7 +92,7 @@ TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItStopsTheNodes)
         {"the inlet before its compressor", "15\n3\n17\n3", 0},
     };
     for (const auto& c : casos) {
-        ui->ExpectBox(LoadStr(6436));
+        ui->ExpectBoxEndingWith(LoadStr(6436));
         TfrmDesk* d = Importar(CasoConCompresor(c.nodos, 2).Componer());
         ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
@@ -102,20 +102,16 @@ TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItStopsTheNodes)
     }
 }
 
-// Block IX read, a later block damaged: the turbo groups stay, where the file would have put
-// them had it been read to the end (the default place), with their data.
-TEST_F(ImportacionTurboTest, AnErrorAfterTheTurboGroupBlockKeepsTheTurboGroups)
+// Block IX read, a later block damaged: the file is refused whole, and the turbo groups made
+// while reading it go with it.
+TEST_F(ImportacionTurboTest, AnErrorAfterTheTurboGroupBlockLeavesNoTurboGroup)
 {
     CasoPrueba caso;
     caso.Turbogrupos = "2\n1.0e+05 1 0 0 0 0 0\n0\n2.0e+05 0 3.0e-04 0 0 0 0 0\n0";
-    caso.Sensores = "1\n7";
-    ui->ExpectBox(LoadStr(6457) + " 7");
+    caso.Sensores = "1\n7 0 0";
+    ui->ExpectBoxEndingWith(LoadStr(6457) + " 7");
     TfrmDesk* d = Importar(caso.Componer());
-    const auto grupos = d->BuscarObjetosPorTipo<TTurboGrupo>();
-    ASSERT_EQ(grupos.size(), 2u);
-    EXPECT_FLOAT_EQ(grupos[0]->RegimenInicial, 1.0e+05f);
-    EXPECT_FLOAT_EQ(grupos[1]->RegimenInicial, 2.0e+05f);
-    EXPECT_FLOAT_EQ(grupos[1]->MomentoInercia, 3.0e-04f);
+    EXPECT_TRUE(d->Objetos().empty());
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
         // the file is damaged.
         const bool rotor = std::string(c.que) == "turbine rotor";
         if (rotor)
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
         TfrmDesk* d = Importar(CasoConUnion(c.entrada).Componer());
         ui->CheckBoxes();
         if (rotor) {
@@ -128,11 +128,12 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
         std::string error;
         std::size_t elementos;  // what the desk holds afterwards
     } casos[] = {
-        {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n5 2 1 2 3 4 5 6"; }, LoadStr(6406), 1},
-        {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n11"; }, LoadStr(6401), 1},
+        // Refused while reading: the desk keeps nothing of the file.
+        {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n5 2 1 2 3 4 5 6"; }, LoadStr(6406), 0},
+        {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n11 0 0 0"; }, LoadStr(6401), 0},
         {"a cam valve link count larger than the file",
          [](CasoPrueba& c) { c.Uniones = "1\n1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000"; },
-         LoadStr(6454), 1},
+         LoadStr(6454), 0},
         // Found while building the nodes: the plenum built before stays.
         {"an intake valve on a cylinder the file lacks",
          [](CasoPrueba& c) { c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n7\n1\n2\n1"; }, LoadStr(6454), 2},
@@ -140,7 +141,7 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
     for (const Caso& c : casos) {
         CasoPrueba caso = CasoConUnion("9 0.7 0.6 0.1");
         c.cambio(caso);
-        ui->ExpectBox(c.error);
+        ui->ExpectBoxEndingWith(c.error);
         TfrmDesk* d = Importar(caso.Componer());
         ASSERT_FALSE(ui->boxes.empty()) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;

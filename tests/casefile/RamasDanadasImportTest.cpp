@@ -1,15 +1,17 @@
 // The importer's damaged-file branches, block by block: every count of every block replaced by
 // a letter, a negative number and a number larger than the file, and every block cut short,
-// each gives the one "damaged" box under the import caption and a desk that holds at most the
-// run settings. The tags are not read: a missing closing tag changes nothing.
+// each gives one box naming the file and the line under the import caption and an empty desk.
+// A block's values are read from that block alone.
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
+#include "casefile/GestorLecturaFicheros.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -63,6 +65,7 @@ std::string Unir(const std::vector<std::string>& valores)
 
 class RamasDanadasImportTest : public testsupport::DeskFixture {
 protected:
+    std::string Fichero() const { return PathFromQ(dir.filePath("caso.VETRA")); }
     // Opens the text as a case file; returns the number of elements on the new desk.
     std::size_t Importar(const std::string& texto)
     {
@@ -77,13 +80,13 @@ protected:
         d->CerrarSinPreguntar();
         return n;
     }
-    // The text gives exactly the damaged-file box, and a desk with at most the run settings.
+    // The text gives one box naming the file and a line, and a desk that holds nothing of it.
     void Danado(const std::string& texto, const std::string& que)
     {
         SCOPED_TRACE(que);
         ui->boxes.clear();
-        ui->ExpectBox(LoadStr(6454));
-        EXPECT_LE(Importar(texto), 1u);
+        ui->ExpectBoxStartingWith(Fichero() + "\nLine ");
+        EXPECT_EQ(Importar(texto), 0u);
         ui->CheckBoxes();
         ASSERT_EQ(ui->boxes.size(), 1u);
         EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
@@ -148,7 +151,7 @@ TEST_F(RamasDanadasImportTest, EveryValueOfThePipeAndNodeBlocksReplacedByALetter
                  "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
     base.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1.0e+00 2.0e+00\n0\n1.0e+00";
     base.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n0 0\n600 400\n0 0\n\n50 50\n";
-    ui->ExpectBox(LoadStr(6456) + " 2, 4");
+    ui->ExpectBoxEndingWith(LoadStr(6456) + " 2, 4");
     ASSERT_EQ(Importar(base.Componer()), 6u);
     ui->CheckBoxes();
     for (std::string CasoPrueba::*texto : {&CasoPrueba::Tubos, &CasoPrueba::Nodos}) {
@@ -161,7 +164,7 @@ TEST_F(RamasDanadasImportTest, EveryValueOfThePipeAndNodeBlocksReplacedByALetter
             const std::string que = (texto == &CasoPrueba::Tubos ? "pipe value " : "node value ") + std::to_string(i);
             SCOPED_TRACE(que);
             ui->boxes.clear();
-            ui->ExpectBox(LoadStr(6454));
+            ui->ExpectBoxEndingWith(LoadStr(6454));
             Importar(caso.Componer());
             ui->CheckBoxes();
             EXPECT_EQ(ui->boxes.size(), 1u);
@@ -169,16 +172,143 @@ TEST_F(RamasDanadasImportTest, EveryValueOfThePipeAndNodeBlocksReplacedByALetter
     }
 }
 
-TEST_F(RamasDanadasImportTest, AMissingClosingTagChangesNothing)
+// The line (from 1) of the text where the first occurrence of what begins.
+std::size_t LineaDe(const std::string& texto, const std::string& que, std::size_t desde = 0)
 {
+    const std::size_t pos = texto.find(que, desde);
+    EXPECT_NE(pos, std::string::npos) << que;
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(pos), '\n')) + 1;
+}
+
+std::size_t Lineas(const std::string& texto)
+{
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + (texto.back() == '\n' ? 0 : 1);
+}
+
+// A block whose closing tag is missing is begun and not finished: the file is refused at the
+// next block's opening tag, naming both lines.
+TEST_F(RamasDanadasImportTest, AMissingClosingTagIsRefusedNamingTheLine)
+{
+    const std::string base = CasoPrueba().Componer();
     for (const Bloque& b : kBloques) {
         SCOPED_TRACE(b.etiqueta);
-        std::string texto = CasoPrueba().Componer();
+        std::string texto = base;
         const std::string cierre = std::string("</") + b.etiqueta + ">\n";
-        texto.erase(texto.find(cierre), cierre.size());
-        EXPECT_EQ(Importar(texto), 1u);
+        const std::size_t pos = texto.find(cierre);
+        texto.erase(pos, cierre.size());
+        const std::size_t siguiente = texto.find("<", pos);
+        const std::string nombre = texto.substr(siguiente, texto.find_first_of(" >", siguiente) - siguiente) + ">";
+        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(LineaDe(texto, "<", pos)) +
+                      ": the block <" + b.etiqueta + "> begun at line " +
+                      std::to_string(LineaDe(texto, std::string("<") + b.etiqueta + " ")) + " is not finished where " +
+                      nombre + " begins.");
+        EXPECT_EQ(Importar(texto), 0u);
+        ui->CheckBoxes();
+    }
+}
+
+// A small case with nodes, free text and places, and damaged variants of it: each is refused
+// whole, the box naming the file, the line and why, and the new desk holds nothing of it. The
+// free text and the places are optional: left out, the case still imports.
+TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
+{
+    CasoPrueba base;
+    base.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n"
+                 "1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01\n"
+                 "10\n2.000000e+00\n"
+                 "0\n5.000000e-01\n"
+                 "3";
+    base.Texto = "first line\nsecond";
+    base.Coordenadas = "\n\n300 200 0 0\n400 210 0 0\n500 220 0 0\n600 230 0 0\n\n\n70 80\n";
+    const std::string t = base.Componer();
+    ASSERT_EQ(Importar(t), 5u);
+    ASSERT_TRUE(ui->boxes.empty());
+
+    auto cambiado = [&t](const std::string& que, const std::string& por) {
+        std::string c = t;
+        return c.replace(c.find(que), que.size(), por);
+    };
+    auto hasta = [&t](const std::string& que, std::size_t mas) { return t.substr(0, t.find(que) + mas); };
+    const std::string danado = LoadStr(6454);
+    const std::string trasNodos = "\" follows the last value of the block <BLOQUE_VIII>.";
+    const std::string xiv = hasta("<BLOQUE_XIV", std::string("<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n").size());
+    const std::string texto = hasta("second", 3);
+    const std::string lugares = hasta("500 220", 4);
+    const std::string cero = cambiado("4\n3\n0\n0\n1", "0\n3\n0\n0\n1");
+    const std::string menos = cambiado("4\n3\n0\n0\n1", "-1\n3\n0\n0\n1");
+    const std::string lejos = cambiado("4\n3\n0\n0\n1", "9999\n3\n0\n0\n1");
+    const std::string partido = cambiado("1.500000e+00 3", "1.500000e +00 3");
+    const std::string cola = t + "0 0\n";
+    const std::string enorme = cambiado("2.000000e+00", "2.500000e+90");
+    const std::string sinFin = cambiado("</COORDENADAS>\n</VETRA>\n", "</COORDENADAS>\n");
+    const std::string unPuntoMas = cambiado("70 80\n", "70 80\n1 2\n");
+    const std::string versionFuera = cambiado("1102\n</BLOQUE_0>\n", "</BLOQUE_0>\n1102\n");
+    const struct {
+        const char* que;
+        std::string texto;
+        std::size_t linea;
+        std::string porque;
+    } casos[] = {
+        {"cut in the last block", xiv, Lineas(xiv), "the block <BLOQUE_XIV> begun at line " + std::to_string(Lineas(xiv)) + " is not finished where the file ends."},
+        {"cut in the free text", texto, Lineas(texto), "the block <BLOQUE_XV> begun at line " + std::to_string(LineaDe(t, "<BLOQUE_XV")) + " is not finished where the file ends."},
+        {"cut in the places", lugares, Lineas(lugares), "the block <COORDENADAS> begun at line " + std::to_string(LineaDe(t, "<COORDENADAS>")) + " is not finished where the file ends."},
+        {"no end of the file", sinFin, Lineas(sinFin), "the block <VETRA> begun at line 2 is not finished where the file ends."},
+        {"a node count of 0", cero, LineaDe(cero, "1\n1.500000e+00"), "\"1" + trasNodos},
+        {"a node count of -1", menos, LineaDe(menos, "-1\n"), danado},
+        {"a node count past the end", lejos, LineaDe(lejos, "9999\n"), danado},
+        {"a number split by a blank", partido, LineaDe(partido, "1.500000e +00"), danado},
+        {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "1 2\n"), "\"1\" follows the place of the last element."},
+        {"the version outside its block", versionFuera, LineaDe(versionFuera, "1102"), "the block <BLOQUE_0> was expected here."},
+        {"text after the end", cola, Lineas(cola), "\"0 0\" follows the end of the file."},
+        {"2.5e+90 in a float field", enorme, LineaDe(enorme, "2.500000e+90"), "\"2.500000e+90\" is not a number a 32-bit float holds."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ui->boxes.clear();
+        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.linea) + ": " + c.porque);
+        EXPECT_EQ(Importar(c.texto), 0u);
+        ui->CheckBoxes();
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+    }
+
+    // Left out, the free text and the places leave the defaults; the file still ends with its
+    // end tag.
+    const std::string sinLugares = t.substr(0, t.find("<COORDENADAS>")) + "</VETRA>\n";
+    const std::string sinTexto = t.substr(0, t.find("<BLOQUE_XV")) + "</VETRA>\n";
+    for (const std::string& opcional : {sinLugares, sinTexto}) {
+        ui->boxes.clear();
+        EXPECT_EQ(Importar(opcional), 5u);
         EXPECT_TRUE(ui->boxes.empty());
     }
+}
+
+// The example case with an engine cut after each of its last 340 bytes (its external
+// calculation, free text, places and end): every cut is refused with its line, and only the
+// file that lacks no more than its last line end is taken.
+TEST_F(RamasDanadasImportTest, EveryCutOfTheExampleCaseEndIsRefused)
+{
+    QFile f(QStringLiteral(QUARIX_TEST_DATA_DIR "/caso-motor.VETRA"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string entero = f.readAll().toStdString();
+    ASSERT_GT(entero.size(), 340u);
+    TfrmDesk* desk = NuevoDesk();
+    const std::size_t antes = desk->Objetos().size();
+    int tomados = 0;
+    for (std::size_t corte = entero.size() - 340; corte < entero.size(); ++corte) {
+        SCOPED_TRACE(corte);
+        const bool completo = corte == entero.size() - 1;
+        if (!completo)
+            ui->ExpectBoxStartingWith("Line ");
+        const bool tomado = TGestorLecturaFicheros::Importar(entero.substr(0, corte), desk);
+        ui->CheckBoxes();
+        EXPECT_EQ(tomado, completo);
+        if (!tomado) {
+            EXPECT_EQ(desk->Objetos().size(), antes);
+        }
+        tomados += tomado;
+    }
+    EXPECT_EQ(tomados, 1);
 }
 
 } // namespace

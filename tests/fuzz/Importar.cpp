@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <tuple>
 
 #include "Entorno.h"
 #include "Entradas.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/GestorLecturaFicheros.h"
+#include "model/FilasLimitadas.h"
 #include "model/FormatoProyecto.h"
 #include "model/Objeto.h"
+#include "model/TiposObjeto.h"
+#include "model/UnionADepositoBase.h"
 #include "platform/Stream.h"
 #include "shell/FrmDesk.h"
 
@@ -40,13 +45,40 @@ stVistaDesk Ver(TfrmDesk& desk)
     return v;
 }
 
+void Comprobar(bool cierto, const char* que)
+{
+    if (!cierto) {
+        std::fprintf(stderr, "case file import: %s\n", que);
+        std::abort();
+    }
+}
+
+// A file taken gives only what a valid case file can: elements of kinds that exist, a plenum
+// connection on the left or the right side, and no infinity or NaN in any field the element
+// keeps for the case file.
+void Admisible(TfrmDesk& desk)
+{
+    for (TObjeto* o : desk.Objetos()) {
+        Comprobar(BuscarTipoObjeto(o->TipoObjeto) != nullptr, "an element of a kind that does not exist");
+        if (auto* u = dynamic_cast<TUnionADepositoBase*>(o))
+            Comprobar(u->Lado == TUnionADepositoBase::kLadoIzquierdo || u->Lado == TUnionADepositoBase::kLadoDerecho,
+                      "a connection on a side that does not exist");
+        const stFilasLimitadas filas = o->FilasLimitadas();
+        for (const stFilaLimitada& f : filas.Filas)
+            Comprobar(!AlgunoNoFinito(f.Campos), "an infinity or a NaN in a limited row");
+        for (const stFilaLibre& l : filas.Libres)
+            Comprobar(!AlgunoNoFinito(l.Campos), "an infinity or a NaN in a free row");
+    }
+}
+
 } // namespace
 
 int Importar(const std::uint8_t* datos, std::size_t tamano)
 {
     EntornoDesk entorno;
     TfrmDesk* desk = entorno.Desk();
-    TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk);
+    if (TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk))
+        Admisible(*desk);
     // The desk keeps what the import gave it: the undo snapshot the Open command takes, then
     // the project saved and opened again give the same elements, check and case file.
     Instantanea(*desk);

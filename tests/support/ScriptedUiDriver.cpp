@@ -38,13 +38,14 @@ void ScriptedUiDriver::ExpectBox(const std::string& text, int times)
 }
 
 void ScriptedUiDriver::ExpectBoxStartingWith(const std::string& head) { expectedBoxes_.push_back({head, false}); }
+void ScriptedUiDriver::ExpectBoxEndingWith(const std::string& tail) { expectedBoxes_.push_back({tail, false, true}); }
 
 void ScriptedUiDriver::CheckBoxes()
 {
     for (const std::string& text : unexpectedBoxes_)
         ADD_FAILURE() << "a message box the test did not expect was shown: \"" << text << "\"";
     for (const ExpectedBox& e : expectedBoxes_)
-        ADD_FAILURE() << "an expected message box was not shown: \"" << e.text << (e.whole ? "\"" : "...\"");
+        ADD_FAILURE() << "an expected message box was not shown: \"" << e.text << (e.tail ? "\" at its end" : e.whole ? "\"" : "...\"");
     unexpectedBoxes_.clear();
     expectedBoxes_.clear();
 }
@@ -52,6 +53,8 @@ void ScriptedUiDriver::CheckBoxes()
 void ScriptedUiDriver::Shown(const std::string& text, bool answered)
 {
     auto it = std::find_if(expectedBoxes_.begin(), expectedBoxes_.end(), [&](const ExpectedBox& e) {
+        if (e.tail)
+            return text.size() >= e.text.size() && text.compare(text.size() - e.text.size(), e.text.size(), e.text) == 0;
         return e.whole ? text == e.text : text.rfind(e.text, 0) == 0;
     });
     if (it != expectedBoxes_.end())

@@ -33,6 +33,8 @@ public:
     void ExpectBox(const std::string& text, int times = 1);
     // The same for a box whose text begins with head (a text that holds a generated name).
     void ExpectBoxStartingWith(const std::string& head);
+    // The same for a box whose text ends with tail (a refusal headed by a file and a line).
+    void ExpectBoxEndingWith(const std::string& tail);
     // Fails the running test for every box shown unexpected and every declared box not shown
     // so far, then forgets both; the destructor does the same.
     void CheckBoxes();
@@ -106,6 +108,7 @@ private:
     struct ExpectedBox {
         std::string text;
         bool whole;  // the whole text, or its head
+        bool tail = false;  // its tail instead of its head
     };
     std::vector<ExpectedBox> expectedBoxes_;    // declared and not shown yet
     std::vector<std::string> unexpectedBoxes_;  // shown without an answer or a declaration
