@@ -69,7 +69,7 @@ TGestorLecturaFicheros::TGestorLecturaFicheros(const std::string& fichero, TDesk
         MessageBox(e.what(), LoadStr(kCaptionError), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    ImportarTexto(std::string(datos.Bytes().begin(), datos.Bytes().end()));
+    importado_ = ImportarTexto(std::string(datos.Bytes().begin(), datos.Bytes().end()));
 }
 
 bool TGestorLecturaFicheros::Importar(const std::string& bytes, TDesk* desk)

@@ -46,6 +46,8 @@ public:
     // True when the file was taken (its builders may still have shown what they left out),
     // false when it was refused whole and the desk kept nothing of it.
     static bool Importar(const std::string& bytes, TDesk* desk);
+    // Whether the file given to the constructor was taken.
+    bool Importado() const { return importado_; }
 
 private:
     struct stPunto {
@@ -96,6 +98,7 @@ private:
     void MostrarErrorImportacion(const std::string& texto) const;
 
     TDesk* desk_;
+    bool importado_ = false;
     std::string fichero_;  // empty for a text given in memory
     bool motorPresente_ = false;
     TEjecucion* ejecucion_ = nullptr;

@@ -75,10 +75,12 @@ TfrmDesk::TfrmDesk(const std::string& fichero, TfrmPrincipal* principal) : QMdiS
         abierto_ = LeerObjetosPCS(fichero, 1, 1, false, false);
         DeseleccionarTodo();
     } else {
-        // Any other file is a solver case file: the importer builds its network here.
+        // Any other file is a solver case file: the importer builds its network here. A file
+        // refused opens no desk, as a refused project does: an empty desk named after it could
+        // be saved over the project beside it.
         NombreFicheroDatos = fichero;
         NombreFicheroPCS = ChangeFileExt(fichero, ".PCS");
-        TGestorLecturaFicheros(fichero, this);
+        abierto_ = TGestorLecturaFicheros(fichero, this).Importado();
     }
     AsignarTitulo();
     GuardarDeshacer(LoadStr(314));

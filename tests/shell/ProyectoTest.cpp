@@ -17,6 +17,7 @@
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
+#include "model/LectorTexto.h"
 #include "model/TiposObjeto.h"
 #include "model/Motor.h"
 #include "model/NodoADeposito.h"
@@ -468,6 +469,36 @@ TEST_F(ProyectoTest, UnknownTypeCodeRefusesTheWholeStream)
     EXPECT_EQ(d->BuscarObjetosPorTipo<TNodoSimple>().size(), 0u);
     ASSERT_EQ(ui->boxes.size(), 1u);
     EXPECT_EQ(ui->boxes[0].caption, LoadStr(400));
+}
+
+// A case file the importer refuses opens no desk, as a refused project does: an empty desk named
+// after it would save over the project beside it. The whole file still opens.
+TEST_F(ProyectoTest, ARefusedCaseFileOpensNoDesk)
+{
+    std::string texto;
+    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/caso-motor.VETRA", texto));
+    const std::string f = Fichero("cortado.VETRA");
+    const std::size_t ventanas = principal->Desks().size();
+    {
+        QFile corto(QString::fromStdString(f));
+        ASSERT_TRUE(corto.open(QIODevice::WriteOnly));
+        ASSERT_EQ(corto.write(texto.data(), qint64(texto.size() / 2)), qint64(texto.size() / 2));
+    }
+    ui->boxes.clear();
+    ui->ExpectBoxStartingWith(f + "\n");
+    EXPECT_FALSE(principal->AbrirDesk(f));
+    EXPECT_EQ(principal->Desks().size(), ventanas);
+    ASSERT_EQ(ui->boxes.size(), 1u);
+    EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+    {
+        QFile entero(QString::fromStdString(f));
+        ASSERT_TRUE(entero.open(QIODevice::WriteOnly));
+        ASSERT_EQ(entero.write(texto.data(), qint64(texto.size())), qint64(texto.size()));
+    }
+    ui->boxes.clear();
+    EXPECT_TRUE(principal->AbrirDesk(f));
+    EXPECT_EQ(principal->Desks().size(), ventanas + 1);
+    EXPECT_TRUE(ui->boxes.empty());
 }
 
 TEST_F(ProyectoTest, ProjectsOfTheTestDataOpenAndSaveAsTheyWere)
