@@ -176,8 +176,21 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
             << c.nombre;
         // Once the row says how the run ended, none of its processes is left.
         EXPECT_EQ(VivosDe(pids), 0) << c.nombre;
+        // Stopped, the holders end the three descendants themselves. Killed, the console says so
+        // with how many the other holder ended, which on a loaded machine was seen to be fewer
+        // than three (some already gone when it looked): at most three, and that none is left is
+        // what matters, checked above and below.
         const int nota = c.senal == SIGKILL ? TGestorCalculo::kMensajeMitadPerdida : TGestorCalculo::kMensajeTerminados;
-        EXPECT_NE(Consola(g).find(platform::LoadStr(nota) + "3\n"), std::string::npos) << c.nombre << ": " << Consola(g);
+        const std::string consola = Consola(g);
+        const std::size_t donde = consola.find(platform::LoadStr(nota));
+        ASSERT_NE(donde, std::string::npos) << c.nombre << ": " << consola;
+        const std::string cuenta = consola.substr(donde + platform::LoadStr(nota).size(), 2);
+        if (c.senal == SIGKILL) {
+            EXPECT_TRUE(cuenta == "0\n" || cuenta == "1\n" || cuenta == "2\n" || cuenta == "3\n")
+                << c.nombre << ": " << consola;
+        } else {
+            EXPECT_EQ(cuenta, "3\n") << c.nombre << ": " << consola;
+        }
         if (c.senal == SIGSTOP && !c.interno) {
             EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeCustodioDetenido)), std::string::npos)
                 << Consola(g);
