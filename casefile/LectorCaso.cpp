@@ -91,13 +91,7 @@ void TLectorCaso::Bloque(std::string_view nombre)
     using platform::LoadStr;
     if (!Enmarcado())
         return;
-    if (bloque_) {
-        NadaHasta(limite_, LoadStr(kMensajeTrasBloque) + "<" + bloque_->Nombre + ">" + LoadStr(kPunto));
-        linea_ = limite_;
-        columna_ = leidosEnLinea_ = 0;
-        bloque_ = nullptr;
-        limite_ = texto_.Cuantas();
-    }
+    CerrarBloque();
     if (!HayBloque(nombre)) {
         lineaValor_ = siguienteBloque_ < texto_.Bloques.size() ? texto_.Bloques[siguienteBloque_].LineaApertura
                                                                 : std::max<std::size_t>(texto_.LineasFuente, 1);
@@ -118,18 +112,24 @@ void TLectorCaso::Bloque(std::string_view nombre)
     limite_ = b.Hasta;
 }
 
+void TLectorCaso::CerrarBloque()
+{
+    if (!bloque_)
+        return;
+    using platform::LoadStr;
+    NadaHasta(limite_, LoadStr(kMensajeTrasBloque) + "<" + bloque_->Nombre + ">" + LoadStr(kPunto));
+    linea_ = limite_;
+    columna_ = leidosEnLinea_ = 0;
+    bloque_ = nullptr;
+    limite_ = texto_.Cuantas();
+}
+
 void TLectorCaso::Fin()
 {
     if (!Enmarcado())
         return;
     using platform::LoadStr;
-    if (bloque_) {
-        NadaHasta(limite_, LoadStr(kMensajeTrasBloque) + "<" + bloque_->Nombre + ">" + LoadStr(kPunto));
-        linea_ = limite_;
-        columna_ = leidosEnLinea_ = 0;
-        bloque_ = nullptr;
-        limite_ = texto_.Cuantas();
-    }
+    CerrarBloque();
     if (siguienteBloque_ < texto_.Bloques.size()) {
         const TTextoCaso::stBloque& b = texto_.Bloques[siguienteBloque_];
         lineaValor_ = b.LineaApertura;

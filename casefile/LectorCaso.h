@@ -114,6 +114,8 @@ private:
     // Refuses the first value between here and the line hasta, if there is one, with porque
     // after it.
     void NadaHasta(std::size_t hasta, const std::string& porque);
+    // The block being read ends: nothing of it may be left unread; reading goes on after it.
+    void CerrarBloque();
 
     TTextoCaso texto_;
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
