@@ -280,16 +280,6 @@ TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
     }
 }
 
-// A library object dragged from the library: it carries the object's file.
-class ObjetoArrastrado : public DragSource {
-public:
-    explicit ObjetoArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
-    std::string DraggedFile() const override { return fichero_; }
-
-private:
-    std::string fichero_;
-};
-
 // Where each record of the desk's stream begins: the header, then the records group by group,
 // each group in panel order.
 std::vector<std::size_t> InicioRegistros(TfrmDesk* d)
@@ -396,7 +386,7 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
         d->mnuPegarClick();
         comprobarCaja(" (pasted)");
         caja = f + "\n" + lugar;
-        ObjetoArrastrado objeto(f);
+        testsupport::FicheroArrastrado objeto(f);
         ui->ExpectBoxStartingWith(caja);
         d->imgFondoDragDrop(&objeto, 300, 300);
         comprobarCaja(" (dropped)");
@@ -415,7 +405,7 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
     TfrmDesk* d = NuevoDesk();
     MemoryStream(bueno).SaveToFile(principal->FicheroCopyPaste);
     d->mnuPegarClick();
-    ObjetoArrastrado objeto(f);
+    testsupport::FicheroArrastrado objeto(f);
     d->imgFondoDragDrop(&objeto, 300, 300);
     EXPECT_EQ(d->Objetos().size(), 1u + 2 * 7);
     EXPECT_TRUE(ui->boxes.empty());

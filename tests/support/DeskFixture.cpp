@@ -99,17 +99,6 @@ std::string CasoMotorCon(const std::string& de, const std::string& a)
     return texto;
 }
 
-namespace {
-class FicheroArrastrado : public platform::DragSource {
-public:
-    explicit FicheroArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
-    std::string DraggedFile() const override { return fichero_; }
-
-private:
-    std::string fichero_;
-};
-} // namespace
-
 void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y)
 {
     FicheroArrastrado fuente(fichero);

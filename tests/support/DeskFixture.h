@@ -50,6 +50,16 @@ std::string CasoMotorCon(const std::string& de = {}, const std::string& a = {});
 
 // Drops the library object held in the file on the desk's background at (x, y), as the object
 // library's tree drags it there.
+// A library object dragged from the library: it carries the object's file.
+class FicheroArrastrado : public platform::DragSource {
+public:
+    explicit FicheroArrastrado(std::string fichero) : fichero_(std::move(fichero)) {}
+    std::string DraggedFile() const override { return fichero_; }
+
+private:
+    std::string fichero_;
+};
+
 void SoltarObjetoBiblioteca(TfrmDesk* desk, const std::string& fichero, int x, int y);
 
 } // namespace testsupport
