@@ -303,7 +303,7 @@ const std::vector<stFilaEsperada>& Filas()
         {13220, kNoNegativo, "a line's surge mass flow: 0 for a line not measured"},
         {13221, ConMarca(Desde(1), 0), "a line's surge compression ratio: at least 1, 0 for a line not measured"},
         {13222, kNoNegativo, "a line's mass flow at a compression ratio of 1: 0 for a line not measured"},
-        {13223, kNoNegativo, "a point's mass flow: 0 for none"},
+        {13223, kSobreCero, "an efficiency point's mass flow: a pair of mass flow 0 is the padding a file drops"},
         {13224, ConMarca(Desde(1), 0),
          "a point's compression ratio: at least 1, 0 marks a point beyond the line's flow at ratio 1"},
         {13225, SobreYHasta(0, 1), "a compressor's work is its isentropic work divided by its efficiency"},
