@@ -145,6 +145,9 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                              {"a line break inside a number", "6.000000e-01", "6.0\n00000e-01", 3},
                              {"a rack position beyond its travel", "2 20", "2 2093", 2},
                              {"a rack position below it", "2 20", "2 -20", 2},
+                             {"an expansion ratio of 0.5", "1.500000e+00", "0.5", 3},
+                             {"an expansion ratio just below 1", "1.500000e+00", "0.999", 3},
+                             {"an expansion ratio of 1", "1.500000e+00", "1", 0},
                              {"an early end", "8.000000e+01 2", "<cut>", 3},
                          });
 }

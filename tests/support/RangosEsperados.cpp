@@ -163,7 +163,7 @@ const std::vector<stFilaEsperada>& Filas()
                            "has no span"},
         {1203, SobreYHasta(0, 1), "the curve's peak efficiency: a curve that peaks at no efficiency gives no work"},
         {3135, kNoNegativo, "a map point's speed: never negative"},
-        {3136, kSobreCero, "a ratio of two absolute pressures, which the outlet's is the inlet's divided by"},
+        {3136, Desde(1), "the inlet's pressure over the outlet's: a turbine expands the gas, and every point is measured"},
         {3137, kNoNegativo, "a map point's mass flow: 0 for none"},
         {3138, kFraccion, "a turbine's efficiency multiplies its work: 0 for none"},
         {2303, kFraccion, "a discharge coefficient: at most the whole section, 0 for none"},
