@@ -8,6 +8,7 @@
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Desk.h"
+#include "model/MapaCompresor.h"
 #include "model/TurboGrupo.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -46,13 +47,21 @@ std::unique_ptr<TMapaCompresor> LeerMapaCurvas(TLectorCaso& lector)
         curva->RelCompresionBombeo = lector.Real();
         for (stPtoMapaCompresor& p : curva->Puntos)
             p.RelCompresion = lector.Real();
-        // The shorter lists were padded with zero pairs.
+        // The shorter lists were padded with zero pairs; any other pair the reading would drop
+        // refuses the file instead of losing a point.
         for (std::int32_t i = 0; i < k; ++i) {
             stPtoLinRendCompresor p;
             p.Gasto = lector.Real();
             p.Rendimiento = lector.Real();
-            if (p.Gasto > 0)
+            switch (ClasificarParRendimiento(p)) {
+            case TParRendimiento::Punto:
                 curva->PuntosRendimiento.push_back(p);
+                break;
+            case TParRendimiento::Relleno:
+                break;
+            case TParRendimiento::Perdido:
+                TLectorCaso::Rechazar(MotivoParRendimientoPerdido(p));
+            }
         }
     }
     mapa->OrdenarCurvas();

@@ -330,8 +330,9 @@ stFilasLimitadas TCompresor::FilasLimitadas()
 // lines lie above 0 and its mass flows reach above 0 (as the map needs them to have its lines,
 // TMapaCompresor::EsValido), each lowest not above its highest. The measured values of both
 // forms are never negative, and a compression ratio is at least 1 (0 is a point not measured);
-// an efficiency, which the compressor's work is divided by, lies above 0 and at most 1. The map
-// files' readers take the same ranges.
+// an efficiency point's mass flow lies above 0 (a pair of mass flow 0 is dropped as padding
+// where the map is read back); an efficiency, which the compressor's work is divided by, lies
+// above 0 and at most 1. The map files' readers take the same ranges.
 void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
 {
     using namespace magnitud;
@@ -364,7 +365,7 @@ void TCompresor::AnadirFilasMapa(stFilasLimitadas& f)
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.RelCompresionBombeo); });
     deCurvas(f.FilaDeVarios(13222, kNoNegativa, 1000.0L),
              [](TCurvaRegCompresor& l, auto& c) { c.push_back(&l.GastoRc1); });
-    deCurvas(f.Columna(13223, kNoNegativa, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
+    deCurvas(f.Columna(13223, kGastoPuntoRendimiento, 1000.0L), [](TCurvaRegCompresor& l, auto& c) {
         for (stPtoLinRendCompresor& p : l.PuntosRendimiento)
             c.push_back(&p.Gasto);
     });

@@ -1,6 +1,7 @@
 #include "model/MapaCompresor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -22,6 +23,8 @@ constexpr int kErrorLectura = 7402;
 constexpr int kErrorEscritura = 7403;
 // Why a map file's header is refused.
 constexpr int kMinimoSobreMaximo = 32909, kGastoMinimoSobreMaximo = 32910, kRangosDemasiado = 32911;
+// Why an efficiency pair is refused, and why a map is not written.
+constexpr int kPuntoPerdido = 33300, kPuntoPerdidoPorque = 33301, kLineaDe = 33302, kLineaPierdePunto = 33303;
 
 // A count computed in extended precision, truncated and clamped to the 32-bit range.
 std::int64_t CuentaTruncada(long double valor)
@@ -77,6 +80,23 @@ float TCurvaRegCompresor::InterpolarOrdenada(float x) const
         anterior = &p;
     }
     return tramo(final, resultado) ? resultado : 0.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Efficiency pairs of the files
+
+TParRendimiento ClasificarParRendimiento(const stPtoLinRendCompresor& par)
+{
+    if (par.Gasto > 0)
+        return TParRendimiento::Punto;
+    return par.Gasto == 0 && par.Rendimiento == 0 ? TParRendimiento::Relleno : TParRendimiento::Perdido;
+}
+
+std::string MotivoParRendimientoPerdido(const stPtoLinRendCompresor& par)
+{
+    char texto[32];
+    const auto fin = std::to_chars(texto, texto + sizeof texto, par.Gasto);
+    return LoadStr(kPuntoPerdido) + std::string(texto, fin.ptr) + LoadStr(kPuntoPerdidoPorque);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -231,7 +251,8 @@ namespace {
 // The map file as the program writes it: a header line of the eight header values and the
 // number of efficiency pairs P; then per speed line a line with its mass flow at compression
 // ratio 1, a line with its surge point, a line per grid ratio and P lines of efficiency pairs
-// (pairs of mass flow 0 pad the line's points up to P and are dropped), the speed lines
+// (pairs of zeros pad the line's points up to P and are dropped; a pair of mass flow 0 that
+// holds an efficiency would be a point lost, and is refused), the speed lines
 // separated by blank lines. Every value lies in its row's range and the speed and mass-flow
 // ranges are each lowest not above highest; the whole text is the map.
 bool LeerLineasMapa(TLectorTexto& l, TMapaCompresor& mapa)
@@ -270,12 +291,21 @@ bool LeerLineasMapa(TLectorTexto& l, TMapaCompresor& mapa)
                 return false;
         for (std::int32_t k = 0; k < pares; ++k) {
             stPtoLinRendCompresor p;
+            const std::size_t par = l.Posicion();
             if (!TomarValorMapa(l, p.Gasto, kNoNegativa) ||
-                !TomarValorMapa(l, p.Rendimiento, p.Gasto > 0 ? kRendimientoDivisor : kRendimiento) ||
-                !l.TomarFinDeLinea())
+                !TomarValorMapa(l, p.Rendimiento, p.Gasto > 0 ? kRendimientoDivisor : kRendimiento))
                 return false;
-            if (p.Gasto > 0)
+            switch (ClasificarParRendimiento(p)) {
+            case TParRendimiento::Punto:
                 c->PuntosRendimiento.push_back(p);
+                break;
+            case TParRendimiento::Relleno:
+                break;
+            case TParRendimiento::Perdido:
+                return l.Rechazar(MotivoParRendimientoPerdido(p), par);
+            }
+            if (!l.TomarFinDeLinea())
+                return false;
         }
     }
     if (!TomarFinDeMapa(l))
@@ -331,6 +361,13 @@ bool TMapaCompresor::EscribirFichero(const std::string& fichero) const
     const std::string texto = TextoFichero();
     TMapaCompresor leido;
     std::string motivo;
-    const bool legible = leido.LeerTexto(texto, &motivo);
+    bool legible = leido.LeerTexto(texto, &motivo);
+    // A point of mass flow 0 and efficiency 0 (one added and not filled in) is written as the
+    // padding the reading drops: the file would give the map back without it.
+    for (std::size_t i = 0; legible && i < Curvas.size() && i < leido.Curvas.size(); ++i)
+        if (leido.Curvas[i]->ContarPuntosRend() != Curvas[i]->ContarPuntosRend()) {
+            legible = false;
+            motivo = LoadStr(kLineaDe) + FormatFloat("0.##", Curvas[i]->Regimen) + LoadStr(kLineaPierdePunto);
+        }
     return EscribirMapaLegible(fichero, texto, legible, motivo, kErrorEscritura);
 }

@@ -24,6 +24,15 @@ struct stPtoLinRendCompresor {
     float Rendimiento = 0;
 };
 
+// What the reading of a map file or a case file makes of an efficiency pair: a point of the
+// speed line (its mass flow above 0), the zero pair that pads a shorter line up to the map's
+// longest, or a point the reading rule would drop (a mass flow below 0, or 0 with an
+// efficiency), which a reader refuses instead of losing it.
+enum class TParRendimiento { Punto, Relleno, Perdido };
+TParRendimiento ClasificarParRendimiento(const stPtoLinRendCompresor& par);
+// Why a lost pair is refused: "an efficiency point of mass flow -1 would be dropped: ...".
+std::string MotivoParRendimientoPerdido(const stPtoLinRendCompresor& par);
+
 class TCurvaRegCompresor {
 public:
     // A line at the given speed with puntos grid points, mass flow i = primero + intervalo × i

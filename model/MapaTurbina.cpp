@@ -145,7 +145,8 @@ bool LeerLineasMapa(TLectorTexto& l, TMapaTurbina& mapa)
             return false;
         for (std::int32_t k = 0; k < m; ++k) {
             stPtoLinRendTurbina p;
-            if (!TomarValorMapa(l, p.Regimen, kNoNegativa) || !TomarValorMapa(l, p.RelExpansion, kRelacion) ||
+            if (!TomarValorMapa(l, p.Regimen, kNoNegativa) ||
+                !TomarValorMapa(l, p.RelExpansion, kRelacionExpansionMapa) ||
                 !TomarValorMapa(l, p.Gasto, kNoNegativa) || !TomarValorMapa(l, p.Rendimiento, kRendimiento) ||
                 !l.TomarFinDeLinea())
                 return false;

@@ -206,8 +206,15 @@ inline const stRangoValido kRelacionCompresion = MayorQue(1.0L);
 // A compression ratio a compressor's map measured: at least 1 (the ratio a speed line reaches at
 // its largest mass flow), or 0 for a grid point the line does not reach.
 inline const stRangoValido kRelacionCompresionMapa = ConMarca(RangoEntre(1.0L, std::numeric_limits<long double>::infinity()), 0.0L);
-// A ratio the engine divides by (a turbine's expansion ratio, a gear box's ratio): above 0.
+// A ratio the engine divides by (a gear box's ratio): above 0.
 inline const stRangoValido kRelacion = kPositiva;
+// An expansion ratio a turbine's map measured: the inlet's pressure over the outlet's, at least 1
+// (a turbine expands the gas), and never 0, since every point of a turbine's map is measured and
+// the engine divides by it.
+inline const stRangoValido kRelacionExpansionMapa = RangoEntre(1.0L, std::numeric_limits<long double>::infinity());
+// The mass flow of a compressor map's efficiency point: above 0, since the case file and the map
+// file drop a pair of mass flow 0 as the padding of a shorter speed line.
+inline const stRangoValido kGastoPuntoRendimiento = kPositiva;
 // A Courant number above 1 makes the explicit schemes unstable.
 inline const stRangoValido kNumeroCourant = SobreYHasta(0.0L, 1.0L);
 // A road's slope in degrees: it climbs or falls, at most straight up or down.

@@ -339,8 +339,8 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     // A rack position is a share of the rack's travel, from one stop (0) to the other (100): the
     // one the turbine starts at and each of its map's, which are whole numbers. The map's blades'
     // angle lies either way; its points' speeds and mass flows are never negative, expansion
-    // ratios (of two absolute pressures) above 0, efficiencies within 0 and 1. Each row and
-    // column is filled before the next is added.
+    // ratios (the inlet's pressure over the outlet's) at least 1, efficiencies within 0 and 1.
+    // Each row and column is filled before the next is added.
     f.Fila(3150, Datos.PosicionRackInicial, kPosicionRack).Si(3101, Tipo, {2});
     stFilaLimitada& rack = f.FilaDeVarios(3133, kPosicionRack).Si(3101, Tipo, {2});
     for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
@@ -349,7 +349,8 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     for (const std::unique_ptr<TCurvaRegTurbina>& c : Mapa->Curvas)
         angulos.Campos.push_back(&c->Angulo);
     for (auto [etiqueta, campo, rango] : {std::tuple{3135, &stPtoLinRendTurbina::Regimen, kNoNegativa},
-                                          std::tuple{3136, &stPtoLinRendTurbina::RelExpansion, kRelacion},
+                                          std::tuple{3136, &stPtoLinRendTurbina::RelExpansion,
+                                                     kRelacionExpansionMapa},
                                           std::tuple{3137, &stPtoLinRendTurbina::Gasto, kNoNegativa},
                                           std::tuple{3138, &stPtoLinRendTurbina::Rendimiento, kRendimiento}}) {
         stFilaLimitada& columna = f.Columna(etiqueta, rango).Si(3101, Tipo, {2});

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "model/FicheroMapa.h"
+#include "model/LectorTexto.h"
+#include "model/MensajeFichero.h"
 #include "model/VarEstParametrico.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -34,18 +35,16 @@ void TfrmCrearEstudioParam::LeerFicheroInterpolacion(const std::string& fichero)
     struct Restaurar {
         ~Restaurar() { QApplication::restoreOverrideCursor(); }
     } restaurar;
-    std::optional<TLectorNumeros> lector;
-    try {
-        lector.emplace(fichero);
-    } catch (const Exception&) {
+    std::string texto;
+    if (!TLectorTexto::LeerFichero(fichero, texto)) {
         MessageBox(LoadStr(10013) + PathForMessage(fichero), LoadStr(10113), MB_ICONERROR | MB_TASKMODAL);
         return;
     }
-    cmdAplicarFichInterpolado->setEnabled(false);
-    txtFichInterpolacion->clear();
-    if (!TablaInterpolacion.Leer(*lector)) {
-        MessageBox(LoadStr(10016), "", MB_ICONERROR | MB_TASKMODAL);
-        MessageBox(LoadStr(10015), "", MB_ICONERROR | MB_TASKMODAL);
+    // A file refused changes nothing: the table, its file's name and the apply button stay as
+    // they were, and the box names the file, the line and why.
+    std::string motivo;
+    if (!TablaInterpolacion.LeerTexto(texto, &motivo)) {
+        MessageBox(MensajeFichero(fichero, LoadStr(10015) + "\n" + motivo), "", MB_ICONERROR | MB_TASKMODAL);
         return;
     }
     cmdAplicarFichInterpolado->setEnabled(true);

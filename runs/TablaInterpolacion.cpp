@@ -1,31 +1,68 @@
 #include "runs/TablaInterpolacion.h"
 
 #include <cmath>
+#include <cstdint>
 
-#include "model/FicheroMapa.h"
+#include "model/LecturaMapa.h"
+#include "model/LectorTexto.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
-bool TTablaInterpolacion::Leer(TLectorNumeros& lector)
+namespace {
+
+constexpr int kSinColumnas = 33310, kSinFinDeLinea = 33311;
+
+// The end of a line, which must hold its line break: a text that ends inside a line was cut.
+bool TomarLineaEntera(TLectorTexto& l)
 {
-    std::int32_t columnas = 0;
-    if (lector.Entero(columnas) != TLectorNumeros::Estado::Leido || columnas < 1 || !lector.CabenEnTexto(columnas)) {
-        Columnas.clear();
+    if (!l.TomarFinDeLinea())
         return false;
-    }
-    Columnas.assign(static_cast<std::size_t>(columnas), {});
+    if (l.Texto()[l.Posicion() - 1] == '\n')
+        return true;
+    return l.Rechazar(platform::LoadStr(kSinFinDeLinea), l.Posicion() - 1);
+}
+
+bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
+{
+    SaltarLineasVacias(l);
+    const std::size_t inicio = l.Posicion();
+    std::int32_t n = 0;
+    if (!l.TomarCuenta(n))
+        return false;
+    if (n < 1)
+        return l.RechazarPalabra(std::to_string(n), inicio, platform::LoadStr(kSinColumnas));
+    if (!TomarLineaEntera(l))
+        return false;
+    columnas.assign(static_cast<std::size_t>(n), {});
     for (;;) {
-        for (std::size_t c = 0; c < Columnas.size(); ++c) {
+        SaltarLineasVacias(l);
+        if (l.Posicion() >= l.Tamano())
+            return true;
+        for (std::vector<float>& c : columnas) {
             float valor = 0;
-            const TLectorNumeros::Estado estado = lector.Real(valor);
-            // The end of the text is welcome before a row, never inside one.
-            if (estado == TLectorNumeros::Estado::Fin)
-                return c == 0;
-            if (estado == TLectorNumeros::Estado::Error || !std::isfinite(valor))
+            if (!l.TomarReal(valor))
                 return false;
-            Columnas[c].push_back(valor);
+            c.push_back(valor);
         }
+        if (!TomarLineaEntera(l))
+            return false;
     }
+}
+
+} // namespace
+
+bool TTablaInterpolacion::LeerTexto(const std::string& texto, std::string* motivo)
+{
+    TLectorTexto lector(texto);
+    lector.PorLineas = true;
+    std::vector<std::vector<float>> columnas;
+    if (LeerColumnas(lector, columnas)) {
+        Columnas = std::move(columnas);
+        return true;
+    }
+    if (motivo)
+        *motivo = lector.Motivo();
+    return false;
 }
 
 bool TTablaInterpolacion::Valida() const

@@ -1,22 +1,23 @@
 #pragma once
-// The two-dimensional table of the study's interpolation assistant, read from a text file: an
-// integer C, the number of columns, then rows of C numbers up to the end of the file. Column 0
-// of rows 1.. holds the X grid, row 0 of columns 1.. the Y grid, and the value at
-// (X = T[0][r], Y = T[c][0]) is T[c][r].
+// The two-dimensional table of the study's interpolation assistant, read from a text file: a
+// line with an integer C, the number of columns, then one line per row of C numbers up to the
+// end of the file. Column 0 of rows 1.. holds the X grid, row 0 of columns 1.. the Y grid, and
+// the value at (X = T[0][r], Y = T[c][0]) is T[c][r].
 #include <string>
 #include <vector>
-
-class TLectorNumeros;
 
 class TTablaInterpolacion {
 public:
     // T[c][r]: columns of values.
     std::vector<std::vector<float>> Columnas;
 
-    // Reads the text: false when the first number is no integer, the count is below 1 or
-    // beyond what the text can hold, a value is not a finite number, or the last row is cut
-    // short. The count is checked before it sizes anything; the columns keep what was read.
-    bool Leer(TLectorNumeros& lector);
+    // Reads the text whole, line by line as the dialog files are read: the count of columns
+    // alone on the first line, at least 1 and checked before it sizes anything; then each row on
+    // a line of its own holding exactly that many numbers, each a whole word a float holds, the
+    // line ended by its line break (a file cut after a row lacks it); blank lines are passed
+    // over, and nothing else may follow the last row. A text refused leaves the table as it was
+    // and says in *motivo the line and why.
+    bool LeerTexto(const std::string& texto, std::string* motivo = nullptr);
 
     // The bilinear interpolation at (x, y); raises platform::Exception with message 16030 when
     // the table has too few grid values on an axis or a grid that does not strictly ascend,

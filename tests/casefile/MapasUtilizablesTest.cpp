@@ -148,4 +148,53 @@ TEST_F(MapasUtilizablesTest, TheMapInUseMustBeDefined)
     }
 }
 
+// No efficiency point is lost on its way from a case file to the solver. On import, a pair the
+// reading rule would drop (a mass flow below 0, or of 0 with an efficiency) refuses the file,
+// the box naming its line, and no desk holds anything of it; a pair of zeros is padding. On the
+// desk, a point whose mass flow is not above 0 (one the solver's reading would drop) is refused
+// by the check, and no case file is written.
+TEST_F(MapasUtilizablesTest, NoEfficiencyPointIsDroppedWithoutAWord)
+{
+    const std::string par = "1.250000e-01 6.200000e-01";
+    const std::string sePierde = " would be dropped: a point's mass flow lies above 0, and only a pair of zeros pads a "
+                                 "speed line.";
+    const std::string fichero = platform::PathFromQ(carpeta.filePath(QStringLiteral("puntos.VETRA")));
+    const struct {
+        const char* nombre;
+        std::string cambio, motivo;
+    } importados[] = {
+        {"a mass flow of -1000", "-1.000000e+03 6.200000e-01", "an efficiency point of mass flow -1000" + sePierde},
+        {"a mass flow of 0", "0.000000e+00 6.200000e-01", "an efficiency point of mass flow 0" + sePierde},
+        {"a pair of zeros", "0.000000e+00 0.000000e+00", ""},
+    };
+    for (const auto& c : importados) {
+        SCOPED_TRACE(c.nombre);
+        const std::string texto = testsupport::CasoMotorCon(par, c.cambio);
+        const auto donde = texto.begin() + std::ptrdiff_t(texto.find(c.cambio));
+        const std::size_t linea = std::size_t(std::count(texto.begin(), donde, '\n')) + 1;
+        if (!c.motivo.empty())
+            ui->ExpectBox(fichero + "\nLine " + std::to_string(linea) + ": " + c.motivo);
+        TfrmDesk* d = ImportarCaso(fichero, texto);
+        ui->CheckBoxes();
+        const auto compresores = d->BuscarObjetosPorTipo<TCompresor>();
+        if (!c.motivo.empty()) {
+            EXPECT_TRUE(d->Objetos().empty());
+        } else {
+            ASSERT_EQ(compresores.size(), 1u);
+            EXPECT_EQ(compresores[0]->Mapa->Curvas[0]->ContarPuntosRend(), 2);
+        }
+        delete d;
+    }
+
+    const std::string compresor = "ERROR: Compressor number 1 holds values it cannot have: Mass flow (g/s)";
+    for (const float gasto : {-0.001f, 0.0f, 0.001f}) {
+        SCOPED_TRACE(gasto);
+        TfrmDesk* d = ImportarCaso(fichero, testsupport::CasoMotorCon());
+        d->BuscarObjetosPorTipo<TCompresor>().at(0)->Mapa->Curvas[0]->PuntosRendimiento[0].Gasto = gasto;
+        const std::vector<std::string> errores = TValidacionCaso(*d).Validar().Errores;
+        EXPECT_EQ(errores, gasto > 0 ? std::vector<std::string>{} : std::vector<std::string>{compresor});
+        delete d;
+    }
+}
+
 } // namespace

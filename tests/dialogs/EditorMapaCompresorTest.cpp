@@ -475,4 +475,20 @@ TEST_F(EditorMapaCompresorTest, UnaRelacionDeCompresionBajoUnoSeRechazaDondeSeEs
     }
 }
 
+// An efficiency point that a project holds with a mass flow the case file cannot carry (below 0,
+// or 0, which the file's reading drops as padding) is shown red where it stands; one above 0 is not.
+TEST_F(EditorMapaCompresorTest, UnPuntoDeRendimientoSinGastoSeMuestraEnRojo)
+{
+    MapaValido();
+    compresor->Mapa->Curvas[0]->PuntosRendimiento = {{-0.001f, 0.7f}, {0.0f, 0.7f}, {0.05f, 0.7f}};
+    Editar([](E* e) {
+        ASSERT_TRUE(e->PageControl1->SeleccionarPagina(1));
+        e->cmbCurvasRegimen->setCurrentIndex(0);
+        e->cmbCurvasRegimenChange();
+        for (const auto& [fila, rojo] : {std::pair{1, true}, std::pair{2, true}, std::pair{3, false}})
+            EXPECT_EQ(e->sgPtosRendimiento->EstaFueraDeLimites(1, fila), rojo) << fila;
+        e->cmdCancelarClick();
+    });
+}
+
 } // namespace

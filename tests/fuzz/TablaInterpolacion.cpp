@@ -5,7 +5,6 @@
 #include <string>
 
 #include "Entradas.h"
-#include "model/FicheroMapa.h"
 #include "platform/Exception.h"
 #include "runs/TablaInterpolacion.h"
 
@@ -23,19 +22,24 @@ void Comprobar(bool cierto, const char* que)
 
 } // namespace
 
-// The bytes read as an interpolation table: an accepted table has no more columns than the file
-// has bytes, columns of one length and finite values only; interpolating in the middle of each
-// cell and outside the grid either refuses with the library's error or gives a value between
-// the cell's corners.
+// The bytes read as an interpolation table: a refused text leaves the table read before as it
+// was and says which line; an accepted table has no more columns than the file has bytes,
+// columns of one length and finite values only; interpolating in the middle of each cell and
+// outside the grid either refuses with the library's error or gives a finite value.
 int TablaInterpolacion(const std::uint8_t* datos, std::size_t tamano)
 {
     const std::string texto(reinterpret_cast<const char*>(datos), tamano);
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
     TTablaInterpolacion tabla;
-    const bool leida = tabla.Leer(lector);
-    Comprobar(tabla.Columnas.size() <= tamano, "more columns than the file has bytes");
-    if (!leida)
+    Comprobar(tabla.LeerTexto("2\n0 1\n5 6\n"), "the table read before");
+    const auto antes = tabla.Columnas;
+    std::string motivo;
+    const bool leida = tabla.LeerTexto(texto, &motivo);
+    if (!leida) {
+        Comprobar(tabla.Columnas == antes, "a refused text changed the table");
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal that names no line");
         return 0;
+    }
+    Comprobar(tabla.Columnas.size() <= tamano, "more columns than the file has bytes");
     const std::size_t filas = tabla.Columnas.at(0).size();
     for (const auto& c : tabla.Columnas) {
         Comprobar(c.size() == filas, "columns of different lengths");

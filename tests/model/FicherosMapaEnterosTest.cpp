@@ -114,6 +114,9 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                                {"a ratio of 0, a point not measured", "1.200000e+00", "0", 0},
                                {"a reference temperature below absolute zero", "25.000", "-300", 1},
                                {"an efficiency above 1", "7.000000e-01", "7", 6},
+                               {"an efficiency point of mass flow -1", "1.000000e-01 7.000000e-01", "-1 7.000000e-01", 6},
+                               {"an efficiency point of mass flow 0", "1.000000e-01 7.000000e-01", "0 7.000000e-01", 6},
+                               {"a pair of zeros, the padding", "1.000000e-01 7.000000e-01", "0 0", 0},
                                {"the minimum speed above the maximum", "1000.000 2000.000", "3000.000 2000.000", 1},
                                {"an early end", "1.500000e+00\n1.500000e-01", "<cut>", 10},
                            });
@@ -142,6 +145,9 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                              {"a line break inside a number", "6.000000e-01", "6.0\n00000e-01", 3},
                              {"a rack position beyond its travel", "2 20", "2 2093", 2},
                              {"a rack position below it", "2 20", "2 -20", 2},
+                             {"an expansion ratio of 0.5", "1.500000e+00", "0.5", 3},
+                             {"an expansion ratio just below 1", "1.500000e+00", "0.999", 3},
+                             {"an expansion ratio of 1", "1.500000e+00", "1", 0},
                              {"an early end", "8.000000e+01 2", "<cut>", 3},
                          });
 }
@@ -159,18 +165,24 @@ TEST_F(FicherosMapaEnterosTest, AMapItsOwnReadingWouldRefuseIsNotWritten)
     TMapaCompresorTabla tabla;
     ASSERT_TRUE(tabla.LeerFichero(Escribir("tabla", kTabla)));
     tabla.Filas.front().RelCompresion = 0.999f;
+    // A point added and not filled in would be written as the padding its reading drops.
+    TMapaCompresor sinRellenar;
+    ASSERT_TRUE(sinRellenar.LeerFichero(Escribir("compresor", kCurvas)));
+    sinRellenar.Curvas.back()->PuntosRendimiento.push_back({});
     const struct {
         std::function<bool(const std::string&)> escribir;
         int mensaje;
-        std::string nombre;
+        std::string nombre, motivo;
     } casos[] = {
-        {[&](const std::string& f) { return turbina.EscribirFichero(f); }, 9107, "turbina.tmp"},
-        {[&](const std::string& f) { return compresor.EscribirFichero(f); }, 7403, "compresor.cmp"},
-        {[&](const std::string& f) { return tabla.EscribirFichero(f); }, 7403, "tabla.cmp"},
+        {[&](const std::string& f) { return turbina.EscribirFichero(f); }, 9107, "turbina.tmp", "Line "},
+        {[&](const std::string& f) { return compresor.EscribirFichero(f); }, 7403, "compresor.cmp", "Line "},
+        {[&](const std::string& f) { return tabla.EscribirFichero(f); }, 7403, "tabla.cmp", "Line "},
+        {[&](const std::string& f) { return sinRellenar.EscribirFichero(f); }, 7403, "sin-rellenar.cmp",
+         "the speed line of 2000 rpm holds an efficiency point of mass flow 0, which the file would drop."},
     };
     for (const auto& c : casos) {
         const std::string ruta = Ruta(c.nombre);
-        ui->ExpectBoxStartingWith(platform::TextWithPlainPaths(MensajeFichero(ruta, LoadStr(c.mensaje) + "\n" + LoadStr(32912) + "Line ")));
+        ui->ExpectBoxStartingWith(platform::TextWithPlainPaths(MensajeFichero(ruta, LoadStr(c.mensaje) + "\n" + LoadStr(32912) + c.motivo)));
         EXPECT_FALSE(c.escribir(ruta)) << c.nombre;
         EXPECT_EQ(Leer(ruta), "<missing>") << c.nombre;
         ui->CheckBoxes();
@@ -190,6 +202,9 @@ TEST_F(FicherosMapaEnterosTest, TheBoxQuotesTheValueAndSaysWhatItsRowTakes)
         {"1.400000e+00", "0.9", "Line 4: \"0.9\" is out of range: it must be at least 1, or 0."},
         {"25.000", "-300", "Line 1: \"-300\" is out of range: it must be greater than -273.15."},
         {"", "x\n", "Line 14: \"x\" follows the end of the map."},
+        {"1.000000e-01 7.000000e-01", "0 7.000000e-01",
+         "Line 6: an efficiency point of mass flow 0 would be dropped: a point's mass flow lies above 0, and only a "
+         "pair of zeros pads a speed line."},
     };
     for (const auto& c : casos) {
         TMapaCompresor m;

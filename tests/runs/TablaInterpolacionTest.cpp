@@ -2,20 +2,15 @@
 // with its refusals.
 #include <gtest/gtest.h>
 
-#include "model/FicheroMapa.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "runs/TablaInterpolacion.h"
 
 namespace {
 
-bool Leer(const std::string& texto, TTablaInterpolacion& tabla)
-{
-    TLectorNumeros lector = TLectorNumeros::DeTexto(texto);
-    return tabla.Leer(lector);
-}
+bool Leer(const std::string& texto, TTablaInterpolacion& tabla) { return tabla.LeerTexto(texto); }
 
-const char* const kTabla = "3\n0 1 2\n10 100 200\n20 300 400";
+const std::string kTabla = "3\n0 1 2\n10 100 200\n20 300 400\n";
 
 std::string Error(const TTablaInterpolacion& t, float x, float y)
 {
@@ -29,32 +24,52 @@ std::string Error(const TTablaInterpolacion& t, float x, float y)
 
 } // namespace
 
-TEST(TablaInterpolacion, ReadsColumnsWithOrWithoutAFinalBreak)
+TEST(TablaInterpolacion, ReadsOneRowALineWithItsLineBreak)
 {
-    for (const std::string fin : {"", "\n", "  \r\n"}) {
+    const std::vector<std::string> textos = {kTabla, kTabla + "  \n\n", "3\r\n0 1 2\r\n10 100 200\r\n20 300 400\r\n",
+                                             "\n3\n0 1 2\n\n10 100 200\n20 300 400\n"};
+    for (const std::string& texto : textos) {
         TTablaInterpolacion t;
-        ASSERT_TRUE(Leer(kTabla + fin, t)) << fin.size();
+        ASSERT_TRUE(Leer(texto, t)) << texto;
         EXPECT_EQ(t.Columnas, (std::vector<std::vector<float>>{{0, 10, 20}, {1, 100, 300}, {2, 200, 400}}));
     }
 }
 
-TEST(TablaInterpolacion, DamagedFilesAreRefused)
+// A damaged file is refused whole, saying the line and why, and the table read before stays.
+TEST(TablaInterpolacion, DamagedFilesAreRefusedNamingTheLineAndLeaveTheTable)
 {
-    const char* const malos[] = {
-        "",                              // nothing
-        "x\n1 2",                        // first token no integer
-        "2.5\n1 2",                      // nor this
-        "0\n",                           // no column
-        "-3\n1 2 3",                     // a count below 1
-        "99999\n1 2",                    // beyond what the text can hold
-        "3\n0 1 2\n10 nan 200\n",        // not a number
-        "3\n0 1 2\n10 1e60 200\n",       // beyond float
-        "3\n0 1 2\n10 100",              // a row cut short
-        "3\n0 1 2\n10 100 a\n",          // a letter
+    const std::string noReal = platform::LoadStr(31852);
+    const struct {
+        const char* que;
+        std::string texto, motivo;
+    } casos[] = {
+        {"a number split in two", "3\n0 1 2\n10-100 200\n20 300 400\n", "Line 3: \"10-100\"" + noReal},
+        {"the count raised from 3 to 9", "9\n0 1 2\n10 100 200\n20 300 400\n",
+         "Line 2: " + platform::LoadStr(32501)},
+        {"the count lowered to 2", "2\n0 1 2\n10 100 200\n", "Line 2: \"2\"" + platform::LoadStr(32503)},
+        {"cut after a row", "3\n0 1 2\n10 100 200\n20 300 400", "Line 4: " + platform::LoadStr(33311)},
+        {"cut after a row and a blank", "3\n0 1 2\n10 100 200\n20 300 400 ", "Line 4: " + platform::LoadStr(33311)},
+        {"cut in a row", "3\n0 1 2\n10 100 200\n20 300", "Line 4: " + platform::LoadStr(31850)},
+        {"text after the last row", kTabla + "end\n", "Line 5: \"end\"" + noReal},
+        {"text after the last number", "3\n0 1 2\n10 100 200 x\n", "Line 3: \"x\"" + platform::LoadStr(32503)},
+        {"nothing", "", "Line 1: " + platform::LoadStr(31850)},
+        {"a count that is no whole number", "2.5\n1 2\n", "Line 1: \"2.5\"" + platform::LoadStr(31851)},
+        {"no column", "0\n", "Line 1: \"0\"" + platform::LoadStr(33310)},
+        {"a count below 0", "-3\n1 2 3\n", "Line 1: \"-3\"" + platform::LoadStr(31855)},
+        {"a count beyond the text", "99999\n1 2\n", "Line 1: \"99999\"" + platform::LoadStr(31855)},
+        {"the count sharing its line", "3 0 1 2\n10 100 200\n", "Line 1: \"0\"" + platform::LoadStr(32503)},
+        {"nan", "3\n0 1 2\n10 nan 200\n", "Line 3: \"nan\"" + noReal},
+        {"beyond a float", "3\n0 1 2\n10 1e60 200\n", "Line 3: \"1e60\"" + noReal},
     };
-    for (const char* texto : malos) {
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
         TTablaInterpolacion t;
-        EXPECT_FALSE(Leer(texto, t)) << texto;
+        ASSERT_TRUE(Leer("2\n0 1\n5 6\n", t));
+        const auto antes = t.Columnas;
+        std::string motivo;
+        EXPECT_FALSE(t.LeerTexto(c.texto, &motivo));
+        EXPECT_EQ(motivo, c.motivo);
+        EXPECT_EQ(t.Columnas, antes);
     }
 }
 
@@ -75,7 +90,7 @@ TEST(TablaInterpolacion, InterpolatesInsideTheGrid)
 TEST(TablaInterpolacion, AnInnerGridValueTakesTheIntervalThatStartsThere)
 {
     TTablaInterpolacion t;
-    ASSERT_TRUE(Leer("3\n0 1 2\n10 100 200\n20 300 400\n30 0 0\n", t));
+    ASSERT_TRUE(Leer(kTabla + "30 0 0\n", t));
     EXPECT_EQ(t.Interpolar(20, 1), 300);
 }
 

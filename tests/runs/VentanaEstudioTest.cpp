@@ -314,7 +314,7 @@ TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
     ventana->sgSeleccion->ElegirEnLista(C::kColIncluir, 1, 0);
     ventana->sgSeleccion->ElegirEnLista(C::kColIncluir, 2, 0);
     const std::string tabla = dir + "tabla.dat";
-    const std::string texto = "3\n0 1 2\n10 100 200\n20 300 400";
+    const std::string texto = "3\n0 1 2\n10 100 200\n20 300 400\n";
     SaveFile(tabla, texto.data(), texto.size());
     ventana->LeerFicheroInterpolacion(tabla);
     EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
@@ -329,20 +329,31 @@ TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
     EXPECT_EQ(Fila(2), (std::vector<std::string>{"15", "10", "25"})) << "the axis rows were not selected";
 }
 
-// A damaged table file: both boxes, and the apply button stays disabled.
-TEST_F(VentanaEstudioTest, ADamagedTableFileIsRefused)
+// A damaged table file is refused with one box naming the file, the line and why; the table
+// read before stays in force, with its file's name and the apply button. A file that cannot be
+// opened says so.
+TEST_F(VentanaEstudioTest, ADamagedTableFileIsRefusedAndChangesNothing)
 {
-    Marcar(Tubo()->VarTempInicialPared, {1});
+    t1 = Tubo();
+    Marcar(t1->VarTempInicialPared, {15, 10});
     Ventana();
-    const std::string tabla = dir + "mala.dat";
-    const std::string texto = "3\n0 1 2\n10 x 200\n";
-    SaveFile(tabla, texto.data(), texto.size());
-    ui->ExpectBox(LoadStr(10016));
-    ui->ExpectBox(LoadStr(10015));
-    ventana->LeerFicheroInterpolacion(tabla);
-    EXPECT_FALSE(ventana->cmdAplicarFichInterpolado->isEnabled());
-    EXPECT_TRUE(ventana->txtFichInterpolacion->text().isEmpty());
+    const std::string buena = dir + "buena.dat", mala = dir + "mala.dat";
+    const std::string texto = "3\n0 10 20\n10 100 200\n20 300 400\n";
+    SaveFile(buena, texto.data(), texto.size());
+    const std::string danado = "3\n0 1 2\n10 x 200\n";
+    SaveFile(mala, danado.data(), danado.size());
+    ventana->LeerFicheroInterpolacion(buena);
+    ui->ExpectBox(mala + "\n" + Trim(LoadStr(10015)) + "\nLine 3: \"x\"" + LoadStr(31852));
+    ventana->LeerFicheroInterpolacion(mala);
     ui->CheckBoxes();
-    ui->ExpectBoxStartingWith(LoadStr(10013));
+    EXPECT_EQ(ui->boxes.back().caption, "");
+    EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
+    EXPECT_EQ(PathFromQ(ventana->txtFichInterpolacion->text()), buena);
+    // The good table still gives the cases their values, at (15, 15) and (10, 10).
+    ventana->cmbEjeX->setCurrentIndex(0);
+    ventana->cmbEjeY->setCurrentIndex(0);
+    ventana->cmdAplicarFichInterpoladoClick();
+    EXPECT_EQ(Fila(1), (std::vector<std::string>{"250", "100"}));
+    ui->ExpectBox(LoadStr(10013) + dir + "missing.dat");
     ventana->LeerFicheroInterpolacion(dir + "missing.dat");
 }

@@ -117,6 +117,9 @@ bool GuardarTablasInterpolacion(const QDir& carpeta)
         {"interpolacion-fila-corta", tabla + "\n30 500"},
         {"interpolacion-letras", "3\n0 1 2\n10 x 200\n"},
         {"interpolacion-no-finito", "3\n0 1 2\n10 inf 200\n"},
+        {"interpolacion-numero-partido", "3\n0 1 2\n10-100 200\n20 300 400\n"},
+        {"interpolacion-cuenta-subida", "9\n0 1 2\n10 100 200\n20 300 400\n"},
+        {"interpolacion-texto-final", tabla + "\nend\n"},
     };
     return GuardarTextos(carpeta, semillas);
 }
