@@ -10,17 +10,7 @@
 
 namespace {
 
-constexpr int kSinColumnas = 33310, kSinFinDeLinea = 33311;
-
-// The end of a line, which must hold its line break: a text that ends inside a line was cut.
-bool TomarLineaEntera(TLectorTexto& l)
-{
-    if (!l.TomarFinDeLinea())
-        return false;
-    if (l.Texto()[l.Posicion() - 1] == '\n')
-        return true;
-    return l.Rechazar(platform::LoadStr(kSinFinDeLinea), l.Posicion() - 1);
-}
+constexpr int kSinColumnas = 33310;
 
 bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
 {
@@ -31,7 +21,7 @@ bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
         return false;
     if (n < 1)
         return l.RechazarPalabra(std::to_string(n), inicio, platform::LoadStr(kSinColumnas));
-    if (!TomarLineaEntera(l))
+    if (!l.TomarFinDeLinea())
         return false;
     columnas.assign(static_cast<std::size_t>(n), {});
     for (;;) {
@@ -44,7 +34,7 @@ bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
                 return false;
             c.push_back(valor);
         }
-        if (!TomarLineaEntera(l))
+        if (!l.TomarFinDeLinea())
             return false;
     }
 }

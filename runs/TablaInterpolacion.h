@@ -13,10 +13,10 @@ public:
 
     // Reads the text whole, line by line as the dialog files are read: the count of columns
     // alone on the first line, at least 1 and checked before it sizes anything; then each row on
-    // a line of its own holding exactly that many numbers, each a whole word a float holds, the
-    // line ended by its line break (a file cut after a row lacks it); blank lines are passed
-    // over, and nothing else may follow the last row. A text refused leaves the table as it was
-    // and says in *motivo the line and why.
+    // a line of its own holding exactly that many numbers, each a whole word a float holds;
+    // blank lines are passed over, and nothing else may follow the last row. The file is made by
+    // hand, not by the program, so its last line may lack its line break. A text refused leaves
+    // the table as it was and says in *motivo the line and why.
     bool LeerTexto(const std::string& texto, std::string* motivo = nullptr);
 
     // The bilinear interpolation at (x, y); raises platform::Exception with message 16030 when

@@ -24,10 +24,12 @@ std::string Error(const TTablaInterpolacion& t, float x, float y)
 
 } // namespace
 
-TEST(TablaInterpolacion, ReadsOneRowALineWithItsLineBreak)
+// A table is made by hand: its last line may lack its line break.
+TEST(TablaInterpolacion, ReadsOneRowALine)
 {
     const std::vector<std::string> textos = {kTabla, kTabla + "  \n\n", "3\r\n0 1 2\r\n10 100 200\r\n20 300 400\r\n",
-                                             "\n3\n0 1 2\n\n10 100 200\n20 300 400\n"};
+                                             "\n3\n0 1 2\n\n10 100 200\n20 300 400\n",
+                                             "3\n0 1 2\n10 100 200\n20 300 400", "3\n0 1 2\n10 100 200\n20 300 400 "};
     for (const std::string& texto : textos) {
         TTablaInterpolacion t;
         ASSERT_TRUE(Leer(texto, t)) << texto;
@@ -47,8 +49,6 @@ TEST(TablaInterpolacion, DamagedFilesAreRefusedNamingTheLineAndLeaveTheTable)
         {"the count raised from 3 to 9", "9\n0 1 2\n10 100 200\n20 300 400\n",
          "Line 2: " + platform::LoadStr(32501)},
         {"the count lowered to 2", "2\n0 1 2\n10 100 200\n", "Line 2: \"2\"" + platform::LoadStr(32503)},
-        {"cut after a row", "3\n0 1 2\n10 100 200\n20 300 400", "Line 4: " + platform::LoadStr(33311)},
-        {"cut after a row and a blank", "3\n0 1 2\n10 100 200\n20 300 400 ", "Line 4: " + platform::LoadStr(33311)},
         {"cut in a row", "3\n0 1 2\n10 100 200\n20 300", "Line 4: " + platform::LoadStr(31850)},
         {"text after the last row", kTabla + "end\n", "Line 5: \"end\"" + noReal},
         {"text after the last number", "3\n0 1 2\n10 100 200 x\n", "Line 3: \"x\"" + platform::LoadStr(32503)},
