@@ -377,12 +377,6 @@ void TGestorCalculo::Lanzar()
     salidaAcabada_ = false;
     for (int c : {3, 4, 5})
         PonerTexto(c, "");
-    // The outlet file is judged before anything is deleted: a start refused deletes nothing.
-    if (const std::string motivo = salidaejecucion::MotivoRechazo(ficheroSalida_, ficheroExe_, {ficheroDatos_}, this);
-        !motivo.empty()) {
-        ArranqueImposible(platform::TextForDisplay(platform::LoadStr(10818) + ": " + motivo));
-        return;
-    }
     // A case file that is not there is not handed to the solver.
     if (!platform::StatusOf(ficheroDatos_).isFile) {
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818) + ":" + platform::LoadStr(10013) + " ") +
@@ -395,6 +389,17 @@ void TGestorCalculo::Lanzar()
                           QFile::decodeName(QByteArray::fromStdString(canal_->Error())));
         return;
     }
+    // The outlet file is judged and opened through its folder before the solver starts, which
+    // may change the folders on its path at once: nothing is deleted or written by a path from
+    // then on. A start refused touches nothing.
+    std::string motivoSalida;
+    ficheroSalidaFd_ = salidaejecucion::PrepararSalida(ficheroSalida_, ficheroExe_, {ficheroDatos_}, this, motivoSalida);
+    if (!motivoSalida.empty()) {
+        ArranqueImposible(platform::TextForDisplay(platform::LoadStr(10818) + ": " + motivoSalida));
+        return;
+    }
+    salidaLista_ = false;
+    salidaEnEspera_.clear();
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
     std::string guardian, custodio;
@@ -403,9 +408,8 @@ void TGestorCalculo::Lanzar()
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
         return;
     }
-    // Only a start that is sure replaces the last start's outlet file, and only a plain one.
-    if (!ficheroSalida_.empty())
-        salidaejecucion::BorrarSalida(ficheroSalida_);
+    // Only a start that is sure empties the last start's outlet file, through its descriptor.
+    SalidaLista();
     if (!guardian.empty())
         NotaConsola(platform::LoadStr(kMensajeGuardian) + guardian);
     if (!custodio.empty())
@@ -651,9 +655,13 @@ void TGestorCalculo::CustodioTerminado()
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo)
 {
-    // A run that could not start has ended at once: it says why, and the queue goes on.
+    // A run that could not start has ended at once: it says why, and the queue goes on. Its
+    // outlet file keeps what it held.
     temporizador_->stop();
     CerrarProceso();
+    CerrarFicheroSalida();
+    salidaEnEspera_.clear();
+    salidaAcabada_ = true;
     canal_->Cerrar();
     PonerTexto(4, Ahora());
     Parado = true;
@@ -751,11 +759,18 @@ void TGestorCalculo::GuardarTrozo(const std::string& texto)
 {
     if (salidaFallida_ || salidaAcabada_)
         return;
-    // The start's first chunk makes the file (or opens the null device); every chunk is
-    // appended as it comes, so the file grows with the console, never written again whole.
+    // Until the start is sure, its outlet file keeps the last start's console: what comes
+    // meanwhile waits.
+    if (!salidaLista_) {
+        salidaEnEspera_ += texto;
+        return;
+    }
+    // A console read outside a start (none is, in the program) makes its file as it comes.
     std::string error;
     if (ficheroSalidaFd_ < 0)
         ficheroSalidaFd_ = salidaejecucion::AbrirSalida(ficheroSalida_, error);
+    // Every chunk is appended as it comes, so the file grows with the console, never written
+    // again whole.
     for (std::size_t hecho = 0; ficheroSalidaFd_ >= 0 && hecho < texto.size() && error.empty();) {
         const ssize_t n = write(ficheroSalidaFd_, texto.data() + hecho, texto.size() - hecho);
         if (n < 0 && errno != EINTR)
@@ -763,8 +778,27 @@ void TGestorCalculo::GuardarTrozo(const std::string& texto)
         else if (n > 0)
             hecho += std::size_t(n);
     }
-    if (error.empty())
+    if (!error.empty())
+        FalloSalida(error);
+}
+
+void TGestorCalculo::SalidaLista()
+{
+    salidaLista_ = true;
+    if (ficheroSalidaFd_ < 0)
         return;
+    if (!salidaejecucion::VaciarSalida(ficheroSalidaFd_)) {
+        FalloSalida(std::strerror(errno));
+        return;
+    }
+    std::string enEspera;
+    enEspera.swap(salidaEnEspera_);
+    if (!enEspera.empty())
+        GuardarTrozo(enEspera);
+}
+
+void TGestorCalculo::FalloSalida(const std::string& error)
+{
     // Said once, after the drain: the console goes on in the window, the file stays as it is.
     salidaFallida_ = true;
     CerrarFicheroSalida();

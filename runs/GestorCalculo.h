@@ -321,6 +321,11 @@ private:
     // A chunk of the console; the solver's go on to the output file too.
     void TomarTrozo(const std::string& texto, bool delSolver = true);
     void GuardarTrozo(const std::string& texto);
+    // The start is sure: its outlet file, opened before the solver started, is emptied and takes
+    // what came meanwhile.
+    void SalidaLista();
+    // Writing the outlet file failed: nothing more goes into it, and a box says so.
+    void FalloSalida(const std::string& error);
     void CerrarFicheroSalida();
     // The run is over (its processes ended, or it was stopped): the output file holds the whole
     // console and is closed, so that a finished row holds no descriptor of it; until the next
@@ -361,8 +366,11 @@ private:
     QTimer* refrescoConsola_;
     QElapsedTimer ultimoRefrescoConsola_;
     QTimer* continuarConsola_;
-    // The output file, open for appending from the start's first chunk on; -1 before.
+    // The output file, opened for appending by the start before its solver runs; -1 when none.
     int ficheroSalidaFd_ = -1;
+    // Until the start is sure, the file keeps the last start's console and what comes waits.
+    bool salidaLista_ = true;
+    std::string salidaEnEspera_;
     bool salidaFallida_ = false;
     bool salidaAcabada_ = false;
     // The mean file is this start's: its solver announced its header or its rows.

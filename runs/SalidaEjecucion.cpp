@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/types.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
+#include "runs/ContenidoFichero.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GestorCalculo.h"
 
@@ -25,6 +27,8 @@ constexpr int kCasoPropio = 31000, kSolverPropio = 31001, kCarpeta = 31002, kSal
 constexpr int kResultadosPropios = 31500, kCasoAjeno = 31501, kSolverAjeno = 31502, kDispositivo = 31503,
               kFifo = 31504, kSocket = 31505;
 constexpr int kCasoEsSalidaAjena = 32100, kSolverEsSalidaAjena = 32101, kDeLaFila = 32102;
+constexpr int kResultadosAjenos = 33100, kResultadosEsSalidaAjena = 33101, kProyecto = 33102, kCasoSuelto = 33103,
+              kGrupo = 33104, kNoAbre = 33105, kNoAbreCierre = 33106, kCambiado = 33107;
 
 bool EsNulo(const struct stat& st)
 {
@@ -34,18 +38,29 @@ bool EsNulo(const struct stat& st)
 }
 
 // Why what stands at a path cannot take the console: a folder, a device other than the null
-// device, a FIFO or a socket (each of them would be deleted, or a reader of it fed the console);
-// "" for a plain file, the null device or nothing.
-std::string MotivoTipo(const std::string& ruta)
+// device, a FIFO or a socket (each of them would be emptied, or a reader of it fed the console);
+// "" for a plain file or the null device.
+std::string MotivoModo(const struct stat& st, const std::string& ruta)
 {
-    struct stat st {};
-    if (::stat(ruta.c_str(), &st) != 0 || S_ISREG(st.st_mode) || EsNulo(st))
+    if (S_ISREG(st.st_mode) || EsNulo(st))
         return {};
     const int mensaje = S_ISDIR(st.st_mode)                          ? kCarpeta
                         : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? kDispositivo
                         : S_ISFIFO(st.st_mode)                       ? kFifo
                                                                      : kSocket;
     return platform::LoadStr(mensaje) + platform::PathForMessage(ruta);
+}
+
+// The same for what a path names now; "" for nothing.
+std::string MotivoTipo(const std::string& ruta)
+{
+    struct stat st {};
+    return ::stat(ruta.c_str(), &st) == 0 ? MotivoModo(st, ruta) : std::string();
+}
+
+std::string Nodo(const struct stat& st)
+{
+    return "nodo " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
 }
 
 std::string Absoluta(const std::string& ruta)
@@ -92,7 +107,7 @@ std::string IdentidadFichero(const std::string& ruta)
 {
     struct stat st {};
     if (::stat(ruta.c_str(), &st) == 0)
-        return "nodo " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+        return Nodo(st);
     return "ruta " + RutaNormal(ruta);
 }
 
@@ -117,16 +132,6 @@ bool EsDispositivoNulo(const std::string& ruta)
 {
     struct stat st {};
     return ::stat(ruta.c_str(), &st) == 0 && EsNulo(st);
-}
-
-bool BorrarSalida(const std::string& ruta)
-{
-    struct stat st {};
-    if (::lstat(ruta.c_str(), &st) != 0)
-        return errno == ENOENT;
-    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-        return false;
-    return ::unlink(ruta.c_str()) == 0 || errno == ENOENT;
 }
 
 int AbrirSalida(const std::string& ruta, std::string& error)
@@ -165,9 +170,11 @@ std::vector<stFila> Filas()
             f.caso = IdentidadFichero(g->FicheroDatos());
             if (!g->FicheroExe().empty())
                 f.solver = IdentidadFichero(Programa(g->FicheroExe()));
+            for (const char* sufijo : TGestorCalculo::kSufijosResultados)
+                f.resultados.push_back(IdentidadFichero(TGestorCalculo::NombreDerivado(g->FicheroDatos(), sufijo)));
             if (!g->FicheroSalida().empty() && !EsDispositivoNulo(g->FicheroSalida()))
                 f.salida = IdentidadFichero(g->FicheroSalida());
-            f.activa = g->EstaCalculando() || g->Pendiente();
+            f.activa = g->EstaCalculando() || g->Pendiente() || g->SolverEnMarcha();
             filas.push_back(std::move(f));
         }
     return filas;
@@ -181,12 +188,73 @@ std::string MotivoRechazo(const std::string& salida, const std::string& exe, con
 
 namespace {
 
-// Why the outlet file names a file the run itself needs or writes, or is no file to write the
-// console into; "" when it is none of them.
+using platform::LoadStr;
+using platform::PathForMessage;
+
+// Reads from the start of an open file until n bytes or its end; false on an error.
+bool LeerInicio(int fd, std::uint64_t n, std::string& leido)
+{
+    leido.assign(std::size_t(n), '\0');
+    std::size_t hecho = 0;
+    while (hecho < leido.size()) {
+        const ssize_t r = ::pread(fd, leido.data() + hecho, leido.size() - hecho, off_t(hecho));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return false;
+        if (r == 0)
+            break;
+        hecho += std::size_t(r);
+    }
+    leido.resize(hecho);
+    return true;
+}
+
+// Why the content of an open plain file shows it is no console, naming the path; "" when it does
+// not, or cannot be read.
+std::string MotivoContenido(int fd, const std::string& ruta)
+{
+    struct stat st {};
+    std::string muestra;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !LeerInicio(fd, kMuestra, muestra))
+        return {};
+    const auto tamano = std::uint64_t(st.st_size);
+    const TContenido contenido =
+        ContenidoFichero(muestra, tamano, [fd, tamano](std::string& todo) { return LeerInicio(fd, tamano, todo); });
+    const int mensaje = contenido == TContenido::Proyecto ? kProyecto
+                        : contenido == TContenido::Caso   ? kCasoSuelto
+                        : contenido == TContenido::Grupo  ? kGrupo
+                                                          : 0;
+    return mensaje ? LoadStr(mensaje) + PathForMessage(ruta) : std::string();
+}
+
+// What the judgement sees of an outlet: whether the console goes into a file (not none, nor the
+// null device), why what stands there takes no console, the file as IdentidadFichero names it,
+// and why its content shows it is no console.
+struct stSalida {
+    bool conFichero = false;
+    std::string tipo, identidad, contenido;
+};
+
+stSalida DescribirRuta(const std::string& ruta)
+{
+    stSalida s;
+    if (ruta.empty() || EsDispositivoNulo(ruta))
+        return s;
+    s.conFichero = true;
+    s.identidad = IdentidadFichero(ruta);
+    s.tipo = MotivoTipo(ruta);
+    if (s.tipo.empty())
+        if (const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); fd >= 0) {
+            s.contenido = MotivoContenido(fd, ruta);
+            ::close(fd);
+        }
+    return s;
+}
+
+// Why the outlet file names a file the run itself needs or writes; "" when it is none of them.
 std::string MotivoPropio(const std::string& identidad, const std::string& exe, const std::vector<std::string>& casos)
 {
-    using platform::LoadStr;
-    using platform::PathForMessage;
     for (const std::string& caso : casos)
         if (IdentidadFichero(caso) == identidad)
             return LoadStr(kCasoPropio) + PathForMessage(caso);
@@ -200,51 +268,211 @@ std::string MotivoPropio(const std::string& identidad, const std::string& exe, c
     return {};
 }
 
+// Why the outlet names a file another row needs, or one that other rows may write into; "".
+std::string MotivoAjeno(const std::string& identidad, const TGestorCalculo* propio, const std::vector<stFila>& filas)
+{
+    for (const stFila& otra : filas) {
+        if (otra.gestor == propio)
+            continue;
+        if (identidad == otra.caso)
+            return LoadStr(kCasoAjeno) + PathForMessage(otra.datos);
+        if (!otra.solver.empty() && identidad == otra.solver)
+            return LoadStr(kSolverAjeno) + PathForMessage(otra.datos);
+        if (std::find(otra.resultados.begin(), otra.resultados.end(), identidad) != otra.resultados.end())
+            return LoadStr(kResultadosAjenos) + PathForMessage(otra.datos);
+        if (otra.activa && identidad == otra.salida)
+            return LoadStr(kSalidaAjena) + PathForMessage(otra.datos);
+    }
+    return {};
+}
+
+// The same rule the other way: another row's start would replace one of this run's files.
+std::string MotivoInverso(const std::string& exe, const std::vector<std::string>& casos, const TGestorCalculo* propio,
+                          const std::vector<stFila>& filas)
+{
+    // Each of the run's files with the message that names it.
+    std::vector<std::pair<std::string, std::string>> propios;
+    for (const std::string& caso : casos)
+        propios.emplace_back(IdentidadFichero(caso), LoadStr(kCasoEsSalidaAjena) + PathForMessage(caso));
+    if (!exe.empty())
+        propios.emplace_back(IdentidadFichero(Programa(exe)), LoadStr(kSolverEsSalidaAjena) + PathForMessage(exe));
+    for (const std::string& caso : casos)
+        for (const char* sufijo : TGestorCalculo::kSufijosResultados) {
+            const std::string resultados = TGestorCalculo::NombreDerivado(caso, sufijo);
+            propios.emplace_back(IdentidadFichero(resultados),
+                                 LoadStr(kResultadosEsSalidaAjena) + PathForMessage(resultados));
+        }
+    for (const stFila& otra : filas) {
+        if (otra.gestor == propio || otra.salida.empty())
+            continue;
+        for (const auto& [identidad, texto] : propios)
+            if (identidad == otra.salida)
+                return texto + LoadStr(kDeLaFila) + PathForMessage(otra.datos);
+    }
+    return {};
+}
+
+std::string Motivo(const stSalida& s, const std::string& exe, const std::vector<std::string>& casos,
+                   const TGestorCalculo* propio, const std::vector<stFila>& filas)
+{
+    if (!s.tipo.empty())
+        return s.tipo;
+    if (s.conFichero) {
+        if (std::string motivo = MotivoPropio(s.identidad, exe, casos); !motivo.empty())
+            return motivo;
+        if (std::string motivo = MotivoAjeno(s.identidad, propio, filas); !motivo.empty())
+            return motivo;
+        // A file nobody's row names whose content is no console: a project, a case file, ...
+        if (!s.contenido.empty())
+            return s.contenido;
+    }
+    return MotivoInverso(exe, casos, propio, filas);
+}
+
+std::string NoAbre(const std::string& ruta, const std::string& porque)
+{
+    return LoadStr(kNoAbre) + PathForMessage(ruta) + LoadStr(kNoAbreCierre) + porque;
+}
+
+// The folder part of a path and its last name ("." for a path that ends with a slash, which
+// names a folder).
+void Partir(const std::string& ruta, std::string& carpeta, std::string& nombre)
+{
+    const std::size_t barra = ruta.find_last_of('/');
+    carpeta = barra == std::string::npos ? "." : barra == 0 ? "/" : ruta.substr(0, barra);
+    nombre = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    if (nombre.empty())
+        nombre = ".";
+}
+
+// The path of an open folder as the system names it now, with a name in it.
+std::string RutaEnCarpeta(int carpeta, const std::string& ruta, const std::string& nombre)
+{
+    char destino[PATH_MAX];
+    const std::string enlace = "/proc/self/fd/" + std::to_string(carpeta);
+    const ssize_t n = ::readlink(enlace.c_str(), destino, sizeof destino);
+    if (n <= 0 || n >= ssize_t(sizeof destino) || destino[0] != '/')
+        return RutaNormal(ruta);
+    const std::string base(destino, std::size_t(n));
+    return base + (base.back() == '/' ? "" : "/") + nombre;
+}
+
+bool MismoNodo(int fd, const struct stat& st)
+{
+    struct stat abierto {};
+    return ::fstat(fd, &abierto) == 0 && abierto.st_dev == st.st_dev && abierto.st_ino == st.st_ino;
+}
+
+// PrepararSalida within the outlet's folder, held open as carpeta.
+int PrepararEnCarpeta(int carpeta, const std::string& nombre, const std::string& ruta, const std::string& exe,
+                      const std::vector<std::string>& casos, const TGestorCalculo* propio,
+                      const std::vector<stFila>& filas, std::string& motivo)
+{
+    constexpr int kEscritura = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const char* n = nombre.c_str();
+    stSalida s;
+    s.conFichero = true;
+    struct stat nombrado {};
+    const bool hay = ::fstatat(carpeta, n, &nombrado, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!hay && errno != ENOENT) {
+        motivo = NoAbre(ruta, std::strerror(errno));
+        return -1;
+    }
+    // A plain file of one name is judged and then opened as it is; a link, or a plain file of
+    // several names, is judged as what the path names and makes way for a new file.
+    const bool unNombre = hay && S_ISREG(nombrado.st_mode) && nombrado.st_nlink == 1;
+    const bool reemplazar = hay && !unNombre && (S_ISLNK(nombrado.st_mode) || S_ISREG(nombrado.st_mode));
+    struct stat juzgado = nombrado;
+    if (!hay || (reemplazar && ::fstatat(carpeta, n, &juzgado, 0) != 0)) {
+        s.identidad = "ruta " + RutaEnCarpeta(carpeta, ruta, nombre);
+    } else {
+        s.identidad = Nodo(juzgado);
+        s.tipo = MotivoModo(juzgado, ruta);
+        const int lectura = s.tipo.empty() ? ::openat(carpeta, n, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1;
+        if (lectura >= 0) {
+            s.contenido = MismoNodo(lectura, juzgado) ? MotivoContenido(lectura, ruta) : LoadStr(kCambiado);
+            ::close(lectura);
+        }
+    }
+    motivo = Motivo(s, exe, casos, propio, filas);
+    if (!motivo.empty())
+        return -1;
+    if (unNombre) {
+        const int fd = ::openat(carpeta, n, kEscritura);
+        if (fd >= 0 && MismoNodo(fd, nombrado))
+            return fd;
+        motivo = NoAbre(ruta, fd >= 0 ? LoadStr(kCambiado) : std::string(std::strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    if (reemplazar) {
+        // Only the name judged goes, and before the solver runs.
+        struct stat ahora {};
+        const bool igual = ::fstatat(carpeta, n, &ahora, AT_SYMLINK_NOFOLLOW) == 0 &&
+                           ahora.st_dev == nombrado.st_dev && ahora.st_ino == nombrado.st_ino;
+        if (!igual || ::unlinkat(carpeta, n, 0) != 0) {
+            motivo = NoAbre(ruta, igual ? std::string(std::strerror(errno)) : LoadStr(kCambiado));
+            return -1;
+        }
+    }
+    const int fd = ::openat(carpeta, n, kEscritura | O_CREAT | O_EXCL, 0666);
+    if (fd < 0) {
+        // Something appeared there since it was judged: it is left alone.
+        const int error = errno;
+        struct stat ahora {};
+        const std::string tipo =
+            error == EEXIST && ::fstatat(carpeta, n, &ahora, 0) == 0 ? MotivoModo(ahora, ruta) : std::string();
+        motivo = tipo.empty() ? NoAbre(ruta, error == EEXIST ? LoadStr(kCambiado) : std::strerror(error)) : tipo;
+    }
+    return fd;
+}
+
 } // namespace
 
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
                           const TGestorCalculo* propio, const std::vector<stFila>& filas)
 {
-    using platform::LoadStr;
-    using platform::PathForMessage;
-    // The console nobody wants is no file: every run may write into it.
-    const bool conSalida = !salida.empty() && !EsDispositivoNulo(salida);
-    if (!salida.empty())
-        if (std::string tipo = MotivoTipo(salida); !tipo.empty())
-            return tipo;
-    const std::string identidad = conSalida ? IdentidadFichero(salida) : std::string();
-    if (conSalida)
-        if (std::string motivo = MotivoPropio(identidad, exe, casos); !motivo.empty())
-            return motivo;
-    // The files any other row needs, whatever its state; another's outlet only while it may
-    // write into it.
-    if (conSalida)
-        for (const stFila& otra : filas) {
-            if (otra.gestor == propio)
-                continue;
-            if (identidad == otra.caso)
-                return LoadStr(kCasoAjeno) + PathForMessage(otra.datos);
-            if (!otra.solver.empty() && identidad == otra.solver)
-                return LoadStr(kSolverAjeno) + PathForMessage(otra.datos);
-            if (otra.activa && identidad == otra.salida)
-                return LoadStr(kSalidaAjena) + PathForMessage(otra.datos);
-        }
-    // The same rule the other way: another row's start would replace this run's files.
-    std::vector<std::string> propios;
-    for (const std::string& caso : casos)
-        propios.push_back(IdentidadFichero(caso));
-    const std::string solver = exe.empty() ? std::string() : IdentidadFichero(Programa(exe));
-    for (const stFila& otra : filas) {
-        if (otra.gestor == propio || otra.salida.empty())
-            continue;
-        const std::string ajena = LoadStr(kDeLaFila) + PathForMessage(otra.datos);
-        for (std::size_t i = 0; i < casos.size(); ++i)
-            if (propios[i] == otra.salida)
-                return LoadStr(kCasoEsSalidaAjena) + PathForMessage(casos[i]) + ajena;
-        if (!solver.empty() && solver == otra.salida)
-            return LoadStr(kSolverEsSalidaAjena) + PathForMessage(exe) + ajena;
+    return Motivo(DescribirRuta(salida), exe, casos, propio, filas);
+}
+
+int PrepararSalida(const std::string& ruta, const std::string& exe, const std::vector<std::string>& casos,
+                   const TGestorCalculo* propio, std::string& motivo)
+{
+    const std::vector<stFila> filas = Filas();
+    motivo.clear();
+    // The console nobody wants is no file: it is written into as it is.
+    if (ruta.empty() || EsDispositivoNulo(ruta)) {
+        motivo = Motivo(stSalida{}, exe, casos, propio, filas);
+        if (!motivo.empty() || ruta.empty())
+            return -1;
+        std::string error;
+        const int fd = AbrirSalida(ruta, error);
+        if (fd < 0)
+            motivo = NoAbre(ruta, error);
+        return fd;
     }
-    return {};
+    std::string carpeta, nombre;
+    Partir(ruta, carpeta, nombre);
+    const int abierta = ::open(carpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (abierta < 0) {
+        const int error = errno;
+        motivo = MotivoRechazo(ruta, exe, casos, propio, filas);
+        if (motivo.empty())
+            motivo = NoAbre(ruta, std::strerror(error));
+        return -1;
+    }
+    const int fd = PrepararEnCarpeta(abierta, nombre, ruta, exe, casos, propio, filas, motivo);
+    ::close(abierta);
+    return fd;
+}
+
+bool VaciarSalida(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    return !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) == 0;
 }
 
 } // namespace salidaejecucion

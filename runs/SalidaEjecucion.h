@@ -1,13 +1,15 @@
 #pragma once
-// Which file a path names, and whether a file may be a run's outlet file. A run deletes its
+// Which file a path names, and whether a file may be a run's outlet file. A run empties its
 // outlet file when it starts and writes the solver's console into it, so before anything is
-// deleted the outlet is judged: it may not be the run's case file, its solver or a results file
+// touched the outlet is judged: it may not be the run's case file, its solver or a results file
 // its solver writes (however the path is written: through links, with "..", relative), nor the
-// case file or the solver of any other row of any open run-control window, whatever that row's
-// state (an idle row is run later: its case file must still be there), nor the outlet file of
-// another run that is running or waiting, nor a folder, a device, a FIFO or a socket. The rule
-// holds both ways: a run whose case file or solver is another row's outlet file is refused too.
-// The null device is taken as it is: the console is written to it, and it is never deleted.
+// case file, the solver or a results file of any other row of any open run-control window,
+// whatever that row's state (an idle row is run later: its case file must still be there), nor
+// the outlet file of another run that is running, waiting or whose solver goes on after it said
+// the calculation is over, nor a folder, a device, a FIFO or a socket, nor a file whose content
+// shows it is a project or library object, a case file or a run group file. The rule holds both
+// ways: a run whose case file, solver or results file is another row's outlet file is refused
+// too. The null device is taken as it is: the console is written to it, and it is never emptied.
 #include <string>
 #include <vector>
 
@@ -28,15 +30,24 @@ std::string Programa(const std::string& exe);
 // elsewhere).
 bool EsDispositivoNulo(const std::string& ruta);
 
-// Makes way for a start's outlet file: a plain file, or a link (never what it names), is
-// deleted. Anything else that stands there now (the null device, or what appeared there since
-// the outlet was judged) is left alone: false then.
-bool BorrarSalida(const std::string& ruta);
-
-// Opens the outlet file to write the console into it, appending: the null device as it is,
-// anything else as a file made now, never one that is there already (what stands there since the
-// start made way is neither truncated nor replaced). -1 with the system's words in error.
+// Opens the outlet file of a console read outside a start (none is, in the program), appending:
+// the null device as it is, anything else as a file made now, never one that is there already.
+// -1 with the system's words in error.
 int AbrirSalida(const std::string& ruta, std::string& error);
+
+// Makes a start's outlet ready before its solver runs. Its folder is opened and held; what the
+// last name stands for is judged through it, as MotivoRechazo judges a path; and the file is
+// opened through it, its last name never followed: a plain file as it is (VaciarSalida empties it
+// once the start is sure, so a start that fails keeps it), a new file where there is none, a link
+// or a file of several names replaced by a new file (what they name keeps its bytes). The null
+// device is opened as it is. Nothing is deleted or replaced by its path later. Returns the
+// descriptor to append the console to; -1 when the run has no outlet, or when it is refused or
+// cannot be opened, with why in motivo (for a run without outlet, its other files are judged).
+int PrepararSalida(const std::string& ruta, const std::string& exe, const std::vector<std::string>& casos,
+                   const TGestorCalculo* propio, std::string& motivo);
+// Empties a start's outlet file through its descriptor (the null device stays as it is); false,
+// with errno, when the system refuses.
+bool VaciarSalida(int fd);
 
 // Whether a path holds a line break, which no line of a run group file can keep.
 bool TieneSaltoLinea(const std::string& ruta);
@@ -51,17 +62,21 @@ struct stFila {
     // The case path as the row holds it, for the messages.
     std::string datos;
     std::string caso, solver;
+    // The results files its solver writes beside its case file.
+    std::vector<std::string> resultados;
     // "" when the row has no outlet file, or writes into the null device.
     std::string salida;
-    // Running or waiting.
+    // Running or waiting, or its solver goes on after it said the calculation is over: it may
+    // write into its outlet.
     bool activa = false;
 };
 // Every row of every open run-control window.
 std::vector<stFila> Filas();
 
 // Why a run of exe over any of the case files casos with the outlet file salida ("" for none)
-// cannot be made or started: its outlet names a file that it or another row needs, or its case
-// file or solver is another row's outlet file; "" when it can. propio: the run itself, which is
+// cannot be made or started: its outlet names a file that it or another row needs, or a file
+// whose content is no console, or its case file, solver or a results file is another row's
+// outlet file; "" when it can. propio: the run itself, which is
 // left out of the other rows (null for a run not made yet). filas: the rows as Filas() gives
 // them, taken once for many judgements (by default, taken now).
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,

@@ -10,6 +10,7 @@
 
 #include "Entorno.h"
 #include "Entradas.h"
+#include "runs/ContenidoFichero.h"
 #include "runs/DecodificadorMensajes.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/FicheroMonitorizacion.h"
@@ -41,6 +42,10 @@ int GrupoEjecuciones(const std::uint8_t* datos, std::size_t tamano)
     Comprobar(leido.Linea <= std::size_t(std::count(bytes.begin(), bytes.end(), '\n')) + 1, "a line beyond the file");
     if (leido.Linea != 0)
         return 0;
+    // A run's outlet never replaces a file that holds runs: its first bytes show what it is.
+    if (!leido.Ejecuciones.empty() && tamano <= salidaejecucion::kMaximoGrupo)
+        Comprobar(salidaejecucion::ContenidoFichero(bytes, tamano, {}) == salidaejecucion::TContenido::Grupo,
+                  "a group file is not known as one by its first bytes");
     // Every field of a file read whole is one the format allows.
     for (const stEjecucion& e : leido.Ejecuciones) {
         for (const std::string* ruta : {&e.Exe, &e.Datos, &e.Salida})

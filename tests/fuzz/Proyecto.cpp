@@ -5,6 +5,7 @@
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "platform/Stream.h"
+#include "runs/ContenidoFichero.h"
 #include "shell/FrmDesk.h"
 
 using namespace platform;
@@ -38,6 +39,10 @@ int Proyecto(const std::uint8_t* datos, std::size_t tamano)
         for (const TObjeto* o : objetos)
             Comprobar(GrupoStream(o->TipoObjeto) != TGrupoStream::Ninguno, kHarness,
                       "a project opened without a box holds an element of a kind no record carries");
+        // A run's outlet never replaces it: its first bytes show what it is.
+        const std::string_view bytes(reinterpret_cast<const char*>(datos), tamano);
+        Comprobar(salidaejecucion::ContenidoFichero(bytes, tamano, {}) == salidaejecucion::TContenido::Proyecto,
+                  kHarness, "a project the desk opens is not known as one by its first bytes");
     }
     BorrarPrimeros(*desk, 8);
     return 0;

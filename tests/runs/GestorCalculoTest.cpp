@@ -247,7 +247,7 @@ TEST_F(EjecucionesFixture, GroupWithAWrongSolverRunsThroughAndEnds)
 }
 
 // 4000 bytes come as one chunk; with an output file the file holds the whole console, and a
-// new start deletes it.
+// new start empties it.
 TEST_F(EjecucionesFixture, ConsoleChunksAndOutputFile)
 {
     const std::string salida = dir.filePath("salida.txt").toStdString();
@@ -267,7 +267,7 @@ TEST_F(EjecucionesFixture, ConsoleChunksAndOutputFile)
     EXPECT_EQ(ventana->mmSalidaEjec->toPlainText().toStdString(), mostrado + "fin\n");
     Escribir(dir.filePath("c.VETRA.script").toStdString(), "hang\n");
     g->Lanzar();
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    EXPECT_EQ(Leer(salida), "");
     EXPECT_TRUE(g->SalidaConsola().empty());
     g->Detener();
 }
@@ -532,8 +532,8 @@ TEST_F(EjecucionesFixture, ConsolePaneKeepsItsLastLines)
     }
 }
 
-// Each chunk is appended to the output file as it comes: the start's first creates the file,
-// the next ones go on in the same file, which is never written again whole.
+// Each chunk is appended to the output file as it comes: the start made the file before its
+// solver ran, and every chunk goes on in the same file, which is never written again whole.
 TEST_F(EjecucionesFixture, OutputFileGrowsChunkByChunk)
 {
     const std::string salida = dir.filePath("salida.txt").toStdString();
@@ -550,7 +550,7 @@ TEST_F(EjecucionesFixture, OutputFileGrowsChunkByChunk)
         struct stat st{};
         return stat(salida.c_str(), &st) == 0 ? st.st_ino : ino_t(0);
     };
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    EXPECT_EQ(Leer(salida), "");
     drenar("first\n");
     EXPECT_EQ(Leer(salida), "first\n");
     const ino_t primero = nodo();
@@ -559,10 +559,10 @@ TEST_F(EjecucionesFixture, OutputFileGrowsChunkByChunk)
     EXPECT_EQ(Leer(salida), "first\nsecond\n" + std::string(10000, 'y'));
     EXPECT_EQ(nodo(), primero) << "the same file, appended to";
     g->Detener();
-    // A new start begins a new file.
+    // A new start begins the file again.
     Escribir(dir.filePath("a.VETRA.script").toStdString(), "hang\n");
     g->Lanzar();
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(salida)));
+    EXPECT_EQ(Leer(salida), "");
     drenar("again\n");
     EXPECT_EQ(Leer(salida), "again\n");
     g->Detener();

@@ -1,10 +1,12 @@
-// A run's outlet file is judged before anything is deleted, wherever a run gets one: the
+// A run's outlet file is judged before anything is touched, wherever a run gets one: the
 // new-run dialog, a loaded run group file and the start itself. The run's case file (however
 // its path is written), its solver, its results files, a folder, a device, a FIFO, a socket, the
-// case file or solver of any other row of any open window whatever its state, and the outlet
-// file of another run that is running or waiting are refused with the reason; so is a run whose
-// case file or solver is another row's outlet file. Nothing is deleted or written, and the queue
-// goes on. The null device is taken as it is: the console goes into it, and it stays the device.
+// case file, solver or results files of any other row of any open window whatever its state, the
+// outlet file of another run that is running, waiting or whose solver goes on after it said the
+// calculation is over, and a file whose content shows it is a project, a library object, a case
+// file or a run group file are refused with the reason; so is a run whose case file, solver or
+// results file is another row's outlet file. Nothing is deleted or written, and the queue goes
+// on. The null device is taken as it is: the console goes into it, and it stays the device.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
+#include "runs/ContenidoFichero.h"
 #include "runs/FicheroGrupo.h"
 #include "runs/FrmDefinirNuevaEjecucion.h"
 #include "runs/SalidaEjecucion.h"
@@ -58,14 +61,38 @@ protected:
                  {"/dev/null", "character device 1:3"}};
         if (conDispositivos)
             tipos.insert(tipos.end(), {{Ruta("nulo"), "character device 1:3"}, {Ruta("cero"), "character device 1:5"}});
-        // Another window runs one run and holds another in its queue, each with an outlet file.
+        // Files nobody's row names whose content is no console (named as consoles are), and an
+        // old console.
+        const std::string datos = QUARIX_TEST_DATA_DIR;
+        for (const auto& [origen, copia] : {std::pair{datos + "/corpus/proyecto-tipo0.PCS", "proyecto.txt"},
+                                            {datos + "/corpus/objeto-biblioteca-motor.PCS", "objeto.txt"},
+                                            {datos + "/caso-motor.VETRA", "suelto.txt"}})
+            ASSERT_TRUE(QFile::copy(QString::fromStdString(origen), QString::fromStdString(Ruta(copia))));
+        Escribir(Ruta("grupo.txt"), TFicheroGrupo::Escribir({{exe, Ruta("x.VETRA"), ""}}));
+        // An old console, and a link and a second name of files that must keep their bytes.
+        Escribir(Ruta("vieja.txt"), "old console\n");
+        Escribir(Ruta("guardada.txt"), "keep\n");
+        Escribir(Ruta("guardada2.txt"), "keep\n");
+        ASSERT_TRUE(QFile::link(QString::fromStdString(Ruta("guardada.txt")), QString::fromStdString(Ruta("enlace-viejo"))));
+        ASSERT_EQ(link(Ruta("guardada2.txt").c_str(), Ruta("otro-nombre").c_str()), 0);
+        for (const char* nombre : {"proyecto.txt", "objeto.txt", "suelto.txt", "grupo.txt", "guardada.txt", "guardada2.txt"})
+            intactos.emplace_back(Ruta(nombre), Leer(Ruta(nombre)));
+        // Another window runs one run, holds another in its queue, and has a third whose solver
+        // goes on after it said the calculation is over, each with an outlet file. The running
+        // one has written its mean results.
         otra = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 30);
         otra->AddEjecucion(exe, Caso("corre.VETRA", {"hang"}), Ruta("ocupada.txt"));
         otra->AddEjecucion(otroSolver, Caso("espera.VETRA", {"exit 0"}), Ruta("espera.txt"));
+        otra->AddEjecucion(exe, Caso("sigue.VETRA", {"out x", "connect", "send TERMINAR", "hang"}), Ruta("sigue.txt"));
         Escribir(Ruta("espera.txt"), "previo");
+        Escribir(Ruta("correMED.DAT"), "medios corre");
         otra->Gestor(0)->Lanzar();
         ASSERT_TRUE(otra->Gestor(0)->EstaCalculando());
         otra->Gestor(1)->AsignarPendiente(true);
+        TGestorCalculo* sigue = otra->Gestor(2);
+        sigue->Lanzar();
+        ASSERT_TRUE(Esperar([&] { return !sigue->EstaCalculando() && Leer(Ruta("sigue.txt")) == "x\n"; }));
+        ASSERT_TRUE(sigue->SolverEnMarcha());
     }
     void TearDown() override
     {
@@ -97,7 +124,19 @@ protected:
             {Ruta("carpeta/../espera.txt"), LoadStr(31003) + Ruta("espera.VETRA")},
             {Ruta("carpeta/../corre.VETRA"), LoadStr(31501) + Ruta("corre.VETRA")},
             {otroSolver, LoadStr(31502) + Ruta("espera.VETRA")},
+            {Ruta("correMED.DAT"), LoadStr(33100) + Ruta("corre.VETRA")},
+            {Ruta("carpeta/../esperaINS.DAT"), LoadStr(33100) + Ruta("espera.VETRA")},
+            {Ruta("sigue.txt"), LoadStr(31003) + Ruta("sigue.VETRA")},
+            {Ruta("proyecto.txt"), LoadStr(33102) + Ruta("proyecto.txt")},
+            {Ruta("objeto.txt"), LoadStr(33102) + Ruta("objeto.txt")},
+            {Ruta("suelto.txt"), LoadStr(33103) + Ruta("suelto.txt")},
+            {Ruta("grupo.txt"), LoadStr(33104) + Ruta("grupo.txt")},
             {Ruta("nueva.txt"), ""},
+            {Ruta("vieja.txt"), ""},
+            // Replaced by a file of its own; what the link names, or the file's other name, keeps
+            // its bytes.
+            {Ruta("enlace-viejo"), ""},
+            {Ruta("otro-nombre"), ""},
         };
         // The device made in the folder comes before the system's own: a fault that harms a null
         // device shows there, and the run stops before it reaches /dev/null.
@@ -133,7 +172,12 @@ protected:
         EXPECT_EQ(Leer(Ruta("cMED.DAT")), "medios") << salida;
         EXPECT_EQ(Leer(Ruta("cINS.DAT")), "instantaneos") << salida;
         EXPECT_EQ(Leer(Ruta("espera.txt")), "previo") << salida;
-        EXPECT_EQ(Leer(Ruta("ocupada.txt")), "<none>") << salida;
+        EXPECT_EQ(Leer(Ruta("ocupada.txt")), "") << salida;
+        EXPECT_EQ(Leer(Ruta("sigue.txt")), "x\n") << salida;
+        EXPECT_EQ(Leer(Ruta("correMED.DAT")), "medios corre") << salida;
+        EXPECT_EQ(Tipo(Ruta("esperaINS.DAT")), "") << salida;
+        for (const auto& [ruta, bytes] : intactos)
+            EXPECT_EQ(Leer(ruta), bytes) << salida << ": " << ruta;
         for (const auto& [ruta, tipo] : tipos)
             EXPECT_EQ(Tipo(ruta), tipo) << salida << ": " << ruta;
     }
@@ -143,6 +187,8 @@ protected:
     bool conDispositivos = false;
     // What stands at the paths that are no plain files, as it must stay.
     std::vector<std::pair<std::string, std::string>> tipos;
+    // Files that are no one's to replace, with their bytes.
+    std::vector<std::pair<std::string, std::string>> intactos;
     std::unique_ptr<TfrmControlEjecuciones> otra;
 };
 
@@ -256,27 +302,29 @@ TEST_F(SalidaEjecucionTest, AStartThatFailsKeepsTheLastOutletFile)
     }
 }
 
-// What appears at the outlet after the start made way for it (here a FIFO, made while the solver
-// waits to print) is neither replaced nor written into: a box says that the console could not be
-// written, and the run goes on.
-TEST_F(SalidaEjecucionTest, WhatAppearsAtTheOutletMeanwhileIsLeftAlone)
+// The outlet file is opened before the solver starts, and emptied once the start is sure; what
+// is put at its path afterwards (here a FIFO, made while the solver waits to print, the file
+// kept under another name) is neither replaced nor written into: the console goes on into the
+// file that was opened, and no box is shown.
+TEST_F(SalidaEjecucionTest, WhatIsPutAtTheOutletsPathMeanwhileIsLeftAlone)
 {
-    const std::string salida = Ruta("tarde.txt"), puerta = Ruta("puerta");
+    const std::string salida = Ruta("tarde.txt"), puerta = Ruta("puerta"), otroNombre = Ruta("tarde2.txt");
     Escribir(salida, "anterior");
     ventana->AddEjecucion(exe, Caso("t.VETRA", {"wait-file " + puerta, "out escrito", "exit 0"}), salida);
     Fila(0)->Lanzar();
     ASSERT_TRUE(Fila(0)->EstaCalculando());
-    EXPECT_EQ(Tipo(salida), "") << "the last start's outlet file went";
+    EXPECT_EQ(Leer(salida), "") << "the last start's console went";
+    ASSERT_EQ(link(salida.c_str(), otroNombre.c_str()), 0);
+    ASSERT_EQ(unlink(salida.c_str()), 0);
     ASSERT_EQ(mkfifo(salida.c_str(), 0600), 0);
-    ui->ExpectBoxStartingWith("The console could not be written to the output file " + salida + ": " +
-                              LoadStr(31504) + salida);
     Escribir(puerta, "");
     // The row says how the run ended once its processes are gone.
     ASSERT_TRUE(Esperar([&] {
-        return Terminada(0) && !ui->boxes.empty() && Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867);
+        return Terminada(0) && Texto(0, TfrmControlEjecuciones::kColObservaciones) == LoadStr(10867);
     })) << Texto(0, TfrmControlEjecuciones::kColObservaciones);
     ui->CheckBoxes();
     EXPECT_EQ(Tipo(salida), "fifo");
+    EXPECT_EQ(Leer(otroNombre), "escrito\n");
 }
 
 // A solver named by its bare name is the program the PATH finds: it is no outlet, neither for
@@ -304,8 +352,9 @@ TEST_F(SalidaEjecucionTest, ASolverNamedByItsBareNameIsTheOneOnThePath)
 }
 
 // Another window's rows in the states a run leaves when it is not running nor waiting: never
-// started, finished, and stopped; each with a solver of its own, and the first with an outlet
-// file.
+// started, finished, and stopped; each with a solver of its own, the first with an outlet file;
+// and one more never started whose outlet file is named as a results file is. The finished row
+// has written its instantaneous results.
 class FilasQuietas : public SalidaEjecucionTest {
 protected:
     void SetUp() override
@@ -314,10 +363,12 @@ protected:
         for (const char* nombre : {"s-idle", "s-fin", "s-stop"})
             ASSERT_TRUE(QFile::copy(QString::fromStdString(exe), QString::fromStdString(Ruta(nombre))));
         Escribir(Ruta("idle.txt"), "idle outlet\n");
+        Caso("v.VETRA", {"exit 0"});
         quietas = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 30);
         quietas->AddEjecucion(Ruta("s-idle"), Caso("idle.VETRA", {"exit 0"}), Ruta("idle.txt"));
-        quietas->AddEjecucion(Ruta("s-fin"), Caso("fin.VETRA", {"exit 0"}), "");
+        quietas->AddEjecucion(Ruta("s-fin"), Caso("fin.VETRA", {"ins-header T", "exit 0"}), "");
         quietas->AddEjecucion(Ruta("s-stop"), Caso("stop.VETRA", {"hang"}), "");
+        quietas->AddEjecucion(Ruta("s-idle"), Caso("r.VETRA", {"exit 0"}), Ruta("vMED.DAT"));
         quietas->Gestor(1)->Lanzar();
         quietas->Gestor(2)->Lanzar();
         ASSERT_TRUE(quietas->Gestor(2)->EstaCalculando());
@@ -325,6 +376,8 @@ protected:
         ASSERT_TRUE(Esperar([&] { return !quietas->Gestor(1)->EstaCalculando(); }));
         ASSERT_EQ(quietas->Gestor(1)->Imagen(), TGestorCalculo::kSinMensajes);
         ASSERT_EQ(quietas->Gestor(2)->Imagen(), TGestorCalculo::kIncompleto);
+        resultadosFin = Leer(Ruta("finINS.DAT"));
+        ASSERT_NE(resultadosFin, "<none>");
     }
     void TearDown() override
     {
@@ -340,15 +393,20 @@ protected:
             EXPECT_EQ(Leer(Ruta(s)), bytesSolver) << que << ": " << s;
         EXPECT_EQ(Leer(Ruta("idle.txt")), "idle outlet\n") << que;
         EXPECT_EQ(Leer(caso), "caso\n") << que;
+        EXPECT_EQ(Leer(Ruta("finINS.DAT")), resultadosFin) << que;
+        for (const char* falta : {"idleMED.DAT", "vMED.DAT"})
+            EXPECT_EQ(Tipo(Ruta(falta)), "") << que << ": " << falta;
     }
     std::unique_ptr<TfrmControlEjecuciones> quietas;
+    std::string resultadosFin;
 };
 
 // An outlet file never names a file another row needs, whatever that row's state: the case
-// file and the solver of a row never started, finished or stopped are refused by the new-run
-// dialog, a loaded group file and the start. The rule holds the other way too: a run whose case
-// file or solver is another row's outlet file is refused; and while such a run is in a window,
-// the other row's start is refused as well. Every refused file keeps its bytes.
+// file, the solver and the results files of a row never started, finished or stopped are refused
+// by the new-run dialog, a loaded group file and the start. The rule holds the other way too: a
+// run whose case file, solver or results file is another row's outlet file is refused; and while
+// such a run is in a window, the other row's start is refused as well. Every refused file keeps
+// its bytes, and a results file not there yet is not made.
 TEST_F(FilasQuietas, AnOutletNeverNamesAFileAnyRowNeeds)
 {
     const std::string de = LoadStr(32102);
@@ -367,6 +425,10 @@ TEST_F(FilasQuietas, AnOutletNeverNamesAFileAnyRowNeeds)
          LoadStr(32100) + Ruta("idle.txt") + de + Ruta("idle.VETRA"), 0},
         {"a solver that is an idle row's outlet", Ruta("idle.txt"), caso, "",
          LoadStr(32101) + Ruta("idle.txt") + de + Ruta("idle.VETRA"), 0},
+        {"an idle row's results file", exe, caso, Ruta("idleMED.DAT"), LoadStr(33100) + Ruta("idle.VETRA"), 0},
+        {"a finished row's results file", exe, caso, Ruta("./finINS.DAT"), LoadStr(33100) + Ruta("fin.VETRA"), 1},
+        {"a case file whose results file is an idle row's outlet", exe, Ruta("v.VETRA"), "",
+         LoadStr(33101) + Ruta("vMED.DAT") + de + Ruta("r.VETRA"), 3},
     };
     const int obs = TfrmControlEjecuciones::kColObservaciones;
     const std::string fallo = LoadStr(10818) + ": ";
@@ -494,6 +556,102 @@ TEST_F(EjecucionesFixture, AFinishedRowHoldsNoDescriptorOfItsOutlet)
         EXPECT_EQ(Leer(salida), c.escrito) << c.nombre;
         EXPECT_EQ(DescriptoresDe(salida), 0) << c.nombre;
     }
+}
+
+// A solver may change the folders on its outlet's path the moment it starts: this one puts a
+// link to the folder above in the place of its outlet's folder at once, so that the outlet's path
+// then names an idle row's case file. The outlet was made ready in the folder that was judged
+// and the console goes there; no file outside that folder changes. The next start judges the
+// path as it is then, and is refused.
+TEST_F(EjecucionesFixture, ASolverThatMovesItsOutletsFolderChangesNothingOutsideIt)
+{
+    const std::string d = dir.path().toStdString(), sub = d + "/sub";
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(sub)));
+    const std::string idle = Caso("b.VETRA", {"exit 0"});
+    ventana->AddEjecucion(exe, idle, "");
+    ventana->AddEjecucion(
+        exe, Caso("r.VETRA", {"rename " + sub + " " + d + "/sub-old", "symlink " + d + " " + sub, "out escrito", "exit 0"}),
+        sub + "/b.VETRA");
+    const QStringList antes = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    // The start goes on only once the solver has done it, as it may when the machine runs the
+    // solver first.
+    struct stEspera {
+        bool movida = false;
+        ~stEspera() { TGestorCalculo::AntesDeRecordar = nullptr; }
+    } espera;
+    TGestorCalculo::AntesDeRecordar = [&](pid_t) {
+        espera.movida = Retener([&] { return QFileInfo(QString::fromStdString(sub)).isSymLink(); });
+    };
+    Fila(1)->Lanzar();
+    TGestorCalculo::AntesDeRecordar = nullptr;
+    ASSERT_TRUE(espera.movida) << "the solver did not move the folder";
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    ASSERT_TRUE(Esperar([&] { return Terminada(1) && Texto(1, obs) == LoadStr(10867); })) << Texto(1, obs);
+    EXPECT_EQ(Leer(idle), "caso\n");
+    EXPECT_EQ(Leer(d + "/sub-old/b.VETRA"), "escrito\n");
+    QStringList despues = antes;
+    despues << "r.VETRA.argv" << "sub-old";
+    despues.sort();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), despues);
+    Fila(1)->Lanzar();
+    EXPECT_FALSE(Fila(1)->EstaCalculando());
+    EXPECT_EQ(Texto(1, obs), LoadStr(10818) + ": " + LoadStr(31501) + idle);
+    EXPECT_EQ(Leer(idle), "caso\n");
+}
+
+// What a file's first bytes show it is: recognised conservatively, so that a console is taken
+// for none of them.
+TEST(ContenidoFicheroTest, AFileIsTakenForAProjectACaseOrAGroupOnlyByItsWholeFrame)
+{
+    using salidaejecucion::TContenido;
+    // A project stream's header of seven int32 values: the count, then six others.
+    const auto cabecera = [](std::int32_t registros) {
+        std::string b(28, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[std::size_t(i)] = char(std::uint32_t(registros) >> (8 * i));
+        return b;
+    };
+    // A record's start: the type code, the element's version, and its four other int32 fields.
+    const auto registro = [](std::int16_t codigo, std::int32_t version) {
+        std::string b(22, '\0');
+        b[0] = char(codigo & 0xff);
+        b[1] = char(codigo >> 8);
+        b[2] = char(version);
+        return b;
+    };
+    const std::string grupo = TFicheroGrupo::Escribir({{"/s", "/c.VETRA", ""}});
+    const struct {
+        const char* nombre;
+        std::string bytes;
+        TContenido contenido;
+    } casos[] = {
+        {"an empty project", cabecera(0), TContenido::Proyecto},
+        {"a project of one element", cabecera(1) + registro(0, 1), TContenido::Proyecto},
+        {"a record of another version", cabecera(1) + registro(0, 2), TContenido::Otro},
+        {"a record of a code that names no element", cabecera(1) + registro(13, 1), TContenido::Otro},
+        {"more records than the file holds", cabecera(2) + registro(0, 1), TContenido::Otro},
+        {"an empty project and a byte more", cabecera(0) + "x", TContenido::Otro},
+        {"a case file", "<?xml version=\"1.0\" encoding='iso-8859-1' ?>\n<VETRA>\n<BLOQUE_0>\n", TContenido::Caso},
+        {"a case file with a mark, blanks and CR LF", "\xEF\xBB\xBF <?xml version='1.0'?>\r\n\r\n\t<VETRA>\r\n",
+         TContenido::Caso},
+        {"an XML file of another root", "<?xml version=\"1.0\"?>\n<DATOS>\n<VETRA>\n", TContenido::Otro},
+        {"a console that names the tag", "Reading <VETRA>\n", TContenido::Otro},
+        {"a group file", grupo, TContenido::Grupo},
+        {"an empty group file, as a console may print", "0\n", TContenido::Otro},
+        {"a group file cut short", grupo.substr(0, grupo.size() - 1), TContenido::Otro},
+        {"a console that begins with numbers", "12\n0 errors\n", TContenido::Otro},
+        {"an empty file", "", TContenido::Otro},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(salidaejecucion::ContenidoFichero(c.bytes, c.bytes.size(), {}), c.contenido) << c.nombre;
+    // Of a longer file only the first bytes are at hand: one that begins as a group file does is
+    // read whole.
+    const auto leerTodo = [&grupo](std::string& todo) {
+        todo = grupo;
+        return true;
+    };
+    EXPECT_EQ(salidaejecucion::ContenidoFichero(std::string_view(grupo).substr(0, 4), grupo.size(), leerTodo),
+              TContenido::Grupo);
 }
 
 TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)

@@ -72,6 +72,8 @@
 //                       rows it sends FICHRESMEDIOSACTUALIZADO and its progress (without flushing
 //                       the stream) and waits MS; the file is closed after the last row
 //   wait-file PATH      waits until the file PATH exists
+//   rename FROM TO      renames the file or folder FROM to TO
+//   symlink TARGET LINK makes LINK a symbolic link to TARGET
 //   sleep MS            waits
 //   exit CODE           ends with that exit code
 //   crash               ends by a segmentation fault signal
@@ -681,6 +683,14 @@ int main(int argc, char** argv)
             const std::string fichero = Resto(linea);
             while (access(fichero.c_str(), F_OK) != 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } else if (orden == "rename") {
+            std::string de, a;
+            linea >> de >> a;
+            (void)!std::rename(de.c_str(), a.c_str());
+        } else if (orden == "symlink") {
+            std::string destino, enlace;
+            linea >> destino >> enlace;
+            (void)!symlink(destino.c_str(), enlace.c_str());
         } else if (orden == "sleep") {
             int ms = 0;
             linea >> ms;
