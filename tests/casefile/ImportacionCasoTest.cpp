@@ -2,6 +2,7 @@
 // successful import leaves on the desk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -116,6 +117,86 @@ TEST(LectorCasoTest, IntegersGoOnlyIntoFieldsThatHoldThemExactly)
             c.leer(lector);
         else
             EXPECT_THROW(c.leer(lector), Exception);
+    }
+}
+
+// What the reader refuses, or nothing when it takes the text.
+std::string Rechazo(const std::string& texto, const std::function<void(TLectorCaso&)>& leer, std::size_t* linea = nullptr)
+{
+    TLectorCaso lector(LimpiarTexto(texto));
+    try {
+        leer(lector);
+    } catch (const Exception& e) {
+        if (linea)
+            *linea = lector.LineaActual();
+        return e.what();
+    }
+    return {};
+}
+
+// A tag is a word of its own where the format puts it: taken there, refused anywhere else, and
+// never read as a value or joined to one.
+TEST(LectorCasoTest, TagsAreWordsOfTheirOwnTakenWhereTheyStand)
+{
+    auto entrada = [](TLectorCaso& l) {
+        l.Abrir("X");
+        EXPECT_EQ(std::int32_t(l.Entero()), 5);
+        l.Cerrar("X");
+    };
+    const struct {
+        const char* texto;
+        std::function<void(TLectorCaso&)> leer;
+        std::string rechazo;
+    } casos[] = {
+        {"<X id='1'> 5 </X>", entrada, ""},
+        {"<X id='1' type='a b'>\n5\n</X >", entrada, ""},
+        {"<X id=\"B\"> 5", [](TLectorCaso& l) { l.Abrir("X", "B"); }, ""},
+        {"<X id='A'> 5", [](TLectorCaso& l) { l.Abrir("X", "B"); },
+         "the tag <X id='B'> was expected where \"<X id='A'>\" stands."},
+        {"5 </X>", entrada, "the tag <X> was expected where \"5\" stands."},
+        {"<XY> 5", entrada, "the tag <X> was expected where \"<XY>\" stands."},
+        {"<X> 5 <X>", entrada, "the tag </X> was expected where \"<X>\" stands."},
+        {"<X> 5", entrada, "the tag </X> was expected here."},
+        {"<X> <X> 5", entrada, "the tag \"<X>\" stands where a value was expected."},
+        {"<X> </X>", entrada, "the tag \"</X>\" stands where a value was expected."},
+        {"<X> 5</X>", entrada, "\"5</X>\" joins a tag to other text without a blank between them."},
+        {"<X>5 </X>", entrada, "\"<X>5\" joins a tag to other text without a blank between them."},
+        {"<X> 5 </X>9", entrada, "\"</X>9\" joins a tag to other text without a blank between them."},
+        {"<X id='1' 5\n</X>", entrada, "the tag \"<X id='1' 5\" is not closed on its line."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Rechazo(c.texto, c.leer), c.rechazo);
+    }
+}
+
+// A line of values holds all the values read as one, and nothing after them.
+TEST(LectorCasoTest, ALineOfValuesHoldsItsValuesAndNothingMore)
+{
+    auto cuentaYEntrada = [](TLectorCaso& l) {
+        l.LineaDeValores([&] { l.Cuenta(); });
+        l.LineaDeValores([&] {
+            l.Entero();
+            l.Entero();
+        });
+    };
+    const struct {
+        const char* texto;
+        std::string rechazo;
+        std::size_t linea;
+    } casos[] = {
+        {"1\n2 3\n", "", 0},
+        {"1 2 3\n", "\"2\" stands where its line should end.", 1},
+        {"1\n1\n2 3\n", "the line ends where a value was expected.", 2},
+        {"1\n2 3 4\n", "\"4\" stands where its line should end.", 2},
+        {"1\n2 3 </X>\n", "\"</X>\" stands where its line should end.", 2},
+        {"1\n2\n", "the line ends where a value was expected.", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::size_t linea = 0;
+        EXPECT_EQ(Rechazo(c.texto, cuentaYEntrada, &linea), c.rechazo);
+        EXPECT_EQ(linea, c.linea);
     }
 }
 
@@ -407,6 +488,67 @@ CasoPrueba CasoConTubo()
     return caso;
 }
 
+// The line (from 1) where the first occurrence of what stands in the text.
+std::size_t LineaDe(const std::string& texto, const std::string& que)
+{
+    const std::size_t pos = texto.find(que);
+    EXPECT_NE(pos, std::string::npos) << que;
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(pos), '\n')) + 1;
+}
+
+// A fault met while building an element refuses the file at the line of the entry it was built
+// from, a box the element would have shown included, and the desk keeps nothing of the file.
+TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
+{
+    const std::string tubo = " 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    const std::string atmosferas = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"0\n1.0", "0\n1.0"});
+    const struct {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        const char* entrada;  // where the entry refused opens
+        std::string porque;
+    } casos[] = {
+        {"a node with no record of its kind",
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "5\n0\n0 1"}); },
+         "<NODO id='2'>", LoadStr(6432) + "2"},
+        {"a duct joining a node the file does not hold",
+         [&](CasoPrueba& c) { c.Tubos = "1\n" + Entrada("TUBO", 1, "1 9" + tubo); }, "<TUBO id='1'>",
+         "the duct joins node 9, which is not among the nodes of the file."},
+        {"a duct with both ends on one node", [&](CasoPrueba& c) { c.Tubos = "1\n" + Entrada("TUBO", 1, "2 2" + tubo); },
+         "<TUBO id='1'>", LoadStr(32708)},
+        {"a duct on a node with no room for it",
+         [&](CasoPrueba& c) {
+             c.Nodos = atmosferas;
+             c.Tubos = "2\n" + Entradas("TUBO", {"1 2" + tubo, "1 2" + tubo});
+         },
+         "<TUBO id='2'>", LoadStr(32708)},
+        {"a venturi entry numbered as another plenum",
+         [](CasoPrueba& c) { c.Depositos = "1\n0\n1\n0\n" + Entrada("DEPOSITO", 1, "4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0"); },
+         "<DEPOSITO id='1'>", LoadStr(33411)},
+        {"a turbine no turbo group names",
+         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n0 0.04 0\n1.0"); },
+         "<DEPOSITO id='1'>", LoadStr(33411)},
+        {"a second inlet of one compressor, which the compressor refuses with a box",
+         [](CasoPrueba& c) {
+             c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
+             c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
+             c.Nodos = "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"17\n3", "15\n3", "15\n3"});
+             c.Relacion = "0";
+         },
+         "<NODO id='3'>", LoadStr(7404)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoPrueba caso = CasoConTubo();
+        c.cambio(caso);
+        const std::string texto = caso.Componer();
+        EsperarError("Line " + std::to_string(LineaDe(texto, c.entrada)) + ": " + c.porque);
+        TfrmDesk* d = Importar(texto);
+        ui->CheckBoxes();
+        EXPECT_TRUE(d->Objetos().empty());
+    }
+}
+
 TEST_F(ImportacionCasoTest, ResultRequestsReachTheRunAndThePipes)
 {
     CasoPrueba caso = CasoConTubo();
@@ -448,6 +590,22 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TUBOS", "1\n1\n1\n1\n1.0e-01 1 10 "}}); },
          LoadStr(6408)},
         {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
+        // The point total of the pipes' group is the sum of their point counts.
+        {"a mean point total above the points",
+         [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TUBOS", "1\n3\n1\n2\n1.0e-01 0 \n2.0e-01 0 "}}); },
+         LoadStr(33408)},
+        {"an instantaneous point total below the points",
+         [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_TUBOS", "1\n1\n1 2 5.0e-02 0 \n6.0e-02 0 "}}); },
+         LoadStr(33408)},
+        // Each group stands in its place, named by its id.
+        {"a group left out",
+         [](CasoPrueba& c) {
+             const std::string grupo = "<RESULTADOS_MEDIOS id='EN_VENTURIS'>\n0\n</RESULTADOS_MEDIOS>\n";
+             c.Medios.erase(c.Medios.find(grupo), grupo.size());
+         },
+         // (a word quoted from the file is cut after 40 bytes)
+         "the tag <RESULTADOS_MEDIOS id='EN_VENTURIS'> was expected where \"<RESULTADOS_MEDIOS "
+         "id='EN_UNIONES_ENTRE_...\" stands."},
         {"mean plenum code 3", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_DEPOSITOS", "1\n1 1 3"}}); }, LoadStr(6437)},
         {"mean venturi code 8", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_VENTURIS", "1\n1 1 8"}}); }, LoadStr(6445)},
         {"mean table code 1 after no controller", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_CONTROLADORES", "1\n1 1 1"}}); },
