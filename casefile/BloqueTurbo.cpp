@@ -183,7 +183,8 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
         g.DepositoTurbina = lector.Entero();
         lector.Cerrar("TURBOGRUPO");
     }
-    // Built once the block is read, so that an error in a later block keeps them.
+    // Built once the block is read, with the run settings, the engine and its cylinders; a file
+    // refused later takes them back with everything else.
     CrearTurboGrupos();
 }
 

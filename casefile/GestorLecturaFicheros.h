@@ -45,8 +45,8 @@ class TGestorLecturaFicheros {
 public:
     TGestorLecturaFicheros(const std::string& fichero, TDesk* desk);
     // Imports the case text already in memory (the file's bytes).
-    // True when the file was taken (its builders may still have shown what they left out),
-    // false when it was refused whole and the desk kept nothing of it.
+    // True when the file was taken whole, without a box; false when it was refused with one box
+    // and the desk kept nothing of it.
     static bool Importar(const std::string& bytes, TDesk* desk);
     // Whether the file given to the constructor was taken.
     bool Importado() const { return importado_; }
