@@ -3,6 +3,7 @@
 // nodes, in each row 41 branches chained by 40 pipes, then 19 atmosphere ends. With controles,
 // every tenth pipe has a sensor on it and a PID controller reading that sensor.
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 inline std::string TextoCasoRejilla(int n, bool controles = false)
@@ -28,27 +29,35 @@ inline std::string TextoCasoRejilla(int n, bool controles = false)
          std::to_string(nodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n";
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < kColumnas; ++c)
-            t += c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n";
+            t += "<NODO id='x'>\n" + std::string(c <= kTubosFila ? "12\n" : "0\n1.000000e+00\n") + "</NODO>\n";
     // No turbo group; no result requested; no external calculation.
     const int sensores = controles ? tubos / 10 : 0;
     t += "</BLOQUE_VIII>\n<BLOQUE_IX id='TURBOGRUPO'>\n0\n</BLOQUE_IX>\n<BLOQUE_S id='SENSORES'>\n" +
          std::to_string(sensores) + "\n";
     for (int i = 0; i < sensores; ++i)
-        t += "1 0 " + std::to_string(10 * i + 1) + " 5.000000e-01 1.000000e-03 1.000000e+00\n";
+        t += "<SENSOR id='x'>\n1 0 " + std::to_string(10 * i + 1) + " 5.000000e-01 1.000000e-03 1.000000e+00\n</SENSOR>\n";
     t += "</BLOQUE_S>\n<BLOQUE_C id='CONTROLADORES'>\n" + std::to_string(sensores) + "\n";
     for (int i = 0; i < sensores; ++i) {
-        t += "1";
+        t += "<CONTROLADOR id='x'>\n1";
         for (int v = 0; v < 14; ++v)
             t += " 1.000000e+00";
-        t += " 0 " + std::to_string(i + 1) + "\n";
+        t += " 0 " + std::to_string(i + 1) + "\n</CONTROLADOR>\n";
     }
     // The results blocks and the external calculation, all empty.
-    t += "</BLOQUE_C>\n<BLOQUE_X id='RESULTADOS MEDIOS'>\n";
-    for (int i = 0; i < 15; ++i)
-        t += "0\n";
+    auto grupos = [&t](const char* etiqueta, std::initializer_list<const char*> ids) {
+        for (const char* id : ids)
+            t += std::string("<") + etiqueta + " id='" + id + "'>\n" + (std::string(id) == "EN_TUBOS" ? "0\n0\n" : "0\n") +
+                 "</" + etiqueta + ">\n";
+    };
+    t += "</BLOQUE_C>\n<BLOQUE_X id='RESULTADOS MEDIOS'>\n0 \n\n";
+    grupos("RESULTADOS_MEDIOS", {"EN_TUBOS", "EN_CILINDROS", "EN_MOTOR", "EN_DEPOSITOS", "EN_TURBOGRUPOS", "EN_COMPRESORES",
+                                 "EN_TURBINAS", "EN_UNIONES_A_DEPOSITO", "EN_COMPRESORES_DE_TORNILLO", "EN_VENTURIS",
+                                 "EN_UNIONES_ENTRE_DEPOSITOS", "EN_SENSORES", "EN_CONTROLADORES"});
     t += "</BLOQUE_X>\n<BLOQUE_XI id='RESULTADOS INSTANTANEOS'>\n";
-    for (int i = 0; i < 15; ++i)
-        t += "0\n";
+    grupos("RESULTADOS_INSTANTANEOS",
+           {"EN_CILINDROS", "EN_DEPOSITOS", "EN_TUBOS", "EN_VENTURIS", "EN_UNIONES_A_DEPOSITO", "EN_TURBOGRUPOS",
+            "EN_COMPRESORES", "EN_TURBINAS", "EN_COMPRESORES_DE_TORNILLO", "EN_UNIONES_ENTRE_DEPOSITOS", "EN_WASTEGATES",
+            "EN_LAMINAS", "EN_SENSORES", "EN_CONTROLADORES"});
     t += "</BLOQUE_XI>\n<BLOQUE_XII id='RESULTADOS ESPACIO-TEMPORALES'>\n0\n</BLOQUE_XII>\n"
          "<BLOQUE_XIII id='RELACION COMPRESOR - CONDICION DE CONTORNO'>\n</BLOQUE_XIII>\n"
          "<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n0\n</BLOQUE_XIV>\n";

@@ -2,6 +2,8 @@
 // and decisors), and the building of these elements with their links through the reference
 // table: sensors are named by their own number, the other three by one shared index in
 // block C's order (controllers, then tables, then decisors).
+#include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "casefile/GestorLecturaFicheros.h"
@@ -10,6 +12,7 @@
 #include "model/Decisor.h"
 #include "model/DepositoBase.h"
 #include "model/Desk.h"
+#include "model/MensajeFichero.h"
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/Puerto.h"
@@ -27,6 +30,9 @@ constexpr int kSensorDesconocido = 6457, kControlDesconocido = 6458;
 constexpr std::int32_t kSinUbicacion = -1, kEnEjecucion = 0, kEnTubo = 1, kEnDeposito = 2, kEnMotor = 3;
 // Element kinds of block C.
 constexpr std::int32_t kControlador = 1, kTabla = 2, kDecisor = 3;
+// Their tags, in the order of their kinds.
+constexpr const char* kEtiquetasControl[] = {"CONTROLADOR", "TABLA1D", "DECISOR"};
+constexpr int kTipoDeOtraEtiqueta = 33407;  // " is not the kind of element its tag opens."
 // Keys of the reference table: sensors by own number, the others by their shared index.
 constexpr std::int32_t kClaveSensor = TSensor::kTipo, kClaveControl = TControlador::kTipo;
 constexpr std::uint8_t kMarca = 1;
@@ -44,6 +50,7 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
 {
     sensores_.resize(static_cast<std::size_t>(lector.Cuenta(3)));
     for (stSensorLeido& s : sensores_) {
+        s.Linea = lector.Abrir("SENSOR");
         const std::int32_t ubicacion = lector.Entero();
         if (ubicacion < kSinUbicacion || ubicacion > kEnMotor)
             throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
@@ -60,6 +67,7 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
         }
         s.ConstanteTiempo = lector.Real();
         s.Ganancia = lector.Real();
+        lector.Cerrar("SENSOR");
     }
 }
 
@@ -67,44 +75,70 @@ void TGestorLecturaFicheros::LeerControles(TLectorCaso& lector)
 {
     const std::int32_t total = lector.Cuenta(2);
     for (std::int32_t i = 0; i < total; ++i) {
+        // Each kind has its tag; the kind's code follows it and must be the tag's.
+        const auto etiqueta = std::find_if(std::begin(kEtiquetasControl), std::end(kEtiquetasControl),
+                                           [&lector](const char* e) { return lector.HayApertura(e); });
+        const auto clase = etiqueta == std::end(kEtiquetasControl) ? 0 : etiqueta - std::begin(kEtiquetasControl);
+        const char* nombre = kEtiquetasControl[clase];
+        const std::size_t linea = lector.Abrir(nombre);
         const std::int32_t tipo = lector.Entero();
-        if (tipo == kControlador) {
-            stControladorLeido c;
-            for (float& v : c.Valores)
-                v = lector.Real();
-            c.Controlador = lector.Entero();
-            c.Sensor = lector.Entero();
-            controladores_.push_back(c);
-        } else if (tipo == kTabla) {
-            stTablaLeida t;
-            t.LeerDeFichero = lector.Entero();
-            if (t.LeerDeFichero != 0) {
-                // The name is the whole next line, blanks included.
-                std::string resto;
-                if (!lector.Linea(resto) || !lector.Linea(t.Fichero))
-                    TLectorCaso::Danado();
-            } else {
-                t.Filas.resize(static_cast<std::size_t>(lector.Cuenta(2)));
-                for (stFilaTabla1D& f : t.Filas) {
-                    f.x = lector.Real();
-                    f.y = lector.Real();
-                }
-            }
-            t.Periodo = lector.Real();
-            t.Modo = lector.Entero();
-            t.Sensor = lector.Entero();
-            tablas_.push_back(std::move(t));
-        } else if (tipo == kDecisor) {
-            stDecisorLeido d;
-            d.Objetivo = lector.Real();
-            for (std::int32_t& e : d.Entradas)
-                e = lector.Entero();
-            d.Sensor = lector.Entero();
-            decisores_.push_back(d);
-        } else {
+        if (tipo < kControlador || tipo > kDecisor)
             throw Exception(LoadStr(kControlDesconocido) + " " + platform::IntToStr(tipo));
+        if (tipo != clase + 1)
+            TLectorCaso::Rechazar(CitaDeFichero(platform::IntToStr(tipo)) + LoadStr(kTipoDeOtraEtiqueta));
+        if (tipo == kControlador)
+            LeerControlador(lector, linea);
+        else if (tipo == kTabla)
+            LeerTabla(lector, linea);
+        else
+            LeerDecisor(lector, linea);
+        lector.Cerrar(nombre);
+    }
+}
+
+void TGestorLecturaFicheros::LeerControlador(TLectorCaso& lector, std::size_t linea)
+{
+    stControladorLeido c;
+    c.Linea = linea;
+    for (float& v : c.Valores)
+        v = lector.Real();
+    c.Controlador = lector.Entero();
+    c.Sensor = lector.Entero();
+    controladores_.push_back(c);
+}
+
+void TGestorLecturaFicheros::LeerTabla(TLectorCaso& lector, std::size_t linea)
+{
+    stTablaLeida t;
+    t.Linea = linea;
+    t.LeerDeFichero = lector.Entero();
+    if (t.LeerDeFichero != 0) {
+        // The name is the whole next line, blanks included.
+        std::string resto;
+        if (!lector.Linea(resto) || !lector.Linea(t.Fichero))
+            TLectorCaso::Danado();
+    } else {
+        t.Filas.resize(static_cast<std::size_t>(lector.Cuenta(2)));
+        for (stFilaTabla1D& f : t.Filas) {
+            f.x = lector.Real();
+            f.y = lector.Real();
         }
     }
+    t.Periodo = lector.Real();
+    t.Modo = lector.Entero();
+    t.Sensor = lector.Entero();
+    tablas_.push_back(std::move(t));
+}
+
+void TGestorLecturaFicheros::LeerDecisor(TLectorCaso& lector, std::size_t linea)
+{
+    stDecisorLeido d;
+    d.Linea = linea;
+    d.Objetivo = lector.Real();
+    for (std::int32_t& e : d.Entradas)
+        e = lector.Entero();
+    d.Sensor = lector.Entero();
+    decisores_.push_back(d);
 }
 
 // The positions of the turbo groups, sensors, controllers, tables and decisors in the coordinates section,
@@ -146,6 +180,7 @@ void TGestorLecturaFicheros::CrearControles()
     };
     for (std::size_t i = 0; i < sensores_.size(); ++i) {
         const stSensorLeido& l = sensores_[i];
+        Entrada(l.Linea);
         auto* s = new TSensor(desk_, puntosSensor_[i].X, puntosSensor_[i].Y);
         s->TipoSensor = l.Variable;
         s->ConstanteTiempo = l.ConstanteTiempo;
@@ -163,6 +198,7 @@ void TGestorLecturaFicheros::CrearControles()
     controlesCreados_.assign(controladores_.size() + tablas_.size() + decisores_.size(), nullptr);
     for (std::size_t i = 0; i < tablas_.size(); ++i) {
         const stTablaLeida& l = tablas_[i];
+        Entrada(l.Linea);
         auto* t = new TTabla1D(desk_, puntosTabla_[i].X, puntosTabla_[i].Y);
         t->Periodo = l.Periodo;
         t->ModoInterpolacion = l.Modo;
@@ -176,6 +212,7 @@ void TGestorLecturaFicheros::CrearControles()
     }
     for (std::size_t i = 0; i < controladores_.size(); ++i) {
         const stControladorLeido& l = controladores_[i];
+        Entrada(l.Linea);
         auto* c = new TControlador(desk_, puntosControlador_[i].X, puntosControlador_[i].Y);
         c->DatosPID = l.Valores;
         Enlazar(referencias_, kClaveSensor, l.Sensor, c->ObtenerPuertoEntradaSensor());
@@ -186,6 +223,7 @@ void TGestorLecturaFicheros::CrearControles()
     }
     for (std::size_t i = 0; i < decisores_.size(); ++i) {
         const stDecisorLeido& l = decisores_[i];
+        Entrada(l.Linea);
         auto* d = new TDecisor(desk_, puntosDecisor_[i].X, puntosDecisor_[i].Y);
         d->Objetivo = l.Objetivo;
         Enlazar(referencias_, kClaveSensor, l.Sensor, d->ObtenerPuertoEntradaSensor());

@@ -39,32 +39,40 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
     for (int otros = 0; otros < 3; ++otros)
         lector.Cuenta();
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
-        stDepositoLeido& d = depositos_[i];
-        const auto n = static_cast<std::int32_t>(i) + 1;
-        const std::int32_t codigo = lector.Entero();
-        if (codigo < 0 || codigo > kUltimoCodigoDeposito)
-            throw Exception(LoadStr(6443));
-        // Turbines and venturis carry their own number, which the entry's position replaces.
-        if (codigo == kTurbina || codigo == kTurbinaDoble || codigo == kVenturi)
-            lector.Entero();
-        LeerComposicion(lector, d.Composicion);
-        if (codigo == kVolumenVariable) {
-            LeerDepositoVariable(lector, d);
-            continue;
-        }
-        d.Datos.Volumen = lector.Real();
-        d.Datos.PresionInicial = lector.Real();
-        d.Datos.TempInicial = lector.Real();
-        if (codigo == kTurbina || codigo == kTurbinaDoble)
-            LeerTurbina(lector, n);
-        else if (codigo == kVenturi || codigo == kUnionDireccional)
-            LeerTresUniones(lector, codigo);
+        depositos_[i].Linea = lector.Abrir("DEPOSITO");
+        LeerDeposito(lector, depositos_[i], static_cast<std::int32_t>(i) + 1);
+        lector.Cerrar("DEPOSITO");
     }
+}
+
+void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& d, std::int32_t n)
+{
+    const std::int32_t codigo = lector.Entero();
+    if (codigo < 0 || codigo > kUltimoCodigoDeposito)
+        throw Exception(LoadStr(6443));
+    d.Codigo = codigo;
+    // Turbines and venturis carry their own number, which the entry's position replaces.
+    if (codigo == kTurbina || codigo == kTurbinaDoble || codigo == kVenturi)
+        lector.Entero();
+    LeerComposicion(lector, d.Composicion);
+    if (codigo == kVolumenVariable) {
+        LeerDepositoVariable(lector, d);
+        return;
+    }
+    d.Datos.Volumen = lector.Real();
+    d.Datos.PresionInicial = lector.Real();
+    d.Datos.TempInicial = lector.Real();
+    if (codigo == kTurbina || codigo == kTurbinaDoble)
+        LeerTurbina(lector, n);
+    else if (codigo == kVenturi || codigo == kUnionDireccional)
+        LeerTresUniones(lector, codigo, d.Linea);
 }
 
 void TGestorLecturaFicheros::CrearDepositos()
 {
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
+        Entrada(depositos_[i].Linea);
+        ComprobarClaseDeposito(depositos_[i], static_cast<std::int32_t>(i) + 1);
         const stPunto p = puntosDeposito_[i];
         TDepositoBase* creado = nullptr;
         if (depositos_[i].VolumenVariable) {

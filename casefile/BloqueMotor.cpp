@@ -120,6 +120,7 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerSistemaInyeccion(TLectorCaso& lector)
 {
+    lector.Abrir("DATOS_ACT");
     stSistemaInyeccionMotor& s = motor_->SistemaInyeccion;
     s.NumOrificios = lector.Entero();
     for (float* v : {&s.DiametroTobera, &s.CoefDescargaTobera, &s.PresionInyeccion, &s.A1, &s.A2, &s.B1, &s.B2,
@@ -133,17 +134,20 @@ void TGestorLecturaFicheros::LeerSistemaInyeccion(TLectorCaso& lector)
             if (const std::int32_t numero = lector.Entero())
                 RegistrarSalidaControl(numero, entrada);
     }
+    lector.Cerrar("DATOS_ACT");
 }
 
 void TGestorLecturaFicheros::LeerLeyesLiberacion(TLectorCaso& lector)
 {
     TMotor& m = *motor_;
+    lector.Abrir("LEYES_LIBERACION_CALOR");
     const auto leyes = static_cast<std::size_t>(lector.Cuenta(4));
-    if (leyes == 0)
-        return;
-    m.DatosLeyesQuemadoTrans.resize(leyes);
-    m.LeyesQuemadoTrans.resize(leyes);
+    if (leyes > 0) {
+        m.DatosLeyesQuemadoTrans.resize(leyes);
+        m.LeyesQuemadoTrans.resize(leyes);
+    }
     for (std::size_t i = 0; i < leyes; ++i) {
+        lector.Abrir("FQL");
         stDatosLeyQuemadoTrans& punto = m.DatosLeyesQuemadoTrans[i];
         punto.Ma = lector.Real();
         punto.Mf = lector.Real();
@@ -155,7 +159,9 @@ void TGestorLecturaFicheros::LeerLeyesLiberacion(TLectorCaso& lector)
         for (stLeyQuemado& l : funciones)
             for (float* v : {&l.m, &l.C, &l.Beta, &l.IncrAlfa, &l.Alfa0})
                 *v = lector.Real();
+        lector.Cerrar("FQL");
     }
+    lector.Cerrar("LEYES_LIBERACION_CALOR");
 }
 
 void TGestorLecturaFicheros::CrearCilindros(std::int32_t n)
@@ -231,34 +237,47 @@ TCilindro* TGestorLecturaFicheros::CilindroPorNumero(std::int32_t numero) const
     return cilindros_[static_cast<std::size_t>(numero) - 1];
 }
 
-// The cylinders' group of a results block: per entry the cylinder's position and its codes;
-// the request stays on only with codes.
+// The cylinders' group of a results block, between its tags: the count on its line, then per
+// entry a line with the cylinder's position and its codes; the request stays on only with codes.
 template <std::size_t N>
-void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, const char* etiqueta,
+                                                     bool TCilindro::*pedido,
                                                      std::array<std::uint8_t, N> TCilindro::*seleccion, int error)
 {
-    const std::int32_t entradas = lector.Cuenta(2);
+    lector.Abrir(etiqueta, "EN_CILINDROS");
+    std::int32_t entradas = 0;
+    lector.LineaDeValores([&] { entradas = lector.Cuenta(2); });
     for (std::int32_t i = 0; i < entradas; ++i) {
-        TCilindro* c = CilindroEnPosicion(lector);
-        c->*pedido = LeerSeleccion(lector, c->*seleccion, error) > 0;
+        TCilindro* c = nullptr;
+        lector.LineaDeValores([&] {
+            c = CilindroEnPosicion(lector);
+            c->*pedido = LeerSeleccion(lector, c->*seleccion, error) > 0;
+        });
         c->Recolocar();
     }
+    lector.Cerrar(etiqueta);
 }
 
 void TGestorLecturaFicheros::LeerResMediosMotor(TLectorCaso& lector)
 {
-    LeerResultadosCilindros(lector, &TCilindro::ObtenerResMedios, &TCilindro::ResMedios, 6409);
-    if (lector.Entero() <= 0)
-        return;
-    // An engine entry in a file without engine is a damaged file.
-    if (!motor_)
-        TLectorCaso::Danado();
-    motor_->ResMediosPedidos = LeerSeleccion(lector, motor_->ResMedios, 6410) > 0;
+    constexpr const char* kMedios = "RESULTADOS_MEDIOS";
+    LeerResultadosCilindros(lector, kMedios, &TCilindro::ObtenerResMedios, &TCilindro::ResMedios, 6409);
+    lector.Abrir(kMedios, "EN_MOTOR");
+    lector.LineaDeValores([&] {
+        if (lector.Entero() <= 0)
+            return;
+        // An engine entry in a file without engine is a damaged file.
+        if (!motor_)
+            TLectorCaso::Danado();
+        motor_->ResMediosPedidos = LeerSeleccion(lector, motor_->ResMedios, 6410) > 0;
+    });
+    lector.Cerrar(kMedios);
 }
 
 void TGestorLecturaFicheros::LeerResInstantCilindros(TLectorCaso& lector)
 {
-    LeerResultadosCilindros(lector, &TCilindro::ObtenerResInstant, &TCilindro::ResInstant, 6413);
+    LeerResultadosCilindros(lector, "RESULTADOS_INSTANTANEOS", &TCilindro::ObtenerResInstant, &TCilindro::ResInstant,
+                            6413);
 }
 
 void TGestorLecturaFicheros::LeerResETCilindros(TLectorCaso& lector, std::int32_t n)

@@ -98,11 +98,15 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
     compEntrada_.assign(tam(9), stComposicion{});
     ordinales_ = {};
     unionesNodo_.clear();
-    for (std::int32_t& codigo : codigosNodo_) {
+    lineasNodo_.assign(codigosNodo_.size(), 0);
+    for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
+        lineasNodo_[i] = lector.Abrir("NODO");
+        std::int32_t& codigo = codigosNodo_[i];
         codigo = lector.Entero();
         if (codigo < 0 || codigo > 20 || codigo == 19)
             throw Exception(LoadStr(kSinCodigo));
         LeerNodo(lector, codigo);
+        lector.Cerrar("NODO");
     }
 }
 
@@ -208,6 +212,7 @@ void TGestorLecturaFicheros::CrearNodos()
 {
     ordinales_ = {};
     for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
+        Entrada(lineasNodo_[i]);
         const std::int32_t id = static_cast<std::int32_t>(i) + 1;
         TObjeto* nodo = CrearNodo(codigosNodo_[i], id, puntosNodo_[i]);
         nodosCreados_.push_back(nodo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -55,27 +56,59 @@ void LeerCodigos(TLectorCaso& lector, R& registro, const std::array<bool R::*, N
     }
 }
 
-// The pipes' result points of a block: the pipe count, the point total, then per pipe its
-// number, its point count and its points (position, then the codes).
+constexpr const char* kMedios = "RESULTADOS_MEDIOS";
+constexpr const char* kInstant = "RESULTADOS_INSTANTANEOS";
+constexpr int kTotalPuntos = 33408;  // "the point total does not match the points of its pipes."
+
+// The pipes' group of a results block: the pipe count and the point total, each on its line,
+// then per pipe its number, its point count and its points (position, then the codes). The
+// mean block gives the number, the count and each point a line of their own; the
+// instantaneous block begins each pipe's line with its number and count, before its first
+// point. The total must be the sum of the counts.
 template <class R, std::size_t N>
-void LeerPuntosTubo(TLectorCaso& lector, std::vector<std::pair<std::int32_t, R>>& puntos,
+void LeerPuntosTubo(TLectorCaso& lector, const char* etiqueta, std::vector<std::pair<std::int32_t, R>>& puntos,
                     const std::array<bool R::*, N>& tabla, int error)
 {
-    const std::int32_t tubos = lector.Cuenta(2);
-    std::int32_t quedan = lector.Cuenta(2);
+    const bool instantaneos = std::string_view(etiqueta) == kInstant;
+    lector.Abrir(etiqueta, "EN_TUBOS");
+    std::int32_t tubos = 0, quedan = 0;
+    lector.LineaDeValores([&] { tubos = lector.Cuenta(2); });
+    lector.LineaDeValores([&] { quedan = lector.Cuenta(2); });
+    const std::size_t lineaTotal = lector.LineaActual();
+    auto punto = [&](std::int32_t numero) {
+        R p{};
+        p.Distancia = lector.Real();
+        LeerCodigos(lector, p, tabla, error);
+        puntos.push_back({numero, p});
+    };
     for (std::int32_t t = 0; t < tubos; ++t) {
-        const std::int32_t numero = lector.Entero();
-        const std::int32_t k = lector.Cuenta(2);
-        if (k > quedan)
-            TLectorCaso::Danado();
-        quedan -= k;
-        for (std::int32_t i = 0; i < k; ++i) {
-            R punto{};
-            punto.Distancia = lector.Real();
-            LeerCodigos(lector, punto, tabla, error);
-            puntos.push_back({numero, punto});
+        std::int32_t numero = 0, k = 0;
+        auto cuenta = [&] {
+            k = lector.Cuenta(2);
+            if (k > quedan)
+                lector.RechazarEn(lineaTotal, platform::LoadStr(kTotalPuntos));
+            quedan -= k;
+        };
+        std::int32_t i = 0;
+        if (instantaneos) {
+            lector.LineaDeValores([&] {
+                numero = lector.Entero();
+                cuenta();
+                if (k > 0) {
+                    punto(numero);
+                    i = 1;
+                }
+            });
+        } else {
+            lector.LineaDeValores([&] { numero = lector.Entero(); });
+            lector.LineaDeValores(cuenta);
         }
+        for (; i < k; ++i)
+            lector.LineaDeValores([&] { punto(numero); });
     }
+    if (quedan != 0)
+        lector.RechazarEn(lineaTotal, platform::LoadStr(kTotalPuntos));
+    lector.Cerrar(etiqueta);
 }
 } // namespace
 
@@ -85,32 +118,46 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
     r.ModoSalida = lector.Entero();
     if (r.ModoSalida == 3)
         r.CiclosMuestreoTransitorio = lector.Entero();
-    LeerPuntosTubo(lector, resMediosTubo_, kMediosTubo, 6408);
+    LeerPuntosTubo(lector, kMedios, resMediosTubo_, kMediosTubo, 6408);
     // Cylinders, then the engine's single entry, then the groups of plenums, turbo groups,
     // compressors, turbines, connections, screw compressors, venturis, connections between
     // plenums and sensors, each with its code count and its error; the control elements last.
     LeerResMediosMotor(lector);
-    for (const auto& [grupo, codigos, error] : std::initializer_list<std::tuple<GrupoResultados, std::size_t, int>>{
-             {kMedDepositos, 3, 6437}, {kMedTurboGrupos, 1, 6411}, {kMedCompresores, 6, 6438},
-             {kMedTurbinas, 6, 6439}, {kMedUniones, 2, 6412}, {kMedTornillos, 3, 6431},
-             {kMedVenturis, 8, 6445}, {kMedEntreDepositos, 1, 6448}, {kMedSensores, 2, 6452}})
-        LeerGrupoResultados(lector, grupo, codigos, error);
-    LeerGrupoControles(lector, kMedControles, 6453);
+    for (const auto& [id, grupo, codigos, error] :
+         std::initializer_list<std::tuple<const char*, GrupoResultados, std::size_t, int>>{
+             {"EN_DEPOSITOS", kMedDepositos, 3, 6437},
+             {"EN_TURBOGRUPOS", kMedTurboGrupos, 1, 6411},
+             {"EN_COMPRESORES", kMedCompresores, 6, 6438},
+             {"EN_TURBINAS", kMedTurbinas, 6, 6439},
+             {"EN_UNIONES_A_DEPOSITO", kMedUniones, 2, 6412},
+             {"EN_COMPRESORES_DE_TORNILLO", kMedTornillos, 3, 6431},
+             {"EN_VENTURIS", kMedVenturis, 8, 6445},
+             {"EN_UNIONES_ENTRE_DEPOSITOS", kMedEntreDepositos, 1, 6448},
+             {"EN_SENSORES", kMedSensores, 2, 6452}})
+        LeerGrupoResultados(lector, kMedios, id, grupo, codigos, error);
+    LeerGrupoControles(lector, kMedios, kMedControles, 6453);
 }
 
 void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
 {
     // Cylinders and plenums come before the pipes; eleven groups of other kinds after them.
     LeerResInstantCilindros(lector);
-    LeerGrupoResultados(lector, kInsDepositos, 6, 6414);
-    LeerPuntosTubo(lector, resInstantTubo_, kInstantTubo, 6415);
-    for (const auto& [grupo, codigos, error] : std::initializer_list<std::tuple<GrupoResultados, std::size_t, int>>{
-             {kInsVenturis, 8, 6416}, {kInsUniones, 2, 6417}, {kInsTurboGrupos, 1, 6440},
-             {kInsCompresores, 7, 6418}, {kInsTurbinas, 6, 6419}, {kInsTornillos, 3, 6430},
-             {kInsEntreDepositos, 1, 6417}, {kInsWasteGates, 1, 6420}, {kInsLaminas, 1, 6428},
-             {kInsSensores, 2, 6450}})
-        LeerGrupoResultados(lector, grupo, codigos, error);
-    LeerGrupoControles(lector, kInsControles, 6451);
+    LeerGrupoResultados(lector, kInstant, "EN_DEPOSITOS", kInsDepositos, 6, 6414);
+    LeerPuntosTubo(lector, kInstant, resInstantTubo_, kInstantTubo, 6415);
+    for (const auto& [id, grupo, codigos, error] :
+         std::initializer_list<std::tuple<const char*, GrupoResultados, std::size_t, int>>{
+             {"EN_VENTURIS", kInsVenturis, 8, 6416},
+             {"EN_UNIONES_A_DEPOSITO", kInsUniones, 2, 6417},
+             {"EN_TURBOGRUPOS", kInsTurboGrupos, 1, 6440},
+             {"EN_COMPRESORES", kInsCompresores, 7, 6418},
+             {"EN_TURBINAS", kInsTurbinas, 6, 6419},
+             {"EN_COMPRESORES_DE_TORNILLO", kInsTornillos, 3, 6430},
+             {"EN_UNIONES_ENTRE_DEPOSITOS", kInsEntreDepositos, 1, 6417},
+             {"EN_WASTEGATES", kInsWasteGates, 1, 6420},
+             {"EN_LAMINAS", kInsLaminas, 1, 6428},
+             {"EN_SENSORES", kInsSensores, 2, 6450}})
+        LeerGrupoResultados(lector, kInstant, id, grupo, codigos, error);
+    LeerGrupoControles(lector, kInstant, kInsControles, 6451);
 }
 
 void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
@@ -138,35 +185,41 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
     }
 }
 
-// A group of entries: the count, then per entry its identifier and its code list. A code
-// outside the group's table raises the group's error. Turbo groups are named by their position
-// in their block, which must hold them.
-void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, GrupoResultados grupo, std::size_t codigos,
-                                                 int error)
+// A group of entries between its tags: the count on a line of its own, then per entry a line
+// with its identifier and its code list. A code outside the group's table raises the group's
+// error. Turbo groups are named by their position in their block, which must hold them.
+void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, const char* etiqueta, const char* id,
+                                                 GrupoResultados grupo, std::size_t codigos, int error)
 {
-    const std::int32_t n = lector.Cuenta(2);
+    lector.Abrir(etiqueta, id);
+    std::int32_t n = 0;
+    lector.LineaDeValores([&] { n = lector.Cuenta(2); });
     for (std::int32_t i = 0; i < n; ++i) {
         stResultadoLeido e;
-        e.Id = grupo == kMedTurboGrupos || grupo == kInsTurboGrupos
-                   ? lector.Posicion(static_cast<std::int32_t>(turboGrupos_.size()))
-                   : lector.Entero();
-        const std::int32_t k = lector.Cuenta();
-        for (std::int32_t j = 0; j < k; ++j) {
-            const std::int32_t codigo = lector.Entero();
-            if (codigo < 0 || static_cast<std::size_t>(codigo) >= codigos)
-                throw platform::Exception(platform::LoadStr(error));
-            e.Sel[static_cast<std::size_t>(codigo)] = true;
-        }
+        lector.LineaDeValores([&] {
+            e.Id = grupo == kMedTurboGrupos || grupo == kInsTurboGrupos
+                       ? lector.Posicion(static_cast<std::int32_t>(turboGrupos_.size()))
+                       : lector.Entero();
+            const std::int32_t k = lector.Cuenta();
+            for (std::int32_t j = 0; j < k; ++j) {
+                const std::int32_t codigo = lector.Entero();
+                if (codigo < 0 || static_cast<std::size_t>(codigo) >= codigos)
+                    throw platform::Exception(platform::LoadStr(error));
+                e.Sel[static_cast<std::size_t>(codigo)] = true;
+            }
+        });
         resultados_[grupo].push_back(e);
     }
+    lector.Cerrar(etiqueta);
 }
 
 // The controllers' group: a PID controller (numbers up to the controllers read) has six
 // codes, a 1-D table or a decisor only its output.
-void TGestorLecturaFicheros::LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error)
+void TGestorLecturaFicheros::LeerGrupoControles(TLectorCaso& lector, const char* etiqueta, GrupoResultados grupo,
+                                                int error)
 {
     const std::size_t antes = resultados_[grupo].size();
-    LeerGrupoResultados(lector, grupo, 6, error);
+    LeerGrupoResultados(lector, etiqueta, "EN_CONTROLADORES", grupo, 6, error);
     const auto pids = static_cast<std::int32_t>(controladores_.size());
     for (std::size_t i = antes; i < resultados_[grupo].size(); ++i) {
         const stResultadoLeido& e = resultados_[grupo][i];

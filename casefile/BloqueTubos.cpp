@@ -1,11 +1,13 @@
 // The pipes block of the case file: reading its entries and building the pipes between the
 // nodes already built.
 #include <unordered_map>
+#include <utility>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Ejecucion.h"
 #include "model/NodoBase.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -14,7 +16,9 @@ namespace {
 // The fewest values a pipe entry can hold: main data, a simplified composition, mesh, method,
 // Courant number and inlet diameter.
 constexpr std::size_t kValoresMinimosTubo = 19;
-constexpr int kExtremosDesconocidos = 6456;
+constexpr int kNodoDesconocido = 33409;    // "the duct joins node "
+constexpr int kNoEsNodo = 33410;           // ", which is not among the nodes of the file."
+constexpr int kExtremosNoValidos = 32708;  // "Two different end nodes of the pipe, each with room for it, were expected."
 
 bool EsPuerto(std::int32_t tipo) { return tipo == 3 || tipo == 4; }
 bool EsConducto(std::int32_t tipo) { return tipo == 1 || tipo == 2; }
@@ -41,8 +45,9 @@ void TGestorLecturaFicheros::LeerTubos(TLectorCaso& lector)
     tubos_.clear();
     tubos_.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        tubos_.emplace_back();
+        tubos_.emplace_back().Linea = lector.Abrir("TUBO");
         LeerTubo(lector, i);
+        lector.Cerrar("TUBO");
     }
 }
 
@@ -118,16 +123,19 @@ void TGestorLecturaFicheros::CrearTubos()
         auto it = porNumero.find(numero);
         return it == porNumero.end() ? nullptr : it->second;
     };
-    std::string desconocidos;
     for (std::size_t i = 0; i < tubos_.size(); ++i) {
         const stTuboLeido& r = tubos_[i];
+        Entrada(r.Linea);
         const std::int32_t numero = static_cast<std::int32_t>(i) + 1;
         TNodoBase* izquierdo = buscar(r.NodoIzquierdo);
         TNodoBase* derecho = buscar(r.NodoDerecho);
-        if (!izquierdo || !derecho) {
-            desconocidos += (desconocidos.empty() ? "" : ", ") + platform::IntToStr(numero);
-            continue;
-        }
+        for (const auto& [nodo, n] : {std::pair{izquierdo, r.NodoIzquierdo}, std::pair{derecho, r.NodoDerecho}})
+            if (!nodo)
+                throw platform::Exception(platform::LoadStr(kNodoDesconocido) + platform::IntToStr(n) +
+                                          platform::LoadStr(kNoEsNodo));
+        // A pipe between two different nodes, each with room for it, as the project reader asks.
+        if (izquierdo == derecho || izquierdo->EstaCompleto() || derecho->EstaCompleto())
+            throw platform::Exception(platform::LoadStr(kExtremosNoValidos));
         auto* tubo = new TTubo(desk_, puntosTubo_[i].X, puntosTubo_[i].Y, izquierdo, derecho, false);
         tubo->NumId = numero;
         stGFDatosTubo& d = tubo->DatosGenerales;
@@ -157,6 +165,4 @@ void TGestorLecturaFicheros::CrearTubos()
         // these data and numbers.
         AsignarResultadosTubo(tubo);
     }
-    if (!desconocidos.empty())
-        MostrarErrorImportacion(platform::LoadStr(kExtremosDesconocidos) + " " + desconocidos);
 }

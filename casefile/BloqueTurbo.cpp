@@ -19,7 +19,9 @@ using platform::LoadStr;
 
 namespace {
 constexpr std::int32_t kTurbinaMapa = 2, kTurbinaFija = 0;
-constexpr std::int32_t kVenturi = 4;
+// Plenum codes of block VI.
+constexpr std::int32_t kCodigoTurbina = 2, kCodigoTurbinaDoble = 3, kCodigoVenturi = 4, kCodigoDireccional = 5;
+constexpr int kClaseDeposito = 33411;  // the plenum's kind and the entries naming it disagree
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
 constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
 
@@ -123,13 +125,14 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
     t.Mapa->OrdenarCurvas();
 }
 
-void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t codigo)
+void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::size_t linea)
 {
-    stTresUnionesLeido& r = (codigo == kVenturi ? venturis_ : direccionales_).emplace_back();
+    stTresUnionesLeido& r = (codigo == kCodigoVenturi ? venturis_ : direccionales_).emplace_back();
+    r.Linea = linea;
     r.Deposito = lector.Entero();
     for (std::int32_t& u : r.Uniones)
         u = lector.Entero();
-    if (codigo == kVenturi) {
+    if (codigo == kCodigoVenturi) {
         r.Venturi = {lector.Real(), lector.Real(), lector.Real()};
         return;
     }
@@ -143,6 +146,7 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
 {
     compresores_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
     for (stCompresorLeido& k : compresores_) {
+        lector.Abrir("COMPRESOR");
         k.Limites = lector.Entero();
         if (k.Limites < kLimitesSimple || k.Limites > kLimitesTubos)
             throw Exception(LoadStr(kCompresorDesconocido) + " " + platform::IntToStr(k.Limites));
@@ -165,6 +169,7 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
             k.Mapa = LeerMapaCurvas(lector);
         else
             k.MapaTabla = LeerMapaTabla(lector);
+        lector.Cerrar("COMPRESOR");
     }
 }
 
@@ -172,6 +177,7 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
 {
     turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(7)));
     for (stTurboGrupoLeido& g : turboGrupos_) {
+        lector.Abrir("TURBOGRUPO");
         g.Regimen = lector.Real();
         g.TipoCalculo = lector.Entero();
         if (g.TipoCalculo == 0)
@@ -184,8 +190,10 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
             throw Exception(LoadStr(kVariosPorTurboGrupo));
         g.Enlaces = LeerEnlaces(lector);
         g.DepositoTurbina = lector.Entero();
+        lector.Cerrar("TURBOGRUPO");
     }
-    // Built once the block is read, so that an error in a later block keeps them.
+    // Built once the block is read, with the run settings, the engine and its cylinders; a file
+    // refused later takes them back with everything else.
     CrearTurboGrupos();
 }
 
@@ -224,6 +232,27 @@ void TGestorLecturaFicheros::ColocarTurboGrupos()
         gruposCreados_[i]->CentrarEnPunto(puntosTurboGrupo_[i].X, puntosTurboGrupo_[i].Y);
         gruposCreados_[i]->Recolocar();
     }
+}
+
+// The plenum is of the kind its entry says, and the entries that name it agree: a turbine has
+// its turbo group, a venturi or a directional union the entry of its own number; any other
+// plenum is named by none of them. Otherwise the element built would not be the one the file
+// holds.
+void TGestorLecturaFicheros::ComprobarClaseDeposito(const stDepositoLeido& leido, std::int32_t n) const
+{
+    const bool grupo = std::any_of(turboGrupos_.begin(), turboGrupos_.end(),
+                                   [n](const stTurboGrupoLeido& g) { return g.DepositoTurbina == n; });
+    auto nombrado = [n](const std::vector<stTresUnionesLeido>& lista) {
+        return std::any_of(lista.begin(), lista.end(), [n](const stTresUnionesLeido& e) { return e.Deposito == n; });
+    };
+    const bool venturi = nombrado(venturis_), direccional = nombrado(direccionales_);
+    const std::int32_t c = leido.Codigo;
+    const bool deAcuerdo = c == kCodigoTurbina || c == kCodigoTurbinaDoble ? grupo && !venturi && !direccional
+                           : c == kCodigoVenturi                          ? venturi && !grupo && !direccional
+                           : c == kCodigoDireccional                      ? direccional && !grupo && !venturi
+                                                                          : !grupo && !venturi && !direccional;
+    if (!deAcuerdo)
+        throw Exception(LoadStr(kClaseDeposito));
 }
 
 // A plenum of the constant-volume branch: a turbine when a turbo group names it, else a
@@ -324,6 +353,7 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
 void TGestorLecturaFicheros::AsignarUnionesTresVias()
 {
     for (const stTresUnionesLeido& r : venturis_) {
+        Entrada(r.Linea);
         const bool existe = r.Deposito >= 1 && static_cast<std::size_t>(r.Deposito) <= depositosCreados_.size();
         auto* v = existe ? dynamic_cast<TVenturi*>(depositosCreados_[static_cast<std::size_t>(r.Deposito) - 1]) : nullptr;
         if (!v)

@@ -122,25 +122,30 @@ void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
     soportes_.clear();
     soportes_.resize(uniones_.size());
     for (std::size_t i = 0; i < uniones_.size(); ++i) {
-        stDatosNodoADeposito& d = uniones_[i];
+        lector.Abrir("VALVULA");
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoUnion)
             throw Exception(LoadStr(6401));
-        if (codigo != kNodoADeposito) {
+        if (codigo != kNodoADeposito)
             LeerSoporte(lector, codigo, soportes_[i]);
-            continue;
-        }
-        // A coefficient above 1 carries the kinetic-energy recovery.
-        d.CoefDescargaTuboDeposito = lector.Real();
-        d.RecuperacionEnergiaCinetica = d.CoefDescargaTuboDeposito > 1.0f;
-        if (d.RecuperacionEnergiaCinetica)
-            d.CoefDescargaTuboDeposito -= 1.0f;
-        d.CoefDescargaDepositoTubo = lector.Real();
-        d.DiametroReferenciaActivo = lector.Entero();
-        if (d.DiametroReferenciaActivo)
-            d.DiametroReferencia = lector.Real();
+        else
+            LeerNodoADeposito(lector, uniones_[i]);
+        lector.Cerrar("VALVULA");
     }
     idTipoUnion_.assign(uniones_.size(), 0);
+}
+
+void TGestorLecturaFicheros::LeerNodoADeposito(TLectorCaso& lector, stDatosNodoADeposito& d)
+{
+    // A coefficient above 1 carries the kinetic-energy recovery.
+    d.CoefDescargaTuboDeposito = lector.Real();
+    d.RecuperacionEnergiaCinetica = d.CoefDescargaTuboDeposito > 1.0f;
+    if (d.RecuperacionEnergiaCinetica)
+        d.CoefDescargaTuboDeposito -= 1.0f;
+    d.CoefDescargaDepositoTubo = lector.Real();
+    d.DiametroReferenciaActivo = lector.Entero();
+    if (d.DiametroReferenciaActivo)
+        d.DiametroReferencia = lector.Real();
 }
 
 void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codigo, stSoporteUnion& s)

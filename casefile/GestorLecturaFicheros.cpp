@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <optional>
 
 #include <QRect>
 
@@ -11,6 +11,7 @@
 #include "model/Cilindro.h"
 #include "model/Desk.h"
 #include "model/Motor.h"
+#include "model/Avisos.h"
 #include "model/Ejecucion.h"
 #include "model/MensajeFichero.h"
 #include "model/NodoPerdidaPresion.h"
@@ -82,58 +83,64 @@ bool TGestorLecturaFicheros::ImportarTexto(std::string bytes)
 {
     // Elements are only added while the file is read: each ordinal an element asks for is
     // counted on from the last one, not by a walk of the desk.
-    const TOrdinalesFijos ordinales(*desk_);
+    std::optional<TOrdinalesFijos> ordinales(std::in_place, *desk_);
     const std::vector<TObjeto*> previos = desk_->Objetos();
-    if (!LeerFichero(std::move(bytes))) {
-        // A refused file leaves nothing on the desk: what the reader made of it goes.
+    // A box an element would show while the file is read or built refuses the file.
+    TAvisosRetenidos avisos;
+    avisos_ = &avisos;
+    TLectorCaso lector(LimpiarTexto(std::move(bytes)));
+    try {
+        LeerFichero(lector);
+        ComprobarAvisos();
+        Construir();
+        return true;
+    } catch (const std::exception& e) {
+        // The refusal names the line of the value refused or of the entry whose element could
+        // not be built. The file is taken whole or not at all: what was made of it goes.
+        const std::size_t linea = lineaEntrada_ != 0 ? lineaEntrada_ : lector.LineaActual();
         soportes_.clear();
-        const std::set<TObjeto*> antes(previos.begin(), previos.end());
-        std::vector<TObjeto*> nuevos;
-        for (TObjeto* o : desk_->Objetos())
-            if (antes.count(o) == 0)
-                nuevos.push_back(o);
-        for (auto it = nuevos.rbegin(); it != nuevos.rend(); ++it)
-            delete *it;
+        ordinales.reset();
+        desk_->DescartarObjetosNuevos(previos);
         desk_->ActualizarDibujo();
+        MostrarErrorImportacion(EnLinea(linea) + e.what());
         return false;
     }
-    {
-        try {
-            ColocarTurboGrupos();
-            CrearDepositos();
-        } catch (const std::exception& e) {
-            MostrarErrorImportacion(e.what());
-        }
-        try {
-            CrearNodos();
-            AsignarUnionesTresVias();
-        } catch (const std::exception& e) {
-            MostrarErrorImportacion(e.what());
-        }
-        try {
-            CrearTubos();
-            EnlazarTubosCompresor();
-        } catch (const std::exception& e) {
-            MostrarErrorImportacion(e.what());
-        }
-        try {
-            CrearControles();
-        } catch (const std::exception& e) {
-            MostrarErrorImportacion(e.what());
-        }
-        // Each block shows its common index, which counts the blocks made after it too.
-        RecolocarControles(*desk_);
-        AsignarResultados();
-        AsignarTubosLeidos();
-        AsignarSensoresCalcExternos();
-    }
+}
+
+void TGestorLecturaFicheros::ComprobarAvisos()
+{
+    if (const int mensaje = avisos_->Tomar())
+        throw Exception(LoadStr(mensaje));
+}
+
+void TGestorLecturaFicheros::Entrada(std::size_t linea)
+{
+    ComprobarAvisos();
+    lineaEntrada_ = linea;
+}
+
+void TGestorLecturaFicheros::Construir()
+{
+    ColocarTurboGrupos();
+    CrearDepositos();
+    CrearNodos();
+    AsignarUnionesTresVias();
+    CrearTubos();
+    EnlazarTubosCompresor();
+    CrearControles();
+    ComprobarAvisos();
+    // Each block shows its common index, which counts the blocks made after it too.
+    RecolocarControles(*desk_);
+    AsignarResultados();
+    AsignarTubosLeidos();
+    AsignarSensoresCalcExternos();
     soportes_.clear();
     referencias_.ResolverReferencias();
     DescartarEnlacesVacios();
     for (TObjeto* o : controladosCreados_)
         o->CompletarLectura();
     LlevarAlArea();
-    return true;
+    ComprobarAvisos();
 }
 
 void TGestorLecturaFicheros::LlevarAlArea()
@@ -186,58 +193,50 @@ void TGestorLecturaFicheros::LlevarAlArea()
     desk_->ActualizarDibujo();
 }
 
-bool TGestorLecturaFicheros::LeerFichero(std::string bytes)
+void TGestorLecturaFicheros::LeerFichero(TLectorCaso& lector)
 {
-    TLectorCaso lector(LimpiarTexto(std::move(bytes)));
-    try {
-        // A first value that is not a number reads as version 0.
-        std::int32_t version = 0;
-        lector.ProbarEntero(version);
-        if (version < kVersion)
-            ErrorMensaje(6434);
-        if (version > kVersion)
-            ErrorMensaje(6435);
-        // The file is taken whole or not at all: its frame first, then each block's values
-        // from that block alone.
-        lector.ComprobarMarco();
-        lector.Bloque("BLOQUE_0");
-        LeerEjecucion(lector);
-        lector.Bloque("BLOQUE_III");
-        LeerMotor(lector);
-        lector.Bloque("BLOQUE_IV");
-        LeerTubos(lector);
-        lector.Bloque("BLOQUE_V");
-        LeerUniones(lector);
-        lector.Bloque("BLOQUE_VI");
-        LeerDepositos(lector);
-        lector.Bloque("BLOQUE_VII");
-        LeerCompresores(lector);
-        lector.Bloque("BLOQUE_VIII");
-        LeerNodos(lector);
-        lector.Bloque("BLOQUE_IX");
-        LeerTurboGrupos(lector);
-        lector.Bloque("BLOQUE_S");
-        LeerSensores(lector);
-        lector.Bloque("BLOQUE_C");
-        LeerControles(lector);
-        lector.Bloque("BLOQUE_X");
-        LeerResultadosMedios(lector);
-        lector.Bloque("BLOQUE_XI");
-        LeerResultadosInstantaneos(lector);
-        lector.Bloque("BLOQUE_XII");
-        LeerResultadosET(lector);
-        lector.Bloque("BLOQUE_XIII");
-        LeerRelacionCompresor(lector);
-        lector.Bloque("BLOQUE_XIV");
-        LeerCalculosExternos(lector);
-        LeerTextoYCoordenadas(lector);
-        lector.Fin();
-        return true;
-    } catch (const std::exception& e) {
-        // The refusal names the line where the reading stood: that of the value refused.
-        MostrarErrorImportacion(EnLinea(lector.LineaActual()) + e.what());
-        return false;
-    }
+    // A first value that is not a number reads as version 0.
+    std::int32_t version = 0;
+    lector.ProbarEntero(version);
+    if (version < kVersion)
+        ErrorMensaje(6434);
+    if (version > kVersion)
+        ErrorMensaje(6435);
+    // The file is taken whole or not at all: its frame first, then each block's values
+    // from that block alone.
+    lector.ComprobarMarco();
+    lector.Bloque("BLOQUE_0");
+    LeerEjecucion(lector);
+    lector.Bloque("BLOQUE_III");
+    LeerMotor(lector);
+    lector.Bloque("BLOQUE_IV");
+    LeerTubos(lector);
+    lector.Bloque("BLOQUE_V");
+    LeerUniones(lector);
+    lector.Bloque("BLOQUE_VI");
+    LeerDepositos(lector);
+    lector.Bloque("BLOQUE_VII");
+    LeerCompresores(lector);
+    lector.Bloque("BLOQUE_VIII");
+    LeerNodos(lector);
+    lector.Bloque("BLOQUE_IX");
+    LeerTurboGrupos(lector);
+    lector.Bloque("BLOQUE_S");
+    LeerSensores(lector);
+    lector.Bloque("BLOQUE_C");
+    LeerControles(lector);
+    lector.Bloque("BLOQUE_X");
+    LeerResultadosMedios(lector);
+    lector.Bloque("BLOQUE_XI");
+    LeerResultadosInstantaneos(lector);
+    lector.Bloque("BLOQUE_XII");
+    LeerResultadosET(lector);
+    lector.Bloque("BLOQUE_XIII");
+    LeerRelacionCompresor(lector);
+    lector.Bloque("BLOQUE_XIV");
+    LeerCalculosExternos(lector);
+    LeerTextoYCoordenadas(lector);
+    lector.Fin();
 }
 
 void TGestorLecturaFicheros::LeerComposicion(TLectorCaso& lector, stComposicion& c) const
@@ -295,26 +294,16 @@ bool TGestorLecturaFicheros::LeerPunto(TLectorCaso& lector, stPunto& p)
 bool TGestorLecturaFicheros::LeerTextoLibre(TLectorCaso& lector)
 {
     std::string linea;
-    auto anadir = [this](const std::string& l) {
-        if (!l.empty() || !ejecucion_->LineasLibres.empty())
-            ejecucion_->LineasLibres.push_back(l);
-    };
-    if (!lector.Enmarcado()) {
-        // Without tags, the first line read is the rest of the last line of the block before,
-        // and the free text ends at the line "COORDENADAS" or at the end of the text.
-        while (lector.Linea(linea)) {
-            linea = Recortar(linea);
-            if (linea == "COORDENADAS")
-                return true;
-            anadir(linea);
-        }
-        return false;
-    }
     // The free text and the places are optional: a file may end before either.
     if (lector.HayBloque("BLOQUE_XV")) {
         lector.Bloque("BLOQUE_XV");
+        // Every line as it was typed, blanks and empty lines included; the empty line the
+        // writer ends the text with is none of them.
+        std::vector<std::string>& lineas = ejecucion_->LineasLibres;
         while (lector.Linea(linea))
-            anadir(Recortar(linea));
+            lineas.push_back(linea);
+        if (!lineas.empty() && lineas.back().empty())
+            lineas.pop_back();
     }
     if (!lector.HayBloque("COORDENADAS"))
         return false;
@@ -338,10 +327,9 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     ordenesNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kOrdenAlFinal);
     puntosTubo_.assign(tubos_.size(), {0, 0});
     PuntosControlesPorDefecto();
-    if (coordenadas)
-        LeerLugares(lector);
-    if (!lector.Enmarcado() || !coordenadas)
+    if (!coordenadas)
         return;
+    LeerLugares(lector);
     // What follows the places within their section: the rest of the line of the last one read,
     // then the program's version line, and nothing else. A place more than the elements is
     // refused; places missing at the end leave the defaults (a file cut among them is refused

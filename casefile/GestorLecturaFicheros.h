@@ -1,9 +1,10 @@
 #pragma once
 // Imports a solver case file into a new desk. Constructing it does the whole import: the
-// tag-free text is made in memory, read block by block into records, and the elements are
-// built from them, numbered, placed by the coordinates section and linked. Every error is
-// shown under "Error: import data file" and never passed on; after a read error the desk
-// keeps what was created before it.
+// file's text is made in memory, read block by block into records, following its tags, and the
+// elements are built from them, numbered, placed by the coordinates section and linked. The
+// file is taken whole or not at all: a fault met while reading or building (a box an element
+// would show included) refuses it under "Error: import data file", naming the file, the line
+// and why, and the desk keeps nothing of it. Nothing is passed on.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,6 +31,7 @@
 #include "model/UnionTurbina.h"
 #include "model/Venturi.h"
 
+class TAvisosRetenidos;
 class TCilindro;
 class TDesk;
 class TEjecucion;
@@ -43,8 +45,8 @@ class TGestorLecturaFicheros {
 public:
     TGestorLecturaFicheros(const std::string& fichero, TDesk* desk);
     // Imports the case text already in memory (the file's bytes).
-    // True when the file was taken (its builders may still have shown what they left out),
-    // false when it was refused whole and the desk kept nothing of it.
+    // True when the file was taken whole, without a box; false when it was refused with one box
+    // and the desk kept nothing of it.
     static bool Importar(const std::string& bytes, TDesk* desk);
     // Whether the file given to the constructor was taken.
     bool Importado() const { return importado_; }
@@ -66,8 +68,14 @@ private:
     // whole within the area, and what is placed from others (pipes, connections on their
     // volumes) moves the whole desk back in, as the project reader does.
     void LlevarAlArea();
-    // Reads the whole file block by block; a refusal is shown naming the file and the line.
-    bool LeerFichero(std::string bytes);
+    // Reads the whole file block by block.
+    void LeerFichero(TLectorCaso& lector);
+    // Builds the elements from what was read, links and places them.
+    void Construir();
+    // The builders name the entry they build from: a fault is refused at its line. A box an
+    // element kept back is refused at the line of the entry that made it.
+    void Entrada(std::size_t linea);
+    void ComprobarAvisos();
     void LeerEjecucion(TLectorCaso& lector);
     void LeerNodos(TLectorCaso& lector);
     void LeerUniones(TLectorCaso& lector);
@@ -99,6 +107,8 @@ private:
 
     TDesk* desk_;
     bool importado_ = false;
+    TAvisosRetenidos* avisos_ = nullptr;
+    std::size_t lineaEntrada_ = 0;  // the line of the entry being built; 0 while reading
     std::string fichero_;  // empty for a text given in memory
     bool motorPresente_ = false;
     TEjecucion* ejecucion_ = nullptr;
@@ -110,12 +120,15 @@ private:
     std::vector<std::int32_t> idTipoUnion_;
     // Block VI: constant-volume and variable-volume plenums.
     struct stDepositoLeido {
+        std::size_t Linea = 0;  // the line of the source where its entry opens
+        std::int32_t Codigo = 0;
         bool VolumenVariable = false;
         stGFDatosDeposito Datos{};
         stDatosDepositoVolVariable DatosVariable{};
         stComposicion Composicion{};
     };
     std::vector<stDepositoLeido> depositos_;
+    void LeerDeposito(TLectorCaso& lector, stDepositoLeido& d, std::int32_t n);
     void LeerDepositoVariable(TLectorCaso& lector, stDepositoLeido& d) const;
     TDepositoBase* CrearDepositoVolCte(const stDepositoLeido& leido, stPunto p);
     std::vector<stPunto> puntosDeposito_;
@@ -136,6 +149,7 @@ private:
 
     // Block IV: one entry per pipe, in file order.
     struct stTuboLeido {
+        std::size_t Linea = 0;  // the line of the source where its entry opens
         std::int32_t NodoIzquierdo = 0;
         std::int32_t NodoDerecho = 0;
         stGFDatosTubo Datos{};
@@ -157,6 +171,7 @@ private:
     // A kind's ordinal counts its nodes; one past its records is read into a spare record
     // and refused when the node is built.
     std::vector<std::int32_t> codigosNodo_;
+    std::vector<std::size_t> lineasNodo_;  // the line of the source where each node's entry opens
     std::vector<stDatosNodoSimple> datosNodoSimple_;
     std::vector<stComposicion> compNodoSimple_;
     std::vector<std::int32_t> conexionesExternas_;
@@ -204,6 +219,7 @@ private:
     std::vector<TValvulaWasteGate*> wasteGates_;
     std::vector<TUnionADepositoBase*> unionesConEnlaces_;
     void LeerSoporte(TLectorCaso& lector, std::int32_t codigo, stSoporteUnion& s);
+    static void LeerNodoADeposito(TLectorCaso& lector, stDatosNodoADeposito& d);
     TUnionADepositoBase* CrearDesdeSoporte(const stSoporteUnion& s, std::int32_t orden, std::uint8_t ubicacion,
                                            std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
     // The cylinder of a number; a number no cylinder has is a damaged file.
@@ -211,7 +227,7 @@ private:
     // The cylinder at the 1-based position read next.
     TCilindro* CilindroEnPosicion(TLectorCaso& lector) const;
     template <std::size_t N>
-    void LeerResultadosCilindros(TLectorCaso& lector, bool TCilindro::*pedido,
+    void LeerResultadosCilindros(TLectorCaso& lector, const char* etiqueta, bool TCilindro::*pedido,
                                  std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
     void LeerResMediosMotor(TLectorCaso& lector);
     void LeerResInstantCilindros(TLectorCaso& lector);
@@ -233,22 +249,26 @@ private:
     // Blocks S and C: sensors, PID controllers, 1-D tables and decisors, built after the
     // pipes and linked through the reference table.
     struct stSensorLeido {
+        std::size_t Linea = 0;  // the line of the source where its entry opens
         std::uint8_t Variable = 0;
         float ConstanteTiempo = 0, Ganancia = 0, Posicion = 0;
         std::int32_t Elemento = 0;  // 0 none, 1 run settings, 2 pipe, 3 plenum, 4 engine
         std::int32_t Numero = 0;
     };
     struct stControladorLeido {
+        std::size_t Linea = 0;
         std::array<float, 14> Valores{};
         std::int32_t Sensor = 0, Controlador = 0;
     };
     struct stTablaLeida {
+        std::size_t Linea = 0;
         float Periodo = 0;
         std::int32_t Modo = 0, Sensor = 0, LeerDeFichero = 0;
         std::string Fichero;
         std::vector<stFilaTabla1D> Filas;
     };
     struct stDecisorLeido {
+        std::size_t Linea = 0;
         float Objetivo = 0;
         std::int32_t Sensor = 0;
         std::array<std::int32_t, 3> Entradas{};  // the inputs at positions 6, 7 and 2
@@ -260,6 +280,9 @@ private:
     std::vector<stPunto> puntosSensor_, puntosControlador_, puntosTabla_, puntosDecisor_;
     void LeerSensores(TLectorCaso& lector);
     void LeerControles(TLectorCaso& lector);
+    void LeerControlador(TLectorCaso& lector, std::size_t linea);
+    void LeerTabla(TLectorCaso& lector, std::size_t linea);
+    void LeerDecisor(TLectorCaso& lector, std::size_t linea);
     void PuntosControlesPorDefecto();
     void LeerPuntosControles(TLectorCaso& lector);
     void CrearControles();
@@ -276,6 +299,7 @@ private:
         std::vector<stEnlaceLeido> Enlaces;
     };
     struct stTresUnionesLeido {
+        std::size_t Linea = 0;  // the line of the source where its plenum's entry opens
         std::int32_t Deposito = 0;
         std::array<std::int32_t, 3> Uniones{};
         stGFDatosVenturi Venturi{};
@@ -314,7 +338,7 @@ private:
     std::unordered_map<std::int32_t, TCompresor*> compresoresPorNumero_;
     std::vector<std::pair<TCompresor*, const stCompresorLeido*>> compresoresEntreTubos_;
     void LeerTurbina(TLectorCaso& lector, std::int32_t deposito);
-    void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo);
+    void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::size_t linea);
     void LeerCompresores(TLectorCaso& lector);
     void LeerTurboGrupos(TLectorCaso& lector);
     void LeerRelacionCompresor(TLectorCaso& lector);
@@ -323,6 +347,7 @@ private:
     void CrearTurboGrupos();
     void ColocarTurboGrupos();
     TDepositoBase* CrearDepositoTurbo(const stDepositoLeido& leido, std::int32_t n, stPunto p);
+    void ComprobarClaseDeposito(const stDepositoLeido& leido, std::int32_t n) const;
     TObjeto* CrearCompresor(stPunto p);
     TObjeto* CrearEntradaCompresor(stPunto p);
     void AsignarUnionesTresVias();
@@ -346,12 +371,13 @@ private:
     std::vector<std::int32_t> depositosET_;
     std::vector<TObjeto*> sensoresCreados_;
     std::vector<TObjeto*> controlesCreados_;  // by control number: controllers, 1-D tables, decisors
-    void LeerGrupoResultados(TLectorCaso& lector, GrupoResultados grupo, std::size_t codigos, int error);
+    void LeerGrupoResultados(TLectorCaso& lector, const char* etiqueta, const char* id, GrupoResultados grupo,
+                             std::size_t codigos, int error);
     // The connections built with the block-V entry they took, and how they are put in the
     // order of their entries on the desk.
     std::vector<std::pair<std::int32_t, TObjeto*>> unionesPorEntrada_;
     void OrdenarUnionesPorEntrada();
-    void LeerGrupoControles(TLectorCaso& lector, GrupoResultados grupo, int error);
+    void LeerGrupoControles(TLectorCaso& lector, const char* etiqueta, GrupoResultados grupo, int error);
     void AsignarResultados();
 
     // Block XIV: the external-calculation sensor entries of pipes, plenums, turbines, venturis

@@ -1,6 +1,8 @@
 #pragma once
-// Reads the values of a tag-free case text in file order, as C formatted input would: blanks
-// and line ends separate values. Integers are 32-bit. Whatever is read to size or index
+// Reads the values of a case text in file order, as C formatted input would: blanks and line
+// ends separate values. A tag (from its "<" to its ">", blanks inside it included) is a word of
+// its own, which stands where the format puts one: a value is never read from a tag, nor from
+// a word that joins a tag to other text. Integers are 32-bit. Whatever is read to size or index
 // something is checked first: a count must fit in what is left of the text, a position must
 // lie within the list it names. An integer goes only into a field that holds it exactly (see
 // TEnteroCaso). A value that is missing or is not a number, a real a float cannot hold, a count
@@ -77,8 +79,28 @@ public:
     // The rest of the current line when values were read from it, else the next line, whole.
     // False at the end of the text (of the block, within one).
     bool Linea(std::string& linea);
-    // Values left in the text (in the block, within one).
+    // Words left in the text (in the block, within one): values, and tags as one word each.
     std::size_t ValoresRestantes() const;
+
+    // The tags of an entry or a group within a block. Abrir takes the opening tag of that name
+    // (with that id, when one is given) and gives the line of the source it stands in; Cerrar
+    // takes the closing tag. Anything else where the tag should stand is refused.
+    std::size_t Abrir(std::string_view nombre, std::string_view id = {});
+    void Cerrar(std::string_view nombre);
+    // Whether the next word is the opening tag of that name; nothing is taken.
+    bool HayApertura(std::string_view nombre);
+
+    // A line of values: the values read between EmpezarLinea and AcabarLinea must stand on one
+    // line and leave nothing after them on it.
+    void EmpezarLinea();
+    void AcabarLinea();
+    template <class F>
+    void LineaDeValores(F leer)
+    {
+        EmpezarLinea();
+        leer();
+        AcabarLinea();
+    }
     // Whether values were taken from the current line.
     bool ValoresEnLinea() const { return leidosEnLinea_ > 0; }
 
@@ -86,13 +108,12 @@ public:
     // any. Bloque ends the block being read (no value may be left in it) and goes into the next
     // block of the text, which must be the one named; the values of a block are then read from
     // it alone. HayBloque says whether the next block is the one named (an optional block).
-    // Fin ends the last block: no value may follow it. A text without tags is read as one run
-    // of values, and these check nothing.
+    // Fin ends the last block: no value may follow it. A value outside every block is refused,
+    // so a text without the frame is refused at its first value.
     void ComprobarMarco();
     void Bloque(std::string_view nombre);
     bool HayBloque(std::string_view nombre) const;
     void Fin();
-    bool Enmarcado() const { return !texto_.Bloques.empty(); }
 
     // The line of the source where the reading stands: that of the last value taken or looked
     // for, the end of the block or of the text when none was left.
@@ -104,12 +125,19 @@ public:
     [[noreturn]] void FaltaValor();
     // Refuses the file for the reason given (its line is LineaActual).
     [[noreturn]] static void Rechazar(const std::string& motivo);
+    // Refuses the file for the reason given, naming the line of the source given.
+    [[noreturn]] void RechazarEn(std::size_t linea, const std::string& motivo);
 
 private:
     // The word as strtod reads it in the C locale (damage when it is not wholly a number).
     static double LeerReal(std::string_view valor);
-    // The next value, a view into the text; false at the end of the text or block.
+    // The next word, a value or a tag, a view into the text; false at the end of the text or
+    // block. A tag not closed on its line, or one joined to other text, is refused.
+    bool SiguientePalabra(std::string_view& palabra);
+    // The next word, which must be a value; false at the end of the text or block.
     bool SiguienteValor(std::string_view& valor);
+    // Refuses where the tag given was expected and something else stands.
+    [[noreturn]] void EtiquetaEsperada(const std::string& etiqueta, bool hay, std::string_view hallada);
     void Saltar();
     // Refuses the first value between here and the line hasta, if there is one, with porque
     // after it.
@@ -126,6 +154,10 @@ private:
     std::size_t siguienteBloque_ = 0;
     const TTextoCaso::stBloque* bloque_ = nullptr;  // the block being read
     std::size_t lineaValor_ = 1;
+    // A line of values being read: whether one is, and the line it stands in once its first
+    // word is taken (npos before).
+    bool enLinea_ = false;
+    std::size_t lineaFija_ = 0;
 };
 
 template <class T>

@@ -138,41 +138,15 @@ private:
     std::size_t lineaVetra_ = 0;
 };
 
-// Appends the line without its tags, its leading blanks and tabs and a trailing CR.
-void AnadirLimpia(std::string& destino, std::string_view linea)
+// The declaration "<?xml ... ?>" that heads the file.
+bool EsDeclaracion(std::string_view linea)
 {
-    std::size_t fin = linea.size();
-    if (fin > 0 && linea[fin - 1] == '\r')
-        --fin;
-    std::size_t i = 0;
-    while (i < fin && (linea[i] == ' ' || linea[i] == '\t'))
-        ++i;
-    const std::string_view resto = linea.substr(i, fin - i);
-    // Most lines hold no tag and are taken whole.
-    if (resto.find('<') == std::string_view::npos) {
-        destino += resto;
-        return;
-    }
-    bool enEtiqueta = false;
-    for (const char c : resto) {
-        if (enEtiqueta) {
-            if (c == '>')
-                enEtiqueta = false;
-        } else if (c == '<') {
-            enEtiqueta = true;
-        } else {
-            destino += c;
-        }
-    }
+    const std::size_t fin = linea.find_last_not_of(" \t\r");
+    return linea.substr(0, 5) == "<?xml" && fin != std::string_view::npos && fin >= 6 && linea.substr(fin - 1, 2) == "?>";
 }
-} // namespace
 
-std::string LimpiarLinea(std::string_view linea)
-{
-    std::string resultado;
-    AnadirLimpia(resultado, linea);
-    return resultado;
-}
+bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
+} // namespace
 
 TTextoCaso LimpiarTexto(std::string bruto)
 {
@@ -183,6 +157,7 @@ TTextoCaso LimpiarTexto(std::string bruto)
     std::string& t = bruto;
     const std::size_t total = t.size();
     std::size_t escrito = 0, inicio = 0, numero = 0;
+    bool primera = true;  // no line but empty ones before: the declaration may stand here
     while (inicio < total) {
         ++numero;
         std::size_t fin = t.find('\n', inicio);
@@ -191,42 +166,30 @@ TTextoCaso LimpiarTexto(std::string bruto)
         std::size_t hasta = fin;
         if (hasta > inicio && t[hasta - 1] == '\r')
             --hasta;
-        while (inicio < hasta && (t[inicio] == ' ' || t[inicio] == '\t'))
+        const bool libre = marco.EnTextoLibre();
+        const std::size_t desde = inicio;
+        while (inicio < hasta && EsBlanco(t[inicio]))
             ++inicio;
-        const std::size_t desde = escrito;
         const std::string_view resto = std::string_view(t).substr(inicio, hasta - inicio);
         stEtiqueta etiqueta;
-        if (EtiquetaMarco(resto, etiqueta) && (!marco.EnTextoLibre() || (etiqueta.Cierre && etiqueta.Nombre == "BLOQUE_XV"))) {
+        // Within the free text only the end of its block is a tag of the frame.
+        if (EtiquetaMarco(resto, etiqueta) && (!libre || (etiqueta.Cierre && etiqueta.Nombre == "BLOQUE_XV"))) {
             marco.Etiqueta(etiqueta, numero, texto.Fines.size());
-            inicio = fin + 1;
-            continue;
-        }
-        if (resto.find('<') == std::string_view::npos) {
-            // Most lines hold no tag and are moved whole.
-            std::memmove(t.data() + escrito, resto.data(), resto.size());
-            escrito += resto.size();
-        } else {
-            bool enEtiqueta = false;
-            for (std::size_t i = inicio; i < hasta; ++i) {
-                const char c = t[i];
-                if (enEtiqueta) {
-                    if (c == '>')
-                        enEtiqueta = false;
-                } else if (c == '<') {
-                    enEtiqueta = true;
-                } else {
-                    t[escrito++] = c;
-                }
+            primera = false;
+        } else if (libre || resto.find_first_not_of(" \t\r") != std::string_view::npos) {
+            const bool declaracion = primera && EsDeclaracion(resto);
+            primera = false;
+            if (!declaracion) {
+                // A line of the free text is kept whole, as it was typed.
+                const std::size_t desdeLinea = libre ? desde : inicio;
+                const std::size_t largo = hasta - desdeLinea;
+                const std::size_t comienzo = escrito;
+                std::memmove(t.data() + escrito, t.data() + desdeLinea, largo);
+                escrito += largo;
+                marco.Texto(std::string_view(t).substr(comienzo, largo), numero);
+                texto.Fines.push_back(escrito);
+                texto.Origen.push_back(numero);
             }
-        }
-        // A line of blanks only (a lone CR included) counts as empty.
-        const std::string_view limpia = std::string_view(t).substr(desde, escrito - desde);
-        if (limpia.find_first_not_of(" \t\r") == std::string_view::npos) {
-            escrito = desde;
-        } else {
-            marco.Texto(limpia, numero);
-            texto.Fines.push_back(escrito);
-            texto.Origen.push_back(numero);
         }
         inicio = fin + 1;
     }
@@ -235,4 +198,17 @@ TTextoCaso LimpiarTexto(std::string bruto)
     t.resize(escrito);
     texto.Texto = std::move(t);
     return texto;
+}
+
+TLineaLibre ComprobarLineaLibre(std::string_view linea)
+{
+    if (linea.find_first_of("\r\n") != std::string_view::npos)
+        return TLineaLibre::SaltoDeLinea;
+    std::size_t i = 0;
+    while (i < linea.size() && EsBlanco(linea[i]))
+        ++i;
+    stEtiqueta etiqueta;
+    if (EtiquetaMarco(linea.substr(i), etiqueta) && etiqueta.Cierre && etiqueta.Nombre == "BLOQUE_XV")
+        return TLineaLibre::FinDeBloque;
+    return TLineaLibre::Legible;
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The tag-free text of a solver case file, made in memory before it is read: each line loses
-// its leading blanks and tabs and every tag ("<" to ">", never across lines; a "<" without its
-// ">" drops the rest of the line), and lines left empty vanish. The line ends of the source
-// may be LF or CR LF.
+// The text of a solver case file, made in memory before it is read: each line loses its
+// leading blanks and tabs, and lines left empty vanish; the tags within the lines (an entry's
+// <TUBO id='1'>, a group's </RESULTADOS_MEDIOS>) stay, for the reader follows them as words of
+// their own. The lines of the free text (block XV) are kept as they are, blanks and empty lines
+// included. The line ends of the source may be LF or CR LF; the XML declaration that heads the
+// file is left out.
 //
 // The tags that frame the file and its blocks (<VETRA>, <BLOQUE_...>, <COORDENADAS> and their
 // closing tags, each alone on its line) are followed on the way: the text keeps where each
@@ -42,7 +44,10 @@ struct TTextoCaso {
     }
 };
 
-// The line without its tags, its leading blanks and tabs and a trailing CR.
-std::string LimpiarLinea(std::string_view linea);
-// The text of the whole file, its lines cleaned as LimpiarLinea cleans them.
+// The text of the whole file.
 TTextoCaso LimpiarTexto(std::string bruto);
+
+// Whether a line of free text reads back from the case file as it is: one that holds a line
+// break, or that the reader takes for the end of the free text's block, does not.
+enum class TLineaLibre { Legible, SaltoDeLinea, FinDeBloque };
+TLineaLibre ComprobarLineaLibre(std::string_view linea);

@@ -69,6 +69,7 @@ stResultadoValidacion TValidacionCaso::Validar()
     MotorYOrdenEncendido();
     PermisosCalcExternos();
     RutasMatlab();
+    TextoAdicional();
     CiclosSinInercia();
     NodosConPocosTubos();
     OrdenarRecogida(r_);  // step 18: the steps after it see the sorted collections

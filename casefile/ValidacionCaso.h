@@ -69,6 +69,7 @@ private:
     void MotorYOrdenEncendido();           // 12
     void PermisosCalcExternos();           // 13
     void RutasMatlab();                    // 15
+    void TextoAdicional();                 // 15b: the free text reads back
     void CiclosSinInercia();               // 16
     void NodosConPocosTubos();             // 17
     void ComprobarTubos();                 // 19

@@ -1,11 +1,12 @@
 // Steps of the check on the engine and the run settings: cylinders and firing order, the
-// features that need the run's permission for external calculations, the Matlab paths, cycles
-// without thermal inertia, the results output, the actuators that need an engine and the
-// engine's reference duct. The results sampling interval is one of the run settings' limited
-// rows, the torque at the power peak one of the engine's.
+// features that need the run's permission for external calculations, the Matlab paths, the
+// additional text, cycles without thermal inertia, the results output, the actuators that need
+// an engine and the engine's reference duct. The results sampling interval is one of the run
+// settings' limited rows, the torque at the power peak one of the engine's.
 #include <algorithm>
 #include <utility>
 
+#include "casefile/TextoCaso.h"
 #include "casefile/TextosValidacion.h"
 #include "casefile/ValidacionCaso.h"
 #include "model/Desk.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr std::int32_t kPermitido = 1;
 constexpr std::int32_t kNoPermitido = 0;
 constexpr std::int16_t kMotor2T = 26;
+constexpr int kLineaTexto = 33412;     // "Line "
+constexpr int kFinDeBloque = 33413;    // " of the additional text is the end tag of its block: ..."
+constexpr int kSaltoDeLinea = 33414;   // " of the additional text holds a line break, ..."
 
 // Whether the firing order names each attached cylinder exactly once.
 bool OrdenEncendidoCompleto(const TMotor& motor)
@@ -93,6 +97,22 @@ void TValidacionCaso::RutasMatlab()
                                 std::pair{&e->FicheroMatlab, 6125}})
         if (ruta->empty())
             ErrorDe(*e, platform::Trim(M(nombre)) + " " + platform::Trim(M(6379)));
+}
+
+// A line of the additional text is written as it is: one the importer would take for the end
+// of the text's block, or that holds a line break, would not read back as typed, and is refused
+// naming the line (from 1).
+void TValidacionCaso::TextoAdicional()
+{
+    TEjecucion* e = r_.Ejecucion;
+    if (!e)
+        return;
+    for (std::size_t i = 0; i < e->LineasLibres.size(); ++i) {
+        const TLineaLibre linea = ComprobarLineaLibre(e->LineasLibres[i]);
+        if (linea != TLineaLibre::Legible)
+            ErrorDe(*e, Junto(M(kLineaTexto), static_cast<std::int64_t>(i) + 1,
+                              M(linea == TLineaLibre::FinDeBloque ? kFinDeBloque : kSaltoDeLinea)));
+    }
 }
 
 // Cycles out of their range are refused with the limited rows of their element; the error names

@@ -1,6 +1,7 @@
 #pragma once
 // The additional-text dialog: edits, in place, the free lines that the case file carries.
-// The lines are 8-bit (Latin-1); a character typed outside Latin-1 comes back as '?'.
+// The lines are 8-bit (Latin-1), and the case file keeps each as typed: OK refuses, naming it, a
+// character outside Latin-1 or a line the case file would take for the end of the text.
 #include <QDialog>
 #include <string>
 #include <vector>

@@ -2,6 +2,53 @@
 
 namespace testsupport {
 
+namespace {
+const char* const kGruposMedios[] = {"EN_TUBOS", "EN_CILINDROS", "EN_MOTOR", "EN_DEPOSITOS", "EN_TURBOGRUPOS",
+                                     "EN_COMPRESORES", "EN_TURBINAS", "EN_UNIONES_A_DEPOSITO",
+                                     "EN_COMPRESORES_DE_TORNILLO", "EN_VENTURIS", "EN_UNIONES_ENTRE_DEPOSITOS",
+                                     "EN_SENSORES", "EN_CONTROLADORES"};
+const char* const kGruposInstantaneos[] = {
+    "EN_CILINDROS", "EN_DEPOSITOS", "EN_TUBOS", "EN_VENTURIS", "EN_UNIONES_A_DEPOSITO", "EN_TURBOGRUPOS",
+    "EN_COMPRESORES", "EN_TURBINAS", "EN_COMPRESORES_DE_TORNILLO", "EN_UNIONES_ENTRE_DEPOSITOS", "EN_WASTEGATES",
+    "EN_LAMINAS", "EN_SENSORES", "EN_CONTROLADORES"};
+
+template <class Ids>
+std::string Grupos(const std::string& etiqueta, const Ids& ids, const std::map<std::string, std::string>& cuerpos)
+{
+    std::string t;
+    for (const std::string id : ids) {
+        const auto c = cuerpos.find(id);
+        t += "<" + etiqueta + " id='" + id + "'>\n" + (c != cuerpos.end() ? c->second : id == "EN_TUBOS" ? "0\n0" : "0") +
+             "\n</" + etiqueta + ">\n";
+    }
+    return t;
+}
+} // namespace
+
+std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo)
+{
+    return "<" + etiqueta + " id='" + std::to_string(id) + "'>\n" + cuerpo + "\n</" + etiqueta + ">\n";
+}
+
+std::string Entradas(const std::string& etiqueta, std::initializer_list<std::string> cuerpos)
+{
+    std::string t;
+    int id = 0;
+    for (const std::string& c : cuerpos)
+        t += Entrada(etiqueta, ++id, c);
+    return t;
+}
+
+std::string BloqueMedios(const std::map<std::string, std::string>& grupos, const std::string& modo)
+{
+    return modo + "\n\n" + Grupos("RESULTADOS_MEDIOS", kGruposMedios, grupos);
+}
+
+std::string BloqueInstantaneos(const std::map<std::string, std::string>& grupos)
+{
+    return Grupos("RESULTADOS_INSTANTANEOS", kGruposInstantaneos, grupos);
+}
+
 std::string CasoPrueba::Componer() const
 {
     auto bloque = [](const std::string& id, const std::string& nombre, const std::string& cuerpo) {
@@ -28,7 +75,8 @@ std::string CasoPrueba::Componer() const
     t += bloque("BLOQUE_XII", "RESULTADOS ESPACIO-TEMPORALES", EspacioTemporales);
     t += bloque("BLOQUE_XIII", "RELACION COMPRESOR - CONDICION DE CONTORNO", Relacion);
     t += bloque("BLOQUE_XIV", "VARIABLES ACCESO A CALCULOS EXTERNOS", CalculosExternos);
-    t += bloque("BLOQUE_XV", "TEXTO ADICIONAL", Texto + "\n");
+    // The free text's lines, then the empty line the writer ends it with.
+    t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n" + (Texto.empty() ? "" : Texto + "\n") + "\n</BLOQUE_XV>\n";
     t += "<COORDENADAS>\nCOORDENADAS\n" + Coordenadas + "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n</VETRA>\n";
     if (FinLinea != "\n") {
         std::string convertido;

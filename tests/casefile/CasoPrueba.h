@@ -1,10 +1,23 @@
 #pragma once
 // Small case texts for the importer's tests, written from the layout of each block: a network
 // without engine, simplified species and no fuel, whose blocks can be replaced one by one.
+// Entries and result groups stand between their tags, as the writer puts them.
+#include <initializer_list>
 #include <map>
 #include <string>
 
 namespace testsupport {
+
+// An entry of a block between its tags: "<TUBO id='1'>", the body, "</TUBO>", each on its line.
+std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo);
+// Entries of one tag, numbered from 1.
+std::string Entradas(const std::string& etiqueta, std::initializer_list<std::string> cuerpos);
+
+// The mean results block: the output mode line, then its thirteen groups, each between its
+// tags; a group not given is empty ("0", the pipes' "0\n0").
+std::string BloqueMedios(const std::map<std::string, std::string>& grupos = {}, const std::string& modo = "0 ");
+// The instantaneous results block: its fourteen groups, likewise.
+std::string BloqueInstantaneos(const std::map<std::string, std::string>& grupos = {});
 
 struct CasoPrueba {
     std::string Version = "1102";
@@ -19,11 +32,8 @@ struct CasoPrueba {
     std::string Turbogrupos = "0";
     std::string Sensores = "0";
     std::string Controladores = "0";
-    // Mean results: output mode, then the pipes' points (pipe count and point total), then
-    // the cylinders, the engine and ten more groups, all empty.
-    std::string Medios = "0 \n\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
-    // Instantaneous results: cylinders, plenums, the pipes' points, eleven more groups.
-    std::string Instantaneos = "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    std::string Medios = BloqueMedios();
+    std::string Instantaneos = BloqueInstantaneos();
     std::string EspacioTemporales = "0";
     std::string Relacion = "";
     std::string CalculosExternos = "0\n";

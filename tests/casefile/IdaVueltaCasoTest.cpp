@@ -2,6 +2,7 @@
 // builds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -40,6 +41,7 @@
 #include "model/ValvulaMariposa.h"
 #include "model/ValvulaWasteGate.h"
 #include "model/Venturi.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
 
 namespace {
@@ -127,7 +129,6 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     ejecucion->ResET.Presion = true;
     ejecucion->Resultados.IntervaloMuestreo = 0.001f;
     ejecucion->Datos.Ciclos = 0.5f;
-    // Free-text lines come back without leading blanks, so none are given here.
     ejecucion->LineasLibres = {"first", "second line"};
     desk->ActualizarDibujo();
 
@@ -141,6 +142,49 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     principal->MostrarDesk(reabierto);
     ASSERT_EQ(0, reabierto->GuardarFicheroDatos(c));
     EXPECT_EQ(escritoA, Leer(c));
+}
+
+// The free text comes back as typed, whatever it holds: blanks at both ends, empty first and
+// last lines, tags of the file and its words. A line the case file could not give back (the end
+// tag of the text's block, a line break) is refused by the check, naming the line, and nothing
+// is written.
+TEST_F(IdaVueltaCasoTest, FreeTextComesBackAsTypedOrIsRefusedNamingTheLine)
+{
+    auto* izquierdo = new TNodoSimple(desk, 150, 200, 10);
+    izquierdo->NumId = 1;
+    auto* derecho = new TNodoSimple(desk, 350, 200, 10);
+    derecho->NumId = 2;
+    testsupport::TuboCaso(desk, izquierdo, derecho, 1);
+    auto* ejecucion = desk->BuscarObjetosPorTipo<TEjecucion>().front();
+    const std::string finDeBloque = platform::LoadStr(33413), salto = platform::LoadStr(33414);
+    const struct {
+        std::vector<std::string> lineas;
+        int linea;  // the line refused, 0 when the text comes back
+        std::string porque;
+    } casos[] = {
+        {{"", "  blanks at both ends \t", "", "</VETRA>", "<COORDENADAS>", "COORDENADAS", "x </BLOQUE_XV>", "\xF1 <b>", ""},
+         0, ""},
+        {{""}, 0, ""},
+        {{}, 0, ""},
+        {{"first", "</BLOQUE_XV>"}, 2, finDeBloque},
+        {{" \t</BLOQUE_XV id='x'> more"}, 1, finDeBloque},
+        {{"a", "b\nc"}, 2, salto},
+        {{"a\r"}, 1, salto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lineas.size() > 1 ? c.lineas[1] : c.lineas.empty() ? "no line" : c.lineas[0]);
+        ejecucion->LineasLibres = c.lineas;
+        if (c.linea == 0) {
+            TfrmDesk* importado = IdaVuelta();
+            EXPECT_EQ(importado->BuscarObjetosPorTipo<TEjecucion>().front()->LineasLibres, c.lineas);
+            continue;
+        }
+        testsupport::LlenarCeros(*desk);
+        const std::vector<std::string> errores = TValidacionCaso(*desk).Validar().Errores;
+        ASSERT_EQ(errores.size(), 1u);
+        const std::string falta = platform::JoinNumber(platform::LoadStr(33412), c.linea, c.porque);
+        EXPECT_EQ(errores[0].substr(errores[0].size() - std::min(errores[0].size(), falta.size())), falta);
+    }
 }
 
 TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)

@@ -2,6 +2,7 @@
 // successful import leaves on the desk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -32,31 +33,25 @@
 #include "platform/Text.h"
 
 using namespace platform;
+using testsupport::BloqueInstantaneos;
+using testsupport::BloqueMedios;
 using testsupport::CasoPrueba;
+using testsupport::Entrada;
+using testsupport::Entradas;
 
 namespace {
 
-TEST(TextoCasoTest, TagsLeadingBlanksAndEmptyLinesGo)
+// The lines keep their tags, for the reader follows them; the free text keeps its lines whole.
+TEST(TextoCasoTest, LinesKeepTheirTagsAndTheFreeTextItsLinesAsTheyAre)
 {
-    struct Caso {
-        const char* linea;
-        const char* limpia;
-    } casos[] = {
-        {"   <BLOQUE_I id='X'>", ""},
-        {"1 <T> 2", "1  2"},
-        {"12 <abc", "12 "},
-        {"a > b", "a > b"},
-        {"\t  7 8\r", "7 8"},
-        {"<A>x<B>y</B>", "xy"},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(LimpiarLinea(c.linea), c.limpia) << c.linea;
-
-    const TTextoCaso t = LimpiarTexto("   \n\r\n<BLOQUE_I id='A'>\r\n 1 2\r\n \t \n<X>\n3\n<BLOQUE_XV id='B'>\nend");
+    const TTextoCaso t = LimpiarTexto("<?xml version=\"1.0\" ?>\n   \n\r\n<BLOQUE_I id='A'>\r\n 1 2\r\n \t \n"
+                                      "<X id='1'>\n\t3 </X>\n</BLOQUE_I>\n<BLOQUE_XV id='B'>\r\n  free <b> \r\n\n"
+                                      "</BLOQUE_XV>\n");
     std::vector<std::string> lineas;
     for (std::size_t i = 0; i < t.Cuantas(); ++i)
         lineas.emplace_back(t.Linea(i));
-    EXPECT_EQ(lineas, (std::vector<std::string>{"1 2", "3", "end"}));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"1 2", "<X id='1'>", "3 </X>", "  free <b> ", ""}));
+    EXPECT_EQ(t.Fallo.Linea, 0u) << t.Fallo.Motivo;
 }
 
 // Reals are read as strtod reads them in the C locale, whichever way the reader takes.
@@ -125,6 +120,86 @@ TEST(LectorCasoTest, IntegersGoOnlyIntoFieldsThatHoldThemExactly)
     }
 }
 
+// What the reader refuses, or nothing when it takes the text.
+std::string Rechazo(const std::string& texto, const std::function<void(TLectorCaso&)>& leer, std::size_t* linea = nullptr)
+{
+    TLectorCaso lector(LimpiarTexto(texto));
+    try {
+        leer(lector);
+    } catch (const Exception& e) {
+        if (linea)
+            *linea = lector.LineaActual();
+        return e.what();
+    }
+    return {};
+}
+
+// A tag is a word of its own where the format puts it: taken there, refused anywhere else, and
+// never read as a value or joined to one.
+TEST(LectorCasoTest, TagsAreWordsOfTheirOwnTakenWhereTheyStand)
+{
+    auto entrada = [](TLectorCaso& l) {
+        l.Abrir("X");
+        EXPECT_EQ(std::int32_t(l.Entero()), 5);
+        l.Cerrar("X");
+    };
+    const struct {
+        const char* texto;
+        std::function<void(TLectorCaso&)> leer;
+        std::string rechazo;
+    } casos[] = {
+        {"<X id='1'> 5 </X>", entrada, ""},
+        {"<X id='1' type='a b'>\n5\n</X >", entrada, ""},
+        {"<X id=\"B\"> 5", [](TLectorCaso& l) { l.Abrir("X", "B"); }, ""},
+        {"<X id='A'> 5", [](TLectorCaso& l) { l.Abrir("X", "B"); },
+         "the tag <X id='B'> was expected where \"<X id='A'>\" stands."},
+        {"5 </X>", entrada, "the tag <X> was expected where \"5\" stands."},
+        {"<XY> 5", entrada, "the tag <X> was expected where \"<XY>\" stands."},
+        {"<X> 5 <X>", entrada, "the tag </X> was expected where \"<X>\" stands."},
+        {"<X> 5", entrada, "the tag </X> was expected here."},
+        {"<X> <X> 5", entrada, "the tag \"<X>\" stands where a value was expected."},
+        {"<X> </X>", entrada, "the tag \"</X>\" stands where a value was expected."},
+        {"<X> 5</X>", entrada, "\"5</X>\" joins a tag to other text without a blank between them."},
+        {"<X>5 </X>", entrada, "\"<X>5\" joins a tag to other text without a blank between them."},
+        {"<X> 5 </X>9", entrada, "\"</X>9\" joins a tag to other text without a blank between them."},
+        {"<X id='1' 5\n</X>", entrada, "the tag \"<X id='1' 5\" is not closed on its line."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(Rechazo(c.texto, c.leer), c.rechazo);
+    }
+}
+
+// A line of values holds all the values read as one, and nothing after them.
+TEST(LectorCasoTest, ALineOfValuesHoldsItsValuesAndNothingMore)
+{
+    auto cuentaYEntrada = [](TLectorCaso& l) {
+        l.LineaDeValores([&] { l.Cuenta(); });
+        l.LineaDeValores([&] {
+            l.Entero();
+            l.Entero();
+        });
+    };
+    const struct {
+        const char* texto;
+        std::string rechazo;
+        std::size_t linea;
+    } casos[] = {
+        {"1\n2 3\n", "", 0},
+        {"1 2 3\n", "\"2\" stands where its line should end.", 1},
+        {"1\n1\n2 3\n", "the line ends where a value was expected.", 2},
+        {"1\n2 3 4\n", "\"4\" stands where its line should end.", 2},
+        {"1\n2 3 </X>\n", "\"</X>\" stands where its line should end.", 2},
+        {"1\n2\n", "the line ends where a value was expected.", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::size_t linea = 0;
+        EXPECT_EQ(Rechazo(c.texto, cuentaYEntrada, &linea), c.rechazo);
+        EXPECT_EQ(linea, c.linea);
+    }
+}
+
 class ImportacionCasoTest : public testsupport::DeskFixture {
 protected:
     std::string Fichero(const std::string& nombre) const { return PathFromQ(dir.filePath(QString::fromUtf8(nombre))); }
@@ -152,25 +227,6 @@ protected:
     QTemporaryDir dir;
 };
 
-// The results blocks with one group's text replaced: in the mean block the groups after the
-// engine count from 0 (plenums) to 9 (control elements); in the instantaneous block all 14
-// groups count from 0 (cylinders), the pipes' points being group 2.
-std::string MediosCon(int grupo, const std::string& texto)
-{
-    std::string t = "0 \n\n0\n0\n0\n0\n";
-    for (int g = 0; g < 10; ++g)
-        t += (g == grupo ? texto : "0") + "\n";
-    return t;
-}
-
-std::string InstantaneosCon(int grupo, const std::string& texto)
-{
-    std::string t;
-    for (int g = 0; g < 14; ++g)
-        t += (g == grupo ? texto : g == 2 ? "0\n0" : "0") + "\n";
-    return t;
-}
-
 TEST_F(ImportacionCasoTest, VersionsOtherThanTheCurrentAreRefusedWithAnEmptyDesk)
 {
     struct Caso {
@@ -191,11 +247,9 @@ TEST_F(ImportacionCasoTest, VersionsOtherThanTheCurrentAreRefusedWithAnEmptyDesk
 TEST_F(ImportacionCasoTest, NodesAreBuiltNumberedPlacedAndTheDeskIsNamedAfterTheFile)
 {
     CasoPrueba caso;
-    caso.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n"
-                 "1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01\n"
-                 "10\n2.000000e+00\n"
-                 "0\n5.000000e-01\n"
-                 "3";
+    caso.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n" +
+                 Entradas("NODO", {"1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01",
+                                   "10\n2.000000e+00", "0\n5.000000e-01", "3"});
     caso.Texto = "  first line\nsecond";
     caso.Coordenadas = "\n\n300 200 0 0\n400 210 0 0\n500 220 0 0\n600 230 0 0\n\n\n70 80\n";
     const QStringList antes = QDir::current().entryList(QDir::Files);
@@ -213,7 +267,7 @@ TEST_F(ImportacionCasoTest, NodesAreBuiltNumberedPlacedAndTheDeskIsNamedAfterThe
     ASSERT_EQ(ejecucion.size(), 1u);
     EXPECT_FLOAT_EQ(ejecucion[0]->Datos.Ciclos, 2.0f);
     EXPECT_FLOAT_EQ(ejecucion[0]->Datos.PresionAmbiente, 1.013f);
-    EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{"first line", "second"}));
+    EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{"  first line", "second"}));
     EXPECT_EQ(CentroX(ejecucion[0]), 70);
 
     const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
@@ -238,7 +292,7 @@ TEST_F(ImportacionCasoTest, NodesAreBuiltNumberedPlacedAndTheDeskIsNamedAfterThe
 TEST_F(ImportacionCasoTest, AnUnknownNodeCodeRefusesTheFileWhole)
 {
     CasoPrueba caso;
-    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n3\n19";
+    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "19"});
     EsperarError(LoadStr(6444));
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_TRUE(Tipos(d).empty());
@@ -256,24 +310,28 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"negative count", [](CasoPrueba& c) { c.Nodos = "-1\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"count larger than the file", [](CasoPrueba& c) { c.Nodos = "2000000000\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"more simple nodes than announced",
-         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3\n3"; }, danado},
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "3"}); }, danado},
         {"a connection position past the end of block V",
          [](CasoPrueba& c) {
-             c.Uniones = "1\n0\n1.0 1.0 0";
-             c.Depositos = "1\n0\n0\n0\n0\n0 1\n1.0e-03 1.0 25.0";
-             c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n2";
+             c.Uniones = "1\n" + Entrada("VALVULA", 1, "0\n1.0 1.0 0");
+             c.Depositos = "1\n0\n0\n0\n" + Entrada("DEPOSITO", 1, "0\n0 1\n1.0e-03 1.0 25.0");
+             c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "11\n1\n1\n2");
          },
          danado},
         {"an integer out of 32 bits", [](CasoPrueba& c) { c.Nodos = "4294967297\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"a letter for a number", [](CasoPrueba& c) { c.Atmosfera = "0.0 x"; }, danado},
-        {"cut in the middle of a block", [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n1\n1.5"; },
+        {"cut in the middle of a block",
+         [](CasoPrueba& c) { c.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "1\n1.5"); },
          " is not finished where the file ends."},
-        {"a turbo group with two compressors", [](CasoPrueba& c) { c.Turbogrupos = "1\n1.0e+05 1 2 1 1 1 0 0"; },
-         LoadStr(6441)},
+        {"a turbo group with two compressors",
+         [](CasoPrueba& c) { c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 2 1 1 1 0 0"); }, LoadStr(6441)},
         {"a compressor map whose grid exceeds the file",
-         [](CasoPrueba& c) { c.Turbo = "1\n0 0\n0\n1 20 0 1e9 1 0 1 1e-6 0"; }, danado},
+         [](CasoPrueba& c) { c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n0\n1 20 0 1e9 1 0 1 1e-6 0"); }, danado},
         {"a turbine map with a negative curve count",
-         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n2\n1\n0 1\n1e-3 1 20\n2\n0.04\n0 0 0 0\n-1"; }, danado},
+         [](CasoPrueba& c) {
+             c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n2\n0.04\n0 0 0 0\n-1");
+         },
+         danado},
     };
     for (const Caso& c : casos) {
         CasoPrueba caso;
@@ -290,23 +348,13 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
     }
 }
 
-TEST_F(ImportacionCasoTest, AVenturiEntryNamingNoVenturiStopsTheNodesButKeepsThePlenum)
-{
-    CasoPrueba caso;
-    caso.Depositos = "1\n0\n1\n0\n4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0";
-    EsperarError(LoadStr(6442) + "7");
-    TfrmDesk* d = Importar(caso.Componer());
-    EXPECT_EQ(d->BuscarObjetosPorTipo<TDepositoVolCte>().size(), 1u);
-    EXPECT_TRUE(d->BuscarObjetosPorTipo<TVenturi>().empty());
-}
-
 // A turbo group's links take the control element of their reference; a link whose reference
 // names nothing is dropped.
 TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirControllerOrGo)
 {
     CasoPrueba caso;
-    caso.Turbogrupos = "1\n1.0e+05 1 0 0 0 0 2\n0 5\n0 1\n0";
-    caso.Controladores = "1\n1\n1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n0\n0";
+    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 0 0 2\n0 5\n0 1\n0");
+    caso.Controladores = "1\n" + Entrada("CONTROLADOR", 1, "1\n1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n0\n0");
     TfrmDesk* d = Importar(caso.Componer());
     const auto grupos = d->BuscarObjetosPorTipo<TTurboGrupo>();
     const auto pid = d->BuscarObjetosPorTipo<TControlador>();
@@ -321,7 +369,7 @@ TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirControllerOrGo)
 TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
 {
     CasoPrueba caso;
-    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n7.500000e-01";
+    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "0\n7.500000e-01");
     const std::string larga(5000, 'x');
     caso.Texto = larga + " end";
     caso.Coordenadas = "\n\n321 123 0 0\n\n\n50 50\n";
@@ -336,19 +384,17 @@ TEST_F(ImportacionCasoTest, CrLfLineEndsAndLongFreeTextLinesReadAlike)
     EXPECT_EQ(ejecucion[0]->LineasLibres, (std::vector<std::string>{larga + " end"}));
 }
 
-TEST_F(ImportacionCasoTest, PipesJoinTheirNodesAndPipesWithUnknownEndsAreReportedOnce)
+TEST_F(ImportacionCasoTest, PipesJoinTheirNodesWithTheirData)
 {
     CasoPrueba caso;
-    caso.Tubos = "4\n"
-                 "1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
-                 "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
-                 "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01\n"
-                 "2 9 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
-                 "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 \n"
-                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
-    caso.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1.0e+00 2.0e+00\n0\n1.0e+00";
-    caso.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n0 0\n600 400\n0 0\n\n50 50\n";
-    EsperarError(LoadStr(6456) + " 2, 4");
+    caso.Tubos = "2\n" +
+                 Entradas("TUBO",
+                          {"1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
+                           "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
+                           "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01",
+                           "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 "});
+    caso.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "6\n1.0e+00 2.0e+00", "0\n1.0e+00"});
+    caso.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n600 400\n\n50 50\n";
     TfrmDesk* d = Importar(caso.Componer());
     const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
     const auto tubos = d->BuscarObjetosPorTipo<TTubo>();
@@ -378,9 +424,8 @@ TEST_F(ImportacionCasoTest, PipesJoinTheirNodesAndPipesWithUnknownEndsAreReporte
     EXPECT_FLOAT_EQ(t->Capas[0].Espesor, 0.002f);
 
     const TTubo* u = tubos[1];
-    EXPECT_EQ(u->NumId, 3) << "numbered by its entry's position, after a dropped entry";
+    EXPECT_EQ(u->NumId, 2);
     EXPECT_EQ(u->NodoIzquierdo, nodos[1]);
-    EXPECT_EQ(u->NodoDerecho, nodos[2]);
     EXPECT_EQ(u->NodoDerecho, nodos[2]);
     EXPECT_FALSE(u->Rigido);
     EXPECT_EQ(CentroX(u), 600);
@@ -392,16 +437,15 @@ TEST_F(ImportacionCasoTest, PipesJoinTheirNodesAndPipesWithUnknownEndsAreReporte
 TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTheirNumber)
 {
     CasoPrueba caso;
-    caso.Nodos = "5\n0\n1\n0\n1\n1\n1\n0\n0\n1\n"
-                 "5\n2\n0.0 1.0e-01 1.0 1.0e-03 2.0e-01 1.0 \n\n3.0e-01 7.0e-01\n"
-                 "13\n7\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01\n"
-                 "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01\n"
-                 "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01\n"
-                 "10\n4.0e+00";
+    caso.Nodos = "5\n0\n1\n0\n1\n1\n1\n0\n0\n1\n" +
+                 Entradas("NODO", {"5\n2\n0.0 1.0e-01 1.0 1.0e-03 2.0e-01 1.0 \n\n3.0e-01 7.0e-01",
+                                   "13\n7\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01",
+                                   "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01",
+                                   "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01", "10\n4.0e+00"});
     // The screw compressor is named by its place among the screw compressors; a second one the
     // file does not hold is dropped.
-    caso.Medios = MediosCon(5, "1\n1 1 2");
-    caso.Instantaneos = InstantaneosCon(8, "2\n1 0\n2 1 1");
+    caso.Medios = BloqueMedios({{"EN_COMPRESORES_DE_TORNILLO", "1\n1 1 2"}});
+    caso.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES_DE_TORNILLO", "2\n1 0\n2 1 1"}});
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25, 36, 39, 21, 44, 18}));
 
@@ -435,41 +479,81 @@ TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTh
     EXPECT_FLOAT_EQ(perdidas[0]->CoefPerdida, 4.0f);
 }
 
-TEST_F(ImportacionCasoTest, AnErrorBuildingANodeKeepsTheNodesBeforeItAndStillBuildsThePipes)
-{
-    CasoPrueba caso;
-    // Node 7 is a pressure pulse the block holds no record for; node 8 is never built.
-    caso.Nodos = "8\n7\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1 1\n6\n1 1\n6\n1 1\n6\n1 1\n6\n1 1\n"
-                 "5\n0\n\n0 1\n3";
-    caso.Tubos = "2\n"
-                 "1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
-                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
-    ui->ExpectBoxEndingWith(LoadStr(6432) + "7");
-    ui->ExpectBoxEndingWith(LoadStr(6456) + " 2");
-    TfrmDesk* d = Importar(caso.Componer());
-    const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();
-    ASSERT_EQ(nodos.size(), 6u);
-    EXPECT_EQ(nodos[5]->NumId, 6);
-    EXPECT_TRUE(d->BuscarObjetosPorTipo<TNodoPulsoPresion>().empty());
-    const auto tubos = d->BuscarObjetosPorTipo<TTubo>();
-    ASSERT_EQ(tubos.size(), 1u);
-    EXPECT_EQ(tubos[0]->NodoDerecho, nodos[1]);
-}
-
 // Two unions joined by pipe 1, which the result blocks name.
 CasoPrueba CasoConTubo()
 {
     CasoPrueba caso;
-    caso.Tubos = "1\n1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
-    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n6\n1 1\n6\n1 1";
+    caso.Tubos = "1\n" + Entrada("TUBO", 1, "1 2 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ");
+    caso.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"6\n1 1", "6\n1 1"});
     return caso;
+}
+
+// The line (from 1) where the first occurrence of what stands in the text.
+std::size_t LineaDe(const std::string& texto, const std::string& que)
+{
+    const std::size_t pos = texto.find(que);
+    EXPECT_NE(pos, std::string::npos) << que;
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(pos), '\n')) + 1;
+}
+
+// A fault met while building an element refuses the file at the line of the entry it was built
+// from, a box the element would have shown included, and the desk keeps nothing of the file.
+TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
+{
+    const std::string tubo = " 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
+    const std::string atmosferas = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"0\n1.0", "0\n1.0"});
+    const struct {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        const char* entrada;  // where the entry refused opens
+        std::string porque;
+    } casos[] = {
+        {"a node with no record of its kind",
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "5\n0\n0 1"}); },
+         "<NODO id='2'>", LoadStr(6432) + "2"},
+        {"a duct joining a node the file does not hold",
+         [&](CasoPrueba& c) { c.Tubos = "1\n" + Entrada("TUBO", 1, "1 9" + tubo); }, "<TUBO id='1'>",
+         "the duct joins node 9, which is not among the nodes of the file."},
+        {"a duct with both ends on one node", [&](CasoPrueba& c) { c.Tubos = "1\n" + Entrada("TUBO", 1, "2 2" + tubo); },
+         "<TUBO id='1'>", LoadStr(32708)},
+        {"a duct on a node with no room for it",
+         [&](CasoPrueba& c) {
+             c.Nodos = atmosferas;
+             c.Tubos = "2\n" + Entradas("TUBO", {"1 2" + tubo, "1 2" + tubo});
+         },
+         "<TUBO id='2'>", LoadStr(32708)},
+        {"a venturi entry numbered as another plenum",
+         [](CasoPrueba& c) { c.Depositos = "1\n0\n1\n0\n" + Entrada("DEPOSITO", 1, "4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0"); },
+         "<DEPOSITO id='1'>", LoadStr(33411)},
+        {"a turbine no turbo group names",
+         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n0 0.04 0\n1.0"); },
+         "<DEPOSITO id='1'>", LoadStr(33411)},
+        {"a second inlet of one compressor, which the compressor refuses with a box",
+         [](CasoPrueba& c) {
+             c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
+             c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
+             c.Nodos = "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"17\n3", "15\n3", "15\n3"});
+             c.Relacion = "0";
+         },
+         "<NODO id='3'>", LoadStr(7404)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoPrueba caso = CasoConTubo();
+        c.cambio(caso);
+        const std::string texto = caso.Componer();
+        EsperarError("Line " + std::to_string(LineaDe(texto, c.entrada)) + ": " + c.porque);
+        TfrmDesk* d = Importar(texto);
+        ui->CheckBoxes();
+        EXPECT_TRUE(d->Objetos().empty());
+    }
 }
 
 TEST_F(ImportacionCasoTest, ResultRequestsReachTheRunAndThePipes)
 {
     CasoPrueba caso = CasoConTubo();
-    caso.Medios = "3 5 \n\n1\n2\n1\n2\n1.0e-01 2 0 9 \n2.0e-01 0 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
-    caso.Instantaneos = "0\n0\n1\n1\n1 1 5.0e-02 1 14 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0";
+    caso.Medios = BloqueMedios({{"EN_TUBOS", "1\n2\n1\n2\n1.0e-01 2 0 9 \n2.0e-01 0 "}}, "3 5 ");
+    caso.Instantaneos = BloqueInstantaneos({{"EN_TUBOS", "1\n1\n1 1 5.0e-02 1 14 "}});
     caso.EspacioTemporales = "2\n0 0 1\n\n\n1 \n1 5 \n";
     TfrmDesk* d = Importar(caso.Componer());
     const auto ejecucion = d->BuscarObjetosPorTipo<TEjecucion>();
@@ -503,24 +587,47 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         std::function<void(CasoPrueba&)> cambio;
         std::string error;
     } casos[] = {
-        {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = "0 \n\n1\n1\n1\n1\n1.0e-01 1 10 \n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"; },
+        {"mean pipe code 10", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TUBOS", "1\n1\n1\n1\n1.0e-01 1 10 "}}); },
          LoadStr(6408)},
         {"space-time code 6", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 0 0\n6"; }, LoadStr(6426)},
-        {"mean plenum code 3", [](CasoPrueba& c) { c.Medios = MediosCon(0, "1\n1 1 3"); }, LoadStr(6437)},
-        {"mean venturi code 8", [](CasoPrueba& c) { c.Medios = MediosCon(6, "1\n1 1 8"); }, LoadStr(6445)},
-        {"mean table code 1 after no controller", [](CasoPrueba& c) { c.Medios = MediosCon(9, "1\n1 1 1"); },
+        // The point total of the pipes' group is the sum of their point counts.
+        {"a mean point total above the points",
+         [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TUBOS", "1\n3\n1\n2\n1.0e-01 0 \n2.0e-01 0 "}}); },
+         LoadStr(33408)},
+        {"an instantaneous point total below the points",
+         [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_TUBOS", "1\n1\n1 2 5.0e-02 0 \n6.0e-02 0 "}}); },
+         LoadStr(33408)},
+        // Each group stands in its place, named by its id.
+        {"a group left out",
+         [](CasoPrueba& c) {
+             const std::string grupo = "<RESULTADOS_MEDIOS id='EN_VENTURIS'>\n0\n</RESULTADOS_MEDIOS>\n";
+             c.Medios.erase(c.Medios.find(grupo), grupo.size());
+         },
+         // (a word quoted from the file is cut after 40 bytes)
+         "the tag <RESULTADOS_MEDIOS id='EN_VENTURIS'> was expected where \"<RESULTADOS_MEDIOS "
+         "id='EN_UNIONES_ENTRE_...\" stands."},
+        {"mean plenum code 3", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_DEPOSITOS", "1\n1 1 3"}}); }, LoadStr(6437)},
+        {"mean venturi code 8", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_VENTURIS", "1\n1 1 8"}}); }, LoadStr(6445)},
+        {"mean table code 1 after no controller", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_CONTROLADORES", "1\n1 1 1"}}); },
          LoadStr(6453)},
-        {"a mean turbo group that block IX does not hold", [](CasoPrueba& c) { c.Medios = MediosCon(1, "1\n1 1 0"); },
+        {"a mean turbo group that block IX does not hold", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TURBOGRUPOS", "1\n1 1 0"}}); },
          LoadStr(6454)},
-        {"instantaneous compressor code 7", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(6, "1\n1 1 7"); },
+        {"instantaneous compressor code 7", [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES", "1\n1 1 7"}}); },
          LoadStr(6418)},
-        {"waste-gate code 1", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(10, "1\n1 1 1"); }, LoadStr(6420)},
-        {"instantaneous PID code 6", [](CasoPrueba& c) { c.Instantaneos = InstantaneosCon(13, "1\n1 1 6"); },
+        {"waste-gate code 1", [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_WASTEGATES", "1\n1 1 1"}}); }, LoadStr(6420)},
+        {"instantaneous PID code 6", [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_CONTROLADORES", "1\n1 1 6"}}); },
          LoadStr(6451)},
-        {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n3\n0 0 0"; }, LoadStr(6459) + " 3"},
-        {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n0 0\n2 0"; }, LoadStr(6459) + " 2"},
-        {"an unknown kind in block C", [](CasoPrueba& c) { c.Controladores = "1\n4 0"; }, LoadStr(6458) + " 4"},
-        {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n5 1\n0 1"; }, LoadStr(6457) + " 5"},
+        {"an unknown compressor bound", [](CasoPrueba& c) { c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "3\n0 0 0"); },
+         LoadStr(6459) + " 3"},
+        {"an unknown compressor map kind", [](CasoPrueba& c) { c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n2 0"); },
+         LoadStr(6459) + " 2"},
+        {"an unknown kind in block C",
+         [](CasoPrueba& c) { c.Controladores = "1\n" + Entrada("CONTROLADOR", 1, "4 0"); }, LoadStr(6458) + " 4"},
+        {"a kind in block C its tag does not open",
+         [](CasoPrueba& c) { c.Controladores = "1\n" + Entrada("DECISOR", 1, "2\n0\n2\n0 0\n1.0 0\n0"); },
+         "\"2\"" + LoadStr(33407)},
+        {"an unknown sensor location", [](CasoPrueba& c) { c.Sensores = "1\n" + Entrada("SENSOR", 1, "5 1\n0 1"); },
+         LoadStr(6457) + " 5"},
         {"pipe sensor code 16", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 1 16 1 0"; },
          LoadStr(6424)},
         {"a sensor on pipe 2 of 1", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n2 0.5 1 0 1 0"; },
@@ -542,8 +649,8 @@ TEST_F(ImportacionCasoTest, ResultEntriesNamingNoElementAreDroppedWithoutAMessag
     const std::vector<std::int16_t> sinResultados = Tipos(Importar(CasoConTubo().Componer(), "sin.VETRA"));
     CasoPrueba caso = CasoConTubo();
     // A connection 9, sensors 1 and 3 and a plenum 4 the file does not hold.
-    caso.Medios = MediosCon(4, "1\n9 2 0 1");
-    caso.Instantaneos = InstantaneosCon(12, "2\n1 0\n3 1 0");
+    caso.Medios = BloqueMedios({{"EN_UNIONES_A_DEPOSITO", "1\n9 2 0 1"}});
+    caso.Instantaneos = BloqueInstantaneos({{"EN_SENSORES", "2\n1 0\n3 1 0"}});
     caso.EspacioTemporales = "1\n0 1 0\n\n4 \n\n0 \n";
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_TRUE(ui->boxes.empty());
@@ -555,7 +662,7 @@ TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
 {
     // Through the Open dialog, then again from the recent list.
     CasoPrueba caso;
-    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3";
+    caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "3");
     Importar(caso.Componer(), "abierto.VETRA");
     const std::string f = Fichero("abierto.VETRA");
     for (int vez = 0; vez < 2; ++vez) {

@@ -32,6 +32,8 @@
 
 using namespace platform;
 using testsupport::CasoPrueba;
+using testsupport::Entrada;
+using testsupport::Entradas;
 
 namespace {
 
@@ -91,9 +93,9 @@ protected:
     static CasoPrueba CasoConUnion(const std::string& entrada, const std::string& coordenadas)
     {
         CasoPrueba c;
-        c.Uniones = "1\n" + entrada;
-        c.Depositos = "1\n0\n0\n0\n0\n0 1\n1.0e-03 1.0 25.0";
-        c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n1";
+        c.Uniones = "1\n" + Entrada("VALVULA", 1, entrada);
+        c.Depositos = "1\n0\n0\n0\n" + Entrada("DEPOSITO", 1, "0\n0 1\n1.0e-03 1.0 25.0");
+        c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "11\n1\n1\n1");
         c.Coordenadas = coordenadas;
         return c;
     }
@@ -102,7 +104,7 @@ protected:
 };
 
 // Turbine rotors, stators and ports belong on a turbine or a cylinder: on a plain plenum the
-// file is damaged, and the connection stays detached, as the project gives it back.
+// file is damaged and refused whole.
 TEST_F(ImportacionConservadaTest, AConnectionItsVolumeDoesNotTakeIsADamagedFile)
 {
     struct Caso {
@@ -117,15 +119,19 @@ TEST_F(ImportacionConservadaTest, AConnectionItsVolumeDoesNotTakeIsADamagedFile)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        if (!c.tomada)
+        const std::string texto = CasoConUnion(c.entrada, "\n400 300\n\n500 300 1 1\n\n\n50 50\n").Componer();
+        if (!c.tomada) {
             ui->ExpectBoxEndingWith(LoadStr(6454));
-        TfrmDesk* d = IdaYVuelta(CasoConUnion(c.entrada, "\n400 300\n\n500 300 1 1\n\n\n50 50\n").Componer());
-        ui->CheckBoxes();
+            EXPECT_TRUE(Importar(texto)->Objetos().empty());
+            ui->CheckBoxes();
+            continue;
+        }
+        TfrmDesk* d = IdaYVuelta(texto);
         const auto depositos = d->BuscarObjetosPorTipo<TDepositoVolCte>();
         ASSERT_EQ(depositos.size(), 1u);
         const auto uniones = d->BuscarObjetosPorTipo<TUnionADepositoBase>();
         ASSERT_EQ(uniones.size(), 1u);
-        EXPECT_EQ(uniones[0]->ObtenerDepositoPrincipal(), c.tomada ? depositos[0] : nullptr);
+        EXPECT_EQ(uniones[0]->ObtenerDepositoPrincipal(), depositos[0]);
     }
 }
 
@@ -193,8 +199,8 @@ CasoPrueba CasoMotor(int cilindros, const std::string& orificios, const std::str
     CasoPrueba c;
     c.Ejecucion = "0 1.0 2.0 1.013 25.0 0 0\n1 0 0 0\n0";
     c.Motor = "1 0.5\n" + std::to_string(cilindros) + "\n1000 1 0.0001 0\n0 1\n0\n0 0.001\n" + Unos(3) + "0\n" +
-              Unos(21) + "\n0\n" + Unos(19) + Unos(4) + "\n" + orificios + " " + Unos(11) + "0\n" +
-              (cilindros >= 2 ? desfase + " 1 2\n" : "") + "0\n" + (cilindros >= 2 ? "0\n0\n" : "");
+              Unos(21) + "\n0\n" + Unos(19) + Unos(4) + "\n<DATOS_ACT>\n" + orificios + " " + Unos(11) +
+              "\n0\n</DATOS_ACT>\n" + (cilindros >= 2 ? desfase + " 1 2\n" : "") + "0\n" + (cilindros >= 2 ? "0\n0\n" : "");
     return c;
 }
 
@@ -203,21 +209,21 @@ CasoPrueba CasoMotor(int cilindros, const std::string& orificios, const std::str
 CasoPrueba CasoTubo(const std::string& tipo, const std::string& culata = "")
 {
     CasoPrueba c;
-    c.Tubos = "1\n1 2 0 1 0 0 0 1 0 \n " + tipo + " 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 " + culata;
-    c.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n3\n3";
+    c.Tubos = "1\n" + Entrada("TUBO", 1, "1 2 0 1 0 0 0 1 0 \n " + tipo + " 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 " + culata);
+    c.Nodos = "2\n2\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "3"});
     return c;
 }
 
 // A PID controller, control number 1, that drives the links of the other cases.
-const char* const kControlador = "1\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0";
+const std::string kControlador = "1\n" + Entrada("CONTROLADOR", 1, "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0");
 
 // A turbo group with a turbine on plenum 1 (turbine own number 1), whose data follow the
 // turbine type and wheel diameter; the group has the given controller links.
 CasoPrueba CasoTurbina(const std::string& datos, const std::string& enlacesGrupo = "0")
 {
     CasoPrueba c;
-    c.Depositos = "1\n1\n0\n0\n2\n1\n0 1\n1e-3 1 20\n" + datos + "\n1.0";
-    c.Turbogrupos = "1\n1.0e+05 1 0 0 1 1 " + enlacesGrupo + "\n1";
+    c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n" + datos + "\n1.0");
+    c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 1 1 " + enlacesGrupo + "\n1");
     c.Controladores = kControlador;
     return c;
 }
@@ -269,7 +275,7 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
         {"variable-volume speed control (byte)",
          [](const std::string& v) {
              CasoPrueba c;
-             c.Depositos = "1\n0\n0\n0\n1\n0 1\n1.0 20.0 " + Unos(6) + v;
+             c.Depositos = "1\n0\n0\n0\n" + Entrada("DEPOSITO", 1, "1\n0 1\n1.0 20.0 " + Unos(6) + v);
              return c;
          },
          {"2", "255"}, {"257", "-1"},
@@ -290,7 +296,7 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
         {"sensed variable (signed byte, less one)",
          [](const std::string& v) {
              CasoPrueba c;
-             c.Sensores = "1\n0 " + v + "\n0.01 1.5";
+             c.Sensores = "1\n" + Entrada("SENSOR", 1, "0 " + v + "\n0.01 1.5");
              return c;
          },
          {"126", "-129"}, {"127", "-130", "254"},
@@ -320,7 +326,8 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
 TEST_F(ImportacionConservadaTest, PlacesAreBroughtIntoTheAreaSoReopeningMovesNothing)
 {
     CasoPrueba caso = CasoConUnion("0 1.0 1.0 0", "");
-    caso.Nodos = "5\n3\n0\n1\n1\n0\n0\n0\n0\n0\n11\n1\n1\n1\n1\n1.5 30.0 1.0 0\n0.25 0.75\n10\n2.0\n0\n0.5\n3";
+    caso.Nodos = "5\n3\n0\n1\n1\n0\n0\n0\n0\n0\n" +
+                 Entradas("NODO", {"11\n1\n1\n1", "1\n1.5 30.0 1.0 0\n0.25 0.75", "10\n2.0", "0\n0.5", "3"});
     caso.Coordenadas = "\n40 40\n\n500 300 1 1\n10 10 0 0\n-500 210 0 0\n99999 220 0 0\n300 200 0 0\n\n\n600 -40\n";
     TfrmDesk* d = IdaYVuelta(caso.Componer());
     const int ancho = d->RangoHorizontal(), alto = d->RangoVertical();
@@ -351,7 +358,7 @@ TEST_F(ImportacionConservadaTest, PointsAtTheEndsOfTheIntegersComeToTheNearestEd
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.x) + " " + c.y);
         CasoPrueba caso;
-        caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n3";
+        caso.Nodos = "1\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "3");
         caso.Coordenadas = std::string("\n") + c.x + " " + c.y + " 1 1\n50 50\n";
         TfrmDesk* d = IdaYVuelta(caso.Componer());
         const auto nodos = d->BuscarObjetosPorTipo<TNodoSimple>();

@@ -3,6 +3,8 @@
 // on the imported desk and on the desk its undo snapshot gives back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QTemporaryDir>
 
 #include "CasoPrueba.h"
@@ -17,6 +19,8 @@
 
 using namespace platform;
 using testsupport::CasoPrueba;
+using testsupport::Entrada;
+using testsupport::Entradas;
 
 namespace {
 
@@ -42,13 +46,14 @@ protected:
     QTemporaryDir dir;
 };
 
-// One turbo group with compressor 3 (a table map bounded by nothing) and the nodes given.
-CasoPrueba CasoConCompresor(const std::string& nodos, int numeroNodos)
+// One turbo group with compressor 3 (a table map bounded by nothing) and the two nodes given.
+CasoPrueba CasoConCompresor(const std::string& primero, const std::string& segundo)
 {
+    const int numeroNodos = 2;
     CasoPrueba caso;
-    caso.Turbo = "1\n0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6";
-    caso.Turbogrupos = "1\n1.0e+05 1 1 3 0 0 0\n0";
-    caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + nodos;
+    caso.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
+    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
+    caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {primero, segundo});
     // The compressor relation block holds the compressor's bound line.
     caso.Relacion = "0";
     std::string puntos;
@@ -60,7 +65,7 @@ CasoPrueba CasoConCompresor(const std::string& nodos, int numeroNodos)
 
 TEST_F(ImportacionTurboTest, AnInletJoinsTheCompressorOfItsNumberAndKeepsItThroughTheSnapshot)
 {
-    TfrmDesk* d = Importar(CasoConCompresor("17\n3\n15\n3", 2).Componer());
+    TfrmDesk* d = Importar(CasoConCompresor("17\n3", "15\n3").Componer());
     const auto entradas = d->BuscarObjetosPorTipo<TEntradaCompresor>();
     const auto compresores = d->BuscarObjetosPorTipo<TCompresor>();
     ASSERT_EQ(entradas.size(), 1u);
@@ -79,25 +84,26 @@ TEST_F(ImportacionTurboTest, AnInletJoinsTheCompressorOfItsNumberAndKeepsItThrou
     EXPECT_EQ(entradas2[0]->NumId, 2);
 }
 
-// An inlet whose compressor is not among the nodes built before it stops the nodes with 6436;
-// what was built before it stays.
-TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItStopsTheNodes)
+// An inlet whose compressor is not among the nodes built before it refuses the file with 6436,
+// naming the inlet's entry; nothing of the file is kept.
+TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItRefusesTheFile)
 {
     const struct {
         const char* que;
-        std::string nodos;
-        std::size_t compresores;
+        std::string primero, segundo;
     } casos[] = {
-        {"a number no compressor has", "17\n3\n15\n4", 1},
-        {"the inlet before its compressor", "15\n3\n17\n3", 0},
+        {"a number no compressor has", "17\n3", "15\n4"},
+        {"the inlet before its compressor", "15\n3", "17\n3"},
     };
     for (const auto& c : casos) {
-        ui->ExpectBoxEndingWith(LoadStr(6436));
-        TfrmDesk* d = Importar(CasoConCompresor(c.nodos, 2).Componer());
+        const std::string texto = CasoConCompresor(c.primero, c.segundo).Componer();
+        const std::size_t inicio = texto.find("<NODO id='" + std::string(c.primero == "15\n3" ? "1" : "2") + "'>");
+        const auto linea = std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(inicio), '\n') + 1;
+        ui->ExpectBoxEndingWith("Line " + std::to_string(linea) + ": " + LoadStr(6436));
+        TfrmDesk* d = Importar(texto);
         ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
-        EXPECT_TRUE(d->BuscarObjetosPorTipo<TEntradaCompresor>().empty()) << c.que;
-        EXPECT_EQ(d->BuscarObjetosPorTipo<TCompresor>().size(), c.compresores) << c.que;
+        EXPECT_TRUE(d->Objetos().empty()) << c.que;
         ui->boxes.clear();
     }
 }
@@ -107,8 +113,9 @@ TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItStopsTheNodes)
 TEST_F(ImportacionTurboTest, AnErrorAfterTheTurboGroupBlockLeavesNoTurboGroup)
 {
     CasoPrueba caso;
-    caso.Turbogrupos = "2\n1.0e+05 1 0 0 0 0 0\n0\n2.0e+05 0 3.0e-04 0 0 0 0 0\n0";
-    caso.Sensores = "1\n7 0 0";
+    caso.Turbogrupos =
+        "2\n" + Entradas("TURBOGRUPO", {"1.0e+05 1 0 0 0 0 0\n0", "2.0e+05 0 3.0e-04 0 0 0 0 0\n0"});
+    caso.Sensores = "1\n" + Entrada("SENSOR", 1, "7 0 0");
     ui->ExpectBoxEndingWith(LoadStr(6457) + " 7");
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_TRUE(d->Objetos().empty());

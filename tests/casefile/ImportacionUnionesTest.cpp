@@ -14,7 +14,6 @@
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/NodoCalcExterno.h"
-#include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaSwirl.h"
@@ -23,6 +22,7 @@
 
 using namespace platform;
 using testsupport::CasoPrueba;
+using testsupport::Entrada;
 
 namespace {
 
@@ -37,9 +37,9 @@ protected:
     static CasoPrueba CasoConUnion(const std::string& entrada)
     {
         CasoPrueba c;
-        c.Uniones = "1\n" + entrada;
-        c.Depositos = "1\n0\n0\n0\n0\n0 1\n1.0e-03 1.0 25.0";
-        c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n11\n1\n1\n1";
+        c.Uniones = "1\n" + Entrada("VALVULA", 1, entrada);
+        c.Depositos = "1\n0\n0\n0\n" + Entrada("DEPOSITO", 1, "0\n0 1\n1.0e-03 1.0 25.0");
+        c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "11\n1\n1\n1");
         return c;
     }
 
@@ -73,13 +73,6 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
              EXPECT_FLOAT_EQ(v[0]->Datos.AnguloFinal2, 20.0f);
              EXPECT_FLOAT_EQ(v[0]->Datos.CdAbierta, 0.8f);
          }},
-        {"turbine rotor", "8 0.8 0.7 0.03",
-         [](TfrmDesk* d) {
-             const auto r = Buscar<TRotorTurbina>(d);
-             ASSERT_EQ(r.size(), 1u);
-             EXPECT_FLOAT_EQ(r[0]->Datos.CdSalida, 0.7f);
-             EXPECT_FLOAT_EQ(r[0]->Datos.DiametroReferencia, 0.03f);
-         }},
         {"external-calculation node", "9 0.7 0.6 0.1",
          [](TfrmDesk* d) {
              const auto n = Buscar<TNodoCalcExterno>(d);
@@ -102,16 +95,8 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
-        // A rotor belongs on a turbine: on this plain plenum it is read, left detached, and
-        // the file is damaged.
-        const bool rotor = std::string(c.que) == "turbine rotor";
-        if (rotor)
-            ui->ExpectBoxEndingWith(LoadStr(6454));
         TfrmDesk* d = Importar(CasoConUnion(c.entrada).Componer());
         ui->CheckBoxes();
-        if (rotor) {
-            EXPECT_EQ(Buscar<TRotorTurbina>(d).front()->ObtenerDepositoPrincipal(), nullptr);
-        }
         c.comprobar(d);
         // The holders read from block V do not stay on the desk: a plenum, its connection
         // and the run settings.
@@ -126,17 +111,24 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
         const char* que;
         std::function<void(CasoPrueba&)> cambio;
         std::string error;
-        std::size_t elementos;  // what the desk holds afterwards
     } casos[] = {
-        // Refused while reading: the desk keeps nothing of the file.
-        {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n5 2 1 2 3 4 5 6"; }, LoadStr(6406), 0},
-        {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n11 0 0 0"; }, LoadStr(6401), 0},
+        // Refused while reading.
+        {"EGR or swirl sub-code 2", [](CasoPrueba& c) { c.Uniones = "1\n" + Entrada("VALVULA", 1, "5 2 1 2 3 4 5 6"); },
+         LoadStr(6406)},
+        {"connection code 11", [](CasoPrueba& c) { c.Uniones = "1\n" + Entrada("VALVULA", 1, "11 0 0 0"); },
+         LoadStr(6401)},
         {"a cam valve link count larger than the file",
-         [](CasoPrueba& c) { c.Uniones = "1\n1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000"; },
-         LoadStr(6454), 0},
-        // Found while building the nodes: the plenum built before stays.
+         [](CasoPrueba& c) {
+             c.Uniones = "1\n" + Entrada("VALVULA", 1, "1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000");
+         },
+         LoadStr(6454)},
+        // Found while building: the elements built before it go too.
         {"an intake valve on a cylinder the file lacks",
-         [](CasoPrueba& c) { c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n7\n1\n2\n1"; }, LoadStr(6454), 2},
+         [](CasoPrueba& c) { c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "7\n1\n2\n1"); },
+         LoadStr(6454)},
+        // A rotor belongs on a turbine, not on a plain plenum.
+        {"a turbine rotor on a plain plenum",
+         [](CasoPrueba& c) { c.Uniones = "1\n" + Entrada("VALVULA", 1, "8 0.8 0.7 0.03"); }, LoadStr(6454)},
     };
     for (const Caso& c : casos) {
         CasoPrueba caso = CasoConUnion("9 0.7 0.6 0.1");
@@ -145,8 +137,8 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
         TfrmDesk* d = Importar(caso.Componer());
         ASSERT_FALSE(ui->boxes.empty()) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;
-        // No holder is left behind.
-        EXPECT_EQ(d->Objetos().size(), c.elementos) << c.que;
+        // Nothing of the file is left behind, holders included.
+        EXPECT_TRUE(d->Objetos().empty()) << c.que;
         ui->boxes.clear();
     }
 }

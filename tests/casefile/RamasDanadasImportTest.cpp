@@ -17,6 +17,8 @@
 
 using namespace platform;
 using testsupport::CasoPrueba;
+using testsupport::Entrada;
+using testsupport::Entradas;
 
 namespace {
 
@@ -46,14 +48,24 @@ const Bloque kBloques[] = {
     {"BLOQUE_XIV", &CasoPrueba::CalculosExternos, {0}},
 };
 
+// The words of a block's text: its values and its tags, a tag whole.
 std::vector<std::string> Valores(const std::string& texto)
 {
     std::istringstream in(texto);
     std::vector<std::string> v;
-    for (std::string s; in >> s;)
+    for (std::string s; in >> s;) {
+        if (s[0] == '<')
+            while (s.back() != '>') {
+                std::string resto;
+                in >> resto;
+                s += " " + resto;
+            }
         v.push_back(s);
+    }
     return v;
 }
+
+bool EsEtiqueta(const std::string& palabra) { return palabra[0] == '<'; }
 
 std::string Unir(const std::vector<std::string>& valores)
 {
@@ -103,8 +115,11 @@ TEST_F(RamasDanadasImportTest, EveryValueOfEveryBlockDamaged)
     int probados = 0;
     for (const Bloque& b : kBloques) {
         const std::vector<std::string> valores = Valores(CasoPrueba().*b.texto);
+        std::size_t valor = 0;  // the place of the value among the values, tags left out
         for (std::size_t i = 0; i < valores.size(); ++i) {
-            const bool ajuste = b.ajustes.count(i) == 1;
+            if (EsEtiqueta(valores[i]))
+                continue;
+            const bool ajuste = b.ajustes.count(valor++) == 1;
             for (const char* malo : {"x", "-1", "2000000000"}) {
                 if (ajuste && std::string(malo) != "x")
                     continue;
@@ -136,27 +151,26 @@ TEST_F(RamasDanadasImportTest, EveryBlockCutShort)
 }
 
 // A case with pipes of one and two sections, a wall layer and three nodes, whose base import
-// reads cleanly (two pipes name ends that do not exist, which only the building reports):
-// every value its pipe and node blocks read as a number, replaced by a letter, is a damaged
-// file, reported instead.
+// reads cleanly: every value its pipe and node blocks read as a number, replaced by a letter,
+// is a damaged file, reported instead.
 TEST_F(RamasDanadasImportTest, EveryValueOfThePipeAndNodeBlocksReplacedByALetter)
 {
     CasoPrueba base;
-    base.Tubos = "4\n"
-                 "1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
-                 "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
-                 "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01\n"
-                 "2 9 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 \n"
-                 "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 \n"
-                 "7 8 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n2 9.0e-01\n3.0e-02 ";
-    base.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n3\n6\n1.0e+00 2.0e+00\n0\n1.0e+00";
-    base.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n0 0\n600 400\n0 0\n\n50 50\n";
-    ui->ExpectBoxEndingWith(LoadStr(6456) + " 2, 4");
+    base.Tubos = "2\n" +
+                 Entradas("TUBO",
+                          {"1 2 2 1 1.0e-05 3.0e+02 2.5e+01 1.2e+00 0.0e+00 \n 1 1.1e+00 0.9e+00 \n2.0e-01 8.0e-01\n"
+                           "1.0e-02 0\n0 1 4 5.0e-01\n4.0e-02 1.0e-01 5.0e-02 2.0e-01 6.0e-02 \n"
+                           "1.0e+00 5.0e-01 1 8.0e+01\n1\n1 0 7.8e+03 4.6e+02 4.5e+01 2.0e-03 5.0e-01 6.0e-01",
+                           "2 3 0 1 0 0 0 1 0 \n 0 1 1 \n0 1\n1.0e-02 2\n1 3.0e+00 7.0e-01\n3.0e-02 "});
+    base.Nodos = "3\n3\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "6\n1.0e+00 2.0e+00", "0\n1.0e+00"});
+    base.Coordenadas = "\n\n100 100 0 0\n300 100 0 0\n500 100 0 0\n\n0 0\n600 400\n\n50 50\n";
     ASSERT_EQ(Importar(base.Componer()), 6u);
-    ui->CheckBoxes();
+    ASSERT_TRUE(ui->boxes.empty());
     for (std::string CasoPrueba::*texto : {&CasoPrueba::Tubos, &CasoPrueba::Nodos}) {
         const std::vector<std::string> valores = Valores(base.*texto);
         for (std::size_t i = 0; i < valores.size(); ++i) {
+            if (EsEtiqueta(valores[i]))
+                continue;
             CasoPrueba caso = base;
             std::vector<std::string> cambiados = valores;
             cambiados[i] = "x";
@@ -213,11 +227,9 @@ TEST_F(RamasDanadasImportTest, AMissingClosingTagIsRefusedNamingTheLine)
 TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
 {
     CasoPrueba base;
-    base.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n"
-                 "1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01\n"
-                 "10\n2.000000e+00\n"
-                 "0\n5.000000e-01\n"
-                 "3";
+    base.Nodos = "4\n3\n0\n0\n1\n0\n0\n0\n0\n0\n" +
+                 Entradas("NODO", {"1\n1.500000e+00 3.000000e+01 1.000000e+00 0\n2.500000e-01 7.500000e-01",
+                                   "10\n2.000000e+00", "0\n5.000000e-01", "3"});
     base.Texto = "first line\nsecond";
     base.Coordenadas = "\n\n300 200 0 0\n400 210 0 0\n500 220 0 0\n600 230 0 0\n\n\n70 80\n";
     const std::string t = base.Componer();
@@ -253,7 +265,7 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
         {"cut in the free text", texto, Lineas(texto), "the block <BLOQUE_XV> begun at line " + std::to_string(LineaDe(t, "<BLOQUE_XV")) + " is not finished where the file ends."},
         {"cut in the places", lugares, Lineas(lugares), "the block <COORDENADAS> begun at line " + std::to_string(LineaDe(t, "<COORDENADAS>")) + " is not finished where the file ends."},
         {"no end of the file", sinFin, Lineas(sinFin), "the block <VETRA> begun at line 2 is not finished where the file ends."},
-        {"a node count of 0", cero, LineaDe(cero, "1\n1.500000e+00"), "\"1" + trasNodos},
+        {"a node count of 0", cero, LineaDe(cero, "<NODO id='1'>"), "\"<NODO id='1'>" + trasNodos},
         {"a node count of -1", menos, LineaDe(menos, "-1\n"), danado},
         {"a node count past the end", lejos, LineaDe(lejos, "9999\n"), danado},
         {"a number split by a blank", partido, LineaDe(partido, "1.500000e +00"), danado},

@@ -29,9 +29,10 @@ class DriverSilencioso : public UiDriver {
 public:
     int MessageBox(const std::string&, const std::string&, int flags) override
     {
+        ++cajas;
         return (flags & 0x0f) == MB_YESNO || (flags & 0x0f) == MB_YESNOCANCEL ? IDYES : IDOK;
     }
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const std::string&) override { ++cajas; }
     bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
     bool OpenFile(const FileDialogRequest&, std::vector<std::string>&) override { return false; }
     bool SaveFile(const FileDialogRequest&, std::string&) override { return false; }
@@ -39,6 +40,8 @@ public:
     bool ChooseColor(int&) override { return false; }
     int ShowModal(QDialog*) override { return mrCancel; }
     void PopupMenu(QMenu*, const QPoint&) override {}
+
+    int cajas = 0;
 };
 
 struct Proceso {
@@ -90,6 +93,8 @@ EntornoDesk::~EntornoDesk()
 TfrmDesk* EntornoDesk::Desk() const { return ElProceso().desk; }
 
 TfrmPrincipal* EntornoDesk::Principal() const { return ElProceso().principal; }
+
+int EntornoDesk::Cajas() const { return ElProceso().driver.cajas; }
 
 void EntornoDesk::Vaciar()
 {

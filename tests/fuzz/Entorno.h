@@ -23,6 +23,8 @@ public:
     EntornoDesk& operator=(const EntornoDesk&) = delete;
     TfrmDesk* Desk() const;
     TfrmPrincipal* Principal() const;
+    // How many message boxes were shown so far.
+    int Cajas() const;
     // Destroys every element of the desk, the last first, and forgets its undo history.
     void Vaciar();
 

@@ -77,8 +77,15 @@ int Importar(const std::uint8_t* datos, std::size_t tamano)
 {
     EntornoDesk entorno;
     TfrmDesk* desk = entorno.Desk();
-    if (TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk))
+    // A file is taken whole, without a box, or refused with one box that leaves the desk empty.
+    const int cajas = entorno.Cajas();
+    if (TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk)) {
+        Comprobar(entorno.Cajas() == cajas, "a file taken with a box");
         Admisible(*desk);
+    } else {
+        Comprobar(entorno.Cajas() == cajas + 1, "a file refused with no box or with more than one");
+        Comprobar(desk->Objetos().empty(), "a file refused that left elements on the desk");
+    }
     // The desk keeps what the import gave it: the undo snapshot the Open command takes, then
     // the project saved and opened again give the same elements, check and case file.
     Instantanea(*desk);

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTest>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 #include <map>
@@ -36,16 +35,6 @@ protected:
 };
 
 std::string Texto(const QString& s) { return FromQ(s); }
-
-// Types the text key by key, as a keyboard that can produce any character would.
-void Teclear(QWidget* control, const QString& texto)
-{
-    for (QChar c : texto) {
-        const Qt::Key tecla = c == u'\n' ? Qt::Key_Return : Qt::Key_unknown;
-        const QString letra = c == u'\n' ? QString("\r") : QString(c);
-        QTest::sendKeyEvent(QTest::Click, control, tecla, letra, Qt::NoModifier);
-    }
-}
 
 // ---------------------------------------------------------------------------------------------
 // New connection on a plenum or cylinder.
@@ -282,17 +271,42 @@ TEST_F(DialogosDeskTest, TextOkWithoutChangesGivesTheSameLines)
     }
 }
 
-TEST_F(DialogosDeskTest, TextOkTakesTheEditedLinesWithOutsideCharactersAsQuestionMarks)
+// The case file keeps the text as typed: OK takes Latin-1 text whole, and refuses, naming it, a
+// character Latin-1 cannot hold or a line the case file would take for the end of the text;
+// the dialog then stays open with the lines as they were, and the cursor on what it refused.
+TEST_F(DialogosDeskTest, TextOkTakesWhatTheCaseFileKeepsAndRefusesTheRestNamingIt)
 {
-    std::vector<std::string> lineas = {"old 1", "old 2"};
-    bool aceptado = false;
-    TfrmDefinirTexto dlg(&lineas, &aceptado);
-    EXPECT_EQ(dlg.reTexto->toPlainText(), QString("old 1\nold 2"));
-    dlg.reTexto->clear();
-    Teclear(dlg.reTexto, QString::fromUtf8("price 5\u20AC\nse\u00F1al"));
-    dlg.cmdAceptar->click();
-    EXPECT_TRUE(aceptado);
-    EXPECT_EQ(lineas, (std::vector<std::string>{"price 5?", "se\xF1" "al"}));
+    const std::string fuera = " of the additional text cannot be written in the case file, which holds Latin-1 characters only.";
+    const std::string fin = " of the additional text is the end tag of its block: the case file would end the text there.";
+    const struct {
+        QString texto;
+        std::string caja;  // the refusal, empty when OK takes the text
+        int cursor;        // where the cursor is left after a refusal
+        std::vector<std::string> lineas;
+    } casos[] = {
+        {QString::fromUtf8("  se\u00F1al <b> \n\n</VETRA>"), "", 0, {"  se\xF1" "al <b> ", "", "</VETRA>"}},
+        {QString::fromUtf8("price 5\u20AC\nx"), "The character U+20AC in line 1" + fuera, 7, {}},
+        {QString::fromUtf8("ok\n\u65E5\u672C"), "The character U+65E5 in line 2" + fuera, 3, {}},
+        {QString::fromUtf8("\U0001F600"), "The character U+1F600 in line 1" + fuera, 0, {}},
+        {QString::fromUtf8("first\n </BLOQUE_XV>"), "Line 2" + fin, 6, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        std::vector<std::string> lineas = {"old"};
+        bool aceptado = false;
+        TfrmDefinirTexto dlg(&lineas, &aceptado);
+        dlg.reTexto->setPlainText(c.texto);
+        if (!c.caja.empty())
+            ui.ExpectBox(c.caja);
+        dlg.cmdAceptar->click();
+        ui.CheckBoxes();
+        EXPECT_EQ(aceptado, c.caja.empty());
+        EXPECT_EQ(lineas, c.caja.empty() ? c.lineas : std::vector<std::string>{"old"});
+        if (!c.caja.empty()) {
+            EXPECT_EQ(dlg.result(), 0);
+            EXPECT_EQ(dlg.reTexto->textCursor().position(), c.cursor);
+        }
+    }
 }
 
 TEST_F(DialogosDeskTest, TextCancelLeavesTheLinesAlone)

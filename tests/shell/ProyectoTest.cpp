@@ -491,6 +491,92 @@ TEST_F(ProyectoTest, ARefusedCaseFileOpensNoDesk)
     EXPECT_TRUE(ui->boxes.empty());
 }
 
+// The line (from 1) of the text where the first occurrence of what stands.
+std::size_t LineaDe(const std::string& texto, const std::string& que)
+{
+    const std::size_t pos = texto.find(que);
+    EXPECT_NE(pos, std::string::npos) << que;
+    return static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(pos), '\n')) + 1;
+}
+
+// The example case files damaged as a slip of the hand damages them: each is refused whole with
+// one box naming the file and the line where the damage shows, and opens no desk.
+TEST_F(ProyectoTest, DamagedCaseFilesAreRefusedNamingTheLineAndOpenNoDesk)
+{
+    std::string motor, sinMotor, fuzz;
+    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/caso-motor.VETRA", motor));
+    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/caso-sin-motor.VETRA", sinMotor));
+    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/corpus/connection-loses-volume-rotor-on-plenum.VETRA", fuzz));
+    auto cambiado = [](std::string t, const std::string& que, const std::string& por) {
+        const std::size_t pos = t.find(que);
+        EXPECT_NE(pos, std::string::npos) << que;
+        return pos == std::string::npos ? t : t.replace(pos, que.size(), por);
+    };
+    const std::string danado = LoadStr(6454);
+    const std::string pegada = " joins a tag to other text without a blank between them.";
+    const struct {
+        const char* que;
+        std::string texto;
+        std::string donde;  // what stands first on the line named, or on the line before it (+1)
+        std::string porque;
+        int mas = 0;
+    } casos[] = {
+        // The compressor bounded by plenum 9, which the file does not hold: found building the
+        // compressor's node, before any duct is built on the nodes.
+        {"a digit changed", cambiado(motor, "<COMPRESOR id='1'>\n0 1 1\n", "<COMPRESOR id='1'>\n0 1 9\n"),
+         "<NODO id='3' type='COMPRESOR'>", danado},
+        // The first pipe's values shift by one: its wall calculation, a whole number, meets a real.
+        {"a line break turned into a digit", cambiado(sinMotor, "2.500000e+00 \n 1 1.1", "2.500000e+00 9 1 1.1"),
+         "2.000000e-02 2", danado},
+        {"a number glued to a closing tag", cambiado(sinMotor, "4.000000e-02 </VALVULA>", "4.000000e-029</VALVULA>"),
+         "0 9.200000e-01", "\"4.000000e-029</VALVULA>\"" + pegada},
+        {"a closing tag glued to the number above it", cambiado(sinMotor, "3.550000e+01\n</DEPOSITO>", "3.550000e+019</DEPOSITO>"),
+         "2.500000e-03 1.250000e+00", "\"3.550000e+019</DEPOSITO>\"" + pegada},
+        {"an entry's tag line deleted", cambiado(sinMotor, "<TUBO id='2'>\n", ""), "5 6 1 1",
+         "the tag <TUBO> was expected where \"5\" stands."},
+        {"an entry's tag line twice", cambiado(sinMotor, "<TUBO id='2'>\n", "<TUBO id='2'>\n<TUBO id='2'>\n"),
+         "<TUBO id='2'>", "the tag \"<TUBO id='2'>\" stands where a value was expected.", 1},
+        {"an entry's closing tag deleted", cambiado(sinMotor, "</NODO>\n", ""), "<NODO id='2'",
+         "the tag </NODO> was expected where \"<NODO id='2' type='EXTREMO REMANSO'>\" stands."},
+        {"a valve's tag deleted", cambiado(sinMotor, "<VALVULA id='2' type='Nodo a deposito'>\n", ""), "0 5.500000e-01",
+         "the tag <VALVULA> was expected where \"0\" stands."},
+        {"a result group's tag twice",
+         cambiado(sinMotor, "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>\n",
+                  "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>\n<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>\n"),
+         "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>",
+         "the tag \"<RESULTADOS_INSTANTANEOS id='EN_DEPOSITO...\" stands where a value was expected.", 1},
+        {"a mean count line deleted", cambiado(sinMotor, "id='EN_VENTURIS'>\n1\n", "id='EN_VENTURIS'>\n"),
+         "<RESULTADOS_MEDIOS id='EN_VENTURIS'>", "\"2\" stands where its line should end.", 1},
+        {"a mean count line twice", cambiado(sinMotor, "id='EN_VENTURIS'>\n1\n", "id='EN_VENTURIS'>\n1\n1\n"),
+         "<RESULTADOS_MEDIOS id='EN_VENTURIS'>", "the line ends where a value was expected.", 2},
+        {"an instantaneous count line deleted",
+         cambiado(sinMotor, "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>\n1\n", "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>\n"),
+         "<RESULTADOS_INSTANTANEOS id='EN_DEPOSITOS'>", "\"2\" stands where its line should end.", 1},
+        // A damaged input of the fuzzing corpus, which once opened a desk holding a plenum and
+        // a rotor: its first word is no version.
+        {"a file with no version", fuzz, "<>", LoadStr(6434)},
+    };
+    const std::string f = Fichero("danado.VETRA");
+    const std::size_t ventanas = principal->Desks().size();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string& texto = c.texto;
+        const std::size_t linea = LineaDe(texto, c.donde) + static_cast<std::size_t>(c.mas);
+        {
+            QFile q(QString::fromStdString(f));
+            ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+            ASSERT_EQ(q.write(texto.data(), qint64(texto.size())), qint64(texto.size()));
+        }
+        ui->boxes.clear();
+        ui->ExpectBox(f + "\nLine " + std::to_string(linea) + ": " + c.porque);
+        EXPECT_FALSE(principal->AbrirDesk(f));
+        ui->CheckBoxes();
+        EXPECT_EQ(principal->Desks().size(), ventanas);
+        ASSERT_EQ(ui->boxes.size(), 1u);
+        EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+    }
+}
+
 TEST_F(ProyectoTest, ProjectsOfTheTestDataOpenAndSaveAsTheyWere)
 {
     // The projects and library objects among the test data, and projects made from the
