@@ -266,7 +266,7 @@ void TEjecucion::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBas
 
 bool TEjecucion::EsCalculoEspecies() const { return Datos.CalculoEspecies == 1; }
 
-bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible == 1; }
+bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible != 0; }
 
 void TEjecucion::CompletarDirTrabajo()
 {

@@ -110,7 +110,9 @@ public:
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
 
-    // The species flags of the case writer's composition checks.
+    // The species flags of the case writer's composition checks, as the case file reads the
+    // settings: the extended species for 1 (any other value is the simplified ones), the fuel
+    // species for any value but 0.
     bool EsCalculoEspecies() const;
     bool EsEspecieCombustible() const;
 

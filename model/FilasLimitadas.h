@@ -48,13 +48,19 @@ inline std::int32_t EleccionDe(const TCampoEleccion& campo)
 }
 
 // A list choice that puts a row in use: the list row labelled Etiqueta, in the same dialog,
-// holds one of Items. Eleccion is the element's own stored choice.
+// holds one of Items, or with Excepto any value but those (a setting whose format gives "any
+// other value" a meaning: the fuel species count for any value but 0). Eleccion is the element's
+// own stored choice.
 struct stCondicionUso {
     int Etiqueta = 0;
     std::vector<std::int32_t> Items;
     TCampoEleccion Eleccion;
+    bool Excepto = false;
 
-    bool Cumple(std::int32_t elegido) const { return std::find(Items.begin(), Items.end(), elegido) != Items.end(); }
+    bool Cumple(std::int32_t elegido) const
+    {
+        return (std::find(Items.begin(), Items.end(), elegido) != Items.end()) != Excepto;
+    }
 };
 
 // A choice each table row holds that puts that row's cell of a column in use: the column headed
@@ -105,6 +111,13 @@ struct stFilaLimitada {
     stFilaLimitada& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
     {
         Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    // In use only while that list row holds none of items.
+    template <class E>
+    stFilaLimitada& SiNinguno(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
+    {
+        Condiciones.push_back({etiqueta, items, &eleccion, true});
         return *this;
     }
     // A table row's cell is in use only while that row's list column labelled etiqueta holds one

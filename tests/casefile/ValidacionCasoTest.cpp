@@ -696,6 +696,24 @@ const std::vector<Caso>& Casos()
              r.tubo->CompInicial.AireFresco = 0.29999f;
          },
          {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
+        // The settings as the case file reads them: the fuel species for any value but 0 (its
+        // fraction is written), the simplified species for any value but 1.
+        {"fuel species 2: the fuel's fraction counts",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 2;
+             r.tubo->CompInicial.AireFresco = 1.0f;
+             r.tubo->CompInicial.Combustible = 0.5f;
+         },
+         {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
+        {"species calculation 2: the simplified fractions are each a fraction",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.CalculoEspecies = 2;
+             r.tubo->CompInicial.GasQuemado = -0.5f;
+             r.tubo->CompInicial.AireFresco = 1.5f;
+         },
+         {"ERROR: Duct number 1 holds values it cannot have: Burnt gas mass fraction; Fresh air mass fraction"}},
         {"compositions: the engine, plenums, nodes, then pipes",
          [](Red& r) {
              r.Base();
