@@ -87,7 +87,9 @@ void TValidacionCaso::SensoresControlesYFracciones()
 {
     for (TSensor* s : r_.Sensores) {
         if (const TObjeto* medido = Enlace(s->ObtenerPuertoEntrada())) {
-            if (!VariableAdmitida(medido, s->TipoSensor))
+            // A variable of the sensor's list its element cannot deliver; one outside the list
+            // the values step names.
+            if (s->TipoSensor <= TSensor::kUltimaVariable && !VariableAdmitida(medido, s->TipoSensor))
                 ErrorDe(*s, M(30862));
         } else {
             ErrorDe(*s, M(13467));

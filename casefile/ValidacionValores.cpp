@@ -8,7 +8,8 @@
 // distance along another element (a waste-gate's along its control pipe) that lies off it names
 // that element too. An infinity or a NaN is refused in every field the element keeps for the
 // case file, whatever row names it (a free one too) and whether the row is in use or not: no
-// quantity has such a value.
+// quantity has such a value. A field of a closed list of values (a choice, a flag, a kind) in
+// use that holds a value its list does not is named with that value, first.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -40,6 +41,15 @@ std::string EnSuLista(const stFilaLimitada& f)
     return texto;
 }
 
+// "Wall temperature calculation: 7", the values the list does not hold.
+std::string FueraDeLista(const stFilaEleccion& e)
+{
+    std::string valores;
+    for (std::int32_t v : e.ValoresFueraDeLista())
+        valores += (valores.empty() ? "" : ", ") + N(v);
+    return platform::Trim(M(e.Etiqueta)) + ": " + valores;
+}
+
 } // namespace
 
 // "Distance to left end (mm): 200, not on Duct number 4, which is 150 long".
@@ -65,6 +75,12 @@ void TValidacionCaso::ValoresImposibles()
         auto nombrada = [&nombradas](int etiqueta) {
             return std::find(nombradas.begin(), nombradas.end(), etiqueta) != nombradas.end();
         };
+        for (const stFilaEleccion& e : limitadas.Elecciones) {
+            if (!e.Refusada() || dicha(e.Etiqueta) || nombrada(e.Etiqueta))
+                continue;
+            nombradas.push_back(e.Etiqueta);
+            filas += (filas.empty() ? "" : "; ") + FueraDeLista(e);
+        }
         for (const stFilaLimitada& f : limitadas.Filas) {
             if (!f.Refusada() || dicha(f.Etiqueta))
                 continue;

@@ -819,7 +819,7 @@ const std::vector<Caso>& Casos()
          {"ERROR: The run settings: Matlab work path not valid",
           "ERROR: The run settings: Generator Mfile of the WorkSpace not valid",
           "ERROR: The run settings: Matlab Mfile file not valid"}},
-        {"initial pressures by duct type, types outside 1 to 5 left out",
+        {"initial pressures by duct type, types outside 1 to 5 left out (a type outside 0 to 4 refused)",
          [](Red& r) {
              r.Base();
              TNodoBase* a = r.tubo->NodoDerecho;
@@ -845,7 +845,8 @@ const std::vector<Caso>& Casos()
           "ERROR: Duct number 4 must be defined for intake and with wall "
           "temperature calculation type = Constant in calculations without engine.",
           "ERROR: Duct number 5 must be defined for intake and with wall "
-          "temperature calculation type = Constant in calculations without engine."}},
+          "temperature calculation type = Constant in calculations without engine.",
+          "ERROR: Duct number 5 holds values it cannot have: Duct type: 6"}},
         {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: Duct number 1: A principal layer is not defined", "ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
         {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
