@@ -696,6 +696,24 @@ const std::vector<Caso>& Casos()
              r.tubo->CompInicial.AireFresco = 0.29999f;
          },
          {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
+        {"an atmosphere of burnt gas, fuel and fresh air summing 0.875",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 1;
+             r.ejecucion->CompInicial.GasQuemado = 0.0f;
+             r.ejecucion->CompInicial.Combustible = 0.0625f;
+             r.ejecucion->CompInicial.AireFresco = 0.8125f;
+         },
+         {"ERROR: The run settings: Total mass fraction must sum 1."}},
+        {"an atmosphere of burnt gas, fuel and fresh air summing 1",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 1;
+             r.ejecucion->CompInicial.GasQuemado = 0.125f;
+             r.ejecucion->CompInicial.Combustible = 0.0625f;
+             r.ejecucion->CompInicial.AireFresco = 0.8125f;
+         },
+         {}},
         // The settings as the case file reads them: the fuel species for any value but 0 (its
         // fraction is written), the simplified species for any value but 1.
         {"fuel species 2: the fuel's fraction counts",
