@@ -1,7 +1,7 @@
 // Step of the check on the control blocks and the gas compositions: every sensor senses a
 // variable its element can deliver and is wired; controllers, 1-D tables and switches whose
 // sensor input is not wired are named; a 1-D table that reads its rows from a file names
-// one; every initial composition adds up to 1.
+// one; every initial composition, the atmosphere of the run settings too, adds up to 1.
 #include <initializer_list>
 
 #include "casefile/ClasesElemento.h"
@@ -87,7 +87,9 @@ void TValidacionCaso::SensoresControlesYFracciones()
 {
     for (TSensor* s : r_.Sensores) {
         if (const TObjeto* medido = Enlace(s->ObtenerPuertoEntrada())) {
-            if (!VariableAdmitida(medido, s->TipoSensor))
+            // A variable of the sensor's list its element cannot deliver; one outside the list
+            // the values step names.
+            if (s->TipoSensor <= TSensor::kUltimaVariable && !VariableAdmitida(medido, s->TipoSensor))
                 ErrorDe(*s, M(30862));
         } else {
             ErrorDe(*s, M(13467));
@@ -115,6 +117,9 @@ void TValidacionCaso::Composiciones()
     const bool detalladas = r_.Ejecucion->EsCalculoEspecies();
     const bool combustible = r_.Ejecucion->EsEspecieCombustible();
     const std::string falta = M(30863);
+    // The atmosphere, which the run settings give the case file first.
+    if (!ComprobarFraccionMasica(r_.Ejecucion->CompInicial, detalladas, combustible))
+        ErrorDe(*r_.Ejecucion, falta);
     if (r_.Motor && !r_.Motor->ComprobarFraccionMasica(detalladas, combustible))
         ErrorDe(*r_.Motor, falta);
     for (TCompresorTornillo* c : r_.CompresoresTornillo)

@@ -8,8 +8,10 @@
 // distance along another element (a waste-gate's along its control pipe) that lies off it names
 // that element too. An infinity or a NaN is refused in every field the element keeps for the
 // case file, whatever row names it (a free one too) and whether the row is in use or not: no
-// quantity has such a value.
+// quantity has such a value. A field of a closed list of values (a choice, a flag, a kind) in
+// use that holds a value its list does not is named with that value, first.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,13 +23,30 @@ using namespace textosvalidacion;
 
 namespace {
 
-std::string Numero(long double valor) { return platform::FormatFloat("0.###", valor); }
+// A shown value (a value stored, times the row's factor) with the decimals it needs to read back
+// as the float stored, three at least: a value refused against a limit never reads as the limit
+// itself (0.1700001 on a pipe 0.17 long, -0.000001 below 0), and a plain one reads as before.
+std::string Numero(long double mostrado, long double factor)
+{
+    if (!std::isfinite(mostrado))
+        return platform::FormatFloat("0.###", mostrado);
+    const float guardado = static_cast<float>(mostrado / factor);
+    std::string decimales = "###";
+    std::string texto;
+    for (int i = 0; i < 60; ++i, decimales += '#') {
+        texto = platform::FormatFloat("0." + decimales, mostrado);
+        long double leido = 0;
+        if (platform::TryStrToFloat(texto, leido) && static_cast<float>(leido / factor) == guardado)
+            break;
+    }
+    return texto;
+}
 
 std::string Valores(const stFilaLimitada& f)
 {
     std::string valores;
     for (long double v : f.ValoresFueraDeRango())
-        valores += (valores.empty() ? "" : ", ") + Numero(v);
+        valores += (valores.empty() ? "" : ", ") + Numero(v, f.Factor);
     return valores;
 }
 
@@ -36,8 +55,17 @@ std::string EnSuLista(const stFilaLimitada& f)
 {
     std::string texto = platform::Trim(M(f.Etiqueta)) + M(f.Lista) + ": " + Valores(f);
     if (f.TextoMaximo)
-        texto += M(f.TextoMaximo) + Numero(f.Rango.Maximo);
+        texto += M(f.TextoMaximo) + Numero(f.Rango.Maximo, f.Factor);
     return texto;
+}
+
+// "Wall temperature calculation: 7", the values the list does not hold.
+std::string FueraDeLista(const stFilaEleccion& e)
+{
+    std::string valores;
+    for (std::int32_t v : e.ValoresFueraDeLista())
+        valores += (valores.empty() ? "" : ", ") + N(v);
+    return platform::Trim(M(e.Etiqueta)) + ": " + valores;
 }
 
 } // namespace
@@ -46,7 +74,7 @@ std::string EnSuLista(const stFilaLimitada& f)
 std::string TValidacionCaso::FueraDelLimitante(const stFilaLimitada& f)
 {
     return platform::Trim(M(f.Etiqueta)) + ": " + Valores(f) + M(32201) + nombres_.Nombre(*f.Limitante) + M(32202) +
-           Numero(f.Rango.Maximo) + M(32203);
+           Numero(f.Rango.Maximo, f.Factor) + M(32203);
 }
 
 // Rows whose fault an earlier step said (filasDichas_) are left out. The element is named as
@@ -65,6 +93,12 @@ void TValidacionCaso::ValoresImposibles()
         auto nombrada = [&nombradas](int etiqueta) {
             return std::find(nombradas.begin(), nombradas.end(), etiqueta) != nombradas.end();
         };
+        for (const stFilaEleccion& e : limitadas.Elecciones) {
+            if (!e.Refusada() || dicha(e.Etiqueta) || nombrada(e.Etiqueta))
+                continue;
+            nombradas.push_back(e.Etiqueta);
+            filas += (filas.empty() ? "" : "; ") + FueraDeLista(e);
+        }
         for (const stFilaLimitada& f : limitadas.Filas) {
             if (!f.Refusada() || dicha(f.Etiqueta))
                 continue;

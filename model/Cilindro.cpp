@@ -152,6 +152,7 @@ stFilasLimitadas TCilindro::FilasLimitadas()
     stFilasLimitadas f{13544, NumId};
     f.Libre(32206, Desfase, "a crank angle, before or after the first cylinder's");
     AnadirSensores(FilasSensores(f), Sensores.data(), Sensores.size());
+    FilaVariablesControladas(f, {kVariableMasaCombustible});
     return f;
 }
 

@@ -143,5 +143,6 @@ stFilasLimitadas TCompresorTornillo::FilasLimitadas()
     for (float* c : {&d.C1, &d.C2, &d.C3, &d.D1, &d.D2, &d.D3, &d.E1, &d.E2, &d.E3, &d.E4, &d.E5, &d.E6})
         f.Libre(etiqueta++, *c, "a coefficient of the fitted flow, temperature or power law, whose fit gives its sign");
     AnadirFilasComposicion(f, CompInicial, *Desk);
+    f.Eleccion(10531, Datos.ControlRegimen, {0, 1});
     return f;
 }

@@ -169,5 +169,6 @@ stFilasLimitadas TDepositoVolVariable::FilasLimitadas()
     AnadirFilasComposicion(f, CompInicial, *Desk);
     if (const std::span<stSensor> sensores = SensoresPropios(); !sensores.empty())
         AnadirSensores(FilasSensores(f), sensores.data(), sensores.size());
+    f.Eleccion(2733, Datos.ControlRegimen, {0, 1});
     return f;
 }

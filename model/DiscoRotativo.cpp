@@ -118,5 +118,6 @@ stFilasLimitadas TDiscoRotativo::FilasLimitadas()
     f.Libre(3617, CoefDescarga, &stCoefDescargaDiscoRotativo::Angulo, "an angle of the disc's turn, from its reference");
     f.Columna(3612, CoefDescarga, &stCoefDescargaDiscoRotativo::CdEntrada, magnitud::kCoefDescarga);
     f.Columna(3613, CoefDescarga, &stCoefDescargaDiscoRotativo::CdSalida, magnitud::kCoefDescarga);
+    f.Eleccion(3620, Datos.ControlVelocidad, {0, 1});
     return f;
 }

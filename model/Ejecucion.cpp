@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 #include "model/FilasComposicion.h"
 #include "model/LecturaEscritura.h"
@@ -266,7 +267,7 @@ void TEjecucion::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBas
 
 bool TEjecucion::EsCalculoEspecies() const { return Datos.CalculoEspecies == 1; }
 
-bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible == 1; }
+bool TEjecucion::EsEspecieCombustible() const { return Datos.EspecieCombustible != 0; }
 
 void TEjecucion::CompletarDirTrabajo()
 {
@@ -294,5 +295,30 @@ stFilasLimitadas TEjecucion::FilasLimitadas()
     // Mode 3 writes instantaneous results every so many cycles of the transient: at least 1.
     f.Fila(4005, Resultados.CiclosMuestreoTransitorio, kCuenta).Si(4004, Resultados.ModoSalida, {3});
     AnadirFilasComposicion(f, CompInicial, *Desk);
+    AnadirElecciones(f);
     return f;
+}
+
+// The settings of closed lists. The fuel's substance counts while the fuel species does, for any
+// value but 0; the external calculation's own settings while it is allowed; the numerical
+// model's submodel for a Lax-Wendroff method, and its FCT variant for the FCT submodel.
+void TEjecucion::AnadirElecciones(stFilasLimitadas& f)
+{
+    f.Eleccion(6171, Datos.Metodologia, {0, 1});
+    f.Eleccion(6106, Datos.TipoGamma, {0, 1, 2});
+    f.Eleccion(6196, Datos.SustanciaCombustible, {0, 1}).SiNinguno(6195, Datos.EspecieCombustible, {0});
+    f.Eleccion(6113, CalcExternos.PermitirCalcExternos, {0, 1});
+    stCalcExternosEjecucion& x = CalcExternos;
+    for (auto [etiqueta, campo] : {std::pair{6112, &x.PermitirMatlab}, std::pair{6120, &x.ActuadorSistemaInyeccion},
+                                   std::pair{6121, &x.ActuadorMasaInyectada},
+                                   std::pair{6184, &x.LeyLiberacionCalorExterna},
+                                   std::pair{6186, &x.ActuadorCoefsTransmisionCalor},
+                                   std::pair{19025, &x.ActuadorFraccionMasicaCierreEscape}})
+        f.Eleccion(etiqueta, *campo, {0, 1}).Si(6113, x.PermitirCalcExternos, {1});
+    f.Eleccion(6149, ModeloNumerico.Metodo, {0, 1, 2});
+    f.Eleccion(6154, ModeloNumerico.Submodelo, {0, 1}).Si(6149, ModeloNumerico.Metodo, {0});
+    f.Eleccion(kEtiquetaVarianteFCT, ModeloNumerico.VarianteFCT, {0, 1, 2, 3, 4, 5})
+        .Si(6149, ModeloNumerico.Metodo, {0})
+        .Si(6154, ModeloNumerico.Submodelo, {1});
+    f.Eleccion(4004, Resultados.ModoSalida, {0, 1, 2, 3});
 }

@@ -33,6 +33,10 @@ struct stModeloNumericoEjecucion {
 };
 static_assert(sizeof(stModeloNumericoEjecucion) == 20, "stored as 20 bytes");
 
+// The label that names a numerical model's FCT variant in the case check's lines: its dialogs
+// show it as a second "Submodel" list.
+constexpr int kEtiquetaVarianteFCT = 33201;
+
 // The 24-byte numerical model of the run settings' versions 2 to 11 (and of the pipe's version
 // 8), whose method and submodel were numbered differently; its fourth word is no longer used.
 stModeloNumericoEjecucion LeerModeloNumericoAntiguo(platform::Stream& stream);
@@ -104,13 +108,15 @@ public:
     // Frame and icon, and the handles when selected; no number and no badge.
     void Recolocar() override;
     void ObtenerTextoAyuda() override;
-    // The rows of its data dialogs that limit their values.
+    // The rows of its data dialogs that limit their values, and its settings of closed lists.
     stFilasLimitadas FilasLimitadas() override;
     // The element section, then this section in the newest version.
     void Guardar(platform::Stream& stream) override;
     void ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*>& variables) override;
 
-    // The species flags of the case writer's composition checks.
+    // The species flags of the case writer's composition checks, as the case file reads the
+    // settings: the extended species for 1 (any other value is the simplified ones), the fuel
+    // species for any value but 0.
     bool EsCalculoEspecies() const;
     bool EsEspecieCombustible() const;
 
@@ -119,6 +125,7 @@ public:
     void CompletarDirTrabajo();
 
 private:
+    void AnadirElecciones(stFilasLimitadas& f);
     void VincularVariables();
     void LeerSeccion(platform::Stream& stream);
 };

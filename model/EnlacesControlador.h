@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FilasLimitadas.h"
 #include "model/ParTextos.h"
 
 namespace platform {
@@ -25,6 +26,9 @@ constexpr int Valvula = 5;
 constexpr int Cilindro = 6;
 constexpr int Ultimo = Cilindro;
 } // namespace OrdenControlado
+
+// The label of the variable a controller link drives, in the case check's lines.
+constexpr int kEtiquetaVariableControlada = 33200;
 
 // One controller link: the output port of the control element (controller, 1-D table or
 // decisor) that drives the element, and the driven variable.
@@ -88,6 +92,14 @@ public:
     const std::vector<std::unique_ptr<stEnlaceControlador>>& ObtenerControladores() const
     {
         return controladores_.Lista();
+    }
+    // The variable each link drives, one of the kind's own (variables): a row of the case check.
+    stFilaEleccion& FilaVariablesControladas(stFilasLimitadas& filas, std::initializer_list<std::int32_t> variables) const
+    {
+        stFilaEleccion& fila = filas.ColumnaEleccion(kEtiquetaVariableControlada, variables);
+        for (const auto& e : controladores_.Lista())
+            fila.Campos.push_back(&e->Variable);
+        return fila;
     }
     // Appends the link {puerto, variable} and redraws (the drop of a control output port).
     void AnadirControlador(std::uint8_t variable, TObjeto* puerto)

@@ -54,10 +54,12 @@ void AnadirFilasComposicion(stFilasLimitadas& filas, stComposicion& composicion,
             f.SoloSi(fr.Especie == TEspecie::Simplificada);
             continue;
         }
+        // As the case file reads the settings: the species are the extended ones for 1 and the
+        // simplified ones for any other value; the fuel counts for any value but 0.
         switch (fr.Especie) {
         case TEspecie::Detallada: f.Si(kCalculoEspecies, e->Datos.CalculoEspecies, {kEspeciesDetalladas}); break;
-        case TEspecie::Combustible: f.Si(kEspecieCombustible, e->Datos.EspecieCombustible, {1}); break;
-        case TEspecie::Simplificada: f.Si(kCalculoEspecies, e->Datos.CalculoEspecies, {0}); break;
+        case TEspecie::Combustible: f.SiNinguno(kEspecieCombustible, e->Datos.EspecieCombustible, {0}); break;
+        case TEspecie::Simplificada: f.SiNinguno(kCalculoEspecies, e->Datos.CalculoEspecies, {kEspeciesDetalladas}); break;
         }
     }
 }

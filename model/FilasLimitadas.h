@@ -6,7 +6,8 @@
 // (stRelacionFilas) bound each other, in the dialog and the check alike. What a dialog refuses
 // where it is typed, the check refuses in a file. Every value the case file gets from the element
 // is a field of one of its rows, limited or free: the check refuses an infinity or a NaN in any
-// of them, in use or not.
+// of them, in use or not. The kind names its fields of closed lists of values (stFilaEleccion)
+// once too: the check refuses a value such a field's list does not hold.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -48,13 +49,19 @@ inline std::int32_t EleccionDe(const TCampoEleccion& campo)
 }
 
 // A list choice that puts a row in use: the list row labelled Etiqueta, in the same dialog,
-// holds one of Items. Eleccion is the element's own stored choice.
+// holds one of Items, or with Excepto any value but those (a setting whose format gives "any
+// other value" a meaning: the fuel species count for any value but 0). Eleccion is the element's
+// own stored choice.
 struct stCondicionUso {
     int Etiqueta = 0;
     std::vector<std::int32_t> Items;
     TCampoEleccion Eleccion;
+    bool Excepto = false;
 
-    bool Cumple(std::int32_t elegido) const { return std::find(Items.begin(), Items.end(), elegido) != Items.end(); }
+    bool Cumple(std::int32_t elegido) const
+    {
+        return (std::find(Items.begin(), Items.end(), elegido) != Items.end()) != Excepto;
+    }
 };
 
 // A choice each table row holds that puts that row's cell of a column in use: the column headed
@@ -105,6 +112,13 @@ struct stFilaLimitada {
     stFilaLimitada& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
     {
         Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    // In use only while that list row holds none of items.
+    template <class E>
+    stFilaLimitada& SiNinguno(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
+    {
+        Condiciones.push_back({etiqueta, items, &eleccion, true});
         return *this;
     }
     // A table row's cell is in use only while that row's list column labelled etiqueta holds one
@@ -184,6 +198,50 @@ struct stFilaLimitada {
     bool Refusada() const { return FueraDeRango() || AlgunoNoFinito(Campos); }
 };
 
+// A field whose values the case file's format names one by one (a list choice, a flag, a kind):
+// the solver gives no other value a meaning, whatever source the element had it from (a list
+// the user chose in, an older project, an imported case file). Labelled as its dialogs label it;
+// a column of a table (a pipe's wall layers, an element's controller links) has one field per
+// table row. A field its choices put out of use (the file does not carry it then) is not checked,
+// as a limited row is not. A field whose format gives "any other value" a meaning (the species
+// calculation: 1 extended, any other simplified) is no such field.
+struct stFilaEleccion {
+    int Etiqueta = 0;
+    std::vector<std::int32_t> Items;
+    std::vector<TCampoEleccion> Campos;
+    std::vector<stCondicionUso> Condiciones{};
+
+    template <class E>
+    stFilaEleccion& Si(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
+    {
+        Condiciones.push_back({etiqueta, items, &eleccion});
+        return *this;
+    }
+    template <class E>
+    stFilaEleccion& SiNinguno(int etiqueta, E& eleccion, std::initializer_list<std::int32_t> items)
+    {
+        Condiciones.push_back({etiqueta, items, &eleccion, true});
+        return *this;
+    }
+    bool Admite(std::int32_t valor) const { return std::find(Items.begin(), Items.end(), valor) != Items.end(); }
+    bool EnUso() const
+    {
+        return std::all_of(Condiciones.begin(), Condiciones.end(),
+                           [](const stCondicionUso& c) { return c.Cumple(EleccionDe(c.Eleccion)); });
+    }
+    // In use, the values its list does not hold, in the order of the fields.
+    std::vector<std::int32_t> ValoresFueraDeLista() const
+    {
+        std::vector<std::int32_t> fuera;
+        if (EnUso())
+            for (const TCampoEleccion& campo : Campos)
+                if (!Admite(EleccionDe(campo)))
+                    fuera.push_back(EleccionDe(campo));
+        return fuera;
+    }
+    bool Refusada() const { return !ValoresFueraDeLista().empty(); }
+};
+
 // Two rows of one kind that only make sense together: the value of the row labelled Etiqueta lies
 // above (Mayor) or at most at (MenorOIgual) Proporcion times the value of the row labelled Otra,
 // both as the case file holds them (a connecting rod longer than half the stroke, a bowl no wider than the bore).
@@ -254,6 +312,7 @@ struct stFilasLimitadas {
     std::vector<stFilaLimitada> Filas;
     std::vector<stFilaLibre> Libres;
     std::vector<stRelacionFilas> Relaciones;
+    std::vector<stFilaEleccion> Elecciones;
 
     template <class C>
     stFilaLimitada& Fila(int etiqueta, C& campo, const stRangoValido& rango, long double factor = 1.0L)
@@ -317,6 +376,29 @@ struct stFilasLimitadas {
         for (R& r : filas)
             l.Campos.push_back(&(r.*campo));
         return l;
+    }
+    // A field of a closed list of values.
+    template <class C>
+    stFilaEleccion& Eleccion(int etiqueta, C& campo, std::initializer_list<std::int32_t> items)
+    {
+        Elecciones.push_back({etiqueta, items, {&campo}});
+        return Elecciones.back();
+    }
+    // The same field of each row of a table.
+    template <class R, class C>
+    stFilaEleccion& ColumnaEleccion(int etiqueta, std::vector<R>& filas, C R::*campo,
+                                    std::initializer_list<std::int32_t> items)
+    {
+        Elecciones.push_back({etiqueta, items, {}});
+        for (R& r : filas)
+            Elecciones.back().Campos.push_back(&(r.*campo));
+        return Elecciones.back();
+    }
+    // A column whose fields the caller adds (fields held apart, as an element's controller links).
+    stFilaEleccion& ColumnaEleccion(int etiqueta, std::initializer_list<std::int32_t> items)
+    {
+        Elecciones.push_back({etiqueta, items, {}});
+        return Elecciones.back();
     }
     bool EsLibre(int etiqueta) const
     {

@@ -151,5 +151,8 @@ stFilasLimitadas TLamina::FilasLimitadas()
          {std::tuple{3738, &d.AnchoPetalo, kLongitud}, std::tuple{3740, &d.EspesorPetalo, kEspesor},
           std::tuple{3744, &d.LongitudPetalo, kLongitud}, std::tuple{3746, &d.LongitudSalidaReal, kMedidaOpcional}})
         f.Fila(etiqueta, *campo, rango, 1000.0L).Si(3703, d.TipoModelo, {2});
+    // The models: 0D, 1D, 2D; it opens into the volume or out of it.
+    f.Eleccion(3703, d.TipoModelo, {0, 1, 2});
+    f.Eleccion(3748, d.DireccionApertura, {0, 1});
     return f;
 }

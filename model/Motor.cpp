@@ -543,6 +543,15 @@ stFilasLimitadas TMotor::FilasLimitadas()
     AnadirFilasLeyes(f);
     AnadirFilasComposicion(f, CompInicial.Composicion, *Desk);
     AnadirSensores(FilasSensores(f), Sensores.data(), Sensores.size());
+    // The settings of closed lists, and the variables its controller links drive.
+    f.Eleccion(1507, d.TipoMotor, {0, 1});
+    f.Eleccion(1508, d.CondicionFuncionamiento, {0, 1, 2, 3});
+    f.Eleccion(1555, d.CalculoEGR, {0, 1});
+    f.Eleccion(19119, d.ModeloCombustion, {0, 1});
+    f.Eleccion(1630, CompInicial.ImponerCompEnAE, {0, 1});
+    f.Eleccion(19100, d.PresionCierreEscapeImpuesta, {0, 1});
+    f.Eleccion(1625, d.CalculoTempPared, {0, 1, 2});
+    FilaVariablesControladas(f, {kVariableRegimen, kVariablePresionInyeccion});
     return f;
 }
 

@@ -240,8 +240,9 @@ stFilasLimitadas TNodoSimple::FilasLimitadas()
         f.Fila(22002, Datos.Presion, kPresionAbsoluta);
         f.Fila(22003, Datos.Temperatura, kTemperaturaC);
         f.Fila(22001, Datos.CoefPerdidas, kNoNegativa);
-        // The ends that let gas in give its composition.
+        // The ends that let gas in give its composition, and whether it is an exhaust.
         AnadirFilasComposicion(f, CompInicial, *Desk);
+        f.Eleccion(22007, Datos.ModeloEscape, {0, 1});
     }
     return f;
 }

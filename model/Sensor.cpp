@@ -101,5 +101,7 @@ stFilasLimitadas TSensor::FilasLimitadas()
     f.Fila(23102, ConstanteTiempo, magnitud::kTiempo);
     f.Libre(23103, Ganancia, "a gain may turn the measure's sign");
     f.Fila(23113, PosicionSensor, RangoEntre(0, longitud)).SoloSi(tubo != nullptr).Sobre(tubo);
+    // Undefined, time, pressure, temperature, mass flow, fuel, speed.
+    f.Eleccion(23101, TipoSensor, {0, 1, 2, 3, 4, 5, kUltimaVariable});
     return f;
 }

@@ -24,6 +24,7 @@ public:
     // Measured quantity: 0 undefined, 1 time, 2 pressure, 3 temperature, 4 mass flow, 5 fuel,
     // 6 speed.
     std::uint8_t TipoSensor = 0;
+    static constexpr std::uint8_t kUltimaVariable = 6;
     float ConstanteTiempo = 0;  // s
     float Ganancia = 0;
     float PosicionSensor = 0;  // from the measured element's left end

@@ -85,5 +85,8 @@ stFilasLimitadas TTabla1D::FilasLimitadas()
     f.Fila(23303, Periodo, magnitud::kTiempo, 1000.0L);
     f.Libre(23314, Filas, &stFilaTabla1D::x, "an input of the table, in the driving signal's own units, of either sign");
     f.Libre(23315, Filas, &stFilaTabla1D::y, "an output of the table, in the driven quantity's own units, of either sign");
+    // Linear, Hermite or steps; its rows held here or read from its file.
+    f.Eleccion(23304, ModoInterpolacion, {0, 1, 2});
+    f.Eleccion(23316, LeerDeFichero, {0, 1});
     return f;
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "model/DatosSensor.h"
+#include "model/Ejecucion.h"
 #include "model/FilasComposicion.h"
 #include "model/TiposObjeto.h"
 #include "model/Avisos.h"
@@ -508,5 +509,24 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Columna(6017, ResInstant, &stResInstantTubo::Distancia, enElTubo, 1000.0L).EnLista(13523, 13525);
     f.Columna(5008, Sensores, &stSensoresTubo::Distancia, enElTubo, 1000.0L).EnLista(13524, 13525);
     AnadirFilasComposicion(f, CompInicial, *Desk);
+    AnadirElecciones(f);
     return f;
+}
+
+// The settings of closed lists: the duct's type, its wall's calculation and coolant (an intake
+// or exhaust pipe's wall whose temperature is calculated), the numerical method with its
+// submodel and FCT variant (for a Lax-Wendroff pipe, the variant for FCT), and each wall layer's
+// main and fluid flags.
+void TTubo::AnadirElecciones(stFilasLimitadas& f)
+{
+    stGFDatosTubo& d = DatosGenerales;
+    stModeloCalculoTubos& m = ModeloCalculo;
+    f.Eleccion(2802, d.TipoConducto, {0, 1, 2, 3, 4});
+    f.Eleccion(1625, d.CalculoTempPared, {0, 1, 2});
+    f.Eleccion(2847, d.TipoRefrigerante, {0, 1}).Si(2802, d.TipoConducto, {1, 2}).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Eleccion(6149, m.Metodo, {0, 1, 2});
+    f.Eleccion(6154, m.SubModelo, {0, 1}).Si(6149, m.Metodo, {0});
+    f.Eleccion(kEtiquetaVarianteFCT, m.VarianteFCT, {0, 1, 2, 3, 4, 5}).Si(6149, m.Metodo, {0}).Si(6154, m.SubModelo, {1});
+    f.ColumnaEleccion(2856, Capas, &stCapaTubo::Principal, {0, 1}).Si(1625, d.CalculoTempPared, {0, 1});
+    f.ColumnaEleccion(2857, Capas, &stCapaTubo::Fluida, {0, 1}).Si(1625, d.CalculoTempPared, {0, 1});
 }

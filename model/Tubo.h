@@ -227,6 +227,7 @@ public:
     void DibujarTramo(platform::TColor color, std::int32_t i, std::int32_t n);
 
 private:
+    void AnadirElecciones(stFilasLimitadas& f);
     void VincularVariables();
     // Takes the given end nodes (none, or one that is the other end too, gives a new
     // undefined node there) and joins the pipe to them; a node that refuses the pipe (it is

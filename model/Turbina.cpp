@@ -360,5 +360,10 @@ stFilasLimitadas TTurbina::FilasLimitadas()
     }
     f.Filas.insert(f.Filas.end(), deposito.begin(), deposito.end());
     f.Libres.insert(f.Libres.end(), libres.begin(), libres.end());
+    // Its geometry and how its efficiency is had (for a fixed one); a map turbine's controller
+    // links drive its rack.
+    f.Eleccion(3101, Tipo, {0, 1, 2});
+    f.Eleccion(3105, Datos.ModoRendimiento, {0, 1, 2}).Si(3101, Tipo, {0});
+    FilaVariablesControladas(f, {kVariableRack}).Si(3101, Tipo, {2});
     return f;
 }

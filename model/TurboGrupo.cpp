@@ -247,5 +247,7 @@ stFilasLimitadas TTurboGrupo::FilasLimitadas()
     // A variable speed is the group's torque divided by its inertia.
     f.Fila(13506, MomentoInercia, magnitud::kPositiva).Si(13501, TipoCalculoRegimen, {0});
     AnadirSensores(FilasSensores(f), &SensorRegimen, 1);
+    f.Eleccion(13501, TipoCalculoRegimen, {0, 1});
+    FilaVariablesControladas(f, {kVariableRegimen});
     return f;
 }

@@ -249,5 +249,7 @@ stFilasLimitadas TValvula::FilasLimitadas()
     f.Libre(3315, CoefFlujo, &stCoefFlujoValvula::CoefTorbellino, "its sign gives the way the swirl turns");
     f.Fila(3316, Datos.PasoAngulo, kPaso);
     f.Lista(3317, Levantamientos, kLevantamiento);
+    f.Eleccion(3327, Datos.ControlVelocidad, {0, 1});
+    FilaVariablesControladas(f, {kVariableAngulo, kVariableLevantamiento, kVariableDuracion});
     return f;
 }

@@ -129,5 +129,6 @@ stFilasLimitadas TValvulaMariposa::FilasLimitadas()
     f.Columna(23609, Levantamientos, &L::Levantamiento, kLevantamiento);
     f.Columna(23603, Levantamientos, &L::CdEntrada, kCoefDescarga);
     f.Columna(23604, Levantamientos, &L::CdSalida, kCoefDescarga);
+    FilaVariablesControladas(f, {kVariableLevantamiento});
     return f;
 }

@@ -141,5 +141,7 @@ stFilasLimitadas TValvulaWasteGate::FilasLimitadas()
     f.Fila(3510, Datos.AreaDiafragma, kArea, 10000.0L);
     f.Fila(3511, Datos.AreaPlato, kMedidaOpcional, 10000.0L);
     f.Fila(3512, Datos.Diametro, kDiametro, 1000.0L);
+    // The pressure in the volume opens the valve, or closes it.
+    f.Eleccion(3513, Datos.TipoActuacion, {0, 1});
     return f;
 }

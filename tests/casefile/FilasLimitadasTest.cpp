@@ -56,7 +56,7 @@ void PonerDentro(const stFilasLimitadas& filas, const stFilaLimitada& f)
 void Valido(TObjeto& o, const stFilaLimitada& enUso)
 {
     for (const stCondicionUso& c : enUso.Condiciones)
-        Elegir(c.Eleccion, c.Items.front());
+        Elegir(c.Eleccion, testsupport::ItemEnUso(c));
     for (const stCondicionPorFila& c : enUso.CondicionesPorFila)
         for (const TCampoEleccion& e : c.Elecciones)
             Elegir(e, c.Items.front());
@@ -193,7 +193,7 @@ TEST_F(FilasLimitadasTest, EveryLimitedRowOfEveryKindIsRefusedOutOfItsRangeAndOn
                     EXPECT_TRUE(Errores(*o).empty()) << "out of use while " << Trim(LoadStr(c.Etiqueta)) << " is "
                                                      << OtroItem(c);
                     // Back in use, the rows that go together hold values that agree again.
-                    Elegir(c.Eleccion, c.Items.front());
+                    Elegir(c.Eleccion, testsupport::ItemEnUso(c));
                     EnRangoSalvo(*o, f.Etiqueta);
                 }
                 // The table row's own choice puts its cell out of use: the value then passes.

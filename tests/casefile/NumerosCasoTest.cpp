@@ -244,7 +244,9 @@ TEST_F(NumerosCasoTest, TheWriterItselfRefusesANumberThatIsNone)
 // A waste-gate's distance from its control pipe's left end, a control sensor's position on the
 // pipe it measures and a pipe's external-calculation sensors lie on that pipe, as the case file
 // holds both: at 0 and at the pipe's length they pass; just past it, or once the pipe is
-// shortened below the value, the check refuses the element, naming the pipe.
+// shortened below the value, the check refuses the element, naming the pipe. The line gives the
+// value with the digits that tell it from the pipe's end (0.1700001 on a pipe 0.17 long, not
+// 0.17), in the row's units.
 TEST_F(NumerosCasoTest, APositionAlongAPipeLiesOnIt)
 {
     TfrmDesk* d = NuevoDesk();
@@ -294,13 +296,18 @@ TEST_F(NumerosCasoTest, APositionAlongAPipeLiesOnIt)
         float metros;
         float largo;  // the pipe's length, in m
         bool refusado;
+        // The line's value and length, in m and in mm.
+        const char* enMetros[2];
+        const char* enMilimetros[2];
     };
     const stCaso casos[] = {
-        {"at the left end", 0, 1, false},
-        {"at the right end", 1, 1, false},
-        {"just past it", 1.000001f, 1, true},
-        {"before it", -0.001f, 1, true},
-        {"on a pipe shortened below it", 0.8f, 0.5f, true},
+        {"at the left end", 0, 1, false, {}, {}},
+        {"at the right end", 1, 1, false, {}, {}},
+        {"just past it", 1.000001f, 1, true, {"1.000001", "1"}, {"1000.001", "1000"}},
+        {"just past a pipe 0.17 long", 0.1700001f, 0.17f, true, {"0.1700001", "0.17"}, {"170.0001", "170"}},
+        {"before it", -0.001f, 1, true, {"-0.001", "1"}, {"-1", "1000"}},
+        {"a millionth before it", -0.000001f, 1, true, {"-0.000001", "1"}, {"-0.001", "1000"}},
+        {"on a pipe shortened below it", 0.8f, 0.5f, true, {"0.8", "0.5"}, {"800", "500"}},
     };
     for (const stPosicion& p : posiciones)
         for (const stCaso& c : casos) {
@@ -308,9 +315,9 @@ TEST_F(NumerosCasoTest, APositionAlongAPipeLiesOnIt)
             tubo->Tramos = {{c.largo, 0.05f}};
             *p.campo = c.metros;
             std::set<std::string> esperado;
+            const char* const* textos = p.factor == 1 ? c.enMetros : c.enMilimetros;
             if (c.refusado)
-                esperado.insert("ERROR: " + p.linea(FormatFloat("0.###", c.metros * p.factor),
-                                                    FormatFloat("0.###", c.largo * p.factor)));
+                esperado.insert("ERROR: " + p.linea(textos[0], textos[1]));
             std::set<std::string> valores;
             EXPECT_EQ(Escribir(d, valores), c.refusado ? 1 : 0) << lista;
             EXPECT_EQ(Escrito(), !c.refusado);

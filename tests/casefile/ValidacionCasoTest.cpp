@@ -696,6 +696,42 @@ const std::vector<Caso>& Casos()
              r.tubo->CompInicial.AireFresco = 0.29999f;
          },
          {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
+        {"an atmosphere of burnt gas, fuel and fresh air summing 0.875",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 1;
+             r.ejecucion->CompInicial.GasQuemado = 0.0f;
+             r.ejecucion->CompInicial.Combustible = 0.0625f;
+             r.ejecucion->CompInicial.AireFresco = 0.8125f;
+         },
+         {"ERROR: The run settings: Total mass fraction must sum 1."}},
+        {"an atmosphere of burnt gas, fuel and fresh air summing 1",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 1;
+             r.ejecucion->CompInicial.GasQuemado = 0.125f;
+             r.ejecucion->CompInicial.Combustible = 0.0625f;
+             r.ejecucion->CompInicial.AireFresco = 0.8125f;
+         },
+         {}},
+        // The settings as the case file reads them: the fuel species for any value but 0 (its
+        // fraction is written), the simplified species for any value but 1.
+        {"fuel species 2: the fuel's fraction counts",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.EspecieCombustible = 2;
+             r.tubo->CompInicial.AireFresco = 1.0f;
+             r.tubo->CompInicial.Combustible = 0.5f;
+         },
+         {"ERROR: Duct number 1: Total mass fraction must sum 1."}},
+        {"species calculation 2: the simplified fractions are each a fraction",
+         [](Red& r) {
+             r.Base();
+             r.ejecucion->Datos.CalculoEspecies = 2;
+             r.tubo->CompInicial.GasQuemado = -0.5f;
+             r.tubo->CompInicial.AireFresco = 1.5f;
+         },
+         {"ERROR: Duct number 1 holds values it cannot have: Burnt gas mass fraction; Fresh air mass fraction"}},
         {"compositions: the engine, plenums, nodes, then pipes",
          [](Red& r) {
              r.Base();
@@ -801,7 +837,7 @@ const std::vector<Caso>& Casos()
          {"ERROR: The run settings: Matlab work path not valid",
           "ERROR: The run settings: Generator Mfile of the WorkSpace not valid",
           "ERROR: The run settings: Matlab Mfile file not valid"}},
-        {"initial pressures by duct type, types outside 1 to 5 left out",
+        {"initial pressures by duct type, types outside 1 to 5 left out (a type outside 0 to 4 refused)",
          [](Red& r) {
              r.Base();
              TNodoBase* a = r.tubo->NodoDerecho;
@@ -827,7 +863,8 @@ const std::vector<Caso>& Casos()
           "ERROR: Duct number 4 must be defined for intake and with wall "
           "temperature calculation type = Constant in calculations without engine.",
           "ERROR: Duct number 5 must be defined for intake and with wall "
-          "temperature calculation type = Constant in calculations without engine."}},
+          "temperature calculation type = Constant in calculations without engine.",
+          "ERROR: Duct number 5 holds values it cannot have: Duct type: 6"}},
         {"wall layers: no wall layers", [](Red& r) { r.Capas(""); }, {"ERROR: Duct number 1: A principal layer is not defined", "ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},
         {"wall layers: main solid, fluid, solid", [](Red& r) { r.Capas("sFS"); }, {}},
         {"wall layers: a fluid first layer", [](Red& r) { r.Capas("FsS"); }, {"ERROR: Duct number 1 has at least one fluid layer that is not between solid layers"}},

@@ -399,7 +399,7 @@ TEST_F(BordesLimitesTest, EveryLimitedRowTakesItsQuantitysRangeToItsEdgesInTheDi
             if (vuelta > 0) {
                 const stFilaLimitada& f = limitadas.Filas[*pendientes.begin()];
                 for (const stCondicionUso& c : f.Condiciones)
-                    testsupport::Elegir(c.Eleccion, c.Items.front());
+                    testsupport::Elegir(c.Eleccion, testsupport::ItemEnUso(c));
                 for (const stCondicionPorFila& c : f.CondicionesPorFila)
                     for (const TCampoEleccion& e : c.Elecciones)
                         testsupport::Elegir(e, c.Items.front());

@@ -138,7 +138,9 @@ TEST_F(EjecucionTest, HintGivesTheCyclesAndAnswersOnlyFlagsOfZeroOrOne)
     }
 }
 
-TEST_F(EjecucionTest, SpeciesFlagsAreTrueOnlyForOne)
+// As the case file reads them: the extended species for 1 only, the fuel species for any value
+// but 0 (the writer then writes the fuel's fraction, which the check must count).
+TEST_F(EjecucionTest, SpeciesFlagsReadTheSettingsAsTheCaseFileDoes)
 {
     auto* e = new TEjecucion(desk, 50, 35);
     for (std::int32_t v : {0, 1, 2, -1}) {
@@ -146,7 +148,7 @@ TEST_F(EjecucionTest, SpeciesFlagsAreTrueOnlyForOne)
         e->Datos.CalculoEspecies = v;
         e->Datos.EspecieCombustible = 1 - v;
         EXPECT_EQ(e->EsCalculoEspecies(), v == 1);
-        EXPECT_EQ(e->EsEspecieCombustible(), v == 0);
+        EXPECT_EQ(e->EsEspecieCombustible(), v != 1);
     }
 }
 

@@ -55,6 +55,16 @@ inline void Elegir(const TCampoEleccion& campo, std::int32_t item)
     std::visit([&](auto* p) { *p = static_cast<std::remove_reference_t<decltype(*p)>>(item); }, campo);
 }
 
+// An item that puts the row in use: the first the condition names, or the first it does not
+// name for a condition that names the items it leaves out.
+inline std::int32_t ItemEnUso(const stCondicionUso& c)
+{
+    std::int32_t item = c.Excepto ? 0 : c.Items.front();
+    while (!c.Cumple(item))
+        ++item;
+    return item;
+}
+
 // The first item that does not put the row in use.
 inline std::int32_t OtroItem(const stCondicionUso& c)
 {
