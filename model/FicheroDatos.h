@@ -26,6 +26,9 @@ bool ComprobarRangoDato(TLectorTexto& lector, float valor, std::size_t inicio, c
 // The end of the text after the last point its count announced: only blanks and line breaks
 // left; otherwise refused naming the first word that follows.
 bool TomarFinDeTexto(TLectorTexto& lector);
+// The same end of a file the program writes, whose every line ends with a line break: a last
+// line that lost it is refused as cut (TLectorTexto::TomarSaltoFinal).
+bool TomarFinDeFichero(TLectorTexto& lector);
 
 // The "Not valid file" box naming the file and, on a line of its own, why.
 void AvisarFicheroDatosNoValido(const std::string& fichero, const std::string& motivo);
