@@ -221,9 +221,9 @@ public:
     static constexpr int kMensajeDemasiadasVentanas = 31859;
     // What the box says of such a file, which is not damaged.
     static constexpr int kMensajeNoSeCarga = 32000;
-    // A save refused for a curve whose path holds a line break, or a text that would not read
-    // back as written.
-    static constexpr int kMensajeRutaConSalto = 31860;
+    // A save refused for a curve whose path holds a control character, or a text that would not
+    // read back as written.
+    static constexpr int kMensajeRutaConControl = 33603;
     static constexpr int kMensajeNoSeRelee = 31861;
 
     const std::string& FicheroExe() const { return ficheroExe_; }

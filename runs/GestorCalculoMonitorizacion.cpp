@@ -74,10 +74,10 @@ std::string NoGuardable(const std::vector<TfrmGrafVectorResults*>& ventanas, con
     for (const stResMonitorizados* set : sets)
         for (const TCurva* c : set->Curvas)
             if (!LineaGuardable(c->Fichero))
-                return DescribirCurva(*c) + LoadStr(TGestorCalculo::kMensajeRutaConSalto);
+                return DescribirCurva(*c) + LoadStr(TGestorCalculo::kMensajeRutaConControl);
     for (const TfrmGrafVectorResults* v : ventanas)
         if (!LineaGuardable(v->Caption()))
-            return TextoDeFichero(v->Caption()) + "\n" + LoadStr(kMensajeCaptionMonitorConSalto);
+            return TextoDeFichero(v->Caption()) + "\n" + LoadStr(kMensajeCaptionMonitorConControl);
     if (ventanas.size() > std::size_t(TGestorCalculo::kMaximoVentanasMonitorizacion))
         return LoadStr(kMensajeVentanasAlGuardar) + std::to_string(ventanas.size()) +
                LoadStr(kMensajeVentanasAlGuardar + 1) + std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) +

@@ -97,8 +97,8 @@ public:
     // The pixels an inch of the screen, at which the canvas's font sizes are given, and the size
     // unit of the screen's drawing.
     static constexpr int kPppPantalla = 96;
-    // The box of a save refused for a curve's path that holds a line break.
-    static constexpr int kMensajeRutaConSalto = 31858;
+    // The box of a save refused for a curve's path that holds a control character.
+    static constexpr int kMensajeRutaConControl = 33602;
     static constexpr int kUnidadPantalla = 5;
     // The smallest picture a graph window shows: room for two labels of every axis.
     static constexpr int kAnchoMinimo = 300, kAltoMinimo = 200;
