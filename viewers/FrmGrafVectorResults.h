@@ -73,6 +73,10 @@ public:
 
     // Takes the curve; adds its row at the end and makes a full update.
     void AddCurva(TCurva* curva);
+    // Takes the curve and adds its row at the end without updating the picture, for a caller that
+    // adds many curves and then updates once (ActualizarGrafica): an update after each would draw
+    // every curve again for each one added.
+    void AnadirCurvaSinActualizar(TCurva* curva);
     // Automatic ranges, shown ranges = tick ranges, redraw at the picture's size.
     void ActualizarGrafica();
     void FormResize();

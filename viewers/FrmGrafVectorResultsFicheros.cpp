@@ -139,10 +139,10 @@ void TfrmGrafVectorResults::AbrirGrafica(const stFicheroGrafica& grafica)
     }
     SetCaption(CaptionLibre(grafica.Caption));
     for (std::unique_ptr<TCurva>& curva : curvas)
-        AddCurva(curva.release());
+        AnadirCurvaSinActualizar(curva.release());
     Ejes = grafica.Ejes;
     RecalcularEjes();
-    Redibujar();
+    FormResize();
 }
 
 bool TfrmGrafVectorResults::BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo)

@@ -351,6 +351,30 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
     EXPECT_EQ(GraficasAbiertas(area), 1);
 }
 
+// A loaded window is drawn with every curve it got, one on each Y axis: its automatic axes take
+// their ranges from all of them, and drawing it once more changes nothing.
+TEST_F(MonitorizacionFixture, ALoadedWindowIsDrawnWithEveryCurveItGot)
+{
+    EjesGrafica ejes;
+    for (stEjeGrafica& e : ejes) {
+        e.Minimo = e.Desde = 1.9f;
+        e.Maximo = e.Hasta = 2.1f;
+        e.Paso = 0.1f;
+    }
+    const std::string fichero = dir.filePath("dos.mon").toStdString();
+    Escribir(fichero, "1\n M\n0\n" + TextoBloqueEjes(ejes) + "0\n2\n1 2 /r/m.DAT\nTIME\nP1\n0 255 1\n0\n" +
+                          "1 3 /r/m.DAT\nTIME\nP2\n1 255 1\n0\n0\n0\n");
+    ASSERT_TRUE(g->CargarMonitorizacion(fichero, &area));
+    ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 2u);
+    auto* w = static_cast<TfrmGrafVectorResults*>(g->ResMediosMonitorizados.Curvas[0]->Ventana);
+    ASSERT_EQ(w->Curvas(), g->ResMediosMonitorizados.Curvas);
+    const std::string cargados = TextoBloqueEjes(w->Ejes);
+    const QImage dibujo = w->Bitmap;
+    w->ActualizarGrafica();
+    EXPECT_EQ(TextoBloqueEjes(w->Ejes), cargados);
+    EXPECT_TRUE(w->Bitmap == dibujo);
+}
+
 // Every real of a window's axes comes back from the monitoring file bit for bit.
 // A monitoring file is written only when it reads back: a curve whose result path holds a control
 // character (a line break, a tab) refuses the save in a box naming the curve and the path, and a name that is no single

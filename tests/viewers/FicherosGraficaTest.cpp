@@ -211,6 +211,10 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeX].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
+    // The window is drawn with every curve it now shows: drawing it again changes no pixel.
+    const QImage dibujo = w->Bitmap;
+    w->Redibujar();
+    EXPECT_TRUE(w->Bitmap == dibujo);
 }
 
 // A curve's path reads back with its blanks, at either end too, so that a result file whose name
