@@ -24,8 +24,12 @@ bool TomarDato(TLectorTexto& lector, float& valor, const stRangoFichero& rango =
 // The value refused unless its range admits it, the reason naming it and the range.
 bool ComprobarRangoDato(TLectorTexto& lector, float valor, std::size_t inicio, const stRangoFichero& rango);
 // The end of the text after the last point its count announced: only blanks and line breaks
-// left; otherwise refused naming the first word that follows.
+// left; otherwise refused naming the first word that follows. For a file the program never
+// writes, whose last line a user's editor may leave without a line break.
 bool TomarFinDeTexto(TLectorTexto& lector);
+// The same end of a file the program writes, whose every line ends with a line break: a last
+// line that lost it is refused as cut (TLectorTexto::TomarSaltoFinal).
+bool TomarFinDeFichero(TLectorTexto& lector);
 
 // The "Not valid file" box naming the file and, on a line of its own, why.
 void AvisarFicheroDatosNoValido(const std::string& fichero, const std::string& motivo);

@@ -30,7 +30,7 @@ bool TFicheroTabla1D::LeerTexto(const std::string& texto, std::vector<stFilaTabl
         bien = TomarDato(lector, f.x) && TomarDato(lector, f.y) && lector.TomarFinDeLinea();
         leidas.push_back(f);
     }
-    if (bien && TomarFinDeTexto(lector)) {
+    if (bien && TomarFinDeFichero(lector)) {
         filas = std::move(leidas);
         return true;
     }

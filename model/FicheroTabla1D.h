@@ -4,9 +4,10 @@
 // notation, a line break and a blank, so that every pair line after the first begins with a
 // blank and the file ends with a line break and a blank. Numbers use a decimal point whatever
 // the user's locale.
-// A file is read whole, line by line, its lines ended by LF or CR LF: the count on a line of its
-// own, then exactly that many pair lines, each holding x and y and nothing else, and nothing but
-// blanks and blank lines after the last. Every number is a whole word a float holds (no "nan",
+// A file is read whole, line by line, its lines ended by LF or CR LF, the last pair's too (a last
+// line without its line break was cut, and its last number may be cut short): the count on a line
+// of its own, then exactly that many pair lines, each holding x and y and nothing else, and
+// nothing but blanks and blank lines after the last. Every number is a whole word a float holds (no "nan",
 // "inf" or decimal comma). Anything else refuses the file, naming the line and why.
 #include <string>
 #include <vector>

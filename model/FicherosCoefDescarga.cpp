@@ -29,7 +29,7 @@ bool LeerLineas(const std::string& texto, std::vector<R>& puntos, std::string* m
         bien = leerPunto(lector, punto) && lector.TomarFinDeLinea();
         leidos.push_back(punto);
     }
-    if (bien && TomarFinDeTexto(lector)) {
+    if (bien && TomarFinDeFichero(lector)) {
         puntos = std::move(leidos);
         return true;
     }

@@ -6,8 +6,9 @@
 //       ("%f %f %f\n");
 //   CD  (a rotary disc's table): the disc angle in degrees, the inlet and the outlet
 //       coefficient ("%f %f %f\n").
-// A file is read whole, line by line, its lines ended by LF or CR LF: the count on a line of its
-// own, then exactly that many point lines, each holding its numbers and nothing else, and
+// A file is read whole, line by line, its lines ended by LF or CR LF, the last one too (a last
+// line without its line break was cut, and its last number may be cut short): the count on a line
+// of its own, then exactly that many point lines, each holding its numbers and nothing else, and
 // nothing but blank lines after the last. Every number is a whole word a float holds (no "nan",
 // "inf" or decimal comma); a discharge coefficient lies between 0 and 1 and an opening is never
 // negative. Anything else refuses the file, naming the line and why, and the list stays as it

@@ -35,7 +35,7 @@ bool LeerLineas(const std::string& texto, std::vector<R>& filas, std::string* mo
         bien = leerFila(lector, fila) && lector.TomarInicioDeLinea();
         leidas.push_back(fila);
     }
-    if (bien && TomarFinDeTexto(lector)) {
+    if (bien && TomarFinDeFichero(lector)) {
         filas = std::move(leidas);
         return true;
     }
@@ -44,8 +44,10 @@ bool LeerLineas(const std::string& texto, std::vector<R>& filas, std::string* mo
     return false;
 }
 
-// A flow row: the rest of the line, three numbers a comma apart (blanks around the commas, and
-// before and after the row, allowed), the coefficients within their ranges.
+// A flow row: the rest of the line, three numbers a comma apart (white space around the commas,
+// and before and after the row, allowed, as around every number of these files; any other control
+// character is part of the number it touches, which it spoils), the coefficients within their
+// ranges.
 bool TomarFilaFlujo(TLectorTexto& l, stCoefFlujoValvula& f)
 {
     const std::size_t inicio = l.Posicion();
@@ -58,7 +60,8 @@ bool TomarFilaFlujo(TLectorTexto& l, stCoefFlujoValvula& f)
     std::vector<std::string> partes;
     for (std::size_t desde = 0;;) {
         const std::size_t coma = linea.find(',', desde);
-        partes.push_back(TLectorTexto::Recortar(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
+        partes.push_back(
+            TLectorTexto::RecortarBlancos(linea.substr(desde, coma == std::string::npos ? coma : coma - desde)));
         if (coma == std::string::npos)
             break;
         desde = coma + 1;

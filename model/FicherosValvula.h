@@ -4,10 +4,11 @@
 //   flow coefficients (".FLU"): the row count ("%d\n"), then one line per row with the outlet,
 //   inlet and swirl coefficients ("%f, %f, %f \n"), in the table's column order;
 //   lift law (".LEV"): the value count ("%d\n"), then one lift in mm per line ("%f\n").
-// A file is read whole, line by line, its lines ended by LF or CR LF: the count on a line of its
-// own, then exactly that many row lines and nothing but blank lines after them. A flow row holds
-// three numbers a comma apart (blanks around the commas allowed); a lift
-// line holds one number. Every number is one a float holds (no "nan", "inf" or decimal comma);
+// A file is read whole, line by line, its lines ended by LF or CR LF, the last one too (a last
+// line without its line break was cut, and its last number may be cut short): the count on a line
+// of its own, then exactly that many row lines and nothing but blank lines after them. A flow row
+// holds three numbers a comma apart (white space around the commas allowed, any other control
+// byte refused); a lift line holds one number. Every number is one a float holds (no "nan", "inf" or decimal comma);
 // the outlet and inlet coefficients lie between 0 and 1 and a lift is never negative, while the
 // swirl coefficient takes either sign. Anything else refuses the file, naming the line and why,
 // and the table stays as it was.

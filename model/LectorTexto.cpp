@@ -14,10 +14,24 @@
 
 namespace {
 
-bool Blanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool BlancoEnLinea(char c) { return c != '\n' && Blanco(c); }
+bool BlancoEnLinea(char c) { return c != '\n' && TLectorTexto::Blanco(c); }
 
 } // namespace
+
+bool TLectorTexto::Blanco(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string TLectorTexto::RecortarBlancos(const std::string& texto)
+{
+    std::size_t a = 0, b = texto.size();
+    while (a < b && Blanco(texto[a]))
+        ++a;
+    while (b > a && Blanco(texto[b - 1]))
+        --b;
+    return texto.substr(a, b - a);
+}
 
 bool TLectorTexto::LeerFichero(const std::string& fichero, std::string& texto)
 {
@@ -196,6 +210,34 @@ bool TLectorTexto::Rechazar(const std::string& porque, std::size_t posicion)
 }
 
 bool TLectorTexto::Rechazar(const std::string& porque) { return Rechazar(porque, pos_); }
+
+bool TLectorTexto::RechazarEnLinea(std::size_t posicion, const std::string& porque)
+{
+    if (motivo_.empty())
+        motivo_ = EnLinea(NumeroLinea(posicion)) + porque;
+    return false;
+}
+
+bool TLectorTexto::TomarFin(const std::string& sobra, bool saltoFinal)
+{
+    if (!FinTrasBlancos()) {
+        const std::size_t inicio = pos_;
+        std::string palabra;
+        Palabra(palabra);
+        return RechazarPalabra(palabra, inicio, sobra);
+    }
+    return !saltoFinal || TomarSaltoFinal();
+}
+
+bool TLectorTexto::TomarSaltoFinal()
+{
+    std::size_t ultima = texto_.size();
+    while (ultima > 0 && Blanco(texto_[ultima - 1]))
+        --ultima;
+    if (ultima == 0 || texto_.find('\n', ultima) != std::string::npos)
+        return true;
+    return RechazarEnLinea(ultima - 1, platform::LoadStr(kMensajeSinSaltoFinal));
+}
 
 bool TLectorTexto::RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque)
 {

@@ -20,6 +20,7 @@ public:
     static constexpr int kMensajeLineaSinReal = 32501;
     static constexpr int kMensajeLineaSinPalabra = 32502;
     static constexpr int kMensajeTrasFinDeLinea = 32503;
+    static constexpr int kMensajeSinSaltoFinal = 31808;
 
     explicit TLectorTexto(std::string texto) : texto_(std::move(texto)) {}
     // The whole file's bytes; false when it cannot be opened or read.
@@ -34,6 +35,11 @@ public:
     bool LineaRecortada(std::string& linea);
     // The text with blanks and control characters cut off both ends, as LineaRecortada cuts.
     static std::string Recortar(const std::string& texto);
+    // The white space that separates numbers and words (C's: blank, tab, line breaks, vertical
+    // tab, form feed); every other control character belongs to the word it touches.
+    static bool Blanco(char c);
+    // The text with white space cut off both ends, and only that.
+    static std::string RecortarBlancos(const std::string& texto);
     // After skipping white space: a decimal integer within 32 bits, a real that is a float
     // (finite unless noFinitos), or a word (up to the next white space). Fin when the text
     // ends first, Error when what follows is not one; the position is left after what was read.
@@ -84,6 +90,18 @@ public:
     // At the start of a line, nothing; otherwise the end of the line the caller's last value
     // left open, as TomarFinDeLinea takes it.
     bool TomarInicioDeLinea();
+    // The end of the text: nothing but white space left, otherwise refused quoting the word that
+    // follows, sobra after the quote; with saltoFinal, also the last line's line break as
+    // TomarSaltoFinal takes it.
+    bool TomarFin(const std::string& sobra, bool saltoFinal);
+    // The end of a file whose writer ends every line with a line break, the last one included:
+    // true when a line break follows the text's last word (or the text holds none). Otherwise
+    // refuses naming the last line: it lost its line break, the file was cut there, and what the
+    // line holds may be cut short (0.65 read as 0.6).
+    bool TomarSaltoFinal();
+    // Refuses with why, naming the line in which the byte at posicion lies (a text read as a whole
+    // line, which may begin with blanks or be empty).
+    bool RechazarEnLinea(std::size_t posicion, const std::string& porque);
     // Refuses quoting the word that begins at or after inicio, with why after the quote.
     bool RechazarPalabra(const std::string& palabra, std::size_t inicio, const std::string& porque);
     // Refuses with why, naming the line of the next word at or after posicion (the position's

@@ -35,6 +35,8 @@ std::string TextoRango(const stRangoValido& rango)
     return texto;
 }
 
+std::string MotivoFueraDeRango(const stRangoValido& rango) { return LoadStr(kFueraDeRango) + TextoRango(rango) + "."; }
+
 bool TomarValorMapa(TLectorTexto& lector, float& valor, const stRangoValido& rango)
 {
     float leido = 0;
@@ -47,8 +49,7 @@ bool TomarValorMapa(TLectorTexto& lector, float& valor, const stRangoValido& ran
         std::size_t inicio = fin;
         while (inicio > 0 && static_cast<unsigned char>(texto[inicio - 1]) > ' ')
             --inicio;
-        return lector.RechazarPalabra(texto.substr(inicio, fin - inicio), inicio,
-                                      LoadStr(kFueraDeRango) + TextoRango(rango) + ".");
+        return lector.RechazarPalabra(texto.substr(inicio, fin - inicio), inicio, MotivoFueraDeRango(rango));
     }
     valor = leido;
     return true;
@@ -60,16 +61,7 @@ void SaltarLineasVacias(TLectorTexto& lector)
         lector.TomarFinDeLinea();
 }
 
-bool TomarFinDeMapa(TLectorTexto& lector)
-{
-    SaltarLineasVacias(lector);
-    if (lector.FinTrasBlancos())
-        return true;
-    const std::size_t inicio = lector.Posicion();
-    std::string palabra;
-    lector.Palabra(palabra);
-    return lector.RechazarPalabra(palabra, inicio, LoadStr(kTrasElFin));
-}
+bool TomarFinDeMapa(TLectorTexto& lector) { return lector.TomarFin(LoadStr(kTrasElFin), true); }
 
 bool TextoFicheroMapa(const std::string& fichero, std::string& texto, std::string& motivo)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The map files (a compressor's curve map and table, a turbine's map) read line by line as the
 // program writes them: every value a whole word on its line, in the range of its quantity, the
-// counts filled exactly and nothing after the map's end. A file is taken whole or refused, the
+// counts filled exactly, nothing after the map's end and its last line ended by its line break. A file is taken whole or refused, the
 // box naming the file, the line and why; and a map is written only when its own reading takes
 // what it writes.
 #include <string>
@@ -15,10 +15,15 @@
 bool TomarValorMapa(TLectorTexto& lector, float& valor, const stRangoValido& rango);
 // Passes over lines holding nothing but blanks.
 void SaltarLineasVacias(TLectorTexto& lector);
-// The end of the map: only blank lines are left; otherwise refused quoting what follows.
+// The end of the map: only blank lines are left, and the map's last line ends with its line break
+// as every map's writer ends it; otherwise refused quoting what follows, or naming the last line
+// as cut.
 bool TomarFinDeMapa(TLectorTexto& lector);
 // What a range takes, in words: "greater than 0", "at least 1, or 0".
 std::string TextoRango(const stRangoValido& rango);
+// Why a value the range refuses is refused, after its quote: " is out of range: it must be "
+// and the range in words. The dialogs' other data files word their ranges the same way.
+std::string MotivoFueraDeRango(const stRangoValido& rango);
 
 // The map's text read by leer(lector, nuevo) into a new map, which replaces destino only when
 // the whole text was taken; otherwise motivo (when given) says where and why it was refused.

@@ -11,7 +11,7 @@ namespace {
 bool LeerRegistro(TLectorTexto& l, stRegistroMonitor& r, std::int32_t ventanas)
 {
     std::string ruta;
-    if (!l.TomarEntero(r.ColumnaX, 1) || !l.TomarEntero(r.ColumnaY, 1) || !l.TomarLinea(ruta) ||
+    if (!l.TomarEntero(r.ColumnaX, 1) || !l.TomarEntero(r.ColumnaY, 1) || !TomarLineaGuardable(l, ruta, true) ||
         !l.TomarPalabra(r.NombreX) || !l.TomarFinDeLinea() || !l.TomarPalabra(r.NombreY) || !l.TomarFinDeLinea() ||
         !l.TomarEntero(r.EjeY, 0, 1) || !l.TomarEntero(r.Color, 0, kMaximoColor))
         return false;
@@ -76,6 +76,7 @@ bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion
     }
     if (bien && !l.FinTrasBlancos())
         bien = l.Rechazar(platform::LoadStr(kMensajeTrasUltimo));
+    bien = bien && l.TomarSaltoFinal();
     motivo = l.Motivo();
     return bien;
 }

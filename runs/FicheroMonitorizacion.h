@@ -20,11 +20,11 @@ struct stRegistroMonitor {
 // The only kind of curve a monitoring file holds: a column pair of a solver result table.
 constexpr std::int32_t kTipoCurvaMonitorizada = 1;
 constexpr int kMensajeTipoMonitorizada = 32505;
-// The reasons a run's curves are not saved or a file not loaded: a window caption holding a line
-// break; more windows than a file may make (three pieces around their number and the limit); a
+// The reasons a run's curves are not saved or a file not loaded: a window caption holding a
+// control character; more windows than a file may make (three pieces around their number and the limit); a
 // load that would take the run past that limit (three pieces around the windows the run has, the
 // windows the file adds and the limit).
-constexpr int kMensajeCaptionMonitorConSalto = 32526;
+constexpr int kMensajeCaptionMonitorConControl = 33601;
 constexpr int kMensajeVentanasAlGuardar = 32527;
 constexpr int kMensajeVentanasAlCargar = 32520;
 
@@ -41,8 +41,9 @@ struct stFicheroMonitorizacion {
 };
 
 // False, and why in motivo ("Line n: ..."), when any part of the text is damaged (a line that
-// holds other values than its own, a number that is no whole word or lies beyond what it counts:
+// holds other values than its own, a window caption or a path holding a control character, a number that is no whole word or lies beyond what it counts:
 // columns from 1, a Y axis 0 or 1, a colour within 0 to kMaximoColor, the kind 1, the number of
-// one of the file's windows), it announces more windows than a monitoring file may make, or
-// anything but white space follows its last record.
+// one of the file's windows), it announces more windows than a monitoring file may make,
+// anything but white space follows its last record, or its last line has lost the line break
+// every line of the file ends with (TLectorTexto::TomarSaltoFinal).
 bool LeerFicheroMonitorizacion(const std::string& texto, stFicheroMonitorizacion& fichero, std::string& motivo);

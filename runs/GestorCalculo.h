@@ -221,9 +221,9 @@ public:
     static constexpr int kMensajeDemasiadasVentanas = 31859;
     // What the box says of such a file, which is not damaged.
     static constexpr int kMensajeNoSeCarga = 32000;
-    // A save refused for a curve whose path holds a line break, or a text that would not read
-    // back as written.
-    static constexpr int kMensajeRutaConSalto = 31860;
+    // A save refused for a curve whose path holds a control character, or a text that would not
+    // read back as written.
+    static constexpr int kMensajeRutaConControl = 33603;
     static constexpr int kMensajeNoSeRelee = 31861;
 
     const std::string& FicheroExe() const { return ficheroExe_; }
@@ -342,7 +342,9 @@ private:
     void ConservarResultados(stResMonitorizados& set, bool tabulado);
     // Adds a curve of a monitoring file to the set and to the window its number (within
     // ventanas) names, unless the user keeps it out; ventanas may have lost windows meanwhile.
-    void CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
+    // The window's picture is not updated: the window it went to is returned (none when it was
+    // kept out), for the load to update each window once after its last curve.
+    TfrmGrafVectorResults* CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x, const std::string& y,
                      int eje, int color, int tipo, int numeroVentana,
                      const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas, bool instantaneo);
     void DefinirResMonitorizados(stResMonitorizados& set, QMdiArea* area);

@@ -74,10 +74,10 @@ std::string NoGuardable(const std::vector<TfrmGrafVectorResults*>& ventanas, con
     for (const stResMonitorizados* set : sets)
         for (const TCurva* c : set->Curvas)
             if (!LineaGuardable(c->Fichero))
-                return DescribirCurva(*c) + LoadStr(TGestorCalculo::kMensajeRutaConSalto);
+                return DescribirCurva(*c) + LoadStr(TGestorCalculo::kMensajeRutaConControl);
     for (const TfrmGrafVectorResults* v : ventanas)
         if (!LineaGuardable(v->Caption()))
-            return TextoDeFichero(v->Caption()) + "\n" + LoadStr(kMensajeCaptionMonitorConSalto);
+            return TextoDeFichero(v->Caption()) + "\n" + LoadStr(kMensajeCaptionMonitorConControl);
     if (ventanas.size() > std::size_t(TGestorCalculo::kMaximoVentanasMonitorizacion))
         return LoadStr(kMensajeVentanasAlGuardar) + std::to_string(ventanas.size()) +
                LoadStr(kMensajeVentanasAlGuardar + 1) + std::to_string(TGestorCalculo::kMaximoVentanasMonitorizacion) +
@@ -191,12 +191,18 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
         if (queda && queda == nueva)
             creadas.push_back(queda);
     }
+    std::vector<QPointer<TfrmGrafVectorResults>> conCurvas;
     for (stResMonitorizados* set : {&ResMediosMonitorizados, &ResInstantMonitorizados}) {
         const bool instantaneo = set == &ResInstantMonitorizados;
         for (const stRegistroMonitor& r : leido.Curvas[instantaneo ? 1 : 0])
-            CargarCurva(*set, r.ColumnaX, r.ColumnaY, r.NombreX, r.NombreY, r.EjeY, r.Color, r.Tipo, r.Ventana,
-                        cargadas, instantaneo);
+            if (TfrmGrafVectorResults* v = CargarCurva(*set, r.ColumnaX, r.ColumnaY, r.NombreX, r.NombreY, r.EjeY,
+                                                       r.Color, r.Tipo, r.Ventana, cargadas, instantaneo);
+                v && std::find(conCurvas.begin(), conCurvas.end(), v) == conCurvas.end())
+                conCurvas.push_back(v);
     }
+    for (const QPointer<TfrmGrafVectorResults>& v : conCurvas)
+        if (v)
+            v->ActualizarGrafica();
     QuitarVentanasVacias(creadas);
     MostrarCurvasMonitorizadas();
     ActualizarVentanasGraficas();
@@ -205,9 +211,11 @@ bool TGestorCalculo::CargarMonitorizacion(const std::string& fichero, QMdiArea* 
     return true;
 }
 
-void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int columnaY, const std::string& x,
-                                 const std::string& y, int eje, int color, int tipo, int numeroVentana,
-                                 const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas, bool instantaneo)
+TfrmGrafVectorResults* TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int columnaY,
+                                                   const std::string& x, const std::string& y, int eje, int color,
+                                                   int tipo, int numeroVentana,
+                                                   const std::vector<QPointer<TfrmGrafVectorResults>>& ventanas,
+                                                   bool instantaneo)
 {
     using platform::LoadStr;
     const bool repetida = std::any_of(set.Curvas.begin(), set.Curvas.end(),
@@ -217,7 +225,7 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
                                      LoadStr(10207) + ": " + TextoDeFichero(y) + "\n\n" + LoadStr(10231);
         if (platform::MessageBox(pregunta, LoadStr(10841),
                                  platform::MB_YESNO | platform::MB_ICONWARNING | platform::MB_TASKMODAL) == platform::IDNO)
-            return;
+            return nullptr;
     }
     if (instantaneo && !set.Columnas.empty()) {
         const int ix = BuscarColumna(set.Columnas, x);
@@ -227,14 +235,14 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
             aviso.NombreX = x;
             aviso.NombreY = y;
             AvisarColumnaPerdida(&aviso, ix < 0 ? x : y, ix < 0, 10864);
-            return;
+            return nullptr;
         }
         columnaX = ix + 1;
         columnaY = iy + 1;
     }
     const QPointer<TfrmGrafVectorResults>& v = ventanas[std::size_t(numeroVentana)];
     if (!v)
-        return;
+        return nullptr;
     auto* c = new TCurva;
     c->Fichero = set.Fichero;
     c->ColumnaX = columnaX;
@@ -246,7 +254,8 @@ void TGestorCalculo::CargarCurva(stResMonitorizados& set, int columnaX, int colu
     c->TipoFichero = std::uint8_t(tipo);
     c->AsignarGestorCalculo(this);
     set.Curvas.push_back(c);
-    v->AddCurva(c);
+    v->AnadirCurvaSinActualizar(c);
+    return v;
 }
 
 // The windows a load made that were left without a curve, from the last to the first; a window

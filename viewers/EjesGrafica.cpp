@@ -145,6 +145,8 @@ bool LeerBloqueEjes(TLectorTexto& lector, EjesGrafica& destino, bool alFinal)
             return lector.Rechazar(platform::LoadStr(kMensajeEjeRechazado), inicio);  // at the block's first line
     if (alFinal && !lector.FinTrasBlancos())
         return lector.Rechazar(platform::LoadStr(kMensajeTrasUltimo));
+    if (alFinal && !lector.TomarSaltoFinal())
+        return false;
     destino = ejes;
     return true;
 }

@@ -90,7 +90,8 @@ std::string TextoBloqueEjes(const EjesGrafica& ejes);
 // Reads the axis block into ejes whole, line by line (TLectorTexto::PorLineas): false, and ejes
 // unchanged, when the text ends or holds something unreadable before the block is complete, a
 // line holds other values than its own, or an axis the axis dialog would refuse
-// (EjeAdmisible); with alFinal, also when anything but white space follows the block. Numbers
+// (EjeAdmisible); with alFinal, also when anything but white space follows the block or the
+// block's last line has lost its line break (TLectorTexto::TomarSaltoFinal). Numbers
 // are whole words a float or a 32-bit integer holds (TLectorTexto::RealPalabra, EnteroPalabra).
 // A format read other than the axis's starting one counts as the user's own decimals. The
 // reader's Motivo says on which line and why a block is refused (an axis refused: the block's

@@ -1,5 +1,7 @@
 #include "viewers/FicheroGrafica.h"
 
+#include <algorithm>
+
 #include "model/Curva.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -27,7 +29,24 @@ TCurva* CurvaDe(const stRegistroCurva& r)
     return curva;
 }
 
-bool LineaGuardable(const std::string& texto) { return texto.find_first_of("\r\n") == std::string::npos; }
+bool LineaGuardable(const std::string& texto)
+{
+    return std::none_of(texto.begin(), texto.end(), [](char c) { return std::uint8_t(c) < 0x20 || c == 0x7f; });
+}
+
+bool TomarLineaGuardable(TLectorTexto& lector, std::string& texto, bool separador)
+{
+    const std::size_t inicio = lector.Posicion();
+    std::string linea;
+    if (!lector.TomarLinea(linea))
+        return false;
+    if (separador && !linea.empty() && (linea.front() == ' ' || linea.front() == '\t'))
+        linea.erase(0, 1);
+    if (!LineaGuardable(linea))
+        return lector.RechazarEnLinea(inicio, CitaDeFichero(linea) + platform::LoadStr(kMensajeLineaConControl));
+    texto = std::move(linea);
+    return true;
+}
 
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes)
@@ -50,10 +69,8 @@ bool LeerCurva(TLectorTexto& l, stRegistroCurva& r)
         return false;
     // The path is the rest of the line after the blank that follows the Y column, kept whole:
     // a name may begin or end with blanks.
-    if (!l.TomarLinea(r.Fichero) || !l.TomarLinea(r.NombreX, true) || !l.TomarLinea(r.NombreY, true))
+    if (!TomarLineaGuardable(l, r.Fichero, true) || !l.TomarLinea(r.NombreX, true) || !l.TomarLinea(r.NombreY, true))
         return false;
-    if (!r.Fichero.empty() && (r.Fichero.front() == ' ' || r.Fichero.front() == '\t'))
-        r.Fichero.erase(0, 1);
     if (!l.TomarEntero(eje, 0, 1) || !l.TomarEntero(r.Color, 0, kMaximoColor))
         return false;
     const std::size_t inicio = l.Posicion();
@@ -75,7 +92,7 @@ bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& f, std::stri
     stFicheroGrafica leido;
     leido.Ejes = f.Ejes;
     std::int32_t cuenta = 0;
-    bool bien = l.TomarLinea(leido.Caption) && l.TomarCuenta(cuenta) && l.TomarFinDeLinea();
+    bool bien = TomarLineaGuardable(l, leido.Caption) && l.TomarCuenta(cuenta) && l.TomarFinDeLinea();
     for (std::int32_t i = 0; bien && i < cuenta; ++i) {
         stRegistroCurva r;
         bien = LeerCurva(l, r);
@@ -100,6 +117,7 @@ std::string DescribirCurva(const TCurva& c)
 bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& r, std::int32_t maximoTag)
 {
     lector.PorLineas = true;
-    return lector.TomarInicioDeLinea() && lector.TomarLinea(r.Caption) && lector.TomarEntero(r.Tag, 0, maximoTag) &&
+    return lector.TomarInicioDeLinea() && TomarLineaGuardable(lector, r.Caption) &&
+           lector.TomarEntero(r.Tag, 0, maximoTag) &&
            lector.TomarFinDeLinea() && LeerBloqueEjes(lector, r.Ejes);
 }

@@ -31,9 +31,15 @@ stRegistroCurva RegistroDe(const TCurva& curva);
 TCurva* CurvaDe(const stRegistroCurva& registro);
 
 // Whether a text (a caption, a path) can stand as a line, or the rest of one, of a graph or
-// monitoring file and read back as it is: it holds no line break (CR or LF).
+// monitoring file and read back as it is: it holds no control character (a CR or LF would end or
+// split its line, and the readers refuse the others alike).
 bool LineaGuardable(const std::string& texto);
-constexpr int kMensajeCaptionConSalto = 32525;
+constexpr int kMensajeCaptionConControl = 33600;
+// The rest of the current line as a caption or path of a graph or monitoring file, refused naming
+// its line when LineaGuardable refuses it. With separador, the blank or tab that parts a path from
+// the numbers before it on its line is not part of it.
+bool TomarLineaGuardable(TLectorTexto& lector, std::string& texto, bool separador = false);
+constexpr int kMensajeLineaConControl = 33604;
 
 std::string TextoFicheroGrafica(const std::string& caption, const std::vector<stRegistroCurva>& curvas,
                                 const EjesGrafica& ejes);
@@ -47,7 +53,7 @@ struct stRegistroVentana {
 };
 // Reads a window record whole, line by line; false, the reader's Motivo saying where and why,
 // when it ends early, holds what cannot be read, a line of other values than the record's, a tag
-// outside 0 to maximoTag, or an axis block that is refused. A line the caller's last value left
+// outside 0 to maximoTag, a caption holding a control character, or an axis block that is refused. A line the caller's last value left
 // open is ended first; the caption is the next line.
 bool LeerRegistroVentana(TLectorTexto& lector, stRegistroVentana& registro,
                          std::int32_t maximoTag = INT32_MAX);
@@ -62,8 +68,9 @@ struct stFicheroGrafica {
 // motivo (when given) saying on which line and why, when the text ends before all it announces,
 // a line holds other values than its own, a number is not a whole word of its kind or lies beyond
 // what its field holds (a column below 0, a Y axis other than 0 or 1, a colour beyond 0 to
-// kMaximoColor, a source kind other than 1, 2 and 4, a count beyond what the text can hold), an
-// axis block is refused, or anything but white space follows that block.
+// kMaximoColor, a source kind other than 1, 2 and 4, a count beyond what the text can hold), the
+// caption or a path holds a control character, an axis block is refused, anything but white space
+// follows that block or its last line has lost its line break.
 bool LeerFicheroGrafica(const std::string& texto, stFicheroGrafica& fichero, std::string* motivo = nullptr);
 
 // A curve named in a box: its X and Y names and its file, each on a line of its own.

@@ -213,11 +213,16 @@ void TfrmGrafVectorResults::Conectar()
 
 void TfrmGrafVectorResults::AddCurva(TCurva* curva)
 {
+    AnadirCurvaSinActualizar(curva);
+    ActualizarGrafica();
+}
+
+void TfrmGrafVectorResults::AnadirCurvaSinActualizar(TCurva* curva)
+{
     auto* fila = new TFilaCurva(curva);
     lvListaCurvas->addTopLevelItem(fila);
     curva->AsignarItemLista(fila);
     curva->Ventana = this;
-    ActualizarGrafica();
 }
 
 void TfrmGrafVectorResults::ActualizarGrafica()

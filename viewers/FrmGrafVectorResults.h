@@ -73,6 +73,10 @@ public:
 
     // Takes the curve; adds its row at the end and makes a full update.
     void AddCurva(TCurva* curva);
+    // Takes the curve and adds its row at the end without updating the picture, for a caller that
+    // adds many curves and then updates once (ActualizarGrafica): an update after each would draw
+    // every curve again for each one added.
+    void AnadirCurvaSinActualizar(TCurva* curva);
     // Automatic ranges, shown ranges = tick ranges, redraw at the picture's size.
     void ActualizarGrafica();
     void FormResize();
@@ -97,8 +101,8 @@ public:
     // The pixels an inch of the screen, at which the canvas's font sizes are given, and the size
     // unit of the screen's drawing.
     static constexpr int kPppPantalla = 96;
-    // The box of a save refused for a curve's path that holds a line break.
-    static constexpr int kMensajeRutaConSalto = 31858;
+    // The box of a save refused for a curve's path that holds a control character.
+    static constexpr int kMensajeRutaConControl = 33602;
     static constexpr int kUnidadPantalla = 5;
     // The smallest picture a graph window shows: room for two labels of every axis.
     static constexpr int kAnchoMinimo = 300, kAltoMinimo = 200;

@@ -65,7 +65,7 @@ void TfrmGrafVectorResults::cmdGrabarGraficaClick()
     // A file is written only when it reads back: a caption that a line cannot hold refuses the
     // save before anything is asked.
     if (!LineaGuardable(Caption())) {
-        MessageBox(TextoDeFichero(Caption()) + "\n" + LoadStr(kMensajeCaptionConSalto), LoadStr(10218),
+        MessageBox(TextoDeFichero(Caption()) + "\n" + LoadStr(kMensajeCaptionConControl), LoadStr(10218),
                    MB_ICONERROR | MB_TASKMODAL);
         return;
     }
@@ -76,10 +76,10 @@ void TfrmGrafVectorResults::cmdGrabarGraficaClick()
         else
             MessageBox(DescribirCurva(*c) + LoadStr(10222), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
     }
-    // Nor can a line hold a path with a line break.
+    // Nor can a line hold a path with a control character.
     for (const TCurva* c : Curvas())
         if (TipoGuardable(c->TipoFichero) && !LineaGuardable(c->Fichero)) {
-            MessageBox(DescribirCurva(*c) + LoadStr(kMensajeRutaConSalto), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
+            MessageBox(DescribirCurva(*c) + LoadStr(kMensajeRutaConControl), LoadStr(10218), MB_ICONERROR | MB_TASKMODAL);
             return;
         }
     std::string fichero;
@@ -139,10 +139,10 @@ void TfrmGrafVectorResults::AbrirGrafica(const stFicheroGrafica& grafica)
     }
     SetCaption(CaptionLibre(grafica.Caption));
     for (std::unique_ptr<TCurva>& curva : curvas)
-        AddCurva(curva.release());
+        AnadirCurvaSinActualizar(curva.release());
     Ejes = grafica.Ejes;
     RecalcularEjes();
-    Redibujar();
+    FormResize();
 }
 
 bool TfrmGrafVectorResults::BuscarFicheroResultados(std::string& fichero, std::uint8_t tipo)

@@ -35,7 +35,7 @@ ResultadoPlantilla LeerPlantillaResultados(const char* datos, std::size_t n, std
         bien = TomarPalabraCorta(l, par.Nombre) && TomarPalabraCorta(l, par.Cabecera) && l.TomarFinDeLinea();
         leidos.push_back(std::move(par));
     }
-    if (bien && TomarFinDeTexto(l)) {
+    if (bien && TomarFinDeFichero(l)) {
         pares.insert(pares.end(), leidos.begin(), leidos.end());
         return ResultadoPlantilla::Leida;
     }

@@ -17,7 +17,8 @@ enum class ResultadoPlantilla {
 
 // Appends the template's pairs read from bytes to pares when the whole text is one: the count on
 // a line of its own, then exactly that many lines each holding a name and a heading (words of at
-// most 399 characters) and nothing else, lines ended by LF or CR LF, and nothing but blank
+// most 399 characters) and nothing else, lines ended by LF or CR LF, the last one too (a last
+// line without its line break was cut, and its heading may be cut short), and nothing but blank
 // lines after the last. Otherwise nothing is added and *motivo says where and why ("Line n: ...").
 ResultadoPlantilla LeerPlantillaResultados(const char* datos, std::size_t n, std::vector<stParCabecera>& pares,
                                           std::string* motivo = nullptr);

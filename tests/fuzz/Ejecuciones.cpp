@@ -16,6 +16,7 @@
 #include "runs/FicheroMonitorizacion.h"
 #include "runs/GestorCalculo.h"
 #include "runs/SalidaEjecucion.h"
+#include "viewers/FicheroGrafica.h"
 #include "viewers/FrmGrafVectorResults.h"
 
 namespace fuzz {
@@ -108,8 +109,47 @@ int MensajesSolver(const std::uint8_t* datos, std::size_t tamano)
 
 namespace fuzz {
 
+namespace {
+
+// A graph window is dear to build and to destroy (a tool bar, a list and a picture each, all in
+// one document area): a file read whole that names more windows than this is judged as it is
+// read, and only smaller ones are loaded into windows, saved and loaded again, so that every input
+// stays well within the fuzzer's time limit under the sanitizers. Loading builds each window
+// alike, however many the file names.
+constexpr std::size_t kMaxVentanasCargadas = 8;
+
+// What a reading taken whole holds: fields the format allows, curves that name the file's windows.
+void ComprobarLeido(const stFicheroMonitorizacion& leido)
+{
+    Comprobar(leido.Ventanas.size() <= std::size_t(TGestorCalculo::kMaximoVentanasMonitorizacion),
+              "more windows read than a file may make");
+    for (const stRegistroVentana& v : leido.Ventanas)
+        Comprobar(LineaGuardable(v.Caption), "a caption read that no file may hold");
+    for (const auto& curvas : leido.Curvas)
+        for (const stRegistroMonitor& r : curvas) {
+            Comprobar(r.Tipo == kTipoCurvaMonitorizada, "a kind other than a monitored curve's read");
+            Comprobar(r.Color >= 0 && r.Color <= kMaximoColor, "a colour beyond 0x00FFFFFF read");
+            Comprobar(r.EjeY == 0 || r.EjeY == 1, "a Y axis other than 0 or 1 read");
+            Comprobar(r.ColumnaX >= 1 && r.ColumnaY >= 1, "a column below 1 read");
+            Comprobar(r.Ventana >= 0 && std::size_t(r.Ventana) < leido.Ventanas.size(), "a curve of no window read");
+        }
+}
+
+} // namespace
+
 int Monitorizacion(const std::uint8_t* datos, std::size_t tamano)
 {
+    stFicheroMonitorizacion leido;
+    std::string motivo;
+    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    const bool entero = LeerFicheroMonitorizacion(texto, leido, motivo);
+    if (entero)
+        ComprobarLeido(leido);
+    else
+        Comprobar(motivo.rfind("Line ", 0) == 0, "a refusal that names no line");
+    // A refused file makes no window, however many it names: its load is cheap and still tried.
+    if (entero && leido.Ventanas.size() > kMaxVentanasCargadas)
+        return 0;
     EntornoDesk entorno;
     QTemporaryDir carpeta;
     const std::string fichero = carpeta.filePath("m.mon").toStdString();

@@ -45,17 +45,13 @@ int Grafica(const std::uint8_t* datos, std::size_t tamano)
         Comprobar(c.Color >= 0 && c.Color <= kMaximoColor, "a colour beyond 0x00FFFFFF");
         Comprobar(c.ColumnaX >= 0 && c.ColumnaY >= 0, "a column below 0");
     }
+    // Nor a caption or a path the program refuses to save: one holding a control character.
+    Comprobar(LineaGuardable(leido.Caption), "a caption no graph file may hold");
+    for (const stRegistroCurva& c : leido.Curvas)
+        Comprobar(LineaGuardable(c.Fichero), "a path no graph file may hold");
     const std::string escrito = TextoFicheroGrafica(leido.Caption, leido.Curvas, leido.Ejes);
     stFicheroGrafica otra;
-    const bool releida = LeerFicheroGrafica(escrito, otra);
-    // Only a caption or a path holding a line break cannot be written so that it reads back: the
-    // program refuses to save them.
-    bool guardable = LineaGuardable(leido.Caption);
-    for (const stRegistroCurva& c : leido.Curvas)
-        guardable = guardable && LineaGuardable(c.Fichero);
-    Comprobar(releida || !guardable, "its own text was refused");
-    if (!releida)
-        return 0;
+    Comprobar(LeerFicheroGrafica(escrito, otra), "its own text was refused");
     Comprobar(otra.Caption == leido.Caption, "its own text changed the caption");
     Comprobar(otra.Curvas.size() == leido.Curvas.size(), "its own text lost curves");
     Comprobar(TextoFicheroGrafica(otra.Caption, otra.Curvas, otra.Ejes) == escrito, "write, read, write differ");

@@ -113,6 +113,8 @@ TEST_F(FicheroPuntosTest, ADamagedFileIsRefusedNamingItsLine)
         {"\n1 2 3\n0 1 nan", 3},
         {"\n1 2 3\n4 5 \x01", 3},
         {"\n1 2 3 4\n", 2},
+        {"\n1 2 3\n4 5 6 7 8 9", 3},
+        {"\n1 2 3\n4 5\x7f 6", 3},
     };
     const std::string malo = Ruta("malo.dat");
     for (const auto& [texto, linea] : casos) {

@@ -62,7 +62,7 @@ TEST_F(FicheroTabla1DTest, TakesExactlyTheCountsPairsOneALine)
         V pares;
     } casos[] = {
         {"2\r\n0.5 1e2\r\n 1.5 -2\r\n ", {{0.5f, 100}, {1.5f, -2}}},
-        {"1\n1 2", {{1, 2}}},
+        {"1\n1 2\n", {{1, 2}}},
         {"0\n", {}},
     };
     for (const auto& c : casos) {
@@ -77,7 +77,7 @@ TEST_F(FicheroTabla1DTest, AFileNotWholeIsRefusedAndTheRowsStay)
 {
     const char* textos[] = {"", " \n", "-1\n0 1\n", "x 1 2", "40\n1 2", "2147483647\n", "99999999999\n1 2",
                             "3\n0 1\n1 2\n", "1\n1 2 3 4", "3\n1 2 3", "3\n1 2 x 4 5 6", "2\n1 5e39\n3 4",
-                            "2\n1 nan\n3 4", "1 1 2"};
+                            "2\n1 nan\n3 4", "1 1 2", "1\n1 2"};
     const std::string malo = Ruta("malo.T1D");
     for (const char* texto : textos) {
         EsperarCaja(malo);

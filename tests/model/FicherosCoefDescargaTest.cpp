@@ -41,7 +41,8 @@ TEST(FicherosCoefDescargaTest, ThreeValueFilesAreTakenWholeOrRefused)
         {"letters", "2\n0.5 x 0.4\n0.1 0.2 0.3\n", false, {7, 8, 9}},
         {"beyond float", "1\n1e39 0.2 0.3\n", false, {7, 8, 9}},
         {"count and point on one line", "1 0.005\t0.7\r\n0.65", false, {7, 8, 9}},
-        {"CR LF, tabs and a line without its end", "1\r\n0.005\t0.7 0.65", true, {0.005f, 0.7f, 0.65f}},
+        {"CR LF and tabs", "1\r\n0.005\t0.7 0.65\r\n", true, {0.005f, 0.7f, 0.65f}},
+        {"a last line without its end", "1\r\n0.005\t0.7 0.65", false, {7, 8, 9}},
         {"zero points", "0\n", true, {}},
     };
     for (const Caso& c : casos) {

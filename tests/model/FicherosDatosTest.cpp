@@ -1,10 +1,13 @@
 // Every small data file a dialog loads (CL, LUM, CD, FLU, LEV, T1D, point files, result
 // templates), damaged in the same ways: each damage refuses the file, names its line, and leaves
-// what was loaded before as it was. What the program writes reads back as it was, a discharge
+// what was loaded before as it was (a file cut inside its last value, whose last line then lacks
+// the line break its writer ends it with, and a control byte at either end of a number among
+// them). What the program writes reads back as it was, a discharge
 // coefficient outside 0 to 1 is refused where a file brings it, and a list whose file would be
 // refused is not written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -56,6 +59,7 @@ struct Tipo {
     bool Numeros;  // its words are numbers (a template's are names)
     std::string FueraDeRango;
     TLectura Leer;
+    bool Cerrado = true;  // its writer ends its last line with a line break, as every other one
 };
 
 std::vector<Tipo> Tipos()
@@ -84,7 +88,8 @@ std::vector<Tipo> Tipos()
              const bool tomado = puntos.LeerTexto(t, lista, m);
              intacta = lista == std::vector<float>{7, 8, 9};
              return tomado;
-         }},
+         },
+         false},
         {"template", TextoPlantillaResultados({{"TIME", "t"}, {"P1", "p"}, {"T1", "temp"}}), "TIME", 2, true, false,
          std::string(400, 'w'),
          [](const std::string& t, std::string* m, bool& intacta) {
@@ -102,12 +107,22 @@ std::string Cambiar(std::string texto, const std::string& que, const std::string
 }
 
 // A damage to a kind's text, none when it does not apply; EnObjetivo: the refusal names the
-// target's line.
+// target's line; Mensaje (when not 0): the message that says why.
 struct Dano {
     const char* Nombre;
     bool EnObjetivo;
     std::function<std::string(const Tipo&)> Aplicar;
+    int Mensaje = 0;
 };
+
+// The text cut inside its last word, whose first three bytes are left (0.750000 read as 0.7,
+// a heading "t_in" as "t_i").
+std::string CortadaEnLaUltima(const std::string& texto)
+{
+    const std::size_t fin = texto.find_last_not_of(" \r\n");
+    const std::size_t inicio = texto.find_last_of(" \n", fin) + 1;
+    return texto.substr(0, std::min(fin, inicio + 2));
+}
 
 const std::vector<Dano>& Danos()
 {
@@ -129,6 +144,17 @@ const std::vector<Dano>& Danos()
         {"text after the last point", false, [](const Tipo& t) { return t.Texto + "\njunk\n"; }},
         {"out of range", true,
          [](const Tipo& t) { return t.FueraDeRango.empty() ? "" : Cambiar(t.Texto, t.Objetivo, t.FueraDeRango); }},
+        {"cut inside the last value", false, [](const Tipo& t) { return t.Cerrado ? CortadaEnLaUltima(t.Texto) : ""; },
+         TLectorTexto::kMensajeSinSaltoFinal},
+        {"the last line's break lost", false,
+         [](const Tipo& t) { return t.Cerrado ? t.Texto.substr(0, t.Texto.find_last_not_of(" \n") + 1) : ""; },
+         TLectorTexto::kMensajeSinSaltoFinal},
+        {"NUL after a number", true,
+         [](const Tipo& t) { return t.Numeros ? Cambiar(t.Texto, t.Objetivo, t.Objetivo + std::string(1, '\0')) : ""; }},
+        {"control byte before a number", true,
+         [](const Tipo& t) { return t.Numeros ? Cambiar(t.Texto, t.Objetivo, "\x01" + t.Objetivo) : ""; }},
+        {"DEL after a number", true,
+         [](const Tipo& t) { return t.Numeros ? Cambiar(t.Texto, t.Objetivo, t.Objetivo + "\x7f") : ""; }},
     };
     return danos;
 }
@@ -150,6 +176,9 @@ TEST(FicherosDatosTest, EveryDamageRefusesEveryKindNamingTheLineAndKeepsTheList)
             EXPECT_FALSE(tipo.Leer(texto, &motivo, intacta)) << texto;
             EXPECT_TRUE(intacta);
             EXPECT_EQ(motivo.rfind(dano.EnObjetivo ? EnLinea(tipo.Linea) : "Line ", 0), 0u) << motivo;
+            if (dano.Mensaje != 0) {
+                EXPECT_NE(motivo.find(platform::LoadStr(dano.Mensaje)), std::string::npos) << motivo;
+            }
         }
     }
 }

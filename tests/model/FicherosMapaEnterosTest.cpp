@@ -1,6 +1,7 @@
-// A map file is taken whole or refused: a damaged value, a count its lines do not fill, a value
-// out of its range, text after the map or a file that ends early is refused with a box that names
-// the file and the line, and the map stays as it was. What a map writes reads back as the same
+// A map file is taken whole or refused: a damaged value (a control byte at its end among them), a
+// count its lines do not fill, a value out of its range, text after the map, a file that ends
+// early or one whose last line lost its line break (0.700000 cut to 0.7) is refused with a box
+// that names the file and the line, and the map stays as it was. What a map writes reads back as the same
 // map, and a map whose file its own reading would refuse is not written.
 #include <gtest/gtest.h>
 
@@ -118,7 +119,12 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                                {"an efficiency point of mass flow 0", "1.000000e-01 7.000000e-01", "0 7.000000e-01", 6},
                                {"a pair of zeros, the padding", "1.000000e-01 7.000000e-01", "0 0", 0},
                                {"the minimum speed above the maximum", "1000.000 2000.000", "3000.000 2000.000", 1},
+                               {"the minimum mass flow above the maximum", "1.000000e-01 2.000000e-01",
+                                "3.000000e-01 2.000000e-01", 1},
                                {"an early end", "1.500000e+00\n1.500000e-01", "<cut>", 10},
+                               {"the last line's break lost", "7.200000e-01\n\n", "7.200000e-01", 12},
+                               {"a NUL after a number", "1.400000e+00", std::string("1.400000e+00\0", 13), 4},
+                               {"a control byte before a number", "1.400000e+00", "\x01" "1.400000e+00", 4},
                            });
     Probar<TMapaCompresorTabla>("compressor table", kTabla, 7402,
                                 {
@@ -133,6 +139,9 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                                     {"a ratio just below 1", "1.500000", "0.999", 2},
                                     {"a ratio of 1", "1.500000", "1", 0},
                                     {"an early end", "1000.000000 0.100000", "<cut>", 2},
+                                    {"a cut inside the last number", "0.700000\n", "0.7", 3},
+                                    {"a NUL after a number", "0.650000", std::string("0.650000\0", 9), 2},
+                                    {"a control byte before a number", "0.650000", "\x1f" "0.650000", 2},
                                 });
     Probar<TMapaTurbina>("turbine", kTurbina, 9106,
                          {
@@ -148,7 +157,12 @@ TEST_F(FicherosMapaEnterosTest, EveryMapFileIsTakenWholeOrRefusedNamingTheLine)
                              {"an expansion ratio of 0.5", "1.500000e+00", "0.5", 3},
                              {"an expansion ratio just below 1", "1.500000e+00", "0.999", 3},
                              {"an expansion ratio of 1", "1.500000e+00", "1", 0},
+                             {"a rack position at the end of its travel", "2 20", "2 100", 0},
+                             {"a rack position just beyond it", "2 20", "2 101", 2},
                              {"an early end", "8.000000e+01 2", "<cut>", 3},
+                             {"the last line's break lost", "6.500000e-01\n", "6.500000e-01", 4},
+                             {"a NUL after a number", "6.000000e-01", std::string("6.000000e-01\0", 13), 3},
+                             {"a DEL after a count", "2 20", "2\x7f 20", 2},
                          });
 }
 
@@ -218,17 +232,17 @@ TEST_F(FicherosMapaEnterosTest, TheBoxQuotesTheValueAndSaysWhatItsRowTakes)
 
 namespace {
 
-// The smallest files the formats allow, their last line without its end, are taken.
+// The smallest files the formats allow are taken.
 TEST_F(FicherosMapaEnterosTest, TheSmallestFilesAreTaken)
 {
     TMapaCompresor compresor;
-    EXPECT_TRUE(compresor.LeerTexto("1 0 1 1 1 0 1 1 0\n0\n0 0\n0\n0"));
+    EXPECT_TRUE(compresor.LeerTexto("1 0 1 1 1 0 1 1 0\n0\n0 0\n0\n0\n"));
     EXPECT_EQ(compresor.ContarCurvas(), 1);
     TMapaTurbina turbina;
-    EXPECT_TRUE(turbina.LeerTexto("2\n0 0 0\n0 0 0"));
+    EXPECT_TRUE(turbina.LeerTexto("2\n0 0 0\n0 0 0\n"));
     EXPECT_EQ(turbina.ContarCurvas(), 2);
     TMapaCompresorTabla tabla;
-    EXPECT_TRUE(tabla.LeerTexto("1 0 1\n0 0 1 1"));
+    EXPECT_TRUE(tabla.LeerTexto("1 0 1\n0 0 1 1\n"));
     EXPECT_EQ(tabla.ContarFilas(), 1);
 }
 

@@ -46,9 +46,9 @@ TEST_F(FicherosMapaIdaVueltaTest, WhatAMapWritesReadsBackToTheSameMap)
          "1 25 1000 1000 1000 0.123456789 0.323456789 0.1 0\n0.4\n0 0\n1.2\n1.1\n1\n",
          "1.00000 25.000 1000.000 1000.000 1000.000 0.123456791 "},
         {"compressor table, values below a millionth", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaCompresorTabla>,
-         "1 25 1\n1000 0.0000001 1.5 0.7", "1.00000 25.000 1\n1000.000000 1.00000001e-07 1.500000 0.700000\n"},
+         "1 25 1\n1000 0.0000001 1.5 0.7\n", "1.00000 25.000 1\n1000.000000 1.00000001e-07 1.500000 0.700000\n"},
         {"turbine, values beyond seven digits", &FicherosMapaIdaVueltaTest::IdaYVuelta<TMapaTurbina>,
-         "1\n1 3 0.123456789\n100 1.5 0.2 0.6", "1\n1 3 0.123456791\n1.000000e+02 1.500000e+00 2.000000e-01 6.000000e-01\n"},
+         "1\n1 3 0.123456789\n100 1.5 0.2 0.6\n", "1\n1 3 0.123456791\n1.000000e+02 1.500000e+00 2.000000e-01 6.000000e-01\n"},
     };
     for (const Caso& c : casos) {
         const std::string escrito = c.idaYVuelta(*this, c.texto);

@@ -351,9 +351,33 @@ TEST_F(MonitorizacionFixture, MonitoringFileSavesAndLoadsBack)
     EXPECT_EQ(GraficasAbiertas(area), 1);
 }
 
+// A loaded window is drawn with every curve it got, one on each Y axis: its automatic axes take
+// their ranges from all of them, and drawing it once more changes nothing.
+TEST_F(MonitorizacionFixture, ALoadedWindowIsDrawnWithEveryCurveItGot)
+{
+    EjesGrafica ejes;
+    for (stEjeGrafica& e : ejes) {
+        e.Minimo = e.Desde = 1.9f;
+        e.Maximo = e.Hasta = 2.1f;
+        e.Paso = 0.1f;
+    }
+    const std::string fichero = dir.filePath("dos.mon").toStdString();
+    Escribir(fichero, "1\n M\n0\n" + TextoBloqueEjes(ejes) + "0\n2\n1 2 /r/m.DAT\nTIME\nP1\n0 255 1\n0\n" +
+                          "1 3 /r/m.DAT\nTIME\nP2\n1 255 1\n0\n0\n0\n");
+    ASSERT_TRUE(g->CargarMonitorizacion(fichero, &area));
+    ASSERT_EQ(g->ResMediosMonitorizados.Curvas.size(), 2u);
+    auto* w = static_cast<TfrmGrafVectorResults*>(g->ResMediosMonitorizados.Curvas[0]->Ventana);
+    ASSERT_EQ(w->Curvas(), g->ResMediosMonitorizados.Curvas);
+    const std::string cargados = TextoBloqueEjes(w->Ejes);
+    const QImage dibujo = w->Bitmap;
+    w->ActualizarGrafica();
+    EXPECT_EQ(TextoBloqueEjes(w->Ejes), cargados);
+    EXPECT_TRUE(w->Bitmap == dibujo);
+}
+
 // Every real of a window's axes comes back from the monitoring file bit for bit.
-// A monitoring file is written only when it reads back: a curve whose result path holds a line
-// break refuses the save in a box naming the curve and the path, and a name that is no single
+// A monitoring file is written only when it reads back: a curve whose result path holds a control
+// character (a line break, a tab) refuses the save in a box naming the curve and the path, and a name that is no single
 // word (a header name in double quotes) in a box saying the file would not read back; nothing is
 // written and the file that was there keeps its bytes.
 TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
@@ -362,7 +386,7 @@ TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
     Escribir(fichero, "the old environment\n");
     TCurva* c = CurvaEnMonitor();
     g->ResMediosMonitorizados.Columnas = {"TIME", "P1"};
-    for (const std::string ruta : {"/runs/a\nb/motorMED.DAT", "/runs/motorMED.DAT\r"}) {
+    for (const std::string ruta : {"/runs/a\nb/motorMED.DAT", "/runs/motorMED.DAT\r", "/runs/a\tb/motorMED.DAT"}) {
         c->Fichero = ruta;
         ui->ExpectBoxStartingWith(platform::LoadStr(10206) + ": TIME\n" + platform::LoadStr(10207) + ": P1\n");
         g->GuardarMonitorizacion(fichero);
@@ -370,7 +394,7 @@ TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
         ASSERT_EQ(ui->boxes.size(), 1u);
         const std::string texto = platform::TextWithPlainPaths(ui->boxes[0].text);
         EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
-        EXPECT_NE(texto.find(platform::LoadStr(TGestorCalculo::kMensajeRutaConSalto)), std::string::npos);
+        EXPECT_NE(texto.find(platform::LoadStr(TGestorCalculo::kMensajeRutaConControl)), std::string::npos);
         EXPECT_EQ(ui->boxes[0].caption, platform::LoadStr(10848));
         EXPECT_EQ(Leer(fichero), "the old environment\n");
         ui->boxes.clear();
@@ -383,17 +407,18 @@ TEST_F(MonitorizacionFixture, AMonitoringFileThatWouldNotReadBackIsNotWritten)
     EXPECT_EQ(Leer(fichero), "the old environment\n");
 }
 
-// A window caption holding a line break cannot be a line of a monitoring file: saving refuses it
-// in a box that names it, and the file that was there keeps its bytes.
-TEST_F(MonitorizacionFixture, AWindowCaptionHoldingALineBreakRefusesTheSave)
+// A window caption holding a control character (a line break, a tab) cannot be a line of a
+// monitoring file: saving refuses it in a box that names it, and the file that was there keeps its
+// bytes.
+TEST_F(MonitorizacionFixture, AWindowCaptionHoldingAControlCharacterRefusesTheSave)
 {
     const std::string fichero = dir.filePath("old.mon").toStdString();
     Escribir(fichero, "the old environment\n");
     TCurva* c = CurvaEnMonitor();
     auto* grafica = static_cast<TfrmGrafVectorResults*>(c->Ventana);
-    for (const std::string caption : {"M\r", "a\nb", "a\rb"}) {
+    for (const std::string caption : {"M\r", "a\nb", "a\rb", "\tM"}) {
         grafica->SetCaption(caption);
-        ui->ExpectBox(TextoDeFichero(caption) + "\n" + platform::LoadStr(kMensajeCaptionMonitorConSalto));
+        ui->ExpectBox(TextoDeFichero(caption) + "\n" + platform::LoadStr(kMensajeCaptionMonitorConControl));
         g->GuardarMonitorizacion(fichero);
         ui->CheckBoxes();
         ASSERT_FALSE(ui->boxes.empty());
@@ -602,6 +627,8 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
     const auto Cambiado = [](std::string texto, const std::string& de, const std::string& a) {
         return texto.replace(texto.find(de), de.size(), a);
     };
+    // The second curve's path on line 28, after its columns.
+    const std::size_t ruta28 = bueno.rfind("1 3 ") + 4, finRuta28 = bueno.find('\n', ruta28);
     std::string tag5 = bueno, columna0 = bueno;
     tag5.replace(tag5.find("\n B\n1\n"), 7, "\n B\n5\n");
     columna0.replace(columna0.rfind("1 3 "), 4, "0 3 ");
@@ -644,6 +671,15 @@ TEST_F(MonitorizacionFixture, ADamagedRecordAnywhereLoadsNothingOfTheFile)
          "Line 1: 101" + platform::LoadStr(TGestorCalculo::kMensajeDemasiadasVentanas) + "100.",
          platform::LoadStr(TGestorCalculo::kMensajeNoSeCarga)},
         {"text after the last record", bueno + "x\n", "Line 35: " + platform::LoadStr(kMensajeTrasUltimo)},
+        {"the last line's break lost", bueno.substr(0, bueno.size() - 1),
+         "Line 34: " + platform::LoadStr(TLectorTexto::kMensajeSinSaltoFinal)},
+        {"a window caption holding a lone CR", Cambiado(bueno, "\n B\n", "\n B\rx\n"),
+         "Line 10: \" B\\x0Dx\"" + platform::LoadStr(kMensajeLineaConControl)},
+        {"a path holding a NUL", std::string(bueno).insert(finRuta28, 1, '\0'),
+         "Line 28: " + CitaDeFichero(bueno.substr(ruta28, finRuta28 - ruta28) + std::string(1, '\0')) +
+             platform::LoadStr(kMensajeLineaConControl)},
+        {"a control byte after a number", hasta31 + "0 65535\x01 1" + cola,
+         "Line 31: \"65535\\x01\"" + platform::LoadStr(TLectorTexto::kMensajeNoEntero)},
         {"crossed ends set by hand", guardar([](EjesGrafica& e) { e[kEjeX] = {0, 1, 5, 1, 1, "0.#", 0, false}; }),
          ejeRechazado},
         {"a step of 0", guardar([](EjesGrafica& e) { e[kEjeY1] = {0, 1, 0, 1, 0, "0.#", 0, false}; }), ejeRechazado},

@@ -138,14 +138,14 @@ TEST_F(GraficaTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     v->mnuSalvarAFicheroClick();
 }
 
-// A graph file is written only when it reads back: a curve whose path holds a line break (a
-// result file in a folder so named) refuses the save in a box that names the curve and the path,
+// A graph file is written only when it reads back: a curve whose path holds a control character,
+// a line break or a tab (a result file in a folder so named), refuses the save in a box that names the curve and the path,
 // before any file is chosen; the file that was there keeps its bytes.
-TEST_F(GraficaTest, ACurvePathHoldingALineBreakRefusesTheSave)
+TEST_F(GraficaTest, ACurvePathHoldingAControlCharacterRefusesTheSave)
 {
     const std::string viejo = Ruta("old.GRQ");
     Escribir(viejo, "the old graph\n");
-    for (const std::string& ruta : {Ruta("a\nb/r.DAT"), Ruta("r.DAT\r"), Ruta("a\rb/r.DAT")}) {
+    for (const std::string& ruta : {Ruta("a\nb/r.DAT"), Ruta("r.DAT\r"), Ruta("a\rb/r.DAT"), Ruta("a\tb/r.DAT")}) {
         auto* v = Ventana();
         auto* buena = Curva({0, 1}, {0, 1}, 0, "A", "B");
         buena->TipoFichero = 1;
@@ -161,7 +161,7 @@ TEST_F(GraficaTest, ACurvePathHoldingALineBreakRefusesTheSave)
         ASSERT_EQ(ui.boxes.size(), 1u);
         const std::string texto = platform::TextWithPlainPaths(ui.boxes[0].text);
         EXPECT_NE(texto.find(ruta), std::string::npos) << texto;
-        EXPECT_NE(texto.find(LoadStr(TfrmGrafVectorResults::kMensajeRutaConSalto)), std::string::npos) << texto;
+        EXPECT_NE(texto.find(LoadStr(TfrmGrafVectorResults::kMensajeRutaConControl)), std::string::npos) << texto;
         EXPECT_EQ(ui.boxes[0].caption, LoadStr(10218));
         EXPECT_TRUE(ui.fileRequests.empty()) << "no file is chosen for a save that cannot be made";
         EXPECT_EQ(Leer(viejo), "the old graph\n");
@@ -211,13 +211,17 @@ TEST_F(GraficaTest, GraphFileReadsBackCaptionCurvesColoursAndAxes)
     EXPECT_FALSE(w->Ejes[kEjeY1].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeX].DecimalesAutomaticos);
     EXPECT_TRUE(w->Ejes[kEjeY2].DecimalesAutomaticos);
+    // The window is drawn with every curve it now shows: drawing it again changes no pixel.
+    const QImage dibujo = w->Bitmap;
+    w->Redibujar();
+    EXPECT_TRUE(w->Bitmap == dibujo);
 }
 
 // A curve's path reads back with its blanks, at either end too, so that a result file whose name
 // begins or ends with one is found and read.
 TEST_F(GraficaTest, GraphFilePathsKeepTheirBlanks)
 {
-    for (const std::string ruta : {" a.DAT", "a.DAT ", "  a  b  ", "\ta.DAT\t"}) {
+    for (const std::string ruta : {" a.DAT", "a.DAT ", "  a  b  "}) {
         stRegistroCurva r;
         r.ColumnaX = 1;
         r.ColumnaY = 2;
@@ -420,8 +424,9 @@ TEST_F(GraficaTest, AMissingResultFileCanBeFoundElsewhereOrSkipped)
 }
 
 // A graph file is read and judged whole before the window is touched: whatever record or block
-// is refused, the window keeps its caption, curves and axes, no question is asked about its
-// curves, and the box names the file, the line and why.
+// is refused (a caption or path holding a control character and a last line cut among them), the
+// window keeps its caption, curves and axes, no question is asked about its curves, and the box
+// names the file, the line and why.
 TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
 {
     const std::string tabla = Ruta("t.DAT");
@@ -475,6 +480,18 @@ TEST_F(GraficaTest, AGraphFileRefusedAnywhereLeavesTheWindowAsItWas)
          "Line 6: \"255x\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
         {"text after the axis block", " T\n1\n" + curva + ejes + "x\n",
          "Line 13: " + LoadStr(kMensajeTrasUltimo)},
+        {"the last line's break lost", " L\n1\n" + curva + ejes.substr(0, ejes.size() - 1),
+         "Line 12: " + LoadStr(TLectorTexto::kMensajeSinSaltoFinal)},
+        {"a caption holding a lone CR", " Cap\rtion\n1\n" + curva + ejes,
+         "Line 1: \" Cap\\x0Dtion\"" + LoadStr(kMensajeLineaConControl)},
+        {"a caption holding a NUL", std::string(" G\0\n1\n", 7) + curva + ejes,
+         "Line 1: \" G\\x00\"" + LoadStr(kMensajeLineaConControl)},
+        {"a path holding a tab", " P\n1\n1 3 " + Ruta("a\tb.DAT") + "\nA\nC\n0 255 1\n" + ejes,
+         "Line 3: " + CitaDeFichero(Ruta("a\tb.DAT")) + LoadStr(kMensajeLineaConControl)},
+        {"a control byte after a number", " N\n1\n1 3 " + tabla + "\nA\nC\n0 255\x01 1\n" + ejes,
+         "Line 6: \"255\\x01\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
+        {"a NUL before a number", " N\n" + std::string("\0", 1) + "1\n" + curva + ejes,
+         "Line 2: \"\\x001\"" + LoadStr(TLectorTexto::kMensajeNoEntero)},
     };
     auto* v = Ventana(" Before");
     v->AddCurva(Curva({0, 1}, {5, 6}));
@@ -729,7 +746,8 @@ TEST(DatosCurva, AxisBlockRefusesNonFiniteNumbersAndBadFlags)
 }
 
 // An axis file is taken whole or not at all: one that holds an axis the axis dialog would
-// refuse, a format the program gives no label, or anything after its block changes no axis and
+// refuse, a format the program gives no label, a number spoilt by a control byte, anything after
+// its block, or a last line without the line break its writer ends it with, changes no axis and
 // gives the axis file's error. What the dialog takes reads back as written.
 TEST_F(GraficaTest, AxisFilesTheAxisDialogWouldRefuseChangeNothing)
 {
@@ -757,6 +775,8 @@ TEST_F(GraficaTest, AxisFilesTheAxisDialogWouldRefuseChangeNothing)
         {"a format of another shape", cambia([](EjesGrafica& e) { e[kEjeY1].Formato = "0.00"; })},
         {"text after the block", bloque + "0 1\n"},
         {"a second block after it", bloque + bloque},
+        {"the last line's break lost", bloque.substr(0, bloque.size() - 1)},
+        {"a control byte after a number", std::string(bloque).replace(bloque.find(' '), 1, "\x02 ")},
     };
     const std::pair<const char*, std::string> buenos[] = {
         {"the block", bloque},
@@ -829,16 +849,16 @@ TEST(DatosCurva, NumbersOfTheProgramsFilesAreWholeWords)
     }
 }
 
-// A caption holding a line break cannot be a line of a graph file: saving refuses it in a box that
-// names it, before any file is chosen, and the file that was there keeps its bytes; a caption with
-// blanks at its ends reads back as written.
-TEST_F(GraficaTest, ACaptionHoldingALineBreakRefusesTheSave)
+// A caption holding a control character (a line break, a tab) cannot be a line of a graph file:
+// saving refuses it in a box that names it, before any file is chosen, and the file that was there
+// keeps its bytes; a caption with blanks at its ends reads back as written.
+TEST_F(GraficaTest, ACaptionHoldingAControlCharacterRefusesTheSave)
 {
     const std::string viejo = Ruta("old.GRQ");
     Escribir(viejo, "the old graph\n");
-    for (const std::string caption : {"G\r", "a\nb", "a\rb", "\r\n"}) {
+    for (const std::string& caption : std::vector<std::string>{"G\r", "a\nb", "a\rb", "\r\n", "\tG", std::string("G\0", 2)}) {
         auto* v = Ventana(caption);
-        ui.ExpectBox(TextoDeFichero(caption) + "\n" + LoadStr(kMensajeCaptionConSalto));
+        ui.ExpectBox(TextoDeFichero(caption) + "\n" + LoadStr(kMensajeCaptionConControl));
         v->cmdGrabarGraficaClick();
         ui.CheckBoxes();
         ASSERT_FALSE(ui.boxes.empty());
@@ -847,7 +867,7 @@ TEST_F(GraficaTest, ACaptionHoldingALineBreakRefusesTheSave)
         EXPECT_EQ(Leer(viejo), "the old graph\n");
         ui.boxes.clear();
     }
-    for (const std::string caption : {" G ", "\tG", ""}) {
+    for (const std::string caption : {" G ", ""}) {
         auto* v = Ventana(caption);
         ui.AnswerSaveFile(viejo);
         v->cmdGrabarGraficaClick();
