@@ -48,10 +48,6 @@ public:
     // The drawing area at the current zoom.
     virtual int RangoHorizontal() const = 0;
     virtual int RangoVertical() const = 0;
-    // A position read from a file, brought into the drawing area (clamped to its edges) before
-    // any arithmetic is done on it.
-    std::int32_t DentroHorizontal(std::int32_t x) const { return std::clamp(x, 0, RangoHorizontal()); }
-    std::int32_t DentroVertical(std::int32_t y) const { return std::clamp(y, 0, RangoVertical()); }
     // Whether the desk shows space-time results instead of the network.
     virtual bool EnModoResultadosET() const = 0;
     // Switches the space-time display on or off: the elements are hidden (shown again) and

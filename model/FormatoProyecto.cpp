@@ -1,6 +1,7 @@
 #include "model/FormatoProyecto.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <new>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/FlatSet.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 #include "platform/Zoom.h"
 
 using namespace platform;
@@ -86,7 +88,146 @@ TGrupoStream GrupoDe(const TObjeto* o)
     return grupo;
 }
 
+// A place in the stream that the reader refuses, what was expected there, and where the element
+// record that holds it begins (-1 outside every record).
+struct stRechazo {
+    std::int64_t Lugar;
+    std::string Texto;
+    std::int64_t Registro = -1;
+};
+
+// The header's places: the origin, then the four extents.
+constexpr std::int64_t kLugarOrigen = 4, kLugarExtensiones = 12;
+// The zooms a desk writes from.
+constexpr int kZooms[] = {20, 40, 80, 100};
+
+// The header as the writer makes it. Its origin is the corner (1, 1) (a project, an undo
+// snapshot, a copy) or the centre of the written elements' edges (a library object); the
+// extents are the distances from the origin to those edges, which for a stream of no element
+// are the writer's starting values (35000 for the left and top edges, 0 for the right and
+// bottom ones, stored at the zoom it wrote from). Any other header no writer gives.
+struct stCabecera {
+    std::int32_t Numero = 0;
+    std::int32_t OrigenX = 0, OrigenY = 0;
+    std::int32_t ExtIzquierda = 0, ExtDerecha = 0, ExtArriba = 0, ExtAbajo = 0;
+    bool EnCentro = false;
+    // The extents are the writer's starting values, as for a stream of no element.
+    bool Iniciales = false;
+};
+
+stCabecera LeerCabecera(Stream& stream)
+{
+    stCabecera c;
+    c.Numero = stream.ReadInt32();
+    if (c.Numero < 0)
+        throw stRechazo{0, LoadStr(32701)};
+    c.OrigenX = stream.ReadInt32();
+    c.OrigenY = stream.ReadInt32();
+    c.ExtIzquierda = stream.ReadInt32();
+    c.ExtDerecha = stream.ReadInt32();
+    c.ExtArriba = stream.ReadInt32();
+    c.ExtAbajo = stream.ReadInt32();
+    try {
+        stream.CheckCount(c.Numero, kRegistroMinimo);
+    } catch (const EReadError&) {
+        throw stRechazo{0, LoadStr(32702)};
+    }
+    // The edges, worked out wide so that no sum overflows.
+    const std::int64_t izquierda = std::int64_t{c.OrigenX} - c.ExtIzquierda;
+    const std::int64_t derecha = std::int64_t{c.OrigenX} + c.ExtDerecha;
+    const std::int64_t arriba = std::int64_t{c.OrigenY} - c.ExtArriba;
+    const std::int64_t abajo = std::int64_t{c.OrigenY} + c.ExtAbajo;
+    c.Iniciales = derecha == 0 && abajo == 0 && izquierda == arriba &&
+                  std::any_of(std::begin(kZooms), std::end(kZooms),
+                              [izquierda](int zoom) { return izquierda == StoreCoordinate(35000, zoom); });
+    // A stream of no element is judged once it is known to hold nothing more: a count worn
+    // down to 0 is told by the records after it.
+    if (c.Numero != 0) {
+        const std::int64_t lejos = TObjeto::kCoordenadaMaxima;
+        const auto cerca = [lejos](std::int64_t v) { return v >= -lejos && v <= lejos; };
+        if (izquierda > derecha || arriba > abajo || !cerca(izquierda) || !cerca(derecha) || !cerca(arriba) ||
+            !cerca(abajo))
+            throw stRechazo{kLugarExtensiones, JoinNumber(LoadStr(33525), lejos, LoadStr(33526))};
+    }
+    // The writer's centre divides as the reader does here: truncating toward zero. An origin
+    // that is both is the corner.
+    const bool esquina = c.OrigenX == 1 && c.OrigenY == 1;
+    const bool centro = c.OrigenX == (izquierda + derecha) / 2 && c.OrigenY == (arriba + abajo) / 2;
+    if (!esquina && !centro)
+        throw stRechazo{kLugarOrigen, LoadStr(33524)};
+    c.EnCentro = !esquina;
+    return c;
+}
+
+// The element record that begins at the place, as the user knows the element: ", in the record
+// of Duct number 3", or ", in a record of the kind PID" where the kind shows no number or the
+// record none (0, or the stream ends before it); empty where no record of a known kind begins.
+// The desk draws the element number on volumes, nodes (connections to volumes among them) and
+// pipes; the other kinds show none, or a number of their own.
+std::string NombreRegistro(Stream& stream, std::int64_t inicio)
+{
+    const std::int64_t tamano = stream.Size();
+    if (inicio < 0 || inicio + 2 > tamano)
+        return {};
+    stream.SetPosition(inicio);
+    const stTipoObjeto* fila = BuscarTipoObjeto(stream.ReadInt16());
+    if (!fila || fila->Genero != TGeneroCodigo::Elemento || fila->Nombre == 0)
+        return {};
+    const std::string tipo = Trim(LoadStr(fila->Nombre));
+    const bool conNumero = fila->Grupo == TGrupoStream::Volumenes || fila->Grupo == TGrupoStream::Nodos ||
+                           fila->Grupo == TGrupoStream::Tubos;
+    // The number follows the code and the element's version.
+    constexpr std::int64_t kLugarNumero = 2 + 4;
+    if (conNumero && inicio + kLugarNumero + 4 <= tamano) {
+        stream.SetPosition(inicio + kLugarNumero);
+        if (const std::int32_t numero = stream.ReadInt32(); numero != 0)
+            return JoinNumber(LoadStr(33514) + tipo + LoadStr(33515), numero);
+    }
+    return LoadStr(33516) + tipo;
+}
+
+// A read that made elements besides its records (the new ends that pipes take for nodes a
+// library object does not hold, made as each pipe is read) puts its pipes after them, as
+// opening a save of the desk reads them: nodes before pipes. The first save of the opened desk
+// then writes the keys that opening it reads back. Only pipes follow them in the desk's order
+// (a port stands after its block).
+void PonerTubosTrasExtremosNuevos(TDesk& desk, std::size_t antes, const std::vector<TObjeto*>& leidos)
+{
+    if (desk.Objetos().size() - antes == leidos.size())
+        return;
+    for (TObjeto* o : leidos)
+        if (GrupoStream(o->TipoObjeto) == TGrupoStream::Tubos)
+            o->BringToFront();
+}
+
+// What was expected where an error stopped the read, in the user's words: the stream's own
+// errors (a read past its end, a count the rest cannot hold) and a version no reader takes say
+// so; the reader's other errors already say what was expected.
+std::string QueSeEsperaba(const Exception& e, Stream& stream, bool enRegistro)
+{
+    const std::string& causa = e.Cause();
+    if (causa == kStreamReadError) {
+        if (stream.Position() < stream.Size())
+            return LoadStr(33520);
+        return LoadStr(enRegistro ? 33518 : 33519);
+    }
+    if (causa == LoadStr(6604))
+        return LoadStr(33521);
+    return causa;
+}
+
 } // namespace
+
+std::string TFormatoProyecto::stResultado::Texto() const
+{
+    std::string texto = JoinNumber(LoadStr(32700), Lugar);
+    if (!Registro.empty()) {
+        texto += Registro;
+        if (InicioRegistro != Lugar)
+            texto = JoinNumber(texto + LoadStr(33517), InicioRegistro, ")");
+    }
+    return texto + ": " + Error;
+}
 
 void TFormatoProyecto::Escribir(Stream& stream, bool todos, std::int32_t ox, std::int32_t oy)
 {
@@ -185,8 +326,8 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     // they are drawn (a controller's index among all controllers, for each port it takes) are
     // counted on from the last one, not by a walk of the desk each.
     std::optional<TOrdinalesFijos> ordinales(std::in_place, desk_);
-    // A project or an undo snapshot holds every element its links name; a paste or a drop may
-    // name elements that were not copied.
+    // A project or an undo snapshot holds every element its links name; a paste, a drop or a
+    // library object may name elements that were not copied (decided once the header is read).
     TGestorReferenciasPCS gestor(!pegar);
     std::vector<TObjeto*> leidos;
     // Where each element's record begins, and how many pending links the records up to it
@@ -203,11 +344,15 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             idsUnicos[id.Clase].insert(id.Id);
 
     stResultado resultado;
-    const auto rechazar = [&resultado](std::int64_t lugar, const std::string& texto) {
+    const auto rechazar = [&resultado, &stream](std::int64_t lugar, const std::string& texto, std::int64_t registro) {
         resultado.Completo = false;
         resultado.Lugar = lugar;
         resultado.Error = texto;
+        resultado.Registro = NombreRegistro(stream, registro);
+        resultado.InicioRegistro = resultado.Registro.empty() ? -1 : registro;
     };
+    // Where the record being read begins; -1 outside every record.
+    std::int64_t registro = -1;
     // Elements that the network redraw at the end draws whole are not drawn as they are read.
     // The background's drawing carries the pen and brush the last drawing left, so of each run
     // of them the last one still draws, before an element of another kind is made.
@@ -220,45 +365,38 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
     // Volumes, engines and the like are drawn once, when every element is read, instead of at
     // each connection, cylinder or number they take on the way.
     TImagenesAplazadas imagenesAplazadas(desk_);
-    // A place in the stream and what was expected there, for a refusal found by the reader
-    // itself rather than by an element's record.
-    struct stRechazo {
-        std::int64_t Lugar;
-        int Mensaje;
-    };
     try {
         const int zoom = desk_.ZoomActual();
-        const std::int32_t numero = stream.ReadInt32();
-        if (numero < 0)
-            throw stRechazo{0, 32701};
-        try {
-            stream.CheckCount(numero, kRegistroMinimo);
-        } catch (const EReadError&) {
-            throw stRechazo{0, 32702};
-        }
-        // The origin is brought into the drawing area, like the elements' centres, and the
-        // extents around it (distances, which may be negative or reach past the area: an
-        // element near an edge reaches past it by up to half its size) within twice the area's
-        // size, so the offsets below stay small.
-        const std::int32_t h = desk_.RangoHorizontal(), v = desk_.RangoVertical();
-        const auto extension = [zoom](std::int32_t guardada, std::int32_t rango) {
-            return std::clamp(LoadCoordinate(guardada, zoom), -2 * rango, 2 * rango);
-        };
-        const std::int32_t ox = desk_.DentroHorizontal(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t oy = desk_.DentroVertical(LoadCoordinate(stream.ReadInt32(), zoom));
-        const std::int32_t eL = extension(stream.ReadInt32(), h);
-        const std::int32_t eR = extension(stream.ReadInt32(), h);
-        const std::int32_t eT = extension(stream.ReadInt32(), v);
-        const std::int32_t eB = extension(stream.ReadInt32(), v);
+        const stCabecera cabecera = LeerCabecera(stream);
+        const std::int32_t numero = cabecera.Numero;
+        // A library object holds the selected elements only, like a copy: its keys are the
+        // elements' places on the desk it came from, and it may name elements left out of it.
+        const bool copia = pegar || cabecera.EnCentro;
+        if (copia)
+            gestor = TGestorReferenciasPCS(false);
         // Pasted and dropped elements are pushed inwards so that they land whole in the drawing
-        // area. A project or an undo snapshot is read back where it was written: an element
-        // whose centre lies near an edge may reach past it, and pushing the network in would
-        // move every element each time the desk is read again (each undo a pixel further).
+        // area, by the extents about the origin (distances, which may be negative or reach past
+        // the area: an element near an edge reaches past it by up to half its size; kept within
+        // twice the area's size, so the offsets below stay small). A project or an undo snapshot
+        // is read back where it was written, its origin (1, 1) on the point (1, 1): pushing the
+        // network in would move every element each time the desk is read again. A library object
+        // opened as a project keeps its layout: every element where it was when it was stored.
+        std::int32_t dx = 0, dy = 0;
         if (pegar) {
+            const std::int32_t h = desk_.RangoHorizontal(), v = desk_.RangoVertical();
+            const auto extension = [zoom](std::int32_t guardada, std::int32_t rango) {
+                return std::clamp(LoadCoordinate(guardada, zoom), -2 * rango, 2 * rango);
+            };
+            const std::int32_t eL = extension(cabecera.ExtIzquierda, h), eR = extension(cabecera.ExtDerecha, h);
+            const std::int32_t eT = extension(cabecera.ExtArriba, v), eB = extension(cabecera.ExtAbajo, v);
             x = std::min(std::max(x, eL), h - eR);
             y = std::min(std::max(y, eT), v - eB);
+            dx = x - LoadCoordinate(cabecera.OrigenX, zoom);
+            dy = y - LoadCoordinate(cabecera.OrigenY, zoom);
+        } else if (!cabecera.EnCentro) {
+            dx = x - LoadCoordinate(cabecera.OrigenX, zoom);
+            dy = y - LoadCoordinate(cabecera.OrigenY, zoom);
         }
-        const std::int32_t dx = x - ox, dy = y - oy;
 
         // The keys the records hold: each element has its own, and in a whole project they are
         // the positions 1 to the count.
@@ -268,26 +406,27 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         for (std::int32_t i = 0; i < numero; ++i) {
             progreso(TruncL(static_cast<long double>(i) / numero * 100));
             const std::int64_t inicio = stream.Position();
+            registro = inicio;
             const std::int16_t codigo = stream.ReadInt16();
             const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
             if (!fila || fila->Genero != TGeneroCodigo::Elemento || !fila->FabricaLectura)
-                throw stRechazo{inicio, 32704};
+                throw stRechazo{inicio, LoadStr(32704)};
             // The writer stores the groups one after the other.
             if (fila->Grupo < grupoAnterior)
-                throw stRechazo{inicio, 32705};
+                throw stRechazo{inicio, LoadStr(32705), inicio};
             grupoAnterior = fila->Grupo;
             if (sinDibujar && sinDibujar->TipoObjeto != codigo)
                 dibujarPendiente();
             TObjeto* o = LeerObjetoPorTipo(&desk_, stream, codigo, &gestor, leidos, dx, dy);
             if (!o)
-                throw stRechazo{inicio, 32704};
+                throw stRechazo{inicio, LoadStr(32704)};
             leidos.push_back(o);
             registros.emplace_back(gestor.ContarReferencias(), inicio);
             // The key follows the record head's code, version and number.
             if (o->IdPersistente < 1 || claves.contains(o->IdPersistente))
-                throw stRechazo{inicio + kLugarClave, 32706};
-            if (!pegar && o->IdPersistente > numero)
-                throw stRechazo{inicio + kLugarClave, 32711};
+                throw stRechazo{inicio + kLugarClave, LoadStr(32706), inicio};
+            if (!copia && o->IdPersistente > numero)
+                throw stRechazo{inicio + kLugarClave, LoadStr(32711), inicio};
             claves.insert(o->IdPersistente);
             desk_.AnotarIdsEnlace(o);
             if (const stIdUnico id = o->IdUnico(); id.Clase != TClaseIdEnlace::Ninguna) {
@@ -333,19 +472,24 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
             gestor.RegistrarObjeto(o->IdPersistente, o);
             if (o->RedibujadoEnteroPorLaRed())
                 sinDibujar = o;
+            registro = -1;
         }
         // Nothing follows the last record the count announces.
         if (stream.Position() != stream.Size())
-            throw stRechazo{stream.Position(), 32703};
+            throw stRechazo{stream.Position(), LoadStr(32703)};
+        if (numero == 0 && !cabecera.Iniciales)
+            throw stRechazo{kLugarExtensiones, LoadStr(33527)};
     } catch (const stRechazo& r) {
-        rechazar(r.Lugar, LoadStr(r.Mensaje));
+        rechazar(r.Lugar, r.Texto, r.Registro);
     } catch (const Exception& e) {
-        rechazar(stream.Position(), e.Message());
+        // Within a record once its type code is read.
+        const bool enRegistro = registro >= 0 && registro + 2 <= stream.Size();
+        rechazar(stream.Position(), QueSeEsperaba(e, stream, enRegistro), registro);
     } catch (const std::bad_alloc&) {
         // A file that asks for more memory than there is fails like any damaged file.
-        rechazar(stream.Position(), "Not enough memory to read the project.");
-    } catch (const std::exception& e) {
-        rechazar(stream.Position(), e.what());
+        rechazar(stream.Position(), LoadStr(33522), registro);
+    } catch (const std::exception&) {
+        rechazar(stream.Position(), LoadStr(33523), registro);
     }
 
     // Takes away every element the read added (those of its records and those they made, such
@@ -384,8 +528,10 @@ TFormatoProyecto::stResultado TFormatoProyecto::Leer(Stream& stream, std::int32_
         if (!leidos[i]->CompletarLectura())
             lugarFallo = registros[i].second;
     if (lugarFallo >= 0) {
-        rechazar(lugarFallo, LoadStr(32707));
+        rechazar(lugarFallo, LoadStr(32707), lugarFallo);
         deshacer();
+    } else if (!pegar) {
+        PonerTubosTrasExtremosNuevos(desk_, antes.size(), leidos);
     }
     return resultado;
 }

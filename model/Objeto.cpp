@@ -52,10 +52,12 @@ TObjeto::TObjeto(TDesk* desk, Stream& stream, std::int16_t tipo)
             throw Exception(LoadStr(6604));
         NumId = stream.ReadInt32();
         IdPersistente = stream.ReadInt32();
-        const std::int32_t x = stream.ReadInt32();
-        const std::int32_t y = stream.ReadInt32();
-        centroX_ = desk->DentroHorizontal(LoadCoordinate(x, desk->ZoomActual()));
-        centroY_ = desk->DentroVertical(LoadCoordinate(y, desk->ZoomActual()));
+        for (std::int32_t* centro : {&centroX_, &centroY_}) {
+            const std::int32_t guardado = stream.ReadInt32();
+            if (guardado < -kCoordenadaMaxima || guardado > kCoordenadaMaxima)
+                throw EReadError(JoinNumber(LoadStr(33528), kCoordenadaMaxima, LoadStr(33529)));
+            *centro = LoadCoordinate(guardado, desk->ZoomActual());
+        }
     } catch (const Exception& e) {
         RaiseWithTrail(e, kNombreClase);
     }

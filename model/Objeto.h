@@ -73,6 +73,12 @@ public:
     static constexpr int kNombreClase = 6603;
     // The kind the desk's panel keeps for its elements, to list them without looking at each.
     static constexpr int kClaseControl = 1;
+    // The farthest from the desk's corner that a place read from a file (an element's centre,
+    // an edge of the elements in a stream's header) may lie, in either direction: far beyond
+    // anything the desk places, near enough that every box worked out around it, at any zoom,
+    // stays within an int32. The desk puts elements past its right and bottom edges (a click near
+    // them, the cylinders hung below an engine): a place read back is taken as it was written.
+    static constexpr std::int32_t kCoordenadaMaxima = 1 << 24;
 
     // Sets Width and Height from the desk's zoom.
     virtual void CalcularTamano() = 0;

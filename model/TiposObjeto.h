@@ -81,6 +81,9 @@ struct stTipoObjeto {
     TColocacion Colocacion;
     const char* Pagina;     // palette page, "" when the code has no page
     const char* Boton;      // palette button, "" when the code has no button
+    // The message that names the kind as the user knows it: the palette button's hint, or for a
+    // kind without a button a name in the same words; 0 for a code that names no kind.
+    std::int32_t Nombre;
     TGrupoStream Grupo;     // where the class's records go in the project stream
     // The message that refuses to save a project holding the kind; 0 when a project may hold it.
     std::int32_t MensajeProyecto;

@@ -7,9 +7,9 @@ namespace platform {
 void RaiseWithTrail(const Exception& caught, int displayNameMessage)
 {
     if (caught.HelpContext() == kTrailHelpContext)
-        throw Exception(caught.Message(), kTrailHelpContext);
+        throw Exception(caught.Message(), kTrailHelpContext, caught.Cause());
     throw Exception(LoadStr(6600) + LoadStr(displayNameMessage) + LoadStr(6601) + caught.Message() + "\n",
-                    kTrailHelpContext);
+                    kTrailHelpContext, caught.Cause());
 }
 
 } // namespace platform

@@ -19,7 +19,7 @@ namespace platform {
 
 namespace {
 
-const char* const kReadError = "Stream read error";
+const char* const kReadError = kStreamReadError;
 const char* const kWriteError = "Stream write error";
 const char* const kSeekError = "Invalid stream position";
 

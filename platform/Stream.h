@@ -13,6 +13,10 @@ namespace platform {
 
 enum class SeekOrigin { Begin, Current, End };
 
+// The message of the EReadError a stream raises for a read that runs past its end or a count
+// that the rest of it cannot hold.
+inline constexpr const char* kStreamReadError = "Stream read error";
+
 class Stream {
 public:
     virtual ~Stream();

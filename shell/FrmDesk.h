@@ -194,10 +194,11 @@ public:
     // Stores the selected elements as an object of the library, centred on their middle, and
     // refills the library's trees. A failed write raises and keeps any old file.
     void GuardarObjetoBiblioteca(const std::string& fichero);
-    // Reads a stream so that its origin lands on (x, y); with pegar the elements lose their
-    // numbers. The elements read are left selected unless seleccionar is false. Returns whether
-    // the stream was taken; a stream refused adds nothing, and the box names the file, the
-    // byte offset and what was expected there.
+    // Reads a stream so that its origin lands on (x, y) (a library object read without pegar,
+    // opened as a project, keeps every element where it was stored); with pegar the elements
+    // lose their numbers. The elements read are left selected unless seleccionar is false.
+    // Returns whether the stream was taken; a stream refused adds nothing, and the box names the
+    // file, the byte offset, the element whose record holds it and what was expected there.
     bool LeerObjetosPCS(const std::string& fichero, std::int32_t x, std::int32_t y, bool pegar,
                         bool seleccionar = true);
     // The same from a stream already in memory; fichero names it in the box ("" for none).

@@ -73,7 +73,7 @@ bool TfrmDesk::LeerDatosPCS(MemoryStream& datos, std::int32_t x, std::int32_t y,
     const TFormatoProyecto::stResultado resultado =
         TFormatoProyecto(*this).Leer(datos, x, y, pegar, seleccionar, [progreso](int porcentaje) { progreso->setValue(porcentaje); });
     if (!resultado.Completo) {
-        const std::string lugar = LoadStr(32700) + IntToStr(resultado.Lugar) + ": " + resultado.Error;
+        const std::string lugar = resultado.Texto();
         MessageBox(fichero.empty() ? lugar : MensajeFichero(fichero, lugar), LoadStr(400), MB_ICONERROR | MB_TASKMODAL);
     }
     return resultado.Completo;

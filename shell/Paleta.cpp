@@ -15,55 +15,55 @@ const std::vector<stPaginaPaleta>& PaginasPaleta()
 
 namespace {
 
-// The buttons in their order on the pages; page, name and keyword come from the type-code table.
+// The buttons in their order on the pages; page, name, keyword and hint (the kind's name) come
+// from the type-code table.
 struct stOrdenPaleta {
     std::int16_t codigo;
-    int mensajeHint;
     bool separadorAntes;
 };
 
 constexpr stOrdenPaleta kOrden[] = {
-        {1, 114, false},
-        {0, 113, false},
-        {17, 122, false},
-        {18, 123, false},
-        {10, 115, false},
-        {12, 119, false},
-        {15, 120, false},
-        {16, 121, false},
-        {39, 136, false},
-        {36, 140, false},
-        {44, 163, false},
-        {40, 158, false},
-        {24, 125, false},
-        {58, 174, false},
-        {20, 147, false},
-        {55, 169, false},
-        {3, 148, false},
-        {29, 149, false},
-        {31, 150, false},
-        {30, 151, false},
-        {33, 154, false},
-        {34, 155, false},
-        {35, 156, false},
-        {38, 157, false},
-        {2, 116, false},
-        {4, 117, false},
-        {6, 118, false},
-        {43, 162, false},
-        {19, 126, false},
-        {26, 127, false},
-        {22, 142, true},
-        {27, 143, false},
-        {23, 128, false},
-        {5, 145, false},
-        {42, 161, false},
-        {11, 144, false},
-        {25, 129, false},
-        {45, 165, false},
-        {46, 166, false},
-        {47, 167, false},
-        {48, 168, false},
+        {1, false},
+        {0, false},
+        {17, false},
+        {18, false},
+        {10, false},
+        {12, false},
+        {15, false},
+        {16, false},
+        {39, false},
+        {36, false},
+        {44, false},
+        {40, false},
+        {24, false},
+        {58, false},
+        {20, false},
+        {55, false},
+        {3, false},
+        {29, false},
+        {31, false},
+        {30, false},
+        {33, false},
+        {34, false},
+        {35, false},
+        {38, false},
+        {2, false},
+        {4, false},
+        {6, false},
+        {43, false},
+        {19, false},
+        {26, false},
+        {22, true},
+        {27, false},
+        {23, false},
+        {5, false},
+        {42, false},
+        {11, false},
+        {25, false},
+        {45, false},
+        {46, false},
+        {47, false},
+        {48, false},
 };
 
 int IndicePagina(const char* pagina)
@@ -80,7 +80,7 @@ std::vector<stBotonPaleta> ConstruirBotones()
     std::vector<stBotonPaleta> botones;
     for (const stOrdenPaleta& o : kOrden) {
         const stTipoObjeto& fila = *BuscarTipoObjeto(o.codigo);
-        botones.push_back({IndicePagina(fila.Pagina), fila.Boton, o.codigo, fila.Clave, o.mensajeHint, o.separadorAntes});
+        botones.push_back({IndicePagina(fila.Pagina), fila.Boton, o.codigo, fila.Clave, fila.Nombre, o.separadorAntes});
     }
     return botones;
 }

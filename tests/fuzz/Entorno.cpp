@@ -5,12 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "model/FormatoProyecto.h"
 #include "model/NodoSimple.h"
 #include "model/Objeto.h"
 #include "model/TiposObjeto.h"
 #include "model/Tubo.h"
+#include "platform/Messages.h"
 #include "platform/Stream.h"
 #include "platform/Text.h"
 #include "platform/UiDriver.h"
@@ -24,14 +26,17 @@ namespace fuzz {
 
 namespace {
 
-// Answers every box with its first button and cancels every dialog, showing nothing.
+// Answers every box with its first button and cancels every dialog, showing nothing; keeps the
+// last box's text.
 class DriverSilencioso : public UiDriver {
 public:
-    int MessageBox(const std::string&, const std::string&, int flags) override
+    int MessageBox(const std::string& texto, const std::string&, int flags) override
     {
         ++cajas;
+        ultimaCaja = texto;
         return (flags & 0x0f) == MB_YESNO || (flags & 0x0f) == MB_YESNOCANCEL ? IDYES : IDOK;
     }
+    std::string ultimaCaja;
     void ShowMessage(const std::string&) override { ++cajas; }
     bool InputQuery(const std::string&, const std::string&, std::string&) override { return false; }
     bool OpenFile(const FileDialogRequest&, std::vector<std::string>&) override { return false; }
@@ -96,6 +101,11 @@ TfrmPrincipal* EntornoDesk::Principal() const { return ElProceso().principal; }
 
 int EntornoDesk::Cajas() const { return ElProceso().driver.cajas; }
 
+std::string EntornoDesk::TomarUltimaCaja()
+{
+    return std::exchange(ElProceso().driver.ultimaCaja, std::string());
+}
+
 void EntornoDesk::Vaciar()
 {
     // As an undo empties the desk: nothing is redrawn while the elements go.
@@ -150,6 +160,19 @@ void BorrarPrimeros(TfrmDesk& desk, int n)
         delete desk.Objetos().front();
         Instantanea(desk);
     }
+}
+
+bool PalabrasInternas(const std::string& caja)
+{
+    for (const std::string& interna : {LoadStr(6600), LoadStr(6601), LoadStr(6604), std::string(kStreamReadError)})
+        if (caja.find(interna) != std::string::npos)
+            return true;
+    for (std::int16_t codigo = 0; codigo <= 58; ++codigo) {
+        const stTipoObjeto* fila = BuscarTipoObjeto(codigo);
+        if (fila && *fila->Clase && caja.find(fila->Clase) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 void Comprobar(bool cierto, const char* harness, const char* que)

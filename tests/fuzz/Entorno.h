@@ -4,6 +4,7 @@
 // answers every box and dialog without showing it, and one desk reused from input to input;
 // and what several harnesses do with that desk.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class TfrmDesk;
@@ -25,6 +26,8 @@ public:
     TfrmPrincipal* Principal() const;
     // How many message boxes were shown so far.
     int Cajas() const;
+    // The text of the last message box shown since the last call, or "" when none was.
+    std::string TomarUltimaCaja();
     // Destroys every element of the desk, the last first, and forgets its undo history.
     void Vaciar();
 
@@ -45,6 +48,11 @@ std::vector<std::uint8_t> Instantanea(TfrmDesk& desk);
 // undoing do: no element may keep a link to one that went. (Each deletion redraws the whole
 // desk, so only a few of them.)
 void BorrarPrimeros(TfrmDesk& desk, int n);
+
+// Whether a box shows the program's own words instead of the user's: the class trail of a
+// record's reading, a class name of the type-code table, the stream's own read error or the
+// bare version error.
+bool PalabrasInternas(const std::string& caja);
 
 // A broken promise stops the harness as a crash would, saying what went wrong.
 void Comprobar(bool cierto, const char* harness, const char* que);

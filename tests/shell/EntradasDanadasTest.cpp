@@ -1,4 +1,4 @@
-// Damaged project files open at once, without undefined behaviour and without leaving an
+// Damaged project files are refused at once, without undefined behaviour and without leaving an
 // element linked to one that does not list it: positions far outside the desk, a pipe whose
 // end node is full, engine records that claim millions of laws. The inputs are the corpus's
 // failing inputs, which the fuzzing harnesses replay as well.
@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
-#include "Elementos.h"
 #include "model/Motor.h"
 #include "model/NodoSimple.h"
 #include "model/Tubo.h"
 #include "platform/Messages.h"
 #include "platform/Stream.h"
+#include "platform/Text.h"
 
 using namespace platform;
 
@@ -30,33 +30,22 @@ std::vector<std::uint8_t> Bytes(const std::string& fichero)
 
 using EntradasDanadasTest = testsupport::UnDeskFixture;
 
-// Every pipe's end nodes list it, and every node lists only pipes that name it.
-void ComprobarEnlaces(TfrmDesk* desk)
+TEST_F(EntradasDanadasTest, PlacesFarOutsideTheDeskRefuseTheProject)
 {
-    for (TTubo* t : desk->BuscarObjetosPorTipo<TTubo>()) {
-        for (TNodoBase* n : {t->NodoIzquierdo, t->NodoDerecho}) {
-            ASSERT_NE(n, nullptr);
-            const std::vector<TTubo*>& lista = n->Tubos();
-            EXPECT_EQ(std::count(lista.begin(), lista.end(), t), 1);
-        }
-    }
-    for (TNodoBase* n : desk->BuscarObjetosPorTipo<TNodoBase>())
-        for (TTubo* t : n->Tubos())
-            EXPECT_TRUE(t->NodoIzquierdo == n || t->NodoDerecho == n);
-}
-
-TEST_F(EntradasDanadasTest, PositionsFarOutsideAreBroughtIntoTheDrawingArea)
-{
-    // A node whose stored centre x is INT_MIN; a pipe whose stored centre y is INT_MIN.
+    // A node whose stored centre x is INT_MIN; a pipe whose stored centre y is INT_MIN. No desk
+    // places an element there: the box names the record and the place, and nothing is read.
+    const std::string esperado = JoinNumber(LoadStr(33528), TObjeto::kCoordenadaMaxima, LoadStr(33529));
     for (const char* nombre : {"fallo-nodo-x-int-min.PCS", "fallo-tubo-y-int-min.PCS"}) {
         TfrmDesk* d = NuevoDesk();
-        ASSERT_TRUE(d->LeerObjetosPCS(Entrada(nombre), 1, 1, false)) << nombre;
-        for (TObjeto* o : d->Objetos()) {
-            const QPoint c = testsupport::Centro(o);
-            EXPECT_TRUE(c.x() >= 0 && c.x() <= d->RangoHorizontal() && c.y() >= 0 && c.y() <= d->RangoVertical())
-                << nombre << ": " << c.x() << ", " << c.y();
-        }
-        ComprobarEnlaces(d);
+        const std::size_t antes = d->Objetos().size();
+        ui->boxes.clear();
+        ui->ExpectBoxStartingWith(Entrada(nombre) + "\n" + LoadStr(32700));
+        EXPECT_FALSE(d->LeerObjetosPCS(Entrada(nombre), 1, 1, false)) << nombre;
+        ASSERT_EQ(ui->boxes.size(), 1u) << nombre;
+        const std::string& caja = ui->boxes[0].text;
+        EXPECT_EQ(caja.substr(caja.size() - esperado.size()), esperado) << caja;
+        EXPECT_NE(caja.find(LoadStr(33517)), std::string::npos) << "the box names the record: " << caja;
+        EXPECT_EQ(d->Objetos().size(), antes) << nombre;
     }
 }
 

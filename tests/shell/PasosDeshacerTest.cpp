@@ -410,7 +410,7 @@ TEST_F(PasosDeshacerTest, CtrlZTakesAChangeWithoutAStepOfItsOwnWithTheLastStep)
             ASSERT_TRUE(anterior.open(QIODevice::WriteOnly | QIODevice::Truncate));
             anterior.write("x");
             // The one byte holds no element count.
-            ui->ExpectBox(fichero + "\n" + LoadStr(32700) + "1: Stream read error");
+            ui->ExpectBox(fichero + "\n" + LoadStr(32700) + "1: " + LoadStr(33519));
         }
         desk->MarcarCambiado();
         const std::vector<std::uint8_t> ultimoPaso = Proyecto();

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <tuple>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QMenuBar>
@@ -13,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "DeskFixture.h"
+#include "UnoDeCadaTipo.h"
 #include "model/Cilindro.h"
+#include "model/Controlador.h"
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Ejecucion.h"
@@ -23,6 +27,7 @@
 #include "model/NodoADeposito.h"
 #include "model/Valvula.h"
 #include "model/NodoSimple.h"
+#include "model/Puerto.h"
 #include "model/Tubo.h"
 #include "platform/ImagenVista.h"
 #include "platform/Messages.h"
@@ -71,6 +76,13 @@ protected:
         t2->Tramos.push_back({0.25f, 0.04f});
         rama->NumId = 7;
         d->ActualizarDibujo();
+    }
+    // A valve on no volume, driven by a controller.
+    void ValvulaControlada(TfrmDesk* d)
+    {
+        auto* controlador = new TControlador(d, 600, 500);
+        auto* valvula = new TValvula(d, TUnionADepositoBase::kOrdenAlFinal, 0, 1, nullptr, nullptr);
+        valvula->AnadirControlador(TValvula::kVariableAngulo, controlador->ObtenerPuertoSalida());
     }
     std::vector<std::uint8_t> Estado(TfrmDesk* d)
     {
@@ -280,22 +292,22 @@ TEST_F(ProyectoTest, ElementsReadAtOtherZoomsLandWhereTheyWouldHaveBeen)
     }
 }
 
-// Where each record of the desk's stream begins: the header, then the records group by group,
-// each group in panel order.
-std::vector<std::size_t> InicioRegistros(TfrmDesk* d)
+// Each element of the desk with the place where its record begins in the desk's stream: the
+// header, then the records group by group, each group in panel order.
+std::vector<std::pair<TObjeto*, std::size_t>> Registros(TfrmDesk* d)
 {
     std::vector<TObjeto*> orden = d->Objetos();
     std::stable_sort(orden.begin(), orden.end(),
                      [](TObjeto* a, TObjeto* b) { return GrupoStream(a->TipoObjeto) < GrupoStream(b->TipoObjeto); });
-    std::vector<std::size_t> inicios;
+    std::vector<std::pair<TObjeto*, std::size_t>> registros;
     std::size_t lugar = 28;
     for (TObjeto* o : orden) {
-        inicios.push_back(lugar);
+        registros.emplace_back(o, lugar);
         MemoryStream s;
         o->Guardar(s);
         lugar += static_cast<std::size_t>(s.Size());
     }
-    return inicios;
+    return registros;
 }
 
 void PonerEntero(std::vector<std::uint8_t>& b, std::size_t lugar, std::int32_t v)
@@ -304,60 +316,133 @@ void PonerEntero(std::vector<std::uint8_t>& b, std::size_t lugar, std::int32_t v
         b[lugar + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
 }
 
-TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
+std::int32_t Entero(const std::vector<std::uint8_t>& b, std::size_t lugar)
 {
-    // Run settings, four nodes, two pipes: keys 1 to 7 in panel order, the pipes last.
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= std::uint32_t{b[lugar + static_cast<std::size_t>(i)]} << (8 * i);
+    return static_cast<std::int32_t>(v);
+}
+
+// How a refusal box names an element record: by the kind's name and the number the desk shows
+// on it, or by the kind alone.
+std::string ConNumero(int tipo, std::int32_t numero)
+{
+    return JoinNumber(LoadStr(33514) + Trim(LoadStr(tipo)) + LoadStr(33515), numero);
+}
+std::string DeLaClase(int tipo) { return LoadStr(33516) + Trim(LoadStr(tipo)); }
+
+TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByteAndTheRecord)
+{
+    // Run settings, four nodes, two pipes, and a valve driven by a controller with its ports,
+    // saved and opened again: its elements then stand in the order of their records.
     Red(desk);
-    const std::vector<std::uint8_t> bueno = Estado(desk);
-    const std::vector<std::size_t> inicio = InicioRegistros(desk);
-    ASSERT_EQ(inicio.size(), 7u);
-    const std::size_t ultimo = inicio.back(), fin = bueno.size();
-    // A pipe's record: the type code, the element's version, number, key and centre, its own
-    // version, then the keys of its left and right nodes.
-    const std::size_t claveIzquierda = ultimo + 26, trasClaves = ultimo + 34;
+    ValvulaControlada(desk);
+    const std::string f = Fichero("danado.pcs");
+    desk->EscribirObjetosPCS(f, true, 1, 1);
+    ASSERT_TRUE(principal->AbrirDesk(f));
+    TfrmDesk* red = principal->DeskActivo();
+    auto* controlador = red->BuscarObjetosPorTipo<TControlador>()[0];
+    auto* valvula = red->BuscarObjetosPorTipo<TValvula>()[0];
+    const std::vector<std::uint8_t> bueno = Estado(red);
+    const auto registros = Registros(red);
+    const auto inicio = [&](const TObjeto* o) {
+        const auto it = std::find_if(registros.begin(), registros.end(), [o](const auto& r) { return r.first == o; });
+        EXPECT_NE(it, registros.end());
+        return it == registros.end() ? std::size_t{0} : it->second;
+    };
+    const std::vector<TNodoSimple*> nodos = red->BuscarObjetosPorTipo<TNodoSimple>();
+    const std::size_t ejecucion = inicio(red->BuscarObjetosPorTipo<TEjecucion>()[0]);
+    const std::size_t rama = inicio(nodos[0]), atmosfera = inicio(nodos[1]);
+    const std::size_t tubo = inicio(red->BuscarObjetosPorTipo<TTubo>()[1]), bloque = inicio(controlador);
+    const std::size_t enValvula = inicio(valvula), fin = bueno.size();
+    const auto numero = static_cast<std::int32_t>(registros.size());
+    ASSERT_EQ(Entero(bueno, 0), numero);
+    // A record: the type code, the element's version, number, key and centre; a pipe's goes on
+    // with its own version, then the keys of its left and right nodes.
+    constexpr std::size_t kClave = 10, kCentroX = 14, kNodoIzquierdo = 26, kNodoDerecho = 30, kTrasNodos = 34;
+    // The valve's one controller link: the count, then the key of the controller's output port.
+    std::size_t enlace = 0;
+    for (std::size_t i = enValvula; i + 12 <= fin && !enlace; ++i)
+        if (Entero(bueno, i) == 1 && Entero(bueno, i + 4) == controlador->ObtenerPuertoSalida()->IdPersistente &&
+            Entero(bueno, i + 8) == 0)
+            enlace = i + 4;
+    ASSERT_GT(enlace, enValvula);
+    const std::string lejos = JoinNumber(LoadStr(33528), TObjeto::kCoordenadaMaxima, LoadStr(33529));
+
     struct Caso {
         const char* que;
         std::function<void(std::vector<std::uint8_t>&)> danar;
         std::size_t lugar;
         std::string esperado;  // what the box says was expected there
         bool enCopia;          // a copy or a library object is refused as well
+        std::string registro = {};  // how the box names the record the place lies in, if any
+        std::size_t desde = 0;      // where that record begins
     };
     const Caso casos[] = {
         {"count 0 with records after it", [](auto& b) { PonerEntero(b, 0, 0); }, 28, LoadStr(32703), true},
         {"count -1", [](auto& b) { PonerEntero(b, 0, -1); }, 0, LoadStr(32701), true},
         {"count far past the end", [](auto& b) { PonerEntero(b, 0, 1000000); }, 0, LoadStr(32702), true},
-        {"count one past the records", [](auto& b) { PonerEntero(b, 0, 8); }, fin, "", true},
-        {"type code out of range", [&](auto& b) { b[inicio[2]] = 200; }, inicio[2], LoadStr(32704), true},
-        {"pipe end linked to a key the stream does not hold", [&](auto& b) { PonerEntero(b, claveIzquierda, 99); },
-         trasClaves, "", false},
-        {"pipe end linked to the run settings", [&](auto& b) { PonerEntero(b, claveIzquierda, 1); }, trasClaves, "",
-         true},
+        {"count one past the records", [&](auto& b) { PonerEntero(b, 0, numero + 1); }, fin, LoadStr(33519), true},
+        // The origin's y (1) with its second byte at 0xFF.
+        {"origin moved by a damaged byte", [](auto& b) { b[9] = 0xFF; }, 4, LoadStr(33524), true},
+        {"origin that is neither the corner nor the centre", [](auto& b) { PonerEntero(b, 4, 300); }, 4,
+         LoadStr(33524), true},
+        {"left edge past the right one", [](auto& b) { PonerEntero(b, 12, -5000); }, 12,
+         JoinNumber(LoadStr(33525), TObjeto::kCoordenadaMaxima, LoadStr(33526)), true},
+        {"type code out of range", [&](auto& b) { b[atmosfera] = 200; }, atmosfera, LoadStr(32704), true},
+        {"records out of their group order",
+         [&](auto& b) {
+             // The run settings' record moved after the controller's.
+             const std::vector<std::uint8_t> r(b.begin() + long(ejecucion), b.begin() + long(bloque));
+             b.erase(b.begin() + long(ejecucion), b.begin() + long(bloque));
+             b.insert(b.begin() + long(ejecucion + (inicio(controlador->ObtenerPuertoSalida()) - bloque)), r.begin(),
+                      r.end());
+         },
+         inicio(controlador->ObtenerPuertoSalida()) - (bloque - ejecucion), LoadStr(32705), true, DeLaClase(129),
+         inicio(controlador->ObtenerPuertoSalida()) - (bloque - ejecucion)},
+        {"two records share a key", [&](auto& b) { PonerEntero(b, atmosfera + kClave, Entero(b, rama + kClave)); },
+         atmosfera + kClave, LoadStr(32706), true, DeLaClase(115), atmosfera},
+        {"record key past the element count", [&](auto& b) { PonerEntero(b, rama + kClave, numero + 1); },
+         rama + kClave, LoadStr(32711), false, ConNumero(114, 7), rama},
+        {"centre far outside the desk", [&](auto& b) { PonerEntero(b, rama + kCentroX, INT32_MIN); },
+         rama + kCentroX + 4, lejos, true, ConNumero(114, 7), rama},
+        {"pipe end linked to a key the stream does not hold", [&](auto& b) { PonerEntero(b, tubo + kNodoIzquierdo, 99); },
+         tubo + kTrasNodos, LoadStr(32708), false, ConNumero(33500, 2), tubo},
+        {"pipe end linked to the run settings", [&](auto& b) { PonerEntero(b, tubo + kNodoIzquierdo, 1); },
+         tubo + kTrasNodos, LoadStr(32708), true, ConNumero(33500, 2), tubo},
+        {"pipe whose two ends name one node",
+         [&](auto& b) { PonerEntero(b, tubo + kNodoDerecho, Entero(b, tubo + kNodoIzquierdo)); }, tubo + kTrasNodos,
+         LoadStr(32708), true, ConNumero(33500, 2), tubo},
+        // Found once every element is read: the box names the record that holds it.
+        {"controller link to no element", [&](auto& b) { PonerEntero(b, enlace, 99); }, enValvula, LoadStr(32707),
+         false, DeLaClase(147), enValvula},
         {"trailing bytes", [](auto& b) { b.insert(b.end(), {1, 2, 3}); }, fin, LoadStr(32703), true},
-        {"last record cut short", [](auto& b) { b.resize(b.size() - 30); }, fin - 30, "", true},
+        {"pipe's record cut short", [&](auto& b) { b.resize(tubo + 30); }, tubo + 30, LoadStr(33518), true,
+         ConNumero(33500, 2), tubo},
     };
-    const std::string f = Fichero("danado.pcs");
     for (const Caso& c : casos) {
         std::vector<std::uint8_t> datos = bueno;
         c.danar(datos);
         MemoryStream(datos).SaveToFile(f);
-        // The box names the file read (the copy file for a paste), then the byte and what was
-        // expected there.
-        const std::string lugar = LoadStr(32700) + IntToStr(static_cast<std::int64_t>(c.lugar)) + ": ";
+        // The box names the file read (the copy file for a paste), then the byte, the record it
+        // lies in (and where that begins, when elsewhere) and what was expected there.
+        std::string lugar = JoinNumber(LoadStr(32700), static_cast<long long>(c.lugar)) + c.registro;
+        if (!c.registro.empty() && c.desde != c.lugar)
+            lugar = JoinNumber(lugar + LoadStr(33517), static_cast<long long>(c.desde), ")");
+        lugar += ": " + c.esperado;
         std::string caja = f + "\n" + lugar;
         const auto comprobarCaja = [&](const char* como) {
             ASSERT_EQ(ui->boxes.size(), 1u) << c.que << como;
             EXPECT_EQ(ui->boxes[0].caption, LoadStr(400)) << c.que << como;
-            EXPECT_EQ(ui->boxes[0].text.substr(0, caja.size()), caja) << c.que << como;
-            if (!c.esperado.empty()) {
-                EXPECT_EQ(ui->boxes[0].text, caja + c.esperado) << c.que << como;
-            }
+            EXPECT_EQ(ui->boxes[0].text, caja) << c.que << como;
             ui->boxes.clear();
         };
 
         // Opened: no window, nothing of the file.
         const std::size_t ventanas = principal->Desks().size();
         ui->boxes.clear();
-        ui->ExpectBoxStartingWith(caja);
+        ui->ExpectBoxStartingWith(f);
         EXPECT_FALSE(principal->AbrirDesk(f)) << c.que;
         EXPECT_EQ(principal->Desks().size(), ventanas) << c.que;
         comprobarCaja(" (opened)");
@@ -365,7 +450,7 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
         // Undone onto: the desk goes back to the state it had.
         TfrmDesk* d = NuevoDesk();
         const std::vector<std::uint8_t> vacio = Estado(d);
-        ui->ExpectBoxStartingWith(caja);
+        ui->ExpectBoxStartingWith(f);
         EXPECT_FALSE(d->LeerObjetosPCS(f, 1, 1, false, false)) << c.que;
         EXPECT_EQ(Estado(d), vacio) << c.que;
         comprobarCaja(" (read)");
@@ -382,12 +467,12 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
         const std::size_t pasos = d->PilaDeshacer.size();
         MemoryStream(datos).SaveToFile(principal->FicheroCopyPaste);
         caja = principal->FicheroCopyPaste + "\n" + lugar;
-        ui->ExpectBoxStartingWith(caja);
+        ui->ExpectBoxStartingWith(principal->FicheroCopyPaste);
         d->mnuPegarClick();
         comprobarCaja(" (pasted)");
         caja = f + "\n" + lugar;
         testsupport::FicheroArrastrado objeto(f);
-        ui->ExpectBoxStartingWith(caja);
+        ui->ExpectBoxStartingWith(f);
         d->imgFondoDragDrop(&objeto, 300, 300);
         comprobarCaja(" (dropped)");
         EXPECT_EQ(Estado(d), red) << c.que;
@@ -407,7 +492,7 @@ TEST_F(ProyectoTest, DamagedStreamsAreRefusedWholeNamingTheByte)
     d->mnuPegarClick();
     testsupport::FicheroArrastrado objeto(f);
     d->imgFondoDragDrop(&objeto, 300, 300);
-    EXPECT_EQ(d->Objetos().size(), 1u + 2 * 7);
+    EXPECT_EQ(d->Objetos().size(), 1u + 2 * registros.size());
     EXPECT_TRUE(ui->boxes.empty());
 
     // A project saved with no element at all is a header alone, and opens.
@@ -580,7 +665,8 @@ TEST_F(ProyectoTest, DamagedCaseFilesAreRefusedNamingTheLineAndOpenNoDesk)
 TEST_F(ProyectoTest, ProjectsOfTheTestDataOpenAndSaveAsTheyWere)
 {
     // The projects and library objects among the test data, and projects made from the
-    // example cases: each is taken without a box, and a project saves byte for byte as read.
+    // example cases: each is taken without a box, and a project (a library object opened as one
+    // too) saves byte for byte as read.
     const QDir datos(QStringLiteral(QUARIX_TEST_DATA_DIR "/corpus"));
     std::size_t proyectos = 0;
     for (const QString& nombre : datos.entryList({"proyecto-*.PCS", "objeto-biblioteca-*.PCS", "ejemplo-caso-*.VETRA"})) {
@@ -591,6 +677,12 @@ TEST_F(ProyectoTest, ProjectsOfTheTestDataOpenAndSaveAsTheyWere)
             TfrmDesk* d = NuevoDesk();
             EXPECT_TRUE(d->LeerObjetosPCS(f, 300, 300, true)) << que;
             EXPECT_GT(d->Objetos().size(), 1u) << que;
+            // Opened as a project, its first save opens and saves as it was.
+            ASSERT_TRUE(principal->AbrirDesk(f)) << que;
+            const std::string guardado = Fichero("guardado.pcs");
+            principal->DeskActivo()->EscribirObjetosPCS(guardado, true, 1, 1);
+            ASSERT_TRUE(principal->AbrirDesk(guardado)) << que;
+            EXPECT_EQ(Estado(principal->DeskActivo()), Bytes(guardado)) << que;
         } else {
             std::string proyecto = f;
             if (nombre.endsWith(".VETRA")) {
@@ -690,6 +782,111 @@ TEST_F(ProyectoTest, ElementsReachingPastAnEdgeStayWhereTheyWereWhenUndoneOrOpen
     EXPECT_EQ(pegados[0]->Top() + pegados[0]->Height(), v);
 }
 
+// Where each element of a desk is, as a set: the opened desk holds its elements in another order.
+std::multiset<std::tuple<std::int16_t, int, int, int, int>> Lugares(const std::vector<TObjeto*>& objetos)
+{
+    std::multiset<std::tuple<std::int16_t, int, int, int, int>> lugares;
+    for (const TObjeto* o : objetos)
+        lugares.emplace(o->TipoObjeto, o->Left(), o->Top(), o->Width(), o->Height());
+    return lugares;
+}
+
+TEST_F(ProyectoTest, ADeskSavedAndReopenedKeepsEveryElementWhereItWas)
+{
+    // Elements the desk itself puts past its edges: a node clicked in the bottom right corner
+    // (centred 16 pixels right of and below the click), a connection on the left of a plenum
+    // clicked at the left edge, and the cylinders an engine near the bottom hangs below itself.
+    const int h = desk->RangoHorizontal(), v = desk->RangoVertical();
+    CrearObjetoPorTipo(desk, 10, h - 1, v - 1);
+    auto* deposito = static_cast<TDepositoVolCte*>(CrearObjetoPorTipo(desk, TDepositoVolCte::kTipo, 0, 300));
+    deposito->CrearUnionADeposito(TNodoADeposito::kTipo, TUnionADepositoBase::kLadoIzquierdo, 0);
+    auto* motor = static_cast<TMotor*>(CrearObjetoPorTipo(desk, TMotor4T::kTipo, 600, v - 100));
+    for (int i = 0; i < 2; ++i)
+        new TCilindro4T(desk, motor, 0, 0);
+    desk->ActualizarDibujo();
+    const auto lugares = Lugares(desk->Objetos());
+    const auto fuera = std::count_if(lugares.begin(), lugares.end(), [h, v](const auto& l) {
+        const auto [tipo, x, y, ancho, alto] = l;
+        return x + ancho / 2 > h || y + alto / 2 > v || x < 0;
+    });
+    ASSERT_EQ(fuera, 5) << "the corner node, the two cylinders, the plenum and its connection";
+
+    const std::string f = Fichero("bordes.pcs");
+    TfrmDesk* guardado = desk;
+    for (int vez = 1; vez <= 3; ++vez) {
+        guardado->EscribirObjetosPCS(f, true, 1, 1);
+        ASSERT_TRUE(principal->AbrirDesk(f)) << vez;
+        guardado = principal->DeskActivo();
+        EXPECT_EQ(Lugares(guardado->Objetos()), lugares) << "opened " << vez << " times";
+    }
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(ProyectoTest, ALibraryObjectOpenedAsAProjectKeepsItsLayout)
+{
+    // Run settings, branch, atmosphere end, closed end, undefined node, and the two pipes: keys 1
+    // to 7. The object holds the branch, the closed end and the pipe between them, keys 2, 4 and
+    // 7 of a stream of three; or that pipe alone, whose nodes it names without holding them.
+    Red(desk);
+    const std::vector<TNodoSimple*> nodos = desk->BuscarObjetosPorTipo<TNodoSimple>();
+    TTubo* tubo = desk->BuscarObjetosPorTipo<TTubo>()[1];
+    const std::vector<std::vector<TObjeto*>> objetos = {{nodos[0], nodos[2], tubo}, {tubo}};
+    const std::string biblioteca = Fichero("objeto.PCS"), primero = Fichero("primero.pcs");
+    for (const std::vector<TObjeto*>& elementos : objetos) {
+        SCOPED_TRACE(elementos.size());
+        desk->DeseleccionarTodo();
+        for (TObjeto* o : elementos)
+            o->AsignarSeleccionado(true);
+        desk->GuardarObjetoBiblioteca(biblioteca);
+        const std::vector<std::int32_t> cabecera = Cabecera(biblioteca);
+        ASSERT_NE(cabecera[1], 1) << "the origin is the elements' centre";
+        ASSERT_TRUE(principal->AbrirDesk(biblioteca));
+        std::vector<TObjeto*> abiertos = principal->DeskActivo()->Objetos();
+        // Every element where it was; a pipe whose nodes the object does not hold gets new ends.
+        const auto lugares = Lugares(abiertos);
+        for (const auto& lugar : Lugares(elementos))
+            EXPECT_EQ(lugares.count(lugar), 1u);
+        EXPECT_EQ(abiertos.size(), 3u);
+        // Saved, it opens as it was saved and saves the same bytes again.
+        principal->DeskActivo()->EscribirObjetosPCS(primero, true, 1, 1);
+        ASSERT_TRUE(principal->AbrirDesk(primero));
+        EXPECT_EQ(Lugares(principal->DeskActivo()->Objetos()), lugares);
+        EXPECT_EQ(Estado(principal->DeskActivo()), Bytes(primero));
+    }
+    EXPECT_TRUE(ui->boxes.empty());
+}
+
+TEST_F(ProyectoTest, AProjectCutAnywhereIsRefusedInTheUsersWords)
+{
+    // A project of every kind, cut inside every class level of every record (each level's
+    // section begins with a 4-byte version, so a cut every third byte falls in each): the box
+    // names bytes, element kinds as the palette names them and what was expected, never the
+    // reader's own words (the classes' trail, a class name, the stream's or the version's bare
+    // error).
+    testsupport::UnoDeCadaTipo(desk, *ui);
+    const std::vector<std::uint8_t> entero = Estado(desk);
+    std::vector<std::string> internas = {LoadStr(6600), LoadStr(6601), LoadStr(6604), kStreamReadError};
+    for (std::int16_t codigo : testsupport::CodigosRegistrados())
+        internas.push_back(BuscarTipoObjeto(codigo)->Clase);
+    // Read on a small desk, which each refusal redraws.
+    principal->IsLittle = true;
+    TfrmDesk* d = NuevoDesk();
+    ui->boxes.clear();
+    std::size_t cortes = 0, conRegistro = 0;
+    for (std::size_t largo = 0; largo < entero.size(); largo += 3, ++cortes) {
+        MemoryStream cortado(std::vector<std::uint8_t>(entero.begin(), entero.begin() + long(largo)));
+        ui->ExpectBoxStartingWith(LoadStr(32700));
+        ASSERT_FALSE(d->LeerDatosPCS(cortado, 1, 1, false)) << largo;
+        ASSERT_EQ(ui->boxes.size(), 1u) << largo;
+        const std::string caja = ui->boxes[0].text;
+        ui->boxes.clear();
+        for (const std::string& interna : internas)
+            ASSERT_EQ(caja.find(interna), std::string::npos) << "cut at " << largo << ": " << caja;
+        conRegistro += caja.find(LoadStr(33517)) != std::string::npos;
+    }
+    EXPECT_GT(conRegistro, cortes / 2) << "most cuts lie inside a record, which the box names";
+}
+
 TEST_F(ProyectoTest, SnapshotHoldsTheNetworkWhetherItShrankOrGrew)
 {
     std::vector<TNodoSimple*> nodos;
@@ -718,11 +915,12 @@ TEST_F(ProyectoTest, UnreadableSnapshotLeavesStateAndHistoryAlone)
     const std::vector<std::uint8_t> actual = Estado(desk);
     // The earlier snapshot is damaged behind the desk's back.
     std::vector<std::uint8_t> danado = Bytes(desk->PilaDeshacer[0].Fichero);
-    danado.resize(40);
+    danado.resize(60);
     MemoryStream(danado).SaveToFile(desk->PilaDeshacer[0].Fichero);
     ui->boxes.clear();
-    // The stream ends inside the first record's element section.
-    ui->ExpectBox(desk->PilaDeshacer[0].Fichero + "\n" + LoadStr(32700) + "40: Situation:TObjeto\nType:Stream read error\n");
+    // The stream ends inside its one record, the run settings'.
+    ui->ExpectBox(desk->PilaDeshacer[0].Fichero + "\n" + LoadStr(32700) + "60" + LoadStr(33516) + "Execution" +
+                  LoadStr(33517) + "28): " + LoadStr(33518));
     desk->mnuDeshacerClick();
     EXPECT_EQ(ui->boxes.size(), 1u) << "the failed read is reported";
     EXPECT_EQ(desk->PilaDeshacer.size(), 2u);

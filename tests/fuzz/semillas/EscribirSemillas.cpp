@@ -270,6 +270,13 @@ int main(int argc, char** argv)
     auto* rama = new TNodoSimple(desk, 400, 200, 1);
     new TTubo(desk, 0, 0, atmosfera, rama);
     bien = Guardar(carpeta, "proyecto-tubo.PCS", Escribir(desk)) && bien;
+    // A library object of that pipe alone: it names its two nodes without holding them, and its
+    // key is the pipe's place on the desk, past its count of one.
+    for (TObjeto* o : desk->Objetos())
+        o->AsignarSeleccionado(o->TipoObjeto == TTubo::kTipo);
+    MemoryStream suelto;
+    TFormatoProyecto(*desk).Escribir(suelto, false, -9999, -9999);
+    bien = Guardar(carpeta, "objeto-biblioteca-tubo-suelto.PCS", suelto.Bytes()) && bien;
     // A library object of one element of every kind, stored about its middle as the desk
     // stores its selection in the library.
     entorno.Vaciar();
