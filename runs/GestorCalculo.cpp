@@ -346,6 +346,7 @@ void TGestorCalculo::Lanzar()
     Parado = false;
     pendiente_ = false;
     ++inicios_;
+    observacionesFin_.clear();
     leyendoSalida_ = false;
     finPendiente_ = false;
     finAnunciado_ = false;
@@ -1021,6 +1022,7 @@ void TGestorCalculo::FinalizarCalculo()
     if ((proceso_ || custodio_) && !SolverAcabado()) {
         const QString antes = textosPendientes_[5] ? *textosPendientes_[5] : item_ ? item_->text(5) : QString();
         const QString nota = platform::ToQ(platform::LoadStr(kMensajeSigueSolver));
+        observacionesFin_ = antes;
         PonerTextoQ(5, antes.isEmpty() ? nota : antes + " / " + nota);
     }
     Parado = true;
@@ -1035,9 +1037,10 @@ void TGestorCalculo::FinalizarCalculo()
 
 void TGestorCalculo::Detener()
 {
-    // A solver that goes on after its end message is still the run's: it is ended.
+    // A solver that goes on after its end message is still the run's: it is ended, and the run,
+    // which has ended, stays as it ended.
     if (SolverEnMarcha()) {
-        Parar(platform::LoadStr(kMensajeDetenida));
+        AcabarSolverRezagado();
         return;
     }
     if (Parado) {
@@ -1046,6 +1049,22 @@ void TGestorCalculo::Detener()
         return;
     }
     Parar(platform::LoadStr(kMensajeDetenida));
+}
+
+void TGestorCalculo::AcabarSolverRezagado()
+{
+    temporizador_->stop();
+    finPendiente_ = false;
+    // Queued again since it ended (its texts cleared), it leaves the queue, as an idle run does.
+    if (pendiente_) {
+        pendiente_ = false;
+        PonerImagen(kSinLanzar);
+        TerminarProcesos(QString(), platform::LoadStr(kMensajeSolverTerminado));
+        return;
+    }
+    const QString nota = platform::ToQ(platform::LoadStr(kMensajeSolverDetenido));
+    TerminarProcesos(observacionesFin_.isEmpty() ? nota : observacionesFin_ + " / " + nota,
+                     platform::LoadStr(kMensajeSolverTerminado));
 }
 
 void TGestorCalculo::DetenerPorError(const std::string& error)

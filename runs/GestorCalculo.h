@@ -87,11 +87,14 @@ public:
     static constexpr int kMensajeQuedan = 32152;
     static constexpr int kMensajeQuedanConsola = 32153;
     // A start whose holder did not answer in time (the row: two parts around the seconds), and
-    // the console's note of a start that failed so; and what follows the count of the processes
-    // ended once both holders were lost when none of them is left.
+    // the console's note of a start that failed so; what follows the count of the processes
+    // ended once both holders were lost when none of them is left; and the console's note, and
+    // the row's words, of a solver still running after its end message that Stop ended.
     static constexpr int kMensajeSinRespuesta = 33000;
     static constexpr int kMensajeArranqueFallido = 33002;
     static constexpr int kMensajeNingunoQueda = 33003;
+    static constexpr int kMensajeSolverTerminado = 33004;
+    static constexpr int kMensajeSolverDetenido = 33005;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -297,6 +300,9 @@ private:
     // How the ending went, told once it is over (or once the program stopped waiting for it).
     void ProcesosTerminados(const QString& observaciones, const std::string& nota, std::size_t terminados,
                             std::size_t quedan, bool perdido, bool perdidos);
+    // A run that has ended: the solver that still runs after its end message is ended, and the
+    // run keeps how it ended (its state, its end time); a queued one leaves the queue.
+    void AcabarSolverRezagado();
     // The solver's process has ended (or its holder was lost, which ended it).
     bool SolverAcabado() const;
     // How it ended: by a signal (its number) or by itself (its exit status). Under a holder, as
@@ -422,6 +428,9 @@ private:
     // and how many in all.
     bool arrancando_ = false;
     static inline int arranques_ = 0;
+    // The observations of a run that ended while its solver runs on, before the note that says
+    // so: what the row says again once Stop has ended that solver.
+    QString observacionesFin_;
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;
