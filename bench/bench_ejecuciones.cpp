@@ -31,8 +31,8 @@
 //   killed program: each run a solver leading a session of its own, with its mark, and a
 //   descendant in a session of its own that only the mark ties to the run (520 processes). One
 //   look over the processes for every run at once (arg 0, the guardian's way; goal: none left
-//   after 10 s at a load of 40 on 8 cores, about 1 s here on a quiet machine) against a look per
-//   run (arg 1, how the guardian ended them before).
+//   after 10 s at a load of 40 on 8 cores; about 0.1 s was seen at a load of 10 on 8 cores)
+//   against a look per run (arg 1, how the guardian ended them before: about 5 s there).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
