@@ -297,6 +297,7 @@ int Custodiar(int argc, char** argv)
     // Every orphan of the run passes to a holder, not to the system's first process.
     if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
         Decir(custodio::kArrancado, 0, errno);
+        Decir(custodio::kAcabado, 0);
         return 1;
     }
     sigprocmask(SIG_SETMASK, nullptr, &mascaraInicial);
