@@ -224,12 +224,16 @@ bool Matar(pid_t pid)
 }
 
 // A process a look found, ended the moment it is found (one that forks and exits over and over
-// is caught before it can); its group waits for the look's end (MatarGrupos), since ending it at
-// once could end others the look would have found next, and count them out. True when the
-// process is ended (one already gone too).
-bool MatarHallado(pid_t pid, std::vector<pid_t>& grupos)
+// is caught before it can). Its group waits for the look's end (MatarGrupos), since ending it at
+// once could end others the look would have found next, and count them out; but the group of a
+// process that left the run's session for a session of its own goes at once, since a child it
+// has just forked stays in it only until that child makes a session of its own in turn. True
+// when the process is ended (one already gone too).
+bool MatarHallado(pid_t pid, pid_t sesionEjecucion, std::vector<pid_t>& grupos)
 {
     const pid_t grupo = getpgid(pid);
+    if (grupo == pid && getsid(pid) == pid && pid != sesionEjecucion && grupo != getpgrp())
+        kill(-grupo, SIGKILL);
     const bool matado = kill(pid, SIGKILL) == 0 || errno == ESRCH;
     if (grupo > 1)
         grupos.push_back(grupo);
@@ -603,7 +607,7 @@ bool TTerminacionSesion::Pasada()
     stBusqueda& b = e_->b;
     bool vivos = false;
     const bool listados = Recorrer(b, [this, &vivos](pid_t pid) {
-        if (MatarHallado(pid, e_->grupos)) {
+        if (MatarHallado(pid, e_->sesion, e_->grupos)) {
             vivos = true;
             if (pid != e_->sesion)
                 e_->terminados.insert(pid);
@@ -710,7 +714,7 @@ std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
                 if (sesion == pid)
                     b.lideradas.insert(sesion);
             }
-            if (suyo && !Acabado(pid) && MatarHallado(pid, grupos)) {
+            if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, grupos)) {
                 vivos = true;
                 if (b.sesiones.count(pid) == 0)
                     terminados.insert(pid);
