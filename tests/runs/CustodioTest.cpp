@@ -288,6 +288,8 @@ TEST_F(EjecucionesFixture, HolderThatNeverAnswersFailsItsStartWithinItsLimit)
             dentro = true;
             g->Lanzar();
             dentro = false;
+            // The holder is under way, its child too, before the program can stop waiting for them.
+            ASSERT_TRUE(Retener([&] { return Pids(registro).size() == (conHijo ? 2u : 1u); }));
             EXPECT_TRUE(respondio) << "the window did not go on while the start waited";
             EXPECT_FALSE(g->EstaCalculando());
             const std::string motivo = platform::LoadStr(10818) + ": " +
@@ -299,7 +301,6 @@ TEST_F(EjecucionesFixture, HolderThatNeverAnswersFailsItsStartWithinItsLimit)
             const std::string fila = motivo + (conHijo ? platform::LoadStr(TGestorCalculo::kMensajeQuedan) + "1)" : "");
             EXPECT_TRUE(Esperar([&] { return Texto(0, obs) == fila; })) << Texto(0, obs);
             const std::vector<pid_t> pids = Pids(registro);
-            ASSERT_EQ(pids.size(), conHijo ? 2u : 1u);
             EXPECT_TRUE(NingunoQueda({pids.back()})) << "the holder was left";
             if (conHijo) {
                 EXPECT_FALSE(Acabado(pids.front())) << "the row named a process that had ended";
