@@ -107,7 +107,7 @@ void Olvidar(pid_t sesion);
 // How many looks in a row must find no process of a run alive before its ending is over: a
 // process that leaves its session over and over (forking, its parent ending at once) may be born
 // after a look has passed its place, so one look that finds none is not enough.
-constexpr int kMiradasVacias = 3;
+constexpr int kMiradasVacias = 5;
 
 // Ends every process of the run: each process found in its session, carrying its mark or in a
 // session such a process leads, and the process group of each, get SIGKILL (never this process,
