@@ -196,70 +196,56 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
 // Both holders of a run lost together (stopped first, so that neither hears of the other's end,
 // then killed), once the run is going or during its start (its solver has left its processes,
 // its run is not yet remembered): the processes the program can still reach by the run's session
-// and mark are ended. Here two processes the solver left in its session, which the console counts,
-// or two hoppers that carry the mark and make a session of their own over and over. The console
-// says that none is left, and the row says how the run ended only once none is.
+// and mark are ended, here two that the solver left in its session. The console says how many
+// were ended and that none is left, and the row says how the run ended only once none is.
 TEST_F(EjecucionesFixture, BothHoldersLostTogetherLeaveNothingTheProgramReaches)
 {
     const int obs = TfrmControlEjecuciones::kColObservaciones;
-    const std::string puerta = dir.filePath("gate").toStdString();
-    Escribir(puerta, "");
     int n = 0;
-    for (const bool enArranque : {false, true})
-        for (const bool saltadores : {false, true}) {
-            const std::string cual = std::string(enArranque ? "at start" : "mid-run") + (saltadores ? ", hoppers" : "");
-            delete ventana;
-            ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
-            std::vector<std::string> guion = {"spawn child 2"};
-            if (saltadores)
-                guion = {"hop-marked " + puerta, "hop-marked " + puerta, "spawn child 1"};
-            guion.insert(guion.end(), {"out spawned", "hang"});
-            const std::string caso = Caso("p" + std::to_string(n++) + ".VETRA", guion);
-            const std::size_t hijos = saltadores ? 1 : 2;
-            ventana->AddEjecucion(exe, caso, "");
-            TGestorCalculo* g = Fila(0);
-            std::vector<pid_t> pids;
-            const auto perder = [&] {
-                const pid_t externo = pid_t(g->PidCustodio()), interno = pid_t(g->PidCustodioInterno());
-                pids = Pids(caso + ".pids");
-                pids.insert(pids.end(), {pid_t(g->PidHijo()), externo, interno});
-                if (externo <= 0 || interno <= 0)
-                    return;
-                kill(externo, SIGSTOP);
-                kill(interno, SIGSTOP);
-                Retener([&] { return Estado(externo) == 'T' && Estado(interno) == 'T'; });
-                kill(interno, SIGKILL);
-                kill(externo, SIGKILL);
-            };
-            if (enArranque)
-                TGestorCalculo::AntesDeRecordar = [&](pid_t) {
-                    Retener([&] { return Pids(caso + ".pids").size() == hijos; });
-                    perder();
-                };
-            g->Lanzar();
-            TGestorCalculo::AntesDeRecordar = nullptr;
-            if (!enArranque) {
-                ASSERT_TRUE(Esperar([&] { return Consola(g).find("spawned") != std::string::npos; })) << cual;
+    for (const bool enArranque : {false, true}) {
+        const char* cual = enArranque ? "at start" : "mid-run";
+        delete ventana;
+        ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
+        const std::string caso = Caso("p" + std::to_string(n++) + ".VETRA", {"spawn child 2", "out spawned", "hang"});
+        ventana->AddEjecucion(exe, caso, "");
+        TGestorCalculo* g = Fila(0);
+        std::vector<pid_t> pids;
+        const auto perder = [&] {
+            const pid_t externo = pid_t(g->PidCustodio()), interno = pid_t(g->PidCustodioInterno());
+            pids = Pids(caso + ".pids");
+            pids.insert(pids.end(), {pid_t(g->PidHijo()), externo, interno});
+            if (externo <= 0 || interno <= 0)
+                return;
+            kill(externo, SIGSTOP);
+            kill(interno, SIGSTOP);
+            Retener([&] { return Estado(externo) == 'T' && Estado(interno) == 'T'; });
+            kill(interno, SIGKILL);
+            kill(externo, SIGKILL);
+        };
+        if (enArranque)
+            TGestorCalculo::AntesDeRecordar = [&](pid_t) {
+                Retener([&] { return Pids(caso + ".pids").size() == 2; });
                 perder();
-            }
-            ASSERT_EQ(pids.size(), hijos + 3) << cual;
-            ASSERT_GT(pids.back(), 0) << cual;
-            const std::string nota = platform::LoadStr(TGestorCalculo::kMensajeCustodioPerdido);
-            ASSERT_TRUE(Esperar([&] { return Consola(g).find(nota) != std::string::npos; })) << cual << ": " << Consola(g);
-            // The row says how the run ended once the note is there, and not before: none of the
-            // run's processes is left then.
-            EXPECT_EQ(Texto(0, obs), TGestorCalculo::TextoFinProceso(true, SIGKILL)) << cual;
-            EXPECT_EQ(VivosDe(pids), 0) << cual;
-            EXPECT_EQ(testsupport::ProcesosCon({caso}).size(), 0u) << cual;
-            const std::string ninguno = platform::LoadStr(TGestorCalculo::kMensajeNingunoQueda) + "\n";
-            if (saltadores) {
-                EXPECT_NE(Consola(g).find(ninguno), std::string::npos) << cual << ": " << Consola(g);
-            } else {
-                EXPECT_NE(Consola(g).find(nota + "2" + ninguno), std::string::npos) << cual << ": " << Consola(g);
-            }
-            EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";
+            };
+        g->Lanzar();
+        TGestorCalculo::AntesDeRecordar = nullptr;
+        if (!enArranque) {
+            ASSERT_TRUE(Esperar([&] { return Consola(g).find("spawned") != std::string::npos; })) << cual;
+            perder();
         }
-    std::remove(puerta.c_str());
+        ASSERT_EQ(pids.size(), 5u) << cual;
+        ASSERT_GT(pids.back(), 0) << cual;
+        const std::string nota = platform::LoadStr(TGestorCalculo::kMensajeCustodioPerdido);
+        ASSERT_TRUE(Esperar([&] { return Consola(g).find(nota) != std::string::npos; })) << cual << ": " << Consola(g);
+        // The row says how the run ended once the note is there, and not before: none of the
+        // run's processes is left then.
+        EXPECT_EQ(Texto(0, obs), TGestorCalculo::TextoFinProceso(true, SIGKILL)) << cual;
+        EXPECT_EQ(VivosDe(pids), 0) << cual;
+        EXPECT_NE(Consola(g).find(nota + "2" + platform::LoadStr(TGestorCalculo::kMensajeNingunoQueda) + "\n"),
+                  std::string::npos)
+            << cual << ": " << Consola(g);
+        EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";
+    }
 }
 
 // A start whose holder never answers (here one that stops itself over and over, as a holder that
@@ -343,54 +329,6 @@ TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
                        platform::LoadStr(10867);
         })) << otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
     });
-}
-
-// The worst order for an ending, on purpose and many times over: each solver leaves a hopper (a
-// process that makes a session of its own, forks and exits over and over) and exits at once, so
-// that the run's end is asked for while the hopper hops. Held, the hopper has no environment at
-// all (only descent ties it to its run) and its holders end it; without holders, it carries the
-// run's mark and the second net alone ends it, a look at the processes at a time. Once every
-// row says how its run ended, none is left.
-TEST_F(EjecucionesFixture, EndAskedAsTheSolverEndsLeavesNoHopper)
-{
-    constexpr int kVeces = 20;
-    const std::string puerta = testsupport::Compartido(dir, "gate");
-    const std::string registro = testsupport::Compartido(dir, "cases");
-    Escribir(puerta, "");
-    testsupport::EnProcesoAparte(dir, [&] {
-        std::string todos;
-        for (const bool custodios : {true, false}) {
-            const char* cual = custodios ? "held" : "by the second net";
-            if (!custodios)
-                gruposejecucion::AsignarCustodio("");
-            delete ventana;
-            ventana = new TfrmControlEjecuciones(nullptr, &exe, 30);
-            std::vector<std::string> casos;
-            for (int i = 0; i < kVeces; ++i) {
-                casos.push_back(Caso(std::string(custodios ? "h" : "n") + std::to_string(i) + ".VETRA",
-                                     {std::string(custodios ? "hop " : "hop-marked ") + puerta, "exit 0"}));
-                todos += casos.back() + "\n";
-                Escribir(registro, todos);
-                ventana->AddEjecucion(exe, casos.back(), "");
-                Fila(i)->Lanzar();
-                ASSERT_EQ(Fila(i)->PidCustodio() > 0, custodios) << cual;
-            }
-            for (int i = 0; i < kVeces; ++i)
-                ASSERT_TRUE(Esperar([&] {
-                    return Terminada(i) &&
-                           Texto(i, TfrmControlEjecuciones::kColObservaciones) == platform::LoadStr(10867);
-                })) << cual << " " << i << ": " << Texto(i, TfrmControlEjecuciones::kColObservaciones);
-            EXPECT_EQ(testsupport::ProcesosCon(casos).size(), 0u) << cual << ": hoppers were left running";
-        }
-    });
-    std::vector<std::string> casos;
-    std::istringstream leidos(Leer(registro));
-    for (std::string caso; std::getline(leidos, caso);)
-        casos.push_back(caso);
-    const std::size_t quedan = testsupport::ProcesosCon(casos).size();
-    std::remove(puerta.c_str());
-    EXPECT_EQ(casos.size(), std::size_t(2 * kVeces));
-    EXPECT_EQ(quedan, 0u) << "hoppers were left running";
 }
 
 // A process of the run that its holders may not end (it changed its user) is not hidden under

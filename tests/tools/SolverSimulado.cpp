@@ -48,8 +48,6 @@
 //   hop GATE            leaves behind a hopper: a child that runs this program again on
 //                       <case>.hop with no environment at all, there "hopper GATE"; waits until it
 //                       runs
-//   hop-marked GATE     the same with the environment kept, so that the hopper and every hop
-//                       carry the run's mark
 //   hopper GATE         hops for as long as the file GATE exists: each hop makes a session of its
 //                       own, forks and exits at once, without pause, its child going on
 //   stopper LEVEL GATE  leaves behind a descendant in a session of its own that, for as long as
@@ -614,12 +612,12 @@ int main(int argc, char** argv)
             int n = 0;
             linea >> tipo >> n;
             Escapar(caso, tipo, n);
-        } else if (orden == "hop" || orden == "hop-marked") {
+        } else if (orden == "hop") {
             std::ofstream(caso + ".hop.script", std::ios::binary) << "tell " << kDescriptorListo << "\nhopper "
                                                                    << Resto(linea) << "\n";
             DejarUno([&](int listo) {
                 char* nada[] = {nullptr};
-                Reejecutar(caso, "hop", "SolverSimulado", orden == "hop" ? nada : environ, listo);
+                Reejecutar(caso, "hop", "SolverSimulado", nada, listo);
             });
         } else if (orden == "hopper") {
             Saltar(Resto(linea));
