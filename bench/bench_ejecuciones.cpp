@@ -27,6 +27,12 @@
 //   two seconds from the click on): the longest the event loop went without a turn from the
 //   click until every run's processes had ended (goal: no pause over 100 ms), the click itself,
 //   and the time until every row said so.
+// - The end of 260 runs by their sessions and marks, as the runs' guardian ends those of a
+//   killed program: each run a solver leading a session of its own, with its mark, and a
+//   descendant in a session of its own that only the mark ties to the run (520 processes). One
+//   look over the processes for every run at once (arg 0, the guardian's way; goal: none left
+//   after 10 s at a load of 40 on 8 cores; about 0.1 s was seen at a load of 10 on 8 cores)
+//   against a look per run (arg 1, how the guardian ended them before: about 5 s there).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -42,9 +48,12 @@
 #include <csignal>
 #include <cstdio>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -52,6 +61,8 @@
 #include "BenchPrograma.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "runs/CanalMensajes.h"
+#include "runs/Descendencia.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GestorCalculo.h"
 #include "runs/GruposEjecucion.h"
@@ -507,6 +518,73 @@ void BM_PararTodoConCustodiosLentos(benchmark::State& state)
     state.counters["fin_ms"] = fin;
 }
 BENCHMARK(BM_PararTodoConCustodiosLentos)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Runs ended by their sessions and marks: all of them in each look, or a look per run.
+void BM_TerminarEjecucionesPorSesionYMarca(benchmark::State& state)
+{
+    constexpr int kEjecuciones = 260;
+    const bool porEjecucion = state.range(0) != 0;
+    const std::string variable = std::string(TCanalMensajes::kVariableEntorno) + "=";
+    std::vector<std::string> entornoBase;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, variable.c_str(), variable.size()) != 0)
+            entornoBase.emplace_back(*e);
+    double quedaron = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<gruposejecucion::stRed> redes;
+        std::vector<std::string> casos;
+        for (int i = 0; i < kEjecuciones; ++i) {
+            casos.push_back(ejecuciones->Caso("marca" + std::to_string(i) + ".VETRA", "spawn session 1\nhang\n"));
+            std::remove((casos.back() + ".pids").c_str());
+            std::vector<std::string> entorno = entornoBase;
+            entorno.push_back(variable + casos.back());
+            std::vector<char*> envp;
+            for (std::string& e : entorno)
+                envp.push_back(e.data());
+            envp.push_back(nullptr);
+            char* argv[] = {ejecuciones->exe.data(), casos.back().data(), nullptr};
+            posix_spawnattr_t atributos;
+            posix_spawnattr_init(&atributos);
+            posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID);
+            pid_t solver = 0;
+            posix_spawn(&solver, ejecuciones->exe.c_str(), nullptr, &atributos, argv, envp.data());
+            posix_spawnattr_destroy(&atributos);
+            redes.push_back({solver, entorno.back()});
+        }
+        std::vector<pid_t> procesos;
+        for (int i = 0; i < kEjecuciones; ++i) {
+            QFile f(QString::fromStdString(casos[std::size_t(i)] + ".pids"));
+            while (!f.exists() || f.size() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            f.open(QIODevice::ReadOnly);
+            procesos.push_back(pid_t(std::atol(f.readAll().constData())));
+            procesos.push_back(redes[std::size_t(i)].sesion);
+        }
+        state.ResumeTiming();
+        if (porEjecucion)
+            for (const gruposejecucion::stRed& r : redes)
+                gruposejecucion::TerminarSesion(r.sesion, r.marca);
+        else
+            gruposejecucion::TerminarEjecuciones(redes);
+        state.PauseTiming();
+        // The solvers are this program's children: reaped, once the rest has had a moment to end.
+        for (const gruposejecucion::stRed& r : redes)
+            waitpid(r.sesion, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        int vivos = 0;
+        for (const pid_t p : procesos) {
+            descendencia::stLineaEstado e;
+            vivos += descendencia::LeerEstado(p, e) && descendencia::Vivo(e);
+        }
+        quedaron = std::max(quedaron, double(vivos));
+        for (const pid_t p : procesos)
+            kill(p, SIGKILL);
+        state.ResumeTiming();
+    }
+    state.counters["quedaron"] = quedaron;
+}
+BENCHMARK(BM_TerminarEjecucionesPorSesionYMarca)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -25,6 +25,8 @@ void SoltarPendientes()
 
 } // namespace
 
+int TCierreEjecucion::EsperaMs = TCierreEjecucion::kEsperaMs;
+
 void TCierreEjecucion::Terminar(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
                                 TAviso aviso)
 {
@@ -91,13 +93,17 @@ TCierreEjecucion::TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t
         if (ProcesoVivo())
             proceso->kill();
     }
-    plazo_->start(kEsperaMs);
+    plazo_->start(EsperaMs);
     paso_->start(0);
 }
 
 TCierreEjecucion::~TCierreEjecucion()
 {
     enCurso.erase(std::remove(enCurso.begin(), enCurso.end(), this), enCurso.end());
+    // Let go of before it is over (the program ends): a holder stopped by hand goes on, to see
+    // its link closed and end what it holds.
+    if (fase_ != TFase::Hecha && custodio_)
+        custodio_->ContinuarSiDetenido();
 }
 
 bool TCierreEjecucion::ProcesoVivo() const { return proceso_ && proceso_->state() != QProcess::NotRunning; }
@@ -115,10 +121,11 @@ void TCierreEjecucion::Avanzar()
             resultado_.quedan = custodio_->Quedan();
             resultado_.perdido = custodio_->Perdido();
             resultado_.perdidos = custodio_->Perdidos();
-            // Both holders ended from outside: what the run started passed to the system, and
-            // the second net is what is left. Holders that answered reached every process of the
-            // run by its descent; the run's session may be empty by then, its id free for any
-            // other process to take, and is not looked for.
+            // Both holders lost (the link ended without the last holder's word that the run was
+            // ended), however the link came to close: what the run started passed to the
+            // system, and the second net is what is left. Holders that answered reached every
+            // process of the run by its descent; the run's session may be empty by then, its id
+            // free for any other process to take, and is not looked for.
             if (resultado_.perdidos)
                 red_ = std::make_unique<gruposejecucion::TTerminacionSesion>(sesion_, marca_);
         }
@@ -161,7 +168,18 @@ void TCierreEjecucion::Avanzar()
 
 void TCierreEjecucion::Rendirse()
 {
-    if (fase_ == TFase::Hecha || !aviso_)
+    if (fase_ == TFase::Hecha)
+        return;
+    Avisar();
+    // Holders that never answered their start are not counted on any longer: they are ended,
+    // so that none is left stopped (what was still under them was named above).
+    if (custodio_)
+        custodio_->MatarSinRespuesta();
+}
+
+void TCierreEjecucion::Avisar()
+{
+    if (!aviso_)
         return;
     // What is still alive: under the holders, the solver started alone, and what the session and
     // the mark find where the second net is cast.

@@ -39,8 +39,10 @@ public:
     };
     using TAviso = std::function<void(const stResultado&)>;
 
-    // How long the program waits for a start's processes to end before it says what is left.
+    // How long the program waits for a start's processes to end before it says what is left
+    // (the tests shorten it).
     static constexpr int kEsperaMs = 10000;
+    static int EsperaMs;
     // How often a holder stopped by hand is let go on while the ending waits for it.
     static constexpr int kContinuarMs = 100;
 
@@ -60,8 +62,10 @@ private:
     TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca, TAviso aviso);
     // The next step, once what the last one waits for has come.
     void Avanzar();
-    // The program stops waiting: it says what is still alive, and the ending goes on.
+    // The program stops waiting: it says what is still alive, and the ending goes on (holders
+    // that never answered their start are ended then).
     void Rendirse();
+    void Avisar();
     bool ProcesoVivo() const;
 
     enum class TFase { Custodios, Red, Proceso, Hecha };

@@ -1,5 +1,7 @@
 #include "runs/Custodio.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -7,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -76,7 +79,10 @@ TCustodio::TLeido TCustodio::Recibir(custodio::stRegistro& r, int esperaMs)
         const ssize_t n = recv(enlace_, &r, sizeof r, MSG_DONTWAIT);
         if (n == ssize_t(sizeof r))
             return TLeido::Registro;
-        if (n < 0 && errno == EINTR)
+        // The holders' end closed with a word of the program's unread (a holder that ends the run
+        // by itself reads none): the system says so once, before what they said last, which is
+        // read next.
+        if (n < 0 && (errno == EINTR || errno == ECONNRESET))
             continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             const long long queda = hasta - AhoraMs();
@@ -91,26 +97,72 @@ TCustodio::TLeido TCustodio::Recibir(custodio::stRegistro& r, int esperaMs)
     }
 }
 
+int TCustodio::EsperaArranqueMs = TCustodio::kEsperaArranqueMs;
+
 pid_t TCustodio::EsperarArranque(pid_t custodio, int& error)
 {
     pid_ = custodio;
     // Taken while the holder is surely alive: it is the program's child and has not been reaped.
     pidfd_ = DescriptorProceso(custodio);
+    const long long hasta = AhoraMs() + std::max(EsperaArranqueMs, 0);
+    // The window goes on while the holder has not answered: the link's records and the clock
+    // wake it. Without an application the wait is a plain one, with the same limit.
+    std::unique_ptr<QSocketNotifier> aviso;
+    std::unique_ptr<QTimer> reloj;
+    if (QCoreApplication::instance()) {
+        aviso = std::make_unique<QSocketNotifier>(enlace_, QSocketNotifier::Read);
+        reloj = std::make_unique<QTimer>();
+        reloj->start(kContinuarMs);
+    }
     custodio::stRegistro r{};
+    long long continuar = 0;
     // The holder answers once the solver has started or failed to; it ends only after it did.
     for (;;) {
-        if (Recibir(r, -1) != TLeido::Registro) {
+        const TLeido leido = Recibir(r, 0);
+        if (leido == TLeido::Fin) {
             cerrado_ = true;
             error = ECHILD;
             return 0;
         }
-        if (r.tipo == custodio::kArrancado)
-            break;
-        Tomar(r);
+        if (leido == TLeido::Registro) {
+            if (r.tipo == custodio::kArrancado)
+                break;
+            Tomar(r);
+            continue;
+        }
+        const long long queda = hasta - AhoraMs();
+        if (queda <= 0) {
+            sinRespuesta_ = true;
+            error = ETIMEDOUT;
+            return 0;
+        }
+        // Stopped by hand (a descendant may stop its holder as its first act), it would never
+        // answer: it is let go on.
+        if (AhoraMs() >= continuar) {
+            continuadoEnArranque_ = ContinuarSiDetenido() || continuadoEnArranque_;
+            continuar = AhoraMs() + kContinuarMs;
+        }
+        if (aviso) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        } else {
+            pollfd p{enlace_, POLLIN, 0};
+            poll(&p, 1, int(std::min<long long>(queda, kContinuarMs)));
+        }
     }
     error = r.valor > 0 ? 0 : (r.error != 0 ? r.error : ECHILD);
     solver_ = error == 0 ? pid_t(r.valor) : 0;
     return solver_;
+}
+
+bool TCustodio::MatarSinRespuesta()
+{
+    if (!sinRespuesta_)
+        return false;
+    bool alguno = false;
+    for (const int f : {pidfdInterno_, pidfd_})
+        if (DescriptorVivo(f))
+            alguno = syscall(SYS_pidfd_send_signal, f, SIGKILL, nullptr, 0) == 0 || alguno;
+    return alguno;
 }
 
 void TCustodio::Tomar(const custodio::stRegistro& r)
@@ -140,6 +192,9 @@ void TCustodio::Tomar(const custodio::stRegistro& r)
         break;
     case custodio::kQuedan:
         quedan_ += std::size_t(std::max(0, r.valor));
+        break;
+    case custodio::kAcabado:
+        acabado_ = true;
         break;
     default:
         break;

@@ -25,10 +25,25 @@ public:
     int ExtremoHijo() const { return hijo_; }
     // The holder was started (or could not be): the program's copy of its end goes.
     void SoltarExtremoHijo();
-    // Waits for the holder's word on the start: the solver's process id, or 0 with why it did
-    // not start (the system's error number; ECHILD when the holder ended without a word).
-    // custodio: the outer holder's process, the program's child.
+    // How long a start waits for its holder's word, in milliseconds (the tests shorten it).
+    static constexpr int kEsperaArranqueMs = 10000;
+    static int EsperaArranqueMs;
+    // How often a holder stopped by hand is let go on while the program waits for it.
+    static constexpr int kContinuarMs = 100;
+    // Waits for the holder's word on the start, at most EsperaArranqueMs: the solver's process
+    // id, or 0 with why it did not start (the system's error number; ECHILD when the holder ended
+    // without a word, ETIMEDOUT when it did not answer in time). The window goes on meanwhile,
+    // user input aside (nothing the user does reaches the run under way), and a holder found
+    // stopped is let go on. custodio: the outer holder's process, the program's child.
     pid_t EsperarArranque(pid_t custodio, int& error);
+    // The holder did not answer the start in time: the program cannot count on it to end the run
+    // (see MatarSinRespuesta).
+    bool SinRespuesta() const { return sinRespuesta_; }
+    // A holder was found stopped, and let go on, while the start waited.
+    bool ContinuadoEnArranque() const { return continuadoEnArranque_; }
+    // Ends both holders of a start they did not answer, should they still be there: the last
+    // step of an ending that waited for them in vain. False when there were none.
+    bool MatarSinRespuesta();
     // From then on the solver's end, the holders' loss and the link's end are told by the
     // signals below, on the GUI thread.
     void Vigilar();
@@ -38,9 +53,10 @@ public:
     bool Cerrado() const { return cerrado_; }
     // A holder was ended from outside the program, and the other ended the run's processes.
     bool Perdido() const { return perdido_; }
-    // Both were: the link closed while the program had not asked for the run's end, and neither
-    // said that the other was gone.
-    bool Perdidos() const { return cerrado_ && !pedido_ && !perdido_; }
+    // Both were, or the second one before it had ended the run: the link closed without the
+    // last holder's word that nothing of the run is left under them (however it came to close:
+    // asked or not).
+    bool Perdidos() const { return cerrado_ && !acabado_; }
     // The outer holder's process ended though the program had not asked it to: the inner one
     // ends the run (and is let go on should it be stopped).
     void PerdidoExterno();
@@ -91,6 +107,7 @@ private:
     int pidfd_ = -1, pidfdInterno_ = -1;
     std::optional<int> estado_;
     std::size_t terminados_ = 0, quedan_ = 0;
-    bool perdido_ = false, pedido_ = false, cerrado_ = false;
+    bool perdido_ = false, pedido_ = false, cerrado_ = false, acabado_ = false;
+    bool sinRespuesta_ = false, continuadoEnArranque_ = false;
     QSocketNotifier* notificador_ = nullptr;
 };

@@ -23,7 +23,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <cstdint>
 #include <memory>
 #include <unistd.h>
@@ -51,6 +53,8 @@ std::vector<TfrmControlEjecuciones*> abiertas;
 int abridoresEnMarcha = 0;
 // True while a queued run is being started, program-wide.
 bool lanzandoPendiente = false;
+// Windows whose queue could not go on while a start was under way: they go on once it is over.
+std::vector<QPointer<TfrmControlEjecuciones>> colasEnEspera;
 
 QString Texto(int mensaje) { return platform::ToQ(platform::LoadStr(mensaje)); }
 
@@ -374,14 +378,31 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
 
 void TfrmControlEjecuciones::LanzarSiguientePendiente()
 {
-    if (AlgunoCalculando() || lanzandoPendiente)
+    if (AlgunoCalculando())
         return;
+    // A start under way (the window goes on while its holder is awaited, and a run that ends
+    // meanwhile asks its queue to go on) starts nothing else: this queue goes on once it is over.
+    if (lanzandoPendiente || TGestorCalculo::Arrancando()) {
+        if (std::find(colasEnEspera.begin(), colasEnEspera.end(), this) == colasEnEspera.end())
+            colasEnEspera.emplace_back(this);
+        return;
+    }
     lanzandoPendiente = true;
     // A run that could not even start (its case file gone) stops at once: the next one goes.
     for (int i = 0; i < Filas() && !AlgunoCalculando(); ++i)
         if (Gestor(i)->Pendiente())
             Gestor(i)->Lanzar();
     lanzandoPendiente = false;
+    ReanudarColas();
+}
+
+void TfrmControlEjecuciones::ReanudarColas()
+{
+    if (lanzandoPendiente || TGestorCalculo::Arrancando())
+        return;
+    for (const QPointer<TfrmControlEjecuciones>& ventana : std::exchange(colasEnEspera, {}))
+        if (TfrmControlEjecuciones* v = ventana.data())
+            QTimer::singleShot(0, v, [v] { v->LanzarSiguientePendiente(); });
 }
 
 void TfrmControlEjecuciones::cmdAddNuevaEjecucionClick()

@@ -40,6 +40,8 @@ public:
     void AddEjecucionYLanzar(const std::string& exe, const std::string& datos, const std::string& salida);
     void CargarFicheroGrupo(const std::string& fichero);
     void LanzarSiguientePendiente();
+    // The queues that could not go on while a start was under way go on (at the next turn).
+    static void ReanudarColas();
     // Quitting: from now on no run is started; every run of the open windows that runs, waits in
     // a queue or whose solver goes on after its end is stopped; and the program waits until their
     // processes have ended, at most limiteMs, the windows answering meanwhile (user input aside).

@@ -346,6 +346,7 @@ void TGestorCalculo::Lanzar()
     Parado = false;
     pendiente_ = false;
     ++inicios_;
+    observacionesFin_.clear();
     leyendoSalida_ = false;
     finPendiente_ = false;
     finAnunciado_ = false;
@@ -403,9 +404,23 @@ void TGestorCalculo::Lanzar()
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
     std::string guardian, custodio;
+    // The window goes on while the holder is awaited; what the solver prints meanwhile waits for
+    // the start's end (the outlet file is emptied only then).
+    arrancando_ = true;
+    ++arranques_;
     const std::string motivo = ArrancarProceso(guardian, custodio);
+    arrancando_ = false;
+    --arranques_;
+    TfrmControlEjecuciones::ReanudarColas();
     if (!motivo.empty()) {
-        ArranqueImposible(platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo));
+        const QString texto = platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo);
+        // A holder that did not answer, or that was lost before it did, may leave what it
+        // started: the console says that the start failed, and the row, once the ending is
+        // over, what is left of it.
+        const bool contar = custodio_ && (custodio_->SinRespuesta() || custodio_->Cerrado());
+        if (contar)
+            NotaConsola(platform::LoadStr(kMensajeArranqueFallido) + platform::FromQ(texto));
+        ArranqueImposible(texto, contar);
         return;
     }
     // Only a start that is sure empties the last start's outlet file, through its descriptor.
@@ -414,6 +429,8 @@ void TGestorCalculo::Lanzar()
         NotaConsola(platform::LoadStr(kMensajeGuardian) + guardian);
     if (!custodio.empty())
         NotaConsola(platform::LoadStr(kMensajeSinCustodio) + custodio);
+    if (custodio_ && custodio_->ContinuadoEnArranque())
+        NotaConsola(platform::LoadStr(kMensajeCustodioDetenido));
     MensajeRecibido = false;
     canal_->AsignarSesion(sesion_);
     PonerTexto(5, platform::LoadStr(10865));
@@ -424,6 +441,7 @@ void TGestorCalculo::Lanzar()
         AsignarPrioridad(clase);
     PonerImagen(kCalculando);
     temporizador_->start();
+    DrenarConsola(false);
 }
 
 std::string TGestorCalculo::ArrancarProceso(std::string& guardian, std::string& custodio)
@@ -448,17 +466,17 @@ std::string TGestorCalculo::ArrancarProceso(std::string& guardian, std::string& 
     guardian = arranque.ErrorGuardian();
     std::string motivo;
     if (!gruposejecucion::ProgramaCustodio().empty())
-        motivo = ArrancarConCustodio(programa, arranque.Mascara(), custodio);
+        motivo = ArrancarConCustodio(programa, arranque, custodio);
     if (gruposejecucion::ProgramaCustodio().empty() || !custodio.empty()) {
         argumentosHijo_ = {programa, ficheroDatos_};
         entornoHijo_.push_back(marca_);
         motivo = ArrancarHijo(arranque.Mascara(), -1);
+        marcaDada_ = motivo.empty();
         solver_ = proceso_ ? pid_t(proceso_->processId()) : 0;
     }
-    if (!motivo.empty()) {
-        CerrarProceso();
+    // What did start is ended by the caller, which says why.
+    if (!motivo.empty())
         return motivo;
-    }
     sesion_ = solver_;
     if (AntesDeRecordar)
         AntesDeRecordar(sesion_);
@@ -468,7 +486,7 @@ std::string TGestorCalculo::ArrancarProceso(std::string& guardian, std::string& 
     return {};
 }
 
-std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, const sigset_t& mascara,
+std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, gruposejecucion::TArranque& arranque,
                                                 std::string& custodio)
 {
     custodio_ = new TCustodio(this);
@@ -479,19 +497,24 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, con
     }
     argumentosHijo_ = {gruposejecucion::ProgramaCustodio(), custodio::kModo, std::to_string(custodio_->ExtremoHijo()),
                        marca_, programa, ficheroDatos_};
-    const std::string motivo = ArrancarHijo(mascara, custodio_->ExtremoHijo());
+    const std::string motivo = ArrancarHijo(arranque.Mascara(), custodio_->ExtremoHijo());
     custodio_->SoltarExtremoHijo();
     if (!motivo.empty()) {
-        // The holder itself did not start: nothing did.
+        // The holder itself did not start: nothing did, and the mark waits for the solver.
         custodio = motivo;
         CerrarProceso();
         return {};
     }
+    // From here on the mark may reach the solver, and the holders lead a process group of their
+    // own, which is let go on should the program end while they are stopped.
+    marcaDada_ = true;
+    const pid_t externo = pid_t(proceso_->processId());
+    arranque.Custodios(externo);
     int error = 0;
-    solver_ = custodio_->EsperarArranque(pid_t(proceso_->processId()), error);
-    if (solver_ <= 0) {
-        return MotivoEjecucion(error, programa);
-    }
+    solver_ = custodio_->EsperarArranque(externo, error);
+    if (solver_ <= 0)
+        return error == ETIMEDOUT && custodio_->SinRespuesta() ? MotivoSinRespuesta()
+                                                               : MotivoEjecucion(error, programa);
     // The run ends as soon as its solver does, not at the next poll.
     connect(custodio_, &TCustodio::FinSolver, this, &TGestorCalculo::ComprobarFinProceso);
     connect(custodio_, &TCustodio::Perdida, this, &TGestorCalculo::CustodioPerdido);
@@ -559,7 +582,7 @@ std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
     return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
 }
 
-void TGestorCalculo::TerminarProcesos(const std::optional<std::string>& observaciones)
+void TGestorCalculo::TerminarProcesos(const std::optional<QString>& observaciones, const std::string& nota)
 {
     if (proceso_)
         proceso_->disconnect(this);
@@ -567,7 +590,9 @@ void TGestorCalculo::TerminarProcesos(const std::optional<std::string>& observac
         custodio_->disconnect(this);
     if (!proceso_ && !custodio_ && sesion_ <= 0) {
         if (observaciones) {
-            PonerTexto(5, *observaciones);
+            if (!nota.empty())
+                NotaConsola(nota);
+            PonerTextoQ(5, *observaciones);
             AcabarSalida();
         }
         return;
@@ -578,26 +603,32 @@ void TGestorCalculo::TerminarProcesos(const std::optional<std::string>& observac
         PonerTexto(5, platform::LoadStr(kMensajeTerminando));
         QPointer<TGestorCalculo> yo(this);
         const unsigned long inicio = inicios_;
-        aviso = [yo, inicio, texto = *observaciones](const TCierreEjecucion::stResultado& r) {
+        aviso = [yo, inicio, texto = *observaciones, nota](const TCierreEjecucion::stResultado& r) {
             if (yo && yo->inicios_ == inicio)
-                yo->ProcesosTerminados(texto, r.terminados, r.quedan, r.perdido, r.perdidos);
+                yo->ProcesosTerminados(texto, nota, r.terminados, r.quedan, r.perdido, r.perdidos);
         };
     }
     // Remembered until its ending is over: an ending of the program meanwhile ends the run too.
-    // The second net is cast only for a start whose run was remembered: a start under way keeps
-    // its mark for the solver it starts next (alone, when its holder could not start).
-    TCierreEjecucion::Terminar(proceso_, custodio_, sesion_, sesion_ > 0 ? marca_ : std::string(), std::move(aviso));
+    // The second net looks for the mark only once it went to a process that was started: a start
+    // whose holder could not start keeps its mark for the solver it starts next, alone.
+    TCierreEjecucion::Terminar(proceso_, custodio_, sesion_, marcaDada_ ? marca_ : std::string(), std::move(aviso));
     proceso_ = nullptr;
     custodio_ = nullptr;
     solver_ = 0;
     sesion_ = 0;
+    marcaDada_ = false;
 }
 
-void TGestorCalculo::ProcesosTerminados(const std::string& observaciones, std::size_t terminados, std::size_t quedan,
-                                        bool perdido, bool perdidos)
+void TGestorCalculo::ProcesosTerminados(const QString& observaciones, const std::string& nota, std::size_t terminados,
+                                        std::size_t quedan, bool perdido, bool perdidos)
 {
+    if (!nota.empty())
+        NotaConsola(nota);
+    // Both holders lost: the console says how many the run's session and mark still found, and
+    // whether any of them is left.
     if (perdidos)
-        NotaConsola(platform::LoadStr(kMensajeCustodioPerdido) + std::to_string(terminados));
+        NotaConsola(platform::LoadStr(kMensajeCustodioPerdido) + std::to_string(terminados) +
+                    (quedan == 0 ? platform::LoadStr(kMensajeNingunoQueda) : std::string()));
     else if (perdido)
         NotaConsola(platform::LoadStr(kMensajeMitadPerdida) + std::to_string(terminados));
     else if (terminados > 0)
@@ -605,8 +636,9 @@ void TGestorCalculo::ProcesosTerminados(const std::string& observaciones, std::s
     if (quedan > 0)
         NotaConsola(platform::LoadStr(kMensajeQuedanConsola) + std::to_string(quedan));
     // No row says that its run ended, or was stopped, over a process of the run that still runs.
-    PonerTexto(5, quedan > 0 ? observaciones + platform::LoadStr(kMensajeQuedan) + std::to_string(quedan) + ")"
-                             : observaciones);
+    PonerTextoQ(5, quedan > 0 ? observaciones +
+                                    platform::ToQ(platform::LoadStr(kMensajeQuedan) + std::to_string(quedan) + ")")
+                              : observaciones);
     // The notes above were the run's last words: the outlet file is closed after them.
     AcabarSalida();
 }
@@ -653,12 +685,11 @@ void TGestorCalculo::CustodioTerminado()
         ComprobarFinProceso();
 }
 
-void TGestorCalculo::ArranqueImposible(const QString& motivo)
+void TGestorCalculo::ArranqueImposible(const QString& motivo, bool contar)
 {
     // A run that could not start has ended at once: it says why, and the queue goes on. Its
     // outlet file keeps what it held.
     temporizador_->stop();
-    CerrarProceso();
     CerrarFicheroSalida();
     salidaEnEspera_.clear();
     salidaAcabada_ = true;
@@ -667,10 +698,22 @@ void TGestorCalculo::ArranqueImposible(const QString& motivo)
     Parado = true;
     pendiente_ = false;
     PonerImagen(kIncompleto);
-    PonerTextoQ(5, motivo);
+    if (contar) {
+        TerminarProcesos(motivo);
+    } else {
+        CerrarProceso();
+        PonerTextoQ(5, motivo);
+    }
     ActualizarVentanasGraficas();
     if (ventana_)
         ventana_->LanzarSiguientePendiente();
+}
+
+std::string TGestorCalculo::MotivoSinRespuesta()
+{
+    return platform::LoadStr(kMensajeSinRespuesta) +
+           platform::FormatFloat("0.#", (long double)TCustodio::EsperaArranqueMs / 1000.0L) +
+           platform::LoadStr(kMensajeSinRespuesta + 1);
 }
 
 void TGestorCalculo::ConservarResultados(stResMonitorizados& set, bool tabulado)
@@ -704,7 +747,7 @@ void TGestorCalculo::DrenarConsola(bool entera)
 
 void TGestorCalculo::LeerSalidaConsola(QIODevice& origen, bool entera)
 {
-    if (origen.bytesAvailable() <= 0 || leyendoSalida_)
+    if (origen.bytesAvailable() <= 0 || leyendoSalida_ || arrancando_)
         return;
     leyendoSalida_ = true;
     QElapsedTimer reloj;
@@ -951,7 +994,8 @@ void TGestorCalculo::ComprobarFinProceso()
         });
         return;
     }
-    const std::string texto = proceso_ ? TextoFinProceso(fin.senal, fin.codigo) : platform::LoadStr(10867);
+    const QString texto = platform::TextForDisplay(proceso_ ? TextoFinProceso(fin.senal, fin.codigo)
+                                                            : platform::LoadStr(10867));
     temporizador_->stop();
     // What the run's processes said was heard: the processes the solver left go now, without
     // holding the window, and the row says how the solver ended once they are gone. They are
@@ -1012,6 +1056,7 @@ void TGestorCalculo::FinalizarCalculo()
     if ((proceso_ || custodio_) && !SolverAcabado()) {
         const QString antes = textosPendientes_[5] ? *textosPendientes_[5] : item_ ? item_->text(5) : QString();
         const QString nota = platform::ToQ(platform::LoadStr(kMensajeSigueSolver));
+        observacionesFin_ = antes;
         PonerTextoQ(5, antes.isEmpty() ? nota : antes + " / " + nota);
     }
     Parado = true;
@@ -1026,9 +1071,10 @@ void TGestorCalculo::FinalizarCalculo()
 
 void TGestorCalculo::Detener()
 {
-    // A solver that goes on after its end message is still the run's: it is ended.
+    // A solver that goes on after its end message is still the run's: it is ended, and the run,
+    // which has ended, stays as it ended.
     if (SolverEnMarcha()) {
-        Parar(platform::LoadStr(kMensajeDetenida));
+        AcabarSolverRezagado();
         return;
     }
     if (Parado) {
@@ -1037,6 +1083,22 @@ void TGestorCalculo::Detener()
         return;
     }
     Parar(platform::LoadStr(kMensajeDetenida));
+}
+
+void TGestorCalculo::AcabarSolverRezagado()
+{
+    temporizador_->stop();
+    finPendiente_ = false;
+    // Queued again since it ended (its texts cleared), it leaves the queue, as an idle run does.
+    if (pendiente_) {
+        pendiente_ = false;
+        PonerImagen(kSinLanzar);
+        TerminarProcesos(QString(), platform::LoadStr(kMensajeSolverTerminado));
+        return;
+    }
+    const QString nota = platform::ToQ(platform::LoadStr(kMensajeSolverDetenido));
+    TerminarProcesos(observacionesFin_.isEmpty() ? nota : observacionesFin_ + " / " + nota,
+                     platform::LoadStr(kMensajeSolverTerminado));
 }
 
 void TGestorCalculo::DetenerPorError(const std::string& error)
@@ -1066,7 +1128,7 @@ void TGestorCalculo::Parar(const std::string& observaciones)
     ActualizarVentanasGraficas();
     PonerImagen(kIncompleto);
     // Its processes end without holding the window; the row says so once they are gone.
-    TerminarProcesos(observaciones);
+    TerminarProcesos(platform::TextForDisplay(observaciones));
 }
 
 void TGestorCalculo::AsignarPendiente(bool pendiente)

@@ -30,6 +30,9 @@ class QTreeWidgetItem;
 class QWidget;
 class TCanalMensajes;
 class TCustodio;
+namespace gruposejecucion {
+class TArranque;
+}
 class TfrmControlEjecuciones;
 class TfrmGrafVectorResults;
 
@@ -83,6 +86,15 @@ public:
     static constexpr int kMensajeTerminando = 32151;
     static constexpr int kMensajeQuedan = 32152;
     static constexpr int kMensajeQuedanConsola = 32153;
+    // A start whose holder did not answer in time (the row: two parts around the seconds), and
+    // the console's note of a start that failed so; what follows the count of the processes
+    // ended once both holders were lost when none of them is left; and the console's note, and
+    // the row's words, of a solver still running after its end message that Stop ended.
+    static constexpr int kMensajeSinRespuesta = 33000;
+    static constexpr int kMensajeArranqueFallido = 33002;
+    static constexpr int kMensajeNingunoQueda = 33003;
+    static constexpr int kMensajeSolverTerminado = 33004;
+    static constexpr int kMensajeSolverDetenido = 33005;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -121,6 +133,8 @@ public:
     static std::function<void(pid_t sesion)> AntesDeRecordar;
 
     void Lanzar();
+    // A start is under way somewhere (its holder's word awaited while the window goes on).
+    static bool Arrancando() { return arranques_ > 0; }
     // Stopped by the user: the observations say so.
     void Detener();
     // Stopped by the program for an error: the observations (and their tooltip) hold its text.
@@ -270,21 +284,25 @@ private:
     std::string ArrancarProceso(std::string& guardian, std::string& custodio);
     // Starts the holder, which starts the solver; "" when the solver runs, else why not.
     // custodio: why the holder itself could not be started ("" and nothing started then).
-    std::string ArrancarConCustodio(const std::string& programa, const sigset_t& mascara, std::string& custodio);
+    std::string ArrancarConCustodio(const std::string& programa, gruposejecucion::TArranque& arranque,
+                                    std::string& custodio);
     // Starts the child process from argumentosHijo_ and entornoHijo_; enlace: the holder's end of
     // its link (-1: the child is the solver). Gives why not ("" when it runs).
     std::string ArrancarHijo(const sigset_t& mascara, int enlace);
     // Hands the start's processes (the solver, whether it still runs or has ended, and whatever
     // the run started) to their ending (TCierreEjecucion), which goes on without holding the
     // window: the holders end their descendants, then the second net ends the processes of the
-    // run's session and those that carry its mark. With observaciones, the row says that the
-    // processes are being ended, then observaciones (and what was left, if anything), and the
-    // console how many were ended; without them (a new start, the row's deletion) nothing is
-    // said.
-    void TerminarProcesos(const std::optional<std::string>& observaciones);
+    // run's session and those that carry its mark wherever the holders could not. With
+    // observaciones, the row says that the processes are being ended, then observaciones (and
+    // what was left, if anything), and the console nota (when there is one) and how many were
+    // ended; without them (a new start, the row's deletion) nothing is said.
+    void TerminarProcesos(const std::optional<QString>& observaciones, const std::string& nota = {});
     // How the ending went, told once it is over (or once the program stopped waiting for it).
-    void ProcesosTerminados(const std::string& observaciones, std::size_t terminados, std::size_t quedan,
-                            bool perdido, bool perdidos);
+    void ProcesosTerminados(const QString& observaciones, const std::string& nota, std::size_t terminados,
+                            std::size_t quedan, bool perdido, bool perdidos);
+    // A run that has ended: the solver that still runs after its end message is ended, and the
+    // run keeps how it ended (its state, its end time); a queued one leaves the queue.
+    void AcabarSolverRezagado();
     // The solver's process has ended (or its holder was lost, which ended it).
     bool SolverAcabado() const;
     // How it ended: by a signal (its number) or by itself (its exit status). Under a holder, as
@@ -299,8 +317,12 @@ private:
     // The outer holder's process ended: asked to, or ended from outside the program (the inner
     // one then ends the run, and says so).
     void CustodioTerminado();
-    // Ends a start that could not be made: the run stops and its row says why.
-    void ArranqueImposible(const QString& motivo);
+    // Ends a start that could not be made: the run stops and its row says why. contar: the
+    // start's holder was started and did not answer (or was lost before it did), so what it
+    // started is ended with the row saying what is left of it, as a run's end does.
+    void ArranqueImposible(const QString& motivo, bool contar = false);
+    // Why a start failed whose holder did not answer in time.
+    static std::string MotivoSinRespuesta();
     // Stops a running run; its observations then read observaciones.
     void Parar(const std::string& observaciones);
     // A line of the program's own in the console (not in the output file, which holds the
@@ -409,6 +431,16 @@ private:
     // mark every process of the start carries: its channel variable's entry in the environment.
     pid_t sesion_ = 0;
     std::string marca_;
+    // The mark went to a process that was started (the holder, which hands it to the solver, or
+    // the solver alone): the start's ending looks for it.
+    bool marcaDada_ = false;
+    // A start is under way (its holder's word awaited while the window goes on): this run's,
+    // and how many in all.
+    bool arrancando_ = false;
+    static inline int arranques_ = 0;
+    // The observations of a run that ended while its solver runs on, before the note that says
+    // so: what the row says again once Stop has ended that solver.
+    QString observacionesFin_;
     // The process ended while a batch of messages was being applied: its end waits for the
     // batch's end.
     bool finPendiente_ = false;

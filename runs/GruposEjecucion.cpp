@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
@@ -34,6 +35,8 @@ struct stRanura {
     std::atomic<pid_t> sesion{0};
     // The program's end of the link to the run's holder; -1 when it has none.
     std::atomic<int> enlace{-1};
+    // The holders' process group (the outer holder's id); 0 when it has none.
+    std::atomic<pid_t> custodios{0};
     std::atomic<std::size_t> largo{0};
     char marca[kLargoMarca];
 };
@@ -220,6 +223,33 @@ bool Matar(pid_t pid)
     return matado;
 }
 
+// A process a look found, ended the moment it is found (one that forks and exits over and over
+// is caught before it can). Its group waits for the look's end (MatarGrupos), since ending it at
+// once could end others the look would have found next, and count them out; but the group of a
+// process that left the run's session for a session of its own goes at once, since a child it
+// has just forked stays in it only until that child makes a session of its own in turn. True
+// when the process is ended (one already gone too).
+bool MatarHallado(pid_t pid, pid_t sesionEjecucion, std::vector<pid_t>& grupos)
+{
+    const pid_t grupo = getpgid(pid);
+    if (grupo == pid && getsid(pid) == pid && pid != sesionEjecucion && grupo != getpgrp())
+        kill(-grupo, SIGKILL);
+    const bool matado = kill(pid, SIGKILL) == 0 || errno == ESRCH;
+    if (grupo > 1)
+        grupos.push_back(grupo);
+    return matado;
+}
+
+void MatarGrupos(std::vector<pid_t>& grupos)
+{
+    std::sort(grupos.begin(), grupos.end());
+    grupos.erase(std::unique(grupos.begin(), grupos.end()), grupos.end());
+    for (const pid_t grupo : grupos)
+        if (grupo != getpgrp())
+            kill(-grupo, SIGKILL);
+    grupos.clear();
+}
+
 void Buscar(stBusqueda& b, pid_t sesion, const char* marca, std::size_t largo)
 {
     // The program's own session is never a run's.
@@ -229,22 +259,20 @@ void Buscar(stBusqueda& b, pid_t sesion, const char* marca, std::size_t largo)
     b.nLideradas = 0;
 }
 
-// A run ended from a signal handler or at exit: looked for until none of its processes is left
-// alive (a process signalled takes a moment to end).
+// A run ended from a signal handler or at exit: looked for until kMiradasVacias looks in a row
+// find none of its processes alive (a process signalled takes a moment to end).
 void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo)
 {
     stBusqueda b;
     Buscar(b, sesion, marca, largo);
-    for (int pasada = 0; pasada < kPasadas; ++pasada) {
+    for (int pasada = 0, vacias = 0; pasada < kPasadas && vacias < kMiradasVacias; ++pasada) {
         int vivos = 0;
-        const bool listados = Recorrer(b, [&vivos](pid_t pid) {
-            Matar(pid);
-            ++vivos;
-        });
+        const bool listados = Recorrer(b, [&vivos](pid_t pid) { vivos += Matar(pid); });
         if (b.sesion > 0)
             kill(-b.sesion, SIGKILL);
-        if (!listados || vivos == 0)
+        if (!listados)
             return;
+        vacias = vivos == 0 ? vacias + 1 : 0;
     }
 }
 
@@ -277,6 +305,11 @@ void TerminarSesiones()
         const int enlace = r.enlace.load();
         if (r.estado.load() == kRecordada && enlace >= 0)
             shutdown(enlace, SHUT_RDWR);
+    });
+    // Holders stopped by hand are let go on, to see that link closed.
+    ParaCadaRanura([](int, stRanura& r) {
+        if (const pid_t grupo = r.custodios.load(); r.estado.load() != kLibre && grupo > 1)
+            kill(-grupo, SIGCONT);
     });
     ParaCadaRanura([](int, stRanura& r) {
         if (r.estado.load() == kRecordada)
@@ -344,6 +377,7 @@ void TomarSenales()
             r.estado.store(kLibre);
             r.sesion.store(0);
             r.enlace.store(-1);
+            r.custodios.store(0);
         });
         terminando.store(false);
         duenio.store(getpid());
@@ -382,6 +416,7 @@ int Reservar(const std::string& marca)
             r.largo.store(largo);
             r.sesion.store(0);
             r.enlace.store(-1);
+            r.custodios.store(0);
             return base + k;
         }
         stBloque* siguiente = b->siguiente.load();
@@ -403,6 +438,7 @@ guardian::stAviso AvisoDe(int i)
     const stRanura& r = Ranura(i);
     if (r.estado.load() != kLibre) {
         aviso.sesion = r.sesion.load();
+        aviso.custodios = r.custodios.load();
         aviso.largo = std::uint32_t(r.largo.load());
         std::memcpy(aviso.marca, r.marca, aviso.largo);
     }
@@ -470,7 +506,7 @@ TArranque::TArranque(const std::string& marca)
     TomarSenales();
     // Claimed before the signals are held back: a handler on this thread meanwhile does not
     // wait for itself.
-    arrancando.store(pid_t(syscall(SYS_gettid)));
+    anterior_ = arrancando.exchange(pid_t(syscall(SYS_gettid)));
     pthread_sigmask(SIG_BLOCK, &tomadas, &mascara_);
     ranura_ = Reservar(marca);
     if (ranura_ >= 0)
@@ -483,8 +519,19 @@ TArranque::~TArranque()
         Ranura(ranura_).estado.store(kLibre);
         AvisarGuardian(ranura_);
     }
-    arrancando.store(0);
+    // A start under way around this one (a box shown during it runs the event loop) is still
+    // under way.
+    arrancando.store(anterior_);
     pthread_sigmask(SIG_SETMASK, &mascara_, nullptr);
+}
+
+void TArranque::Custodios(pid_t grupo)
+{
+    if (grupo <= 1 || ranura_ < 0 || recordado_)
+        return;
+    Ranura(ranura_).custodios.store(grupo);
+    if (std::string error = AvisarGuardian(ranura_); errorGuardian_.empty())
+        errorGuardian_ = std::move(error);
 }
 
 void TArranque::Recordar(pid_t sesion, int enlace)
@@ -527,6 +574,7 @@ void Olvidar(pid_t sesion)
     // Forgotten before its link is closed: the handler never shuts a descriptor that names
     // something else by then.
     Ranura(hallada).enlace.store(-1);
+    Ranura(hallada).custodios.store(0);
     Ranura(hallada).estado.store(kLibre);
     AvisarGuardian(hallada);
 }
@@ -536,8 +584,9 @@ struct TTerminacionSesion::stEstado {
     pid_t sesion = 0;
     stBusqueda b;
     std::unordered_set<pid_t> terminados;
-    std::vector<pid_t> hallados;
+    std::vector<pid_t> grupos;
     int pasadas = 0;
+    int vacias = 0;
     bool hecha = false;
 };
 
@@ -556,18 +605,22 @@ bool TTerminacionSesion::Pasada()
     if (e_->hecha)
         return true;
     stBusqueda& b = e_->b;
-    // All are found before any is ended, so that each live one is counted: ending a process's
-    // group may end others the look would have found next.
-    e_->hallados.clear();
-    const bool listados = Recorrer(b, [this](pid_t pid) { e_->hallados.push_back(pid); });
-    bool nuevos = false;
-    for (const pid_t pid : e_->hallados)
-        if (Matar(pid) && pid != e_->sesion)
-            nuevos = e_->terminados.insert(pid).second || nuevos;
+    bool vivos = false;
+    const bool listados = Recorrer(b, [this, &vivos](pid_t pid) {
+        if (MatarHallado(pid, e_->sesion, e_->grupos)) {
+            vivos = true;
+            if (pid != e_->sesion)
+                e_->terminados.insert(pid);
+        }
+    });
+    MatarGrupos(e_->grupos);
     // The leader's group, whose processes a process starting new ones cannot escape.
     if (b.sesion > 0)
         kill(-b.sesion, SIGKILL);
-    e_->hecha = !listados || !nuevos || ++e_->pasadas >= kPasadas;
+    // A look that finds nothing new, or even none alive, is not enough: a process that forks and
+    // exits over and over may have a child born after this look passed its place.
+    e_->vacias = vivos ? 0 : e_->vacias + 1;
+    e_->hecha = !listados || e_->vacias >= kMiradasVacias || ++e_->pasadas >= kPasadas;
     return e_->hecha;
 }
 
@@ -582,6 +635,98 @@ std::vector<pid_t> TTerminacionSesion::Vivos()
     if (e_->sesion > 0 || !e_->marca.empty())
         Recorrer(b, [&vivos](pid_t pid) { vivos.push_back(pid); });
     return vivos;
+}
+
+namespace {
+
+// Many runs looked for at once (the guardian's end of a killed program's runs): their sessions,
+// their marks, and the sessions that processes carrying a mark lead.
+struct stBusquedaVarias {
+    std::unordered_set<pid_t> sesiones, lideradas;
+    std::unordered_set<std::string> marcas;
+    std::size_t largoMaximo = 0;
+};
+
+// True when an entry of the environment the process was started with is one of the marks.
+bool TieneAlgunaMarca(pid_t pid, const stBusquedaVarias& b)
+{
+    char ruta[48];
+    descendencia::RutaProceso(pid, "environ", ruta);
+    const int f = open(ruta, O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return false;
+    std::string entorno;
+    char bloque[4096];
+    for (ssize_t n; (n = read(f, bloque, sizeof bloque)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        entorno.append(bloque, std::size_t(n));
+    }
+    close(f);
+    bool hallada = false;
+    for (std::size_t desde = 0; desde < entorno.size() && !hallada;) {
+        std::size_t hasta = entorno.find('\0', desde);
+        if (hasta == std::string::npos)
+            hasta = entorno.size();
+        const std::size_t largo = hasta - desde;
+        hallada = largo > 0 && largo <= b.largoMaximo && b.marcas.count(entorno.substr(desde, largo)) > 0;
+        desde = hasta + 1;
+    }
+    return hallada;
+}
+
+} // namespace
+
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
+{
+    const pid_t yo = getpid();
+    const pid_t propia = getsid(0);
+    stBusquedaVarias b;
+    for (const stRed& e : ejecuciones) {
+        // The program's own session is never a run's.
+        if (e.sesion > 0 && e.sesion != propia)
+            b.sesiones.insert(e.sesion);
+        if (!e.marca.empty() && e.marca.size() <= kLargoMarca) {
+            b.marcas.insert(e.marca);
+            b.largoMaximo = std::max(b.largoMaximo, e.marca.size());
+        }
+    }
+    if (b.sesiones.empty() && b.marcas.empty())
+        return 0;
+    std::unordered_set<pid_t> terminados;
+    std::vector<pid_t> grupos;
+    for (int pasada = 0, vacias = 0; pasada < kPasadas && vacias < kMiradasVacias; ++pasada) {
+        // One look over the processes for every run.
+        bool vivos = false;
+        DIR* d = opendir("/proc");
+        if (!d)
+            break;
+        while (const dirent* entrada = readdir(d)) {
+            const pid_t pid = Numero(entrada->d_name);
+            const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
+            if (sesion <= 0 || sesion == propia)
+                continue;
+            bool suyo = b.sesiones.count(sesion) > 0 || b.lideradas.count(sesion) > 0;
+            if (!suyo && !b.marcas.empty() && TieneAlgunaMarca(pid, b)) {
+                suyo = true;
+                if (sesion == pid)
+                    b.lideradas.insert(sesion);
+            }
+            if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, grupos)) {
+                vivos = true;
+                if (b.sesiones.count(pid) == 0)
+                    terminados.insert(pid);
+            }
+        }
+        closedir(d);
+        MatarGrupos(grupos);
+        for (const pid_t sesion : b.sesiones)
+            kill(-sesion, SIGKILL);
+        vacias = vivos ? 0 : vacias + 1;
+    }
+    return terminados.size();
 }
 
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca)

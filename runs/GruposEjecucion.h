@@ -79,6 +79,9 @@ public:
     const sigset_t& Mascara() const { return mascara_; }
     // Why the guardian cannot keep this run ("" when it does).
     const std::string& ErrorGuardian() const { return errorGuardian_; }
+    // The run's holder was started: its process group (the outer holder's id) is known, which
+    // is let go on, should it be stopped, when the program ends.
+    void Custodios(pid_t grupo);
     // The solver started, leading the session: the run is remembered, with the program's end of
     // the link to its holder (-1 when it has none), which the program lets go of when it ends.
     // Without this call the start gives its place back.
@@ -87,6 +90,8 @@ public:
 private:
     sigset_t mascara_;
     int ranura_ = -1;
+    // The start under way when this one began (its thread), if any.
+    pid_t anterior_ = 0;
     bool recordado_ = false;
     std::string errorGuardian_;
 };
@@ -99,14 +104,29 @@ void Recordar(pid_t sesion, const std::string& marca = {});
 // Forgets a session once it was ended (its id may then pass to another process).
 void Olvidar(pid_t sesion);
 
+// How many looks in a row must find no process of a run alive before its ending is over: a
+// process that leaves its session over and over (forking, its parent ending at once) may be born
+// after a look has passed its place, so one look that finds none is not enough.
+constexpr int kMiradasVacias = 5;
+
 // Ends every process of the run: each process found in its session, carrying its mark or in a
 // session such a process leads, and the process group of each, get SIGKILL (never this process,
-// nor its own session). The processes are looked for again until a look finds none that was not
-// signalled already. Gives how many processes were signalled besides the session's leader (one
-// that had already ended, a zombie, is not). Out of its reach: a process of another user (one
-// that changed its user), and one without the mark (it cleared its environment) outside the
-// run's session whose session's leader carries no mark either.
+// nor its own session). The processes are looked for again until kMiradasVacias looks in a row
+// find none of them alive (one it may not signal aside). Gives how many processes were signalled
+// besides the session's leader (one that had already ended, a zombie, is not). Out of its reach:
+// a process of another user (one that changed its user), and one without the mark (it cleared
+// its environment) outside the run's session whose session's leader carries no mark either.
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca = {});
+
+// One run for TerminarEjecuciones: its session (0 for none) and its mark ("" for none).
+struct stRed {
+    pid_t sesion = 0;
+    std::string marca;
+};
+// Ends every process of every run as TerminarSesion does, all runs at once: each look over the
+// processes is one for them all, so that many runs end in the time of one. Gives how many
+// processes were signalled besides the sessions' leaders.
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones);
 
 // The same ending, a pass at a time (each pass one look over every process), so that the GUI
 // thread can let the window answer between passes.
@@ -116,8 +136,8 @@ public:
     ~TTerminacionSesion();
     TTerminacionSesion(const TTerminacionSesion&) = delete;
     TTerminacionSesion& operator=(const TTerminacionSesion&) = delete;
-    // One pass: true once the ending is over (a pass found none that was not signalled already,
-    // the processes could not be listed, or the passes ran out).
+    // One pass: true once the ending is over (kMiradasVacias passes in a row found none of the
+    // run's processes alive, the processes could not be listed, or the passes ran out).
     bool Pasada();
     // How many processes were signalled besides the session's leader.
     std::size_t Terminados() const;

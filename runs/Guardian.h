@@ -4,10 +4,13 @@
 // only the two of them hold. When the program is gone, however it ended (a signal it cannot
 // take, kill -KILL, the out-of-memory killer), the guardian finds its end of the socket closed,
 // ends every run it was told of and not told to forget (by its session and mark: the runs'
-// second net, behind each run's holder), and ends itself. It leads a session of its own, so the
-// terminal's signals do not reach it, ignores them besides, holds no descriptor but its socket
-// and no folder, and does nothing else. Stopped by hand, it is let go on when the program ends
-// (its signal at its parent's death), and by the program when it does not take a record.
+// second net, behind each run's holder; every run in the same looks at the processes, so that
+// many runs end in the time of one), lets each run's holders go on should they be stopped (they
+// then end their runs, having found the program gone) until they have ended, ends those still
+// there after a while, and ends itself. It leads a session of its own, so the terminal's
+// signals do not reach it, ignores them besides, holds no descriptor but its socket and no
+// folder, and does nothing else. Stopped by hand, it is let go on when the program ends (its
+// signal at its parent's death), and by the program when it does not take a record.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,10 +22,12 @@ namespace guardian {
 constexpr std::size_t kLargoMarca = 128;
 
 // One record to the guardian: a run's place in the program's table, its session (0 while it
-// is not known yet) and its mark; a place with neither is forgotten.
+// is not known yet), its holders' process group (the outer holder's id, which leads it; 0 for
+// none) and its mark; a place with none of them is forgotten.
 struct stAviso {
     std::int32_t ranura;
     std::int32_t sesion;
+    std::int32_t custodios;
     std::uint32_t largo;
     char marca[kLargoMarca];
 };

@@ -17,7 +17,11 @@
 // Each ends its descendants until it has no child left (descendencia::TerminarHijos): a look at
 // the processes that finds nothing new is not enough, since a process may fork and exit between
 // two looks. Both end the run by themselves the moment the program is gone (their end of the link
-// closes), however the program ended.
+// closes), however the program ended, also while the start is under way: the outer one watches
+// the link and lets the inner one go on, should it be stopped, while it waits for its word. The
+// last holder to end says so (kAcabado) once it has no child left: a link that ends without that
+// word tells that the holders were lost before they had ended the run (both killed, say), and
+// that what they held passed to the system, where only the run's second net reaches it.
 //
 // The outer one's command line: the guardian program, kModo, the number of its descriptor of the
 // link (a message socket; each message one stRegistro, which both holders share), the run's mark
@@ -38,7 +42,7 @@ struct stRegistro {
 };
 
 enum : std::int32_t {
-    // Outer holder to program, once, first: the inner holder's id.
+    // Outer holder to program, once, first, as soon as the inner holder exists: its id.
     kInterno = 5,
     // Outer holder to program, once: the solver started (valor: its id) or could not be (error:
     // the system's error number; valor 0).
@@ -58,6 +62,10 @@ enum : std::int32_t {
     // Holder to program, with its last kTerminados: valor processes of the run it may not signal
     // (they changed their user) were left running.
     kQuedan = 7,
+    // Holder to program, its last word: it has no child left and no holder is left above it (the
+    // outer one; the inner one once the outer one is gone), so nothing of the run is left under
+    // the holders but what kQuedan counted.
+    kAcabado = 8,
 };
 
 } // namespace custodio

@@ -29,6 +29,8 @@ int enlace = -1;
 // The holder's signals as a descriptor: it waits on them and on the link at once.
 int senales = -1;
 pid_t solver = 0, interno = 0, externo = 0;
+// This process is the outer holder (the program's child), not the inner one.
+bool esExterno = false;
 bool finDicho = false;
 // The inner holder: told to end the run (SIGTERM: its parent's death, or its parent's word).
 bool acabar = false;
@@ -96,15 +98,19 @@ std::int32_t TerminarHijos(std::size_t* quedan = nullptr)
     return std::int32_t(descendencia::TerminarHijos({solver, interno}, Esperar, Recogido, quedan));
 }
 
-// The holder's last word: how many it ended, and how many it could not, which run on (unless
-// another holder is left, to which they pass, and which says so).
+// The holder's last words: how many it ended, and how many it could not, which run on (unless
+// another holder is left, to which they pass, and which says so); then, from the last holder,
+// that the holders have ended the run.
 void Acabar()
 {
     std::size_t quedan = 0;
     const std::int32_t terminados = TerminarHijos(&quedan);
-    if (quedan > 0 && (interno > 0 || getppid() != externo))
+    const bool ultimo = esExterno || getppid() != externo;
+    if (quedan > 0 && ultimo)
         Decir(custodio::kQuedan, std::int32_t(quedan));
     Decir(custodio::kTerminados, terminados);
+    if (ultimo)
+        Decir(custodio::kAcabado, 0);
 }
 
 // The signals a holder waits on, held back and read from a descriptor.
@@ -187,6 +193,42 @@ bool Todo(int s, void* datos, std::size_t largo, bool escribir)
     return true;
 }
 
+// The outer holder waits for the inner one's word on the start (the solver's id and the error,
+// two ints, into arranque), letting the inner one go on whenever it is stopped. The start is
+// given up (ECANCELED) when the program is gone or asks for the run's end meanwhile; the inner
+// holder ended without a word gives ECHILD.
+void EsperarInterno(int inicio, int (&arranque)[2])
+{
+    for (;;) {
+        pollfd p[3] = {{inicio, POLLIN, 0}, {senales, POLLIN, 0}, {enlace, POLLIN, 0}};
+        if (poll(p, 3, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            arranque[0] = 0, arranque[1] = errno;
+            return;
+        }
+        if (p[1].revents) {
+            LeerSenales();
+            Recoger();
+        }
+        if (p[0].revents) {
+            if (!Todo(inicio, arranque, sizeof arranque, false))
+                arranque[0] = 0, arranque[1] = ECHILD;
+            return;
+        }
+        if (!p[2].revents)
+            continue;
+        custodio::stRegistro r{};
+        const ssize_t n = recv(enlace, &r, sizeof r, MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0 || r.tipo == custodio::kTerminar) {
+            arranque[0] = 0, arranque[1] = ECANCELED;
+            return;
+        }
+    }
+}
+
 // The inner holder: starts the solver, tells the outer one on inicio (the solver's id and the
 // error, two ints) and waits until the outer one has told the program, so that the program hears
 // of the start before anything else; then holds the run until the program or the outer holder is
@@ -210,8 +252,10 @@ int Interno(char** argumentos, char* marca, int inicio)
     char seguir = 0;
     if (!Todo(inicio, arranque, sizeof arranque, true) || arranque[0] == 0) {
         close(inicio);
+        // The outer holder gone before it heard of the start: what the solver started meanwhile
+        // is ended here, as at any end of the run.
         if (solver > 0)
-            kill(solver, SIGKILL);
+            Acabar();
         return 1;
     }
     // Its parent gone meanwhile, the signal at its death says so.
@@ -253,6 +297,7 @@ int Custodiar(int argc, char** argv)
     // Every orphan of the run passes to a holder, not to the system's first process.
     if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
         Decir(custodio::kArrancado, 0, errno);
+        Decir(custodio::kAcabado, 0);
         return 1;
     }
     sigprocmask(SIG_SETMASK, nullptr, &mascaraInicial);
@@ -267,36 +312,43 @@ int Custodiar(int argc, char** argv)
     int inicio[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, inicio) != 0) {
         Decir(custodio::kArrancado, 0, errno);
+        Decir(custodio::kAcabado, 0);
         return 1;
     }
+    esExterno = true;
     interno = fork();
     if (interno == 0) {
         close(inicio[0]);
         interno = 0;
+        esExterno = false;
         return Interno(argv + 4, argv[3], inicio[1]);
     }
     const int errorFork = errno;
     close(inicio[1]);
-    int arranque[2] = {0, interno > 0 ? ECHILD : errorFork};
-    // The inner holder ended without a word: ECHILD.
-    if (interno > 0 && !Todo(inicio[0], arranque, sizeof arranque, false))
-        arranque[0] = 0, arranque[1] = ECHILD;
-    if (arranque[0] <= 0 && arranque[1] == 0)
-        arranque[1] = ECHILD;
-    if (arranque[0] > 0 && !TomarSenales({SIGCHLD}))
-        arranque[0] = 0, arranque[1] = errno;
-    if (arranque[0] <= 0) {
+    if (interno < 0) {
         close(inicio[0]);
-        Decir(custodio::kArrancado, 0, arranque[1]);
-        if (interno > 0) {
-            kill(interno, SIGKILL);
-            waitpid(interno, nullptr, 0);
-        }
+        Decir(custodio::kArrancado, 0, errorFork);
+        Decir(custodio::kAcabado, 0);
+        return 1;
+    }
+    // The program knows the inner holder from now on: it lets it go on, should it be stopped,
+    // while it waits for the start.
+    Decir(custodio::kInterno, interno);
+    int arranque[2] = {0, ECHILD};
+    if (!TomarSenales({SIGCHLD}))
+        arranque[1] = errno;
+    else
+        EsperarInterno(inicio[0], arranque);
+    if (arranque[0] <= 0) {
+        // No start: the program hears why, and whatever the inner holder started is ended.
+        close(inicio[0]);
+        Decir(custodio::kArrancado, 0, arranque[1] != 0 ? arranque[1] : ECHILD);
+        Apartarse();
+        Acabar();
         return 1;
     }
     solver = arranque[0];
     Apartarse();
-    Decir(custodio::kInterno, interno);
     Decir(custodio::kArrancado, solver);
     // The inner holder may go on: the program knows of the start.
     char seguir = 1;

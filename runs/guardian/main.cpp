@@ -8,6 +8,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <ctime>
+#include <vector>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -22,8 +24,14 @@ namespace {
 
 struct stEjecucion {
     pid_t sesion = 0;
+    pid_t custodios = 0;
     std::string marca;
 };
+
+// How long the guardian lets the runs' holders go on, once the program is gone, before it ends
+// those still there (stopped over and over, they would never end by themselves), and how often.
+constexpr int kEsperaCustodiosMs = 10000;
+constexpr int kPasoCustodiosMs = 10;
 
 // The runs told, by their place in the program's table (which has no fixed size).
 std::map<std::int32_t, stEjecucion> ejecuciones;
@@ -49,13 +57,46 @@ void Tomar(const guardian::stAviso& aviso)
 {
     if (aviso.ranura < 0 || aviso.largo > guardian::kLargoMarca)
         return;
-    if (aviso.sesion <= 0 && aviso.largo == 0) {
+    if (aviso.sesion <= 0 && aviso.custodios <= 1 && aviso.largo == 0) {
         ejecuciones.erase(aviso.ranura);
         return;
     }
     stEjecucion& e = ejecuciones[aviso.ranura];
     e.sesion = aviso.sesion > 0 ? aviso.sesion : 0;
+    e.custodios = aviso.custodios > 1 ? aviso.custodios : 0;
     e.marca.assign(aviso.marca, aviso.largo);
+}
+
+// Lets every holders' group go on that is still there; false once none is.
+bool ContinuarCustodios(std::vector<pid_t>& grupos, int senal)
+{
+    std::vector<pid_t> quedan;
+    for (const pid_t grupo : grupos)
+        if (kill(-grupo, senal) == 0)
+            quedan.push_back(grupo);
+    grupos = std::move(quedan);
+    return !grupos.empty();
+}
+
+// The runs of a program that is gone: their holders are let go on (each ends its run once it
+// sees the program gone), and what the runs' sessions and marks find is ended, every run in the
+// same looks at the processes. Holders stopped over and over are let go on again until they have
+// ended, for a while; then what is left of them is ended.
+void TerminarEjecuciones()
+{
+    std::vector<gruposejecucion::stRed> redes;
+    std::vector<pid_t> custodios;
+    for (const auto& [ranura, e] : ejecuciones) {
+        redes.push_back({e.sesion, e.marca});
+        if (e.custodios > 1)
+            custodios.push_back(e.custodios);
+    }
+    ContinuarCustodios(custodios, SIGCONT);
+    gruposejecucion::TerminarEjecuciones(redes);
+    const timespec paso{0, kPasoCustodiosMs * 1000000L};
+    for (int ms = 0; ms < kEsperaCustodiosMs && ContinuarCustodios(custodios, SIGCONT); ms += kPasoCustodiosMs)
+        nanosleep(&paso, nullptr);
+    ContinuarCustodios(custodios, SIGKILL);
 }
 
 int Guardar()
@@ -72,8 +113,7 @@ int Guardar()
         if (n == ssize_t(sizeof aviso))
             Tomar(aviso);
     }
-    for (const auto& [ranura, e] : ejecuciones)
-        gruposejecucion::TerminarSesion(e.sesion, e.marca);
+    TerminarEjecuciones();
     return 0;
 }
 

@@ -10,8 +10,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include <QTimer>
+
 #include "EjecucionesFixture.h"
 #include "platform/Messages.h"
+#include "runs/CierreEjecucion.h"
+#include "runs/Custodio.h"
 #include "runs/Descendencia.h"
 #include "runs/GruposEjecucion.h"
 
@@ -121,12 +125,14 @@ TEST_F(EjecucionesFixture, HeldRunLeavesNoDescendantWhateverItsShape)
 
 // Either of a run's two holders killed or stopped by hand during the run never frees it, here
 // with descendants that left the run's session and its mark (a session of their own, a new title
-// written over their environment) and one that did not. Killed: the other holder ends every
+// written over their environment) and thirty that did not. Killed: the other holder ends every
 // process of the run at once (the program would otherwise hear of it only at its end check,
 // here after an hour), the row says how the solver ended and the console what happened and how
-// many went. Stopped: the outer one is let go on by the program, the inner one by the outer one,
-// and the run ends as it would have once its solver exits. Either way no process of the run is
-// left, the holders included.
+// many went, every one of them: so many keep the holder busy after the solver's end, so that
+// the program's word to end the run comes before the holder's last words, which the program
+// still reads whole. Stopped: the outer one is let go on by the program, the inner one by the
+// outer one, and the run ends as it would have once its solver exits. Either way no process of
+// the run is left, the holders included.
 TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
 {
     const int obs = TfrmControlEjecuciones::kColObservaciones;
@@ -144,7 +150,7 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
         ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
         const std::string puerta = dir.filePath("gate" + QString::number(n)).toStdString();
         const std::string caso = Caso("k" + std::to_string(n++) + ".VETRA",
-                                      {"spawn retitle 1", "spawn session 1", "spawn child 1", "out spawned",
+                                      {"spawn retitle 1", "spawn session 1", "spawn child 30", "out spawned",
                                        "wait-file " + puerta, "exit 0"});
         ventana->AddEjecucion(exe, caso, "");
         TGestorCalculo* g = Fila(0);
@@ -156,7 +162,7 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
         // Every descendant is under way and has told the solver so (one that told it once the
         // solver is gone would end by itself, its pipe broken).
         ASSERT_TRUE(Esperar([&] {
-            return Pids(caso + ".pids").size() == 3 && Consola(g).find("spawned") != std::string::npos;
+            return Pids(caso + ".pids").size() == 32 && Consola(g).find("spawned") != std::string::npos;
         })) << c.nombre;
         for (const pid_t pid : Pids(caso + ".pids"))
             pids.push_back(pid);
@@ -176,27 +182,153 @@ TEST_F(EjecucionesFixture, HolderKilledOrStoppedByHandNeverFreesItsRun)
             << c.nombre;
         // Once the row says how the run ended, none of its processes is left.
         EXPECT_EQ(VivosDe(pids), 0) << c.nombre;
-        // Stopped, the holders end the three descendants themselves. Killed, the console says so
-        // with how many the other holder ended, which on a loaded machine was seen to be fewer
-        // than three (some already gone when it looked): at most three, and that none is left is
-        // what matters, checked above and below.
+        // The console says how many descendants were ended: all 32.
         const int nota = c.senal == SIGKILL ? TGestorCalculo::kMensajeMitadPerdida : TGestorCalculo::kMensajeTerminados;
-        const std::string consola = Consola(g);
-        const std::size_t donde = consola.find(platform::LoadStr(nota));
-        ASSERT_NE(donde, std::string::npos) << c.nombre << ": " << consola;
-        const std::string cuenta = consola.substr(donde + platform::LoadStr(nota).size(), 2);
-        if (c.senal == SIGKILL) {
-            EXPECT_TRUE(cuenta == "0\n" || cuenta == "1\n" || cuenta == "2\n" || cuenta == "3\n")
-                << c.nombre << ": " << consola;
-        } else {
-            EXPECT_EQ(cuenta, "3\n") << c.nombre << ": " << consola;
-        }
+        EXPECT_NE(Consola(g).find(platform::LoadStr(nota) + "32\n"), std::string::npos) << c.nombre << ": " << Consola(g);
         if (c.senal == SIGSTOP && !c.interno) {
             EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeCustodioDetenido)), std::string::npos)
                 << Consola(g);
         }
         EXPECT_TRUE(NingunoQueda(pids)) << c.nombre << ": processes of the run were left running";
     }
+}
+
+// Both holders of a run lost together (stopped first, so that neither hears of the other's end,
+// then killed), once the run is going or during its start (its solver has left its processes,
+// its run is not yet remembered): the processes the program can still reach by the run's session
+// and mark are ended, here two that the solver left in its session. The console says how many
+// were ended and that none is left, and the row says how the run ended only once none is.
+TEST_F(EjecucionesFixture, BothHoldersLostTogetherLeaveNothingTheProgramReaches)
+{
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    int n = 0;
+    for (const bool enArranque : {false, true}) {
+        const char* cual = enArranque ? "at start" : "mid-run";
+        delete ventana;
+        ventana = new TfrmControlEjecuciones(nullptr, &exe, 3600000);
+        const std::string caso = Caso("p" + std::to_string(n++) + ".VETRA", {"spawn child 2", "out spawned", "hang"});
+        ventana->AddEjecucion(exe, caso, "");
+        TGestorCalculo* g = Fila(0);
+        std::vector<pid_t> pids;
+        const auto perder = [&] {
+            const pid_t externo = pid_t(g->PidCustodio()), interno = pid_t(g->PidCustodioInterno());
+            pids = Pids(caso + ".pids");
+            pids.insert(pids.end(), {pid_t(g->PidHijo()), externo, interno});
+            if (externo <= 0 || interno <= 0)
+                return;
+            kill(externo, SIGSTOP);
+            kill(interno, SIGSTOP);
+            Retener([&] { return Estado(externo) == 'T' && Estado(interno) == 'T'; });
+            kill(interno, SIGKILL);
+            kill(externo, SIGKILL);
+        };
+        if (enArranque)
+            TGestorCalculo::AntesDeRecordar = [&](pid_t) {
+                Retener([&] { return Pids(caso + ".pids").size() == 2; });
+                perder();
+            };
+        g->Lanzar();
+        TGestorCalculo::AntesDeRecordar = nullptr;
+        if (!enArranque) {
+            ASSERT_TRUE(Esperar([&] { return Consola(g).find("spawned") != std::string::npos; })) << cual;
+            perder();
+        }
+        ASSERT_EQ(pids.size(), 5u) << cual;
+        ASSERT_GT(pids.back(), 0) << cual;
+        const std::string nota = platform::LoadStr(TGestorCalculo::kMensajeCustodioPerdido);
+        ASSERT_TRUE(Esperar([&] { return Consola(g).find(nota) != std::string::npos; })) << cual << ": " << Consola(g);
+        // The row says how the run ended once the note is there, and not before: none of the
+        // run's processes is left then.
+        EXPECT_EQ(Texto(0, obs), TGestorCalculo::TextoFinProceso(true, SIGKILL)) << cual;
+        EXPECT_EQ(VivosDe(pids), 0) << cual;
+        EXPECT_NE(Consola(g).find(nota + "2" + platform::LoadStr(TGestorCalculo::kMensajeNingunoQueda) + "\n"),
+                  std::string::npos)
+            << cual << ": " << Consola(g);
+        EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";
+    }
+}
+
+// A start whose holder never answers (here one that stops itself over and over, as a holder that
+// a descendant of its run keeps stopping would stay) fails within its limit (shortened here), the
+// window going on meanwhile: the row and the console say why. The program then waits for what the
+// holder held to end; once it stops waiting (its limit shortened too), the row names what is
+// still running (the holder's own child, in one case), and the holder is ended, so that none is
+// left.
+TEST_F(EjecucionesFixture, HolderThatNeverAnswersFailsItsStartWithinItsLimit)
+{
+    const int obs = TfrmControlEjecuciones::kColObservaciones;
+    // Named before any separate process runs, which then finds the same files.
+    const std::string registros[] = {testsupport::Compartido(dir, "pids0"), testsupport::Compartido(dir, "pids1")};
+    for (const bool conHijo : {false, true}) {
+        const std::string& registro = registros[conHijo];
+        testsupport::EnProcesoAparte(dir, [&] {
+            TCustodio::EsperaArranqueMs = 1000;
+            TCierreEjecucion::EsperaMs = 1000;
+            const std::string hijo = conHijo ? "sleep 600 &\necho $! >> " + registro + "\n" : "";
+            gruposejecucion::AsignarCustodio(
+                Guion("holder.sh", hijo + "echo $$ >> " + registro + "\nwhile :; do kill -STOP $$; done\n"));
+            ventana->AddEjecucion(exe, Caso("n.VETRA", {"hang"}), "");
+            TGestorCalculo* g = Fila(0);
+            bool dentro = false, respondio = false;
+            QTimer::singleShot(0, [&] { respondio = dentro; });
+            dentro = true;
+            g->Lanzar();
+            dentro = false;
+            // The holder is under way, its child too, before the program can stop waiting for them.
+            ASSERT_TRUE(Retener([&] { return Pids(registro).size() == (conHijo ? 2u : 1u); }));
+            EXPECT_TRUE(respondio) << "the window did not go on while the start waited";
+            EXPECT_FALSE(g->EstaCalculando());
+            const std::string motivo = platform::LoadStr(10818) + ": " +
+                                       platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta) + "1" +
+                                       platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta + 1);
+            EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeArranqueFallido) + motivo + "\n"),
+                      std::string::npos)
+                << Consola(g);
+            const std::string fila = motivo + (conHijo ? platform::LoadStr(TGestorCalculo::kMensajeQuedan) + "1)" : "");
+            EXPECT_TRUE(Esperar([&] { return Texto(0, obs) == fila; })) << Texto(0, obs);
+            const std::vector<pid_t> pids = Pids(registro);
+            EXPECT_TRUE(NingunoQueda({pids.back()})) << "the holder was left";
+            if (conHijo) {
+                EXPECT_FALSE(Acabado(pids.front())) << "the row named a process that had ended";
+                kill(pids.front(), SIGKILL);
+            }
+        });
+        EXPECT_TRUE(NingunoQueda(Pids(registro))) << conHijo;
+    }
+}
+
+// While a start waits for its holder, the window goes on, and a run of another window may end
+// meanwhile: that window's queue does not start its next run in the middle of the start (here it
+// would wait for a holder that never answers too), but once the start is over.
+TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
+{
+    testsupport::EnProcesoAparte(dir, [&] {
+        TCustodio::EsperaArranqueMs = 1000;
+        const std::string puerta = dir.filePath("gate").toStdString();
+        TfrmControlEjecuciones otra(nullptr, &exe, 30);
+        otra.AddEjecucion(exe, Caso("o1.VETRA", {"wait-file " + puerta, "exit 0"}), "");
+        otra.AddEjecucion(exe, Caso("o2.VETRA", {"exit 0"}), "");
+        otra.cmdEjecutarClick();
+        ASSERT_TRUE(otra.Gestor(0)->EstaCalculando());
+        ASSERT_TRUE(otra.Gestor(1)->Pendiente());
+        gruposejecucion::AsignarCustodio(Guion("holder.sh", "while :; do kill -STOP $$; done\n"));
+        ventana->AddEjecucion(exe, Caso("n.VETRA", {"hang"}), "");
+        bool acabo = false;
+        QTimer::singleShot(0, [&] {
+            Escribir(puerta, "");
+            acabo = Esperar([&] { return !otra.Gestor(0)->EstaCalculando(); });
+        });
+        Fila(0)->Lanzar();
+        ASSERT_TRUE(acabo) << "the other window's run did not end during the start";
+        EXPECT_TRUE(otra.Gestor(1)->Pendiente()) << "the other queue went on in the middle of the start";
+        // Its next run starts alone, once the start is over.
+        gruposejecucion::AsignarCustodio("");
+        EXPECT_TRUE(Esperar([&] {
+            return !otra.Gestor(1)->Pendiente() && !otra.Gestor(1)->EstaCalculando() &&
+                   otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString() ==
+                       platform::LoadStr(10867);
+        })) << otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
+    });
 }
 
 // A process of the run that its holders may not end (it changed its user) is not hidden under

@@ -204,8 +204,9 @@ TEST_F(EjecucionesFixture, RowSaysHowTheRunEndedAtOnce)
 
 // A solver that said the calculation is over and goes on is still the run's: its row says so
 // while the queue has gone on to the next run, Stop and Stop all are offered for it and end it
-// and what it started, and the row then says it was stopped, once none of them is left. Stop
-// ends that run only; Stop all the next one too.
+// and what it started. The run had finished and stays so: its picture and its end time stay,
+// and once none of its processes is left the row says that the solver was ended, and the
+// console too. Stop ends that run only; Stop all the next one too.
 TEST_F(EjecucionesFixture, SolverGoingOnAfterItsEndIsEndedByStop)
 {
     const int obs = TfrmControlEjecuciones::kColObservaciones;
@@ -228,6 +229,8 @@ TEST_F(EjecucionesFixture, SolverGoingOnAfterItsEndIsEndedByStop)
         ASSERT_EQ(Pids(caso + ".pids").size(), 1u) << cual;
         pids.push_back(Pids(caso + ".pids")[0]);
         EXPECT_EQ(VivosDe(pids), 4) << cual;
+        const std::string fin = Texto(0, TfrmControlEjecuciones::kColFin);
+        ASSERT_FALSE(fin.empty()) << cual;
         ventana->Seleccionar(0);
         ventana->PopupMenu1Popup();
         EXPECT_TRUE(ventana->mnuDetenerCalculo->isEnabled()) << cual;
@@ -235,9 +238,13 @@ TEST_F(EjecucionesFixture, SolverGoingOnAfterItsEndIsEndedByStop)
             ventana->cmdPararTodoClick();
         else
             ventana->mnuDetenerCalculoClick();
-        ASSERT_TRUE(Esperar([&] { return Texto(0, obs) == platform::LoadStr(TGestorCalculo::kMensajeDetenida); }))
+        ASSERT_TRUE(Esperar([&] { return Texto(0, obs) == platform::LoadStr(TGestorCalculo::kMensajeSolverDetenido); }))
             << cual << ": " << Texto(0, obs);
-        EXPECT_EQ(VivosDe(pids), 0) << cual << ": the row said it was stopped over processes of the run";
+        EXPECT_EQ(VivosDe(pids), 0) << cual << ": the row said the solver was ended over processes of the run";
+        EXPECT_EQ(g->Imagen(), TGestorCalculo::kCompleto) << cual;
+        EXPECT_EQ(Texto(0, TfrmControlEjecuciones::kColFin), fin) << cual << ": the end time stays";
+        EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeSolverTerminado) + "\n"), std::string::npos)
+            << cual << ": " << Consola(g);
         EXPECT_FALSE(g->SolverEnMarcha()) << cual;
         EXPECT_EQ(Fila(1)->EstaCalculando(), !todas) << cual;
         EXPECT_TRUE(NingunoQueda(pids)) << cual << ": processes of the run were left running";

@@ -393,6 +393,45 @@ TEST_F(EjecucionesFixture, HolderStoppedOverAndOverThenProgramKilledLeavesNothin
     EXPECT_TRUE(ninguno) << "processes of the runs were left running";
 }
 
+// Both holders of a run stopped over and over by its descendants (one stops the inner holder every
+// millisecond, the other the outer one), and the program killed: nothing of the program is left
+// to let them go on but the runs' guardian, which ends what carries the run's mark (the stoppers
+// among it) and lets the holders go on until they have ended the rest and themselves. No process
+// of the run is left, the holders included.
+TEST_F(EjecucionesFixture, BothHoldersStoppedOverAndOverThenProgramKilledLeaveNoHolder)
+{
+    const std::string registro = Compartido(dir, "pids");
+    const std::string puerta = Compartido(dir, "gate");
+    Escribir(puerta, "");
+    EnProcesoAparte(
+        dir,
+        [&] {
+            const std::string caso = Caso("s.VETRA", {"spawn retitle 1", "stopper 1 " + puerta, "stopper 2 " + puerta,
+                                                      "out stopping", "hang"});
+            ventana->AddEjecucion(exe, caso, "");
+            TGestorCalculo* g = Fila(0);
+            g->Lanzar();
+            ASSERT_TRUE(Esperar([&] { return Consola(g).find("stopping") != std::string::npos; }));
+            std::string pids;
+            for (const pid_t pid : Pids(caso + ".pids"))
+                pids += std::to_string(pid) + "\n";
+            for (const qint64 pid : {g->PidHijo(), g->PidCustodio(), g->PidCustodioInterno(),
+                                     qint64(gruposejecucion::PidGuardian())})
+                pids += std::to_string(pid) + "\n";
+            Escribir(registro, pids);
+        },
+        ::testing::KilledBySignal(SIGKILL),
+        [] {
+            kill(getpid(), SIGKILL);
+            Retener([] { return false; });
+        });
+    const std::vector<pid_t> pids = Pids(registro);
+    const bool ninguno = pids.size() == 7 && NingunoQueda(pids);
+    std::remove(puerta.c_str());
+    ASSERT_EQ(pids.size(), 7u) << Leer(registro);
+    EXPECT_TRUE(ninguno) << "processes of the run were left running";
+}
+
 // More runs than a block of the program's table of runs holds (256), neither held nor kept by a
 // guardian (as when its program is missing), and the program ended by SIGTERM: the program itself ends
 // every one of them, those past the first block too. Each run here is a process leading a session
