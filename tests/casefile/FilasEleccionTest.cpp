@@ -60,13 +60,14 @@ std::string Linea(TObjeto& o, const stFilaEleccion& e, std::int32_t valor)
 // below its smallest where the field keeps a sign.
 std::vector<std::int32_t> FueraDeLista(const stFilaEleccion& e, const TCampoEleccion& campo)
 {
-    const auto [menor, mayor] = std::minmax_element(e.Items.begin(), e.Items.end());
-    std::vector<std::int32_t> fuera{*mayor + 1};
+    const auto extremos = std::minmax_element(e.Items.begin(), e.Items.end());
+    const std::int32_t menor = *extremos.first;
+    std::vector<std::int32_t> fuera{*extremos.second + 1};
     std::visit(
         [&](auto* p) {
             using T = std::remove_pointer_t<decltype(p)>;
             if (std::numeric_limits<T>::is_signed)
-                fuera.push_back(*menor - 1);
+                fuera.push_back(menor - 1);
         },
         campo);
     return fuera;
