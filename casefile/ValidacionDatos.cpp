@@ -193,7 +193,15 @@ void TValidacionCaso::MapasUtilizables()
                 ErrorDe(*t, Junto(M(31154), posicion, Junto(M(31155), lista, ".")));
     }
     for (TCompresor* k : r_.Compresores) {
-        if (k->TipoMapa != kMapaCurvas || !k->Mapa->EsValido())
+        if (k->TipoMapa != kMapaCurvas)
+            continue;
+        // The case file gives the lines after the header, and is read by the counts the header
+        // gives. Said once, whatever the counts: the ranges' own limits are said by their rows.
+        if (!k->Mapa->CurvasSegunCabecera()) {
+            ErrorDe(*k, M(33757) + M(33756));
+            continue;
+        }
+        if (!k->Mapa->EsValido())
             continue;
         RejillaMapaEscrita(*k);
         for (std::int32_t i = 0; i < k->Mapa->ContarCurvas(); ++i) {

@@ -145,10 +145,16 @@ void TCompresor::LeerMapas(Stream& stream, std::int32_t version)
 void TCompresor::EscribirMapas(Stream& stream) const
 {
     stream.WriteInt32(TipoMapa);
-    if (TipoMapa == 1)
+    if (TipoMapa == 1) {
         MapaTabla->Escribir(stream);
-    else
+        return;
+    }
+    // A curve map that would not read back is refused, named as the user knows the compressor.
+    try {
         Mapa->Escribir(stream);
+    } catch (const EWriteError& e) {
+        throw EWriteError(JoinNumber(LoadStr(13520), NumCompresor, ": ") + e.Message());
+    }
 }
 
 float TCompresor::InterpolarMapaARegimen() const

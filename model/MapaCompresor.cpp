@@ -25,6 +25,9 @@ constexpr int kErrorEscritura = 7403;
 constexpr int kMinimoSobreMaximo = 32909, kGastoMinimoSobreMaximo = 32910, kRangosDemasiado = 32911;
 // Why an efficiency pair is refused, and why a map is not written.
 constexpr int kPuntoPerdido = 33300, kPuntoPerdidoPorque = 33301, kLineaDe = 33302, kLineaPierdePunto = 33303;
+// Why lines apart from their header are not written.
+constexpr int kRangosDan = 33750, kLineasDe = 33751, kPuntosMientras = 33752, kLineas = 33753, kPuntos = 33754,
+              kPuntosDistintos = 33755, kRehacerLineas = 33756;
 
 // A count computed in extended precision, truncated and clamped to the 32-bit range.
 std::int64_t CuentaTruncada(long double valor)
@@ -198,9 +201,36 @@ float TMapaCompresor::InterpolarRelCompresionBombeo(float regimen) const
     return 0;
 }
 
+bool TMapaCompresor::CurvasSegunCabecera() const
+{
+    const std::int64_t puntos = PuntosDeRango(GastoMinimo, GastoMaximo, IntervaloGasto);
+    return static_cast<std::int64_t>(Curvas.size()) == LineasDeRango(RegimenMinimo, RegimenMaximo, SaltoRegimen) &&
+           std::all_of(Curvas.begin(), Curvas.end(), [puntos](const std::unique_ptr<TCurvaRegCompresor>& c) {
+               return static_cast<std::int64_t>(c->Puntos.size()) == puntos;
+           });
+}
+
+std::string TMapaCompresor::MotivoCurvasApartadas() const
+{
+    const auto n = [](std::int64_t v) { return std::to_string(v); };
+    std::string tiene = n(ContarCurvas());
+    if (Curvas.empty())
+        tiene += LoadStr(kLineas);
+    else if (std::all_of(Curvas.begin(), Curvas.end(), [this](const std::unique_ptr<TCurvaRegCompresor>& c) {
+                 return c->Puntos.size() == Curvas.front()->Puntos.size();
+             }))
+        tiene += LoadStr(kLineasDe) + n(static_cast<std::int64_t>(Curvas.front()->Puntos.size())) + LoadStr(kPuntos);
+    else
+        tiene += LoadStr(kLineas) + LoadStr(kPuntosDistintos);
+    return LoadStr(kRangosDan) + n(LineasDeRango(RegimenMinimo, RegimenMaximo, SaltoRegimen)) + LoadStr(kLineasDe) +
+           n(PuntosDeRango(GastoMinimo, GastoMaximo, IntervaloGasto)) + LoadStr(kPuntosMientras) + tiene +
+           LoadStr(kRehacerLineas);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Stream form: the eight header floats, then per line its three values, its grid ratios and
-// its counted efficiency points. The grid's mass flows and speeds follow from the header.
+// its counted efficiency points. The grid's mass flows and speeds follow from the header, and
+// so do the number of lines and of ratios per line the reader takes.
 
 void TMapaCompresor::Leer(Stream& stream)
 {
@@ -230,6 +260,8 @@ void TMapaCompresor::Leer(Stream& stream)
 
 void TMapaCompresor::Escribir(Stream& stream) const
 {
+    if (!CurvasSegunCabecera())
+        throw EWriteError(MotivoCurvasApartadas());
     for (float v : {PresionReferencia, TemperaturaReferencia, RegimenMinimo, RegimenMaximo, SaltoRegimen, GastoMinimo,
                     GastoMaximo, IntervaloGasto})
         stream.WriteFloat(v);

@@ -91,9 +91,20 @@ public:
     // first such pair); 0 when no pair of lines holds the speed.
     float InterpolarRelCompresionBombeo(float regimen) const;
 
+    // Whether the lines are the grid the header gives: as many lines as its speeds give, each
+    // with as many grid points as its mass flows give. The compressor's record and the case file
+    // hold the header and then the lines, and are read by those counts; a header changed apart
+    // from its lines breaks this until IniciarMapa builds them again.
+    bool CurvasSegunCabecera() const;
+    // Why the lines are not that grid, in the user's words ("The speed and mass-flow ranges of
+    // its curve map give 3 speed lines of 4 points, while the map holds 2 ...").
+    std::string MotivoCurvasApartadas() const;
+
     // The map's form in the compressor's record. Leer replaces the map only once the whole
     // form was read; a damaged form (a header whose grid cannot fit in what is left, a range
-    // or step that is not finite) raises EReadError and leaves the map as it was.
+    // or step that is not finite) raises EReadError and leaves the map as it was. Escribir
+    // writes nothing of a map whose lines are not its header's grid (it would not read back)
+    // and raises EWriteError saying why.
     void Leer(platform::Stream& stream);
     void Escribir(platform::Stream& stream) const;
 

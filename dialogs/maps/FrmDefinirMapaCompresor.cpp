@@ -73,8 +73,10 @@ void stCabeceraMapaCompresor::Iniciar(TMapaCompresor& m) const
                   GastoMaximo, IntervaloGasto);
 }
 
-// Every line's measured data goes to the line of the same index of the other map, which has
-// the same number of lines.
+// Every line's measured data goes to the line of the same index of the other map, just built
+// from a header, and each grid ratio to the point of the same index there: the other map keeps
+// the grid its header gives. A map whose lines were set apart from its header (they would not
+// read back) so gets its header's grid again, with what its lines measured where it has room.
 static void CopiarCurvas(const TMapaCompresor& desde, TMapaCompresor& hacia)
 {
     const int n = std::min(desde.ContarCurvas(), hacia.ContarCurvas());
@@ -84,7 +86,8 @@ static void CopiarCurvas(const TMapaCompresor& desde, TMapaCompresor& hacia)
         h.GastoRc1 = d.GastoRc1;
         h.GastoBombeo = d.GastoBombeo;
         h.RelCompresionBombeo = d.RelCompresionBombeo;
-        h.Puntos = d.Puntos;
+        for (std::size_t p = 0; p < std::min(d.Puntos.size(), h.Puntos.size()); ++p)
+            h.Puntos[p].RelCompresion = d.Puntos[p].RelCompresion;
         h.PuntosRendimiento = d.PuntosRendimiento;
     }
 }

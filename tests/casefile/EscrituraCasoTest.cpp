@@ -955,9 +955,11 @@ TEST_F(EscrituraCasoTest, TurbochargerEntries)
     red.Tubo(3, red.Extremo(6), compresor);
     grupo->CentrarEnPunto(700, 100);
     // What the network check asks of a group: an inertia at variable speed, a compressor map
-    // (table rows here, while the curve form is the one written).
+    // (of the curve form, the one written: one speed line of one measured point).
     grupo->MomentoInercia = 1e-4f;
-    compresor->MapaTabla->Filas = {{1000, 0.1f, 1.0f, 0.7f}};
+    compresor->Mapa->IniciarMapa(1, 25, 1000, 1000, 1000, 0.1f, 0.1f, 0.1f);
+    compresor->Mapa->Curvas[0]->Puntos[0].RelCompresion = 1.5f;
+    compresor->Mapa->Curvas[0]->PuntosRendimiento = {{0.1f, 0.7f}};
 
     const std::string caso = Caso();
     EXPECT_EQ(Bloque(caso, "BLOQUE_VI"), "1\n1\n0\n0\n"

@@ -109,6 +109,42 @@ TEST_F(MapasUtilizablesTest, AMapWhoseRangesAsWrittenCountOtherLinesIsRefused)
     }
 }
 
+// A curve map whose speed or mass-flow range was set apart from its lines: the case file gives
+// the header and then the lines, and is read by the counts the header gives. Where those are the
+// map's own the map is written; otherwise the check names the compressor, once, and no case
+// file is written.
+TEST_F(MapasUtilizablesTest, AMapWhoseRangesWereSetApartFromItsLinesIsRefusedWhereTheyCountOthers)
+{
+    using M = TMapaCompresor;
+    const std::string apartadas = "ERROR: Compressor number 1: The lines of its curve map are not those its speed "
+                                  "and mass-flow ranges give. Open its map and accept it to make the lines again "
+                                  "from the ranges.";
+    const struct {
+        const char* nombre;
+        float M::*campo;
+        float valor;
+        bool refusado;
+    } casos[] = {
+        {"minimum speed, two lines still", &M::RegimenMinimo, 90000, false},
+        {"maximum speed, three lines", &M::RegimenMaximo, 180000, true},
+        {"speed step, one line", &M::SaltoRegimen, 50000, true},
+        {"mass-flow interval, five points", &M::IntervaloGasto, 0.0625f, true},
+    };
+    const std::string escrito = platform::PathFromQ(carpeta.filePath(QStringLiteral("apartado.VETRA")));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TfrmDesk* d = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("cabecera.VETRA"))),
+                                   testsupport::CasoMotorCon("", ""));
+        d->BuscarObjetosPorTipo<TCompresor>().at(0)->Mapa.get()->*c.campo = c.valor;
+        EXPECT_EQ(TValidacionCaso(*d).Validar().Errores,
+                  c.refusado ? std::vector<std::string>{apartadas} : std::vector<std::string>{});
+        QFile::remove(platform::PathToQ(escrito));
+        EXPECT_EQ(d->GuardarFicheroDatos(escrito), c.refusado ? 1 : 0);
+        EXPECT_EQ(QFile::exists(platform::PathToQ(escrito)), !c.refusado);
+        delete d;
+    }
+}
+
 // The check judges the compressor's map in use: a table with no rows is no map, whatever curve
 // map the compressor also keeps; a curve map not defined is refused beside a table of rows too
 // (by its rows' ranges).

@@ -11,6 +11,7 @@
 #include "dialogs/maps/FrmDefinirMapaCompresor.h"
 #include "model/Compresor.h"
 #include "platform/Messages.h"
+#include "platform/Stream.h"
 #include "platform/Text.h"
 
 using namespace platform;
@@ -183,6 +184,49 @@ TEST_F(EditorMapaCompresorTest, UnRangoCambiadoVaciaLasCurvasUnaSolaVez)
     EXPECT_TRUE(ui->boxes.size() == 1u);
     ASSERT_EQ(compresor->Mapa->ContarCurvas(), 3);
     EXPECT_EQ(compresor->Mapa->Curvas[0]->GastoBombeo, 0.04f);
+}
+
+// Each header value typed, a value its row allows, and OK pressed at once: the compressor's map
+// takes it with the lines and points it gives (the range rows first say the lines are made
+// again), so that the map's record writes and reads back.
+TEST_F(EditorMapaCompresorTest, UnValorDeCabeceraTecleadoLlegaConLasLineasQueDa)
+{
+    using M = TMapaCompresor;
+    const struct {
+        int fila;
+        const char* texto;
+        float M::*campo;
+        float valor;
+        int lineas, puntos;
+    } casos[] = {
+        {2, "2.5", &M::PresionReferencia, 2.5f, 2, 4},   {3, "40", &M::TemperaturaReferencia, 40, 2, 4},
+        {4, "1500", &M::RegimenMinimo, 1500, 1, 4},      {5, "3000", &M::RegimenMaximo, 3000, 3, 4},
+        {6, "500", &M::SaltoRegimen, 500, 3, 4},         {7, "40", &M::GastoMinimo, 0.04f, 2, 3},
+        {8, "100", &M::GastoMaximo, 0.1f, 2, 5},         {9, "10", &M::IntervaloGasto, 0.01f, 2, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fila);
+        MapaValido();
+        Editar([&](E* e) {
+            Escribir(e->sgDatosMapa, 1, c.fila, c.texto);
+            if (c.fila >= 4)
+                ui->ExpectBox(LoadStr(13234));
+            e->cmdAceptarClick();
+            ui->CheckBoxes();
+        });
+        const M& m = *compresor->Mapa;
+        EXPECT_EQ(m.*c.campo, c.valor);
+        ASSERT_EQ(m.ContarCurvas(), c.lineas);
+        EXPECT_EQ(m.ObtenerCurva(0)->Puntos.size(), std::size_t(c.puntos));
+        platform::MemoryStream s;
+        m.Escribir(s);
+        s.SetPosition(0);
+        M leido;
+        leido.Leer(s);
+        EXPECT_EQ(s.Remaining(), 0);
+        EXPECT_EQ(leido.*c.campo, c.valor);
+        EXPECT_EQ(leido.ContarCurvas(), c.lineas);
+    }
 }
 
 TEST_F(EditorMapaCompresorTest, CancelarTrasEditarNoCambiaNada)

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "ComparaBytes.h"
 #include "FicherosMapa.h"
@@ -114,6 +117,57 @@ TEST(MapaCompresorTest, StreamFormWritesReadsAndWritesTheSameBytes)
     EXPECT_EQ(leido.ObtenerCurva(1)->Regimen, 30000);
     EXPECT_EQ(leido.ObtenerCurva(1)->RelCompresionBombeo, 2.5f);
     EXPECT_EQ(leido.PresionReferencia, 1.01325f);
+}
+
+// The record's reader takes as many lines and grid points as the header gives. A map whose
+// lines are not those (its header or its lines changed apart from the other) is refused by the
+// writer, which writes nothing and says what disagrees; one whose header moved but still gives
+// its own lines and points writes, and reads back as written.
+TEST(MapaCompresorTest, LinesApartFromTheHeaderAreNotWritten)
+{
+    const std::string rangos = "The speed and mass-flow ranges of its curve map give ";
+    const std::string ayuda = ". Open its map and accept it to make the lines again from the ranges.";
+    const struct {
+        const char* nombre;
+        std::function<void(TMapaCompresor&)> cambio;
+        std::string motivo;  // empty: written
+    } casos[] = {
+        {"a line more", [](TMapaCompresor& m) { m.Curvas.push_back(std::make_unique<TCurvaRegCompresor>(3, 0.02f, 0.02f, 40000)); },
+         "2 speed lines of 3 points, while the map holds 3 speed lines of 3 points"},
+        {"a line fewer", [](TMapaCompresor& m) { m.Curvas.pop_back(); },
+         "2 speed lines of 3 points, while the map holds 1 speed lines of 3 points"},
+        {"no line", [](TMapaCompresor& m) { m.Curvas.clear(); },
+         "2 speed lines of 3 points, while the map holds 0 speed lines"},
+        {"a grid point more on one line", [](TMapaCompresor& m) { m.Curvas[1]->Puntos.push_back({0.08f, 1.2f}); },
+         "2 speed lines of 3 points, while the map holds 2 speed lines of different numbers of points"},
+        {"a maximum speed that gives a line more", [](TMapaCompresor& m) { m.RegimenMaximo = 40000; },
+         "3 speed lines of 3 points, while the map holds 2 speed lines of 3 points"},
+        {"a mass-flow interval that gives a point fewer", [](TMapaCompresor& m) { m.IntervaloGasto = 0.04f; },
+         "2 speed lines of 2 points, while the map holds 2 speed lines of 3 points"},
+        {"a maximum speed that gives the same lines", [](TMapaCompresor& m) { m.RegimenMaximo = 35000; }, ""},
+        {"a minimum mass flow that gives the same points", [](TMapaCompresor& m) { m.GastoMinimo = 0.025f; }, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TMapaCompresor m = MapaDePrueba();
+        c.cambio(m);
+        EXPECT_EQ(m.CurvasSegunCabecera(), c.motivo.empty());
+        platform::MemoryStream s;
+        s.WriteInt32(7);
+        if (!c.motivo.empty()) {
+            EXPECT_EQ(m.MotivoCurvasApartadas(), rangos + c.motivo + ayuda);
+            EXPECT_THROW(m.Escribir(s), platform::EWriteError);
+            EXPECT_EQ(s.Size(), 4);
+            continue;
+        }
+        m.OrdenarCurvas();  // as the reading leaves the efficiency points
+        m.Escribir(s);
+        s.SetPosition(4);
+        TMapaCompresor leido;
+        leido.Leer(s);
+        EXPECT_EQ(s.Remaining(), 0);
+        EXPECT_EQ(testsupport::BytesMapa(leido), testsupport::BytesMapa(m));
+    }
 }
 
 TEST(MapaCompresorTest, DamagedStreamFormIsARefusedReadThatKeepsTheMap)
