@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
 #include "runs/Custodio.h"
 #include "runs/GruposEjecucion.h"
+#include "runs/ProcesoHijo.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void SoltarPendientes()
 
 int TCierreEjecucion::EsperaMs = TCierreEjecucion::kEsperaMs;
 
-void TCierreEjecucion::Terminar(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
+void TCierreEjecucion::Terminar(TProcesoHijo* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
                                 TAviso aviso)
 {
     new TCierreEjecucion(proceso, custodio, sesion, marca, std::move(aviso));
@@ -52,7 +52,7 @@ bool TCierreEjecucion::EsperarTodas(int limiteMs)
     return enCurso.empty();
 }
 
-TCierreEjecucion::TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
+TCierreEjecucion::TCierreEjecucion(TProcesoHijo* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
                                    TAviso aviso)
     : proceso_(proceso), custodio_(custodio), sesion_(sesion), marca_(marca), aviso_(std::move(aviso))
 {
@@ -73,10 +73,12 @@ TCierreEjecucion::TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t
     connect(paso_, &QTimer::timeout, this, &TCierreEjecucion::Avanzar);
     if (proceso) {
         proceso->setParent(this);
-        connect(proceso, &QProcess::finished, this, &TCierreEjecucion::Avanzar);
+        connect(proceso, &TProcesoHijo::Acabado, this, &TCierreEjecucion::Avanzar);
         // The run has read what it takes of the console: what its processes still print goes
         // nowhere (a write fails).
-        proceso->closeReadChannel(QProcess::StandardOutput);
+        proceso->CerrarSalida();
+        // Its end is heard from now on, also that of a child whose start failed.
+        proceso->Seguir();
     }
     if (custodio) {
         custodio->setParent(this);
@@ -91,7 +93,7 @@ TCierreEjecucion::TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t
         red_ = std::make_unique<gruposejecucion::TTerminacionSesion>(sesion_, marca_);
         red_->Pasada();
         if (ProcesoVivo())
-            proceso->kill();
+            proceso->Matar();
     }
     plazo_->start(EsperaMs);
     paso_->start(0);
@@ -106,7 +108,7 @@ TCierreEjecucion::~TCierreEjecucion()
         custodio_->ContinuarSiDetenido();
 }
 
-bool TCierreEjecucion::ProcesoVivo() const { return proceso_ && proceso_->state() != QProcess::NotRunning; }
+bool TCierreEjecucion::ProcesoVivo() const { return proceso_ && proceso_->EnMarcha(); }
 
 void TCierreEjecucion::Avanzar()
 {
@@ -187,7 +189,7 @@ void TCierreEjecucion::Avisar()
     if (custodio_)
         vivos = custodio_->Vivos(ProcesoVivo());
     else if (ProcesoVivo())
-        vivos.push_back(pid_t(proceso_->processId()));
+        vivos.push_back(proceso_->Pid());
     if (red_)
         for (const pid_t pid : red_->Vivos())
             vivos.push_back(pid);

@@ -16,9 +16,9 @@
 #include <string>
 #include <sys/types.h>
 
-class QProcess;
 class QTimer;
 class TCustodio;
+class TProcesoHijo;
 namespace gruposejecucion {
 class TTerminacionSesion;
 }
@@ -48,7 +48,7 @@ public:
 
     // Ends the start's processes; aviso (may be empty) hears how it went, on the GUI thread and
     // never before this call returns. Takes over proceso and custodio (either may be null).
-    static void Terminar(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
+    static void Terminar(TProcesoHijo* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca,
                          TAviso aviso);
     // How many endings are under way.
     static int EnCurso();
@@ -59,7 +59,7 @@ public:
     ~TCierreEjecucion() override;
 
 private:
-    TCierreEjecucion(QProcess* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca, TAviso aviso);
+    TCierreEjecucion(TProcesoHijo* proceso, TCustodio* custodio, pid_t sesion, const std::string& marca, TAviso aviso);
     // The next step, once what the last one waits for has come.
     void Avanzar();
     // The program stops waiting: it says what is still alive, and the ending goes on (holders
@@ -70,7 +70,7 @@ private:
 
     enum class TFase { Custodios, Red, Proceso, Hecha };
     TFase fase_ = TFase::Custodios;
-    QPointer<QProcess> proceso_;
+    QPointer<TProcesoHijo> proceso_;
     TCustodio* custodio_;
     pid_t sesion_;
     std::string marca_;

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QProcess>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -36,12 +35,12 @@
 #include "runs/CanalMensajes.h"
 #include "runs/CierreEjecucion.h"
 #include "runs/Custodio.h"
-#include "runs/ErrorHijo.h"
 #include "runs/FrmControlEjecuciones.h"
 #include "runs/GruposEjecucion.h"
 #include "runs/Guardian.h"
 #include "runs/ImagenesEstado.h"
 #include "runs/PresupuestoConexiones.h"
+#include "runs/ProcesoHijo.h"
 #include "runs/SalidaEjecucion.h"
 
 namespace {
@@ -258,9 +257,9 @@ std::string TGestorCalculo::RutaCanal() const { return canal_->Ruta(); }
 
 bool TGestorCalculo::ComprobandoFin() const { return temporizador_->isActive(); }
 
-qint64 TGestorCalculo::PidHijo() const { return solver_ > 0 ? solver_ : proceso_ ? proceso_->processId() : 0; }
+qint64 TGestorCalculo::PidHijo() const { return solver_ > 0 ? solver_ : proceso_ ? proceso_->Pid() : 0; }
 
-qint64 TGestorCalculo::PidCustodio() const { return custodio_ && proceso_ ? proceso_->processId() : 0; }
+qint64 TGestorCalculo::PidCustodio() const { return custodio_ && proceso_ ? proceso_->Pid() : 0; }
 
 qint64 TGestorCalculo::PidCustodioInterno() const { return custodio_ ? custodio_->PidInterno() : 0; }
 
@@ -404,8 +403,9 @@ void TGestorCalculo::Lanzar()
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
     std::string guardian, custodio;
-    // The window goes on while the holder is awaited; what the solver prints meanwhile waits for
-    // the start's end (the outlet file is emptied only then).
+    sinEjecutar_ = false;
+    // The window goes on while the child or its holder is awaited; what the solver prints
+    // meanwhile waits for the start's end (the outlet file is emptied only then).
     arrancando_ = true;
     ++arranques_;
     const std::string motivo = ArrancarProceso(guardian, custodio);
@@ -415,9 +415,9 @@ void TGestorCalculo::Lanzar()
     if (!motivo.empty()) {
         const QString texto = platform::ToQ(platform::LoadStr(10818)) + ": " + QString::fromLocal8Bit(motivo);
         // A holder that did not answer, or that was lost before it did, may leave what it
-        // started: the console says that the start failed, and the row, once the ending is
-        // over, what is left of it.
-        const bool contar = custodio_ && (custodio_->SinRespuesta() || custodio_->Cerrado());
+        // started, and a child that did not run its program in time may not end: the console
+        // says that the start failed, and the row, once the ending is over, what is left of it.
+        const bool contar = sinEjecutar_ || (custodio_ && (custodio_->SinRespuesta() || custodio_->Cerrado()));
         if (contar)
             NotaConsola(platform::LoadStr(kMensajeArranqueFallido) + platform::FromQ(texto));
         ArranqueImposible(texto, contar);
@@ -472,7 +472,7 @@ std::string TGestorCalculo::ArrancarProceso(std::string& guardian, std::string& 
         entornoHijo_.push_back(marca_);
         motivo = ArrancarHijo(arranque.Mascara(), -1);
         marcaDada_ = motivo.empty();
-        solver_ = proceso_ ? pid_t(proceso_->processId()) : 0;
+        solver_ = proceso_ ? proceso_->Pid() : 0;
     }
     // What did start is ended by the caller, which says why.
     if (!motivo.empty())
@@ -499,6 +499,13 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, gru
                        marca_, programa, ficheroDatos_};
     const std::string motivo = ArrancarHijo(arranque.Mascara(), custodio_->ExtremoHijo());
     custodio_->SoltarExtremoHijo();
+    // A holder that did not run its program in time fails the start (no solver is started
+    // alone after it): it holds nothing, and is ended as a process alone.
+    if (sinEjecutar_) {
+        delete custodio_;
+        custodio_ = nullptr;
+        return motivo;
+    }
     if (!motivo.empty()) {
         // The holder itself did not start: nothing did, and the mark waits for the solver.
         custodio = motivo;
@@ -508,7 +515,7 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, gru
     // From here on the mark may reach the solver, and the holders lead a process group of their
     // own, which is let go on should the program end while they are stopped.
     marcaDada_ = true;
-    const pid_t externo = pid_t(proceso_->processId());
+    const pid_t externo = proceso_->Pid();
     arranque.Custodios(externo);
     int error = 0;
     solver_ = custodio_->EsperarArranque(externo, error);
@@ -518,7 +525,7 @@ std::string TGestorCalculo::ArrancarConCustodio(const std::string& programa, gru
     // The run ends as soon as its solver does, not at the next poll.
     connect(custodio_, &TCustodio::FinSolver, this, &TGestorCalculo::ComprobarFinProceso);
     connect(custodio_, &TCustodio::Perdida, this, &TGestorCalculo::CustodioPerdido);
-    connect(proceso_, &QProcess::finished, this, &TGestorCalculo::CustodioTerminado);
+    connect(proceso_, &TProcesoHijo::Acabado, this, &TGestorCalculo::CustodioTerminado);
     custodio_->Vigilar();
     return {};
 }
@@ -527,23 +534,9 @@ std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
 {
     argvHijo_ = Punteros(argumentosHijo_);
     envpHijo_ = Punteros(entornoHijo_);
-    char** argv = argvHijo_.data();
-    char** envp = envpHijo_.data();
-    // The child says through this pipe why it could not run its program; a started program
-    // closes it by running.
-    int aviso[2];
-    if (pipe2(aviso, O_CLOEXEC) != 0)
-        return std::strerror(errno);
-    const int escritura = aviso[1];
     const pid_t programaPid = getpid();
-    proceso_ = new QProcess(this);
-    proceso_->setProgram(QFile::decodeName(QByteArray::fromStdString(argumentosHijo_.front())));
-    proceso_->setStandardInputFile(QProcess::nullDevice());
-    proceso_->setStandardErrorFile(QProcess::nullDevice());
-    // The child runs this in the window's memory until its program replaces it (Qt starts it as
-    // vfork does): it keeps nothing on the stack whose address it takes, which would leave the
-    // address checker's marks there, and says its error straight from errno.
-    proceso_->setChildProcessModifier([argv, envp, escritura, mascara, programaPid, enlace] {
+    proceso_ = new TProcesoHijo(this);
+    const std::string error = proceso_->Arrancar(argvHijo_.data(), envpHijo_.data(), [mascara, programaPid, enlace] {
         // A session and process group of its own: the terminal's signals do not reach it, and
         // the solver's session is the run's second net.
         setsid();
@@ -559,27 +552,24 @@ std::string TGestorCalculo::ArrancarHijo(const sigset_t& mascara, int enlace)
         platform::RestoreWriteSignalsInChild();
         // The child starts with the signals the program held back as they were before.
         sigprocmask(SIG_SETMASK, &mascara, nullptr);
-        execve(argv[0], argv, envp);
-        if (write(escritura, &errno, sizeof(int)) < 0)
-            _exit(126);
-        _exit(127);
     });
-    connect(proceso_, &QProcess::readyReadStandardOutput, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
+    if (!error.empty())
+        return error;
+    // The window goes on while the child has not run its program, for a bounded time: a child
+    // that has not by then (a program on a folder that does not answer, a child stopped before
+    // it ran it) fails the start, and is ended with it.
+    int errorHijo = 0;
+    if (!proceso_->EsperarEjecucion(TProcesoHijo::EsperaEjecucionMs, errorHijo)) {
+        sinEjecutar_ = errorHijo == ETIMEDOUT;
+        return sinEjecutar_ ? MotivoSinEjecutar() : MotivoEjecucion(errorHijo, argumentosHijo_.front());
+    }
+    connect(proceso_, &QIODevice::readyRead, this, qOverload<>(&TGestorCalculo::LeerSalidaConsola));
     // The run ends as soon as its process does, not at the next poll (under a holder, as soon
     // as the holder says the solver's did).
     if (enlace < 0)
-        connect(proceso_, &QProcess::finished, this, &TGestorCalculo::ComprobarFinProceso);
-    proceso_->start(QIODevice::ReadOnly);
-    const bool empezado = proceso_->waitForStarted(-1);
-    close(aviso[1]);
-    const int error = empezado ? errorhijo::Leer(aviso[0]) : 0;
-    close(aviso[0]);
-    if (empezado && error == 0)
-        return {};
-    if (error != 0)
-        return MotivoEjecucion(error, argv[0]);
-    const std::string motivo = proceso_->errorString().toStdString();
-    return motivo.empty() ? std::string(std::strerror(ECHILD)) : motivo;
+        connect(proceso_, &TProcesoHijo::Acabado, this, &TGestorCalculo::ComprobarFinProceso);
+    proceso_->Seguir();
+    return {};
 }
 
 void TGestorCalculo::TerminarProcesos(const std::optional<QString>& observaciones, const std::string& nota)
@@ -649,7 +639,7 @@ bool TGestorCalculo::SolverAcabado() const
     // them).
     if (custodio_)
         return custodio_->EstadoSolver() || custodio_->Cerrado();
-    return !proceso_ || proceso_->state() == QProcess::NotRunning;
+    return !proceso_ || !proceso_->EnMarcha();
 }
 
 TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
@@ -660,7 +650,7 @@ TGestorCalculo::stFinSolver TGestorCalculo::FinSolver() const
     }
     if (!proceso_)
         return {};
-    return {proceso_->exitStatus() == QProcess::CrashExit, proceso_->exitCode()};
+    return {proceso_->PorSenal(), proceso_->Codigo()};
 }
 
 void TGestorCalculo::CustodioPerdido()
@@ -670,7 +660,7 @@ void TGestorCalculo::CustodioPerdido()
     // (it has closed its end of the link: it is ending) is what is known of it; the run ends
     // now, and the second net ends what it finds.
     if (proceso_)
-        proceso_->waitForFinished(1000);
+        proceso_->EsperarFin(1000);
     ComprobarFinProceso();
 }
 
@@ -707,6 +697,13 @@ void TGestorCalculo::ArranqueImposible(const QString& motivo, bool contar)
     ActualizarVentanasGraficas();
     if (ventana_)
         ventana_->LanzarSiguientePendiente();
+}
+
+std::string TGestorCalculo::MotivoSinEjecutar()
+{
+    return platform::LoadStr(kMensajeSinEjecutar) +
+           platform::FormatFloat("0.#", (long double)TProcesoHijo::EsperaEjecucionMs / 1000.0L) +
+           platform::LoadStr(kMensajeSinEjecutar + 1);
 }
 
 std::string TGestorCalculo::MotivoSinRespuesta()
@@ -963,10 +960,10 @@ void TGestorCalculo::ComprobarFinProceso()
     if (custodio_ && custodio_->ContinuarSiDetenido())
         NotaConsola(platform::LoadStr(kMensajeCustodioDetenido));
     const bool acabado = SolverAcabado();
-    // Under a holder that lives on, what the solver wrote before it ended is taken now, as Qt
-    // takes it when its child ends.
-    if (acabado && custodio_ && proceso_ && proceso_->state() != QProcess::NotRunning)
-        proceso_->waitForReadyRead(0);
+    // Under a holder that lives on, what the solver wrote before it ended is taken now, as it is
+    // taken when the child itself ends.
+    if (acabado && custodio_ && proceso_ && proceso_->EnMarcha())
+        proceso_->EsperarSalida(0);
     DrenarConsola(acabado);
     if (!acabado)
         return;
@@ -1149,7 +1146,7 @@ void TGestorCalculo::AsignarPrioridad(int clase)
         return;
     // A class the system refuses (an ordinary user cannot raise a priority) is not taken, so
     // the menu never shows a priority the run does not have.
-    if (proceso_ && proceso_->state() != QProcess::NotRunning && !FijarPrioridadHijo(clase))
+    if (proceso_ && proceso_->EnMarcha() && !FijarPrioridadHijo(clase))
         return;
     prioridad_ = clase;
 }

@@ -24,12 +24,12 @@
 
 class QIODevice;
 class QMdiArea;
-class QProcess;
 class QTimer;
 class QTreeWidgetItem;
 class QWidget;
 class TCanalMensajes;
 class TCustodio;
+class TProcesoHijo;
 namespace gruposejecucion {
 class TArranque;
 }
@@ -95,6 +95,9 @@ public:
     static constexpr int kMensajeNingunoQueda = 33003;
     static constexpr int kMensajeSolverTerminado = 33004;
     static constexpr int kMensajeSolverDetenido = 33005;
+    // A start whose child had not run its program within its limit (the row: two parts around
+    // the seconds).
+    static constexpr int kMensajeSinEjecutar = 33700;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -286,8 +289,9 @@ private:
     // custodio: why the holder itself could not be started ("" and nothing started then).
     std::string ArrancarConCustodio(const std::string& programa, gruposejecucion::TArranque& arranque,
                                     std::string& custodio);
-    // Starts the child process from argumentosHijo_ and entornoHijo_; enlace: the holder's end of
-    // its link (-1: the child is the solver). Gives why not ("" when it runs).
+    // Starts the child process from argumentosHijo_ and entornoHijo_ and waits, a bounded time,
+    // for it to run its program; enlace: the holder's end of its link (-1: the child is the
+    // solver). Gives why not ("" when it runs); sinEjecutar_ when it had not in time.
     std::string ArrancarHijo(const sigset_t& mascara, int enlace);
     // Hands the start's processes (the solver, whether it still runs or has ended, and whatever
     // the run started) to their ending (TCierreEjecucion), which goes on without holding the
@@ -321,8 +325,10 @@ private:
     // start's holder was started and did not answer (or was lost before it did), so what it
     // started is ended with the row saying what is left of it, as a run's end does.
     void ArranqueImposible(const QString& motivo, bool contar = false);
-    // Why a start failed whose holder did not answer in time.
+    // Why a start failed whose holder did not answer in time, and one whose child had not run
+    // its program in time.
     static std::string MotivoSinRespuesta();
+    static std::string MotivoSinEjecutar();
     // Stops a running run; its observations then read observaciones.
     void Parar(const std::string& observaciones);
     // A line of the program's own in the console (not in the output file, which holds the
@@ -405,7 +411,7 @@ private:
     int turnosMedios_ = 0;
     QTimer* continuarMedios_;
     // The child process: the run's holder, or the solver itself when it has none.
-    QProcess* proceso_ = nullptr;
+    TProcesoHijo* proceso_ = nullptr;
     TCustodio* custodio_ = nullptr;
     pid_t solver_ = 0;
     QTimer* temporizador_;
@@ -438,6 +444,8 @@ private:
     // and how many in all.
     bool arrancando_ = false;
     static inline int arranques_ = 0;
+    // The start's child had not run its program within its limit.
+    bool sinEjecutar_ = false;
     // The observations of a run that ended while its solver runs on, before the note that says
     // so: what the row says again once Stop has ended that solver.
     QString observacionesFin_;

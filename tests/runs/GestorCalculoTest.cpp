@@ -184,10 +184,11 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
 }
 
 // Qt starts a child in the window's own memory (as vfork does) and runs the set-up code there
-// before the program replaces it. That code must leave the window's stack as it found it: the
-// address checker marks a function's local arrays, and marks left by a child that never returned
-// made later calls of the window fail at random. The stack just below this frame must carry no
-// mark after a solver started, one that could not start, and the desktop's opener.
+// before the program replaces it (the desktop's opener; a run's child is a forked copy). That
+// code must leave the window's stack as it found it: the address checker marks a function's
+// local arrays, and marks left by a child that never returned made later calls of the window
+// fail at random. The stack just below this frame must carry no mark after a solver started, one
+// that could not start, and the desktop's opener.
 __attribute__((noinline)) static const char* MarcaDebajoDeLaPila()
 {
 #if defined(__SANITIZE_ADDRESS__)
