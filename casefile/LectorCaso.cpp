@@ -268,7 +268,7 @@ bool TLectorCaso::SiguienteValor(std::string_view& valor)
 
 bool TLectorCaso::ProbarEntero(std::int32_t& valor)
 {
-    const std::size_t linea = linea_, columna = columna_, leidos = leidosEnLinea_, fija = lineaFija_;
+    const stLugar antes = Lugar();
     std::string_view v;
     std::int32_t leido = 0;
     if (SiguientePalabra(v) && !EsEtiqueta(v)) {
@@ -279,11 +279,16 @@ bool TLectorCaso::ProbarEntero(std::int32_t& valor)
             return true;
         }
     }
-    linea_ = linea;
-    columna_ = columna;
-    leidosEnLinea_ = leidos;
-    lineaFija_ = fija;
+    VolverA(antes);
     return false;
+}
+
+void TLectorCaso::VolverA(const stLugar& p)
+{
+    linea_ = p.linea;
+    columna_ = p.columna;
+    leidosEnLinea_ = p.leidos;
+    lineaFija_ = p.fija;
 }
 
 TEnteroCaso TLectorCaso::Entero()
@@ -407,15 +412,12 @@ void TLectorCaso::Cerrar(std::string_view nombre)
 
 bool TLectorCaso::HayApertura(std::string_view nombre)
 {
-    const std::size_t linea = linea_, columna = columna_, leidos = leidosEnLinea_, valor = lineaValor_,
-                      fija = lineaFija_;
+    const stLugar antes = Lugar();
+    const std::size_t valor = lineaValor_;
     std::string_view palabra;
     const bool hay = SiguientePalabra(palabra) && EsApertura(palabra, nombre);
-    linea_ = linea;
-    columna_ = columna;
-    leidosEnLinea_ = leidos;
+    VolverA(antes);
     lineaValor_ = valor;
-    lineaFija_ = fija;
     return hay;
 }
 

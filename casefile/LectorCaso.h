@@ -145,6 +145,13 @@ private:
     // The block being read ends: nothing of it may be left unread; reading goes on after it.
     void CerrarBloque();
 
+    // Where the next word is looked for, kept so that a look ahead can be taken back.
+    struct stLugar {
+        std::size_t linea, columna, leidos, fija;
+    };
+    stLugar Lugar() const { return {linea_, columna_, leidosEnLinea_, lineaFija_}; }
+    void VolverA(const stLugar& p);
+
     TTextoCaso texto_;
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
     std::size_t linea_ = 0;
