@@ -26,6 +26,11 @@ namespace {
 
 constexpr int kNombreDucto = 10106;
 
+// The case file carries a pipe's wall lines (its outer wall and coolant, its layers) for any wall
+// temperature calculation but this one, constant, as its writer and reader take it: the wall's
+// rows and choices are in use while the calculation is any other.
+constexpr std::int32_t kParedConstante = 2;
+
 QPoint Centro(const TObjeto* o) { return QPoint(o->Left() + o->Width() / 2, o->Top() + o->Height() / 2); }
 
 // Pen width of the pipe's lines: a sixth of the left node's width.
@@ -473,9 +478,9 @@ stFilasLimitadas TTubo::FilasLimitadas()
     f.Columna(2828, Tramos, &stTramoTubo::Longitud, kLongitud, 1000.0L);
     f.Columna(2829, Tramos, &stTramoTubo::DiametroSalida, kDiametro, 1000.0L);
     // The water's temperature is that of a water coolant; the wall layers count while the wall
-    // temperature is calculated, not constant.
+    // temperature is calculated, not constant (any calculation but that).
     f.Fila(2851, d.TempAguaRefrigeracion, kTemperaturaC).Si(2847, d.TipoRefrigerante, {1});
-    f.Columna(2830, Capas, &stCapaTubo::Espesor, kEspesor).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Columna(2830, Capas, &stCapaTubo::Espesor, kEspesor).SiNinguno(1625, d.CalculoTempPared, {kParedConstante});
     f.Libre(2843, d.VelocidadInicial, "the gas may flow either way along the pipe");
     f.Fila(2806, d.CoefTransmisionCalor, kNoNegativa);
     f.Fila(2807, d.CoefFriccion, kNoNegativa);
@@ -486,17 +491,18 @@ stFilasLimitadas TTubo::FilasLimitadas()
     // crosses and warms the wall needs them above 0.
     constexpr std::int32_t kSolida = 0, kFluida = 1;
     f.Columna(2832, Capas, &stCapaTubo::Densidad, kPropiedadMaterial)
-        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
     f.Columna(2833, Capas, &stCapaTubo::CalorEspecifico, kPropiedadMaterial)
-        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kSolida});
-    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPropiedadMaterial).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Columna(2831, Capas, &stCapaTubo::Conductividad, kPropiedadMaterial)
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante});
     f.Columna(2858, Capas, &stCapaTubo::EmisividadInterna, kEmisividad)
-        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
     f.Columna(2859, Capas, &stCapaTubo::EmisividadExterna, kEmisividad)
-        .Si(1625, d.CalculoTempPared, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante})
         .SiEnFila(2857, Capas, &stCapaTubo::Fluida, {kFluida});
     // The CE-SE parameter weighs the scheme's averages; it counts for a CE-SE pipe only.
     f.Fila(6169, ModeloCalculo.ParametroCESE, kNoNegativa).Si(6149, ModeloCalculo.Metodo, {1});
@@ -523,10 +529,14 @@ void TTubo::AnadirElecciones(stFilasLimitadas& f)
     stModeloCalculoTubos& m = ModeloCalculo;
     f.Eleccion(2802, d.TipoConducto, {0, 1, 2, 3, 4});
     f.Eleccion(1625, d.CalculoTempPared, {0, 1, 2});
-    f.Eleccion(2847, d.TipoRefrigerante, {0, 1}).Si(2802, d.TipoConducto, {1, 2}).Si(1625, d.CalculoTempPared, {0, 1});
+    f.Eleccion(2847, d.TipoRefrigerante, {0, 1})
+        .Si(2802, d.TipoConducto, {1, 2})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante});
     f.Eleccion(6149, m.Metodo, {0, 1, 2});
     f.Eleccion(6154, m.SubModelo, {0, 1}).Si(6149, m.Metodo, {0});
     f.Eleccion(kEtiquetaVarianteFCT, m.VarianteFCT, {0, 1, 2, 3, 4, 5}).Si(6149, m.Metodo, {0}).Si(6154, m.SubModelo, {1});
-    f.ColumnaEleccion(2856, Capas, &stCapaTubo::Principal, {0, 1}).Si(1625, d.CalculoTempPared, {0, 1});
-    f.ColumnaEleccion(2857, Capas, &stCapaTubo::Fluida, {0, 1}).Si(1625, d.CalculoTempPared, {0, 1});
+    f.ColumnaEleccion(2856, Capas, &stCapaTubo::Principal, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante});
+    f.ColumnaEleccion(2857, Capas, &stCapaTubo::Fluida, {0, 1})
+        .SiNinguno(1625, d.CalculoTempPared, {kParedConstante});
 }

@@ -4,11 +4,14 @@
 // is taken, and a value just outside it gives the element one error naming the field and the
 // value, however it came: set on the desk, kept in a project and opened again, or read from a
 // case file; a case file is then not written. Walked over the kinds' own fields: a field a kind
-// gains is covered.
+// gains is covered. And whether the kind's check judges a field is the writer's to say: wherever
+// the case file written from the examples would hold a value out of a field's list, whatever
+// the fields that decide whether it is written hold, the import or the check refuses it.
 #include <QFile>
 #include <QTextEdit>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <map>
@@ -25,10 +28,12 @@
 #include "dialogs/desk/FrmMostrarMensaje.h"
 #include "model/Cilindro.h"
 #include "model/Controlador.h"
+#include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/Puerto.h"
 #include "model/TiposObjeto.h"
 #include "model/Tabla1D.h"
+#include "model/Tubo.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
 #include "model/Valvula.h"
@@ -83,6 +88,33 @@ std::vector<std::string> LineasDe(const std::vector<std::string>& errores, const
     return lineas;
 }
 
+// Every element a controller drives that has no link gets one from the port, driving its first
+// variable, so that its links' variables have a field.
+void Enlazar(TDesk& desk, TObjeto* salida)
+{
+    const auto enlazar = [salida](auto* e) {
+        if (e && e->ObtenerControladores().empty())
+            e->AnadirControlador(0, salida);
+    };
+    for (TObjeto* o : desk.Objetos()) {
+        enlazar(dynamic_cast<TMotor*>(o));
+        enlazar(dynamic_cast<TCilindro*>(o));
+        enlazar(dynamic_cast<TValvula*>(o));
+        enlazar(dynamic_cast<TValvulaMariposa*>(o));
+        enlazar(dynamic_cast<TTurbina*>(o));
+        enlazar(dynamic_cast<TTurboGrupo*>(o));
+    }
+}
+
+// The two example cases, with an engine and without one.
+std::vector<std::string> Ejemplos()
+{
+    QFile sinMotor(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-sin-motor.VETRA"));
+    if (!sinMotor.open(QIODevice::ReadOnly))
+        return {};
+    return {testsupport::CasoMotorCon(), sinMotor.readAll().toStdString()};
+}
+
 class FilasEleccionTest : public testsupport::DeskFixture {
 protected:
     void SetUp() override
@@ -105,21 +137,7 @@ protected:
         // Every kind a controller drives gets a link, so that its links' variables have a field.
         auto* pid = static_cast<TControlador*>(red.PorCodigo(TControlador::kTipo));
         ASSERT_NE(pid, nullptr);
-        TObjeto* salida = pid->ObtenerPuertoSalida();
-        for (TObjeto* o : desk->Objetos()) {
-            if (auto* m = dynamic_cast<TMotor*>(o))
-                m->AnadirControlador(0, salida);
-            if (auto* c = dynamic_cast<TCilindro*>(o))
-                c->AnadirControlador(0, salida);
-            if (auto* v = dynamic_cast<TValvula*>(o))
-                v->AnadirControlador(0, salida);
-            if (auto* v = dynamic_cast<TValvulaMariposa*>(o))
-                v->AnadirControlador(0, salida);
-            if (auto* t = dynamic_cast<TTurbina*>(o))
-                t->AnadirControlador(0, salida);
-            if (auto* g = dynamic_cast<TTurboGrupo*>(o))
-                g->AnadirControlador(0, salida);
-        }
+        Enlazar(*desk, pid->ObtenerPuertoSalida());
         // The elements with such fields hold values in range in their limited rows (not the
         // others: a compressor's map header set apart from its curves would not read back).
         for (TObjeto* o : desk->Objetos())
@@ -278,9 +296,8 @@ TEST_F(FilasEleccionTest, EveryChoiceOfEveryKindTakesItsListAndRefusesAValueJust
 // text comes out the same) are passed over.
 TEST_F(FilasEleccionTest, AChoiceJustOutsideItsListInAnImportedCaseIsRefusedAndNothingIsWritten)
 {
-    QFile sinMotor(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-sin-motor.VETRA"));
-    ASSERT_TRUE(sinMotor.open(QIODevice::ReadOnly));
-    const std::string ejemplos[] = {testsupport::CasoMotorCon(), sinMotor.readAll().toStdString()};
+    const std::vector<std::string> ejemplos = Ejemplos();
+    ASSERT_EQ(ejemplos.size(), 2u);
     std::string lista;
     ui->OnDialog("TfrmMostrarMensaje", [&](QDialog* d) {
         lista = FromQ(static_cast<TfrmMostrarMensaje*>(d)->reMensaje->toPlainText());
@@ -337,6 +354,228 @@ TEST_F(FilasEleccionTest, AChoiceJustOutsideItsListInAnImportedCaseIsRefusedAndN
     }
     // Most of what the two cases hold; the rest is out of their use.
     EXPECT_GE(campos, 30);
+    EXPECT_GE(noEscritos, 1);
+}
+
+// Whether the check's values line about the element names the field holding the value, alone
+// or among other fields it names ("Label: value; Other label: value").
+bool NombraValor(const std::vector<std::string>& errores, TObjeto& o, const stFilaEleccion& e, std::int32_t valor)
+{
+    const std::string cabeza = Cabeza(o);
+    const std::string nombrado = Trim(LoadStr(e.Etiqueta)) + ": " + IntToStr(valor);
+    for (const std::string& linea : LineasDe(errores, cabeza)) {
+        const std::string campos = "; " + linea.substr(cabeza.size()) + ";";
+        if (campos.find("; " + nombrado + ";") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// A field that decides whether the writer writes a choice, and the values it is tried at.
+struct stDecisor {
+    TCampoEleccion Campo;
+    std::vector<std::int32_t> Valores;
+};
+
+// The fields the case file's format makes decide whether the writer writes a choice, by kind and
+// the choice's label: another choice of the element, named by its label and tried at its whole
+// list and one value above it, or a field that is no such choice (a count, a check box) with the
+// values to try. Only which fields decide is written here; whether the writer writes the choice
+// is the writer's own answer.
+struct stDecide {
+    int Etiqueta = 0;
+    std::function<TCampoEleccion(TObjeto&)> Campo{};
+    std::vector<std::int32_t> Valores{};
+};
+const std::map<std::pair<std::int16_t, int>, std::vector<stDecide>>& DecisoresDelFormato()
+{
+    // A port takes its wall from the engine's cylinder head or has layers of its own; the fuel's
+    // substance is written for any fuel-species flag but 0.
+    const auto deCulata = [](TObjeto& o) { return TCampoEleccion(&static_cast<TTubo&>(o).DatosGenerales.DatosDeCulata); };
+    const auto especie = [](TObjeto& o) { return TCampoEleccion(&static_cast<TEjecucion&>(o).Datos.EspecieCombustible); };
+    const std::vector<stDecide> calcExternos = {{6113}};
+    const std::vector<stDecide> capas = {{2802}, {1625}, {0, deCulata, {0, 1}}};
+    static const std::map<std::pair<std::int16_t, int>, std::vector<stDecide>> decisores = {
+        {{TEjecucion::kTipo, 6196}, {{0, especie, {0, 1, 2}}}},
+        {{TEjecucion::kTipo, 6112}, calcExternos},
+        {{TEjecucion::kTipo, 6120}, calcExternos},
+        {{TEjecucion::kTipo, 6121}, calcExternos},
+        {{TEjecucion::kTipo, 6184}, calcExternos},
+        {{TEjecucion::kTipo, 6186}, calcExternos},
+        {{TEjecucion::kTipo, 19025}, calcExternos},
+        {{TEjecucion::kTipo, 6154}, {{6149}}},
+        {{TEjecucion::kTipo, 33201}, {{6149}, {6154}}},
+        {{TTubo::kTipo, 2847}, {{2802}, {1625}}},
+        {{TTubo::kTipo, 6154}, {{6149}}},
+        {{TTubo::kTipo, 33201}, {{6149}, {6154}}},
+        {{TTubo::kTipo, 2856}, capas},
+        {{TTubo::kTipo, 2857}, capas},
+        {{TTurbina::kTipo, 3105}, {{3101}}},
+        {{TTurbina::kTipo, 33200}, {{3101}}},
+    };
+    return decisores;
+}
+
+// Whether the field holds the value (a bool holds no third value); it keeps what it held.
+bool Cabe(const TCampoEleccion& campo, std::int32_t valor)
+{
+    const std::int32_t antes = EleccionDe(campo);
+    Elegir(campo, valor);
+    const bool cabe = EleccionDe(campo) == valor;
+    Elegir(campo, antes);
+    return cabe;
+}
+
+// A deciding choice's values: its list, and one above it where the field holds that (the check
+// refuses such a value, and names every other value out of its list the file then holds).
+std::vector<std::int32_t> ListaYFuera(const stFilaEleccion& e)
+{
+    std::vector<std::int32_t> valores = e.Items;
+    const std::int32_t fuera = *std::max_element(e.Items.begin(), e.Items.end()) + 1;
+    if (Cabe(e.Campos.front(), fuera))
+        valores.push_back(fuera);
+    return valores;
+}
+
+// The fields that decide whether the choice e of o is written: the format's, and those the
+// element's own conditions name (a condition on a field that decides nothing is narrower than
+// the writer's too).
+std::vector<stDecisor> Decisores(TObjeto& o, const stFilasLimitadas& filas, const stFilaEleccion& e)
+{
+    const auto lista = [&filas](int etiqueta) -> const stFilaEleccion* {
+        for (const stFilaEleccion& otra : filas.Elecciones)
+            if (otra.Etiqueta == etiqueta && !otra.Campos.empty())
+                return &otra;
+        return nullptr;
+    };
+    std::vector<stDecisor> decisores;
+    const auto anadir = [&decisores](const TCampoEleccion& campo, std::vector<std::int32_t> valores) {
+        for (const stDecisor& d : decisores)
+            if (d.Campo == campo)
+                return;
+        decisores.push_back({campo, std::move(valores)});
+    };
+    const auto formato = DecisoresDelFormato().find({o.TipoObjeto, e.Etiqueta});
+    if (formato != DecisoresDelFormato().end())
+        for (const stDecide& d : formato->second) {
+            if (d.Etiqueta == 0) {
+                anadir(d.Campo(o), d.Valores);
+                continue;
+            }
+            const stFilaEleccion* otra = lista(d.Etiqueta);
+            EXPECT_NE(otra, nullptr) << "no choice " << LoadStr(d.Etiqueta);
+            if (otra)
+                anadir(otra->Campos.front(), ListaYFuera(*otra));
+        }
+    for (const stCondicionUso& c : e.Condiciones) {
+        const stFilaEleccion* otra = lista(c.Etiqueta);
+        anadir(c.Eleccion, otra ? ListaYFuera(*otra)
+                                : std::vector<std::int32_t>{testsupport::ItemEnUso(c), testsupport::OtroItem(c)});
+    }
+    return decisores;
+}
+
+// Every choice of the elements of the example cases, written out of its list (one above its
+// last item) at every combination of the fields that decide whether the writer writes it,
+// whether the element's own conditions put it in use or not. Where the case file then holds
+// something no item of the list makes the writer write (the writer's answer, not a second copy
+// of its conditions), that file is imported: the import refuses it, or the check of the desk
+// it gives refuses the value naming the element, the field and the value.
+TEST_F(FilasEleccionTest, AChoiceOutOfItsListIsRefusedWheneverTheWrittenCaseHoldsIt)
+{
+    const std::vector<std::string> ejemplos = Ejemplos();
+    ASSERT_EQ(ejemplos.size(), 2u);
+    QTemporaryDir dir;
+    const std::string caso = PathFromQ(dir.filePath(QStringLiteral("ejemplo.VETRA")));
+    const std::string leido = PathFromQ(dir.filePath(QStringLiteral("fuera.VETRA")));
+    int noEscritos = 0;
+    std::set<std::pair<std::int16_t, int>> escritosPorCampo;
+    for (const std::string& ejemplo : ejemplos) {
+        TfrmDesk* d = ImportarCaso(caso, ejemplo);
+        ASSERT_FALSE(TValidacionCaso(*d).Validar().HayErrores());
+        for (TTabla1D* t : d->BuscarObjetosPorTipo<TTabla1D>())
+            t->Fichero = "tabla.T1D";
+        // The elements a controller could drive and does not get a link, where the case has one.
+        if (const std::vector<TControlador*> pids = d->BuscarObjetosPorTipo<TControlador>(); !pids.empty())
+            Enlazar(*d, pids.front()->ObtenerPuertoSalida());
+        // The check passes the desk as imported once; the choices change after it, so that the
+        // writer writes what the check would refuse.
+        TGestorEscrituraFicheros g(*d);
+        g.Comprobar();
+        ASSERT_FALSE(g.HayErrores());
+        const auto componer = [&] {
+            ui->answerEveryBox = IDNO;  // the sensors-order report is not saved
+            g.Componer(caso);
+            ui->answerEveryBox.reset();
+            return g.Texto();
+        };
+        // One element of each kind, for each field it holds a value of.
+        std::set<std::pair<std::int16_t, int>> vistos;
+        for (TObjeto* o : d->Objetos()) {
+            const stFilasLimitadas filas = o->FilasLimitadas();
+            for (const stFilaEleccion& e : filas.Elecciones) {
+                if (e.Campos.empty() || !vistos.insert({o->TipoObjeto, e.Etiqueta}).second)
+                    continue;
+                const TCampoEleccion& campo = e.Campos.back();
+                const std::int32_t fuera = *std::max_element(e.Items.begin(), e.Items.end()) + 1;
+                if (!Cabe(campo, fuera))
+                    continue;
+                const std::int32_t antes = EleccionDe(campo);
+                std::vector<stDecisor> decisores = Decisores(*o, filas, e);
+                std::vector<std::int32_t> guardados;
+                for (const stDecisor& c : decisores)
+                    guardados.push_back(EleccionDe(c.Campo));
+                // Every combination of the deciding fields' values, the first field running fastest.
+                std::vector<std::size_t> indice(decisores.size(), 0);
+                for (bool mas = true; mas;) {
+                    std::string combinacion;
+                    for (std::size_t k = 0; k < decisores.size(); ++k) {
+                        Elegir(decisores[k].Campo, decisores[k].Valores[indice[k]]);
+                        combinacion += " " + IntToStr(decisores[k].Valores[indice[k]]);
+                    }
+                    SCOPED_TRACE("kind " + std::to_string(o->TipoObjeto) + ", field " + Trim(LoadStr(e.Etiqueta)) +
+                                 ", value " + IntToStr(fuera) + ", deciding values" + combinacion);
+                    std::set<std::string> enLista;
+                    for (std::int32_t item : e.Items) {
+                        Elegir(campo, item);
+                        enLista.insert(componer());
+                    }
+                    Elegir(campo, fuera);
+                    const std::string texto = componer();
+                    Elegir(campo, antes);
+                    if (enLista.count(texto)) {
+                        ++noEscritos;
+                    } else {
+                        escritosPorCampo.insert({o->TipoObjeto, e.Etiqueta});
+                        const std::size_t cajas = ui->boxes.size();
+                        ui->answerEveryBox = IDOK;
+                        TfrmDesk* importado = ImportarCaso(leido, texto);
+                        ui->answerEveryBox.reset();
+                        if (ui->boxes.size() > cajas) {
+                            EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << ui->boxes.back().text;
+                            EXPECT_TRUE(importado->Objetos().empty());
+                        } else {
+                            const std::vector<std::string> errores = TValidacionCaso(*importado).Validar().Errores;
+                            EXPECT_TRUE(NombraValor(errores, *o, e, fuera))
+                                << "the check does not name " << Linea(*o, e, fuera) << "; it says "
+                                << testing::PrintToString(errores);
+                        }
+                        delete importado;
+                    }
+                    std::size_t k = 0;
+                    while (k < indice.size() && ++indice[k] == decisores[k].Valores.size())
+                        indice[k++] = 0;
+                    mas = k < indice.size();
+                }
+                for (std::size_t k = 0; k < decisores.size(); ++k)
+                    Elegir(decisores[k].Campo, guardados[k]);
+            }
+        }
+        delete d;
+    }
+    // The fields the writer wrote out of their lists, each kind's once: a walk over none would
+    // pass too.
+    EXPECT_GE(escritosPorCampo.size(), 40u);
     EXPECT_GE(noEscritos, 1);
 }
 

@@ -84,9 +84,11 @@ int ScriptedUiDriver::MessageBox(const std::string& text, const std::string& cap
     // Recorded as the user reads it, paths as their plain bytes.
     const std::string leido = platform::TextWithPlainPaths(text);
     boxes.push_back({leido, caption, flags});
-    Shown(leido, !boxAnswers_.empty());
+    Shown(leido, !boxAnswers_.empty() || answerEveryBox);
     if (whileBoxShown)
         whileBoxShown();
+    if (answerEveryBox)
+        return *answerEveryBox;
     if (!boxAnswers_.empty()) {
         const int answer = boxAnswers_.front();
         boxAnswers_.pop_front();

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ public:
     // Answer for the next printer set-up: accepted or cancelled, and what the user set on the
     // printer (orientation, ...). An unscripted set-up is cancelled.
     void AnswerPrinterSetup(bool accepted, std::function<void(QPrinter*)> settings = {});
+
+    // While set, every message box is answered with it and needs no declaration: for a test
+    // that looks at the boxes itself (boxes) where a round may or may not show one.
+    std::optional<int> answerEveryBox;
 
     // Runs while each message box is shown, as the event loop runs under a real modal box.
     std::function<void()> whileBoxShown;
