@@ -637,6 +637,8 @@ TEST(ContenidoFicheroTest, AFileIsTakenForAProjectACaseOrAGroupOnlyByItsWholeFra
         {"an XML file of another root", "<?xml version=\"1.0\"?>\n<DATOS>\n<VETRA>\n", TContenido::Otro},
         {"a console that names the tag", "Reading <VETRA>\n", TContenido::Otro},
         {"a group file", grupo, TContenido::Grupo},
+        {"a group file whose first run has an outlet", TFicheroGrupo::Escribir({{"/s", "/c.VETRA", "/o.txt"}}),
+         TContenido::Grupo},
         {"an empty group file, as a console may print", "0\n", TContenido::Otro},
         {"a group file cut short", grupo.substr(0, grupo.size() - 1), TContenido::Otro},
         {"a console that begins with numbers", "12\n0 errors\n", TContenido::Otro},
