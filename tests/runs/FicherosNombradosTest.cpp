@@ -6,15 +6,14 @@
 // its start, naming it. Each start closes what it opened.
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 
+#include "DialogoNuevaEjecucion.h"
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
 #include "runs/FicheroGrupo.h"
-#include "runs/FrmDefinirNuevaEjecucion.h"
 
 using platform::LoadStr;
 using testsupport::EjecucionesFixture;
@@ -161,18 +160,8 @@ TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
     for (const auto& c : casos) {
         {
             TfrmControlEjecuciones v(nullptr, &exe, 30);
-            ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
-                auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
-                f->txtArchivoSalida->setText(QString::fromStdString(c.salida));
-                ui->AnswerOpenFile({c.caso});
-                f->cmdArchivoDatosClick();
-                f->cmdAceptarClick();
-                if (d->result() != QDialog::Accepted)
-                    f->cmdCancelarClick();
-                return d->result();
-            });
             ui->ExpectBox(c.motivo);
-            v.cmdAddNuevaEjecucionClick();
+            testsupport::ProponerEjecucion(*ui, v, c.caso, c.salida);
             ui->CheckBoxes();
             EXPECT_EQ(v.Filas(), 0) << c.nombre;
         }
@@ -219,17 +208,8 @@ TEST_F(FicherosNombrados, ACaseFileThatCannotBeReadIsNotStarted)
     const std::string motivo = LoadStr(kElCaso) + ilegible + LoadStr(kIlegible) + std::strerror(EIO);
     {
         TfrmControlEjecuciones v(nullptr, &exe, 30);
-        ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
-            auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
-            ui->AnswerOpenFile({ilegible});
-            f->cmdArchivoDatosClick();
-            f->cmdAceptarClick();
-            if (d->result() != QDialog::Accepted)
-                f->cmdCancelarClick();
-            return d->result();
-        });
         ui->ExpectBox(motivo);
-        v.cmdAddNuevaEjecucionClick();
+        testsupport::ProponerEjecucion(*ui, v, ilegible, "");
         ui->CheckBoxes();
         EXPECT_EQ(v.Filas(), 0);
     }
