@@ -180,13 +180,14 @@ void TfrmDefinirNuevaEjecucion::cmdAceptarClick()
             rechazar(platform::LoadStr(kMensajeSaltoLinea) + platform::PathForMessage(ruta));
             return;
         }
-    // Each run's outlet file, case file and solver are judged among every row before any run
-    // is made.
+    // Each run's outlet file, case file, solver and the files its case file names are judged
+    // among every row before any run is made.
     const std::vector<std::string> salidas = casos_->empty() ? std::vector<std::string>{salida}
                                                              : NombresSalida(salida, *casos_);
     const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
+    const std::vector<salidaejecucion::stFicherosCaso> propios = salidaejecucion::FicherosCasos(*casos_);
     for (const std::string& s : salidas)
-        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_, nullptr, filas);
+        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_, nullptr, filas, propios);
             !motivo.empty()) {
             rechazar(motivo);
             return;

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "casefile/FicherosCaso.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "runs/ContenidoFichero.h"
@@ -29,6 +30,8 @@ constexpr int kResultadosPropios = 31500, kCasoAjeno = 31501, kSolverAjeno = 315
 constexpr int kCasoEsSalidaAjena = 32100, kSolverEsSalidaAjena = 32101, kDeLaFila = 32102;
 constexpr int kResultadosAjenos = 33100, kResultadosEsSalidaAjena = 33101, kProyecto = 33102, kCasoSuelto = 33103,
               kGrupo = 33104, kNoAbre = 33105, kNoAbreCierre = 33106, kCambiado = 33107;
+constexpr int kElCaso = 32100, kSalidaNombrada = 34600, kNombradoPropio = 34601, kNombradoAjeno = 34602,
+              kElFichero = 34603, kQueElCaso = 34604, kNombra = 34605, kIlegible = 34606;
 
 bool EsNulo(const struct stat& st)
 {
@@ -158,6 +161,89 @@ int AbrirSalida(const std::string& ruta, std::string& error)
     return -1;
 }
 
+namespace {
+
+// Reads the rest of an open file; false on an error, with errno.
+bool LeerResto(int fd, std::string& texto)
+{
+    char trozo[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, trozo, sizeof trozo);
+        if (n > 0)
+            texto.append(trozo, std::size_t(n));
+        else if (n == 0)
+            return true;
+        else if (errno != EINTR)
+            return false;
+    }
+}
+
+// A relative name within a folder ("": the current folder).
+std::string EnCarpeta(const std::string& carpeta, const std::string& nombre)
+{
+    if (carpeta.empty())
+        return nombre;
+    return carpeta + (carpeta.back() == '/' ? "" : "/") + nombre;
+}
+
+} // namespace
+
+stFicherosCaso FicherosCaso(const std::string& caso)
+{
+    stFicherosCaso f;
+    f.identidad = IdentidadFichero(caso);
+    const auto anadir = [](std::vector<stFichero>& lista, const std::string& ruta) {
+        lista.push_back({IdentidadFichero(ruta), ruta});
+    };
+    for (const char* sufijo : TGestorCalculo::kSufijosResultados)
+        anadir(f.resultados, TGestorCalculo::NombreDerivado(caso, sufijo));
+    struct stat st {};
+    if (::stat(caso.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return f;
+    // Read now, as its solver would read it; never waiting for a writer should a FIFO stand
+    // there by now.
+    std::string texto;
+    const int fd = ::open(caso.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    bool leido = fd >= 0;
+    if (leido && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        return f;
+    }
+    leido = leido && LeerResto(fd, texto);
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (!leido) {
+        f.ilegible = platform::LoadStr(kElCaso) + platform::PathForMessage(caso) + platform::LoadStr(kIlegible) +
+                     std::strerror(error);
+        return f;
+    }
+    const stNombresCaso nombres = NombresCaso(std::move(texto));
+    for (const std::string& tabla : nombres.Tablas)
+        anadir(f.nombrados, tabla);
+    if (!nombres.DirTrabajo.empty())
+        anadir(f.nombrados, nombres.DirTrabajo);
+    // An M-file is named without its ".m"; a relative one may be sought in the work path too.
+    std::vector<std::string> carpetas = {std::string()};
+    if (!nombres.DirTrabajo.empty())
+        carpetas.push_back(nombres.DirTrabajo);
+    for (const std::string* m : {&nombres.Generador, &nombres.Matlab})
+        for (const std::string& carpeta : carpetas)
+            if (!m->empty() && (carpeta.empty() || m->front() != '/')) {
+                anadir(f.nombrados, EnCarpeta(carpeta, *m));
+                anadir(f.nombrados, EnCarpeta(carpeta, *m) + ".m");
+            }
+    return f;
+}
+
+std::vector<stFicherosCaso> FicherosCasos(const std::vector<std::string>& casos)
+{
+    std::vector<stFicherosCaso> ficheros;
+    for (const std::string& caso : casos)
+        ficheros.push_back(FicherosCaso(caso));
+    return ficheros;
+}
+
 std::vector<stFila> Filas()
 {
     std::vector<stFila> filas;
@@ -167,11 +253,9 @@ std::vector<stFila> Filas()
             stFila f;
             f.gestor = g;
             f.datos = g->FicheroDatos();
-            f.caso = IdentidadFichero(g->FicheroDatos());
+            f.ficheros = FicherosCaso(g->FicheroDatos());
             if (!g->FicheroExe().empty())
                 f.solver = IdentidadFichero(Programa(g->FicheroExe()));
-            for (const char* sufijo : TGestorCalculo::kSufijosResultados)
-                f.resultados.push_back(IdentidadFichero(TGestorCalculo::NombreDerivado(g->FicheroDatos(), sufijo)));
             if (!g->FicheroSalida().empty() && !EsDispositivoNulo(g->FicheroSalida()))
                 f.salida = IdentidadFichero(g->FicheroSalida());
             f.activa = g->EstaCalculando() || g->Pendiente() || g->SolverEnMarcha();
@@ -184,6 +268,12 @@ std::string MotivoRechazo(const std::string& salida, const std::string& exe, con
                           const TGestorCalculo* propio)
 {
     return MotivoRechazo(salida, exe, casos, propio, Filas());
+}
+
+std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
+                          const TGestorCalculo* propio, const std::vector<stFila>& filas)
+{
+    return MotivoRechazo(salida, exe, casos, propio, filas, FicherosCasos(casos));
 }
 
 namespace {
@@ -252,19 +342,29 @@ stSalida DescribirRuta(const std::string& ruta)
     return s;
 }
 
-// Why the outlet file names a file the run itself needs or writes; "" when it is none of them.
-std::string MotivoPropio(const std::string& identidad, const std::string& exe, const std::vector<std::string>& casos)
+// The file of a list that is the one named so; null for none.
+const stFichero* Buscar(const std::vector<stFichero>& lista, const std::string& identidad)
 {
-    for (const std::string& caso : casos)
-        if (IdentidadFichero(caso) == identidad)
-            return LoadStr(kCasoPropio) + PathForMessage(caso);
+    const auto f = std::find_if(lista.begin(), lista.end(), [&](const stFichero& x) { return x.identidad == identidad; });
+    return f == lista.end() ? nullptr : &*f;
+}
+
+// Why the outlet file names a file the run itself needs or writes; "" when it is none of them.
+std::string MotivoPropio(const std::string& identidad, const std::string& exe, const std::vector<std::string>& casos,
+                         const std::vector<stFicherosCaso>& propios)
+{
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        if (propios[i].identidad == identidad)
+            return LoadStr(kCasoPropio) + PathForMessage(casos[i]);
     if (!exe.empty() && IdentidadFichero(Programa(exe)) == identidad)
         return LoadStr(kSolverPropio) + PathForMessage(exe);
-    for (const std::string& caso : casos)
-        for (const char* sufijo : TGestorCalculo::kSufijosResultados)
-            if (const std::string resultados = TGestorCalculo::NombreDerivado(caso, sufijo);
-                IdentidadFichero(resultados) == identidad)
-                return LoadStr(kResultadosPropios) + PathForMessage(resultados);
+    for (const stFicherosCaso& f : propios)
+        if (const stFichero* r = Buscar(f.resultados, identidad))
+            return LoadStr(kResultadosPropios) + PathForMessage(r->ruta);
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        if (const stFichero* n = Buscar(propios[i].nombrados, identidad))
+            return LoadStr(kSalidaNombrada) + PathForMessage(n->ruta) + LoadStr(kNombradoPropio) +
+                   PathForMessage(casos[i]);
     return {};
 }
 
@@ -274,12 +374,15 @@ std::string MotivoAjeno(const std::string& identidad, const TGestorCalculo* prop
     for (const stFila& otra : filas) {
         if (otra.gestor == propio)
             continue;
-        if (identidad == otra.caso)
+        if (identidad == otra.ficheros.identidad)
             return LoadStr(kCasoAjeno) + PathForMessage(otra.datos);
         if (!otra.solver.empty() && identidad == otra.solver)
             return LoadStr(kSolverAjeno) + PathForMessage(otra.datos);
-        if (std::find(otra.resultados.begin(), otra.resultados.end(), identidad) != otra.resultados.end())
+        if (Buscar(otra.ficheros.resultados, identidad))
             return LoadStr(kResultadosAjenos) + PathForMessage(otra.datos);
+        if (const stFichero* n = Buscar(otra.ficheros.nombrados, identidad))
+            return LoadStr(kSalidaNombrada) + PathForMessage(n->ruta) + LoadStr(kNombradoAjeno) +
+                   PathForMessage(otra.datos);
         if (otra.activa && identidad == otra.salida)
             return LoadStr(kSalidaAjena) + PathForMessage(otra.datos);
     }
@@ -288,20 +391,21 @@ std::string MotivoAjeno(const std::string& identidad, const TGestorCalculo* prop
 
 // The same rule the other way: another row's start would replace one of this run's files.
 std::string MotivoInverso(const std::string& exe, const std::vector<std::string>& casos, const TGestorCalculo* propio,
-                          const std::vector<stFila>& filas)
+                          const std::vector<stFila>& filas, const std::vector<stFicherosCaso>& ficheros)
 {
     // Each of the run's files with the message that names it.
     std::vector<std::pair<std::string, std::string>> propios;
-    for (const std::string& caso : casos)
-        propios.emplace_back(IdentidadFichero(caso), LoadStr(kCasoEsSalidaAjena) + PathForMessage(caso));
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        propios.emplace_back(ficheros[i].identidad, LoadStr(kCasoEsSalidaAjena) + PathForMessage(casos[i]));
     if (!exe.empty())
         propios.emplace_back(IdentidadFichero(Programa(exe)), LoadStr(kSolverEsSalidaAjena) + PathForMessage(exe));
-    for (const std::string& caso : casos)
-        for (const char* sufijo : TGestorCalculo::kSufijosResultados) {
-            const std::string resultados = TGestorCalculo::NombreDerivado(caso, sufijo);
-            propios.emplace_back(IdentidadFichero(resultados),
-                                 LoadStr(kResultadosEsSalidaAjena) + PathForMessage(resultados));
-        }
+    for (const stFicherosCaso& f : ficheros)
+        for (const stFichero& r : f.resultados)
+            propios.emplace_back(r.identidad, LoadStr(kResultadosEsSalidaAjena) + PathForMessage(r.ruta));
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        for (const stFichero& n : ficheros[i].nombrados)
+            propios.emplace_back(n.identidad, LoadStr(kElFichero) + PathForMessage(n.ruta) + LoadStr(kQueElCaso) +
+                                                  PathForMessage(casos[i]) + LoadStr(kNombra));
     for (const stFila& otra : filas) {
         if (otra.gestor == propio || otra.salida.empty())
             continue;
@@ -313,12 +417,17 @@ std::string MotivoInverso(const std::string& exe, const std::vector<std::string>
 }
 
 std::string Motivo(const stSalida& s, const std::string& exe, const std::vector<std::string>& casos,
-                   const TGestorCalculo* propio, const std::vector<stFila>& filas)
+                   const TGestorCalculo* propio, const std::vector<stFila>& filas,
+                   const std::vector<stFicherosCaso>& propios)
 {
+    // A case file its solver could not read either runs nothing.
+    for (const stFicherosCaso& f : propios)
+        if (!f.ilegible.empty())
+            return f.ilegible;
     if (!s.tipo.empty())
         return s.tipo;
     if (s.conFichero) {
-        if (std::string motivo = MotivoPropio(s.identidad, exe, casos); !motivo.empty())
+        if (std::string motivo = MotivoPropio(s.identidad, exe, casos, propios); !motivo.empty())
             return motivo;
         if (std::string motivo = MotivoAjeno(s.identidad, propio, filas); !motivo.empty())
             return motivo;
@@ -326,7 +435,7 @@ std::string Motivo(const stSalida& s, const std::string& exe, const std::vector<
         if (!s.contenido.empty())
             return s.contenido;
     }
-    return MotivoInverso(exe, casos, propio, filas);
+    return MotivoInverso(exe, casos, propio, filas, propios);
 }
 
 std::string NoAbre(const std::string& ruta, const std::string& porque)
@@ -366,7 +475,8 @@ bool MismoNodo(int fd, const struct stat& st)
 // PrepararSalida within the outlet's folder, held open as carpeta.
 int PrepararEnCarpeta(int carpeta, const std::string& nombre, const std::string& ruta, const std::string& exe,
                       const std::vector<std::string>& casos, const TGestorCalculo* propio,
-                      const std::vector<stFila>& filas, std::string& motivo)
+                      const std::vector<stFila>& filas, const std::vector<stFicherosCaso>& propios,
+                      std::string& motivo)
 {
     constexpr int kEscritura = O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const char* n = nombre.c_str();
@@ -394,7 +504,7 @@ int PrepararEnCarpeta(int carpeta, const std::string& nombre, const std::string&
             ::close(lectura);
         }
     }
-    motivo = Motivo(s, exe, casos, propio, filas);
+    motivo = Motivo(s, exe, casos, propio, filas, propios);
     if (!motivo.empty())
         return -1;
     if (unNombre) {
@@ -431,19 +541,21 @@ int PrepararEnCarpeta(int carpeta, const std::string& nombre, const std::string&
 } // namespace
 
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
-                          const TGestorCalculo* propio, const std::vector<stFila>& filas)
+                          const TGestorCalculo* propio, const std::vector<stFila>& filas,
+                          const std::vector<stFicherosCaso>& propios)
 {
-    return Motivo(DescribirRuta(salida), exe, casos, propio, filas);
+    return Motivo(DescribirRuta(salida), exe, casos, propio, filas, propios);
 }
 
 int PrepararSalida(const std::string& ruta, const std::string& exe, const std::vector<std::string>& casos,
                    const TGestorCalculo* propio, std::string& motivo)
 {
     const std::vector<stFila> filas = Filas();
+    const std::vector<stFicherosCaso> propios = FicherosCasos(casos);
     motivo.clear();
     // The console nobody wants is no file: it is written into as it is.
     if (ruta.empty() || EsDispositivoNulo(ruta)) {
-        motivo = Motivo(stSalida{}, exe, casos, propio, filas);
+        motivo = Motivo(stSalida{}, exe, casos, propio, filas, propios);
         if (!motivo.empty() || ruta.empty())
             return -1;
         std::string error;
@@ -457,12 +569,12 @@ int PrepararSalida(const std::string& ruta, const std::string& exe, const std::v
     const int abierta = ::open(carpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (abierta < 0) {
         const int error = errno;
-        motivo = MotivoRechazo(ruta, exe, casos, propio, filas);
+        motivo = MotivoRechazo(ruta, exe, casos, propio, filas, propios);
         if (motivo.empty())
             motivo = NoAbre(ruta, std::strerror(error));
         return -1;
     }
-    const int fd = PrepararEnCarpeta(abierta, nombre, ruta, exe, casos, propio, filas, motivo);
+    const int fd = PrepararEnCarpeta(abierta, nombre, ruta, exe, casos, propio, filas, propios, motivo);
     ::close(abierta);
     return fd;
 }

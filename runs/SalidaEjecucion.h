@@ -1,14 +1,15 @@
 #pragma once
 // Which file a path names, and whether a file may be a run's outlet file. A run empties its
 // outlet file when it starts and writes the solver's console into it, so before anything is
-// touched the outlet is judged: it may not be the run's case file, its solver or a results file
-// its solver writes (however the path is written: through links, with "..", relative), nor the
-// case file, the solver or a results file of any other row of any open run-control window,
-// whatever that row's state (an idle row is run later: its case file must still be there), nor
-// the outlet file of another run that is running, waiting or whose solver goes on after it said
-// the calculation is over, nor a folder, a device, a FIFO or a socket, nor a file whose content
-// shows it is a project or library object, a case file or a run group file. The rule holds both
-// ways: a run whose case file, solver or results file is another row's outlet file is refused
+// touched the outlet is judged: it may not be the run's case file, its solver, a results file
+// its solver writes or a file its case file names (however the path is written: through links,
+// with "..", relative), nor the case file, the solver, a results file or a file named by the case
+// file of any other row of any open run-control window, whatever that row's state (an idle row
+// is run later: its files must still be there), nor the outlet file of another run that is
+// running, waiting or whose solver goes on after it said the calculation is over, nor a folder,
+// a device, a FIFO or a socket, nor a file whose content shows it is a project or library
+// object, a case file or a run group file. The rule holds both ways: a run whose case file,
+// solver, results file or a file its case file names is another row's outlet file is refused
 // too. The null device is taken as it is: the console is written to it, and it is never emptied.
 #include <string>
 #include <vector>
@@ -55,15 +56,34 @@ bool TieneSaltoLinea(const std::string& ruta);
 // path of a run group file holds.
 bool TieneControl(const std::string& ruta);
 
+// A file as IdentidadFichero names it, with the path that names it in a message.
+struct stFichero {
+    std::string identidad, ruta;
+};
+
+// The files a run over a case file needs or writes besides its solver: the case file, the
+// results files its solver writes beside it, and every file the case file names, read from the
+// case file on disk now (the data file of each 1-D table read from a file; the Matlab work path,
+// and each M-file both as written and with its ".m"). The solver runs in the program's current
+// folder, so a relative name is relative to it, as a relative case path is; an M-file's relative
+// name is taken relative to the work path too. A case file that is not there, or no plain file,
+// names nothing (its start says it is not there); one that cannot be read names nothing, and
+// ilegible says why, naming it.
+struct stFicherosCaso {
+    std::string identidad;
+    std::vector<stFichero> resultados, nombrados;
+    std::string ilegible;
+};
+stFicherosCaso FicherosCaso(const std::string& caso);
+
 // A row of an open run-control window with the files it needs, each named as IdentidadFichero
 // names it.
 struct stFila {
     const TGestorCalculo* gestor = nullptr;
     // The case path as the row holds it, for the messages.
     std::string datos;
-    std::string caso, solver;
-    // The results files its solver writes beside its case file.
-    std::vector<std::string> resultados;
+    std::string solver;
+    stFicherosCaso ficheros;
     // "" when the row has no outlet file, or writes into the null device.
     std::string salida;
     // Running or waiting, or its solver goes on after it said the calculation is over: it may
@@ -74,14 +94,20 @@ struct stFila {
 std::vector<stFila> Filas();
 
 // Why a run of exe over any of the case files casos with the outlet file salida ("" for none)
-// cannot be made or started: its outlet names a file that it or another row needs, or a file
-// whose content is no console, or its case file, solver or a results file is another row's
-// outlet file; "" when it can. propio: the run itself, which is
-// left out of the other rows (null for a run not made yet). filas: the rows as Filas() gives
-// them, taken once for many judgements (by default, taken now).
+// cannot be made or started: one of its case files cannot be read, or its outlet names a file
+// that it or another row needs or a file its own or another row's case file names, or a file
+// whose content is no console, or its case file, solver, a results file or a file its case file
+// names is another row's outlet file; "" when it can. propio: the run itself, which is left out
+// of the other rows (null for a run not made yet). filas: the rows as Filas() gives them, taken
+// once for many judgements (by default, taken now); propios: the files of casos as FicherosCaso
+// gives them, in their order, likewise.
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
                           const TGestorCalculo* propio = nullptr);
 std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
                           const TGestorCalculo* propio, const std::vector<stFila>& filas);
+std::string MotivoRechazo(const std::string& salida, const std::string& exe, const std::vector<std::string>& casos,
+                          const TGestorCalculo* propio, const std::vector<stFila>& filas,
+                          const std::vector<stFicherosCaso>& propios);
+std::vector<stFicherosCaso> FicherosCasos(const std::vector<std::string>& casos);
 
 } // namespace salidaejecucion

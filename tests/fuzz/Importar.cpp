@@ -5,11 +5,14 @@
 
 #include "Entorno.h"
 #include "Entradas.h"
+#include "casefile/FicherosCaso.h"
 #include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/GestorLecturaFicheros.h"
+#include "model/Ejecucion.h"
 #include "model/FilasLimitadas.h"
 #include "model/FormatoProyecto.h"
 #include "model/Objeto.h"
+#include "model/Tabla1D.h"
 #include "model/TiposObjeto.h"
 #include "model/UnionADepositoBase.h"
 #include "platform/Stream.h"
@@ -71,6 +74,26 @@ void Admisible(TfrmDesk& desk)
     }
 }
 
+// The files a case text names for its solver, as the outlet's judgement reads them, are those
+// the import took: each table's data file, and the Matlab files when the case allows Matlab.
+void NombresComoImportados(TfrmDesk& desk, const std::string& texto)
+{
+    const stNombresCaso n = NombresCaso(texto);
+    std::vector<std::string> tablas;
+    for (const TTabla1D* t : desk.BuscarObjetosPorTipo<TTabla1D>())
+        if (t->LeerDeFichero != 0)
+            tablas.push_back(t->Fichero);
+    Comprobar(n.Tablas == tablas, "the tables' files named are not those imported");
+    const std::vector<TEjecucion*> ejecuciones = desk.BuscarObjetosPorTipo<TEjecucion>();
+    if (ejecuciones.empty())
+        return;
+    const TEjecucion& e = *ejecuciones.front();
+    const bool matlab = e.CalcExternos.PermitirCalcExternos == 1 && e.CalcExternos.PermitirMatlab == 1;
+    Comprobar(n.DirTrabajo == (matlab ? e.DirTrabajo : "") && n.Generador == (matlab ? e.FicheroGenerador : "") &&
+                  n.Matlab == (matlab ? e.FicheroMatlab : ""),
+              "the Matlab files named are not those imported");
+}
+
 } // namespace
 
 int Importar(const std::uint8_t* datos, std::size_t tamano)
@@ -79,9 +102,11 @@ int Importar(const std::uint8_t* datos, std::size_t tamano)
     TfrmDesk* desk = entorno.Desk();
     // A file is taken whole, without a box, or refused with one box that leaves the desk empty.
     const int cajas = entorno.Cajas();
-    if (TGestorLecturaFicheros::Importar(std::string(reinterpret_cast<const char*>(datos), tamano), desk)) {
+    const std::string texto(reinterpret_cast<const char*>(datos), tamano);
+    if (TGestorLecturaFicheros::Importar(texto, desk)) {
         Comprobar(entorno.Cajas() == cajas, "a file taken with a box");
         Admisible(*desk);
+        NombresComoImportados(*desk, texto);
     } else {
         Comprobar(entorno.Cajas() == cajas + 1, "a file refused with no box or with more than one");
         Comprobar(desk->Objetos().empty(), "a file refused that left elements on the desk");

@@ -16,6 +16,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 
+#include "DialogoNuevaEjecucion.h"
 #include "EjecucionesFixture.h"
 #include "platform/Text.h"
 #include "runs/ContenidoFichero.h"
@@ -196,20 +197,10 @@ TEST_F(SalidaEjecucionTest, TheNewRunDialogRefusesAnOutletItCannotUse)
 {
     for (const stCaso& c : Casos()) {
         TfrmControlEjecuciones v(nullptr, &exe, 30);
-        ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
-            auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
-            f->txtArchivoSalida->setText(QString::fromStdString(c.salida));
-            ui->AnswerOpenFile({caso});
-            f->cmdArchivoDatosClick();
-            f->cmdAceptarClick();
-            // A refusal keeps the dialog open: the user cancels it.
-            if (d->result() != QDialog::Accepted)
-                f->cmdCancelarClick();
-            return d->result();
-        });
+        // A refusal keeps the dialog open: the user cancels it.
         if (!c.motivo.empty())
             ui->ExpectBox(c.motivo);
-        v.cmdAddNuevaEjecucionClick();
+        testsupport::ProponerEjecucion(*ui, v, caso, c.salida);
         ui->CheckBoxes();
         EXPECT_EQ(v.Filas(), c.motivo.empty() ? 1 : 0) << c.salida;
         NadaTocado(c.salida);
@@ -436,19 +427,8 @@ TEST_F(FilasQuietas, AnOutletNeverNamesAFileAnyRowNeeds)
         // The new-run dialog keeps the run out.
         {
             TfrmControlEjecuciones v(nullptr, &exe, 30);
-            ui->OnDialog("TfrmDefinirNuevaEjecucion", [&](QDialog* d) {
-                auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
-                f->txtArchivoExe->setText(QString::fromStdString(c.exe));
-                f->txtArchivoSalida->setText(QString::fromStdString(c.salida));
-                ui->AnswerOpenFile({c.caso});
-                f->cmdArchivoDatosClick();
-                f->cmdAceptarClick();
-                if (d->result() != QDialog::Accepted)
-                    f->cmdCancelarClick();
-                return d->result();
-            });
             ui->ExpectBox(c.motivo);
-            v.cmdAddNuevaEjecucionClick();
+            testsupport::ProponerEjecucion(*ui, v, c.caso, c.salida, &c.exe);
             ui->CheckBoxes();
             EXPECT_EQ(v.Filas(), 0) << c.nombre;
         }
@@ -637,6 +617,8 @@ TEST(ContenidoFicheroTest, AFileIsTakenForAProjectACaseOrAGroupOnlyByItsWholeFra
         {"an XML file of another root", "<?xml version=\"1.0\"?>\n<DATOS>\n<VETRA>\n", TContenido::Otro},
         {"a console that names the tag", "Reading <VETRA>\n", TContenido::Otro},
         {"a group file", grupo, TContenido::Grupo},
+        {"a group file whose first run has an outlet", TFicheroGrupo::Escribir({{"/s", "/c.VETRA", "/o.txt"}}),
+         TContenido::Grupo},
         {"an empty group file, as a console may print", "0\n", TContenido::Otro},
         {"a group file cut short", grupo.substr(0, grupo.size() - 1), TContenido::Otro},
         {"a console that begins with numbers", "12\n0 errors\n", TContenido::Otro},
