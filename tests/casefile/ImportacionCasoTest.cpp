@@ -633,6 +633,9 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
          LoadStr(6424)},
         {"a sensor on pipe 2 of 1", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n2 0.5 1 0 1 0"; },
          "pipe 2" + LoadStr(34100)},
+        {"a sensor section's variable total that is not its entries'",
+         [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n2 1\n1 0.5 1 0 1 0"; },
+         "\"2\" counts the variables its entries select, but the file holds 1 of them."},
         {"pipe sensors cut short", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 2 3 1 0"; },
          LoadStr(6454)},
     };

@@ -420,8 +420,10 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.nombrada ? c.nombrada : c.linea) + ": " + c.porque);
         EXPECT_EQ(Importar(texto), 0u);
         ui->CheckBoxes();
-        ASSERT_EQ(ui->boxes.size(), 1u);
-        EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+        EXPECT_EQ(ui->boxes.size(), 1u);
+        if (!ui->boxes.empty()) {
+            EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+        }
     }
     // Unchanged, both are taken.
     for (const std::string* t : {&motor, &sinMotor}) {
