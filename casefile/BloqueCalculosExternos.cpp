@@ -14,6 +14,8 @@
 #include "platform/Messages.h"
 
 namespace {
+constexpr int kVariablesSeleccionadas = 34135;  // "variables its entries select"
+
 // An entry's selected variables: their count, then code, gain and time constant each. A code
 // outside the kind's n slots raises the kind's error. Gives the count.
 template <class Slot>
@@ -32,20 +34,23 @@ std::int32_t LeerSenales(TLectorCaso& lector, Slot* celdas, std::size_t n, int e
     return items;
 }
 
-// A section of identified entries: the total of variables (not used), the entry count, then
-// per entry its identifier and its variables read into a record that starts from the kind's
-// defaults. An identifier that is a position must lie within the n elements of its list
-// (n = 0: an own number, taken as it is).
-template <class R, class Leer>
-void LeerSeccion(TLectorCaso& lector, std::vector<std::pair<std::int32_t, R>>& entradas, const R& defecto,
-                 std::size_t n, Leer leer)
+// A section of identified entries: the total of the variables its entries select, the entry
+// count, then per entry its identifier (leerId, which judges it) and its variables read into a
+// record that starts from the kind's defaults (leer, which gives how many it selects). The
+// total is judged by total (its line, the value and the variables read).
+template <class R, class Id, class Leer, class Total>
+void LeerSeccion(TLectorCaso& lector, std::vector<std::pair<std::int32_t, R>>& entradas, const R& defecto, Id leerId,
+                 Leer leer, Total total)
 {
-    lector.Entero();
+    const std::int32_t variables = lector.Entero();
+    const std::size_t linea = lector.LineaActual();
     entradas.assign(static_cast<std::size_t>(lector.Cuenta(2)), {0, defecto});
+    std::size_t leidas = 0;
     for (auto& [id, registro] : entradas) {
-        id = n > 0 ? lector.Posicion(static_cast<std::int32_t>(n)) : lector.Entero();
-        leer(registro);
+        id = leerId();
+        leidas += static_cast<std::size_t>(leer(registro));
     }
+    total(linea, variables, leidas);
 }
 
 // The entries of a kind whose identifier is id, in file order.
@@ -84,45 +89,55 @@ void TGestorLecturaFicheros::LeerCalculosExternos(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
 {
+    auto id = [this, &lector](TNombrado clase) { return [this, &lector, clase] { return LeerNombre(lector, clase); }; };
+    auto total = [this](std::size_t linea, std::int32_t variables, std::size_t leidas) {
+        ComprobarCuenta(linea, variables, leidas, kVariablesSeleccionadas);
+    };
     if (!tubos_.empty()) {
         stSensoresTubo defecto{};
         for (stSensorTubo& s : defecto.Sensores)
             s.Ganancia = 1;
-        LeerSeccion(lector, sensoresTubo_, defecto, tubos_.size(), [&lector](stSensoresTubo& r) {
+        LeerSeccion(lector, sensoresTubo_, defecto, id(TNombrado::Tubo), [&lector](stSensoresTubo& r) {
             r.Distancia = lector.Real();
-            LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424);
-        });
+            return LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424);
+        }, total);
     }
     if (!depositos_.empty())
-        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, depositos_.size(), [&lector](stSensoresDepositoBase& r) {
-            LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423);
-        });
+        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, id(TNombrado::Deposito),
+                    [&lector](stSensoresDepositoBase& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423);
+                    }, total);
     if (!turboGrupos_.empty())
-        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, turboGrupos_.size(), [&lector](stSensor& r) {
-            LeerSenales(lector, &r, 1, 6454);
-        });
+        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, id(TNombrado::TurboGrupo),
+                    [&lector](stSensor& r) { return LeerSenales(lector, &r, 1, 6454); }, total);
     if (!turbinas_.empty())
-        LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, 0, [&lector](stSensoresTurbina& r) {
-            LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6446);
-        });
+        LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, id(TNombrado::Turbina),
+                    [&lector](stSensoresTurbina& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6446);
+                    }, total);
     if (motorPresente_) {
-        lector.Entero();
+        const std::int32_t variables = lector.Entero();
+        const std::size_t linea = lector.LineaActual();
         const std::int32_t n = lector.Cuenta(2);
+        std::size_t leidas = 0;
         for (std::int32_t i = 0; i < n; ++i) {
             TCilindro* c = CilindroEnPosicion(lector);
-            c->SensoresDefinidos = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422) > 0;
+            const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422);
+            c->SensoresDefinidos = senales > 0;
+            leidas += static_cast<std::size_t>(senales);
         }
+        total(linea, variables, leidas);
     }
     if (!venturis_.empty())
-        LeerSeccion(lector, sensoresVenturi_, stSensoresVenturi{}, venturis_.size(), [&lector](stSensoresVenturi& r) {
-            LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6425);
-        });
+        LeerSeccion(lector, sensoresVenturi_, stSensoresVenturi{}, id(TNombrado::Venturi),
+                    [&lector](stSensoresVenturi& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6425);
+                    }, total);
     if (motor_)
         motor_->SensoresDefinidos = LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421) > 0;
     if (std::any_of(unionesNodo_.begin(), unionesNodo_.end(), [](const stUnionNodo& u) { return u.EntreDepositos; }))
-        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, codigosNodo_.size(), [&lector](stSensoresNodoADeposito& r) {
-            LeerSenales(lector, &r, 1, 6447);
-        });
+        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, id(TNombrado::NodoADeposito),
+                    [&lector](stSensoresNodoADeposito& r) { return LeerSenales(lector, &r, 1, 6447); }, total);
 }
 
 void TGestorLecturaFicheros::AsignarSensoresCalcExternos()

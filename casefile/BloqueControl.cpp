@@ -60,10 +60,10 @@ void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
             s.Variable = static_cast<std::uint8_t>(static_cast<std::int8_t>(lector.Entero() + 1));
         }
         if (ubicacion == kEnTubo) {
-            s.Numero = lector.Entero();
+            s.Numero = LeerNombre(lector, TNombrado::Tubo);
             s.Posicion = lector.Real();
         } else if (ubicacion == kEnDeposito) {
-            s.Numero = lector.Entero();
+            s.Numero = LeerNombre(lector, TNombrado::Deposito);
         }
         s.ConstanteTiempo = lector.Real();
         s.Ganancia = lector.Real();
@@ -102,8 +102,8 @@ void TGestorLecturaFicheros::LeerControlador(TLectorCaso& lector, std::size_t li
     c.Linea = linea;
     for (float& v : c.Valores)
         v = lector.Real();
-    c.Controlador = lector.Entero();
-    c.Sensor = lector.Entero();
+    c.Controlador = LeerNombre(lector, TNombrado::Control, true);
+    c.Sensor = LeerNombre(lector, TNombrado::Sensor, true);
     controladores_.push_back(c);
 }
 
@@ -126,7 +126,7 @@ void TGestorLecturaFicheros::LeerTabla(TLectorCaso& lector, std::size_t linea)
     }
     t.Periodo = lector.Real();
     t.Modo = lector.Entero();
-    t.Sensor = lector.Entero();
+    t.Sensor = LeerNombre(lector, TNombrado::Sensor, true);
     tablas_.push_back(std::move(t));
 }
 
@@ -136,29 +136,9 @@ void TGestorLecturaFicheros::LeerDecisor(TLectorCaso& lector, std::size_t linea)
     d.Linea = linea;
     d.Objetivo = lector.Real();
     for (std::int32_t& e : d.Entradas)
-        e = lector.Entero();
-    d.Sensor = lector.Entero();
+        e = LeerNombre(lector, TNombrado::Control, true);
+    d.Sensor = LeerNombre(lector, TNombrado::Sensor, true);
     decisores_.push_back(d);
-}
-
-// The positions of the turbo groups, sensors, controllers, tables and decisors in the coordinates section,
-// after the run settings. Each list starts with a default position (set before the section is
-// read), which values missing at the end of the file leave in place.
-void TGestorLecturaFicheros::PuntosControlesPorDefecto()
-{
-    puntosTurboGrupo_.assign(turboGrupos_.size(), kPuntoPorDefecto);
-    puntosSensor_.assign(sensores_.size(), kPuntoPorDefecto);
-    puntosControlador_.assign(controladores_.size(), kPuntoPorDefecto);
-    puntosTabla_.assign(tablas_.size(), kPuntoPorDefecto);
-    puntosDecisor_.assign(decisores_.size(), kPuntoPorDefecto);
-}
-
-void TGestorLecturaFicheros::LeerPuntosControles(TLectorCaso& lector)
-{
-    for (auto* puntos : {&puntosTurboGrupo_, &puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
-        for (stPunto& p : *puntos)
-            if (!LeerPunto(lector, p))
-                return;
 }
 
 void TGestorLecturaFicheros::CrearControles()

@@ -1,5 +1,7 @@
 // The plenums block of the case file, and the building of plenums and of the connections the
 // nodes block places on them.
+#include <array>
+
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Cilindro.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr std::int32_t kVolumenVariable = 1, kUltimoCodigoDeposito = 5;
 constexpr std::int32_t kTurbina = 2, kTurbinaDoble = 3, kVenturi = 4, kUnionDireccional = 5;
 constexpr std::int32_t kUnionEntreDepositos = 16;
+// The kinds the counts after the first name: turbines, venturis, directional unions.
+constexpr int kQueCuenta = 34123;
 } // namespace
 
 void TGestorLecturaFicheros::LeerDepositoVariable(TLectorCaso& lector, stDepositoLeido& d) const
@@ -35,14 +39,23 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
 {
     depositos_.resize(static_cast<std::size_t>(lector.Cuenta(6)));
     // The counts of turbines, venturis and directional unions: their entries are among the
-    // plenums' and are read with them.
-    for (int otros = 0; otros < 3; ++otros)
-        lector.Cuenta();
+    // plenums' and are read with them, and must be as many.
+    std::array<std::int32_t, 3> cuentas{};
+    std::array<std::size_t, 3> lineas{};
+    for (std::size_t k = 0; k < cuentas.size(); ++k) {
+        cuentas[k] = lector.Cuenta();
+        lineas[k] = lector.LineaActual();
+    }
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
         depositos_[i].Linea = lector.Abrir("DEPOSITO");
         LeerDeposito(lector, depositos_[i], static_cast<std::int32_t>(i) + 1);
         lector.Cerrar("DEPOSITO");
     }
+    const std::array<std::size_t, 3> hay = {turbinas_.size(), venturis_.size(), direccionales_.size()};
+    // Entries left after those of the first count are refused as such when the block ends.
+    if (lector.ValoresRestantes() == 0)
+        for (std::size_t k = 0; k < cuentas.size(); ++k)
+            ComprobarCuenta(lineas[k], cuentas[k], hay[k], kQueCuenta + static_cast<int>(k));
 }
 
 void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& d, std::int32_t n)
@@ -115,10 +128,9 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
     }
     if (!propia)
         throw Exception(LoadStr(6402));
-    auto deposito = [this](std::int32_t numero) -> TDepositoBase* {
-        if (numero < 1 || static_cast<std::size_t>(numero) > depositosCreados_.size())
-            TLectorCaso::Danado();
-        return depositosCreados_[static_cast<std::size_t>(numero) - 1];
+    // The numbers were judged when read (see LeerNombre).
+    auto deposito = [this](std::int32_t numero) {
+        return depositosCreados_.at(static_cast<std::size_t>(numero) - 1);
     };
     // An intake or exhaust valve names a cylinder.
     TDepositoBase* principal = nullptr;

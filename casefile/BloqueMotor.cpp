@@ -46,7 +46,7 @@ std::vector<TGestorLecturaFicheros::stEnlaceLeido> TGestorLecturaFicheros::LeerE
     std::vector<stEnlaceLeido> enlaces(static_cast<std::size_t>(lector.Cuenta(2)));
     for (stEnlaceLeido& e : enlaces) {
         e.Variable = lector.Entero();
-        e.Numero = lector.Entero();
+        e.Numero = LeerNombre(lector, TNombrado::Control, true);
     }
     return enlaces;
 }
@@ -74,7 +74,7 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
     (d.TipoMotor == 0 ? d.MasaCombustible : d.DosadoRelativo) = lector.Real();
     for (float* v : {&d.RendimientoCombustion, &d.PoderCalorifico, &d.DensidadCombustible})
         *v = lector.Real();
-    tuboMotor_ = lector.Entero();
+    tuboMotor_ = LeerNombre(lector, TNombrado::Tubo, true);
     for (float* v : {&d.TempPiston, &d.TempCulata, &d.TempCilindro, &d.AreaPiston, &d.AreaCulata,
                      &d.EspesorPiston, &d.ConductividadPiston, &d.DensidadPiston, &d.CalorEspecificoPiston,
                      &d.EspesorCulata, &d.ConductividadCulata, &d.DensidadCulata, &d.CalorEspecificoCulata,
@@ -106,7 +106,7 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
         if (m.DesfaseConstante) {
             std::vector<std::int32_t> numeros(static_cast<std::size_t>(cilindros));
             for (std::int32_t& n : numeros)
-                n = lector.Entero();
+                n = LeerNombre(lector, TNombrado::Cilindro);
             m.AsignarOrdenEncendido(std::move(numeros));
         } else {
             for (TCilindro* c : cilindros_)
@@ -131,7 +131,7 @@ void TGestorLecturaFicheros::LeerSistemaInyeccion(TLectorCaso& lector)
         p.Angulo = lector.Real();
         p.FraccionMasa = lector.Real();
         for (TObjeto** entrada : {&p.ControladorAngulo, &p.ControladorMasa})
-            if (const std::int32_t numero = lector.Entero())
+            if (const std::int32_t numero = LeerNombre(lector, TNombrado::Control, true))
                 RegistrarSalidaControl(numero, entrada);
     }
     lector.Cerrar("DATOS_ACT");
@@ -225,16 +225,14 @@ std::int32_t LeerSeleccion(TLectorCaso& lector, std::array<std::uint8_t, N>& sel
 }
 } // namespace
 
-TCilindro* TGestorLecturaFicheros::CilindroEnPosicion(TLectorCaso& lector) const
+TCilindro* TGestorLecturaFicheros::CilindroEnPosicion(TLectorCaso& lector)
 {
-    return cilindros_[static_cast<std::size_t>(lector.Posicion(static_cast<std::int32_t>(cilindros_.size()))) - 1];
+    return CilindroPorNumero(LeerNombre(lector, TNombrado::Cilindro));
 }
 
 TCilindro* TGestorLecturaFicheros::CilindroPorNumero(std::int32_t numero) const
 {
-    if (numero < 1 || static_cast<std::size_t>(numero) > cilindros_.size())
-        TLectorCaso::Danado();
-    return cilindros_[static_cast<std::size_t>(numero) - 1];
+    return cilindros_.at(static_cast<std::size_t>(numero) - 1);
 }
 
 // The cylinders' group of a results block, between its tags: the count on its line, then per

@@ -34,6 +34,41 @@ enum CodigoNodo : std::int32_t {
 };
 constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
 constexpr int kSinCodigo = 6444, kCodigoDesconocido = 6403, kSinCompresorDeEntrada = 6436;
+// The kinds the counts after the first name, in their order from 34126 on.
+constexpr int kQueCuenta = 34126;
+
+// Which count of the block's head gives the nodes of the code: 1 simple nodes, 2 pressure
+// pulses, 3 connections on a plenum or a cylinder, 4 pressure losses, 5 screw compressors,
+// 6 injection ends, 7 connections between plenums, 8 compressor inlets, 9 static-pressure
+// inlets; 0 none (compressors).
+int CuentaDeCodigo(std::int32_t codigo)
+{
+    switch (codigo) {
+    case kPulso:
+        return 2;
+    case kValvulaAdmision:
+    case kValvulaEscape:
+    case kUnionADeposito:
+        return 3;
+    case kPerdidaLaminar:
+    case kPerdidaTurbulenta:
+        return 4;
+    case kTornillo:
+        return 5;
+    case kInyeccion:
+        return 6;
+    case kUnionEntreDepositos:
+        return 7;
+    case kEntradaCompresor:
+        return 8;
+    case kEntradaEstatica:
+        return 9;
+    case kCompresor:
+        return 0;
+    default:
+        return kTipoNodoSimple[static_cast<std::size_t>(codigo)] >= 0 ? 1 : 0;
+    }
+}
 
 // The record of ordinal k, or a spare one when the block announced fewer.
 template <class T>
@@ -79,8 +114,11 @@ N* CrearConRegistro(TDesk* desk, std::int32_t x, std::int32_t y, std::size_t k, 
 void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
 {
     std::array<std::int32_t, 10> cuentas{};
-    for (std::int32_t& c : cuentas)
-        c = lector.Cuenta();
+    std::array<std::size_t, 10> lineas{};
+    for (std::size_t i = 0; i < cuentas.size(); ++i) {
+        cuentas[i] = lector.Cuenta();
+        lineas[i] = lector.LineaActual();
+    }
     auto tam = [&cuentas](int i) { return static_cast<std::size_t>(cuentas[static_cast<std::size_t>(i)]); };
     codigosNodo_.resize(tam(0));
     datosNodoSimple_.assign(tam(1), stDatosNodoSimple{});
@@ -108,6 +146,15 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
         LeerNodo(lector, codigo);
         lector.Cerrar("NODO");
     }
+    // Each count after the first gives the nodes of its kinds, which its records hold.
+    std::array<std::size_t, 10> hay{};
+    for (const std::int32_t codigo : codigosNodo_)
+        if (const int cual = CuentaDeCodigo(codigo); cual > 0)
+            ++hay[static_cast<std::size_t>(cual)];
+    // Entries left after those of the first count are refused as such when the block ends.
+    if (lector.ValoresRestantes() == 0)
+        for (std::size_t i = 1; i < cuentas.size(); ++i)
+            ComprobarCuenta(lineas[i], cuentas[i], hay[i], kQueCuenta + static_cast<int>(i) - 1);
 }
 
 void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
@@ -155,9 +202,10 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
             u.Ubicacion = codigo == kValvulaAdmision ? TUnionADepositoBase::kUbicacionAdmision
                                                      : TUnionADepositoBase::kUbicacionEscape;
         u.Conexion = lector.Entero();
-        u.Principal = lector.Entero();
+        // An intake or exhaust valve names a cylinder, any other connection a plenum.
+        u.Principal = LeerNombre(lector, u.Ubicacion != 0 ? TNombrado::Cilindro : TNombrado::Deposito);
         if (u.EntreDepositos)
-            u.Secundario = lector.Entero();
+            u.Secundario = LeerNombre(lector, TNombrado::Deposito);
         u.Posicion = lector.Posicion(static_cast<std::int32_t>(uniones_.size()));
         unionesNodo_.push_back(u);
         return;
@@ -166,7 +214,7 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         numCompresor_.push_back(lector.Entero());
         return;
     case kEntradaCompresor:
-        numEntradaCompresor_.push_back(lector.Entero());
+        numEntradaCompresor_.push_back(LeerNombre(lector, TNombrado::Compresor));
         return;
     case kEntradaEstatica:
         Registro(puntosEntrada_, k.Entrada) = LeerPuntos<stPuntoEntradaPresionEstatica>(
@@ -178,11 +226,8 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
     }
     if (kTipoNodoSimple[static_cast<std::size_t>(codigo)] < 0)
         NoImportable("BLOQUE_VIII");
-    // Simple nodes have no refusal of their own when built: more of them than announced is
-    // a damaged file.
-    if (k.Simple >= datosNodoSimple_.size())
-        TLectorCaso::Danado();
-    stDatosNodoSimple& d = datosNodoSimple_[k.Simple];
+    // More simple nodes than their count are read into spare records; the count refuses them.
+    stDatosNodoSimple& d = Registro(datosNodoSimple_, k.Simple);
     switch (codigo) {
     case 0:
         d.CoefPerdidas = lector.Real();
@@ -193,14 +238,14 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         d.Temperatura = lector.Real();
         d.CoefPerdidas = lector.Real();
         d.ModeloEscape = lector.Entero();
-        LeerComposicion(lector, compNodoSimple_[k.Simple]);
+        LeerComposicion(lector, Registro(compNodoSimple_, k.Simple));
         break;
     case 6:
         d.EspesorPared = lector.Real();
         d.Conductancia = lector.Real();
         break;
     case 20:
-        conexionesExternas_[k.Simple] = lector.Entero();
+        Registro(conexionesExternas_, k.Simple) = lector.Entero();
         break;
     default:
         break;

@@ -65,9 +65,9 @@ constexpr int kTotalPuntos = 33408;  // "the point total does not match the poin
 // mean block gives the number, the count and each point a line of their own; the
 // instantaneous block begins each pipe's line with its number and count, before its first
 // point. The total must be the sum of the counts.
-template <class R, std::size_t N>
+template <class R, std::size_t N, class Numero>
 void LeerPuntosTubo(TLectorCaso& lector, const char* etiqueta, std::vector<std::pair<std::int32_t, R>>& puntos,
-                    const std::array<bool R::*, N>& tabla, int error)
+                    const std::array<bool R::*, N>& tabla, int error, Numero leerNumero)
 {
     const bool instantaneos = std::string_view(etiqueta) == kInstant;
     lector.Abrir(etiqueta, "EN_TUBOS");
@@ -92,7 +92,7 @@ void LeerPuntosTubo(TLectorCaso& lector, const char* etiqueta, std::vector<std::
         std::int32_t i = 0;
         if (instantaneos) {
             lector.LineaDeValores([&] {
-                numero = lector.Entero();
+                numero = leerNumero();
                 cuenta();
                 if (k > 0) {
                     punto(numero);
@@ -100,7 +100,7 @@ void LeerPuntosTubo(TLectorCaso& lector, const char* etiqueta, std::vector<std::
                 }
             });
         } else {
-            lector.LineaDeValores([&] { numero = lector.Entero(); });
+            lector.LineaDeValores([&] { numero = leerNumero(); });
             lector.LineaDeValores(cuenta);
         }
         for (; i < k; ++i)
@@ -118,7 +118,8 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
     r.ModoSalida = lector.Entero();
     if (r.ModoSalida == 3)
         r.CiclosMuestreoTransitorio = lector.Entero();
-    LeerPuntosTubo(lector, kMedios, resMediosTubo_, kMediosTubo, 6408);
+    LeerPuntosTubo(lector, kMedios, resMediosTubo_, kMediosTubo, 6408,
+                   [&] { return LeerNombre(lector, TNombrado::Tubo); });
     // Cylinders, then the engine's single entry, then the groups of plenums, turbo groups,
     // compressors, turbines, connections, screw compressors, venturis, connections between
     // plenums and sensors, each with its code count and its error; the control elements last.
@@ -143,7 +144,8 @@ void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
     // Cylinders and plenums come before the pipes; eleven groups of other kinds after them.
     LeerResInstantCilindros(lector);
     LeerGrupoResultados(lector, kInstant, "EN_DEPOSITOS", kInsDepositos, 6, 6414);
-    LeerPuntosTubo(lector, kInstant, resInstantTubo_, kInstantTubo, 6415);
+    LeerPuntosTubo(lector, kInstant, resInstantTubo_, kInstantTubo, 6415,
+                   [&] { return LeerNombre(lector, TNombrado::Tubo); });
     for (const auto& [id, grupo, codigos, error] :
          std::initializer_list<std::tuple<const char*, GrupoResultados, std::size_t, int>>{
              {"EN_VENTURIS", kInsVenturis, 8, 6416},
@@ -166,28 +168,79 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
     ejecucion_->ObtenerResET = variables > 0;
     if (variables == 0)
         return;
-    const std::int32_t cilindros = lector.Cuenta();
-    const std::int32_t depositos = lector.Cuenta();
-    const std::int32_t tubos = lector.Cuenta();
-    LeerResETCilindros(lector, cilindros);
+    // The counts of cylinders, plenums and pipes on one line, then each list on a line of its
+    // own (an empty one vanishes), then the variables' codes: a count that is not its list's
+    // leaves a line short or long.
+    std::int32_t cilindros = 0, depositos = 0, tubos = 0;
+    lector.LineaDeValores([&] {
+        cilindros = lector.Cuenta();
+        depositos = lector.Cuenta();
+        tubos = lector.Cuenta();
+    });
+    lector.LineaDeValores([&] { LeerResETCilindros(lector, cilindros); });
     depositosET_.resize(static_cast<std::size_t>(depositos));
-    for (std::int32_t& d : depositosET_)
-        d = lector.Entero();
+    lector.LineaDeValores([&] {
+        for (std::int32_t& d : depositosET_)
+            d = LeerNombre(lector, TNombrado::Deposito);
+    });
     tubosET_.resize(static_cast<std::size_t>(tubos));
-    for (std::int32_t& t : tubosET_)
-        t = lector.Entero();
+    lector.LineaDeValores([&] {
+        for (std::int32_t& t : tubosET_)
+            t = LeerNombre(lector, TNombrado::Tubo);
+    });
     // The variables the file names are set; the others keep the run's values.
-    for (std::int32_t i = 0; i < variables; ++i) {
-        const std::int32_t codigo = lector.Entero();
-        if (codigo < 0 || static_cast<std::size_t>(codigo) >= kVariablesET.size())
-            throw platform::Exception(platform::LoadStr(6426));
-        ejecucion_->ResET.*kVariablesET[static_cast<std::size_t>(codigo)] = true;
+    lector.LineaDeValores([&] {
+        for (std::int32_t i = 0; i < variables; ++i) {
+            const std::int32_t codigo = lector.Entero();
+            if (codigo < 0 || static_cast<std::size_t>(codigo) >= kVariablesET.size())
+                throw platform::Exception(platform::LoadStr(6426));
+            ejecucion_->ResET.*kVariablesET[static_cast<std::size_t>(codigo)] = true;
+        }
+    });
+}
+
+TGestorLecturaFicheros::TNombrado TGestorLecturaFicheros::ClaseDeGrupo(GrupoResultados grupo)
+{
+    switch (grupo) {
+    case kMedDepositos:
+    case kInsDepositos:
+        return TNombrado::Deposito;
+    case kMedTurboGrupos:
+    case kInsTurboGrupos:
+        return TNombrado::TurboGrupo;
+    case kMedCompresores:
+    case kInsCompresores:
+        return TNombrado::Compresor;
+    case kMedTurbinas:
+    case kInsTurbinas:
+        return TNombrado::Turbina;
+    case kMedUniones:
+    case kInsUniones:
+        return TNombrado::Union;
+    case kMedTornillos:
+    case kInsTornillos:
+        return TNombrado::Tornillo;
+    case kMedVenturis:
+    case kInsVenturis:
+        return TNombrado::Venturi;
+    case kMedEntreDepositos:
+    case kInsEntreDepositos:
+        return TNombrado::UnionEntreDepositos;
+    case kMedSensores:
+    case kInsSensores:
+        return TNombrado::Sensor;
+    case kInsWasteGates:
+        return TNombrado::WasteGate;
+    case kInsLaminas:
+        return TNombrado::Lamina;
+    default:
+        return TNombrado::Control;
     }
 }
 
 // A group of entries between its tags: the count on a line of its own, then per entry a line
 // with its identifier and its code list. A code outside the group's table raises the group's
-// error. Turbo groups are named by their position in their block, which must hold them.
+// error; the identifier names an element of the group's kind (see LeerNombre).
 void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, const char* etiqueta, const char* id,
                                                  GrupoResultados grupo, std::size_t codigos, int error)
 {
@@ -197,9 +250,7 @@ void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, const char
     for (std::int32_t i = 0; i < n; ++i) {
         stResultadoLeido e;
         lector.LineaDeValores([&] {
-            e.Id = grupo == kMedTurboGrupos || grupo == kInsTurboGrupos
-                       ? lector.Posicion(static_cast<std::int32_t>(turboGrupos_.size()))
-                       : lector.Entero();
+            e.Id = LeerNombre(lector, ClaseDeGrupo(grupo));
             const std::int32_t k = lector.Cuenta();
             for (std::int32_t j = 0; j < k; ++j) {
                 const std::int32_t codigo = lector.Entero();
@@ -248,8 +299,8 @@ void CopiarVenturi(const std::array<bool, 8>& sel, stResVenturi& destino)
 } // namespace
 
 // Applies the stored entries of blocks X to XII to the elements built from the file, in file
-// order (a later entry for the same element replaces the selection of an earlier one). Entries
-// naming no element are dropped.
+// order (a later entry for the same element replaces the selection of an earlier one). Each
+// entry names an element the file holds (see LeerNombre).
 void TGestorLecturaFicheros::AsignarResultados()
 {
     // A file that requests no results leaves every element as it was built.

@@ -23,6 +23,7 @@ constexpr std::int32_t kTurbinaMapa = 2, kTurbinaFija = 0;
 constexpr std::int32_t kCodigoTurbina = 2, kCodigoTurbinaDoble = 3, kCodigoVenturi = 4, kCodigoDireccional = 5;
 constexpr int kClaseDeposito = 33411;  // the plenum's kind and the entries naming it disagree
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
+constexpr int kCompresoresDelGrupo = 34136, kTurbinasDelGrupo = 34137;
 constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
 
 std::unique_ptr<TMapaCompresor> LeerMapaCurvas(TLectorCaso& lector)
@@ -118,7 +119,7 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
         t.Enlaces.resize(static_cast<std::size_t>(enlaces));
         for (stEnlaceLeido& e : t.Enlaces) {
             e.Variable = lector.Entero();
-            e.Numero = lector.Entero();
+            e.Numero = LeerNombre(lector, TNombrado::Control, true);
         }
     }
     t.CoefAjuste = lector.Real();
@@ -131,7 +132,7 @@ void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t c
     r.Linea = linea;
     r.Deposito = lector.Entero();
     for (std::int32_t& u : r.Uniones)
-        u = lector.Entero();
+        u = LeerNombre(lector, TNombrado::Union, true);
     if (codigo == kCodigoVenturi) {
         r.Venturi = {lector.Real(), lector.Real(), lector.Real()};
         return;
@@ -152,13 +153,13 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
             throw Exception(LoadStr(kCompresorDesconocido) + " " + platform::IntToStr(k.Limites));
         if (k.Limites == kLimitesSimple) {
             if (lector.Entero() == 1)
-                k.Deposito1 = lector.Entero();
+                k.Deposito1 = LeerNombre(lector, TNombrado::Deposito, true);
         } else if (k.Limites == kLimitesDepositos) {
-            k.Deposito1 = lector.Entero();
-            k.Deposito2 = lector.Entero();
+            k.Deposito1 = LeerNombre(lector, TNombrado::Deposito);
+            k.Deposito2 = LeerNombre(lector, TNombrado::Deposito);
         } else if (k.Limites == kLimitesTubos) {
-            k.TuboRotor = lector.Entero();
-            k.TuboEstator = lector.Entero();
+            k.TuboRotor = LeerNombre(lector, TNombrado::Tubo, true);
+            k.TuboEstator = LeerNombre(lector, TNombrado::Tubo, true);
             for (float* v : {&k.RadioPunta, &k.RadioCubo, &k.RadioRodete, &k.Longitud})
                 *v = lector.Real();
         }
@@ -182,14 +183,19 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
         g.TipoCalculo = lector.Entero();
         if (g.TipoCalculo == 0)
             g.Inercia = lector.Real();
+        // The counts of its compressors and turbines, each 0 or 1, then the numbers of those.
         const std::int32_t compresores = lector.Entero();
-        g.Compresor = lector.Entero();
+        const std::size_t lineaCompresores = lector.LineaActual();
+        g.Compresor = LeerNombre(lector, TNombrado::Compresor, true);
         const std::int32_t turbinas = lector.Entero();
+        const std::size_t lineaTurbinas = lector.LineaActual();
         g.Turbina = lector.Entero();
         if (compresores > 1 || turbinas > 1)
             throw Exception(LoadStr(kVariosPorTurboGrupo));
         g.Enlaces = LeerEnlaces(lector);
-        g.DepositoTurbina = lector.Entero();
+        g.DepositoTurbina = LeerNombre(lector, TNombrado::Deposito, true);
+        ComprobarCuenta(lineaCompresores, compresores, g.Compresor != 0 ? 1 : 0, kCompresoresDelGrupo);
+        ComprobarCuenta(lineaTurbinas, turbinas, g.DepositoTurbina != 0 ? 1 : 0, kTurbinasDelGrupo);
         lector.Cerrar("TURBOGRUPO");
     }
     // Built once the block is read, with the run settings, the engine and its cylinders; a file
@@ -321,10 +327,9 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
     if (grupo == turboGrupos_.end() || r >= compresores_.size())
         TLectorCaso::Danado();
     stCompresorLeido& l = compresores_[r];
-    auto deposito = [this](std::int32_t numero) -> TDepositoBase* {
-        if (numero < 1 || static_cast<std::size_t>(numero) > depositosCreados_.size())
-            TLectorCaso::Danado();
-        return depositosCreados_[static_cast<std::size_t>(numero) - 1];
+    // The numbers were judged when read (see LeerNombre).
+    auto deposito = [this](std::int32_t numero) {
+        return depositosCreados_.at(static_cast<std::size_t>(numero) - 1);
     };
     auto* k = new TCompresor(desk_, p.X, p.Y, gruposCreados_[static_cast<std::size_t>(grupo - turboGrupos_.begin())]);
     k->NumCompresor = numero;

@@ -244,7 +244,7 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
         s.Soporte.reset(w);
         stDatosValvulaWasteGate& d = w->Datos;
         // The control pipe's number; the pipes builder turns it into the pipe's id.
-        d.IdTuboControl = lector.Entero();
+        d.IdTuboControl = LeerNombre(lector, TNombrado::Tubo, true);
         for (float* v : {&d.DistanciaExtremoIzquierdo, &d.PresionControl, &d.CoefC1, &d.CoefC2,
                          &d.MasaPartesMoviles, &d.AmortiguamientoMuelle, &d.ConstanteMuelle, &d.PrecargaMuelle,
                          &d.AreaDiafragma, &d.AreaPlato, &d.Diametro})

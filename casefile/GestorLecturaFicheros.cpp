@@ -2,6 +2,7 @@
 
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 
@@ -29,7 +30,11 @@ constexpr std::int32_t kVersion = 1102;
 constexpr int kCaptionError = 6400;
 constexpr int kNoImportable = 6455;
 constexpr int kMarcaEsperada = 32815;    // "the word COORDENADAS was expected here."
-constexpr int kTrasUltimoPunto = 32816;  // " follows the place of the last element."
+constexpr int kLugares = 34140;          // "the coordinates section gives "
+constexpr int kLugaresPara = 34141;      // " places for "
+constexpr int kLugaresFin = 34142;       // " elements: each element has its place on a line of its own."
+constexpr int kFinDeLinea = 33405;       // " stands where its line should end."
+constexpr int kLineaCorta = 33406;       // "the line ends where a value was expected."
 
 [[noreturn]] void ErrorMensaje(int mensaje) { throw Exception(LoadStr(mensaje)); }
 
@@ -237,6 +242,7 @@ void TGestorLecturaFicheros::LeerFichero(TLectorCaso& lector)
     LeerCalculosExternos(lector);
     LeerTextoYCoordenadas(lector);
     lector.Fin();
+    ComprobarNombres();
 }
 
 void TGestorLecturaFicheros::LeerComposicion(TLectorCaso& lector, stComposicion& c) const
@@ -278,17 +284,13 @@ void TGestorLecturaFicheros::LeerEjecucion(TLectorCaso& lector)
     LeerComposicion(lector, ejecucion_->CompInicial);
 }
 
-bool TGestorLecturaFicheros::LeerPunto(TLectorCaso& lector, stPunto& p)
+TGestorLecturaFicheros::stPunto TGestorLecturaFicheros::Punto(std::int32_t x, std::int32_t y)
 {
-    std::int32_t x = 0, y = 0;
-    if (!lector.ProbarEntero(x) || !lector.ProbarEntero(y))
-        return false;
     // A point far outside the drawing area brings its element to the nearest edges all the
     // same (LlevarAlArea); kept within this distance, the element's box around it is worked
     // out without overflowing.
     constexpr std::int32_t kLejos = 1 << 24;
-    p = {std::clamp(x, -kLejos, kLejos), std::clamp(y, -kLejos, kLejos)};
-    return true;
+    return {std::clamp(x, -kLejos, kLejos), std::clamp(y, -kLejos, kLejos)};
 }
 
 bool TGestorLecturaFicheros::LeerTextoLibre(TLectorCaso& lector)
@@ -326,62 +328,123 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
     ladosNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kLadoIzquierdo);
     ordenesNodo_.assign(codigosNodo_.size(), TUnionADepositoBase::kOrdenAlFinal);
     puntosTubo_.assign(tubos_.size(), {0, 0});
-    PuntosControlesPorDefecto();
-    if (!coordenadas)
-        return;
-    LeerLugares(lector);
-    // What follows the places within their section: the rest of the line of the last one read,
-    // then the program's version line, and nothing else. A place more than the elements is
-    // refused; places missing at the end leave the defaults (a file cut among them is refused
-    // by its frame).
-    std::int32_t mas = 0;
-    if (lector.ProbarEntero(mas))
-        TLectorCaso::Rechazar(CitaDeFichero(std::to_string(mas)) + LoadStr(kTrasUltimoPunto));
-    std::string linea;
-    if (lector.ValoresEnLinea()) {
-        lector.Linea(linea);
-        if (!Recortar(linea).empty())
-            TLectorCaso::Rechazar(CitaDeFichero(Recortar(linea)) + LoadStr(kTrasUltimoPunto));
-    }
-    lector.Linea(linea);
+    puntosTurboGrupo_.assign(turboGrupos_.size(), kPuntoPorDefecto);
+    puntosSensor_.assign(sensores_.size(), kPuntoPorDefecto);
+    puntosControlador_.assign(controladores_.size(), kPuntoPorDefecto);
+    puntosTabla_.assign(tablas_.size(), kPuntoPorDefecto);
+    puntosDecisor_.assign(decisores_.size(), kPuntoPorDefecto);
+    if (coordenadas)
+        LeerLugares(lector);
 }
 
+namespace {
+// A line of the places: its values, and the line of the source it stands in.
+struct stLineaLugar {
+    std::vector<std::int32_t> Valores;
+    std::size_t Linea = 0;
+};
+
+bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// The words of a line.
+std::vector<std::string> Palabras(const std::string& linea)
+{
+    std::vector<std::string> palabras;
+    for (std::size_t i = 0; i < linea.size();) {
+        if (EsBlanco(linea[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t f = i;
+        while (f < linea.size() && !EsBlanco(linea[f]))
+            ++f;
+        palabras.push_back(linea.substr(i, f - i));
+        i = f;
+    }
+    return palabras;
+}
+
+// The word as a 32-bit integer, as "%d" reads a whole word.
+bool Entero(const std::string& palabra, std::int32_t& valor)
+{
+    const char* primero = palabra.data() + (!palabra.empty() && palabra[0] == '+' ? 1 : 0);
+    const char* fin = palabra.data() + palabra.size();
+    auto [hasta, ec] = std::from_chars(primero, fin, valor);
+    return ec == std::errc() && hasta == fin && primero != fin;
+}
+} // namespace
+
+// The places are the lines of the section that begin with a number, one line per element it
+// places, in the writer's order; the program's version line follows them. A place missing or
+// one too many would move every later element to its neighbour's place: either refuses the
+// file, and so does a line that does not hold the values of its element's place.
 void TGestorLecturaFicheros::LeerLugares(TLectorCaso& lector)
 {
-    // Values missing at the end of the section leave the defaults.
-    auto leerPunto = [&lector](stPunto& p) { return LeerPunto(lector, p); };
-    for (TCilindro* c : cilindros_) {
-        stPunto p{};
-        if (!leerPunto(p))
-            return;
-        c->CentrarEnPunto(p.X, p.Y);
-        c->Recolocar();
+    std::vector<stLineaLugar> lugares;
+    std::size_t lineaFin = lector.LineaActual();
+    for (std::string linea; lector.Linea(linea);) {
+        const std::vector<std::string> palabras = Palabras(linea);
+        stLineaLugar lugar;
+        lugar.Linea = lector.LineaActual();
+        lugar.Valores.resize(palabras.size());
+        if (palabras.empty() || !Entero(palabras[0], lugar.Valores[0])) {
+            lineaFin = lugar.Linea;  // the version line
+            break;
+        }
+        for (std::size_t i = 1; i < palabras.size(); ++i)
+            if (!Entero(palabras[i], lugar.Valores[i]))
+                RechazarEnLinea(lugar.Linea, LoadStr(6454));
+        lugares.push_back(std::move(lugar));
+        lineaFin = lector.LineaActual();
     }
+    const std::size_t elementos = cilindros_.size() + puntosDeposito_.size() + puntosNodo_.size() +
+                                  puntosTubo_.size() + 1 + (motor_ ? 1 : 0) + puntosTurboGrupo_.size() +
+                                  puntosSensor_.size() + puntosControlador_.size() + puntosTabla_.size() +
+                                  puntosDecisor_.size();
+    if (lugares.size() != elementos)
+        RechazarEnLinea(lugares.size() > elementos ? lugares[elementos].Linea : lineaFin,
+                        LoadStr(kLugares) + std::to_string(lugares.size()) + LoadStr(kLugaresPara) +
+                            std::to_string(elementos) + LoadStr(kLugaresFin));
+    std::size_t k = 0;
+    // The next place, which holds n values.
+    auto siguiente = [&](std::size_t n) -> const std::vector<std::int32_t>& {
+        const stLineaLugar& l = lugares[k++];
+        if (l.Valores.size() < n)
+            RechazarEnLinea(l.Linea, LoadStr(kLineaCorta));
+        if (l.Valores.size() > n)
+            RechazarEnLinea(l.Linea, CitaDeFichero(std::to_string(l.Valores[n])) + LoadStr(kFinDeLinea));
+        return l.Valores;
+    };
+    auto punto = [&] {
+        const std::vector<std::int32_t>& v = siguiente(2);
+        return Punto(v[0], v[1]);
+    };
+    auto centrar = [](TObjeto* o, stPunto p) {
+        o->CentrarEnPunto(p.X, p.Y);
+        o->Recolocar();
+    };
+    for (TCilindro* c : cilindros_)
+        centrar(c, punto());
     for (stPunto& p : puntosDeposito_)
-        if (!leerPunto(p))
-            return;
+        p = punto();
     for (std::size_t i = 0; i < puntosNodo_.size(); ++i) {
-        std::int32_t lado = 0, orden = 0;
-        if (!leerPunto(puntosNodo_[i]) || !lector.ProbarEntero(lado) || !lector.ProbarEntero(orden))
-            return;
+        const std::vector<std::int32_t>& v = siguiente(4);
+        puntosNodo_[i] = Punto(v[0], v[1]);
         // A side is the left or the right border of the volume; anything else is damage.
-        if (lado != TUnionADepositoBase::kLadoDerecho && lado != TUnionADepositoBase::kLadoIzquierdo)
-            TLectorCaso::Danado();
-        ladosNodo_[i] = static_cast<std::uint8_t>(lado);
-        ordenesNodo_[i] = orden;
+        if (v[2] != TUnionADepositoBase::kLadoDerecho && v[2] != TUnionADepositoBase::kLadoIzquierdo)
+            RechazarEnLinea(lugares[k - 1].Linea, LoadStr(6454));
+        ladosNodo_[i] = static_cast<std::uint8_t>(v[2]);
+        ordenesNodo_[i] = v[3];
     }
     for (stPunto& p : puntosTubo_)
-        if (!leerPunto(p))
-            return;
-    stPunto ejecucion{};
-    if (!leerPunto(ejecucion))
-        return;
+        p = punto();
+    const stPunto ejecucion = punto();
     ejecucion_->CentrarEnPunto(ejecucion.X, ejecucion.Y);
-    stPunto motor{};
-    if (motor_ && !leerPunto(motor))
-        return;
-    if (motor_)
+    if (motor_) {
+        const stPunto motor = punto();
         motor_->CentrarEnPunto(motor.X, motor.Y);
-    LeerPuntosControles(lector);
+    }
+    for (auto* puntos : {&puntosTurboGrupo_, &puntosSensor_, &puntosControlador_, &puntosTabla_, &puntosDecisor_})
+        for (stPunto& p : *puntos)
+            p = punto();
 }
-

@@ -91,8 +91,8 @@ private:
     void LeerCalculosExternos(TLectorCaso& lector);
     void AsignarResultadosTubo(TTubo* tubo) const;
     void LeerTextoYCoordenadas(TLectorCaso& lector);
-    // The next point of the coordinates section; false, leaving p, when the file ends first.
-    static bool LeerPunto(TLectorCaso& lector, stPunto& p);
+    // A point of the coordinates section as the desk takes it.
+    static stPunto Punto(std::int32_t x, std::int32_t y);
     void LeerLugares(TLectorCaso& lector);
     // The free text; true when the places follow it.
     bool LeerTextoLibre(TLectorCaso& lector);
@@ -101,6 +101,37 @@ private:
     void CrearNodos();
     TObjeto* CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p);
     [[noreturn]] static void NoImportable(const std::string& bloque);
+
+    // Every number of the file that names an element is judged in one place against the
+    // elements the file holds, by kind: it is noted where it is read (with its line) and judged
+    // once the whole file is read, before anything is built from it. A cylinder's number is
+    // judged at once, for the cylinders exist before any number names one. Where the format
+    // gives 0 the meaning "none", 0 stays none.
+    enum class TNombrado : std::uint8_t {
+        Cilindro, Tubo, Deposito, Venturi, TurboGrupo, Turbina, Compresor, Tornillo, Union,
+        UnionEntreDepositos, NodoADeposito, Lamina, WasteGate, Sensor, Control, Total
+    };
+    struct stNombreLeido {
+        TNombrado Clase;
+        std::int32_t Numero;
+        std::size_t Linea;
+    };
+    // Reads the next integer as the number of an element of the kind and notes it.
+    std::int32_t LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno = false);
+    void Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno = false);
+    // Whether the file holds an element of the kind with that number.
+    bool Tiene(TNombrado clase, std::int32_t numero) const;
+    void ComprobarNombre(const stNombreLeido& n);
+    void ComprobarNombres();
+    // The numbers of the kinds not numbered 1 to their count, from what was read.
+    void NumerarClases();
+    std::vector<stNombreLeido> nombres_;
+    std::array<std::vector<std::int32_t>, static_cast<std::size_t>(TNombrado::Total)> numerados_;
+    // A count read at the line given must equal what it counts: hay entries of the kind the
+    // message que names.
+    void ComprobarCuenta(std::size_t linea, std::int32_t cuenta, std::size_t hay, int que);
+    // Refuses the file for the reason given, naming the line of the source given.
+    [[noreturn]] void RechazarEnLinea(std::size_t linea, const std::string& motivo);
 
     // Shows an error of the import under its caption.
     void MostrarErrorImportacion(const std::string& texto) const;
@@ -222,10 +253,10 @@ private:
     static void LeerNodoADeposito(TLectorCaso& lector, stDatosNodoADeposito& d);
     TUnionADepositoBase* CrearDesdeSoporte(const stSoporteUnion& s, std::int32_t orden, std::uint8_t ubicacion,
                                            std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
-    // The cylinder of a number; a number no cylinder has is a damaged file.
+    // The cylinder of a number already judged (see LeerNombre).
     TCilindro* CilindroPorNumero(std::int32_t numero) const;
     // The cylinder at the 1-based position read next.
-    TCilindro* CilindroEnPosicion(TLectorCaso& lector) const;
+    TCilindro* CilindroEnPosicion(TLectorCaso& lector);
     template <std::size_t N>
     void LeerResultadosCilindros(TLectorCaso& lector, const char* etiqueta, bool TCilindro::*pedido,
                                  std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
@@ -233,7 +264,7 @@ private:
     void LeerResInstantCilindros(TLectorCaso& lector);
     void LeerResETCilindros(TLectorCaso& lector, std::int32_t n);
     void RegistrarSalidaControl(std::int32_t numero, TObjeto** campo);
-    static std::vector<stEnlaceLeido> LeerEnlaces(TLectorCaso& lector);
+    std::vector<stEnlaceLeido> LeerEnlaces(TLectorCaso& lector);
     // Adds a link per entry with a driving element; its port waits for the reference pass.
     template <class E>
     void AnadirEnlaces(E& elemento, const std::vector<stEnlaceLeido>& enlaces)
@@ -283,8 +314,6 @@ private:
     void LeerControlador(TLectorCaso& lector, std::size_t linea);
     void LeerTabla(TLectorCaso& lector, std::size_t linea);
     void LeerDecisor(TLectorCaso& lector, std::size_t linea);
-    void PuntosControlesPorDefecto();
-    void LeerPuntosControles(TLectorCaso& lector);
     void CrearControles();
 
     // Blocks VI (turbines, venturis, directional unions), VII
@@ -371,6 +400,8 @@ private:
     std::vector<std::int32_t> depositosET_;
     std::vector<TObjeto*> sensoresCreados_;
     std::vector<TObjeto*> controlesCreados_;  // by control number: controllers, 1-D tables, decisors
+    // The kind of element a group's entries name.
+    static TNombrado ClaseDeGrupo(GrupoResultados grupo);
     void LeerGrupoResultados(TLectorCaso& lector, const char* etiqueta, const char* id, GrupoResultados grupo,
                              std::size_t codigos, int error);
     // The connections built with the block-V entry they took, and how they are put in the

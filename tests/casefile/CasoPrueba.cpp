@@ -77,7 +77,10 @@ std::string CasoPrueba::Componer() const
     t += bloque("BLOQUE_XIV", "VARIABLES ACCESO A CALCULOS EXTERNOS", CalculosExternos);
     // The free text's lines, then the empty line the writer ends it with.
     t += "<BLOQUE_XV id='TEXTO ADICIONAL'>\n" + (Texto.empty() ? "" : Texto + "\n") + "\n</BLOQUE_XV>\n";
-    t += "<COORDENADAS>\nCOORDENADAS\n" + Coordenadas + "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n</VETRA>\n";
+    // The places, when given, hold a line for each element; without them the file ends here.
+    if (!Coordenadas.empty())
+        t += "<COORDENADAS>\nCOORDENADAS\n" + Coordenadas + "\nQuarix Beta version 2.0.2\n</COORDENADAS>\n";
+    t += "</VETRA>\n";
     if (FinLinea != "\n") {
         std::string convertido;
         for (char c : t)

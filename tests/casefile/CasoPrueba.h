@@ -38,7 +38,9 @@ struct CasoPrueba {
     std::string Relacion = "";
     std::string CalculosExternos = "0\n";
     std::string Texto = "";
-    std::string Coordenadas = "\n\n\n50 50\n";
+    // The places between the section's marker and the version line; none, the section is
+    // left out.
+    std::string Coordenadas = "";
     std::string FinLinea = "\n";
 
     std::string Componer() const;

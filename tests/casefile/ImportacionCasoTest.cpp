@@ -310,7 +310,11 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
         {"negative count", [](CasoPrueba& c) { c.Nodos = "-1\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"count larger than the file", [](CasoPrueba& c) { c.Nodos = "2000000000\n0\n0\n0\n0\n0\n0\n0\n0\n0"; }, danado},
         {"more simple nodes than announced",
-         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "3"}); }, danado},
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "3"}); },
+         "\"1\" counts the simple nodes of the nodes block, but the file holds 2 of them."},
+        {"a node with no record of its kind",
+         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "5\n0\n0 1"}); },
+         "\"0\" counts the pressure-pulse nodes of the nodes block, but the file holds 1 of them."},
         {"a connection position past the end of block V",
          [](CasoPrueba& c) {
              c.Uniones = "1\n" + Entrada("VALVULA", 1, "0\n1.0 1.0 0");
@@ -353,7 +357,8 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
 TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirControllerOrGo)
 {
     CasoPrueba caso;
-    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 0 0 2\n0 5\n0 1\n0");
+    // The first link names no control element (0): it goes.
+    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 0 0 2\n0 0\n0 1\n0");
     caso.Controladores = "1\n" + Entrada("CONTROLADOR", 1, "1\n1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n0\n0");
     TfrmDesk* d = Importar(caso.Componer());
     const auto grupos = d->BuscarObjetosPorTipo<TTurboGrupo>();
@@ -442,10 +447,9 @@ TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTh
                                    "13\n7\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01",
                                    "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01",
                                    "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01", "10\n4.0e+00"});
-    // The screw compressor is named by its place among the screw compressors; a second one the
-    // file does not hold is dropped.
+    // The screw compressor is named by its place among the screw compressors.
     caso.Medios = BloqueMedios({{"EN_COMPRESORES_DE_TORNILLO", "1\n1 1 2"}});
-    caso.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES_DE_TORNILLO", "2\n1 0\n2 1 1"}});
+    caso.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES_DE_TORNILLO", "1\n1 0"}});
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_EQ(Tipos(d), (std::vector<std::int16_t>{25, 36, 39, 21, 44, 18}));
 
@@ -508,9 +512,6 @@ TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
         const char* entrada;  // where the entry refused opens
         std::string porque;
     } casos[] = {
-        {"a node with no record of its kind",
-         [](CasoPrueba& c) { c.Nodos = "2\n1\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"3", "5\n0\n0 1"}); },
-         "<NODO id='2'>", LoadStr(6432) + "2"},
         {"a duct joining a node the file does not hold",
          [&](CasoPrueba& c) { c.Tubos = "1\n" + Entrada("TUBO", 1, "1 9" + tubo); }, "<TUBO id='1'>",
          "the duct joins node 9, which is not among the nodes of the file."},
@@ -532,7 +533,7 @@ TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
          [](CasoPrueba& c) {
              c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
              c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
-             c.Nodos = "3\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {"17\n3", "15\n3", "15\n3"});
+             c.Nodos = "3\n0\n0\n0\n0\n0\n0\n0\n2\n0\n" + Entradas("NODO", {"17\n3", "15\n3", "15\n3"});
              c.Relacion = "0";
          },
          "<NODO id='3'>", LoadStr(7404)},
@@ -611,7 +612,7 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"mean table code 1 after no controller", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_CONTROLADORES", "1\n1 1 1"}}); },
          LoadStr(6453)},
         {"a mean turbo group that block IX does not hold", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TURBOGRUPOS", "1\n1 1 0"}}); },
-         LoadStr(6454)},
+         "turbo group 1" + LoadStr(34100)},
         {"instantaneous compressor code 7", [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES", "1\n1 1 7"}}); },
          LoadStr(6418)},
         {"waste-gate code 1", [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_WASTEGATES", "1\n1 1 1"}}); }, LoadStr(6420)},
@@ -631,7 +632,10 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
         {"pipe sensor code 16", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 1 16 1 0"; },
          LoadStr(6424)},
         {"a sensor on pipe 2 of 1", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n2 0.5 1 0 1 0"; },
-         LoadStr(6454)},
+         "pipe 2" + LoadStr(34100)},
+        {"a sensor section's variable total that is not its entries'",
+         [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n2 1\n1 0.5 1 0 1 0"; },
+         "\"2\" counts the variables its entries select, but the file holds 1 of them."},
         {"pipe sensors cut short", [](CasoPrueba& c) { c.CalculosExternos = "1\n0 0 0 0 0 0 0\n1 1\n1 0.5 2 3 1 0"; },
          LoadStr(6454)},
     };
@@ -644,18 +648,34 @@ TEST_F(ImportacionCasoTest, UnknownResultCodesAndRequestsForKindsNotBuiltAreImpo
     }
 }
 
-TEST_F(ImportacionCasoTest, ResultEntriesNamingNoElementAreDroppedWithoutAMessage)
+// A result entry naming an element the file does not hold (a connection 9, a sensor 3, a
+// plenum 4) refuses the file at its line; the pipe the file holds is taken.
+TEST_F(ImportacionCasoTest, ResultEntriesNamingNoElementAreRefusedAtTheirLine)
 {
-    const std::vector<std::int16_t> sinResultados = Tipos(Importar(CasoConTubo().Componer(), "sin.VETRA"));
+    const struct {
+        std::function<void(CasoPrueba&)> cambio;
+        std::string linea, porque;
+    } casos[] = {
+        {[](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_UNIONES_A_DEPOSITO", "1\n9 2 0 1"}}); }, "9 2 0 1",
+         "connection 9"},
+        {[](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_SENSORES", "1\n3 1 0"}}); }, "3 1 0", "sensor 3"},
+        {[](CasoPrueba& c) { c.EspacioTemporales = "1\n0 1 0\n\n4 \n\n0 \n"; }, "4 \n", "plenum 4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        CasoPrueba caso = CasoConTubo();
+        c.cambio(caso);
+        const std::string texto = caso.Componer();
+        EsperarError("Line " + std::to_string(LineaDe(texto, c.linea)) + ": " + c.porque + LoadStr(34100));
+        EXPECT_TRUE(Tipos(Importar(texto)).empty());
+        ui->CheckBoxes();
+    }
     CasoPrueba caso = CasoConTubo();
-    // A connection 9, sensors 1 and 3 and a plenum 4 the file does not hold.
-    caso.Medios = BloqueMedios({{"EN_UNIONES_A_DEPOSITO", "1\n9 2 0 1"}});
-    caso.Instantaneos = BloqueInstantaneos({{"EN_SENSORES", "2\n1 0\n3 1 0"}});
-    caso.EspacioTemporales = "1\n0 1 0\n\n4 \n\n0 \n";
+    caso.EspacioTemporales = "1\n0 0 1\n\n\n1 \n0 \n";
+    ui->boxes.clear();
     TfrmDesk* d = Importar(caso.Componer());
     EXPECT_TRUE(ui->boxes.empty());
-    EXPECT_EQ(Tipos(d), sinResultados);
-    EXPECT_TRUE(d->BuscarObjetosPorTipo<TEjecucion>().at(0)->ObtenerResET);
+    EXPECT_TRUE(d->BuscarObjetosPorTipo<TTubo>().at(0)->ObtenerResET);
 }
 
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)

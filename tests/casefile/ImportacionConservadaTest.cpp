@@ -157,7 +157,11 @@ TEST_F(ImportacionConservadaTest, ARackPositionTheRecordCannotKeepIsADamagedFile
 {
     QFile f(QStringLiteral(QUARIX_TEST_DATA_DIR "/corpus/project-loses-elements-turbine-rack.VETRA"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string base = f.readAll().toStdString();
+    std::string base = f.readAll().toStdString();
+    // The turbine, the run settings and the turbo group each have their place.
+    const std::string lugares = "COORDENADAS\n\n\n50 50\n";
+    ASSERT_NE(base.find(lugares), std::string::npos);
+    base.replace(base.find(lugares), lugares.size(), "COORDENADAS\n\n200 200\n\n50 50\n100 300\n");
     const std::string marca = " 2147483647 ";
     ASSERT_NE(base.find(marca), std::string::npos);
     struct Caso {

@@ -53,13 +53,17 @@ CasoPrueba CasoConCompresor(const std::string& primero, const std::string& segun
     CasoPrueba caso;
     caso.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
     caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
-    caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n0\n0\n" + Entradas("NODO", {primero, segundo});
+    // The compressor inlets' count is that of the nodes given.
+    const int entradas = (primero.rfind("15\n", 0) == 0) + (segundo.rfind("15\n", 0) == 0);
+    caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n" + std::to_string(entradas) + "\n0\n" +
+                 Entradas("NODO", {primero, segundo});
     // The compressor relation block holds the compressor's bound line.
     caso.Relacion = "0";
     std::string puntos;
     for (int i = 0; i < numeroNodos; ++i)
         puntos += std::to_string(300 + 100 * i) + " 400 0 0\n";
-    caso.Coordenadas = "\n\n" + puntos + "\n\n50 50\n";
+    // The run settings and the turbo group follow the nodes.
+    caso.Coordenadas = "\n\n" + puntos + "\n\n50 50\n100 300\n";
     return caso;
 }
 
@@ -88,18 +92,20 @@ TEST_F(ImportacionTurboTest, AnInletJoinsTheCompressorOfItsNumberAndKeepsItThrou
 // naming the inlet's entry; nothing of the file is kept.
 TEST_F(ImportacionTurboTest, AnInletWithoutItsCompressorBeforeItRefusesTheFile)
 {
+    // A number no compressor has is refused at its line; an inlet before its compressor at the
+    // inlet's entry.
     const struct {
         const char* que;
-        std::string primero, segundo;
+        std::string primero, segundo, donde, porque;
     } casos[] = {
-        {"a number no compressor has", "17\n3", "15\n4"},
-        {"the inlet before its compressor", "15\n3", "17\n3"},
+        {"a number no compressor has", "17\n3", "15\n4", "15\n4", "compressor 4" + LoadStr(34100)},
+        {"the inlet before its compressor", "15\n3", "17\n3", "<NODO id='1'>", LoadStr(6436)},
     };
     for (const auto& c : casos) {
         const std::string texto = CasoConCompresor(c.primero, c.segundo).Componer();
-        const std::size_t inicio = texto.find("<NODO id='" + std::string(c.primero == "15\n3" ? "1" : "2") + "'>");
+        const std::size_t inicio = texto.find(c.donde) + (c.donde[0] == '<' ? 0 : 3);
         const auto linea = std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(inicio), '\n') + 1;
-        ui->ExpectBoxEndingWith("Line " + std::to_string(linea) + ": " + LoadStr(6436));
+        ui->ExpectBoxEndingWith("Line " + std::to_string(linea) + ": " + c.porque);
         TfrmDesk* d = Importar(texto);
         ASSERT_EQ(ui->boxes.size(), 1u) << c.que;
         EXPECT_EQ(ui->boxes.back().caption, LoadStr(6400)) << c.que;

@@ -80,9 +80,9 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
              EXPECT_FLOAT_EQ(n[0]->Datos.CoefDescargaSalida, 0.6f);
              EXPECT_NE(n[0]->ObtenerDepositoPrincipal(), nullptr);
          }},
-        // Speed control 1 without an engine reads no speed ratio; the link names a control
-        // element the file does not hold, so no link is kept.
-        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n1\n1 3",
+        // Speed control 1 without an engine reads no speed ratio; the link names no control
+        // element (0), so no link is kept.
+        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n1\n1 0",
          [](TfrmDesk* d) {
              const auto v = Buscar<TValvula>(d);
              ASSERT_EQ(v.size(), 1u);
@@ -122,10 +122,10 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
              c.Uniones = "1\n" + Entrada("VALVULA", 1, "1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000");
          },
          LoadStr(6454)},
-        // Found while building: the elements built before it go too.
         {"an intake valve on a cylinder the file lacks",
          [](CasoPrueba& c) { c.Nodos = "1\n0\n0\n1\n0\n0\n0\n0\n0\n0\n" + Entrada("NODO", 1, "7\n1\n2\n1"); },
-         LoadStr(6454)},
+         "cylinder 2" + LoadStr(34100)},
+        // Found while building: the elements built before it go too.
         // A rotor belongs on a turbine, not on a plain plenum.
         {"a turbine rotor on a plain plenum",
          [](CasoPrueba& c) { c.Uniones = "1\n" + Entrada("VALVULA", 1, "8 0.8 0.7 0.03"); }, LoadStr(6454)},
@@ -145,7 +145,8 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
 
 // The first blocks of the four-cylinder example file, its engine block included, ahead of an
 // empty network: the engine and its cylinders take every value, the firing order and the
-// points of the coordinates section; links to control elements the file does not hold go.
+// points of the coordinates section. The pipe and the control elements the example's engine
+// names are not in this file: their numbers are made 0 ("none"), and nothing is linked.
 TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinders)
 {
     QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR) + QStringLiteral("/caso-motor.VETRA"));
@@ -159,6 +160,11 @@ TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinde
     caso.Ejecucion = cuerpo("BLOQUE_I");
     caso.Atmosfera = cuerpo("BLOQUE_II");
     caso.Motor = cuerpo("BLOQUE_III");
+    for (const auto& [antes, despues] : {std::pair<std::string, std::string>{"8.300000e+02 2\n", "8.300000e+02 0\n"},
+                                         {"\n0 2\n", "\n0 0\n"}, {"\n0 1\n", "\n0 0\n"}}) {
+        ASSERT_NE(caso.Motor.find(antes), std::string::npos) << antes;
+        caso.Motor.replace(caso.Motor.find(antes), antes.size(), despues);
+    }
     caso.Coordenadas = "500 350\n600 350\n700 350\n800 350\n\n\n\n60 40\n700 60\n";
     TfrmDesk* d = Importar(caso.Componer());
 

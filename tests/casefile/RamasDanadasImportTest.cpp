@@ -269,7 +269,7 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
         {"a node count of -1", menos, LineaDe(menos, "-1\n"), danado},
         {"a node count past the end", lejos, LineaDe(lejos, "9999\n"), danado},
         {"a number split by a blank", partido, LineaDe(partido, "1.500000e +00"), danado},
-        {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "1 2\n"), "\"1\" follows the place of the last element."},
+        {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "1 2\n"), LoadStr(34140) + "6" + LoadStr(34141) + "5" + LoadStr(34142)},
         {"the version outside its block", versionFuera, LineaDe(versionFuera, "1102"), "the block <BLOQUE_0> was expected here."},
         {"text after the end", cola, Lineas(cola), "\"0 0\" follows the end of the file."},
         {"2.5e+90 in a float field", enorme, LineaDe(enorme, "2.500000e+90"), "\"2.500000e+90\" is not a number a 32-bit float holds."},
@@ -291,6 +291,144 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
     for (const std::string& opcional : {sinLugares, sinTexto}) {
         ui->boxes.clear();
         EXPECT_EQ(Importar(opcional), 5u);
+        EXPECT_TRUE(ui->boxes.empty());
+    }
+}
+
+// The example case files, each with one number changed (or one line of its places deleted or
+// doubled): a number naming an element the file does not hold, of each kind the file names by
+// number, and a count that is not what it counts, are refused at their line, one box and no
+// desk; the value "none" where the format gives one, and every element the files name, are
+// taken.
+TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTheLine)
+{
+    auto leer = [](const char* nombre) {
+        QFile f(QString::fromLatin1(QUARIX_TEST_DATA_DIR "/") + QString::fromLatin1(nombre));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+        return f.readAll().toStdString();
+    };
+    const std::string motor = leer("caso-motor.VETRA"), sinMotor = leer("caso-sin-motor.VETRA");
+    // The text with line n (from 1), which must read antes, made despues; nullptr deletes it.
+    auto cambiado = [](const std::string& t, std::size_t n, const std::string& antes, const char* despues) {
+        std::size_t inicio = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            inicio = t.find('\n', inicio) + 1;
+        const std::size_t fin = t.find('\n', inicio);
+        EXPECT_EQ(t.substr(inicio, fin - inicio), antes) << "line " << n;
+        std::string c = t;
+        if (despues)
+            return c.replace(inicio, fin - inicio, despues);
+        return c.erase(inicio, fin - inicio + 1);
+    };
+    const std::string noHay = LoadStr(34100);
+    auto cuenta = [](const char* leida, const char* que, const char* hay) {
+        return std::string("\"") + leida + "\" counts the " + que + ", but the file holds " + hay + " of them.";
+    };
+    const std::string nodos = "of the nodes block";
+    const struct {
+        const std::string* texto;
+        std::size_t linea;
+        const char* antes;
+        const char* despues;
+        std::string porque;     // empty: taken
+        std::size_t nombrada;  // the line the box names, when not the line changed
+    } casos[] = {
+        // Control links: the engine's, a cylinder's, a throttle valve's, a turbine's; the inputs
+        // of a PID controller and of a 1-D table; the turbo group's compressor and plenum.
+        {&motor, 50, "0 2", "0 7", "control element 7" + noHay, 0},
+        {&motor, 54, "0 1", "0 3", "control element 3" + noHay, 0},
+        {&motor, 216, "0 1", "0 7", "control element 7" + noHay, 0},
+        {&motor, 305, "0 1", "0 9", "control element 9" + noHay, 0},
+        {&motor, 513, "1", "7", "sensor 7" + noHay, 0},
+        {&motor, 523, "2", "3", "sensor 3" + noHay, 0},
+        {&motor, 489, "1.200000e+05 0 1.200000e-04 1 1 1 1 0", "1.200000e+05 0 1.200000e-04 1 7 1 1 0",
+         "compressor 7" + noHay, 0},
+        {&motor, 490, "4 </TURBOGRUPO>", "9 </TURBOGRUPO>", "plenum 9" + noHay, 0},
+        // What else picks an element by number: the sensors' pipe and plenum, the engine's pipe,
+        // the firing order, a connection's cylinder and plenum, a compressor's plenum, a
+        // venturi's connection.
+        {&motor, 497, "1 1 2 1.250000e-01", "1 1 99 1.250000e-01", "pipe 99" + noHay, 0},
+        {&motor, 501, "2 2 2", "2 2 9", "plenum 9" + noHay, 0},
+        {&motor, 23, "0 2.500000e-05 9.800000e-01 4.250000e+07 8.300000e+02 2",
+         "0 2.500000e-05 9.800000e-01 4.250000e+07 8.300000e+02 99", "pipe 99" + noHay, 0},
+        {&motor, 48, "1 1 3 4 2 ", "1 1 3 9 2 ", "cylinder 9" + noHay, 0},
+        {&motor, 398, "1", "9", "cylinder 9" + noHay, 0},
+        {&motor, 362, "1", "9", "plenum 9" + noHay, 0},
+        {&motor, 313, "0 1 1", "0 1 9", "plenum 9" + noHay, 0},
+        {&sinMotor, 106, "2 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02", "2 6 7 9 2.500000e+00 8.750000e-01 6.250000e-02",
+         "connection 9" + noHay, 0},
+        // Mean results of every kind the files request.
+        {&motor, 532, "11", "99", "pipe 99" + noHay, 0},
+        {&motor, 539, "2 2 4 27 ", "9 2 4 27 ", "cylinder 9" + noHay, 0},
+        {&motor, 550, "1 1 0 ", "2 1 0 ", "turbo group 2" + noHay, 0},
+        {&motor, 555, "1 1 2 ", "7 1 2 ", "compressor 7" + noHay, 0},
+        {&motor, 560, "1 2 1 5 ", "9 2 1 5 ", "turbine 9" + noHay, 0},
+        {&motor, 580, "2 1 1 ", "3 1 1 ", "sensor 3" + noHay, 0},
+        {&motor, 584, "1 2 0 3 ", "3 1 0 ", "control element 3" + noHay, 0},
+        {&sinMotor, 201, "1 2 0 2 ", "9 2 0 2 ", "plenum 9" + noHay, 0},
+        {&sinMotor, 218, "5 1 1 ", "9 1 1 ", "connection 9" + noHay, 0},
+        {&sinMotor, 227, "1 2 1 4 ", "2 2 1 4 ", "venturi 2" + noHay, 0},
+        // Instantaneous results: a connection names a connection node, not another node.
+        {&motor, 591, "4 3 0 13 29 ", "5 3 0 13 29 ", "cylinder 5" + noHay, 0},
+        {&motor, 596, "2 1 0 ", "9 1 0 ", "plenum 9" + noHay, 0},
+        {&motor, 610, "5 1 0 ", "1 1 0 ", "connection 1" + noHay, 0},
+        {&motor, 623, "1 1 0 ", "9 1 0 ", "turbine 9" + noHay, 0},
+        {&motor, 646, "2 1 0 ", "9 1 0 ", "control element 9" + noHay, 0},
+        {&sinMotor, 254, "4 1 5.000000e-02 3 0 8 14 ", "9 1 5.000000e-02 3 0 8 14 ", "pipe 9" + noHay, 0},
+        // Space-time lists; a count that is not its list's leaves its line short.
+        {&sinMotor, 303, "2 ", "3 ", "plenum 3" + noHay, 0},
+        {&sinMotor, 304, "3 4 ", "9 4 ", "pipe 9" + noHay, 0},
+        {&sinMotor, 304, "3 4 ", "0 4 ", "pipe 0" + noHay, 0},
+        {&sinMotor, 301, "0 1 2", "0 0 2", LoadStr(33406), 303},
+        // The counts of the plenums, nodes and turbo group blocks.
+        {&motor, 271, "1", "2", cuenta("2", "turbines of the plenums block", "1"), 0},
+        {&motor, 272, "0", "1", cuenta("1", "venturis of the plenums block", "0"), 0},
+        {&motor, 273, "0", "1", cuenta("1", "directional unions of the plenums block", "0"), 0},
+        {&sinMotor, 94, "1", "0", cuenta("0", "venturis of the plenums block", "1"), 0},
+        {&motor, 338, "2", "3", cuenta("3", ("simple nodes " + nodos).c_str(), "2"), 0},
+        {&motor, 339, "0", "1", cuenta("1", ("pressure-pulse nodes " + nodos).c_str(), "0"), 0},
+        {&motor, 340, "21", "1", cuenta("1", ("connections on a plenum or a cylinder " + nodos).c_str(), "21"), 0},
+        {&motor, 340, "21", "91", cuenta("91", ("connections on a plenum or a cylinder " + nodos).c_str(), "21"), 0},
+        {&motor, 341, "0", "1", cuenta("1", ("pressure-loss nodes " + nodos).c_str(), "0"), 0},
+        {&motor, 342, "0", "1", cuenta("1", ("screw compressors " + nodos).c_str(), "0"), 0},
+        {&motor, 343, "0", "1", cuenta("1", ("injection ends " + nodos).c_str(), "0"), 0},
+        {&motor, 344, "0", "1", cuenta("1", ("connections between plenums " + nodos).c_str(), "0"), 0},
+        {&motor, 345, "0", "1", cuenta("1", ("compressor inlets " + nodos).c_str(), "0"), 0},
+        {&motor, 346, "0", "1", cuenta("1", ("static-pressure inlets " + nodos).c_str(), "0"), 0},
+        {&sinMotor, 115, "4", "3", cuenta("3", ("simple nodes " + nodos).c_str(), "4"), 0},
+        {&motor, 489, "1.200000e+05 0 1.200000e-04 1 1 1 1 0", "1.200000e+05 0 1.200000e-04 0 1 1 1 0",
+         cuenta("0", "compressors of the turbo group", "1"), 0},
+        // A place deleted or doubled: every later element would take its neighbour's place.
+        {&motor, 667, "600 350", nullptr, LoadStr(34140) + "50" + LoadStr(34141) + "51" + LoadStr(34142), 721},
+        {&motor, 667, "600 350", "600 350\n600 350", LoadStr(34140) + "52" + LoadStr(34141) + "51" + LoadStr(34142), 721},
+        {&sinMotor, 326, "1000 200 0 0", nullptr, LoadStr(34140) + "16" + LoadStr(34141) + "17" + LoadStr(34142), 342},
+        {&sinMotor, 326, "1000 200 0 0", "1000 200 0 0\n1000 200 0 0",
+         LoadStr(34140) + "18" + LoadStr(34141) + "17" + LoadStr(34142), 342},
+        // "None" is taken: an unlinked PID input, an engine link without its element.
+        {&motor, 513, "1", "0", "", 0},
+        {&motor, 50, "0 2", "0 0", "", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linea) + ": " + (c.despues ? c.despues : "deleted"));
+        const std::string texto = cambiado(*c.texto, c.linea, c.antes, c.despues);
+        ui->boxes.clear();
+        if (c.porque.empty()) {
+            EXPECT_GT(Importar(texto), 0u);
+            ui->CheckBoxes();
+            continue;
+        }
+        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.nombrada ? c.nombrada : c.linea) + ": " + c.porque);
+        EXPECT_EQ(Importar(texto), 0u);
+        ui->CheckBoxes();
+        EXPECT_EQ(ui->boxes.size(), 1u);
+        if (!ui->boxes.empty()) {
+            EXPECT_EQ(ui->boxes[0].caption, LoadStr(6400));
+        }
+    }
+    // Unchanged, both are taken.
+    for (const std::string* t : {&motor, &sinMotor}) {
+        ui->boxes.clear();
+        EXPECT_GT(Importar(*t), 0u);
         EXPECT_TRUE(ui->boxes.empty());
     }
 }

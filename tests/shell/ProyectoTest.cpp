@@ -606,10 +606,10 @@ TEST_F(ProyectoTest, DamagedCaseFilesAreRefusedNamingTheLineAndOpenNoDesk)
         std::string porque;
         int mas = 0;
     } casos[] = {
-        // The compressor bounded by plenum 9, which the file does not hold: found building the
-        // compressor's node, before any duct is built on the nodes.
+        // The compressor bounded by plenum 9, which the file does not hold: refused at the
+        // number, before anything is built.
         {"a digit changed", cambiado(motor, "<COMPRESOR id='1'>\n0 1 1\n", "<COMPRESOR id='1'>\n0 1 9\n"),
-         "<NODO id='3' type='COMPRESOR'>", danado},
+         "0 1 9", "plenum 9" + LoadStr(34100)},
         // The first pipe's values shift by one: its wall calculation, a whole number, meets a real.
         {"a line break turned into a digit", cambiado(sinMotor, "2.500000e+00 \n 1 1.1", "2.500000e+00 9 1 1.1"),
          "2.000000e-02 2", danado},

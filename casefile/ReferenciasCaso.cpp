@@ -1,0 +1,140 @@
+// The numbers of a case file that name elements, and the counts it gives: each is judged
+// against what the file holds, so that nothing the file names is dropped on the way.
+#include <algorithm>
+
+#include "casefile/GestorLecturaFicheros.h"
+#include "casefile/LectorCaso.h"
+#include "model/Lamina.h"
+#include "model/MensajeFichero.h"
+#include "model/ValvulaWasteGate.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::IntToStr;
+using platform::LoadStr;
+
+namespace {
+constexpr int kNoHay = 34100;        // " is named here, but the file holds no such element."
+constexpr int kNombreClase = 34101;  // the kinds' names, in the order of TNombrado
+constexpr int kCuenta = 34120;       // " counts the "
+constexpr int kCuentaHay = 34121;    // ", but the file holds "
+constexpr int kCuentaFin = 34122;    // " of them."
+// Node codes of the connections on a volume, of the screw compressor and of the connection
+// between plenums.
+constexpr std::int32_t kValvulaAdmision = 7, kValvulaEscape = 8, kUnionADeposito = 11, kTornillo = 13,
+                       kUnionEntreDepositos = 16;
+
+bool EsConexion(std::int32_t codigo)
+{
+    return codigo == kValvulaAdmision || codigo == kValvulaEscape || codigo == kUnionADeposito ||
+           codigo == kUnionEntreDepositos;
+}
+} // namespace
+
+void TGestorLecturaFicheros::RechazarEnLinea(std::size_t linea, const std::string& motivo)
+{
+    lineaEntrada_ = linea;
+    throw platform::Exception(motivo);
+}
+
+std::int32_t TGestorLecturaFicheros::LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno)
+{
+    const std::int32_t numero = lector.Entero();
+    Nombrar(clase, numero, lector.LineaActual(), ceroNinguno);
+    return numero;
+}
+
+void TGestorLecturaFicheros::Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno)
+{
+    if (numero == 0 && ceroNinguno)
+        return;
+    const stNombreLeido nombre{clase, numero, linea};
+    if (clase == TNombrado::Cilindro)
+        ComprobarNombre(nombre);
+    else
+        nombres_.push_back(nombre);
+}
+
+bool TGestorLecturaFicheros::Tiene(TNombrado clase, std::int32_t numero) const
+{
+    auto hasta = [numero](std::size_t n) { return numero >= 1 && static_cast<std::size_t>(numero) <= n; };
+    switch (clase) {
+    case TNombrado::Cilindro:
+        return hasta(cilindros_.size());
+    case TNombrado::Tubo:
+        return hasta(tubos_.size());
+    case TNombrado::Deposito:
+        return hasta(depositos_.size());
+    case TNombrado::Venturi:
+        return hasta(venturis_.size());
+    case TNombrado::TurboGrupo:
+        return hasta(turboGrupos_.size());
+    case TNombrado::Sensor:
+        return hasta(sensores_.size());
+    case TNombrado::Control:
+        return hasta(controladores_.size() + tablas_.size() + decisores_.size());
+    default:
+        break;
+    }
+    const std::vector<std::int32_t>& numeros = numerados_[static_cast<std::size_t>(clase)];
+    return std::binary_search(numeros.begin(), numeros.end(), numero);
+}
+
+void TGestorLecturaFicheros::ComprobarNombre(const stNombreLeido& n)
+{
+    if (!Tiene(n.Clase, n.Numero))
+        RechazarEnLinea(n.Linea, LoadStr(kNombreClase + static_cast<int>(n.Clase)) + " " + IntToStr(n.Numero) +
+                                     LoadStr(kNoHay));
+}
+
+// Screw compressors and waste-gate valves are named by their place among their kind in the
+// nodes block, the others here by their own number: a connection by its node's, a compressor
+// and a turbine by the numbers their nodes and turbo groups give them.
+void TGestorLecturaFicheros::NumerarClases()
+{
+    auto numeros = [this](TNombrado clase) -> std::vector<std::int32_t>& {
+        return numerados_[static_cast<std::size_t>(clase)];
+    };
+    std::size_t conexion = 0;
+    for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
+        const std::int32_t codigo = codigosNodo_[i];
+        const auto id = static_cast<std::int32_t>(i) + 1;
+        if (codigo == kTornillo)
+            numeros(TNombrado::Tornillo).push_back(static_cast<std::int32_t>(numeros(TNombrado::Tornillo).size()) + 1);
+        if (!EsConexion(codigo) || conexion >= unionesNodo_.size())
+            continue;
+        // Its entry of block V, whose position was judged when it was read.
+        const stUnionNodo& u = unionesNodo_[conexion++];
+        const TUnionADepositoBase* soporte = soportes_[static_cast<std::size_t>(u.Posicion) - 1].Soporte.get();
+        numeros(TNombrado::Union).push_back(id);
+        if (codigo == kUnionEntreDepositos)
+            numeros(TNombrado::UnionEntreDepositos).push_back(id);
+        if (!soporte)
+            numeros(TNombrado::NodoADeposito).push_back(id);
+        else if (dynamic_cast<const TLamina*>(soporte))
+            numeros(TNombrado::Lamina).push_back(id);
+        else if (codigo != kUnionEntreDepositos && dynamic_cast<const TValvulaWasteGate*>(soporte))
+            numeros(TNombrado::WasteGate).push_back(static_cast<std::int32_t>(numeros(TNombrado::WasteGate).size()) + 1);
+    }
+    numeros(TNombrado::Compresor) = numCompresor_;
+    for (const stTurboGrupoLeido& g : turboGrupos_)
+        if (g.DepositoTurbina != 0)
+            numeros(TNombrado::Turbina).push_back(g.Turbina);
+    for (std::vector<std::int32_t>& lista : numerados_)
+        std::sort(lista.begin(), lista.end());
+}
+
+void TGestorLecturaFicheros::ComprobarNombres()
+{
+    NumerarClases();
+    for (const stNombreLeido& n : nombres_)
+        ComprobarNombre(n);
+}
+
+void TGestorLecturaFicheros::ComprobarCuenta(std::size_t linea, std::int32_t cuenta, std::size_t hay, int que)
+{
+    if (cuenta < 0 || static_cast<std::size_t>(cuenta) != hay)
+        RechazarEnLinea(linea, CitaDeFichero(IntToStr(cuenta)) + LoadStr(kCuenta) + LoadStr(que) + LoadStr(kCuentaHay) +
+                                   std::to_string(hay) + LoadStr(kCuentaFin));
+}
