@@ -1,5 +1,7 @@
 #include "Entorno.h"
 
+#include "Entradas.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -88,6 +90,8 @@ EntornoDesk::EntornoDesk()
     }
     Vaciar();
 }
+
+void PrepararDesk() { EntornoDesk entorno; }
 
 EntornoDesk::~EntornoDesk()
 {
