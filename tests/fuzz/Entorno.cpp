@@ -91,7 +91,13 @@ EntornoDesk::EntornoDesk()
     Vaciar();
 }
 
-void PrepararDesk() { EntornoDesk entorno; }
+void PrepararDesk()
+{
+    EntornoDesk entorno;
+    // The empty desk's picture, drawn once and kept for every later drawing of an empty desk
+    // (the first drawing of an input would pay for it otherwise).
+    entorno.Desk()->ActualizarDibujo();
+}
 
 EntornoDesk::~EntornoDesk()
 {
