@@ -1,5 +1,6 @@
 #include "runs/TablaInterpolacion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,23 +13,48 @@ namespace {
 
 constexpr int kSinColumnas = 33310;
 
-bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
+// The word that begins at or after posicion.
+std::string PalabraEn(const std::string& texto, std::size_t posicion)
+{
+    while (posicion < texto.size() && TLectorTexto::Blanco(texto[posicion]))
+        ++posicion;
+    std::size_t fin = posicion;
+    while (fin < texto.size() && !TLectorTexto::Blanco(texto[fin]))
+        ++fin;
+    return texto.substr(posicion, fin - posicion);
+}
+
+// The table as read, with where its grid values lie in the text, so that a table the
+// interpolation cannot use is refused naming the line of the value at fault.
+struct stLectura {
+    std::vector<std::vector<float>> Columnas;
+    std::size_t InicioCuenta = 0;
+    std::vector<std::size_t> InicioFila;  // where each row begins: its X grid value
+    std::vector<std::size_t> InicioFila0; // where each value of the first row begins: the Y grid
+};
+
+bool LeerColumnas(TLectorTexto& l, stLectura& lectura)
 {
     SaltarLineasVacias(l);
-    const std::size_t inicio = l.Posicion();
+    lectura.InicioCuenta = l.Posicion();
     std::int32_t n = 0;
     if (!l.TomarCuenta(n))
         return false;
     if (n < 1)
-        return l.RechazarPalabra(std::to_string(n), inicio, platform::LoadStr(kSinColumnas));
+        return l.RechazarPalabra(PalabraEn(l.Texto(), lectura.InicioCuenta), lectura.InicioCuenta,
+                                 platform::LoadStr(kSinColumnas));
     if (!l.TomarFinDeLinea())
         return false;
+    std::vector<std::vector<float>>& columnas = lectura.Columnas;
     columnas.assign(static_cast<std::size_t>(n), {});
     for (;;) {
         SaltarLineasVacias(l);
         if (l.Posicion() >= l.Tamano())
             return true;
+        lectura.InicioFila.push_back(l.Posicion());
         for (std::vector<float>& c : columnas) {
+            if (lectura.InicioFila.size() == 1)
+                lectura.InicioFila0.push_back(l.Posicion());
             float valor = 0;
             if (!l.TomarReal(valor))
                 return false;
@@ -39,44 +65,70 @@ bool LeerColumnas(TLectorTexto& l, std::vector<std::vector<float>>& columnas)
     }
 }
 
+// Refuses a table the interpolation cannot use, naming the line of the value at fault: the
+// count for too few columns, the grid value that does not ascend, and otherwise the last row
+// (the count when there is none), where the file ends too soon.
+bool RechazarDefecto(TLectorTexto& l, const stLectura& lectura, const TTablaInterpolacion::stDefecto& d)
+{
+    const std::string porque = platform::LoadStr(d.Mensaje);
+    switch (d.Mensaje) {
+    case TTablaInterpolacion::kPocasColumnas:
+        return l.RechazarPalabra(PalabraEn(l.Texto(), lectura.InicioCuenta), lectura.InicioCuenta, porque);
+    case TTablaInterpolacion::kEjeXNoAsciende:
+    case TTablaInterpolacion::kEjeYNoAsciende: {
+        const std::size_t inicio =
+            d.Mensaje == TTablaInterpolacion::kEjeXNoAsciende ? lectura.InicioFila.at(d.Fila) : lectura.InicioFila0.at(d.Columna);
+        return l.RechazarPalabra(PalabraEn(l.Texto(), inicio), inicio, porque);
+    }
+    default:
+        return l.Rechazar(porque, lectura.InicioFila.empty() ? lectura.InicioCuenta : lectura.InicioFila.back());
+    }
+}
+
 } // namespace
 
 bool TTablaInterpolacion::LeerTexto(const std::string& texto, std::string* motivo)
 {
     TLectorTexto lector(texto);
     lector.PorLineas = true;
-    std::vector<std::vector<float>> columnas;
-    if (LeerColumnas(lector, columnas)) {
-        Columnas = std::move(columnas);
-        return true;
+    stLectura lectura;
+    if (LeerColumnas(lector, lectura)) {
+        TTablaInterpolacion leida;
+        leida.Columnas = std::move(lectura.Columnas);
+        const std::optional<stDefecto> defecto = leida.Defecto();
+        if (!defecto) {
+            Columnas = std::move(leida.Columnas);
+            return true;
+        }
+        RechazarDefecto(lector, lectura, *defecto);
     }
     if (motivo)
         *motivo = lector.Motivo();
     return false;
 }
 
-bool TTablaInterpolacion::Valida() const
+std::optional<TTablaInterpolacion::stDefecto> TTablaInterpolacion::Defecto() const
 {
-    // At least two grid values along each axis, every column as long as the first, and both
-    // grids strictly ascending: otherwise the interpolation has no interval or divides by zero.
-    if (Columnas.size() < 3 || Columnas[0].size() < 3)
-        return false;
+    if (Columnas.size() < 3)
+        return stDefecto{kPocasColumnas, 0, 0};
     const std::size_t filas = Columnas[0].size();
-    for (const std::vector<float>& c : Columnas)
-        if (c.size() != filas)
-            return false;
+    if (filas < 3)
+        return stDefecto{kPocasFilas, 0, filas};
+    for (std::size_t c = 1; c < Columnas.size(); ++c)
+        if (Columnas[c].size() != filas)
+            return stDefecto{kColumnasDesiguales, c, std::min(filas, Columnas[c].size())};
     for (std::size_t r = 2; r < filas; ++r)
         if (!(Columnas[0][r - 1] < Columnas[0][r]))
-            return false;
+            return stDefecto{kEjeXNoAsciende, 0, r};
     for (std::size_t c = 2; c < Columnas.size(); ++c)
         if (!(Columnas[c - 1][0] < Columnas[c][0]))
-            return false;
-    return true;
+            return stDefecto{kEjeYNoAsciende, c, 0};
+    return std::nullopt;
 }
 
 float TTablaInterpolacion::Interpolar(float x, float y) const
 {
-    if (!Valida())
+    if (Defecto())
         throw platform::Exception(platform::LoadStr(16030));
     const std::vector<float>& ejeX = Columnas[0];
     const std::size_t filas = ejeX.size(), columnas = Columnas.size();

@@ -70,12 +70,25 @@ void Borrar(const std::string& carpeta)
     RemoveDir(carpeta);
 }
 
+// The library window, one for every input.
+TfrmCustomObjects* LaBiblioteca()
+{
+    static TfrmCustomObjects* biblioteca = new TfrmCustomObjects(nullptr);
+    return biblioteca;
+}
+
 } // namespace
+
+void PrepararBiblioteca()
+{
+    EntornoDesk entorno;
+    LaBiblioteca();
+}
 
 int Biblioteca(const std::uint8_t* datos, std::size_t tamano)
 {
     EntornoDesk entorno;  // the quiet UI driver answers every box
-    static TfrmCustomObjects* biblioteca = new TfrmCustomObjects(nullptr);
+    TfrmCustomObjects* biblioteca = LaBiblioteca();
     QTemporaryDir temporal;
     const std::string raiz = PathFromQ(temporal.path()) + "/";
 

@@ -13,6 +13,9 @@ TEST(CorpusTest, EveryInputGoesThroughEveryHarness)
     const QDir carpeta(QStringLiteral(QUARIX_TEST_DATA_DIR "/corpus"));
     const QStringList nombres = carpeta.entryList(QDir::Files, QDir::Name);
     ASSERT_GE(nombres.size(), 10) << "the corpus is missing";
+    // As libFuzzer's start-up does, before the first input.
+    for (const fuzz::stEntrada& e : fuzz::kEntradas)
+        fuzz::Preparar(e.Funcion);
     for (const QString& nombre : nombres) {
         QFile f(carpeta.filePath(nombre));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();

@@ -1,5 +1,7 @@
 #include "Entorno.h"
 
+#include "Entradas.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -87,6 +89,14 @@ EntornoDesk::EntornoDesk()
         p.principal->MostrarDesk(p.desk);
     }
     Vaciar();
+}
+
+void PrepararDesk()
+{
+    EntornoDesk entorno;
+    // The empty desk's picture, drawn once and kept for every later drawing of an empty desk
+    // (the first drawing of an input would pay for it otherwise).
+    entorno.Desk()->ActualizarDibujo();
 }
 
 EntornoDesk::~EntornoDesk()

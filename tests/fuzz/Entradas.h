@@ -1,7 +1,11 @@
 #pragma once
 // The entry functions of the fuzzing harnesses: each takes any bytes and must neither crash,
 // hang nor trip a sanitizer. libFuzzer drives them from tests/fuzz/libfuzzer; the normal test
-// suite replays the corpus in tests/data/corpus through every one of them.
+// suite replays the corpus in tests/data/corpus through every one of them. What a harness builds
+// once and reuses from input to input (the application, the main window and its desk, a window
+// of its own) is built by its preparation, which libFuzzer's start-up and the replay call before
+// the first input: no input pays for it, so a busy machine cannot fail the first input on its
+// time limit. Each input still begins on the emptied desk, as it did.
 #include <cstddef>
 #include <cstdint>
 
@@ -81,14 +85,22 @@ int PegarObjeto(const std::uint8_t* datos, std::size_t tamano);
 // The bytes as a process's stat line, as a run's holder reads it to find its descendants.
 int EstadoProceso(const std::uint8_t* datos, std::size_t tamano);
 
+// The preparations: the application, the program's start-up, the main window and the desk that
+// every harness on the desk shares; and those with what the library harness (its library
+// window) and the paste harness (its network) keep besides.
+void PrepararDesk();
+void PrepararBiblioteca();
+void PrepararPegarObjeto();
+
 struct stEntrada {
     const char* Nombre;
     int (*Funcion)(const std::uint8_t*, std::size_t);
+    void (*Preparar)() = nullptr;
 };
 // One harness a line.
 inline constexpr stEntrada kEntradas[] = {
-    {"proyecto", Proyecto},
-    {"registro", Registro},
+    {"proyecto", Proyecto, PrepararDesk},
+    {"registro", Registro, PrepararDesk},
     {"texto", Texto},
     {"mensajes", Mensajes},
     {"puntos", Puntos},
@@ -100,22 +112,30 @@ inline constexpr stEntrada kEntradas[] = {
     {"grafica", Grafica},
     {"datos_curva", DatosCurva},
     {"imagen", Imagen},
-    {"importar", Importar},
-    {"mapas", Mapas},
+    {"importar", Importar, PrepararDesk},
+    {"mapas", Mapas, PrepararDesk},
     {"tabla_resultados", TablaResultados},
     {"plantilla_resultados", PlantillaResultados},
     {"grupo_ejecuciones", GrupoEjecuciones},
-    {"mensajes_solver", MensajesSolver},
-    {"monitorizacion", Monitorizacion},
+    {"mensajes_solver", MensajesSolver, PrepararDesk},
+    {"monitorizacion", Monitorizacion, PrepararDesk},
     {"res_monitorizados", ResMonitorizados},
-    {"canal_mensajes", CanalMensajes},
-    {"consola_solver", ConsolaSolver},
+    {"canal_mensajes", CanalMensajes, PrepararDesk},
+    {"consola_solver", ConsolaSolver, PrepararDesk},
     {"espacio_tiempo", EspacioTiempo},
-    {"espectros", Espectros},
-    {"biblioteca", Biblioteca},
+    {"espectros", Espectros, PrepararDesk},
+    {"biblioteca", Biblioteca, PrepararBiblioteca},
     {"tabla_interpolacion", TablaInterpolacion},
-    {"pegar_objeto", PegarObjeto},
+    {"pegar_objeto", PegarObjeto, PrepararPegarObjeto},
     {"estado_proceso", EstadoProceso},
 };
+
+// Runs the preparation of the harness whose entry function is funcion, if it has one.
+inline void Preparar(int (*funcion)(const std::uint8_t*, std::size_t))
+{
+    for (const stEntrada& e : kEntradas)
+        if (e.Funcion == funcion && e.Preparar)
+            e.Preparar();
+}
 
 } // namespace fuzz

@@ -107,6 +107,12 @@ void ComprobarPegado(TfrmDesk& desk, std::size_t antes, std::size_t pasos, const
 
 } // namespace
 
+void PrepararPegarObjeto()
+{
+    EntornoDesk entorno;
+    Red(*entorno.Desk());
+}
+
 int PegarObjeto(const std::uint8_t* datos, std::size_t tamano)
 {
     EntornoDesk entorno;

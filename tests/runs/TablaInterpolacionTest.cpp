@@ -37,10 +37,15 @@ TEST(TablaInterpolacion, ReadsOneRowALine)
     }
 }
 
-// A damaged file is refused whole, saying the line and why, and the table read before stays.
+// A damaged file, or a table the interpolation cannot use, is refused whole, saying the line and
+// why, and the table read before stays.
 TEST(TablaInterpolacion, DamagedFilesAreRefusedNamingTheLineAndLeaveTheTable)
 {
     const std::string noReal = platform::LoadStr(31852);
+    using T = TTablaInterpolacion;
+    const std::string pocasX = platform::LoadStr(T::kPocasFilas), pocasY = platform::LoadStr(T::kPocasColumnas);
+    const std::string xNoAsciende = platform::LoadStr(T::kEjeXNoAsciende);
+    const std::string yNoAsciende = platform::LoadStr(T::kEjeYNoAsciende);
     const struct {
         const char* que;
         std::string texto, motivo;
@@ -60,11 +65,20 @@ TEST(TablaInterpolacion, DamagedFilesAreRefusedNamingTheLineAndLeaveTheTable)
         {"the count sharing its line", "3 0 1 2\n10 100 200\n", "Line 1: \"0\"" + platform::LoadStr(32503)},
         {"nan", "3\n0 1 2\n10 nan 200\n", "Line 3: \"nan\"" + noReal},
         {"beyond a float", "3\n0 1 2\n10 1e60 200\n", "Line 3: \"1e60\"" + noReal},
+        {"cut after a row: one X grid value", "3\n0 1 2\n10 100 200\n\n", "Line 3: " + pocasX},
+        {"no row, blank lines only: no X grid value", "3\n\n\n\n", "Line 1: " + pocasX},
+        {"two columns: one Y grid value", "2\n0 1\n10 100\n20 300\n", "Line 1: \"2\"" + pocasY},
+        {"one column: no Y grid value", "01\n0\n10\n20\n", "Line 1: \"01\"" + pocasY},
+        {"an X grid that descends", "3\n0 1 2\n20 100 200\n10 300 400\n", "Line 4: \"10\"" + xNoAsciende},
+        {"an X grid value repeated", "3\n0 1 2\n10 100 200\n\n30 0 0\n30.0 300 400\n",
+         "Line 6: \"30.0\"" + xNoAsciende},
+        {"a Y grid that descends", "3\n0 2 1\n10 100 200\n20 300 400\n", "Line 2: \"1\"" + yNoAsciende},
+        {"a Y grid value repeated", "4\n0 1 2 2e0\n10 100 200 0\n20 300 400 0\n", "Line 2: \"2e0\"" + yNoAsciende},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         TTablaInterpolacion t;
-        ASSERT_TRUE(Leer("2\n0 1\n5 6\n", t));
+        ASSERT_TRUE(Leer(kTabla, t));
         const auto antes = t.Columnas;
         std::string motivo;
         EXPECT_FALSE(t.LeerTexto(c.texto, &motivo));
@@ -94,21 +108,29 @@ TEST(TablaInterpolacion, AnInnerGridValueTakesTheIntervalThatStartsThere)
     EXPECT_EQ(t.Interpolar(20, 1), 300);
 }
 
-// Tables the interpolation cannot use: no column, one grid value on an axis, a grid that
-// does not ascend.
+// Tables the interpolation cannot use, however they came to be held: no column, one grid value
+// on an axis, columns of unequal length, a grid that does not ascend. The reading refuses them by
+// the same rule.
 TEST(TablaInterpolacion, UnusableTablesAreRefusedWhenApplied)
 {
-    const char* const tablas[] = {
-        "2\n0 1\n10 100\n20 300\n",
-        "3\n0 1 2\n10 100 200\n",
-        "3\n0 2 1\n10 100 200\n20 300 400\n",
-        "3\n0 1 2\n20 100 200\n10 300 400\n",
-        "3\n0 1 2\n10 100 200\n10 300 400\n",
+    using T = TTablaInterpolacion;
+    const struct {
+        std::vector<std::vector<float>> columnas;
+        int mensaje;
+    } casos[] = {
+        {{}, T::kPocasColumnas},
+        {{{0, 10, 20}, {1, 100, 300}}, T::kPocasColumnas},
+        {{{0, 10}, {1, 100}, {2, 200}}, T::kPocasFilas},
+        {{{0, 10, 20}, {1, 100, 300}, {2, 200}}, T::kColumnasDesiguales},
+        {{{0, 10, 20}, {2, 100, 300}, {1, 200, 400}}, T::kEjeYNoAsciende},
+        {{{0, 20, 10}, {1, 100, 300}, {2, 200, 400}}, T::kEjeXNoAsciende},
+        {{{0, 10, 10}, {1, 100, 300}, {2, 200, 400}}, T::kEjeXNoAsciende},
     };
-    EXPECT_EQ(Error(TTablaInterpolacion{}, 1, 1), platform::LoadStr(16030));
-    for (const char* texto : tablas) {
+    for (const auto& c : casos) {
         TTablaInterpolacion t;
-        ASSERT_TRUE(Leer(texto, t)) << texto;
-        EXPECT_EQ(Error(t, 10, 1), platform::LoadStr(16030)) << texto;
+        t.Columnas = c.columnas;
+        ASSERT_TRUE(t.Defecto()) << c.mensaje;
+        EXPECT_EQ(t.Defecto()->Mensaje, c.mensaje);
+        EXPECT_EQ(Error(t, 10, 1), platform::LoadStr(16030)) << c.mensaje;
     }
 }

@@ -329,9 +329,9 @@ TEST_F(VentanaEstudioTest, TheInterpolationAssistantFillsTheSelectedRows)
     EXPECT_EQ(Fila(2), (std::vector<std::string>{"15", "10", "25"})) << "the axis rows were not selected";
 }
 
-// A damaged table file is refused with one box naming the file, the line and why; the table
-// read before stays in force, with its file's name and the apply button. A file that cannot be
-// opened says so.
+// A damaged table file, or a table the interpolation cannot use, is refused with one box naming
+// the file, the line and why; the table read before stays in force, with its file's name and the
+// apply button. A file that cannot be opened says so.
 TEST_F(VentanaEstudioTest, ADamagedTableFileIsRefusedAndChangesNothing)
 {
     t1 = Tubo();
@@ -340,15 +340,22 @@ TEST_F(VentanaEstudioTest, ADamagedTableFileIsRefusedAndChangesNothing)
     const std::string buena = dir + "buena.dat", mala = dir + "mala.dat";
     const std::string texto = "3\n0 10 20\n10 100 200\n20 300 400\n";
     SaveFile(buena, texto.data(), texto.size());
-    const std::string danado = "3\n0 1 2\n10 x 200\n";
-    SaveFile(mala, danado.data(), danado.size());
     ventana->LeerFicheroInterpolacion(buena);
-    ui->ExpectBox(mala + "\n" + Trim(LoadStr(10015)) + "\nLine 3: \"x\"" + LoadStr(31852));
-    ventana->LeerFicheroInterpolacion(mala);
-    ui->CheckBoxes();
-    EXPECT_EQ(ui->boxes.back().caption, "");
-    EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
-    EXPECT_EQ(PathFromQ(ventana->txtFichInterpolacion->text()), buena);
+    const struct {
+        std::string texto, motivo;
+    } malas[] = {
+        {"3\n0 1 2\n10 x 200\n", "Line 3: \"x\"" + LoadStr(31852)},
+        {"3\n0 1 2\n10 100 200\n", "Line 3: " + LoadStr(TTablaInterpolacion::kPocasFilas)},
+    };
+    for (const auto& m : malas) {
+        SaveFile(mala, m.texto.data(), m.texto.size());
+        ui->ExpectBox(mala + "\n" + Trim(LoadStr(10015)) + "\n" + m.motivo);
+        ventana->LeerFicheroInterpolacion(mala);
+        ui->CheckBoxes();
+        EXPECT_EQ(ui->boxes.back().caption, "");
+        EXPECT_TRUE(ventana->cmdAplicarFichInterpolado->isEnabled());
+        EXPECT_EQ(PathFromQ(ventana->txtFichInterpolacion->text()), buena);
+    }
     // The good table still gives the cases their values, at (15, 15) and (10, 10).
     ventana->cmbEjeX->setCurrentIndex(0);
     ventana->cmbEjeY->setCurrentIndex(0);

@@ -120,6 +120,10 @@ bool GuardarTablasInterpolacion(const QDir& carpeta)
         {"interpolacion-numero-partido", "3\n0 1 2\n10-100 200\n20 300 400\n"},
         {"interpolacion-cuenta-subida", "9\n0 1 2\n10 100 200\n20 300 400\n"},
         {"interpolacion-texto-final", tabla + "\nend\n"},
+        {"interpolacion-cortada-tras-fila", "3\n0 1 2\n10 100 200\n"},
+        {"interpolacion-un-valor-y", "2\n0 1\n10 100\n20 300\n"},
+        {"interpolacion-x-desciende", "3\n0 1 2\n20 100 200\n10 300 400\n"},
+        {"interpolacion-y-repetido", "3\n0 1 1\n10 100 200\n20 300 400\n"},
     };
     return GuardarTextos(carpeta, semillas);
 }
