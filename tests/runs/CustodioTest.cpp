@@ -299,11 +299,14 @@ TEST_F(EjecucionesFixture, HolderThatNeverAnswersFailsItsStartWithinItsLimit)
 
 // While a start waits for its holder, the window goes on, and a run of another window may end
 // meanwhile: that window's queue does not start its next run in the middle of the start (here it
-// would wait for a holder that never answers too), but once the start is over.
+// would wait for a holder that never answers too), but once the start is over. The holder that
+// never answered is ended once the program stops waiting for it (its limit shortened too): none
+// of the processes is left.
 TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
 {
     testsupport::EnProcesoAparte(dir, [&] {
         TCustodio::EsperaArranqueMs = 1000;
+        TCierreEjecucion::EsperaMs = 1000;
         const std::string puerta = dir.filePath("gate").toStdString();
         TfrmControlEjecuciones otra(nullptr, &exe, 30);
         otra.AddEjecucion(exe, Caso("o1.VETRA", {"wait-file " + puerta, "exit 0"}), "");
@@ -328,6 +331,9 @@ TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
                    otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString() ==
                        platform::LoadStr(10867);
         })) << otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
+        EXPECT_TRUE(TCierreEjecucion::EsperarTodas(20000));
+        EXPECT_TRUE(Esperar([] { return testsupport::ProcesosDeLaPrueba().empty(); }))
+            << testsupport::Describir(testsupport::AcabarProcesosDeLaPrueba());
     });
 }
 
