@@ -679,11 +679,20 @@ bool TieneAlgunaMarca(pid_t pid, const stBusquedaVarias& b)
 
 } // namespace
 
-std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
-{
-    const pid_t yo = getpid();
-    const pid_t propia = getsid(0);
+struct TTerminacionEjecuciones::stEstado {
     stBusquedaVarias b;
+    std::unordered_set<pid_t> terminados;
+    std::vector<pid_t> grupos;
+    int pasadas = 0;
+    int vacias = 0;
+    bool hecha = false;
+};
+
+TTerminacionEjecuciones::TTerminacionEjecuciones(const std::vector<stRed>& ejecuciones)
+    : e_(std::make_unique<stEstado>())
+{
+    const pid_t propia = getsid(0);
+    stBusquedaVarias& b = e_->b;
     for (const stRed& e : ejecuciones) {
         // The program's own session is never a run's.
         if (e.sesion > 0 && e.sesion != propia)
@@ -693,40 +702,57 @@ std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
             b.largoMaximo = std::max(b.largoMaximo, e.marca.size());
         }
     }
-    if (b.sesiones.empty() && b.marcas.empty())
-        return 0;
-    std::unordered_set<pid_t> terminados;
-    std::vector<pid_t> grupos;
-    for (int pasada = 0, vacias = 0; pasada < kPasadas && vacias < kMiradasVacias; ++pasada) {
-        // One look over the processes for every run.
-        bool vivos = false;
-        DIR* d = opendir("/proc");
-        if (!d)
-            break;
-        while (const dirent* entrada = readdir(d)) {
-            const pid_t pid = Numero(entrada->d_name);
-            const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
-            if (sesion <= 0 || sesion == propia)
-                continue;
-            bool suyo = b.sesiones.count(sesion) > 0 || b.lideradas.count(sesion) > 0;
-            if (!suyo && !b.marcas.empty() && TieneAlgunaMarca(pid, b)) {
-                suyo = true;
-                if (sesion == pid)
-                    b.lideradas.insert(sesion);
-            }
-            if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, grupos)) {
-                vivos = true;
-                if (b.sesiones.count(pid) == 0)
-                    terminados.insert(pid);
-            }
+    e_->hecha = b.sesiones.empty() && b.marcas.empty();
+}
+
+TTerminacionEjecuciones::~TTerminacionEjecuciones() = default;
+
+bool TTerminacionEjecuciones::Pasada()
+{
+    if (e_->hecha)
+        return true;
+    const pid_t yo = getpid();
+    const pid_t propia = getsid(0);
+    stBusquedaVarias& b = e_->b;
+    // One look over the processes for every run.
+    bool vivos = false;
+    DIR* d = opendir("/proc");
+    if (!d)
+        return e_->hecha = true;
+    while (const dirent* entrada = readdir(d)) {
+        const pid_t pid = Numero(entrada->d_name);
+        const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
+        if (sesion <= 0 || sesion == propia)
+            continue;
+        bool suyo = b.sesiones.count(sesion) > 0 || b.lideradas.count(sesion) > 0;
+        if (!suyo && !b.marcas.empty() && TieneAlgunaMarca(pid, b)) {
+            suyo = true;
+            if (sesion == pid)
+                b.lideradas.insert(sesion);
         }
-        closedir(d);
-        MatarGrupos(grupos);
-        for (const pid_t sesion : b.sesiones)
-            kill(-sesion, SIGKILL);
-        vacias = vivos ? 0 : vacias + 1;
+        if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, e_->grupos)) {
+            vivos = true;
+            if (b.sesiones.count(pid) == 0)
+                e_->terminados.insert(pid);
+        }
     }
-    return terminados.size();
+    closedir(d);
+    MatarGrupos(e_->grupos);
+    for (const pid_t sesion : b.sesiones)
+        kill(-sesion, SIGKILL);
+    e_->vacias = vivos ? 0 : e_->vacias + 1;
+    e_->hecha = e_->vacias >= kMiradasVacias || ++e_->pasadas >= kPasadas;
+    return e_->hecha;
+}
+
+std::size_t TTerminacionEjecuciones::Terminados() const { return e_->terminados.size(); }
+
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
+{
+    TTerminacionEjecuciones terminacion(ejecuciones);
+    while (!terminacion.Pasada()) {
+    }
+    return terminacion.Terminados();
 }
 
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca)
