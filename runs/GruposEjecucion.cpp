@@ -579,15 +579,34 @@ void Olvidar(pid_t sesion)
     AvisarGuardian(hallada);
 }
 
-struct TTerminacionSesion::stEstado {
-    std::string marca;
-    pid_t sesion = 0;
-    stBusqueda b;
+namespace {
+
+// What an ending keeps from pass to pass: the processes it signalled, the groups its look found,
+// and how many looks in a row found none of the runs' processes alive.
+struct stCuenta {
     std::unordered_set<pid_t> terminados;
     std::vector<pid_t> grupos;
     int pasadas = 0;
     int vacias = 0;
     bool hecha = false;
+    // A look is over: true once the ending is (kMiradasVacias looks in a row found none alive,
+    // or the passes ran out). A look that finds nothing new, or even none alive, is not enough:
+    // a process that forks and exits over and over may have a child born after it passed its
+    // place.
+    bool Mirada(bool vivos)
+    {
+        vacias = vivos ? 0 : vacias + 1;
+        hecha = vacias >= kMiradasVacias || ++pasadas >= kPasadas;
+        return hecha;
+    }
+};
+
+} // namespace
+
+struct TTerminacionSesion::stEstado : stCuenta {
+    std::string marca;
+    pid_t sesion = 0;
+    stBusqueda b;
 };
 
 TTerminacionSesion::TTerminacionSesion(pid_t sesion, const std::string& marca) : e_(std::make_unique<stEstado>())
@@ -617,10 +636,8 @@ bool TTerminacionSesion::Pasada()
     // The leader's group, whose processes a process starting new ones cannot escape.
     if (b.sesion > 0)
         kill(-b.sesion, SIGKILL);
-    // A look that finds nothing new, or even none alive, is not enough: a process that forks and
-    // exits over and over may have a child born after this look passed its place.
-    e_->vacias = vivos ? 0 : e_->vacias + 1;
-    e_->hecha = !listados || e_->vacias >= kMiradasVacias || ++e_->pasadas >= kPasadas;
+    // Processes that could not be listed cannot be looked for again either.
+    e_->hecha = e_->Mirada(vivos) || !listados;
     return e_->hecha;
 }
 
@@ -679,13 +696,8 @@ bool TieneAlgunaMarca(pid_t pid, const stBusquedaVarias& b)
 
 } // namespace
 
-struct TTerminacionEjecuciones::stEstado {
+struct TTerminacionEjecuciones::stEstado : stCuenta {
     stBusquedaVarias b;
-    std::unordered_set<pid_t> terminados;
-    std::vector<pid_t> grupos;
-    int pasadas = 0;
-    int vacias = 0;
-    bool hecha = false;
 };
 
 TTerminacionEjecuciones::TTerminacionEjecuciones(const std::vector<stRed>& ejecuciones)
@@ -717,8 +729,10 @@ bool TTerminacionEjecuciones::Pasada()
     // One look over the processes for every run.
     bool vivos = false;
     DIR* d = opendir("/proc");
-    if (!d)
-        return e_->hecha = true;
+    if (!d) {
+        e_->hecha = true;
+        return true;
+    }
     while (const dirent* entrada = readdir(d)) {
         const pid_t pid = Numero(entrada->d_name);
         const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
@@ -740,9 +754,7 @@ bool TTerminacionEjecuciones::Pasada()
     MatarGrupos(e_->grupos);
     for (const pid_t sesion : b.sesiones)
         kill(-sesion, SIGKILL);
-    e_->vacias = vivos ? 0 : e_->vacias + 1;
-    e_->hecha = e_->vacias >= kMiradasVacias || ++e_->pasadas >= kPasadas;
-    return e_->hecha;
+    return e_->Mirada(vivos);
 }
 
 std::size_t TTerminacionEjecuciones::Terminados() const { return e_->terminados.size(); }
