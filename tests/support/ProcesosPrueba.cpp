@@ -22,8 +22,9 @@ namespace testsupport {
 
 namespace {
 
-// The process that runs the tests; a separate process of a test (this program started again)
-// asks nothing at its end: what it leaves passes to this one, which counts it.
+// The process that runs the tests; a forked copy of it asks nothing. (A test's separate process,
+// this program started again, ends in the middle of its test: what it leaves passes to the
+// program that started it, which counts it at the test's end.)
 pid_t programa = 0;
 
 std::string Orden(pid_t pid)
