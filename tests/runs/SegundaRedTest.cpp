@@ -38,8 +38,12 @@ std::string Marca(int n)
 
 // Starts /bin/sh -c guion with marca as its whole environment, its descriptors 3 and 4 those
 // given (-1: none); ended with the test program. nuevaSesion: it leads a session of its own.
+// Returns once the shell runs (its session made, its mark in place), 0 when it did not in time.
 pid_t Shell(const std::string& guion, const std::string& marca, bool nuevaSesion, int tres = -1, int cuatro = -1)
 {
+    int ejecutado[2];
+    if (pipe2(ejecutado, O_CLOEXEC) != 0)
+        return 0;
     const pid_t prueba = getpid();
     const pid_t hijo = Bifurcar();
     if (hijo == 0) {
@@ -56,7 +60,15 @@ pid_t Shell(const std::string& guion, const std::string& marca, bool nuevaSesion
         execve("/bin/sh", argumentos, entorno);
         _exit(127);
     }
-    return hijo;
+    close(ejecutado[1]);
+    // The pipe closes when the child runs the shell.
+    pollfd p{ejecutado[0], POLLIN, 0};
+    char c;
+    const bool corre = poll(&p, 1, kEsperaMs) == 1 && read(ejecutado[0], &c, 1) == 0;
+    close(ejecutado[0]);
+    if (!corre)
+        kill(hijo, SIGKILL);
+    return corre ? hijo : 0;
 }
 
 // A hopper that carries a run's mark and stays in the test program's session until the test
@@ -152,6 +164,7 @@ TEST(SegundaRedTest, OneRunsEndingCatchesAHopperBornAfterLooksFoundNothing)
 {
     const std::string marca = Marca(0);
     const pid_t lider = Shell("exec sleep 600", marca, true);
+    ASSERT_GT(lider, 0);
     TSaltador saltador(marca);
     gruposejecucion::TTerminacionSesion terminacion(lider, marca);
     CazarSaltador(terminacion, {lider}, saltador);
@@ -167,6 +180,7 @@ TEST(SegundaRedTest, ManyRunsEndingCatchesAHopperAmongThem)
     std::vector<pid_t> lideres;
     for (int i = 0; i < kEjecuciones; ++i) {
         redes.push_back({Shell("exec sleep 600", Marca(i), true), Marca(i)});
+        ASSERT_GT(redes.back().sesion, 0);
         lideres.push_back(redes.back().sesion);
     }
     TSaltador saltador(Marca(kEjecuciones / 2));
