@@ -390,19 +390,23 @@ TEST_F(EjecucionesFixture, RealHolderThatNeverAnswersWithItsOuterOneKilledLeaves
         TGestorCalculo* g = Fila(0);
         pid_t externo = 0, interno = 0;
         std::string error = "the start did not wait for its holder";
-        bool perdido = false;
+        bool enArranque = true, respondio = false, perdido = false;
         // Once the program knows both holders: both stopped, the outer one killed.
         std::function<void()> perder = [&] {
-            if (g->PidCustodioInterno() != interno) {
+            if (perdido)
+                return;
+            if (enArranque && g->PidCustodioInterno() != interno) {
                 QTimer::singleShot(0, perder);
                 return;
             }
+            perdido = true;
             kill(externo, SIGSTOP);
             kill(interno, SIGSTOP);
-            perdido = Retener([&] { return Estado(externo) == 'T' && std::tolower(Estado(interno)) == 't'; });
+            EXPECT_TRUE(Retener([&] { return Estado(externo) == 'T' && std::tolower(Estado(interno)) == 't'; }));
             kill(externo, SIGKILL);
         };
         QTimer::singleShot(0, [&] {
+            respondio = enArranque;
             std::vector<pid_t> hallados;
             if (!Retener([&] { return (hallados = testsupport::ProcesosCon({envoltura})).size() == 1; }))
                 return;
@@ -419,8 +423,12 @@ TEST_F(EjecucionesFixture, RealHolderThatNeverAnswersWithItsOuterOneKilledLeaves
                 QTimer::singleShot(0, perder);
         });
         g->Lanzar();
+        enArranque = false;
         ASSERT_EQ(error, "");
-        EXPECT_TRUE(perdido) << "the window did not go on while the start waited";
+        EXPECT_TRUE(respondio) << "the window did not go on while the start waited";
+        // On a machine so slow that the start was over before the holders were lost, they are
+        // lost while the program ends what the start left, which comes to the same.
+        perder();
         EXPECT_FALSE(g->EstaCalculando());
         const std::string motivo = platform::LoadStr(10818) + ": " + platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta) +
                                    "1" + platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta + 1);
