@@ -579,15 +579,34 @@ void Olvidar(pid_t sesion)
     AvisarGuardian(hallada);
 }
 
-struct TTerminacionSesion::stEstado {
-    std::string marca;
-    pid_t sesion = 0;
-    stBusqueda b;
+namespace {
+
+// What an ending keeps from pass to pass: the processes it signalled, the groups its look found,
+// and how many looks in a row found none of the runs' processes alive.
+struct stCuenta {
     std::unordered_set<pid_t> terminados;
     std::vector<pid_t> grupos;
     int pasadas = 0;
     int vacias = 0;
     bool hecha = false;
+    // A look is over: true once the ending is (kMiradasVacias looks in a row found none alive,
+    // or the passes ran out). A look that finds nothing new, or even none alive, is not enough:
+    // a process that forks and exits over and over may have a child born after it passed its
+    // place.
+    bool Mirada(bool vivos)
+    {
+        vacias = vivos ? 0 : vacias + 1;
+        hecha = vacias >= kMiradasVacias || ++pasadas >= kPasadas;
+        return hecha;
+    }
+};
+
+} // namespace
+
+struct TTerminacionSesion::stEstado : stCuenta {
+    std::string marca;
+    pid_t sesion = 0;
+    stBusqueda b;
 };
 
 TTerminacionSesion::TTerminacionSesion(pid_t sesion, const std::string& marca) : e_(std::make_unique<stEstado>())
@@ -617,10 +636,8 @@ bool TTerminacionSesion::Pasada()
     // The leader's group, whose processes a process starting new ones cannot escape.
     if (b.sesion > 0)
         kill(-b.sesion, SIGKILL);
-    // A look that finds nothing new, or even none alive, is not enough: a process that forks and
-    // exits over and over may have a child born after this look passed its place.
-    e_->vacias = vivos ? 0 : e_->vacias + 1;
-    e_->hecha = !listados || e_->vacias >= kMiradasVacias || ++e_->pasadas >= kPasadas;
+    // Processes that could not be listed cannot be looked for again either.
+    e_->hecha = e_->Mirada(vivos) || !listados;
     return e_->hecha;
 }
 
@@ -679,11 +696,15 @@ bool TieneAlgunaMarca(pid_t pid, const stBusquedaVarias& b)
 
 } // namespace
 
-std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
-{
-    const pid_t yo = getpid();
-    const pid_t propia = getsid(0);
+struct TTerminacionEjecuciones::stEstado : stCuenta {
     stBusquedaVarias b;
+};
+
+TTerminacionEjecuciones::TTerminacionEjecuciones(const std::vector<stRed>& ejecuciones)
+    : e_(std::make_unique<stEstado>())
+{
+    const pid_t propia = getsid(0);
+    stBusquedaVarias& b = e_->b;
     for (const stRed& e : ejecuciones) {
         // The program's own session is never a run's.
         if (e.sesion > 0 && e.sesion != propia)
@@ -693,40 +714,57 @@ std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
             b.largoMaximo = std::max(b.largoMaximo, e.marca.size());
         }
     }
-    if (b.sesiones.empty() && b.marcas.empty())
-        return 0;
-    std::unordered_set<pid_t> terminados;
-    std::vector<pid_t> grupos;
-    for (int pasada = 0, vacias = 0; pasada < kPasadas && vacias < kMiradasVacias; ++pasada) {
-        // One look over the processes for every run.
-        bool vivos = false;
-        DIR* d = opendir("/proc");
-        if (!d)
-            break;
-        while (const dirent* entrada = readdir(d)) {
-            const pid_t pid = Numero(entrada->d_name);
-            const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
-            if (sesion <= 0 || sesion == propia)
-                continue;
-            bool suyo = b.sesiones.count(sesion) > 0 || b.lideradas.count(sesion) > 0;
-            if (!suyo && !b.marcas.empty() && TieneAlgunaMarca(pid, b)) {
-                suyo = true;
-                if (sesion == pid)
-                    b.lideradas.insert(sesion);
-            }
-            if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, grupos)) {
-                vivos = true;
-                if (b.sesiones.count(pid) == 0)
-                    terminados.insert(pid);
-            }
-        }
-        closedir(d);
-        MatarGrupos(grupos);
-        for (const pid_t sesion : b.sesiones)
-            kill(-sesion, SIGKILL);
-        vacias = vivos ? 0 : vacias + 1;
+    e_->hecha = b.sesiones.empty() && b.marcas.empty();
+}
+
+TTerminacionEjecuciones::~TTerminacionEjecuciones() = default;
+
+bool TTerminacionEjecuciones::Pasada()
+{
+    if (e_->hecha)
+        return true;
+    const pid_t yo = getpid();
+    const pid_t propia = getsid(0);
+    stBusquedaVarias& b = e_->b;
+    // One look over the processes for every run.
+    bool vivos = false;
+    DIR* d = opendir("/proc");
+    if (!d) {
+        e_->hecha = true;
+        return true;
     }
-    return terminados.size();
+    while (const dirent* entrada = readdir(d)) {
+        const pid_t pid = Numero(entrada->d_name);
+        const pid_t sesion = pid > 0 && pid != yo ? getsid(pid) : 0;
+        if (sesion <= 0 || sesion == propia)
+            continue;
+        bool suyo = b.sesiones.count(sesion) > 0 || b.lideradas.count(sesion) > 0;
+        if (!suyo && !b.marcas.empty() && TieneAlgunaMarca(pid, b)) {
+            suyo = true;
+            if (sesion == pid)
+                b.lideradas.insert(sesion);
+        }
+        if (suyo && !Acabado(pid) && MatarHallado(pid, b.sesiones.count(pid) > 0 ? pid : 0, e_->grupos)) {
+            vivos = true;
+            if (b.sesiones.count(pid) == 0)
+                e_->terminados.insert(pid);
+        }
+    }
+    closedir(d);
+    MatarGrupos(e_->grupos);
+    for (const pid_t sesion : b.sesiones)
+        kill(-sesion, SIGKILL);
+    return e_->Mirada(vivos);
+}
+
+std::size_t TTerminacionEjecuciones::Terminados() const { return e_->terminados.size(); }
+
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
+{
+    TTerminacionEjecuciones terminacion(ejecuciones);
+    while (!terminacion.Pasada()) {
+    }
+    return terminacion.Terminados();
 }
 
 std::size_t TerminarSesion(pid_t sesion, const std::string& marca)

@@ -128,6 +128,25 @@ struct stRed {
 // processes were signalled besides the sessions' leaders.
 std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones);
 
+// The same ending of many runs, a pass at a time (each pass one look over every process for
+// them all).
+class TTerminacionEjecuciones {
+public:
+    explicit TTerminacionEjecuciones(const std::vector<stRed>& ejecuciones);
+    ~TTerminacionEjecuciones();
+    TTerminacionEjecuciones(const TTerminacionEjecuciones&) = delete;
+    TTerminacionEjecuciones& operator=(const TTerminacionEjecuciones&) = delete;
+    // One pass: true once the ending is over (kMiradasVacias passes in a row found none of the
+    // runs' processes alive, the processes could not be listed, or the passes ran out).
+    bool Pasada();
+    // How many processes were signalled besides the sessions' leaders.
+    std::size_t Terminados() const;
+
+private:
+    struct stEstado;
+    std::unique_ptr<stEstado> e_;
+};
+
 // The same ending, a pass at a time (each pass one look over every process), so that the GUI
 // thread can let the window answer between passes.
 class TTerminacionSesion {

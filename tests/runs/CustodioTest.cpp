@@ -2,6 +2,17 @@
 // the run starts stays a descendant, whatever it does to its session, environment or title.
 #include <climits>
 #include <linux/capability.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <cerrno>
+#include <cstring>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <fstream>
 #include <sys/prctl.h>
 #include <cstdio>
 #include <sstream>
@@ -297,13 +308,149 @@ TEST_F(EjecucionesFixture, HolderThatNeverAnswersFailsItsStartWithinItsLimit)
     }
 }
 
+namespace {
+
+// Waits for a stop of a traced process, at most 10 s; its status, or -1.
+int ParadaTrazada(pid_t pid)
+{
+    for (int ms = 0; ms < 10000; ++ms) {
+        int estado = 0;
+        const pid_t r = waitpid(pid, &estado, __WALL | WNOHANG);
+        if (r == pid && WIFSTOPPED(estado))
+            return estado;
+        if (r < 0 && errno != EINTR)
+            return -1;
+        usleep(1000);
+    }
+    return -1;
+}
+
+// The system call a process waits in (its number, as /proc gives it; -1 when it runs or is gone).
+long LlamadaEnEspera(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+    std::string texto;
+    std::getline(f, texto);
+    char* fin = nullptr;
+    const long n = std::strtol(texto.c_str(), &fin, 10);
+    return fin != texto.c_str() ? n : -1;
+}
+
+// A start's real holder held before it can answer: its outer process, started through a script
+// that waits for the test's word, is traced until it has forked its inner one, which is kept
+// stopped by the tracer from its first instruction on (a tracer's stop, which the program does not
+// take for a stop by hand that it may let go on). The outer holder then waits for the inner one
+// for good: neither ever answers. Gives why not when it could not.
+std::string RetenerCustodio(pid_t envoltura, const std::string& puerta, pid_t& interno)
+{
+    if (ptrace(PTRACE_SEIZE, envoltura, nullptr, PTRACE_O_TRACEEXEC | PTRACE_O_TRACEFORK) != 0)
+        return std::string("ptrace: ") + std::strerror(errno);
+    int f = -1;
+    for (int ms = 0; f < 0 && ms < 10000; ++ms, usleep(1000))
+        f = open(puerta.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (f < 0 || write(f, "\n", 1) != 1)
+        return "the holder's script did not open its gate";
+    close(f);
+    const auto evento = [](int estado) { return estado >> 16; };
+    int estado = ParadaTrazada(envoltura);
+    if (estado < 0 || evento(estado) != PTRACE_EVENT_EXEC)
+        return "the holder did not start";
+    ptrace(PTRACE_CONT, envoltura, nullptr, nullptr);
+    unsigned long hijo = 0;
+    estado = ParadaTrazada(envoltura);
+    if (estado < 0 || evento(estado) != PTRACE_EVENT_FORK || ptrace(PTRACE_GETEVENTMSG, envoltura, nullptr, &hijo) != 0)
+        return "the holder did not fork its inner one";
+    interno = pid_t(hijo);
+    ptrace(PTRACE_DETACH, envoltura, nullptr, nullptr);
+    if (ParadaTrazada(interno) < 0)
+        return "the inner holder did not stop";
+    return "";
+}
+
+} // namespace
+
+// A start whose real holder never answers (both its processes under way, held as above), both
+// holders stopped by hand and then only the outer one killed, during the start: the inner one,
+// which the outer one's end would have told to end the run, cannot hear it. The start fails within
+// its limit (shortened), the window going on meanwhile (the holders are stopped and killed from
+// it); once the program stops waiting for the ending (its limit shortened too), it ends the
+// holder it still reaches, and neither holder is left.
+TEST_F(EjecucionesFixture, RealHolderThatNeverAnswersWithItsOuterOneKilledLeavesNeither)
+{
+    const std::string registro = testsupport::Compartido(dir, "pids");
+    testsupport::EnProcesoAparte(dir, [&] {
+        TCustodio::EsperaArranqueMs = 1000;
+        TCierreEjecucion::EsperaMs = 1000;
+        const std::string puerta = dir.filePath("gate").toStdString();
+        ASSERT_EQ(mkfifo(puerta.c_str(), 0600), 0) << std::strerror(errno);
+        const std::string envoltura =
+            Guion("wrap.sh", "read x < " + puerta + "\nexec " + gruposejecucion::ProgramaCustodio() + " \"$@\"\n");
+        gruposejecucion::AsignarCustodio(envoltura);
+        ventana->AddEjecucion(exe, Caso("r.VETRA", {"exit 0"}), "");
+        TGestorCalculo* g = Fila(0);
+        pid_t externo = 0, interno = 0;
+        std::string error = "the start did not wait for its holder";
+        bool enArranque = true, respondio = false, perdido = false;
+        // Once the program knows both holders: both stopped, the outer one killed.
+        std::function<void()> perder = [&] {
+            if (perdido)
+                return;
+            if (enArranque && g->PidCustodioInterno() != interno) {
+                QTimer::singleShot(0, perder);
+                return;
+            }
+            perdido = true;
+            kill(externo, SIGSTOP);
+            kill(interno, SIGSTOP);
+            EXPECT_TRUE(Retener([&] { return Estado(externo) == 'T' && std::tolower(Estado(interno)) == 't'; }));
+            kill(externo, SIGKILL);
+        };
+        QTimer::singleShot(0, [&] {
+            respondio = enArranque;
+            std::vector<pid_t> hallados;
+            if (!Retener([&] { return (hallados = testsupport::ProcesosCon({envoltura})).size() == 1; }))
+                return;
+            externo = hallados[0];
+            error = RetenerCustodio(externo, puerta, interno);
+            Escribir(registro, std::to_string(externo) + "\n" + std::to_string(interno) + "\n");
+            // The outer holder has told the program of its inner one once it waits for it.
+            if (error.empty() && !Retener([&] {
+                    const long llamada = LlamadaEnEspera(externo);
+                    return llamada == SYS_poll || llamada == SYS_ppoll;
+                }))
+                error = "the outer holder did not wait for its inner one";
+            if (error.empty())
+                QTimer::singleShot(0, perder);
+        });
+        g->Lanzar();
+        enArranque = false;
+        ASSERT_EQ(error, "");
+        EXPECT_TRUE(respondio) << "the window did not go on while the start waited";
+        // On a machine so slow that the start was over before the holders were lost, they are
+        // lost while the program ends what the start left, which comes to the same.
+        perder();
+        EXPECT_FALSE(g->EstaCalculando());
+        const std::string motivo = platform::LoadStr(10818) + ": " + platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta) +
+                                   "1" + platform::LoadStr(TGestorCalculo::kMensajeSinRespuesta + 1);
+        EXPECT_NE(Consola(g).find(platform::LoadStr(TGestorCalculo::kMensajeArranqueFallido) + motivo + "\n"),
+                  std::string::npos)
+            << Consola(g);
+        EXPECT_TRUE(TCierreEjecucion::EsperarTodas(20000)) << "the ending of the start never ended";
+        EXPECT_TRUE(NingunoQueda({externo, interno})) << "a holder was left";
+    });
+    EXPECT_TRUE(NingunoQueda(Pids(registro)));
+}
+
 // While a start waits for its holder, the window goes on, and a run of another window may end
 // meanwhile: that window's queue does not start its next run in the middle of the start (here it
-// would wait for a holder that never answers too), but once the start is over.
+// would wait for a holder that never answers too), but once the start is over. The holder that
+// never answered is ended once the program stops waiting for it (its limit shortened too): none
+// of the processes is left.
 TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
 {
     testsupport::EnProcesoAparte(dir, [&] {
         TCustodio::EsperaArranqueMs = 1000;
+        TCierreEjecucion::EsperaMs = 1000;
         const std::string puerta = dir.filePath("gate").toStdString();
         TfrmControlEjecuciones otra(nullptr, &exe, 30);
         otra.AddEjecucion(exe, Caso("o1.VETRA", {"wait-file " + puerta, "exit 0"}), "");
@@ -328,6 +475,9 @@ TEST_F(EjecucionesFixture, QueueThatAsksDuringAStartGoesOnOnceItIsOver)
                    otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString() ==
                        platform::LoadStr(10867);
         })) << otra.ListView1->topLevelItem(1)->text(TfrmControlEjecuciones::kColObservaciones).toStdString();
+        EXPECT_TRUE(TCierreEjecucion::EsperarTodas(20000));
+        EXPECT_TRUE(Esperar([] { return testsupport::ProcesosDeLaPrueba().empty(); }))
+            << testsupport::Describir(testsupport::AcabarProcesosDeLaPrueba());
     });
 }
 

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "ProcesoAparte.h"
+#include "ProcesosPrueba.h"
 #include "ScriptedUiDriver.h"
 #include "platform/Messages.h"
 #include "runs/FrmControlEjecuciones.h"

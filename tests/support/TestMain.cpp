@@ -1,11 +1,13 @@
 // Entry of every test program: a QApplication on the offscreen platform, the program's own
-// start-up with settings and writable files in a temporary folder, then GoogleTest.
+// start-up with settings and writable files in a temporary folder, then GoogleTest, each test
+// asked at its end that nothing it started is left (ProcesosPrueba.h).
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "ProcesosPrueba.h"
 #include "platform/GuardedApplication.h"
 #include "shell/Programa.h"
 
@@ -38,5 +40,6 @@ int main(int argc, char** argv)
     platform::GuardedApplication app(argc, argv);
     IniciarPrograma({sandbox.path().toStdString()});
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::VigilarProcesos();
     return RUN_ALL_TESTS();
 }
