@@ -199,11 +199,19 @@ protected:
             vivos += !Acabado(pid);
         return vivos;
     }
-    // True once none of the processes is left (within the limit); those left when it passed are
-    // ended, so that a failing test leaves nothing running.
+    // True once none of the processes is left. The wait goes on as long as they keep ending (many
+    // runs ended at once take long on a slow or busy machine, each ending a look at every
+    // process), and gives up once none of them has ended within the usual limit, or after a
+    // bound; those left then are ended, so that a failing test leaves nothing running.
     static bool NingunoQueda(const std::vector<pid_t>& pids)
     {
-        if (Esperar([&] { return VivosDe(pids) == 0; }))
+        constexpr qint64 kLimiteMs = 600000;
+        QElapsedTimer reloj;
+        reloj.start();
+        for (int vivos = VivosDe(pids); vivos > 0; vivos = VivosDe(pids))
+            if (reloj.elapsed() > kLimiteMs || !Esperar([&] { return VivosDe(pids) < vivos; }))
+                break;
+        if (VivosDe(pids) == 0)
             return true;
         for (const pid_t pid : pids)
             if (!Acabado(pid))
