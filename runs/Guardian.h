@@ -10,7 +10,8 @@
 // there after a while, and ends itself. It leads a session of its own, so the terminal's
 // signals do not reach it, ignores them besides, holds no descriptor but its socket and no
 // folder, and does nothing else. Stopped by hand, it is let go on when the program ends (its
-// signal at its parent's death), and by the program when it does not take a record.
+// signal at its parent's death, cleared once it has seen that end), and by the program when it
+// does not take a record.
 #include <cstddef>
 #include <cstdint>
 #include <string>

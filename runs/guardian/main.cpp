@@ -113,6 +113,12 @@ int Guardar()
         if (n == ssize_t(sizeof aviso))
             Tomar(aviso);
     }
+    // It has seen the program's end: the signal at its parent's death has done its work (or is
+    // of no use any more, the program having let it go) and is cleared. Coming later, it would
+    // undo any stop made meanwhile: one by hand, or the stop of a leak checker that looks at the
+    // process's memory as it exits (as the test builds do), which would then wait for that stop
+    // for good.
+    prctl(PR_SET_PDEATHSIG, 0);
     TerminarEjecuciones();
     return 0;
 }

@@ -4,19 +4,24 @@
 // for a kill it cannot take. Each program is a process of its own, ended for good, which shares
 // nothing with the tests before it.
 #include <cerrno>
+#include <poll.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <cstdio>
 #include <cstring>
 #include <csignal>
 #include <string>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include "EjecucionesFixture.h"
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "runs/GruposEjecucion.h"
+#include "runs/Guardian.h"
 
 using testsupport::Compartido;
 using testsupport::EjecucionesFixture;
@@ -71,6 +76,30 @@ bool IgnoraLasDelTerminal(pid_t proceso)
         if (!((ignoradas >> (senal - 1)) & 1))
             return false;
     return true;
+}
+
+// The process that stops the guardian below: at the first SIGCONT the guardian sends its group
+// (the guardian's ending has begun), it stops the guardian, once, and says so on its pipe.
+pid_t guardianAParar = 0;
+int avisoParada = -1;
+volatile sig_atomic_t guardianParado = 0;
+
+void PararGuardian(int)
+{
+    if (guardianParado)
+        return;
+    guardianParado = 1;
+    kill(guardianAParar, SIGSTOP);
+    const char c = 's';
+    (void)!write(avisoParada, &c, 1);
+}
+
+// Reads one byte from the pipe within 20 s; false when none came.
+bool LeerAviso(int f)
+{
+    pollfd p{f, POLLIN, 0};
+    char c = 0;
+    return poll(&p, 1, 20000) == 1 && read(f, &c, 1) == 1;
 }
 
 class FinPrograma : public EjecucionesFixture, public ::testing::WithParamInterface<stFinPrograma> {};
@@ -430,6 +459,69 @@ TEST_F(EjecucionesFixture, BothHoldersStoppedOverAndOverThenProgramKilledLeaveNo
     std::remove(puerta.c_str());
     ASSERT_EQ(pids.size(), 7u) << Leer(registro);
     EXPECT_TRUE(ninguno) << "processes of the run were left running";
+}
+
+// A guardian that has seen the program's end is not let go on by the program's death after that:
+// the signal at its parent's death lets a guardian stopped by hand go on to see the end, and once
+// it has seen it, coming later, it would undo a stop made meanwhile (a leak checker stops the
+// process at its exit, and would wait for that stop for good). The program lets its guardian go
+// while it lives, having told it of a run whose holders' group is a process that stops the
+// guardian as soon as the guardian lets that group go on (its ending of the runs has begun); then
+// the program's process ends. The guardian stays stopped.
+TEST_F(EjecucionesFixture, GuardianThatSawTheEndIsNotLetGoOnByTheProgramsDeath)
+{
+    const std::string registro = Compartido(dir, "pids");
+    EnProcesoAparte(dir, [&] {
+        ASSERT_EQ(guardian::Arrancar(platform::ProgramDir() + "QuarixGuardian"), "");
+        guardianAParar = guardian::Pid();
+        ASSERT_GT(guardianAParar, 0);
+        // Set apart, its signal at its parent's death is set.
+        ASSERT_TRUE(Esperar([] { return IgnoraLasDelTerminal(guardianAParar); }));
+        int aviso[2];
+        ASSERT_EQ(pipe2(aviso, O_CLOEXEC), 0);
+        avisoParada = aviso[1];
+        const pid_t parador = testsupport::BifurcarEnHijo();
+        if (parador == 0) {
+            // It holds nothing of the program's but its pipe: neither the guardian's socket,
+            // whose end the guardian must see, nor the pipe the test reads this process's end on.
+            const unsigned suyo = unsigned(aviso[1]);
+            syscall(SYS_close_range, 3U, suyo - 1, 0U);
+            syscall(SYS_close_range, suyo + 1, ~0U, 0U);
+            setpgid(0, 0);
+            struct sigaction accion {};
+            accion.sa_handler = PararGuardian;
+            sigaction(SIGCONT, &accion, nullptr);
+            sigset_t continuar;
+            sigemptyset(&continuar);
+            sigaddset(&continuar, SIGCONT);
+            sigprocmask(SIG_UNBLOCK, &continuar, nullptr);
+            const char listo = 'r';
+            (void)!write(aviso[1], &listo, 1);
+            for (;;)
+                pause();
+        }
+        setpgid(parador, parador);
+        Escribir(registro, std::to_string(guardianAParar) + "\n" + std::to_string(parador) + "\n");
+        ASSERT_TRUE(LeerAviso(aviso[0])) << "the stopper did not start";
+        guardian::stAviso ejecucion{};
+        ejecucion.ranura = 0;
+        ejecucion.custodios = parador;
+        ASSERT_TRUE(guardian::Avisar(ejecucion));
+        guardian::Soltar();
+        ASSERT_TRUE(LeerAviso(aviso[0])) << "the guardian let go did not end its run";
+        ASSERT_TRUE(Esperar([] { return Estado(guardianAParar) == 'T'; }));
+    });
+    const std::vector<pid_t> pids = Pids(registro);
+    ASSERT_EQ(pids.size(), 2u) << Leer(registro);
+    const pid_t guardianPid = pids[0], parador = pids[1];
+    const char estado = Estado(guardianPid);
+    // Both passed to this program with the program's end: the stopper's group goes, and the
+    // guardian, let go on, finds it gone and ends.
+    kill(-parador, SIGKILL);
+    waitpid(parador, nullptr, 0);
+    kill(guardianPid, SIGCONT);
+    EXPECT_EQ(estado, 'T') << "the program's death let its guardian go on after it had seen the end";
+    EXPECT_TRUE(NingunoQueda(pids));
 }
 
 // More runs than a block of the program's table of runs holds (256), neither held nor kept by a
