@@ -127,7 +127,11 @@ int Guardar()
 
 int main(int argc, char** argv)
 {
+    // Either ends at once, without the exit handlers: nothing of its own needs them, and a
+    // handler that stops the process as it exits (the leak checker of the sanitized test builds
+    // stops it to look at its memory) would wait for good should another process let it go on
+    // meanwhile, as a holder's other half does whenever it finds it stopped.
     if (argc > 1 && std::strcmp(argv[1], custodio::kModo) == 0)
-        return Custodiar(argc, argv);
-    return Guardar();
+        _exit(Custodiar(argc, argv));
+    _exit(Guardar());
 }
