@@ -89,7 +89,12 @@ void TGestorLecturaFicheros::LeerCalculosExternos(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
 {
-    auto id = [this, &lector](TNombrado clase) { return [this, &lector, clase] { return LeerNombre(lector, clase); }; };
+    // Each element once in its section; a pipe has an entry for each of its sensors.
+    auto id = [this, &lector](TNombrado clase) {
+        return [this, &lector, clase, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito()] {
+            return LeerNombre(lector, clase, false, lista);
+        };
+    };
     auto total = [this](std::size_t linea, std::int32_t variables, std::size_t leidas) {
         ComprobarCuenta(linea, variables, leidas, kVariablesSeleccionadas);
     };
@@ -120,8 +125,9 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         const std::size_t linea = lector.LineaActual();
         const std::int32_t n = lector.Cuenta(2);
         std::size_t leidas = 0;
+        const std::size_t lista = NuevoAmbito();
         for (std::int32_t i = 0; i < n; ++i) {
-            TCilindro* c = CilindroEnPosicion(lector);
+            TCilindro* c = CilindroEnPosicion(lector, lista);
             const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422);
             c->SensoresDefinidos = senales > 0;
             leidas += static_cast<std::size_t>(senales);

@@ -64,9 +64,14 @@ void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& 
     if (codigo < 0 || codigo > kUltimoCodigoDeposito)
         throw Exception(LoadStr(6443));
     d.Codigo = codigo;
-    // Turbines and venturis carry their own number, which the entry's position replaces.
-    if (codigo == kTurbina || codigo == kTurbinaDoble || codigo == kVenturi)
-        lector.Entero();
+    d.LineaCodigo = lector.LineaActual();
+    // Turbines and venturis carry their own number, which must agree with the number the
+    // turbine's turbo group gives it, or with the venturi's place among the venturis.
+    stPropio propio;
+    if (codigo == kTurbina || codigo == kTurbinaDoble || codigo == kVenturi) {
+        propio.Numero = lector.Entero();
+        propio.Linea = lector.LineaActual();
+    }
     LeerComposicion(lector, d.Composicion);
     if (codigo == kVolumenVariable) {
         LeerDepositoVariable(lector, d);
@@ -76,9 +81,9 @@ void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& 
     d.Datos.PresionInicial = lector.Real();
     d.Datos.TempInicial = lector.Real();
     if (codigo == kTurbina || codigo == kTurbinaDoble)
-        LeerTurbina(lector, n);
+        LeerTurbina(lector, n, propio);
     else if (codigo == kVenturi || codigo == kUnionDireccional)
-        LeerTresUniones(lector, codigo, d.Linea);
+        LeerTresUniones(lector, codigo, n, propio, d.Linea);
 }
 
 void TGestorLecturaFicheros::CrearDepositos()

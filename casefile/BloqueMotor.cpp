@@ -25,7 +25,11 @@ constexpr std::uint8_t kMarcaSalidaControl = 1;
 void TGestorLecturaFicheros::LeerMotorEjecucion(TLectorCaso& lector)
 {
     motorPresente_ = true;
-    if (lector.Entero() == 1)
+    // 0 a four-stroke engine, 1 a two-stroke one.
+    const std::int32_t tipo = lector.Entero();
+    if (tipo != 0 && tipo != 1)
+        TLectorCaso::Danado();
+    if (tipo == 1)
         motor_ = new TMotor2T(desk_, 0, 0);
     else
         motor_ = new TMotor4T(desk_, 0, 0);
@@ -46,7 +50,8 @@ std::vector<TGestorLecturaFicheros::stEnlaceLeido> TGestorLecturaFicheros::LeerE
     std::vector<stEnlaceLeido> enlaces(static_cast<std::size_t>(lector.Cuenta(2)));
     for (stEnlaceLeido& e : enlaces) {
         e.Variable = lector.Entero();
-        e.Numero = LeerNombre(lector, TNombrado::Control, true);
+        // The writer gives a count of 0 to an element without links, never a link to none.
+        e.Numero = LeerNombre(lector, TNombrado::Control);
     }
     return enlaces;
 }
@@ -105,8 +110,9 @@ void TGestorLecturaFicheros::LeerMotor(TLectorCaso& lector)
         m.DesfaseConstante = lector.Entero();
         if (m.DesfaseConstante) {
             std::vector<std::int32_t> numeros(static_cast<std::size_t>(cilindros));
+            const std::size_t orden = NuevoAmbito();
             for (std::int32_t& n : numeros)
-                n = LeerNombre(lector, TNombrado::Cilindro);
+                n = LeerNombre(lector, TNombrado::Cilindro, false, orden);
             m.AsignarOrdenEncendido(std::move(numeros));
         } else {
             for (TCilindro* c : cilindros_)
@@ -225,9 +231,9 @@ std::int32_t LeerSeleccion(TLectorCaso& lector, std::array<std::uint8_t, N>& sel
 }
 } // namespace
 
-TCilindro* TGestorLecturaFicheros::CilindroEnPosicion(TLectorCaso& lector)
+TCilindro* TGestorLecturaFicheros::CilindroEnPosicion(TLectorCaso& lector, std::size_t ambito)
 {
-    return CilindroPorNumero(LeerNombre(lector, TNombrado::Cilindro));
+    return CilindroPorNumero(LeerNombre(lector, TNombrado::Cilindro, false, ambito));
 }
 
 TCilindro* TGestorLecturaFicheros::CilindroPorNumero(std::int32_t numero) const
@@ -243,12 +249,13 @@ void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, const 
                                                      std::array<std::uint8_t, N> TCilindro::*seleccion, int error)
 {
     lector.Abrir(etiqueta, "EN_CILINDROS");
+    const std::size_t grupo = NuevoAmbito();
     std::int32_t entradas = 0;
     lector.LineaDeValores([&] { entradas = lector.Cuenta(2); });
     for (std::int32_t i = 0; i < entradas; ++i) {
         TCilindro* c = nullptr;
         lector.LineaDeValores([&] {
-            c = CilindroEnPosicion(lector);
+            c = CilindroEnPosicion(lector, grupo);
             c->*pedido = LeerSeleccion(lector, c->*seleccion, error) > 0;
         });
         c->Recolocar();
@@ -262,7 +269,11 @@ void TGestorLecturaFicheros::LeerResMediosMotor(TLectorCaso& lector)
     LeerResultadosCilindros(lector, kMedios, &TCilindro::ObtenerResMedios, &TCilindro::ResMedios, 6409);
     lector.Abrir(kMedios, "EN_MOTOR");
     lector.LineaDeValores([&] {
-        if (lector.Entero() <= 0)
+        // 0 for no entry; the entry is there for any other value but a negative one.
+        const std::int32_t entrada = lector.Entero();
+        if (entrada < 0)
+            TLectorCaso::Danado();
+        if (entrada == 0)
             return;
         // An engine entry in a file without engine is a damaged file.
         if (!motor_)
@@ -280,6 +291,7 @@ void TGestorLecturaFicheros::LeerResInstantCilindros(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerResETCilindros(TLectorCaso& lector, std::int32_t n)
 {
+    const std::size_t lista = NuevoAmbito();
     for (std::int32_t i = 0; i < n; ++i)
-        CilindroEnPosicion(lector)->ObtenerResET = true;
+        CilindroEnPosicion(lector, lista)->ObtenerResET = true;
 }

@@ -5,6 +5,7 @@
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/EntradaCompresor.h"
+#include "model/MensajeFichero.h"
 #include "model/NodoPerdidaPresion.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -36,6 +37,10 @@ constexpr std::int16_t kTipoPerdidaLaminar = 17, kTipoPerdidaTurbulenta = 18;
 constexpr int kSinCodigo = 6444, kCodigoDesconocido = 6403, kSinCompresorDeEntrada = 6436;
 // The kinds the counts after the first name, in their order from 34126 on.
 constexpr int kQueCuenta = 34126;
+constexpr int kOtroNodo = 34153;     // " numbers the connection of node "
+constexpr int kOtroNodoFin = 34154;  // ": a connection node gives its own number."
+constexpr int kEntradaSinNodo = 34155;  // "the entry "
+constexpr int kEntradaSinNodoFin = 34156;  // " of the connections block is named by no connection node ..."
 
 // Which count of the block's head gives the nodes of the code: 1 simple nodes, 2 pressure
 // pulses, 3 connections on a plenum or a cylinder, 4 pressure losses, 5 screw compressors,
@@ -143,7 +148,7 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
         codigo = lector.Entero();
         if (codigo < 0 || codigo > 20 || codigo == 19)
             throw Exception(LoadStr(kSinCodigo));
-        LeerNodo(lector, codigo);
+        LeerNodo(lector, codigo, static_cast<std::int32_t>(i) + 1);
         lector.Cerrar("NODO");
     }
     // Each count after the first gives the nodes of its kinds, which its records hold.
@@ -157,7 +162,7 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
             ComprobarCuenta(lineas[i], cuentas[i], hay[i], kQueCuenta + static_cast<int>(i) - 1);
 }
 
-void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
+void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo, std::int32_t id)
 {
     stOrdinales& k = ordinales_;
     switch (codigo) {
@@ -202,6 +207,11 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
             u.Ubicacion = codigo == kValvulaAdmision ? TUnionADepositoBase::kUbicacionAdmision
                                                      : TUnionADepositoBase::kUbicacionEscape;
         u.Conexion = lector.Entero();
+        // The node's own number, which the builder finds its entry by: another node's number
+        // would give one node two connections and the other none.
+        if (u.Conexion != id)
+            Fallo(lector.LineaActual(), CitaDeFichero(IntToStr(u.Conexion)) + LoadStr(kOtroNodo) + IntToStr(id) +
+                                            LoadStr(kOtroNodoFin));
         // An intake or exhaust valve names a cylinder, any other connection a plenum.
         u.Principal = LeerNombre(lector, u.Ubicacion != 0 ? TNombrado::Cilindro : TNombrado::Deposito);
         if (u.EntreDepositos)
@@ -211,7 +221,11 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         return;
     }
     case kCompresor:
-        numCompresor_.push_back(lector.Entero());
+        // Each compressor node has a number of its own.
+        if (unicosCompresor_ == 0)
+            unicosCompresor_ = NuevoAmbito();
+        numCompresor_.push_back(LeerNombre(lector, TNombrado::Compresor, false, unicosCompresor_));
+        lineasCompresor_.push_back(lector.LineaActual());
         return;
     case kEntradaCompresor:
         numEntradaCompresor_.push_back(LeerNombre(lector, TNombrado::Compresor));
@@ -251,6 +265,16 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo)
         break;
     }
     ++k.Simple;
+}
+
+void TGestorLecturaFicheros::ComprobarEntradasUnion()
+{
+    std::vector<bool> nombrada(uniones_.size(), false);
+    for (const stUnionNodo& u : unionesNodo_)
+        nombrada[static_cast<std::size_t>(u.Posicion) - 1] = true;
+    for (std::size_t i = 0; i < nombrada.size(); ++i)
+        if (!nombrada[i])
+            Fallo(lineasUnion_[i], LoadStr(kEntradaSinNodo) + std::to_string(i + 1) + LoadStr(kEntradaSinNodoFin));
 }
 
 void TGestorLecturaFicheros::CrearNodos()

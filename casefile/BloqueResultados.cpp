@@ -119,7 +119,7 @@ void TGestorLecturaFicheros::LeerResultadosMedios(TLectorCaso& lector)
     if (r.ModoSalida == 3)
         r.CiclosMuestreoTransitorio = lector.Entero();
     LeerPuntosTubo(lector, kMedios, resMediosTubo_, kMediosTubo, 6408,
-                   [&] { return LeerNombre(lector, TNombrado::Tubo); });
+                   [&, grupo = NuevoAmbito()] { return LeerNombre(lector, TNombrado::Tubo, false, grupo); });
     // Cylinders, then the engine's single entry, then the groups of plenums, turbo groups,
     // compressors, turbines, connections, screw compressors, venturis, connections between
     // plenums and sensors, each with its code count and its error; the control elements last.
@@ -145,7 +145,7 @@ void TGestorLecturaFicheros::LeerResultadosInstantaneos(TLectorCaso& lector)
     LeerResInstantCilindros(lector);
     LeerGrupoResultados(lector, kInstant, "EN_DEPOSITOS", kInsDepositos, 6, 6414);
     LeerPuntosTubo(lector, kInstant, resInstantTubo_, kInstantTubo, 6415,
-                   [&] { return LeerNombre(lector, TNombrado::Tubo); });
+                   [&, grupo = NuevoAmbito()] { return LeerNombre(lector, TNombrado::Tubo, false, grupo); });
     for (const auto& [id, grupo, codigos, error] :
          std::initializer_list<std::tuple<const char*, GrupoResultados, std::size_t, int>>{
              {"EN_VENTURIS", kInsVenturis, 8, 6416},
@@ -179,14 +179,14 @@ void TGestorLecturaFicheros::LeerResultadosET(TLectorCaso& lector)
     });
     lector.LineaDeValores([&] { LeerResETCilindros(lector, cilindros); });
     depositosET_.resize(static_cast<std::size_t>(depositos));
-    lector.LineaDeValores([&] {
+    lector.LineaDeValores([&, lista = NuevoAmbito()] {
         for (std::int32_t& d : depositosET_)
-            d = LeerNombre(lector, TNombrado::Deposito);
+            d = LeerNombre(lector, TNombrado::Deposito, false, lista);
     });
     tubosET_.resize(static_cast<std::size_t>(tubos));
-    lector.LineaDeValores([&] {
+    lector.LineaDeValores([&, lista = NuevoAmbito()] {
         for (std::int32_t& t : tubosET_)
-            t = LeerNombre(lector, TNombrado::Tubo);
+            t = LeerNombre(lector, TNombrado::Tubo, false, lista);
     });
     // The variables the file names are set; the others keep the run's values.
     lector.LineaDeValores([&] {
@@ -245,12 +245,13 @@ void TGestorLecturaFicheros::LeerGrupoResultados(TLectorCaso& lector, const char
                                                  GrupoResultados grupo, std::size_t codigos, int error)
 {
     lector.Abrir(etiqueta, id);
+    const std::size_t lista = NuevoAmbito();
     std::int32_t n = 0;
     lector.LineaDeValores([&] { n = lector.Cuenta(2); });
     for (std::int32_t i = 0; i < n; ++i) {
         stResultadoLeido e;
         lector.LineaDeValores([&] {
-            e.Id = LeerNombre(lector, ClaseDeGrupo(grupo));
+            e.Id = LeerNombre(lector, ClaseDeGrupo(grupo), false, lista);
             const std::int32_t k = lector.Cuenta();
             for (std::int32_t j = 0; j < k; ++j) {
                 const std::int32_t codigo = lector.Entero();
@@ -298,9 +299,8 @@ void CopiarVenturi(const std::array<bool, 8>& sel, stResVenturi& destino)
 
 } // namespace
 
-// Applies the stored entries of blocks X to XII to the elements built from the file, in file
-// order (a later entry for the same element replaces the selection of an earlier one). Each
-// entry names an element the file holds (see LeerNombre).
+// Applies the stored entries of blocks X to XII to the elements built from the file. Each entry
+// names an element the file holds, once in its group (see LeerNombre).
 void TGestorLecturaFicheros::AsignarResultados()
 {
     // A file that requests no results leaves every element as it was built.

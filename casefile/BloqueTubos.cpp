@@ -6,6 +6,7 @@
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Ejecucion.h"
+#include "model/Motor.h"
 #include "model/NodoBase.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
@@ -19,6 +20,8 @@ constexpr std::size_t kValoresMinimosTubo = 19;
 constexpr int kNodoDesconocido = 33409;    // "the duct joins node "
 constexpr int kNoEsNodo = 33410;           // ", which is not among the nodes of the file."
 constexpr int kExtremosNoValidos = 32708;  // "Two different end nodes of the pipe, each with room for it, were expected."
+constexpr int kCapasCulata = 34194;  // "layers of a port that takes its wall from the engine's cylinder head"
+constexpr int kParedCulata = 34199;  // "this port takes its wall from the engine's cylinder head: ..."
 
 bool EsPuerto(std::int32_t tipo) { return tipo == 3 || tipo == 4; }
 bool EsConducto(std::int32_t tipo) { return tipo == 1 || tipo == 2; }
@@ -102,9 +105,18 @@ void TGestorLecturaFicheros::LeerTubo(TLectorCaso& lector, std::size_t i)
             d.TempAguaRefrigeracion = lector.Real();
     }
     if (EsPuerto(tipo) && culata) {
+        // The wall of the engine's cylinder head, as the engine block gives it.
         if (motorPresente_) {
-            lector.Entero();
+            const std::int32_t capas = lector.Entero();
+            if (capas != 1)
+                Fallo(lector.LineaActual(), MotivoCuenta(capas, 1, kCapasCulata));
             t.Capas = {LeerCapa(lector)};
+            const stCapaTubo& c = t.Capas.front();
+            const stDatosMotor& m = motor_->Datos;
+            if (c.Principal != 1 || c.Fluida != 0 || c.Densidad != m.DensidadCulata ||
+                c.CalorEspecifico != m.CalorEspecificoCulata || c.Conductividad != m.ConductividadCulata ||
+                c.Espesor != m.EspesorCulata || c.EmisividadInterna != 0 || c.EmisividadExterna != 0)
+                Fallo(lector.LineaActual(), platform::LoadStr(kParedCulata));
         }
     } else if (EsConducto(tipo) || EsPuerto(tipo)) {
         t.Capas.resize(static_cast<std::size_t>(lector.Cuenta(8)));

@@ -8,6 +8,7 @@
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
 #include "model/Desk.h"
+#include "model/MensajeFichero.h"
 #include "model/MapaCompresor.h"
 #include "model/TurboGrupo.h"
 #include "platform/Exception.h"
@@ -25,6 +26,25 @@ constexpr int kClaseDeposito = 33411;  // the plenum's kind and the entries nami
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
 constexpr int kCompresoresDelGrupo = 34136, kTurbinasDelGrupo = 34137;
 constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
+constexpr int kNumeraVenturi = 34157;     // " numbers this venturi, but it is venturi "
+constexpr int kNumeraVenturiFin = 34158;  // " of the plenums block."
+constexpr int kOtroDeposito = 34159;      // " names the plenum of this line, but it stands in the entry of plenum "
+constexpr int kNoEstaEn = 34160;          // " is named here, but it is not on this plenum (plenum "
+constexpr int kNoEstaEnFin = 34161;       // "): the line names the three connections of its own plenum."
+constexpr int kSinGrupo = 34180;          // " belongs to no turbo group"
+constexpr int kGrupoEnLinea = 34181;      // ": the turbo group at line "
+constexpr int kNombraCompresor = 34182;   // " names compressor "
+constexpr int kNumeraTurbina = 34183;     // " numbers this turbine, but the turbo group at line "
+constexpr int kLaNumera = 34184;          // " numbers it "
+constexpr int kTurbinaSinGrupo = 34185;   // "this turbine's plenum belongs to no turbo group."
+constexpr int kNoEsTurbina = 34186;       // " is named here for this turbo group's turbine, but its entry at line "
+constexpr int kNoEsTurbinaFin = 34187;    // " is no turbine's."
+constexpr int kSinTurbina = 34188;        // " numbers a turbine, but this turbo group names no turbine plenum."
+constexpr int kNodosCompresor = 34138;    // "compressor nodes of the nodes block"
+constexpr int kCodigoDoble = 34196;       // " is the code of a twin-entry turbine, ..., but this one has "
+constexpr int kCodigoSimple = 34197;      // " is the code of a turbine with fewer than two stator connections, ..."
+constexpr int kRelacion = 34191;          // " stands here for what bounds compressor "
+constexpr int kRelacionEs = 34192;        // ", which its entry of the turbocompressor block and its inlet give as "
 
 std::unique_ptr<TMapaCompresor> LeerMapaCurvas(TLectorCaso& lector)
 {
@@ -86,10 +106,12 @@ std::unique_ptr<TMapaCompresorTabla> LeerMapaTabla(TLectorCaso& lector)
 }
 } // namespace
 
-void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t deposito)
+void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t deposito, stPropio propio)
 {
     stTurbinaLeida& t = turbinas_.emplace_back();
     t.Deposito = deposito;
+    t.Propio = propio.Numero;
+    t.LineaPropio = propio.Linea;
     t.Tipo = lector.Entero();
     t.Datos.DiametroRodete = lector.Real();
     t.Mapa = std::make_unique<TMapaTurbina>();
@@ -119,20 +141,33 @@ void TGestorLecturaFicheros::LeerTurbina(TLectorCaso& lector, std::int32_t depos
         t.Enlaces.resize(static_cast<std::size_t>(enlaces));
         for (stEnlaceLeido& e : t.Enlaces) {
             e.Variable = lector.Entero();
-            e.Numero = LeerNombre(lector, TNombrado::Control, true);
+            e.Numero = LeerNombre(lector, TNombrado::Control);
         }
     }
     t.CoefAjuste = lector.Real();
     t.Mapa->OrdenarCurvas();
 }
 
-void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::size_t linea)
+void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::int32_t n,
+                                             stPropio propio, std::size_t linea)
 {
-    stTresUnionesLeido& r = (codigo == kCodigoVenturi ? venturis_ : direccionales_).emplace_back();
+    std::vector<stTresUnionesLeido>& lista = codigo == kCodigoVenturi ? venturis_ : direccionales_;
+    stTresUnionesLeido& r = lista.emplace_back();
     r.Linea = linea;
+    // A venturi is numbered by its place among the venturis of the block.
+    if (codigo == kCodigoVenturi && propio.Numero != static_cast<std::int32_t>(lista.size()))
+        Fallo(propio.Linea, CitaDeFichero(platform::IntToStr(propio.Numero)) + LoadStr(kNumeraVenturi) +
+                                platform::IntToStr(static_cast<std::int32_t>(lista.size())) + LoadStr(kNumeraVenturiFin));
+    // The line begins with the number of the plenum whose entry holds it.
     r.Deposito = lector.Entero();
+    r.LineaUniones = lector.LineaActual();
+    if (r.Deposito != n)
+        Fallo(r.LineaUniones, CitaDeFichero(platform::IntToStr(r.Deposito)) + LoadStr(kOtroDeposito) +
+                                  platform::IntToStr(n) + ".");
+    // Its three connections, each once.
+    const std::size_t tres = NuevoAmbito();
     for (std::int32_t& u : r.Uniones)
-        u = LeerNombre(lector, TNombrado::Union, true);
+        u = LeerNombre(lector, TNombrado::Union, false, tres);
     if (codigo == kCodigoVenturi) {
         r.Venturi = {lector.Real(), lector.Real(), lector.Real()};
         return;
@@ -146,6 +181,7 @@ void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t c
 void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
 {
     compresores_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
+    lineaCuentaCompresores_ = lector.LineaActual();
     for (stCompresorLeido& k : compresores_) {
         lector.Abrir("COMPRESOR");
         k.Limites = lector.Entero();
@@ -177,6 +213,8 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
 void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
 {
     turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(7)));
+    // A compressor, a turbine and a turbine plenum belong to one turbo group each.
+    const std::size_t compresores = NuevoAmbito(), turbinas = NuevoAmbito(), depositos = NuevoAmbito();
     for (stTurboGrupoLeido& g : turboGrupos_) {
         lector.Abrir("TURBOGRUPO");
         g.Regimen = lector.Real();
@@ -184,18 +222,25 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
         if (g.TipoCalculo == 0)
             g.Inercia = lector.Real();
         // The counts of its compressors and turbines, each 0 or 1, then the numbers of those.
-        const std::int32_t compresores = lector.Entero();
+        const std::int32_t nCompresores = lector.Entero();
         const std::size_t lineaCompresores = lector.LineaActual();
-        g.Compresor = LeerNombre(lector, TNombrado::Compresor, true);
-        const std::int32_t turbinas = lector.Entero();
+        g.Compresor = LeerNombre(lector, TNombrado::Compresor, true, compresores);
+        g.LineaCompresor = lector.LineaActual();
+        const std::int32_t nTurbinas = lector.Entero();
         const std::size_t lineaTurbinas = lector.LineaActual();
         g.Turbina = lector.Entero();
-        if (compresores > 1 || turbinas > 1)
+        g.LineaTurbina = lector.LineaActual();
+        Nombrar(TNombrado::Turbina, g.Turbina, g.LineaTurbina, true, turbinas);
+        if (nCompresores > 1 || nTurbinas > 1)
             throw Exception(LoadStr(kVariosPorTurboGrupo));
         g.Enlaces = LeerEnlaces(lector);
-        g.DepositoTurbina = LeerNombre(lector, TNombrado::Deposito, true);
-        ComprobarCuenta(lineaCompresores, compresores, g.Compresor != 0 ? 1 : 0, kCompresoresDelGrupo);
-        ComprobarCuenta(lineaTurbinas, turbinas, g.DepositoTurbina != 0 ? 1 : 0, kTurbinasDelGrupo);
+        g.DepositoTurbina = LeerNombre(lector, TNombrado::Deposito, true, depositos);
+        g.LineaDeposito = lector.LineaActual();
+        ComprobarCuenta(lineaCompresores, nCompresores, g.Compresor != 0 ? 1 : 0, kCompresoresDelGrupo);
+        ComprobarCuenta(lineaTurbinas, nTurbinas, g.DepositoTurbina != 0 ? 1 : 0, kTurbinasDelGrupo);
+        // A group without a turbine numbers none.
+        if (g.DepositoTurbina == 0 && g.Turbina != 0)
+            Fallo(g.LineaTurbina, CitaDeFichero(platform::IntToStr(g.Turbina)) + LoadStr(kSinTurbina));
         lector.Cerrar("TURBOGRUPO");
     }
     // Built once the block is read, with the run settings, the engine and its cylinders; a file
@@ -203,17 +248,116 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
     CrearTurboGrupos();
 }
 
-// What bounds each compressor, again; the plenums were taken from block VII.
+namespace {
+std::string Valores(const std::vector<std::int32_t>& valores)
+{
+    std::string texto;
+    for (const std::int32_t v : valores)
+        texto += (texto.empty() ? "" : " ") + platform::IntToStr(v);
+    return texto;
+}
+} // namespace
+
+// What bounds each compressor, again: the plenums were taken from block VII, and what this
+// block gives must be what block VII and the compressor's inlet give.
 void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
 {
-    for (const stCompresorLeido& k : compresores_) {
+    // Block VII lists the compressors by ascending own number.
+    std::vector<std::int32_t> numeros = numCompresor_;
+    std::sort(numeros.begin(), numeros.end());
+    for (std::size_t r = 0; r < compresores_.size(); ++r) {
+        const stCompresorLeido& k = compresores_[r];
+        std::vector<std::int32_t> leidos, esperados;
         if (k.Limites == kLimitesSimple) {
-            if (lector.Entero() == 2)
-                lector.Entero();
+            leidos.push_back(lector.Entero());
+            if (leidos.front() == 2)
+                leidos.push_back(lector.Entero());
+            const bool entrada = r < numeros.size() && std::find(numEntradaCompresor_.begin(), numEntradaCompresor_.end(),
+                                                                 numeros[r]) != numEntradaCompresor_.end();
+            esperados = k.Deposito1 != 0 ? std::vector<std::int32_t>{2, k.Deposito1}
+                                         : std::vector<std::int32_t>{entrada ? 1 : 0};
         } else if (k.Limites == kLimitesDepositos) {
-            lector.Entero();
-            lector.Entero();
+            leidos = {lector.Entero(), lector.Entero()};
+            esperados = {k.Deposito1, k.Deposito2};
         }
+        if (leidos != esperados)
+            Fallo(lector.LineaActual(), CitaDeFichero(Valores(leidos)) + LoadStr(kRelacion) +
+                                            (r < numeros.size() ? platform::IntToStr(numeros[r]) : std::string("?")) +
+                                            LoadStr(kRelacionEs) + CitaDeFichero(Valores(esperados)) + ".");
+    }
+}
+
+void TGestorLecturaFicheros::ComprobarTurbo()
+{
+    using platform::IntToStr;
+    // Block VII holds an entry for each compressor node.
+    if (compresores_.size() != numCompresor_.size())
+        Fallo(lineaCuentaCompresores_,
+              MotivoCuenta(static_cast<std::int32_t>(compresores_.size()), numCompresor_.size(), kNodosCompresor));
+    // Each compressor node belongs to a turbo group. When a group names a compressor the file
+    // does not hold, that is what the node disagrees with: the node is at fault when nothing
+    // else names its number (its own number was changed), the group otherwise.
+    const stTurboGrupoLeido* sinCompresor = nullptr;
+    for (const stTurboGrupoLeido& g : turboGrupos_)
+        if (g.Compresor != 0 && !Tiene(TNombrado::Compresor, g.Compresor) && !sinCompresor)
+            sinCompresor = &g;
+    for (std::size_t i = 0; i < numCompresor_.size(); ++i) {
+        const std::int32_t k = numCompresor_[i];
+        if (std::any_of(turboGrupos_.begin(), turboGrupos_.end(), [k](const stTurboGrupoLeido& g) { return g.Compresor == k; }))
+            continue;
+        const std::size_t linea = lineasCompresor_[i];
+        const bool nombrado = std::any_of(nombres_.begin(), nombres_.end(), [k, linea](const stNombreLeido& n) {
+            return n.Clase == TNombrado::Compresor && n.Numero == k && n.Linea != linea;
+        });
+        if (!sinCompresor)
+            Fallo(linea, NombreDe(TNombrado::Compresor, k) + LoadStr(kSinGrupo) + ".");
+        else if (!nombrado)
+            Fallo(linea, NombreDe(TNombrado::Compresor, k) + LoadStr(kSinGrupo) + LoadStr(kGrupoEnLinea) +
+                             std::to_string(sinCompresor->LineaCompresor) + LoadStr(kNombraCompresor) +
+                             IntToStr(sinCompresor->Compresor) + ".");
+    }
+    // Each turbine plenum belongs to a turbo group, whose turbine number is its own.
+    auto esTurbina = [](const stDepositoLeido& d) {
+        return d.Codigo == kCodigoTurbina || d.Codigo == kCodigoTurbinaDoble;
+    };
+    // A turbine plenum in no turbo group is at fault unless a group names, for its turbine, a
+    // plenum that is none: that group is.
+    const bool grupoSinTurbina = std::any_of(turboGrupos_.begin(), turboGrupos_.end(), [&](const stTurboGrupoLeido& g) {
+        return g.DepositoTurbina != 0 && (g.DepositoTurbina < 1 || static_cast<std::size_t>(g.DepositoTurbina) > depositos_.size() ||
+                                          !esTurbina(depositos_[static_cast<std::size_t>(g.DepositoTurbina) - 1]));
+    });
+    for (std::size_t i = 0; i < depositos_.size(); ++i) {
+        const stDepositoLeido& d = depositos_[i];
+        const auto n = static_cast<std::int32_t>(i) + 1;
+        if (!esTurbina(d))
+            continue;
+        if (!grupoSinTurbina &&
+            std::none_of(turboGrupos_.begin(), turboGrupos_.end(), [n](const stTurboGrupoLeido& g) { return g.DepositoTurbina == n; }))
+            Fallo(d.Linea, LoadStr(kTurbinaSinGrupo));
+        // Its code says whether it is a twin-entry turbine: one with two stator connections or
+        // more.
+        const auto estatores = std::count_if(unionesNodo_.begin(), unionesNodo_.end(), [this, n](const stUnionNodo& u) {
+            return u.Ubicacion == 0 && u.Principal == n &&
+                   dynamic_cast<const TEstatorTurbina*>(soportes_[static_cast<std::size_t>(u.Posicion) - 1].Soporte.get());
+        });
+        const bool doble = d.Codigo == kCodigoTurbinaDoble;
+        if (doble != (estatores >= 2))
+            Fallo(d.LineaCodigo, CitaDeFichero(IntToStr(d.Codigo)) + LoadStr(doble ? kCodigoDoble : kCodigoSimple) +
+                                     std::to_string(estatores) + ".");
+    }
+    for (const stTurboGrupoLeido& g : turboGrupos_) {
+        if (g.DepositoTurbina < 1 || static_cast<std::size_t>(g.DepositoTurbina) > depositos_.size())
+            continue;
+        const stDepositoLeido& d = depositos_[static_cast<std::size_t>(g.DepositoTurbina) - 1];
+        if (!esTurbina(d)) {
+            Fallo(g.LineaDeposito, NombreDe(TNombrado::Deposito, g.DepositoTurbina) + LoadStr(kNoEsTurbina) +
+                                       std::to_string(d.Linea) + LoadStr(kNoEsTurbinaFin));
+            continue;
+        }
+        for (const stTurbinaLeida& t : turbinas_)
+            if (t.Deposito == g.DepositoTurbina && t.Propio != g.Turbina)
+                Fallo(t.LineaPropio, CitaDeFichero(IntToStr(t.Propio)) + LoadStr(kNumeraTurbina) +
+                                         std::to_string(g.LineaTurbina) + LoadStr(kLaNumera) + IntToStr(g.Turbina) + ".");
     }
 }
 
@@ -354,16 +498,40 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
     return k;
 }
 
-// After the nodes: each venturi's inlet, side and outlet among its connections.
+void TGestorLecturaFicheros::ComprobarTresUniones()
+{
+    for (const std::vector<stTresUnionesLeido>* lista : {&venturis_, &direccionales_})
+        for (const stTresUnionesLeido& r : *lista)
+            for (const std::int32_t u : r.Uniones) {
+                const auto nodo = std::find_if(unionesNodo_.begin(), unionesNodo_.end(),
+                                               [u](const stUnionNodo& n) { return n.Conexion == u; });
+                if (nodo != unionesNodo_.end() && (nodo->Ubicacion != 0 || nodo->Principal != r.Deposito))
+                    Fallo(r.LineaUniones, NombreDe(TNombrado::Union, u) + LoadStr(kNoEstaEn) +
+                                              platform::IntToStr(r.Deposito) + LoadStr(kNoEstaEnFin));
+            }
+}
+
+// After the nodes: the roles of each three-way plenum's connections are those its line gives
+// them, as its solver reads them: a venturi's inlet, side duct and outlet, a directional union's
+// two inlets and its outlet.
 void TGestorLecturaFicheros::AsignarUnionesTresVias()
 {
-    for (const stTresUnionesLeido& r : venturis_) {
+    auto deposito = [this](const stTresUnionesLeido& r) {
         Entrada(r.Linea);
         const bool existe = r.Deposito >= 1 && static_cast<std::size_t>(r.Deposito) <= depositosCreados_.size();
-        auto* v = existe ? dynamic_cast<TVenturi*>(depositosCreados_[static_cast<std::size_t>(r.Deposito) - 1]) : nullptr;
+        return existe ? depositosCreados_[static_cast<std::size_t>(r.Deposito) - 1] : nullptr;
+    };
+    for (const stTresUnionesLeido& r : venturis_) {
+        auto* v = dynamic_cast<TVenturi*>(deposito(r));
         if (!v)
             throw Exception(LoadStr(kNoEsVenturi) + platform::IntToStr(r.Deposito));
         v->AsignarUniones(r.Uniones[0], r.Uniones[1], r.Uniones[2]);
+    }
+    for (const stTresUnionesLeido& r : direccionales_) {
+        auto* u = dynamic_cast<TUnionDireccional*>(deposito(r));
+        if (!u)
+            TLectorCaso::Danado();
+        u->AsignarUniones(r.Uniones[0], r.Uniones[1], r.Uniones[2]);
     }
 }
 

@@ -119,10 +119,11 @@ void LeerVelocidad(TLectorCaso& lector, Datos& d, bool motor)
 void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
 {
     uniones_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
+    lineasUnion_.assign(uniones_.size(), 0);
     soportes_.clear();
     soportes_.resize(uniones_.size());
     for (std::size_t i = 0; i < uniones_.size(); ++i) {
-        lector.Abrir("VALVULA");
+        lineasUnion_[i] = lector.Abrir("VALVULA");
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoUnion)
             throw Exception(LoadStr(6401));

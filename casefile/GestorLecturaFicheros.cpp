@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <optional>
 
@@ -30,9 +31,14 @@ constexpr std::int32_t kVersion = 1102;
 constexpr int kCaptionError = 6400;
 constexpr int kNoImportable = 6455;
 constexpr int kMarcaEsperada = 32815;    // "the word COORDENADAS was expected here."
-constexpr int kLugares = 34140;          // "the coordinates section gives "
-constexpr int kLugaresPara = 34141;      // " places for "
-constexpr int kLugaresFin = 34142;       // " elements: each element has its place on a line of its own."
+constexpr int kLugares = 34140;      // "the coordinates section gives "
+constexpr int kLugaresEn = 34143;    // " places, on lines "
+constexpr int kLugaresA = 34144;     // " to "
+constexpr int kLugaresDonde = 34145;  // ", where "
+constexpr int kSinLugares = 34146;   // " places"
+constexpr int kLugaresDe = 34170;    // "the cylinders number", ...: the section's five parts
+constexpr int kElementos = 34176;    // "the elements number"
+constexpr int kLugaresCada = 34175;  // ": each element has its place on a line of its own."
 constexpr int kFinDeLinea = 33405;       // " stands where its line should end."
 constexpr int kLineaCorta = 33406;       // "the line ends where a value was expected."
 
@@ -338,12 +344,6 @@ void TGestorLecturaFicheros::LeerTextoYCoordenadas(TLectorCaso& lector)
 }
 
 namespace {
-// A line of the places: its values, and the line of the source it stands in.
-struct stLineaLugar {
-    std::vector<std::int32_t> Valores;
-    std::size_t Linea = 0;
-};
-
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // The words of a line.
@@ -374,6 +374,46 @@ bool Entero(const std::string& palabra, std::int32_t& valor)
 }
 } // namespace
 
+// A place missing or one too many: refused at the first line of the part that is short or long,
+// when the empty lines the writer puts between the parts tell them apart; else at the section's
+// first place (or where it ends, when it has none). Either way the lines of its places are
+// named.
+void TGestorLecturaFicheros::LugaresQueFaltan(const std::vector<stLineaLugar>& lugares,
+                                              const std::array<std::size_t, 5>& partes, std::size_t elementos,
+                                              std::size_t lineaFin)
+{
+    auto motivo = [](std::size_t hay, std::size_t desde, std::size_t hasta, std::size_t cuantos, int que) {
+        std::string m = LoadStr(kLugares) + std::to_string(hay);
+        m += hay == 0 ? LoadStr(kSinLugares)
+                      : LoadStr(kLugaresEn) + std::to_string(desde) + LoadStr(kLugaresA) + std::to_string(hasta);
+        return m + LoadStr(kLugaresDonde) + LoadStr(que) + " " + std::to_string(cuantos) + LoadStr(kLugaresCada);
+    };
+    // The runs of places between empty lines, and the parts that have places.
+    std::vector<std::pair<std::size_t, std::size_t>> tramos;  // first and last place
+    for (std::size_t i = 0; i < lugares.size(); ++i)
+        if (i == 0 || lugares[i].Linea != lugares[i - 1].Linea + 1)
+            tramos.push_back({i, i});
+        else
+            tramos.back().second = i;
+    std::vector<std::size_t> llenas;
+    for (std::size_t k = 0; k < partes.size(); ++k)
+        if (partes[k] > 0)
+            llenas.push_back(k);
+    if (tramos.size() == llenas.size())
+        for (std::size_t t = 0; t < tramos.size(); ++t) {
+            const auto [desde, hasta] = tramos[t];
+            const std::size_t parte = llenas[t];
+            if (hasta - desde + 1 != partes[parte])
+                RechazarEnLinea(lugares[desde].Linea,
+                                motivo(hasta - desde + 1, lugares[desde].Linea, lugares[hasta].Linea, partes[parte],
+                                       kLugaresDe + static_cast<int>(parte)));
+        }
+    if (lugares.empty())
+        RechazarEnLinea(lineaFin, motivo(0, 0, 0, elementos, kElementos));
+    RechazarEnLinea(lugares.front().Linea,
+                    motivo(lugares.size(), lugares.front().Linea, lugares.back().Linea, elementos, kElementos));
+}
+
 // The places are the lines of the section that begin with a number, one line per element it
 // places, in the writer's order; the program's version line follows them. A place missing or
 // one too many would move every later element to its neighbour's place: either refuses the
@@ -387,24 +427,29 @@ void TGestorLecturaFicheros::LeerLugares(TLectorCaso& lector)
         stLineaLugar lugar;
         lugar.Linea = lector.LineaActual();
         lugar.Valores.resize(palabras.size());
-        if (palabras.empty() || !Entero(palabras[0], lugar.Valores[0])) {
-            lineaFin = lugar.Linea;  // the version line
+        // The version line is the first that does not begin with a number.
+        const bool numero = !palabras.empty() && std::strchr("+-0123456789", palabras[0][0]);
+        if (!numero) {
+            lineaFin = lugar.Linea;
             break;
         }
-        for (std::size_t i = 1; i < palabras.size(); ++i)
+        for (std::size_t i = 0; i < palabras.size(); ++i)
             if (!Entero(palabras[i], lugar.Valores[i]))
                 RechazarEnLinea(lugar.Linea, LoadStr(6454));
         lugares.push_back(std::move(lugar));
         lineaFin = lector.LineaActual();
     }
-    const std::size_t elementos = cilindros_.size() + puntosDeposito_.size() + puntosNodo_.size() +
-                                  puntosTubo_.size() + 1 + (motor_ ? 1 : 0) + puntosTurboGrupo_.size() +
-                                  puntosSensor_.size() + puntosControlador_.size() + puntosTabla_.size() +
-                                  puntosDecisor_.size();
+    // The writer's five parts: cylinders, plenums, nodes, pipes, then the run settings, the
+    // engine, the turbo groups and the control elements.
+    const std::array<std::size_t, 5> partes = {
+        cilindros_.size(), puntosDeposito_.size(), puntosNodo_.size(), puntosTubo_.size(),
+        1 + (motor_ ? 1 : 0) + puntosTurboGrupo_.size() + puntosSensor_.size() + puntosControlador_.size() +
+            puntosTabla_.size() + puntosDecisor_.size()};
+    std::size_t elementos = 0;
+    for (std::size_t n : partes)
+        elementos += n;
     if (lugares.size() != elementos)
-        RechazarEnLinea(lugares.size() > elementos ? lugares[elementos].Linea : lineaFin,
-                        LoadStr(kLugares) + std::to_string(lugares.size()) + LoadStr(kLugaresPara) +
-                            std::to_string(elementos) + LoadStr(kLugaresFin));
+        LugaresQueFaltan(lugares, partes, elementos, lineaFin);
     std::size_t k = 0;
     // The next place, which holds n values.
     auto siguiente = [&](std::size_t n) -> const std::vector<std::int32_t>& {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -94,10 +95,18 @@ private:
     // A point of the coordinates section as the desk takes it.
     static stPunto Punto(std::int32_t x, std::int32_t y);
     void LeerLugares(TLectorCaso& lector);
+    // A line of the places: its values, and the line of the source it stands in.
+    struct stLineaLugar {
+        std::vector<std::int32_t> Valores;
+        std::size_t Linea = 0;
+    };
+    [[noreturn]] void LugaresQueFaltan(const std::vector<stLineaLugar>& lugares, const std::array<std::size_t, 5>& partes,
+                                       std::size_t elementos, std::size_t lineaFin);
     // The free text; true when the places follow it.
     bool LeerTextoLibre(TLectorCaso& lector);
     void LeerComposicion(TLectorCaso& lector, stComposicion& composicion) const;
-    void LeerNodo(TLectorCaso& lector, std::int32_t codigo);
+    // Node id's entry (id from 1).
+    void LeerNodo(TLectorCaso& lector, std::int32_t codigo, std::int32_t id);
     void CrearNodos();
     TObjeto* CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p);
     [[noreturn]] static void NoImportable(const std::string& bloque);
@@ -111,25 +120,50 @@ private:
         Cilindro, Tubo, Deposito, Venturi, TurboGrupo, Turbina, Compresor, Tornillo, Union,
         UnionEntreDepositos, NodoADeposito, Lamina, WasteGate, Sensor, Control, Total
     };
+    //
+    // Where the format pairs numbers one to one (the three connections of a venturi's or a
+    // directional union's line, the cylinders of the firing order, the elements of one result
+    // group, the compressors and turbines of the turbo groups), each is named once: such a name
+    // is noted with its scope, a list of its own, and a second name of one element in one scope
+    // is refused naming both lines.
     struct stNombreLeido {
         TNombrado Clase;
         std::int32_t Numero;
         std::size_t Linea;
+        std::size_t Ambito = 0;  // the list it is named once in; 0 for none
     };
     // Reads the next integer as the number of an element of the kind and notes it.
-    std::int32_t LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno = false);
-    void Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno = false);
+    std::int32_t LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno = false, std::size_t ambito = 0);
+    void Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno = false,
+                 std::size_t ambito = 0);
+    // A new list in which each element is named once.
+    std::size_t NuevoAmbito() { return ++ambitos_; }
     // Whether the file holds an element of the kind with that number.
     bool Tiene(TNombrado clase, std::int32_t numero) const;
     void ComprobarNombre(const stNombreLeido& n);
+    // Judges everything that only the whole file can tell: every name, every list of names
+    // each named once, and what several blocks say of one element; the fault at the earliest
+    // line of the file is refused, naming what it disagrees with.
     void ComprobarNombres();
+    void ComprobarUnicos();
     // The numbers of the kinds not numbered 1 to their count, from what was read.
     void NumerarClases();
+    std::string NombreDe(TNombrado clase, std::int32_t numero) const;
     std::vector<stNombreLeido> nombres_;
+    std::vector<stNombreLeido> unicos_;
+    std::size_t ambitos_ = 0;
     std::array<std::vector<std::int32_t>, static_cast<std::size_t>(TNombrado::Total)> numerados_;
+    // A fault found once the whole file is read; only the one at the earliest line is kept.
+    struct stFallo {
+        std::size_t Linea = 0;
+        std::string Motivo;
+    };
+    std::optional<stFallo> fallo_;
+    void Fallo(std::size_t linea, const std::string& motivo);
     // A count read at the line given must equal what it counts: hay entries of the kind the
     // message que names.
     void ComprobarCuenta(std::size_t linea, std::int32_t cuenta, std::size_t hay, int que);
+    static std::string MotivoCuenta(std::int32_t cuenta, std::size_t hay, int que);
     // Refuses the file for the reason given, naming the line of the source given.
     [[noreturn]] void RechazarEnLinea(std::size_t linea, const std::string& motivo);
 
@@ -148,11 +182,13 @@ private:
     // Block V: the data of each node-to-plenum entry, and the data-type id its first
     // connection got, which the later connections of the entry share.
     std::vector<stDatosNodoADeposito> uniones_;
+    std::vector<std::size_t> lineasUnion_;  // the line of the source where each entry opens
     std::vector<std::int32_t> idTipoUnion_;
     // Block VI: constant-volume and variable-volume plenums.
     struct stDepositoLeido {
         std::size_t Linea = 0;  // the line of the source where its entry opens
         std::int32_t Codigo = 0;
+        std::size_t LineaCodigo = 0;
         bool VolumenVariable = false;
         stGFDatosDeposito Datos{};
         stDatosDepositoVolVariable DatosVariable{};
@@ -175,6 +211,8 @@ private:
         std::uint8_t Ubicacion = 0;  // 1 intake or 2 exhaust valve of a cylinder, 0 otherwise
     };
     std::vector<stUnionNodo> unionesNodo_;
+    // Every entry of block V is named by a connection node: an entry none names would be lost.
+    void ComprobarEntradasUnion();
     std::vector<std::uint8_t> ladosNodo_;
     std::vector<std::int32_t> ordenesNodo_;
 
@@ -255,8 +293,8 @@ private:
                                            std::uint8_t lado, TDepositoBase* secundario, TDepositoBase* principal);
     // The cylinder of a number already judged (see LeerNombre).
     TCilindro* CilindroPorNumero(std::int32_t numero) const;
-    // The cylinder at the 1-based position read next.
-    TCilindro* CilindroEnPosicion(TLectorCaso& lector);
+    // The cylinder at the 1-based position read next, named once in the list given (0: none).
+    TCilindro* CilindroEnPosicion(TLectorCaso& lector, std::size_t ambito = 0);
     template <std::size_t N>
     void LeerResultadosCilindros(TLectorCaso& lector, const char* etiqueta, bool TCilindro::*pedido,
                                  std::array<std::uint8_t, N> TCilindro::*seleccion, int error);
@@ -320,6 +358,8 @@ private:
     // (compressors), IX (turbo groups) and XIII: the turbocharger and the three-way plenums.
     struct stTurbinaLeida {
         std::int32_t Deposito = 0;  // the plenum entry it was read with
+        std::int32_t Propio = 0;    // the own number its entry gives it, and that number's line
+        std::size_t LineaPropio = 0;
         std::uint8_t Tipo = 0;
         stGFDatosTurbina Datos{};
         stRendTurbinaFija Rend{};
@@ -329,7 +369,10 @@ private:
     };
     struct stTresUnionesLeido {
         std::size_t Linea = 0;  // the line of the source where its plenum's entry opens
+        std::size_t LineaUniones = 0;  // the line of its connections
         std::int32_t Deposito = 0;
+        // The connections in the line's order: a venturi's inlet, outlet and side duct, a
+        // directional union's inlet 1, inlet 2 and outlet.
         std::array<std::int32_t, 3> Uniones{};
         stGFDatosVenturi Venturi{};
         stGFDatosUnionDireccional Direccional{};
@@ -346,6 +389,8 @@ private:
         std::int32_t TipoCalculo = 0;
         float Regimen = 0, Inercia = 0;
         std::int32_t Compresor = 0, Turbina = 0, DepositoTurbina = 0;
+        // The lines of its compressor's and its turbine's numbers and of its turbine's plenum.
+        std::size_t LineaCompresor = 0, LineaTurbina = 0, LineaDeposito = 0;
         std::vector<stEnlaceLeido> Enlaces;
     };
     std::vector<stTurbinaLeida> turbinas_;
@@ -356,8 +401,15 @@ private:
     // Turbo groups and turbines, whose links that found no control element go once resolved.
     std::vector<TObjeto*> controladosCreados_;
     std::vector<stPunto> puntosTurboGrupo_;
-    // Block VIII: the own number of each compressor node, in node order.
+    // Block VIII: the own number of each compressor node, in node order, and its line.
     std::vector<std::int32_t> numCompresor_;
+    std::vector<std::size_t> lineasCompresor_;
+    std::size_t unicosCompresor_ = 0;  // the list of the compressor nodes' numbers
+    std::size_t lineaCuentaCompresores_ = 0;  // block VII's count
+    // What the plenums, turbocompressor, nodes, turbo group and compressor relation blocks say of
+    // one turbine or compressor agrees: each compressor node in a turbo group and in block VII,
+    // each turbine plenum in a turbo group that gives its turbine the entry's own number.
+    void ComprobarTurbo();
     std::vector<std::int32_t> numerosCompresorOrdenados_;  // the same, ascending, each once
     std::size_t ordinalCompresor_ = 0;
     // Block VIII: the compressor's own number on each compressor-inlet line, in node order, and
@@ -366,8 +418,16 @@ private:
     std::size_t ordinalEntradaCompresor_ = 0;
     std::unordered_map<std::int32_t, TCompresor*> compresoresPorNumero_;
     std::vector<std::pair<TCompresor*, const stCompresorLeido*>> compresoresEntreTubos_;
-    void LeerTurbina(TLectorCaso& lector, std::int32_t deposito);
-    void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::size_t linea);
+    // The own number of a turbine or a venturi, as its plenum entry gives it, with its line.
+    struct stPropio {
+        std::int32_t Numero = 0;
+        std::size_t Linea = 0;
+    };
+    void LeerTurbina(TLectorCaso& lector, std::int32_t deposito, stPropio propio);
+    // The line of a venturi (codigo 4) or a directional union in the entry of plenum n.
+    void LeerTresUniones(TLectorCaso& lector, std::int32_t codigo, std::int32_t n, stPropio propio, std::size_t linea);
+    // The three connections a three-way plenum's line names are its own.
+    void ComprobarTresUniones();
     void LeerCompresores(TLectorCaso& lector);
     void LeerTurboGrupos(TLectorCaso& lector);
     void LeerRelacionCompresor(TLectorCaso& lector);

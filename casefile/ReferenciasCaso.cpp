@@ -1,6 +1,7 @@
 // The numbers of a case file that name elements, and the counts it gives: each is judged
 // against what the file holds, so that nothing the file names is dropped on the way.
 #include <algorithm>
+#include <tuple>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -20,6 +21,9 @@ constexpr int kNombreClase = 34101;  // the kinds' names, in the order of TNombr
 constexpr int kCuenta = 34120;       // " counts the "
 constexpr int kCuentaHay = 34121;    // ", but the file holds "
 constexpr int kCuentaFin = 34122;    // " of them."
+constexpr int kDosVeces = 34150;     // " is named twice here: each is named once in its list."
+constexpr int kYaEnLinea = 34151;    // " is named here and at line "
+constexpr int kYaFin = 34152;        // " already: each is named once in its list."
 // Node codes of the connections on a volume, of the screw compressor and of the connection
 // between plenums.
 constexpr std::int32_t kValvulaAdmision = 7, kValvulaEscape = 8, kUnionADeposito = 11, kTornillo = 13,
@@ -38,22 +42,37 @@ void TGestorLecturaFicheros::RechazarEnLinea(std::size_t linea, const std::strin
     throw platform::Exception(motivo);
 }
 
-std::int32_t TGestorLecturaFicheros::LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno)
+std::int32_t TGestorLecturaFicheros::LeerNombre(TLectorCaso& lector, TNombrado clase, bool ceroNinguno,
+                                               std::size_t ambito)
 {
     const std::int32_t numero = lector.Entero();
-    Nombrar(clase, numero, lector.LineaActual(), ceroNinguno);
+    Nombrar(clase, numero, lector.LineaActual(), ceroNinguno, ambito);
     return numero;
 }
 
-void TGestorLecturaFicheros::Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno)
+void TGestorLecturaFicheros::Nombrar(TNombrado clase, std::int32_t numero, std::size_t linea, bool ceroNinguno,
+                                     std::size_t ambito)
 {
     if (numero == 0 && ceroNinguno)
         return;
-    const stNombreLeido nombre{clase, numero, linea};
+    const stNombreLeido nombre{clase, numero, linea, ambito};
+    if (ambito != 0)
+        unicos_.push_back(nombre);
     if (clase == TNombrado::Cilindro)
         ComprobarNombre(nombre);
     else
         nombres_.push_back(nombre);
+}
+
+std::string TGestorLecturaFicheros::NombreDe(TNombrado clase, std::int32_t numero) const
+{
+    return LoadStr(kNombreClase + static_cast<int>(clase)) + " " + IntToStr(numero);
+}
+
+void TGestorLecturaFicheros::Fallo(std::size_t linea, const std::string& motivo)
+{
+    if (!fallo_ || linea < fallo_->Linea)
+        fallo_ = stFallo{linea, motivo};
 }
 
 bool TGestorLecturaFicheros::Tiene(TNombrado clase, std::int32_t numero) const
@@ -84,8 +103,25 @@ bool TGestorLecturaFicheros::Tiene(TNombrado clase, std::int32_t numero) const
 void TGestorLecturaFicheros::ComprobarNombre(const stNombreLeido& n)
 {
     if (!Tiene(n.Clase, n.Numero))
-        RechazarEnLinea(n.Linea, LoadStr(kNombreClase + static_cast<int>(n.Clase)) + " " + IntToStr(n.Numero) +
-                                     LoadStr(kNoHay));
+        RechazarEnLinea(n.Linea, NombreDe(n.Clase, n.Numero) + LoadStr(kNoHay));
+}
+
+// A second name of one element in one list is refused at its line, naming the first.
+void TGestorLecturaFicheros::ComprobarUnicos()
+{
+    std::vector<stNombreLeido> unicos = unicos_;
+    std::stable_sort(unicos.begin(), unicos.end(), [](const stNombreLeido& a, const stNombreLeido& b) {
+        return std::tie(a.Ambito, a.Clase, a.Numero) < std::tie(b.Ambito, b.Clase, b.Numero);
+    });
+    for (std::size_t i = 1; i < unicos.size(); ++i) {
+        const stNombreLeido& a = unicos[i - 1];
+        const stNombreLeido& b = unicos[i];
+        if (a.Ambito != b.Ambito || a.Clase != b.Clase || a.Numero != b.Numero)
+            continue;
+        const std::string nombre = NombreDe(b.Clase, b.Numero);
+        Fallo(b.Linea, a.Linea == b.Linea ? nombre + LoadStr(kDosVeces)
+                                          : nombre + LoadStr(kYaEnLinea) + std::to_string(a.Linea) + LoadStr(kYaFin));
+    }
 }
 
 // Screw compressors and waste-gate valves are named by their place among their kind in the
@@ -129,12 +165,24 @@ void TGestorLecturaFicheros::ComprobarNombres()
 {
     NumerarClases();
     for (const stNombreLeido& n : nombres_)
-        ComprobarNombre(n);
+        if (!Tiene(n.Clase, n.Numero))
+            Fallo(n.Linea, NombreDe(n.Clase, n.Numero) + LoadStr(kNoHay));
+    ComprobarUnicos();
+    ComprobarEntradasUnion();
+    ComprobarTresUniones();
+    ComprobarTurbo();
+    if (fallo_)
+        RechazarEnLinea(fallo_->Linea, fallo_->Motivo);
+}
+
+std::string TGestorLecturaFicheros::MotivoCuenta(std::int32_t cuenta, std::size_t hay, int que)
+{
+    return CitaDeFichero(IntToStr(cuenta)) + LoadStr(kCuenta) + LoadStr(que) + LoadStr(kCuentaHay) +
+           std::to_string(hay) + LoadStr(kCuentaFin);
 }
 
 void TGestorLecturaFicheros::ComprobarCuenta(std::size_t linea, std::int32_t cuenta, std::size_t hay, int que)
 {
     if (cuenta < 0 || static_cast<std::size_t>(cuenta) != hay)
-        RechazarEnLinea(linea, CitaDeFichero(IntToStr(cuenta)) + LoadStr(kCuenta) + LoadStr(que) + LoadStr(kCuentaHay) +
-                                   std::to_string(hay) + LoadStr(kCuentaFin));
+        RechazarEnLinea(linea, MotivoCuenta(cuenta, hay, que));
 }

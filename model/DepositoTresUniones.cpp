@@ -35,6 +35,26 @@ TUnionADepositoBase* TDepositoTresUniones::UnionEnLado(std::uint8_t lado, std::i
     return nullptr;
 }
 
+TUnionADepositoBase* TDepositoTresUniones::UnionNumerada(std::int32_t numero) const
+{
+    TUnionADepositoBase* encontrada = nullptr;
+    for (TUnionADepositoBase* u : Uniones())
+        if (u && u->NumId == numero)
+            encontrada = u;
+    return encontrada;
+}
+
+void TDepositoTresUniones::ColocarUniones(TUnionADepositoBase* primera, TUnionADepositoBase* segunda,
+                                          TUnionADepositoBase* derecha)
+{
+    primera->AsignarLado(kIzquierdo);
+    MoverUnionAIndice(primera, 0);
+    segunda->AsignarLado(kIzquierdo);
+    MoverUnionAIndice(segunda, 1);
+    derecha->AsignarLado(kDerecho);
+    MoverUnionAIndice(derecha, 2);
+}
+
 bool TDepositoTresUniones::UnionesCompletas() const
 {
     return UnionEnLado(kIzquierdo, 1) && UnionEnLado(kIzquierdo, 2) && UnionEnLado(kDerecho, 1) &&

@@ -23,10 +23,17 @@ public:
 
     // The ordinal-th (1-based) connection on a side, in list order, or nullptr.
     TUnionADepositoBase* UnionEnLado(std::uint8_t lado, std::int32_t ordinal) const;
+    // The last of its connections with that element number, or nullptr.
+    TUnionADepositoBase* UnionNumerada(std::int32_t numero) const;
     // Whether the three roles are filled and nothing more is attached.
     bool UnionesCompletas() const;
 
     // What the desk's tool does after creating one: the two left node-to-plenum connections,
     // then the right one.
     static void CrearUniones(TDesk* desk, TObjeto* nuevo);
+
+protected:
+    // Gives three of its connections their roles: the first and the second on the left border,
+    // the third on the right, first in the list in that order.
+    void ColocarUniones(TUnionADepositoBase* primera, TUnionADepositoBase* segunda, TUnionADepositoBase* derecha);
 };

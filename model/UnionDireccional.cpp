@@ -14,6 +14,7 @@ using namespace platform;
 
 namespace {
 constexpr std::int32_t kVersionUnionDireccional = 1;
+constexpr int kNoEsSuya = 20051;  // " does not belong to the directional union number "
 
 TObjeto* Nuevo(TDesk* desk, std::int16_t, std::int32_t x, std::int32_t y)
 {
@@ -83,4 +84,15 @@ stFilasLimitadas TUnionDireccional::FilasLimitadas()
                                    std::pair{20005, &Datos.VelocidadCorte2}, std::pair{20006, &Datos.VelocidadFin2}})
         f.Libre(etiqueta, *campo, "a speed of the flow through the inlet, which may run either way");
     return f;
+}
+
+void TUnionDireccional::AsignarUniones(std::int32_t entrada1, std::int32_t entrada2, std::int32_t salida)
+{
+    TUnionADepositoBase* const primera = UnionNumerada(entrada1);
+    TUnionADepositoBase* const segunda = UnionNumerada(entrada2);
+    TUnionADepositoBase* const uSalida = UnionNumerada(salida);
+    const std::int32_t falta = !primera ? entrada1 : !segunda ? entrada2 : salida;
+    if (!primera || !segunda || !uSalida)
+        throw Exception(LoadStr(9201) + IntToStr(falta) + LoadStr(kNoEsSuya) + IntToStr(NumId));
+    ColocarUniones(primera, segunda, uSalida);
 }

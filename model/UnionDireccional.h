@@ -47,6 +47,11 @@ public:
     TUnionADepositoBase* ObtenerUnionEntrada1() const { return UnionEnLado(TUnionADepositoBase::kLadoIzquierdo, 1); }
     TUnionADepositoBase* ObtenerUnionEntrada2() const { return UnionEnLado(TUnionADepositoBase::kLadoIzquierdo, 2); }
     TUnionADepositoBase* ObtenerUnionSalida() const { return UnionEnLado(TUnionADepositoBase::kLadoDerecho, 1); }
+    // Gives the connections numbered entrada1, entrada2 and salida their roles: the inlets on
+    // the left in that order, the outlet on the right, first in the list in that order. A number
+    // that none of its connections has raises an exception naming it and the union's number, and
+    // nothing changes.
+    void AsignarUniones(std::int32_t entrada1, std::int32_t entrada2, std::int32_t salida);
 };
 
 // Makes the directional union available to the desk's tool 43 (with its three connections)

@@ -22,16 +22,6 @@ TObjeto* Leer(TDesk* desk, Stream& stream, std::int16_t, TGestorReferenciasPCS*,
 {
     return new TVenturi(desk, stream);
 }
-
-// The last of the venturi's connections numbered numero.
-TUnionADepositoBase* UnionNumerada(const TVenturi& v, std::int32_t numero)
-{
-    TUnionADepositoBase* encontrada = nullptr;
-    for (TUnionADepositoBase* u : v.Uniones())
-        if (u && u->NumId == numero)
-            encontrada = u;
-    return encontrada;
-}
 } // namespace
 
 TVenturi::TVenturi(TDesk* desk, std::int32_t x, std::int32_t y)
@@ -162,18 +152,13 @@ void TVenturi::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*
 
 void TVenturi::AsignarUniones(std::int32_t entrada, std::int32_t salida, std::int32_t lateral)
 {
-    TUnionADepositoBase* const uEntrada = UnionNumerada(*this, entrada);
-    TUnionADepositoBase* const uSalida = UnionNumerada(*this, salida);
-    TUnionADepositoBase* const uLateral = UnionNumerada(*this, lateral);
+    TUnionADepositoBase* const uEntrada = UnionNumerada(entrada);
+    TUnionADepositoBase* const uSalida = UnionNumerada(salida);
+    TUnionADepositoBase* const uLateral = UnionNumerada(lateral);
     const std::int32_t falta = !uEntrada ? entrada : !uSalida ? salida : lateral;
     if (!uEntrada || !uSalida || !uLateral)
         throw Exception(LoadStr(9201) + IntToStr(falta) + LoadStr(9202) + IntToStr(NumId));
-    uEntrada->AsignarLado(TUnionADepositoBase::kLadoIzquierdo);
-    MoverUnionAIndice(uEntrada, 0);
-    uLateral->AsignarLado(TUnionADepositoBase::kLadoIzquierdo);
-    MoverUnionAIndice(uLateral, 1);
-    uSalida->AsignarLado(TUnionADepositoBase::kLadoDerecho);
-    MoverUnionAIndice(uSalida, 2);
+    ColocarUniones(uEntrada, uLateral, uSalida);
 }
 
 void RegistrarVenturis()

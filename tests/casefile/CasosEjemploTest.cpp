@@ -22,6 +22,7 @@
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
 #include "model/Controlador.h"
+#include "model/Decisor.h"
 #include "model/DepositoTresUniones.h"
 #include "model/DepositoVolCte.h"
 #include "model/Ejecucion.h"
@@ -36,6 +37,7 @@
 #include "model/Tubo.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
+#include "model/UnionDireccional.h"
 #include "model/UnionTurbina.h"
 #include "model/Valvula.h"
 #include "model/ValvulaMariposa.h"
@@ -578,6 +580,106 @@ void RedMotor(TfrmDesk* d)
     d->ActualizarDibujo();
 }
 
+// A network without an engine around a directional union, whose plenum's outlet is a throttle
+// valve that a decisor drives: the decisor chooses between a PID controller and a 1-D table by
+// comparing what a sensor on the union reads with its target.
+void RedDireccional(TfrmDesk* d)
+{
+    auto* ejecucion = d->BuscarObjetosPorTipo<TEjecucion>().at(0);
+    ejecucion->CentrarEnPunto(60, 40);
+    ejecucion->Datos = {0.5f, 1.013f, 18.5f, 1, 1, 1, 0, 1};
+    ejecucion->CompInicial = Simplificada(0.125f, 0.0625f, 0.8125f);
+    ejecucion->Resultados = {0.0005f, 0, 0};
+    ejecucion->LineasLibres = {"Union direccional"};
+
+    auto* deposito = new TDepositoVolCte(d, 300, 200);
+    deposito->NumId = 1;
+    deposito->Datos.Volumen = 0.002f;
+    deposito->Datos.PresionInicial = 1.5f;
+    deposito->Datos.TempInicial = 30.5f;
+    deposito->CompInicial = Simplificada(0.25f, 0.125f, 0.625f);
+    auto* direccional = new TUnionDireccional(d, 600, 200);
+    direccional->NumId = 2;
+    direccional->Datos = {0.85f, 12.5f, 40.0f, 0.75f, 15.0f, 45.5f};
+    direccional->TDepositoVolCteBase::Datos.Volumen = 0.0005f;
+    direccional->TDepositoVolCteBase::Datos.PresionInicial = 1.25f;
+    direccional->TDepositoVolCteBase::Datos.TempInicial = 27.5f;
+    direccional->CompInicial = Simplificada(0.375f, 0.125f, 0.5f);
+    direccional->ObtenerResMedios = true;
+    direccional->ResMedios.Presion = true;
+    direccional->ResMedios.Temperatura = true;
+    TDepositoTresUniones::CrearUniones(d, direccional);
+
+    auto* atmosfera = Nodo(d, 1, 10, 100, 200);
+    atmosfera->Datos.CoefPerdidas = 0.9f;
+    auto* remanso = Nodo(d, 2, 12, 1000, 200);
+    remanso->Datos = {0.95f, 1.5f, 35.5f, 1, 0.5f, 12.5f};
+    remanso->CompInicial = Simplificada(0.5f, 0.25f, 0.25f);
+    auto* segundaEntrada = Nodo(d, 3, 10, 450, 400);
+    segundaEntrada->Datos.CoefPerdidas = 0.8f;
+    auto* entradaDeposito = deposito->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0);
+    entradaDeposito->NumId = 4;
+    auto* mariposa = new TValvulaMariposa(d, U::kOrdenAlFinal, 0, U::kLadoDerecho, nullptr, deposito);
+    mariposa->NumId = 5;
+    mariposa->Levantamientos = {{0.0f, 0.1f, 0.08f}, {8.0f, 0.7f, 0.65f}};
+    mariposa->DiametroReferencia = 0.04f;
+    mariposa->LevantamientoInicial = 2.5f;
+    direccional->ObtenerUnionEntrada1()->NumId = 6;
+    direccional->ObtenerUnionEntrada2()->NumId = 7;
+    direccional->ObtenerUnionSalida()->NumId = 8;
+    auto datos = [](TUnionADepositoBase* u) { return &static_cast<TNodoADeposito*>(u)->Datos; };
+    *datos(entradaDeposito) = {0.8f, 0.7f, true, 0.045f, false};
+    *datos(direccional->ObtenerUnionEntrada1()) = {0.9f, 0.85f, false, 0.0f, false};
+    *datos(direccional->ObtenerUnionEntrada2()) = {0.6f, 0.55f, true, 0.02f, false};
+    *datos(direccional->ObtenerUnionSalida()) = {0.7f, 0.65f, false, 0.0f, true};
+
+    TuboSinMotor(d, 1, atmosfera, entradaDeposito, {0.02f, 0.015f, 0.05f, 30.5f, 22.5f, 1.5f, 1.1f, 0.9f, 1},
+                 {0, 1, 4, 0.85f, 2.0f}, Simplificada(0.0f, 0.0625f, 0.9375f), {{0.4f, 0.05f}});
+    auto* t2 = TuboSinMotor(d, 2, mariposa, direccional->ObtenerUnionEntrada1(),
+                            {0.015f, 0.02f, 0.045f, 40.0f, 35.0f, 0.0f, 1.2f, 1.05f, 1}, {1, 0, 0, 0.75f, 1.5f},
+                            Simplificada(0.25f, 0.125f, 0.625f), {{0.6f, 0.045f}});
+    TuboSinMotor(d, 3, segundaEntrada, direccional->ObtenerUnionEntrada2(),
+                 {0.01f, 0.01f, 0.03f, 25.0f, 26.0f, -0.5f, 1.0f, 1.0f, 1}, {2, 1, 3, 0.95f, 2.0f},
+                 Simplificada(0.5f, 0.0f, 0.5f), {{0.35f, 0.03f}});
+    TuboSinMotor(d, 4, direccional->ObtenerUnionSalida(), remanso, {0.01f, 0.005f, 0.055f, 45.0f, 41.5f, 2.0f, 0.95f, 1.15f, 1},
+                 {0, 0, 2, 0.9f, 2.0f}, Simplificada(0.125f, 0.125f, 0.75f), {{0.5f, 0.055f}});
+
+    // The controls: a sensor on pipe 2 feeds the controller, one on the union the table and the
+    // decisor's choice; the decisor drives the throttle valve.
+    auto enlazar = [](TPuerto* entrada, TObjeto* fuente) {
+        static_cast<TPuertoEntrada*>(entrada)->AsignarPuertoSalida(fuente);
+    };
+    auto* sensorTubo = new TSensor(d, 100, 700);
+    sensorTubo->TipoSensor = 2;
+    sensorTubo->PosicionSensor = 0.25f;
+    sensorTubo->ConstanteTiempo = 0.01f;
+    sensorTubo->Ganancia = 1.25f;
+    enlazar(sensorTubo->ObtenerPuertoEntrada(), t2);
+    auto* sensorUnion = new TSensor(d, 200, 700);
+    sensorUnion->TipoSensor = 3;
+    sensorUnion->ConstanteTiempo = 0.02f;
+    sensorUnion->Ganancia = 0.75f;
+    sensorUnion->ResInstant = true;
+    sensorUnion->ResInstantSalida = true;
+    enlazar(sensorUnion->ObtenerPuertoEntrada(), direccional);
+    auto* controlador = new TControlador(d, 300, 700);
+    controlador->DatosPID = {0.5f, 0.05f, 0.005f, 0.6f, 0.06f, 0.006f, 0.25f, 0.3f, 1.0f, 0.0f, 0.01f, 0.02f, 1.5f, 1.8f};
+    enlazar(controlador->ObtenerPuertoEntradaSensor(), sensorTubo->ObtenerPuertoSalida());
+    auto* tabla = new TTabla1D(d, 400, 700);
+    tabla->Filas = {{0.0f, 0.2f}, {2.0f, 0.8f}};
+    tabla->Periodo = 0.025f;
+    enlazar(tabla->ObtenerPuertoEntrada(), sensorUnion->ObtenerPuertoSalida());
+    auto* decisor = new TDecisor(d, 500, 700);
+    decisor->Objetivo = 1.25f;
+    decisor->ResMedios = true;
+    decisor->ResMediosSalida = true;
+    enlazar(decisor->ObtenerPuertoEntradaSensor(), sensorUnion->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntrada6(), controlador->ObtenerPuertoSalida());
+    enlazar(decisor->ObtenerPuertoEntrada7(), tabla->ObtenerPuertoSalida());
+    mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, decisor->ObtenerPuertoSalida());
+    d->ActualizarDibujo();
+}
+
 class CasosEjemploTest : public testsupport::UnDeskFixture {
 protected:
     // Every element of the imported desk looks as the element it was written from: same kind,
@@ -647,6 +749,12 @@ TEST_F(CasosEjemploTest, ANetworkWithoutAnEngineIsWrittenAsTheHandWrittenFileAnd
 {
     RedSinMotor(desk);
     Comparar("caso-sin-motor.VETRA");
+}
+
+TEST_F(CasosEjemploTest, ANetworkWithADirectionalUnionAndADecisorIsWrittenAsTheHandWrittenFileAndComesBackByteForByte)
+{
+    RedDireccional(desk);
+    Comparar("caso-direccional.VETRA");
 }
 
 } // namespace

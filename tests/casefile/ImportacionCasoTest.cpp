@@ -352,13 +352,11 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
     }
 }
 
-// A turbo group's links take the control element of their reference; a link whose reference
-// names nothing is dropped.
-TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirControllerOrGo)
+// A turbo group's links take the control element of their reference.
+TEST_F(ImportacionCasoTest, TurboGroupLinksResolveToTheirController)
 {
     CasoPrueba caso;
-    // The first link names no control element (0): it goes.
-    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 0 0 2\n0 0\n0 1\n0");
+    caso.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 0 0 1\n0 1\n0");
     caso.Controladores = "1\n" + Entrada("CONTROLADOR", 1, "1\n1 2 3 4 5\n6 7 8 9 10\n11 12 13 14\n0\n0");
     TfrmDesk* d = Importar(caso.Componer());
     const auto grupos = d->BuscarObjetosPorTipo<TTurboGrupo>();
@@ -509,7 +507,7 @@ TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
     const struct {
         const char* que;
         std::function<void(CasoPrueba&)> cambio;
-        const char* entrada;  // where the entry refused opens
+        const char* entrada;  // where the entry refused opens, or the line refused
         std::string porque;
     } casos[] = {
         {"a duct joining a node the file does not hold",
@@ -523,18 +521,18 @@ TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
              c.Tubos = "2\n" + Entradas("TUBO", {"1 2" + tubo, "1 2" + tubo});
          },
          "<TUBO id='2'>", LoadStr(32708)},
-        {"a venturi entry numbered as another plenum",
+        {"a venturi's line naming another plenum",
          [](CasoPrueba& c) { c.Depositos = "1\n0\n1\n0\n" + Entrada("DEPOSITO", 1, "4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0"); },
-         "<DEPOSITO id='1'>", LoadStr(33411)},
+         "7 0 0 0", "\"7\"" + LoadStr(34159) + "1."},
         {"a turbine no turbo group names",
          [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n0 0.04 0\n1.0"); },
-         "<DEPOSITO id='1'>", LoadStr(33411)},
+         "<DEPOSITO id='1'>", LoadStr(34185)},
         {"a second inlet of one compressor, which the compressor refuses with a box",
          [](CasoPrueba& c) {
              c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");
              c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 1 3 0 0 0\n0");
              c.Nodos = "3\n0\n0\n0\n0\n0\n0\n0\n2\n0\n" + Entradas("NODO", {"17\n3", "15\n3", "15\n3"});
-             c.Relacion = "0";
+             c.Relacion = "1";
          },
          "<NODO id='3'>", LoadStr(7404)},
     };

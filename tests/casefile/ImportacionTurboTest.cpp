@@ -58,7 +58,7 @@ CasoPrueba CasoConCompresor(const std::string& primero, const std::string& segun
     caso.Nodos = std::to_string(numeroNodos) + "\n0\n0\n0\n0\n0\n0\n0\n" + std::to_string(entradas) + "\n0\n" +
                  Entradas("NODO", {primero, segundo});
     // The compressor relation block holds the compressor's bound line.
-    caso.Relacion = "0";
+    caso.Relacion = "1";
     std::string puntos;
     for (int i = 0; i < numeroNodos; ++i)
         puntos += std::to_string(300 + 100 * i) + " 400 0 0\n";

@@ -80,9 +80,8 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
              EXPECT_FLOAT_EQ(n[0]->Datos.CoefDescargaSalida, 0.6f);
              EXPECT_NE(n[0]->ObtenerDepositoPrincipal(), nullptr);
          }},
-        // Speed control 1 without an engine reads no speed ratio; the link names no control
-        // element (0), so no link is kept.
-        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n1\n1 0",
+        // Speed control 1 without an engine reads no speed ratio; no links.
+        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n0",
          [](TfrmDesk* d) {
              const auto v = Buscar<TValvula>(d);
              ASSERT_EQ(v.size(), 1u);
@@ -160,8 +159,9 @@ TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinde
     caso.Ejecucion = cuerpo("BLOQUE_I");
     caso.Atmosfera = cuerpo("BLOQUE_II");
     caso.Motor = cuerpo("BLOQUE_III");
+    // Without the pipes and controllers the block names: no engine pipe, no links.
     for (const auto& [antes, despues] : {std::pair<std::string, std::string>{"8.300000e+02 2\n", "8.300000e+02 0\n"},
-                                         {"\n0 2\n", "\n0 0\n"}, {"\n0 1\n", "\n0 0\n"}}) {
+                                         {"\n1\n0 2\n", "\n0\n"}, {"\n1\n0 1\n", "\n0\n"}}) {
         ASSERT_NE(caso.Motor.find(antes), std::string::npos) << antes;
         caso.Motor.replace(caso.Motor.find(antes), antes.size(), despues);
     }

@@ -269,7 +269,11 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
         {"a node count of -1", menos, LineaDe(menos, "-1\n"), danado},
         {"a node count past the end", lejos, LineaDe(lejos, "9999\n"), danado},
         {"a number split by a blank", partido, LineaDe(partido, "1.500000e +00"), danado},
-        {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "1 2\n"), LoadStr(34140) + "6" + LoadStr(34141) + "5" + LoadStr(34142)},
+        {"a place more than the elements", unPuntoMas, LineaDe(unPuntoMas, "70 80\n"),
+         "the coordinates section gives 2 places, on lines " + std::to_string(LineaDe(unPuntoMas, "70 80\n")) + " to " +
+             std::to_string(LineaDe(unPuntoMas, "1 2\n")) +
+             ", where the run settings, the engine, the turbo groups and the control elements number 1: each element "
+             "has its place on a line of its own."},
         {"the version outside its block", versionFuera, LineaDe(versionFuera, "1102"), "the block <BLOQUE_0> was expected here."},
         {"text after the end", cola, Lineas(cola), "\"0 0\" follows the end of the file."},
         {"2.5e+90 in a float field", enorme, LineaDe(enorme, "2.500000e+90"), "\"2.500000e+90\" is not a number a 32-bit float holds."},
@@ -296,10 +300,11 @@ TEST_F(RamasDanadasImportTest, DamagedVariantsAreRefusedNamingTheLine)
 }
 
 // The example case files, each with one number changed (or one line of its places deleted or
-// doubled): a number naming an element the file does not hold, of each kind the file names by
-// number, and a count that is not what it counts, are refused at their line, one box and no
-// desk; the value "none" where the format gives one, and every element the files name, are
-// taken.
+// doubled, or an entry added with its count): a number naming an element the file does not
+// hold, of each kind the file names by number, a count that is not what it counts, a number
+// named twice where the format pairs numbers one to one, and what the file says twice in two
+// ways, are refused at the line that holds it, one box and no desk; the value "none" where the
+// format gives one, and every element the files name, are taken.
 TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTheLine)
 {
     auto leer = [](const char* nombre) {
@@ -307,7 +312,8 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
         return f.readAll().toStdString();
     };
-    const std::string motor = leer("caso-motor.VETRA"), sinMotor = leer("caso-sin-motor.VETRA");
+    const std::string motor = leer("caso-motor.VETRA"), sinMotor = leer("caso-sin-motor.VETRA"),
+                      direccional = leer("caso-direccional.VETRA");
     // The text with line n (from 1), which must read antes, made despues; nullptr deletes it.
     auto cambiado = [](const std::string& t, std::size_t n, const std::string& antes, const char* despues) {
         std::size_t inicio = 0;
@@ -325,6 +331,16 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         return std::string("\"") + leida + "\" counts the " + que + ", but the file holds " + hay + " of them.";
     };
     const std::string nodos = "of the nodes block";
+    auto dosVeces = [](const std::string& que) { return que + " is named twice here: each is named once in its list."; };
+    auto yaEn = [](const std::string& que, std::size_t linea) {
+        return que + " is named here and at line " + std::to_string(linea) + " already: each is named once in its list.";
+    };
+    auto lugares = [](std::size_t hay, std::size_t desde, const std::string& donde, std::size_t cuantos) {
+        return "the coordinates section gives " + std::to_string(hay) + " places, on lines " + std::to_string(desde) +
+               " to " + std::to_string(desde + hay - 1) + ", where " + donde + " number " + std::to_string(cuantos) +
+               ": each element has its place on a line of its own.";
+    };
+    auto lineaDe = [](const std::string& t, const char* que) { return LineaDe(t, que); };
     const struct {
         const std::string* texto;
         std::size_t linea;
@@ -332,10 +348,20 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         const char* despues;
         std::string porque;     // empty: taken
         std::size_t nombrada;  // the line the box names, when not the line changed
+        // A second line changed with it (an entry added with its count).
+        std::size_t linea2 = 0;
+        const char* antes2 = nullptr;
+        const char* despues2 = nullptr;
     } casos[] = {
         // Control links: the engine's, a cylinder's, a throttle valve's, a turbine's; the inputs
-        // of a PID controller and of a 1-D table; the turbo group's compressor and plenum.
+        // of a PID controller, a 1-D table and a decisor; the turbo group's compressor and plenum.
+        // A link names a control element: 0 is none, which the writer gives as no link at all.
         {&motor, 50, "0 2", "0 7", "control element 7" + noHay, 0},
+        {&motor, 50, "0 2", "0 0", "control element 0" + noHay, 0},
+        {&motor, 216, "0 1", "0 0", "control element 0" + noHay, 0},
+        {&motor, 305, "0 1", "0 0", "control element 0" + noHay, 0},
+        {&direccional, 200, "1", "4", "control element 4" + noHay, 0},
+        {&direccional, 203, "2", "3", "sensor 3" + noHay, 0},
         {&motor, 54, "0 1", "0 3", "control element 3" + noHay, 0},
         {&motor, 216, "0 1", "0 7", "control element 7" + noHay, 0},
         {&motor, 305, "0 1", "0 9", "control element 9" + noHay, 0},
@@ -357,6 +383,30 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         {&motor, 313, "0 1 1", "0 1 9", "plenum 9" + noHay, 0},
         {&sinMotor, 106, "2 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02", "2 6 7 9 2.500000e+00 8.750000e-01 6.250000e-02",
          "connection 9" + noHay, 0},
+        // Numbers the format pairs one to one, named twice: a venturi's and a directional union's
+        // connections, the firing order, a compressor's own number and its turbo group's; every
+        // entry of the connections block named by a node, each node giving its own number.
+        {&sinMotor, 106, "2 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02", "2 7 7 8 2.500000e+00 8.750000e-01 6.250000e-02",
+         dosVeces("connection 7"), 0},
+        {&direccional, 101, "2 6 7 8 8.500000e-01 1.250000e+01 4.000000e+01 7.500000e-01 1.500000e+01 4.550000e+01",
+         "2 6 8 8 8.500000e-01 1.250000e+01 4.000000e+01 7.500000e-01 1.500000e+01 4.550000e+01", dosVeces("connection 8"), 0},
+        {&direccional, 101, "2 6 7 8 8.500000e-01 1.250000e+01 4.000000e+01 7.500000e-01 1.500000e+01 4.550000e+01",
+         "2 6 7 4 8.500000e-01 1.250000e+01 4.000000e+01 7.500000e-01 1.500000e+01 4.550000e+01",
+         "connection 4 is named here, but it is not on this plenum (plenum 2): the line names the three connections of its own plenum.", 0},
+        {&sinMotor, 106, "2 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02", "1 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02",
+         "\"1\" names the plenum of this line, but it stands in the entry of plenum 2.", 0},
+        {&sinMotor, 103, "1", "2", "\"2\" numbers this venturi, but it is venturi 1 of the plenums block.", 0},
+        {&motor, 48, "1 1 3 4 2 ", "1 1 3 4 3 ", dosVeces("cylinder 3"), 0},
+        {&motor, 357, "1", "2", "compressor 2 belongs to no turbo group: the turbo group at line 489 names compressor 1.", 0},
+        {&motor, 369, "2", "1", "the entry 2 of the connections block is named by no connection node: its data would be lost.",
+         lineaDe(motor, "<VALVULA id='2'")},
+        {&sinMotor, 146, "5", "4", "the entry 5 of the connections block is named by no connection node: its data would be lost.",
+         lineaDe(sinMotor, "<VALVULA id='5'")},
+        {&motor, 367, "5", "4", "\"4\" numbers the connection of node 5: a connection node gives its own number.", 0},
+        // What the file says twice: a turbine's case code and its stator connections, its own
+        // number and its turbo group's.
+        {&motor, 290, "2", "3", "\"3\" is the code of a twin-entry turbine, with two stator connections or more, but this one has 1.", 0},
+        {&motor, 291, "1", "2", "\"2\" numbers this turbine, but the turbo group at line 489 numbers it 1.", 0},
         // Mean results of every kind the files request.
         {&motor, 532, "11", "99", "pipe 99" + noHay, 0},
         {&motor, 539, "2 2 4 27 ", "9 2 4 27 ", "cylinder 9" + noHay, 0},
@@ -380,6 +430,11 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         {&sinMotor, 304, "3 4 ", "9 4 ", "pipe 9" + noHay, 0},
         {&sinMotor, 304, "3 4 ", "0 4 ", "pipe 0" + noHay, 0},
         {&sinMotor, 301, "0 1 2", "0 0 2", LoadStr(33406), 303},
+        // An element named twice in one group, each group of every results block.
+        {&sinMotor, 201, "1 2 0 2 ", "1 2 0 2 \n1 1 1", yaEn("plenum 1", 201), 202, 200, "1", "2"},
+        {&motor, 596, "2 1 0 ", "2 1 0 \n2 1 1", yaEn("plenum 2", 596), 597, 595, "1", "2"},
+        {&motor, 539, "2 2 4 27 ", "2 2 4 27 \n2 1 4", yaEn("cylinder 2", 539), 540, 538, "1", "2"},
+        {&sinMotor, 303, "2 ", "2 2 ", dosVeces("plenum 2"), 0, 301, "0 1 2", "0 2 2"},
         // The counts of the plenums, nodes and turbo group blocks.
         {&motor, 271, "1", "2", cuenta("2", "turbines of the plenums block", "1"), 0},
         {&motor, 272, "0", "1", cuenta("1", "venturis of the plenums block", "0"), 0},
@@ -398,19 +453,26 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         {&sinMotor, 115, "4", "3", cuenta("3", ("simple nodes " + nodos).c_str(), "4"), 0},
         {&motor, 489, "1.200000e+05 0 1.200000e-04 1 1 1 1 0", "1.200000e+05 0 1.200000e-04 0 1 1 1 0",
          cuenta("0", "compressors of the turbo group", "1"), 0},
-        // A place deleted or doubled: every later element would take its neighbour's place.
-        {&motor, 667, "600 350", nullptr, LoadStr(34140) + "50" + LoadStr(34141) + "51" + LoadStr(34142), 721},
-        {&motor, 667, "600 350", "600 350\n600 350", LoadStr(34140) + "52" + LoadStr(34141) + "51" + LoadStr(34142), 721},
-        {&sinMotor, 326, "1000 200 0 0", nullptr, LoadStr(34140) + "16" + LoadStr(34141) + "17" + LoadStr(34142), 342},
-        {&sinMotor, 326, "1000 200 0 0", "1000 200 0 0\n1000 200 0 0",
-         LoadStr(34140) + "18" + LoadStr(34141) + "17" + LoadStr(34142), 342},
-        // "None" is taken: an unlinked PID input, an engine link without its element.
+        // A place deleted or doubled, which would move every later element to its neighbour's
+        // place, is refused at the first place of its part, naming its lines; a place line that
+        // holds too many values or a word that is no number, at its line.
+        {&motor, 667, "600 350", nullptr, lugares(3, 666, "the cylinders", 4), 666},
+        {&motor, 667, "600 350", "600 350\n600 350", lugares(5, 666, "the cylinders", 4), 666},
+        {&sinMotor, 326, "1000 200 0 0", nullptr, lugares(8, 325, "the nodes", 9), 325},
+        {&sinMotor, 326, "1000 200 0 0", "1000 200 0 0\n1000 200 0 0", lugares(10, 325, "the nodes", 9), 325},
+        {&motor, 716, "1100 60", nullptr,
+         lugares(6, 714, "the run settings, the engine, the turbo groups and the control elements", 7), 714},
+        {&sinMotor, 325, "100 200 0 0", "100 200 0 0 5", "\"5\"" + LoadStr(33405), 0},
+        {&sinMotor, 322, "300 200", "300x 200", LoadStr(6454), 0},
+        // "None" is taken: an unlinked PID input.
         {&motor, 513, "1", "0", "", 0},
-        {&motor, 50, "0 2", "0 0", "", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.linea) + ": " + (c.despues ? c.despues : "deleted"));
-        const std::string texto = cambiado(*c.texto, c.linea, c.antes, c.despues);
+        // The entry's line first: the count's, before it, keeps its number.
+        std::string texto = cambiado(*c.texto, c.linea, c.antes, c.despues);
+        if (c.linea2 != 0)
+            texto = cambiado(texto, c.linea2, c.antes2, c.despues2);
         ui->boxes.clear();
         if (c.porque.empty()) {
             EXPECT_GT(Importar(texto), 0u);
