@@ -676,6 +676,58 @@ TEST_F(ImportacionCasoTest, ResultEntriesNamingNoElementAreRefusedAtTheirLine)
     EXPECT_TRUE(d->BuscarObjetosPorTipo<TTubo>().at(0)->ObtenerResET);
 }
 
+// Where each element of a list is named once (a result group, a space-time list, an
+// external-calculation section), an element named twice is refused at its second line, naming
+// the first: the later entry would replace what the earlier asks. A pipe's sensors are entries
+// of their own: one pipe in two entries is two sensors.
+TEST_F(ImportacionCasoTest, AnElementNamedTwiceInOneListIsRefusedNamingBothLines)
+{
+    auto conDeposito = [] {
+        CasoPrueba c = CasoConTubo();
+        c.Depositos = "1\n0\n0\n0\n" + Entrada("DEPOSITO", 1, "0\n0 1\n1e-3 1 20");
+        return c;
+    };
+    const std::string externos = "1\n0 0 0 0 0 0 0\n";
+    const struct {
+        const char* que;
+        std::function<void(CasoPrueba&)> cambio;
+        std::string antes;  // what stands just before the second name's line
+        std::size_t primera;  // the first name's line, counted back from the second's (0: the same)
+        std::string porque;
+    } casos[] = {
+        {"mean plenums", [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_DEPOSITOS", "2\n1 1 0\n1 1 1"}}); }, "1 1 0\n", 1,
+         "plenum 1"},
+        {"instantaneous plenums",
+         [](CasoPrueba& c) { c.Instantaneos = BloqueInstantaneos({{"EN_DEPOSITOS", "2\n1 1 0\n1 1 2"}}); }, "1 1 0\n", 1,
+         "plenum 1"},
+        {"mean pipes",
+         [](CasoPrueba& c) { c.Medios = BloqueMedios({{"EN_TUBOS", "2\n2\n1\n1\n1.0e-01 1 0 \n1\n1\n2.0e-01 1 1 "}}); },
+         "1.0e-01 1 0 \n", 3, "pipe 1"},
+        {"space-time plenums", [](CasoPrueba& c) { c.EspacioTemporales = "1\n0 2 0\n\n1 1 \n\n0 \n"; }, "0 2 0\n\n", 0,
+         "plenum 1"},
+        {"external-calculation plenums",
+         [&](CasoPrueba& c) { c.CalculosExternos = externos + "0 0\n\n0 2\n1 0\n1 0\n"; }, "0 2\n1 0\n", 1, "plenum 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        CasoPrueba caso = conDeposito();
+        c.cambio(caso);
+        const std::string texto = caso.Componer();
+        const std::size_t segunda = LineaDe(texto, c.antes) + static_cast<std::size_t>(std::count(c.antes.begin(), c.antes.end(), '\n'));
+        EsperarError("Line " + std::to_string(segunda) + ": " + c.porque +
+                     (c.primera == 0 ? LoadStr(34150)
+                                     : LoadStr(34151) + std::to_string(segunda - c.primera) + LoadStr(34152)));
+        EXPECT_TRUE(Tipos(Importar(texto)).empty());
+        ui->CheckBoxes();
+    }
+    CasoPrueba caso = conDeposito();
+    caso.CalculosExternos = externos + "2 2\n1 2.5e-01 1 0 1 0\n1 7.5e-01 1 1 1 0\n\n0 0\n";
+    ui->boxes.clear();
+    TfrmDesk* d = Importar(caso.Componer());
+    EXPECT_TRUE(ui->boxes.empty());
+    EXPECT_EQ(d->BuscarObjetosPorTipo<TTubo>().at(0)->Sensores.size(), 2u);
+}
+
 TEST_F(ImportacionCasoTest, CaseFilesCanBeOpenedLikeProjects)
 {
     // Through the Open dialog, then again from the recent list.

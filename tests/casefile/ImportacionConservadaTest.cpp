@@ -17,7 +17,9 @@
 #include "model/DepositoVolCte.h"
 #include "model/DepositoVolVariable.h"
 #include "model/Lumbrera.h"
+#include "model/Controlador.h"
 #include "model/Motor.h"
+#include "model/Puerto.h"
 #include "model/NodoADeposito.h"
 #include "model/NodoSimple.h"
 #include "model/Sensor.h"
@@ -327,6 +329,37 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
 // Points outside the drawing area are brought to its edge, as the project reader brings
 // stored centres; an element whose centre is inside but nearer the edge than half its size is
 // moved until it lies whole within the area. A point well inside stays where it is.
+// An injection pulse names the control elements that drive its angle and its mass: 0 is none,
+// a control element the file holds drives it, any other number refuses the file at its line.
+TEST_F(ImportacionConservadaTest, AnInjectionPulsesControlElementsAreOnesTheFileHolds)
+{
+    for (const char* control : {"0", "1", "2"}) {
+        SCOPED_TRACE(control);
+        CasoPrueba caso = CasoMotor(0, "3");
+        const std::string sinPulsos = "\n0\n</DATOS_ACT>";
+        ASSERT_NE(caso.Motor.find(sinPulsos), std::string::npos);
+        caso.Motor.replace(caso.Motor.find(sinPulsos), sinPulsos.size(),
+                           std::string("\n1\n10.0 0.5 0 ") + control + "\n</DATOS_ACT>");
+        caso.Controladores = kControlador;
+        const bool tomado = std::string(control) != "2";
+        if (!tomado)
+            ui->ExpectBoxEndingWith("control element 2" + LoadStr(34100));
+        TfrmDesk* d = Importar(caso.Componer());
+        ui->CheckBoxes();
+        const auto motores = d->BuscarObjetosPorTipo<TMotor>();
+        ASSERT_EQ(motores.size(), tomado ? 1u : 0u);
+        if (!tomado)
+            continue;
+        ASSERT_EQ(motores[0]->PulsosInyeccion.size(), 1u);
+        const stDatosPulsoInyeccionMotor& p = motores[0]->PulsosInyeccion[0];
+        EXPECT_EQ(p.ControladorAngulo, nullptr);
+        const auto pid = d->BuscarObjetosPorTipo<TControlador>();
+        ASSERT_EQ(pid.size(), 1u);
+        const TObjeto* salida = pid[0]->ObtenerPuertoSalida();
+        EXPECT_EQ(p.ControladorMasa, std::string(control) == "1" ? salida : nullptr);
+    }
+}
+
 TEST_F(ImportacionConservadaTest, PlacesAreBroughtIntoTheAreaSoReopeningMovesNothing)
 {
     CasoPrueba caso = CasoConUnion("0 1.0 1.0 0", "");

@@ -3,6 +3,7 @@
 // refusals of the connections block and the cylinders' valves.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include <QFile>
@@ -14,9 +15,11 @@
 #include "model/Ejecucion.h"
 #include "model/Motor.h"
 #include "model/NodoCalcExterno.h"
+#include "model/UnionDireccional.h"
 #include "model/Valvula.h"
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaSwirl.h"
+#include "model/Venturi.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -206,6 +209,70 @@ TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinde
     }
     EXPECT_EQ(m.Left() + m.Width() / 2, 700);
     EXPECT_EQ(m.Top() + m.Height() / 2, 60);
+}
+
+// A three-way plenum's line names its connections in their roles, and that is what its solver
+// reads: a permutation of them is built as the line says (the places' sides and orders follow
+// it) and written back as it stands, each inlet of a directional union keeping the three
+// values that follow the line's numbers in their order.
+TEST_F(ImportacionUnionesTest, AThreeWayPlenumsLineGivesItsConnectionsTheirRoles)
+{
+    auto leer = [](const char* nombre) {
+        QFile f(QString::fromUtf8(QUARIX_TEST_DATA_DIR "/") + QString::fromLatin1(nombre));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
+        return f.readAll().toStdString();
+    };
+    const struct {
+        const char* fichero;
+        const char* antes;
+        const char* despues;
+        std::array<std::int32_t, 3> papeles;  // left 1, left 2, right
+    } casos[] = {
+        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 6, 8}},
+        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 8 7 6 ", {8, 7, 6}},
+        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 6 8 7 ", {6, 8, 7}},
+        // A venturi's line: inlet, outlet, side duct.
+        {"caso-sin-motor.VETRA", "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 8, 6}},
+        {"caso-sin-motor.VETRA", "\n2 6 7 8 ", "\n2 8 6 7 ", {8, 7, 6}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.fichero) + c.despues);
+        std::string texto = leer(c.fichero);
+        ASSERT_NE(texto.find(c.antes), std::string::npos);
+        texto.replace(texto.find(c.antes), std::string(c.antes).size(), c.despues);
+        TfrmDesk* d = Importar(texto);
+        ui->CheckBoxes();
+        const auto direccionales = Buscar<TUnionDireccional>(d);
+        const auto venturis = Buscar<TVenturi>(d);
+        ASSERT_EQ(direccionales.size() + venturis.size(), 1u);
+        const TDepositoTresUniones* tres = direccionales.empty() ? static_cast<TDepositoTresUniones*>(venturis[0])
+                                                                 : direccionales[0];
+        const std::array<TUnionADepositoBase*, 3> uniones = {tres->UnionEnLado(TUnionADepositoBase::kLadoIzquierdo, 1),
+                                                             tres->UnionEnLado(TUnionADepositoBase::kLadoIzquierdo, 2),
+                                                             tres->UnionEnLado(TUnionADepositoBase::kLadoDerecho, 1)};
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_NE(uniones[k], nullptr) << k;
+            EXPECT_EQ(uniones[k]->NumId, c.papeles[k]) << k;
+        }
+        if (!direccionales.empty()) {
+            EXPECT_FLOAT_EQ(direccionales[0]->Datos.CdSalidaMaximo1, 0.85f);
+            EXPECT_FLOAT_EQ(direccionales[0]->Datos.VelocidadFin2, 45.5f);
+        }
+        // Written back, the line is the one read, and the file reads back as it was written.
+        const std::string escrito = PathFromQ(dir.filePath(QStringLiteral("escrito.VETRA")));
+        ASSERT_EQ(d->GuardarFicheroDatos(escrito), 0);
+        QFile f(PathToQ(escrito));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::string otra = f.readAll().toStdString();
+        EXPECT_NE(otra.find(c.despues), std::string::npos);
+        TfrmDesk* reimportado = Importar(otra);
+        ui->CheckBoxes();
+        const std::string tercera = PathFromQ(dir.filePath(QStringLiteral("tercera.VETRA")));
+        ASSERT_EQ(reimportado->GuardarFicheroDatos(tercera), 0);
+        QFile g(PathToQ(tercera));
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll().toStdString(), otra);
+    }
 }
 
 } // namespace
