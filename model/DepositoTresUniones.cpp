@@ -2,6 +2,9 @@
 
 #include "model/NodoADeposito.h"
 #include "model/UnionADepositoBase.h"
+#include "platform/Exception.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
 
 namespace {
 constexpr std::uint8_t kIzquierdo = TUnionADepositoBase::kLadoIzquierdo;
@@ -42,6 +45,17 @@ TUnionADepositoBase* TDepositoTresUniones::UnionNumerada(std::int32_t numero) co
         if (u && u->NumId == numero)
             encontrada = u;
     return encontrada;
+}
+
+std::array<TUnionADepositoBase*, 3> TDepositoTresUniones::UnionesNumeradas(const std::array<std::int32_t, 3>& numeros,
+                                                                        int noEsSuya) const
+{
+    std::array<TUnionADepositoBase*, 3> uniones{};
+    for (std::size_t k = 0; k < numeros.size(); ++k)
+        if (!(uniones[k] = UnionNumerada(numeros[k])))
+            throw platform::Exception(platform::LoadStr(9201) + platform::IntToStr(numeros[k]) +
+                                      platform::LoadStr(noEsSuya) + platform::IntToStr(NumId));
+    return uniones;
 }
 
 void TDepositoTresUniones::ColocarUniones(TUnionADepositoBase* primera, TUnionADepositoBase* segunda,

@@ -4,6 +4,7 @@
 // left border (in list order, the first and the second role) and one on the right border. A
 // connection added to one fills the side that is still short of its place, and a junction with
 // a role unfilled, or with more than three connections, shows the warning badge.
+#include <array>
 #include <cstdint>
 
 #include "model/DepositoVolCte.h"
@@ -33,6 +34,9 @@ public:
     static void CrearUniones(TDesk* desk, TObjeto* nuevo);
 
 protected:
+    // Its connections with those element numbers; a number none of them has raises an
+    // exception naming the first such number, message noEsSuya and the plenum's number.
+    std::array<TUnionADepositoBase*, 3> UnionesNumeradas(const std::array<std::int32_t, 3>& numeros, int noEsSuya) const;
     // Gives three of its connections their roles: the first and the second on the left border,
     // the third on the right, first in the list in that order.
     void ColocarUniones(TUnionADepositoBase* primera, TUnionADepositoBase* segunda, TUnionADepositoBase* derecha);

@@ -88,11 +88,6 @@ stFilasLimitadas TUnionDireccional::FilasLimitadas()
 
 void TUnionDireccional::AsignarUniones(std::int32_t entrada1, std::int32_t entrada2, std::int32_t salida)
 {
-    TUnionADepositoBase* const primera = UnionNumerada(entrada1);
-    TUnionADepositoBase* const segunda = UnionNumerada(entrada2);
-    TUnionADepositoBase* const uSalida = UnionNumerada(salida);
-    const std::int32_t falta = !primera ? entrada1 : !segunda ? entrada2 : salida;
-    if (!primera || !segunda || !uSalida)
-        throw Exception(LoadStr(9201) + IntToStr(falta) + LoadStr(kNoEsSuya) + IntToStr(NumId));
-    ColocarUniones(primera, segunda, uSalida);
+    const auto u = UnionesNumeradas({entrada1, entrada2, salida}, kNoEsSuya);
+    ColocarUniones(u[0], u[1], u[2]);
 }

@@ -152,13 +152,8 @@ void TVenturi::ObtenerVariablesParametricas(std::vector<stVarEstParametricoBase*
 
 void TVenturi::AsignarUniones(std::int32_t entrada, std::int32_t salida, std::int32_t lateral)
 {
-    TUnionADepositoBase* const uEntrada = UnionNumerada(entrada);
-    TUnionADepositoBase* const uSalida = UnionNumerada(salida);
-    TUnionADepositoBase* const uLateral = UnionNumerada(lateral);
-    const std::int32_t falta = !uEntrada ? entrada : !uSalida ? salida : lateral;
-    if (!uEntrada || !uSalida || !uLateral)
-        throw Exception(LoadStr(9201) + IntToStr(falta) + LoadStr(9202) + IntToStr(NumId));
-    ColocarUniones(uEntrada, uLateral, uSalida);
+    const auto u = UnionesNumeradas({entrada, salida, lateral}, 9202);
+    ColocarUniones(u[0], u[2], u[1]);
 }
 
 void RegistrarVenturis()

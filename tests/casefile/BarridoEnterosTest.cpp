@@ -78,20 +78,30 @@ std::vector<std::string> Lineas(const std::string& texto)
     return lineas;
 }
 
-std::vector<std::string> Palabras(const std::string& linea)
+// Where each word of a line begins, and how long it is.
+std::vector<std::pair<std::size_t, std::size_t>> Tramos(const std::string& linea)
 {
-    std::vector<std::string> palabras;
+    auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::vector<std::pair<std::size_t, std::size_t>> tramos;
     for (std::size_t i = 0; i < linea.size();) {
-        if (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r') {
+        if (blanco(linea[i])) {
             ++i;
             continue;
         }
         std::size_t f = i;
-        while (f < linea.size() && linea[f] != ' ' && linea[f] != '\t' && linea[f] != '\r')
+        while (f < linea.size() && !blanco(linea[f]))
             ++f;
-        palabras.push_back(linea.substr(i, f - i));
+        tramos.emplace_back(i, f - i);
         i = f;
     }
+    return tramos;
+}
+
+std::vector<std::string> Palabras(const std::string& linea)
+{
+    std::vector<std::string> palabras;
+    for (const auto& [desde, largo] : Tramos(linea))
+        palabras.push_back(linea.substr(desde, largo));
     return palabras;
 }
 
@@ -151,23 +161,13 @@ std::vector<stEntero> Enteros(const std::vector<std::string>& lineas)
                       ' ');
         }
         std::vector<stEntero> linea;
-        std::size_t columna = 0;
-        for (std::size_t i = 0; i < l.size();) {
-            if (l[i] == ' ' || l[i] == '\t' || l[i] == '\r') {
-                ++i;
-                continue;
-            }
-            std::size_t f = i;
-            while (f < l.size() && l[f] != ' ' && l[f] != '\t' && l[f] != '\r')
-                ++f;
-            const std::string w = l.substr(i, f - i);
+        const auto tramos = Tramos(l);
+        for (std::size_t columna = 0; columna < tramos.size(); ++columna) {
+            const auto [desde, largo] = tramos[columna];
+            const std::string w = l.substr(desde, largo);
             if (EsEntero(w))
-                linea.push_back({n, i, f - i, std::stoll(w), columna, 0, bloques[n]});
-            ++columna;
-            i = f;
+                linea.push_back({n, desde, largo, std::stoll(w), columna, tramos.size(), bloques[n]});
         }
-        for (stEntero& e : linea)
-            e.Palabras = columna;
         enteros.insert(enteros.end(), linea.begin(), linea.end());
     }
     return enteros;
