@@ -161,6 +161,34 @@ TEST_F(VenturiTest, AssigningRolesByNumbers)
     EXPECT_EQ(u[2]->Lado, U::kLadoIzquierdo);
 }
 
+// A directional union's line names inlet 1, inlet 2 and the outlet: they take those roles, and
+// a number none of its connections has changes nothing and is named.
+TEST_F(VenturiTest, ADirectionalUnionAssignsItsRolesByNumbers)
+{
+    auto* d = new TUnionDireccional(desk, 300, 300);
+    d->NumId = 4;
+    std::vector<U*> u;
+    for (std::int32_t numero : {12, 13, 15}) {
+        u.push_back(d->CrearUnionADeposito(TNodoADeposito::kTipo, U::kLadoIzquierdo, 0));
+        u.back()->NumId = numero;
+    }
+    const std::vector<U*> antes = d->Uniones();
+    try {
+        d->AsignarUniones(15, 16, 12);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), LoadStr(9201) + "16" + LoadStr(20051) + "4");
+    }
+    EXPECT_EQ(d->Uniones(), antes);
+    d->AsignarUniones(15, 12, 13);
+    EXPECT_EQ(d->ObtenerUnionEntrada1(), u[2]);
+    EXPECT_EQ(d->ObtenerUnionEntrada2(), u[0]);
+    EXPECT_EQ(d->ObtenerUnionSalida(), u[1]);
+    EXPECT_EQ(d->Uniones(), (std::vector<U*>{u[2], u[0], u[1]}));
+    EXPECT_EQ(u[1]->Lado, U::kLadoDerecho);
+    EXPECT_EQ(u[2]->Lado, U::kLadoIzquierdo);
+}
+
 TEST_F(VenturiTest, HintsStudyVariablesAndNumbers)
 {
     auto* primero = new TVenturi(desk, 100, 100);
