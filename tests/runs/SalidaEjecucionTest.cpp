@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include "DialogoNuevaEjecucion.h"
 #include "EjecucionesFixture.h"
@@ -683,6 +684,7 @@ TEST(IdentidadFicheroTest, APathOfManyPartsNamesItsFile)
     const std::string d = QFileInfo(dir.path()).canonicalFilePath().toStdString();
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(d + "/sub")));
     ASSERT_TRUE(QFile::link(QString::fromStdString(d + "/sub"), QString::fromStdString(d + "/atajo")));
+    ASSERT_EQ(symlink(".", (d + "/sub/yo").c_str()), 0);
     const auto veces = [](const std::string& parte, int n) {
         std::string r;
         r.reserve(parte.size() * std::size_t(n));
@@ -699,6 +701,8 @@ TEST(IdentidadFicheroTest, APathOfManyPartsNamesItsFile)
         // Parts that are there: a link and its parent, over and over.
         {d + veces("/atajo/..", 20000) + "/sub/x", d + "/sub/x"},
         {d + "/" + veces("sub/../", 20000) + "atajo/" + veces("a/", 100000) + "..", d + "/sub" + veces("/a", 99999)},
+        // No more links than the system follows in one path: the rest is taken as written.
+        {d + "/sub" + veces("/yo", 45) + "/x", d + "/sub" + veces("/yo", 5) + "/x"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(salidaejecucion::IdentidadFichero(c.ruta), "ruta " + c.esperada) << c.ruta.substr(0, 200);
