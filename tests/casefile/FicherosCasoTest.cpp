@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
@@ -12,6 +13,12 @@
 #include "model/Ejecucion.h"
 #include "model/Tabla1D.h"
 #include "platform/Text.h"
+
+// The Matlab files of a block, as a failure shows them.
+static void PrintTo(const stNombresCaso::stMatlab& m, std::ostream* os)
+{
+    *os << "{" << m.DirTrabajo << ", " << m.Generador << ", " << m.Matlab << "}";
+}
 
 using testsupport::CasoPrueba;
 using testsupport::Entrada;

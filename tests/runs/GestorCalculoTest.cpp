@@ -189,8 +189,8 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
 // A start that an exception breaks off (reading a case file too large for the memory at hand
 // for the files it names fails so) ends as any start that cannot be made: the row says why and
 // no longer counts as running (the window closes, the row starts again and is deleted), what the
-// start had started is ended, and the queue goes on. The exception comes once the solver runs,
-// the latest a start can fail.
+// start had started is ended (the console says the start failed), and the queue goes on. The
+// exception comes once the solver runs, the latest a start can fail.
 TEST_F(EjecucionesFixture, AStartBrokenOffByAnExceptionEndsAsARefusedStartDoes)
 {
     const struct {
@@ -225,6 +225,12 @@ TEST_F(EjecucionesFixture, AStartBrokenOffByAnExceptionEndsAsARefusedStartDoes)
         EXPECT_TRUE(Esperar([&] { return Acabado(solver); })) << c.nombre << ": its solver was not ended";
         EXPECT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones) == porque; }))
             << c.nombre << ": " << Texto(0, TfrmControlEjecuciones::kColObservaciones);
+        // The console says that the start failed, as after a start whose holder did not answer.
+        const std::deque<std::string>& consola = Fila(0)->SalidaConsola();
+        EXPECT_NE(std::find(consola.begin(), consola.end(),
+                            platform::LoadStr(TGestorCalculo::kMensajeArranqueFallido) + porque + "\n"),
+                  consola.end())
+            << c.nombre;
         EXPECT_TRUE(Fila(1)->EstaCalculando()) << c.nombre << ": the queue went on";
         Fila(1)->Detener();
         EXPECT_TRUE(ventana->FormCloseQuery()) << c.nombre;
