@@ -1,6 +1,7 @@
 #include "casefile/FicherosCaso.h"
 
 #include <exception>
+#include <new>
 #include <string_view>
 
 #include "casefile/LectorCaso.h"
@@ -97,15 +98,17 @@ void LeerCalculosExternos(TLectorCaso& lector, stNombresCaso& n)
         return;
     lector.Real();
     // Whole lines: a path may hold blanks.
-    std::string dir, generador, fichero;
+    std::string dir;
     if (!LineaEntera(lector, dir))
         return;
-    n.DirTrabajo = dir;
-    if (!lector.Linea(generador))
+    n.Matlab.push_back({std::move(dir), {}, {}});
+    stNombresCaso::stMatlab& m = n.Matlab.back();
+    std::string fichero;
+    if (!lector.Linea(fichero))
         return;
-    n.Generador = generador;
+    m.Generador = std::move(fichero);
     if (lector.Linea(fichero))
-        n.Matlab = fichero;
+        m.Matlab = std::move(fichero);
 }
 
 } // namespace
@@ -125,6 +128,9 @@ stNombresCaso NombresCaso(std::string texto)
                 LeerControles(lector, n);
             else
                 LeerCalculosExternos(lector, n);
+        } catch (const std::bad_alloc&) {
+            // Not the text's damage: what the block names further on is not known.
+            throw;
         } catch (const std::exception&) {
             // Damaged from here on: what was found before stays.
         }

@@ -16,7 +16,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <new>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -25,6 +27,7 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/UiDriver.h"
@@ -342,6 +345,23 @@ void TGestorCalculo::Lanzar()
     // An ending program starts nothing.
     if (!Parado || gruposejecucion::Terminando())
         return;
+    // A start that fails on an exception (a case file too large for the memory at hand, read for
+    // the files it names) ends as any start that cannot be made: the row says why, what did
+    // start is ended, and the queue goes on.
+    std::string guardian, custodio;
+    bool arrancado = false;
+    try {
+        arrancado = Arrancar(guardian, custodio);
+    } catch (...) {
+        ArranqueInterrumpido(std::current_exception());
+        return;
+    }
+    if (arrancado)
+        EnMarcha(guardian, custodio);
+}
+
+bool TGestorCalculo::Arrancar(std::string& guardian, std::string& custodio)
+{
     Parado = false;
     pendiente_ = false;
     ++inicios_;
@@ -381,13 +401,13 @@ void TGestorCalculo::Lanzar()
     if (!platform::StatusOf(ficheroDatos_).isFile) {
         ArranqueImposible(platform::ToQ(platform::LoadStr(10818) + ":" + platform::LoadStr(10013) + " ") +
                           platform::PathToQ(ficheroDatos_));
-        return;
+        return false;
     }
     // The channel listens before the solver starts; without it the solver is not started.
     if (!canal_->Crear()) {
         ArranqueImposible("The solver's message channel could not be created: " +
                           QFile::decodeName(QByteArray::fromStdString(canal_->Error())));
-        return;
+        return false;
     }
     // The outlet file is judged and opened through its folder before the solver starts, which
     // may change the folders on its path at once: nothing is deleted or written by a path from
@@ -396,13 +416,12 @@ void TGestorCalculo::Lanzar()
     ficheroSalidaFd_ = salidaejecucion::PrepararSalida(ficheroSalida_, ficheroExe_, {ficheroDatos_}, this, motivoSalida);
     if (!motivoSalida.empty()) {
         ArranqueImposible(platform::TextForDisplay(platform::LoadStr(10818) + ": " + motivoSalida));
-        return;
+        return false;
     }
     salidaLista_ = false;
     salidaEnEspera_.clear();
     decodificador_ = std::make_unique<TDecodificadorMensajes>(*this);
     PonerTexto(3, Ahora());
-    std::string guardian, custodio;
     sinEjecutar_ = false;
     // The window goes on while the child or its holder is awaited; what the solver prints
     // meanwhile waits for the start's end (the outlet file is emptied only then).
@@ -421,8 +440,13 @@ void TGestorCalculo::Lanzar()
         if (contar)
             NotaConsola(platform::LoadStr(kMensajeArranqueFallido) + platform::FromQ(texto));
         ArranqueImposible(texto, contar);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TGestorCalculo::EnMarcha(const std::string& guardian, const std::string& custodio)
+{
     // Only a start that is sure empties the last start's outlet file, through its descriptor.
     SalidaLista();
     if (!guardian.empty())
@@ -673,6 +697,34 @@ void TGestorCalculo::CustodioTerminado()
     custodio_->PerdidoExterno();
     if (custodio_->Cerrado())
         ComprobarFinProceso();
+}
+
+void TGestorCalculo::ArranqueInterrumpido(const std::exception_ptr& excepcion)
+{
+    if (arrancando_) {
+        arrancando_ = false;
+        --arranques_;
+        TfrmControlEjecuciones::ReanudarColas();
+    }
+    std::string porque;
+    try {
+        std::rethrow_exception(excepcion);
+    } catch (const std::bad_alloc&) {
+        porque = platform::LoadStr(kMensajeSinMemoria);
+    } catch (const platform::Exception& e) {
+        porque = e.Message();
+    } catch (const std::exception& e) {
+        porque = e.what();
+    } catch (...) {
+        porque = platform::LoadStr(kMensajeErrorDesconocido);
+    }
+    const QString texto = platform::TextForDisplay(platform::LoadStr(10818) + ": " + porque);
+    // What was started before the failure (the holder, the solver) is ended as after a start
+    // that failed so, and the console says so.
+    const bool contar = proceso_ || custodio_ || sesion_ > 0;
+    if (contar)
+        NotaConsola(platform::LoadStr(kMensajeArranqueFallido) + platform::FromQ(texto));
+    ArranqueImposible(texto, contar);
 }
 
 void TGestorCalculo::ArranqueImposible(const QString& motivo, bool contar)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <deque>
+#include <exception>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -98,6 +99,10 @@ public:
     // A start whose child had not run its program within its limit (the row: two parts around
     // the seconds).
     static constexpr int kMensajeSinEjecutar = 33700;
+    // Why a start failed on an exception: there was not memory enough for it (a case file too
+    // large, read for the files it names), or an error of no known kind.
+    static constexpr int kMensajeSinMemoria = 34700;
+    static constexpr int kMensajeErrorDesconocido = 34701;
     // What the console keeps in memory: the last chunks that hold at least the last
     // kLineasConsola lines, within kBytesConsola bytes; the output file holds it all.
     static constexpr std::size_t kLineasConsola = 10000;
@@ -132,7 +137,7 @@ public:
     // How long one picture of the screen lasts, in milliseconds.
     static int IntervaloPantallaMs();
     // Called during a start once the solver runs and before its run is remembered, with the
-    // signals the program takes held back; the tests make a signal come there.
+    // signals the program takes held back; the tests make a signal come there, or an exception.
     static std::function<void(pid_t sesion)> AntesDeRecordar;
 
     void Lanzar();
@@ -325,6 +330,13 @@ private:
     // start's holder was started and did not answer (or was lost before it did), so what it
     // started is ended with the row saying what is left of it, as a run's end does.
     void ArranqueImposible(const QString& motivo, bool contar = false);
+    // The two halves of a start: everything up to the solver running, false when the start was
+    // refused or failed (and ended so); then what a start that is sure does.
+    bool Arrancar(std::string& guardian, std::string& custodio);
+    void EnMarcha(const std::string& guardian, const std::string& custodio);
+    // Ends a start that an exception broke off before its solver was sure, as ArranqueImposible
+    // does, with the exception's reason; what it had started is ended.
+    void ArranqueInterrumpido(const std::exception_ptr& excepcion);
     // Why a start failed whose holder did not answer in time, and one whose child had not run
     // its program in time.
     static std::string MotivoSinRespuesta();

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cerrno>
 #include <climits>
+#include <string_view>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -32,6 +34,26 @@ constexpr int kResultadosAjenos = 33100, kResultadosEsSalidaAjena = 33101, kProy
               kGrupo = 33104, kNoAbre = 33105, kNoAbreCierre = 33106, kCambiado = 33107;
 constexpr int kElCaso = 32100, kSalidaNombrada = 34600, kNombradoPropio = 34601, kNombradoAjeno = 34602,
               kElFichero = 34603, kQueElCaso = 34604, kNombra = 34605, kIlegible = 34606;
+
+// A descriptor closed when it goes, an exception on the way out included (a case file too
+// large for the memory at hand fails its reading so).
+class TDescriptor {
+public:
+    explicit TDescriptor(int fd) : fd_(fd) {}
+    ~TDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+    int Fd() const { return fd_; }
+    // Hands the descriptor on, open.
+    int Soltar() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
 
 bool EsNulo(const struct stat& st)
 {
@@ -74,32 +96,120 @@ std::string Absoluta(const std::string& ruta)
     return getcwd(actual, sizeof actual) ? std::string(actual) + "/" + ruta : "/" + ruta;
 }
 
+// A path joined with one more part, a slash between them.
+std::string Unir(const std::string& base, std::string_view parte)
+{
+    std::string unida;
+    unida.reserve(base.size() + parte.size() + 1);
+    unida = base;
+    if (unida.empty() || unida.back() != '/')
+        unida += '/';
+    unida += parte;
+    return unida;
+}
+
+// How many links realpath follows in one path before it gives up (ELOOP): the C library's
+// bound on Linux.
+constexpr int kMaximoEnlaces = 40;
+
+// A place reached in a path's resolution: its real path (no link in it), and whether it is a
+// folder.
+struct stLugar {
+    std::string real = "/";
+    bool carpeta = true;
+};
+
+// The resolution of a path a part at a time, as realpath resolves it: a name is looked up once
+// (a look-up the system bounds, however long the path written), "." and ".." need no look-up,
+// and a link is read and its parts followed from where it stands (or from the root). Links count
+// through the whole path, as realpath counts them, up to kMaximoEnlaces.
+class TResolucion {
+public:
+    // Moves a place one part on; false, the place as it was, where realpath would fail.
+    bool Avanzar(stLugar& lugar, std::string_view parte)
+    {
+        // "." and ".." are taken within a folder only; realpath takes the parent by the path.
+        if (parte.empty() || parte == "." || parte == "..") {
+            if (!lugar.carpeta)
+                return false;
+            if (parte == "..") {
+                const std::size_t barra = lugar.real.find_last_of('/');
+                lugar.real.erase(barra == 0 ? 1 : barra);
+            }
+            return true;
+        }
+        // realpath cannot look up a path the system would refuse as too long.
+        if (lugar.real.size() + 1 + parte.size() >= PATH_MAX)
+            return false;
+        std::string ruta = Unir(lugar.real, parte);
+        struct stat st {};
+        if (::lstat(ruta.c_str(), &st) != 0)
+            return false;
+        if (S_ISLNK(st.st_mode))
+            return SeguirEnlace(lugar, ruta);
+        lugar.real = std::move(ruta);
+        lugar.carpeta = S_ISDIR(st.st_mode);
+        return true;
+    }
+
+private:
+    bool SeguirEnlace(stLugar& lugar, const std::string& enlace)
+    {
+        if (++enlaces_ > kMaximoEnlaces)
+            return false;
+        char destino[PATH_MAX];
+        const ssize_t n = ::readlink(enlace.c_str(), destino, sizeof destino);
+        if (n <= 0 || n >= ssize_t(sizeof destino))
+            return false;
+        const std::string_view texto(destino, std::size_t(n));
+        const bool absoluto = texto.front() == '/';
+        stLugar desde = absoluto ? stLugar{} : lugar;
+        for (std::size_t p = absoluto ? 1 : 0; p <= texto.size();) {
+            const std::size_t barra = std::min(texto.find('/', p), texto.size());
+            if (!Avanzar(desde, texto.substr(p, barra - p)))
+                return false;
+            p = barra + 1;
+        }
+        lugar = std::move(desde);
+        return true;
+    }
+
+    int enlaces_ = 0;
+};
+
 // The path whose leading part that is there is replaced by its real path (links followed), the
-// rest joined to it with "." and ".." taken out.
+// rest joined to it with "." and ".." taken out. The leading part is followed from the root, a
+// part at a time, until a part cannot be resolved (realpath would fail on it, and on any longer
+// leading part): a path of many parts takes time in proportion to them, where asking realpath
+// for every leading part would take time in proportion to their square.
 std::string RutaNormal(const std::string& ruta)
 {
-    std::string cabeza = Absoluta(ruta);
-    std::vector<std::string> resto;
-    std::string base = "/";
-    while (!cabeza.empty() && cabeza != "/") {
-        if (char* real = ::realpath(cabeza.c_str(), nullptr)) {
-            base = real;
-            std::free(real);
+    const std::string absoluta = Absoluta(ruta);
+    stLugar lugar;
+    TResolucion resolucion;
+    std::size_t desde = 1;
+    while (desde <= absoluta.size()) {
+        const std::size_t barra = std::min(absoluta.find('/', desde), absoluta.size());
+        if (!resolucion.Avanzar(lugar, std::string_view(absoluta).substr(desde, barra - desde)))
             break;
-        }
-        const std::size_t barra = cabeza.find_last_of('/');
-        resto.insert(resto.begin(), cabeza.substr(barra + 1));
-        cabeza.erase(barra == 0 ? 1 : barra);
+        desde = barra + 1;
     }
-    for (const std::string& parte : resto) {
+    std::string base = std::move(lugar.real);
+    // What the resolution did not reach, part by part.
+    for (std::size_t p = desde; p <= absoluta.size();) {
+        const std::size_t barra = std::min(absoluta.find('/', p), absoluta.size());
+        const std::string_view parte = std::string_view(absoluta).substr(p, barra - p);
+        p = barra + 1;
         if (parte.empty() || parte == ".")
             continue;
         if (parte == "..") {
-            const std::size_t barra = base.find_last_of('/');
-            base.erase(barra == 0 ? 1 : barra);
+            const std::size_t ultima = base.find_last_of('/');
+            base.erase(ultima == 0 ? 1 : ultima);
             continue;
         }
-        base += (base.back() == '/' ? "" : "/") + parte;
+        if (base.back() != '/')
+            base += '/';
+        base += parte;
     }
     return base;
 }
@@ -203,16 +313,12 @@ stFicherosCaso FicherosCaso(const std::string& caso)
     // Read now, as its solver would read it; never waiting for a writer should a FIFO stand
     // there by now.
     std::string texto;
-    const int fd = ::open(caso.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    bool leido = fd >= 0;
-    if (leido && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
+    TDescriptor fd(::open(caso.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    bool leido = fd.Fd() >= 0;
+    if (leido && (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode)))
         return f;
-    }
-    leido = leido && LeerResto(fd, texto);
+    leido = leido && LeerResto(fd.Fd(), texto);
     const int error = errno;
-    if (fd >= 0)
-        ::close(fd);
     if (!leido) {
         f.ilegible = platform::LoadStr(kElCaso) + platform::PathForMessage(caso) + platform::LoadStr(kIlegible) +
                      std::strerror(error);
@@ -221,18 +327,21 @@ stFicherosCaso FicherosCaso(const std::string& caso)
     const stNombresCaso nombres = NombresCaso(std::move(texto));
     for (const std::string& tabla : nombres.Tablas)
         anadir(f.nombrados, tabla);
-    if (!nombres.DirTrabajo.empty())
-        anadir(f.nombrados, nombres.DirTrabajo);
-    // An M-file is named without its ".m"; a relative one may be sought in the work path too.
-    std::vector<std::string> carpetas = {std::string()};
-    if (!nombres.DirTrabajo.empty())
-        carpetas.push_back(nombres.DirTrabajo);
-    for (const std::string* m : {&nombres.Generador, &nombres.Matlab})
-        for (const std::string& carpeta : carpetas)
-            if (!m->empty() && (carpeta.empty() || m->front() != '/')) {
-                anadir(f.nombrados, EnCarpeta(carpeta, *m));
-                anadir(f.nombrados, EnCarpeta(carpeta, *m) + ".m");
-            }
+    for (const stNombresCaso::stMatlab& m : nombres.Matlab) {
+        if (!m.DirTrabajo.empty())
+            anadir(f.nombrados, m.DirTrabajo);
+        // An M-file is named with or without its ".m", and its solver may add one; a relative
+        // one may be sought in the work path too.
+        std::vector<std::string> carpetas = {std::string()};
+        if (!m.DirTrabajo.empty())
+            carpetas.push_back(m.DirTrabajo);
+        for (const std::string* fichero : {&m.Generador, &m.Matlab})
+            for (const std::string& carpeta : carpetas)
+                if (!fichero->empty() && (carpeta.empty() || fichero->front() != '/')) {
+                    anadir(f.nombrados, EnCarpeta(carpeta, *fichero));
+                    anadir(f.nombrados, EnCarpeta(carpeta, *fichero) + ".m");
+                }
+    }
     return f;
 }
 
@@ -335,10 +444,8 @@ stSalida DescribirRuta(const std::string& ruta)
     s.identidad = IdentidadFichero(ruta);
     s.tipo = MotivoTipo(ruta);
     if (s.tipo.empty())
-        if (const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); fd >= 0) {
-            s.contenido = MotivoContenido(fd, ruta);
-            ::close(fd);
-        }
+        if (const TDescriptor fd(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)); fd.Fd() >= 0)
+            s.contenido = MotivoContenido(fd.Fd(), ruta);
     return s;
 }
 
@@ -498,22 +605,20 @@ int PrepararEnCarpeta(int carpeta, const std::string& nombre, const std::string&
     } else {
         s.identidad = Nodo(juzgado);
         s.tipo = MotivoModo(juzgado, ruta);
-        const int lectura = s.tipo.empty() ? ::openat(carpeta, n, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK) : -1;
-        if (lectura >= 0) {
-            s.contenido = MismoNodo(lectura, juzgado) ? MotivoContenido(lectura, ruta) : LoadStr(kCambiado);
-            ::close(lectura);
-        }
+        const TDescriptor lectura(s.tipo.empty() ? ::openat(carpeta, n, O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)
+                                                 : -1);
+        if (lectura.Fd() >= 0)
+            s.contenido =
+                MismoNodo(lectura.Fd(), juzgado) ? MotivoContenido(lectura.Fd(), ruta) : LoadStr(kCambiado);
     }
     motivo = Motivo(s, exe, casos, propio, filas, propios);
     if (!motivo.empty())
         return -1;
     if (unNombre) {
-        const int fd = ::openat(carpeta, n, kEscritura);
-        if (fd >= 0 && MismoNodo(fd, nombrado))
-            return fd;
-        motivo = NoAbre(ruta, fd >= 0 ? LoadStr(kCambiado) : std::string(std::strerror(errno)));
-        if (fd >= 0)
-            ::close(fd);
+        TDescriptor fd(::openat(carpeta, n, kEscritura));
+        if (fd.Fd() >= 0 && MismoNodo(fd.Fd(), nombrado))
+            return fd.Soltar();
+        motivo = NoAbre(ruta, fd.Fd() >= 0 ? LoadStr(kCambiado) : std::string(std::strerror(errno)));
         return -1;
     }
     if (reemplazar) {
@@ -566,17 +671,15 @@ int PrepararSalida(const std::string& ruta, const std::string& exe, const std::v
     }
     std::string carpeta, nombre;
     Partir(ruta, carpeta, nombre);
-    const int abierta = ::open(carpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (abierta < 0) {
+    const TDescriptor abierta(::open(carpeta.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (abierta.Fd() < 0) {
         const int error = errno;
         motivo = MotivoRechazo(ruta, exe, casos, propio, filas, propios);
         if (motivo.empty())
             motivo = NoAbre(ruta, std::strerror(error));
         return -1;
     }
-    const int fd = PrepararEnCarpeta(abierta, nombre, ruta, exe, casos, propio, filas, propios, motivo);
-    ::close(abierta);
-    return fd;
+    return PrepararEnCarpeta(abierta.Fd(), nombre, ruta, exe, casos, propio, filas, propios, motivo);
 }
 
 bool VaciarSalida(int fd)

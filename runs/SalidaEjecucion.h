@@ -68,7 +68,8 @@ struct stFichero {
 // folder, so a relative name is relative to it, as a relative case path is; an M-file's relative
 // name is taken relative to the work path too. A case file that is not there, or no plain file,
 // names nothing (its start says it is not there); one that cannot be read names nothing, and
-// ilegible says why, naming it.
+// ilegible says why, naming it. One too large for the memory at hand raises std::bad_alloc, as
+// the judgements that read it do: what it names is not known.
 struct stFicherosCaso {
     std::string identidad;
     std::vector<stFichero> resultados, nombrados;

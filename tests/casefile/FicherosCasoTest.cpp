@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <ostream>
 
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
@@ -12,6 +13,12 @@
 #include "model/Ejecucion.h"
 #include "model/Tabla1D.h"
 #include "platform/Text.h"
+
+// The Matlab files of a block, as a failure shows them.
+static void PrintTo(const stNombresCaso::stMatlab& m, std::ostream* os)
+{
+    *os << "{" << m.DirTrabajo << ", " << m.Generador << ", " << m.Matlab << "}";
+}
 
 using testsupport::CasoPrueba;
 using testsupport::Entrada;
@@ -47,10 +54,23 @@ TEST_F(FicherosCasoTest, ACaseNamesWhatItsImportHolds)
     const stNombresCaso n = NombresCaso(texto);
     EXPECT_EQ(n.Tablas, tablas);
     EXPECT_EQ(n.Tablas, (std::vector<std::string>{"datos de ensayo/ley 1.T1D", "/datos/tabla2.T1D"}));
-    EXPECT_EQ(n.DirTrabajo, e->DirTrabajo);
-    EXPECT_EQ(n.Generador, e->FicheroGenerador);
-    EXPECT_EQ(n.Matlab, e->FicheroMatlab);
-    EXPECT_EQ(n.Matlab, "sub/modelo");
+    using stMatlab = stNombresCaso::stMatlab;
+    EXPECT_EQ(n.Matlab, (std::vector<stMatlab>{{e->DirTrabajo, e->FicheroGenerador, e->FicheroMatlab}}));
+    EXPECT_EQ(n.Matlab, (std::vector<stMatlab>{{"/trabajo/con blancos", "generador", "sub/modelo"}}));
+}
+
+// A block given twice (a damaged case file, which the importer refuses) names what each of its
+// copies names, in their order.
+std::string Dos(const std::string& texto, const std::string& bloque, const std::string& cuerpo)
+{
+    const std::string cierre = "</" + bloque + ">\n";
+    const std::size_t fin = texto.find(cierre);
+    EXPECT_NE(fin, std::string::npos) << bloque;
+    if (fin == std::string::npos)
+        return texto;
+    const std::size_t inicio = texto.rfind("<" + bloque + " ", fin);
+    const std::string apertura = texto.substr(inicio, texto.find('\n', inicio) + 1 - inicio);
+    return texto.substr(0, fin + cierre.size()) + apertura + cuerpo + "\n" + cierre + texto.substr(fin + cierre.size());
 }
 
 TEST(NombresCasoTest, DamageHidesWhatFollowsItAndNoCaseNamesNothing)
@@ -62,24 +82,42 @@ TEST(NombresCasoTest, DamageHidesWhatFollowsItAndNoCaseNamesNothing)
         return caso.Componer();
     };
     const std::string matlab = "1\n1 0 0 0 0 0 0\n1.000000e-03\n/w\ng\nm\n\n\n";
+    const std::string tabla = "1\n" + Entrada("TABLA1D", 1, kTablaDeFichero);
+    using stMatlab = stNombresCaso::stMatlab;
     const struct {
         const char* nombre;
         std::string texto;
         std::vector<std::string> tablas;
-        std::string generador;
+        std::vector<stMatlab> matlab;
     } casos[] = {
         {"a table after an entry of another kind than its tag's",
-         componer("2\n" + Entrada("CONTROLADOR", 1, kDecisor) + Entrada("TABLA1D", 1, kTablaDeFichero), matlab), {}, "m"},
+         componer("2\n" + Entrada("CONTROLADOR", 1, kDecisor) + Entrada("TABLA1D", 1, kTablaDeFichero), matlab),
+         {},
+         {{"/w", "g", "m"}}},
         {"a table before a damaged entry",
          componer("2\n" + Entrada("TABLA1D", 1, kTablaDeFichero) + Entrada("DECISOR", 1, "3\nx"), "0\n"),
-         {"datos de ensayo/ley 1.T1D"}, ""},
-        {"external calculation without Matlab", componer("0", "1\n0 0 0 0 0 0 0\n\n"), {}, ""},
-        {"no case file", "caso\n", {}, ""},
+         {"datos de ensayo/ley 1.T1D"},
+         {}},
+        {"external calculation without Matlab", componer("0", "1\n0 0 0 0 0 0 0\n\n"), {}, {}},
+        {"a block of Matlab files cut after its work path", componer("0", "1\n1 0 0 0 0 0 0\n1.000000e-03\n/w"),
+         {},
+         {{"/w", "", ""}}},
+        {"two external-calculation blocks",
+         Dos(componer("0", matlab), "BLOQUE_XIV", "1\n1 0 0 0 0 0 0\n1.000000e-03\n/v\nh.m\nn\n\n"),
+         {},
+         {{"/w", "g", "m"}, {"/v", "h.m", "n"}}},
+        {"two external-calculation blocks, the second without Matlab",
+         Dos(componer("0", matlab), "BLOQUE_XIV", "1\n0 0 0 0 0 0 0\n"), {}, {{"/w", "g", "m"}}},
+        {"two controllers blocks",
+         Dos(componer(tabla, "0\n"), "BLOQUE_C", "1\n" + Entrada("TABLA1D", 1, "2\n1\n/otra.T1D\n1 1\n0")),
+         {"datos de ensayo/ley 1.T1D", "/otra.T1D"},
+         {}},
+        {"no case file", "caso\n", {}, {}},
     };
     for (const auto& c : casos) {
         const stNombresCaso n = NombresCaso(c.texto);
         EXPECT_EQ(n.Tablas, c.tablas) << c.nombre;
-        EXPECT_EQ(n.Matlab, c.generador) << c.nombre;
+        EXPECT_EQ(n.Matlab, c.matlab) << c.nombre;
     }
 }
 

@@ -89,9 +89,10 @@ void NombresComoImportados(TfrmDesk& desk, const std::string& texto)
         return;
     const TEjecucion& e = *ejecuciones.front();
     const bool matlab = e.CalcExternos.PermitirCalcExternos == 1 && e.CalcExternos.PermitirMatlab == 1;
-    Comprobar(n.DirTrabajo == (matlab ? e.DirTrabajo : "") && n.Generador == (matlab ? e.FicheroGenerador : "") &&
-                  n.Matlab == (matlab ? e.FicheroMatlab : ""),
-              "the Matlab files named are not those imported");
+    const std::vector<stNombresCaso::stMatlab> importados =
+        matlab ? std::vector<stNombresCaso::stMatlab>{{e.DirTrabajo, e.FicheroGenerador, e.FicheroMatlab}}
+               : std::vector<stNombresCaso::stMatlab>{};
+    Comprobar(n.Matlab == importados, "the Matlab files named are not those imported");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // user cancels it. The boxes expected are set before.
 #include <QLineEdit>
 #include <string>
+#include <vector>
 
 #include "ScriptedUiDriver.h"
 #include "runs/FrmControlEjecuciones.h"
@@ -11,15 +12,16 @@
 
 namespace testsupport {
 
-inline void ProponerEjecucion(ScriptedUiDriver& ui, TfrmControlEjecuciones& v, const std::string& caso,
+// casos: the case files chosen at once.
+inline void ProponerEjecucion(ScriptedUiDriver& ui, TfrmControlEjecuciones& v, const std::vector<std::string>& casos,
                               const std::string& salida, const std::string* exe = nullptr)
 {
-    ui.OnDialog("TfrmDefinirNuevaEjecucion", [&ui, caso, salida, exe](QDialog* d) {
+    ui.OnDialog("TfrmDefinirNuevaEjecucion", [&ui, casos, salida, exe](QDialog* d) {
         auto* f = static_cast<TfrmDefinirNuevaEjecucion*>(d);
         if (exe)
             f->txtArchivoExe->setText(QString::fromStdString(*exe));
         f->txtArchivoSalida->setText(QString::fromStdString(salida));
-        ui.AnswerOpenFile({caso});
+        ui.AnswerOpenFile(casos);
         f->cmdArchivoDatosClick();
         f->cmdAceptarClick();
         if (d->result() != QDialog::Accepted)
@@ -27,6 +29,12 @@ inline void ProponerEjecucion(ScriptedUiDriver& ui, TfrmControlEjecuciones& v, c
         return d->result();
     });
     v.cmdAddNuevaEjecucionClick();
+}
+
+inline void ProponerEjecucion(ScriptedUiDriver& ui, TfrmControlEjecuciones& v, const std::string& caso,
+                              const std::string& salida, const std::string* exe = nullptr)
+{
+    ProponerEjecucion(ui, v, std::vector<std::string>{caso}, salida, exe);
 }
 
 } // namespace testsupport

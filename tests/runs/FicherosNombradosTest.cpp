@@ -58,19 +58,27 @@ protected:
     {
         EnCarpeta::SetUp();
         ASSERT_TRUE(QDir().mkdir(dir.filePath("m")));
+        ASSERT_TRUE(QDir().mkdir(dir.filePath("otra")));
         for (const char* f : {"tabla-idle.T1D", "tabla-corre.T1D", "tabla-fin.T1D", "tabla-propia.T1D", "salida.T1D",
-                              "m/gen.m", "mat.m"}) {
+                              "m/gen.m", "mat.m", "primero.m", "segundo.m", "tabla-rel.T1D", "otra/tabla-rel.T1D",
+                              "estudio_caso2.T1D"}) {
             Escribir(Ruta(f), kTabla);
             protegidos.push_back(Ruta(f));
         }
         // Another window: an idle row whose case reads its table by a relative name and names
         // its M-files (the generator within the work path), a running row and a finished row
-        // whose tables are named whole and through a folder, and an idle row with an outlet.
+        // whose tables are named whole and through a folder, an idle row with an outlet, and an
+        // idle row whose damaged case file holds two external-calculation blocks, the second
+        // naming its Matlab M-file relatively with its ".m" on.
         nombran = std::make_unique<TfrmControlEjecuciones>(nullptr, &exe, 30);
         nombran->AddEjecucion(exe, CasoQueNombra("idle.VETRA", {"exit 0"}, "tabla-idle.T1D", Ruta("m"), "gen", Ruta("mat")), "");
         nombran->AddEjecucion(exe, CasoQueNombra("corre.VETRA", {"hang"}, Ruta("tabla-corre.T1D")), "");
         nombran->AddEjecucion(exe, CasoQueNombra("fin.VETRA", {"exit 0"}, "m/../tabla-fin.T1D"), "");
         nombran->AddEjecucion(exe, Caso("sal.VETRA", {"exit 0"}), Ruta("salida.T1D"));
+        nombran->AddEjecucion(exe,
+                              CasoQueNombra("dos.VETRA", {"exit 0"}, "tabla-idle.T1D", Ruta("m"), "gen", Ruta("primero"),
+                                            BloqueMatlab(Ruta("m"), "gen", "segundo.m")),
+                              "");
         nombran->Gestor(2)->Lanzar();
         ASSERT_TRUE(Esperar([&] { return Acabada(nombran->Gestor(2)); }));
         ASSERT_EQ(nombran->Gestor(2)->Imagen(), TGestorCalculo::kSinMensajes);
@@ -88,9 +96,15 @@ protected:
     }
     // A case file of the program's sample whose one 1-D table reads its rows from a file, and
     // that allows access to Matlab when a work path is given; with the stand-in's script.
+    // The external-calculation block of a case that allows access to Matlab, after its tag.
+    static std::string BloqueMatlab(const std::string& trabajo, const std::string& generador, const std::string& matlab)
+    {
+        return "1\n1 0 0 0 0 0 0\n1.000000e-03\n" + trabajo + "\n" + generador + "\n" + matlab + "\n\n";
+    }
+    // otroBloque: a second external-calculation block, after the first (a damaged case file).
     std::string CasoQueNombra(const std::string& nombre, const std::vector<std::string>& guion, const std::string& tabla,
                               const std::string& trabajo = "", const std::string& generador = "",
-                              const std::string& matlab = "")
+                              const std::string& matlab = "", const std::string& otroBloque = "")
     {
         const std::string ruta = Caso(nombre, guion);
         std::string texto = Leer(std::string(QUARIX_TEST_DATA_DIR) + "/caso-motor.VETRA");
@@ -103,10 +117,11 @@ protected:
         cambiar("<TABLA1D id='1'>\n2\n0\n3\n0.000000e+00 1.000000e-01\n5.000000e+01 5.000000e-01\n"
                 "1.000000e+02 9.000000e-01\n",
                 "<TABLA1D id='1'>\n2\n1\n" + tabla + "\n");
+        const std::string xiv = "<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n";
         if (!trabajo.empty())
-            cambiar("<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n0\n",
-                    "<BLOQUE_XIV id='VARIABLES ACCESO A CALCULOS EXTERNOS'>\n1\n1 0 0 0 0 0 0\n1.000000e-03\n" + trabajo +
-                        "\n" + generador + "\n" + matlab + "\n\n");
+            cambiar(xiv + "0\n", xiv + BloqueMatlab(trabajo, generador, matlab));
+        if (!otroBloque.empty())
+            cambiar("</BLOQUE_XIV>\n", "</BLOQUE_XIV>\n" + xiv + otroBloque + "</BLOQUE_XIV>\n");
         Escribir(ruta, texto);
         return ruta;
     }
@@ -125,12 +140,20 @@ protected:
 // The outlet names a file a row's case file names, the run's own among them; or the run's case
 // file names another row's outlet file. Each is refused by the new-run dialog, shown in a loaded
 // row and refused at its start (Run all); and while the run is in a window, the other row's
-// start is refused too.
+// start is refused too. A run may come after another of the same dialog and group file (several
+// cases chosen at once, or a study's group file): its own case is judged as the first one is.
 TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
 {
     const std::string llano = Caso("c.VETRA", {"out escrito", "exit 0"});
     const std::string propia = CasoQueNombra("propia.VETRA", {"out escrito", "exit 0"}, "tabla-propia.T1D");
     const std::string nombra = CasoQueNombra("nombra.VETRA", {"out escrito", "exit 0"}, "salida.T1D");
+    // Its case file in another folder: the relative name is the solver's, in the current folder.
+    const std::string lejos = CasoQueNombra("otra/rel.VETRA", {"out escrito", "exit 0"}, "tabla-rel.T1D");
+    const std::string primero = Caso("primero.VETRA", {"out escrito", "exit 0"});
+    const std::string segundo = CasoQueNombra("caso2.VETRA", {"out escrito", "exit 0"}, "estudio_caso2.T1D");
+    const auto propio = [](const std::string& nombrado, const std::string& caso) {
+        return LoadStr(kSalidaNombrada) + nombrado + LoadStr(kNombradoPropio) + caso;
+    };
     const auto ajeno = [](const std::string& nombrado, const std::string& caso) {
         return LoadStr(kSalidaNombrada) + nombrado + LoadStr(kNombradoAjeno) + caso;
     };
@@ -138,6 +161,7 @@ TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
         const char* nombre;
         std::string caso, salida, motivo;
         int otra;  // the row of the other window whose start the run blocks, -1 for none
+        std::string antes = "";  // a case file chosen and loaded before it, along with it
     } casos[] = {
         {"an idle row's table named relative, the outlet whole", llano, Ruta("tabla-idle.T1D"),
          ajeno("tabla-idle.T1D", Ruta("idle.VETRA")), 0},
@@ -148,8 +172,14 @@ TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
         {"an idle row's generator M-file, within its work path", llano, Ruta("m/gen.m"),
          ajeno(Ruta("m") + "/gen.m", Ruta("idle.VETRA")), 0},
         {"an idle row's Matlab M-file", llano, Ruta("mat.m"), ajeno(Ruta("mat") + ".m", Ruta("idle.VETRA")), 0},
-        {"the run's own table", propia, Ruta("tabla-propia.T1D"),
-         LoadStr(kSalidaNombrada) + "tabla-propia.T1D" + LoadStr(kNombradoPropio) + propia, -1},
+        {"an M-file of the first of two external-calculation blocks", llano, Ruta("primero.m"),
+         ajeno(Ruta("primero") + ".m", Ruta("dos.VETRA")), 4},
+        {"an M-file named with its \".m\" on", llano, "segundo.m", ajeno("segundo.m", Ruta("dos.VETRA")), 4},
+        {"the run's own table", propia, Ruta("tabla-propia.T1D"), propio("tabla-propia.T1D", propia), -1},
+        {"the run's own table named relatively from a case file in another folder", lejos, Ruta("tabla-rel.T1D"),
+         propio("tabla-rel.T1D", lejos), -1},
+        {"the later case's own table, the outlet made for it", segundo, Ruta("estudio.T1D"),
+         propio("estudio_caso2.T1D", segundo), -1, primero},
         {"a case file that names an idle row's outlet", nombra, "",
          LoadStr(kElFichero) + "salida.T1D" + LoadStr(kQueElCaso) + nombra + LoadStr(kNombra) + LoadStr(kDeLaFila) +
              Ruta("sal.VETRA"),
@@ -158,27 +188,41 @@ TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
     const int obs = TfrmControlEjecuciones::kColObservaciones;
     const std::string fallo = LoadStr(kFallo) + ": ";
     for (const auto& c : casos) {
+        const std::vector<std::string> elegidos =
+            c.antes.empty() ? std::vector<std::string>{c.caso} : std::vector<std::string>{c.antes, c.caso};
+        // Each run writes an outlet of its own, made from the one given.
+        const std::vector<std::string> salidas = NombresSalida(c.salida, elegidos);
+        const int ultima = int(elegidos.size()) - 1;
         {
             TfrmControlEjecuciones v(nullptr, &exe, 30);
             ui->ExpectBox(c.motivo);
-            testsupport::ProponerEjecucion(*ui, v, c.caso, c.salida);
+            testsupport::ProponerEjecucion(*ui, v, elegidos, c.salida);
             ui->CheckBoxes();
             EXPECT_EQ(v.Filas(), 0) << c.nombre;
         }
         for (const bool cargada : {true, false}) {
             TfrmControlEjecuciones v(nullptr, &exe, 30);
+            std::vector<stEjecucion> grupo;
+            for (std::size_t i = 0; i < elegidos.size(); ++i)
+                grupo.push_back({exe, elegidos[i], salidas[i]});
             if (cargada) {
-                Escribir(Ruta("lote.GRU"), TFicheroGrupo::Escribir({{exe, c.caso, c.salida}}));
+                Escribir(Ruta("lote.GRU"), TFicheroGrupo::Escribir(grupo));
                 v.CargarFicheroGrupo(Ruta("lote.GRU"));
-                ASSERT_EQ(v.Filas(), 1) << c.nombre;
-                EXPECT_EQ(v.ListView1->topLevelItem(0)->text(obs).toStdString(), c.motivo) << c.nombre;
+                ASSERT_EQ(v.Filas(), ultima + 1) << c.nombre;
+                for (int i = 0; i < ultima; ++i)
+                    EXPECT_EQ(v.ListView1->topLevelItem(i)->text(obs).toStdString(), "") << c.nombre;
+                EXPECT_EQ(v.ListView1->topLevelItem(ultima)->text(obs).toStdString(), c.motivo) << c.nombre;
             } else {
-                v.AddEjecucion(exe, c.caso, c.salida);
+                for (const stEjecucion& e : grupo)
+                    v.AddEjecucion(e.Exe, e.Datos, e.Salida);
             }
             v.cmdEjecutarClick();
-            EXPECT_TRUE(Esperar([&] { return Acabada(v.Gestor(0)); })) << c.nombre;
-            EXPECT_EQ(v.Gestor(0)->Imagen(), TGestorCalculo::kIncompleto) << c.nombre;
-            EXPECT_EQ(v.ListView1->topLevelItem(0)->text(obs).toStdString(), fallo + c.motivo) << c.nombre;
+            for (int i = 0; i <= ultima; ++i)
+                EXPECT_TRUE(Esperar([&] { return Acabada(v.Gestor(i)); })) << c.nombre << " " << i;
+            for (int i = 0; i < ultima; ++i)
+                EXPECT_EQ(v.Gestor(i)->Imagen(), TGestorCalculo::kSinMensajes) << c.nombre;
+            EXPECT_EQ(v.Gestor(ultima)->Imagen(), TGestorCalculo::kIncompleto) << c.nombre;
+            EXPECT_EQ(v.ListView1->topLevelItem(ultima)->text(obs).toStdString(), fallo + c.motivo) << c.nombre;
             if (c.otra >= 0) {
                 TGestorCalculo* otra = nombran->Gestor(c.otra);
                 otra->Lanzar();

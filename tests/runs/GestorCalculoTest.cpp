@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <new>
 #include <iterator>
 #include <utility>
 #include <sys/resource.h>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
+#include "platform/Exception.h"
 #include "platform/Text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -181,6 +184,69 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
     Fila(buena)->Detener();
     ventana->mnuEliminarCalculoClick();
     EXPECT_EQ(ventana->Filas(), buena);
+}
+
+// A start that an exception breaks off (reading a case file too large for the memory at hand
+// for the files it names fails so) ends as any start that cannot be made: the row says why and
+// no longer counts as running (the window closes, the row starts again and is deleted), what the
+// start had started is ended (the console says the start failed), and the queue goes on. The
+// exception comes once the solver runs, the latest a start can fail.
+TEST_F(EjecucionesFixture, AStartBrokenOffByAnExceptionEndsAsARefusedStartDoes)
+{
+    const struct {
+        const char* nombre;
+        std::function<void()> lanzar;
+        std::string porque;
+    } casos[] = {
+        {"memory", [] { throw std::bad_alloc(); }, platform::LoadStr(TGestorCalculo::kMensajeSinMemoria)},
+        {"an error of the program", [] { throw platform::Exception("roto"); }, "roto"},
+        {"no known kind", [] { throw 7; }, platform::LoadStr(TGestorCalculo::kMensajeErrorDesconocido)},
+    };
+    struct stGancho {
+        ~stGancho() { TGestorCalculo::AntesDeRecordar = nullptr; }
+    } gancho;
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        const auto& c = casos[i];
+        ventana->AddEjecucion(exe, Caso("roto" + std::to_string(i) + ".VETRA", {"hang"}), "");
+        ventana->AddEjecucion(exe, Caso("sigue" + std::to_string(i) + ".VETRA", {"hang"}), "");
+        pid_t solver = 0;
+        TGestorCalculo::AntesDeRecordar = [&](pid_t sesion) {
+            if (solver != 0)
+                return;
+            solver = sesion;
+            c.lanzar();
+        };
+        ventana->cmdEjecutarClick();
+        const std::string porque = platform::LoadStr(10818) + ": " + c.porque;
+        EXPECT_FALSE(Fila(0)->EstaCalculando()) << c.nombre;
+        EXPECT_FALSE(Fila(0)->Pendiente()) << c.nombre;
+        EXPECT_EQ(Fila(0)->Imagen(), TGestorCalculo::kIncompleto) << c.nombre;
+        ASSERT_GT(solver, 0) << c.nombre;
+        EXPECT_TRUE(Esperar([&] { return Acabado(solver); })) << c.nombre << ": its solver was not ended";
+        EXPECT_TRUE(Esperar([&] { return Texto(0, TfrmControlEjecuciones::kColObservaciones) == porque; }))
+            << c.nombre << ": " << Texto(0, TfrmControlEjecuciones::kColObservaciones);
+        // The console says that the start failed, as after a start whose holder did not answer.
+        const std::deque<std::string>& consola = Fila(0)->SalidaConsola();
+        EXPECT_NE(std::find(consola.begin(), consola.end(),
+                            platform::LoadStr(TGestorCalculo::kMensajeArranqueFallido) + porque + "\n"),
+                  consola.end())
+            << c.nombre;
+        EXPECT_TRUE(Fila(1)->EstaCalculando()) << c.nombre << ": the queue went on";
+        Fila(1)->Detener();
+        EXPECT_TRUE(ventana->FormCloseQuery()) << c.nombre;
+        // Started again by itself, it runs; deleted, its row goes.
+        ventana->Seleccionar(0);
+        ventana->mnuComenzarCalculoClick();
+        EXPECT_TRUE(Fila(0)->EstaCalculando()) << c.nombre;
+        Fila(0)->Detener();
+        for (int n = 2; n > 0; --n) {
+            ventana->Seleccionar(0);
+            ventana->mnuEliminarCalculoClick();
+            EXPECT_EQ(ventana->Filas(), n - 1) << c.nombre;
+        }
+        if (HasFailure())
+            break;
+    }
 }
 
 // Qt starts a child in the window's own memory (as vfork does) and runs the set-up code there

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <unistd.h>
 
 #include "DialogoNuevaEjecucion.h"
 #include "EjecucionesFixture.h"
@@ -619,6 +620,11 @@ TEST(ContenidoFicheroTest, AFileIsTakenForAProjectACaseOrAGroupOnlyByItsWholeFra
         {"a group file", grupo, TContenido::Grupo},
         {"a group file whose first run has an outlet", TFicheroGrupo::Escribir({{"/s", "/c.VETRA", "/o.txt"}}),
          TContenido::Grupo},
+        // What the group reader takes besides what its writer writes.
+        {"a group file whose count has its sign", "+1\n0 /s\n/c.VETRA\n", TContenido::Grupo},
+        {"a group file whose count stands among blanks", " +01 \n0 /s\n/c.VETRA\n", TContenido::Grupo},
+        {"a group file whose lines end in CR LF", "1\r\n1 /s\r\n/c.VETRA\r\n/o.txt\r\n", TContenido::Grupo},
+        {"a group file with both", "+2\r\n0 /s\r\n/c.VETRA\r\n0 /s\r\n/d.VETRA\r\n", TContenido::Grupo},
         {"an empty group file, as a console may print", "0\n", TContenido::Otro},
         {"a group file cut short", grupo.substr(0, grupo.size() - 1), TContenido::Otro},
         {"a console that begins with numbers", "12\n0 errors\n", TContenido::Otro},
@@ -668,6 +674,38 @@ TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
     for (const auto& c : casos)
         EXPECT_EQ(MismoFichero(c.a, c.b), c.mismo) << c.a << " " << c.b;
     ASSERT_TRUE(QDir::setCurrent(antes));
+}
+
+// A path of many parts (a case file may name one) is named as a short one is: the parts that are
+// there resolved, links followed, the rest taken as written with "." and ".." taken out.
+TEST(IdentidadFicheroTest, APathOfManyPartsNamesItsFile)
+{
+    QTemporaryDir dir;
+    const std::string d = QFileInfo(dir.path()).canonicalFilePath().toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(d + "/sub")));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(d + "/sub"), QString::fromStdString(d + "/atajo")));
+    ASSERT_EQ(symlink(".", (d + "/sub/yo").c_str()), 0);
+    const auto veces = [](const std::string& parte, int n) {
+        std::string r;
+        r.reserve(parte.size() * std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            r += parte;
+        return r;
+    };
+    const struct {
+        std::string ruta, esperada;
+    } casos[] = {
+        {d + "/atajo/" + veces("a/", 100000) + "x", d + "/sub/" + veces("a/", 100000) + "x"},
+        {d + "/atajo/" + veces("a/../", 100000) + "x", d + "/sub/x"},
+        {d + "/atajo/" + veces("./a/b/../..//", 100000) + "x/", d + "/sub/x"},
+        // Parts that are there: a link and its parent, over and over.
+        {d + veces("/atajo/..", 20000) + "/sub/x", d + "/sub/x"},
+        {d + "/" + veces("sub/../", 20000) + "atajo/" + veces("a/", 100000) + "..", d + "/sub" + veces("/a", 99999)},
+        // No more links than the system follows in one path: the rest is taken as written.
+        {d + "/sub" + veces("/yo", 45) + "/x", d + "/sub" + veces("/yo", 5) + "/x"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(salidaejecucion::IdentidadFichero(c.ruta), "ruta " + c.esperada) << c.ruta.substr(0, 200);
 }
 
 } // namespace
