@@ -38,11 +38,13 @@ constexpr const char* kDejar = "QUARIX_PRUEBA_DEJAR";
 constexpr int kEsperaProgramaMs = 120000;
 
 // The test's part in the program started again: leaves a child stopped, and an orphan, and
-// writes their ids to the file.
+// writes their ids to the file, each as soon as it is known (the test ends whatever is left of
+// them, should something here fail).
 void Dejar(const char* fichero)
 {
     // Neither ends by itself: nothing to wait for.
     testsupport::EsperaProcesosDeEstaPrueba(0);
+    std::ofstream ids(fichero);
     const pid_t detenido = Bifurcar();
     if (detenido == 0) {
         raise(SIGSTOP);
@@ -50,6 +52,7 @@ void Dejar(const char* fichero)
         for (;;)
             pause();
     }
+    ids << detenido << std::endl;
     int estado = 0;
     ASSERT_EQ(waitpid(detenido, &estado, WUNTRACED), detenido);
     ASSERT_TRUE(WIFSTOPPED(estado));
@@ -67,13 +70,13 @@ void Dejar(const char* fichero)
     pid_t huerfano = 0;
     const bool leido = read(tubo[0], &huerfano, sizeof huerfano) == ssize_t(sizeof huerfano);
     close(tubo[0]);
-    ASSERT_EQ(waitpid(padre, &estado, 0), padre);
     ASSERT_TRUE(leido && huerfano > 0);
+    ids << huerfano << std::endl;
+    ASSERT_EQ(waitpid(padre, &estado, 0), padre);
     // Its parent has ended (and was reaped): it is this program's child now.
     descendencia::stLineaEstado e;
     ASSERT_TRUE(descendencia::LeerEstado(huerfano, e));
-    ASSERT_EQ(e.padre, getpid());
-    std::ofstream(fichero) << detenido << '\n' << huerfano << '\n';
+    ASSERT_EQ(e.padre, getpid()) << "the orphan did not pass to the test program";
 }
 
 std::string Leer(const std::string& fichero)
@@ -167,6 +170,16 @@ TEST(ProcesosPruebaTest, TestLeavingAStoppedChildAndAnOrphanFailsNamingThemAndEn
     std::istringstream lista(Leer(pids));
     for (long pid = 0; lista >> pid;)
         dejados.push_back(pid_t(pid));
+    // None is left: not ended, each would have passed to this program (or, an orphan of a program
+    // that is no child subreaper, to the system), and is ended here.
+    for (const pid_t pid : dejados) {
+        const bool fin = pid > 0 && ProcesoAcabado(pid);
+        if (!fin && pid > 0) {
+            kill(pid, SIGCONT);
+            kill(pid, SIGKILL);
+        }
+        EXPECT_TRUE(fin) << "process " << pid << " that the test left was not ended";
+    }
     ASSERT_EQ(dejados.size(), 2u) << "the test started again did not leave its processes:\n" << texto;
     const pid_t detenido = dejados[0], huerfano = dejados[1];
 
@@ -178,14 +191,4 @@ TEST(ProcesosPruebaTest, TestLeavingAStoppedChildAndAnOrphanFailsNamingThemAndEn
         EXPECT_EQ(nombrados.at(detenido), 'T') << texto;
     }
     EXPECT_EQ(nombrados.count(huerfano), 1u) << "the orphan " << huerfano << " was not named:\n" << texto;
-    // Neither is left: not ended, each would have passed to this program (ended here, so that
-    // this test's own end does not name them again).
-    for (const pid_t pid : dejados) {
-        const bool fin = ProcesoAcabado(pid);
-        if (!fin) {
-            kill(pid, SIGCONT);
-            kill(pid, SIGKILL);
-        }
-        EXPECT_TRUE(fin) << "process " << pid << " that the test left was not ended";
-    }
 }

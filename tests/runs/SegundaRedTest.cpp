@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
@@ -186,8 +187,8 @@ public:
             if (!acabado)
                 kill(hijos_[i], SIGKILL);
             EXPECT_TRUE(acabado) << "hopper " << i + 1 << "'s child, in a session of its own after " << kMiradasAntes
-                                 << " looks in a row found nothing, outlived the ending (" << pasadas_
-                                 << " passes went on after the first)";
+                                 << " looks in a row found nothing, outlived the ending (over after " << pasadas_ + 1
+                                 << " passes)";
         }
         for (TSaltador* saltador : saltadores_)
             EXPECT_TRUE(Acabados({saltador->Pid()}));
@@ -227,6 +228,8 @@ constexpr stModo kModos[] = {
     {"ManyRunsStepped", TModo::EjecucionesPorPasadas, true},
     {"GuardiansLoop", TModo::EjecucionesDeUnaVez, true},
 };
+
+void PrintTo(const stModo& modo, std::ostream* os) { *os << modo.nombre; }
 
 class SegundaRed : public ::testing::TestWithParam<stModo> {};
 
