@@ -472,7 +472,8 @@ std::string AvisarGuardian(int i)
 } // namespace
 
 // A run ended from a signal handler or at exit: looked for until kMiradasVacias looks in a row
-// find none of its processes alive (a process signalled takes a moment to end).
+// find none of its processes alive (a process signalled takes a moment to end). Only the
+// async-signal-safe calls above, and no memory taken; the handler gives no trasPasada.
 void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo, stTrasPasada trasPasada)
 {
     stBusqueda b;
