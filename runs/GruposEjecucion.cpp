@@ -259,22 +259,20 @@ void Buscar(stBusqueda& b, pid_t sesion, const char* marca, std::size_t largo)
     b.nLideradas = 0;
 }
 
-// A run ended from a signal handler or at exit: looked for until kMiradasVacias looks in a row
-// find none of its processes alive (a process signalled takes a moment to end).
-void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo)
-{
-    stBusqueda b;
-    Buscar(b, sesion, marca, largo);
-    for (int pasada = 0, vacias = 0; pasada < kPasadas && vacias < kMiradasVacias; ++pasada) {
-        int vivos = 0;
-        const bool listados = Recorrer(b, [&vivos](pid_t pid) { vivos += Matar(pid); });
-        if (b.sesion > 0)
-            kill(-b.sesion, SIGKILL);
-        if (!listados)
-            return;
-        vacias = vivos == 0 ? vacias + 1 : 0;
+// How an ending counts its looks: it is over once kMiradasVacias looks in a row found none of
+// the runs' processes alive, or the passes ran out. A look that finds nothing new, or even none
+// alive, is not enough: a process that forks and exits over and over may have a child born after
+// it passed its place. No memory taken: the signal handler's ending counts so too.
+struct stMiradas {
+    int pasadas = 0;
+    int vacias = 0;
+    // A look is over, which found some process alive or none: true once the ending is.
+    bool Mirada(bool vivos)
+    {
+        vacias = vivos ? 0 : vacias + 1;
+        return vacias >= kMiradasVacias || ++pasadas >= kPasadas;
     }
-}
+};
 
 // A start under way on another thread remembers its run before its signals are let through: a
 // handler running meanwhile waits for it, a bounded time.
@@ -473,6 +471,24 @@ std::string AvisarGuardian(int i)
 
 } // namespace
 
+// A run ended from a signal handler or at exit: looked for until kMiradasVacias looks in a row
+// find none of its processes alive (a process signalled takes a moment to end). Only the
+// async-signal-safe calls above, and no memory taken; the handler gives no trasPasada.
+void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo, stTrasPasada trasPasada)
+{
+    stBusqueda b;
+    Buscar(b, sesion, marca, largo);
+    for (stMiradas miradas;; trasPasada()) {
+        int vivos = 0;
+        const bool listados = Recorrer(b, [&vivos](pid_t pid) { vivos += Matar(pid); });
+        if (b.sesion > 0)
+            kill(-b.sesion, SIGKILL);
+        // Processes that could not be listed cannot be looked for again either.
+        if (!listados || miradas.Mirada(vivos > 0))
+            return;
+    }
+}
+
 void AsignarGuardian(const std::string& programa)
 {
     programaGuardian = programa;
@@ -582,21 +598,14 @@ void Olvidar(pid_t sesion)
 namespace {
 
 // What an ending keeps from pass to pass: the processes it signalled, the groups its look found,
-// and how many looks in a row found none of the runs' processes alive.
-struct stCuenta {
+// and its looks (stMiradas).
+struct stCuenta : stMiradas {
     std::unordered_set<pid_t> terminados;
     std::vector<pid_t> grupos;
-    int pasadas = 0;
-    int vacias = 0;
     bool hecha = false;
-    // A look is over: true once the ending is (kMiradasVacias looks in a row found none alive,
-    // or the passes ran out). A look that finds nothing new, or even none alive, is not enough:
-    // a process that forks and exits over and over may have a child born after it passed its
-    // place.
     bool Mirada(bool vivos)
     {
-        vacias = vivos ? 0 : vacias + 1;
-        hecha = vacias >= kMiradasVacias || ++pasadas >= kPasadas;
+        hecha = stMiradas::Mirada(vivos);
         return hecha;
     }
 };
@@ -759,19 +768,19 @@ bool TTerminacionEjecuciones::Pasada()
 
 std::size_t TTerminacionEjecuciones::Terminados() const { return e_->terminados.size(); }
 
-std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones)
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones, stTrasPasada trasPasada)
 {
     TTerminacionEjecuciones terminacion(ejecuciones);
-    while (!terminacion.Pasada()) {
-    }
+    while (!terminacion.Pasada())
+        trasPasada();
     return terminacion.Terminados();
 }
 
-std::size_t TerminarSesion(pid_t sesion, const std::string& marca)
+std::size_t TerminarSesion(pid_t sesion, const std::string& marca, stTrasPasada trasPasada)
 {
     TTerminacionSesion terminacion(sesion, marca);
-    while (!terminacion.Pasada()) {
-    }
+    while (!terminacion.Pasada())
+        trasPasada();
     return terminacion.Terminados();
 }
 

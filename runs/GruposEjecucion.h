@@ -109,6 +109,20 @@ void Olvidar(pid_t sesion);
 // after a look has passed its place, so one look that finds none is not enough.
 constexpr int kMiradasVacias = 5;
 
+// What an ending run to its end in one call does between its passes: calls llamar(datos) after
+// every pass that did not end it; nothing by default. The tests let a process start at an exact
+// pass of the very loop the program, the guardian and the signal handler run. A plain function
+// and its data: the signal handler's ending takes no memory.
+struct stTrasPasada {
+    void (*llamar)(void* datos) = nullptr;
+    void* datos = nullptr;
+    void operator()() const
+    {
+        if (llamar)
+            llamar(datos);
+    }
+};
+
 // Ends every process of the run: each process found in its session, carrying its mark or in a
 // session such a process leads, and the process group of each, get SIGKILL (never this process,
 // nor its own session). The processes are looked for again until kMiradasVacias looks in a row
@@ -116,7 +130,11 @@ constexpr int kMiradasVacias = 5;
 // besides the session's leader (one that had already ended, a zombie, is not). Out of its reach:
 // a process of another user (one that changed its user), and one without the mark (it cleared
 // its environment) outside the run's session whose session's leader carries no mark either.
-std::size_t TerminarSesion(pid_t sesion, const std::string& marca = {});
+std::size_t TerminarSesion(pid_t sesion, const std::string& marca = {}, stTrasPasada trasPasada = {});
+
+// The same ending, taking no memory and no lock: what the signal handler and exit() cast for
+// each run they remember (the mark its largo bytes at marca, none when 0).
+void TerminarSinMemoria(pid_t sesion, const char* marca, std::size_t largo, stTrasPasada trasPasada = {});
 
 // One run for TerminarEjecuciones: its session (0 for none) and its mark ("" for none).
 struct stRed {
@@ -124,9 +142,10 @@ struct stRed {
     std::string marca;
 };
 // Ends every process of every run as TerminarSesion does, all runs at once: each look over the
-// processes is one for them all, so that many runs end in the time of one. Gives how many
-// processes were signalled besides the sessions' leaders.
-std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones);
+// processes is one for them all, so that many runs end in the time of one. The guardian's end of
+// the runs of a program that is gone. Gives how many processes were signalled besides the
+// sessions' leaders.
+std::size_t TerminarEjecuciones(const std::vector<stRed>& ejecuciones, stTrasPasada trasPasada = {});
 
 // The same ending of many runs, a pass at a time (each pass one look over every process for
 // them all).

@@ -2,18 +2,27 @@
 // at the processes that finds none of a run's processes alive does not end it, since a process
 // may be born after a look passed its place (a hopper forks, and its child makes a session of its
 // own, between two looks); five looks in a row must find none. Here the look that misses it is
-// made certain: the hopper stays in the test program's own session, which no look takes for a
-// run's, until the test lets it hop, after the fourth look in a row that found nothing.
+// made certain: a hopper stays in the test program's own session, which no look takes for a
+// run's, until the test lets it hop, after the fourth look in a row that found nothing; and a
+// second one hops after the four looks in a row that follow the one that found the first, so
+// that the looks must be counted in a row, not in all. Every way the program ends runs by the
+// second net is seen so: its ending stepped a pass at a time (as the window's thread steps it),
+// and the loops run to the end in one call by the program, by the guardian once the program is
+// gone, and by the signal handler.
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "ProcesoAparte.h"
@@ -25,7 +34,7 @@ namespace {
 using testsupport::Bifurcar;
 using testsupport::ProcesoAcabado;
 
-// Looks in a row that find nothing alive before the hopper hops: one less than the five the
+// Looks in a row that find nothing alive before a hopper hops: one less than the five the
 // ending promises, so that an ending that stops sooner misses the hop.
 constexpr int kMiradasAntes = 4;
 constexpr int kEsperaMs = 10000;
@@ -132,59 +141,160 @@ bool Acabados(const std::vector<pid_t>& pids)
     return false;
 }
 
-// The ending's passes: those the first of which kills what the runs still run, then the looks
-// that find nothing alive (the test waits for each killed process's end, so that no look finds
-// it dying), then the hop, then the passes to the end; the hopper's child must not outlive it.
+// What the test does after each pass of the ending that did not end it. After the first, which
+// kills what the runs still run, it waits for their end (so that no look finds them dying). Then
+// each hopper in turn hops once kMiradasAntes looks in a row found nothing alive; the look after
+// it finds the hopper's child and kills it, and the test waits for the child's end before the
+// next hopper's looks begin.
+class TCaza {
+public:
+    TCaza(std::vector<pid_t> visibles, std::vector<TSaltador*> saltadores)
+        : visibles_(std::move(visibles)), saltadores_(std::move(saltadores))
+    {
+    }
+
+    void TrasPasada()
+    {
+        ++pasadas_;
+        constexpr int kPeriodo = kMiradasAntes + 1;
+        const int hechos = int(hijos_.size());
+        if (pasadas_ == 1) {
+            EXPECT_TRUE(Acabados(visibles_)) << "the first look did not end the runs' processes";
+        } else if (pasadas_ % kPeriodo == 0 && pasadas_ / kPeriodo == hechos + 1 && hechos < int(saltadores_.size())) {
+            Saltar();
+        } else if (pasadas_ % kPeriodo == 1 && pasadas_ / kPeriodo == hechos && hijos_.back() > 0) {
+            EXPECT_TRUE(Acabados({hijos_.back()}))
+                << "the look after hopper " << hechos << " hopped did not end its child";
+        }
+    }
+
+    // For an ending run to its end in one call.
+    gruposejecucion::stTrasPasada Paso()
+    {
+        return {[](void* caza) { static_cast<TCaza*>(caza)->TrasPasada(); }, this};
+    }
+
+    // The ending is over: a hopper that has not hopped yet hops now, and no hopper's child may
+    // outlive the ending.
+    void Final()
+    {
+        while (hijos_.size() < saltadores_.size())
+            Saltar();
+        for (std::size_t i = 0; i < hijos_.size(); ++i) {
+            if (hijos_[i] <= 0)
+                continue;
+            const bool acabado = Acabados({hijos_[i]});
+            if (!acabado)
+                kill(hijos_[i], SIGKILL);
+            EXPECT_TRUE(acabado) << "hopper " << i + 1 << "'s child, in a session of its own after " << kMiradasAntes
+                                 << " looks in a row found nothing, outlived the ending (over after " << pasadas_ + 1
+                                 << " passes)";
+        }
+        for (TSaltador* saltador : saltadores_)
+            EXPECT_TRUE(Acabados({saltador->Pid()}));
+    }
+
+private:
+    void Saltar()
+    {
+        const pid_t hijo = saltadores_[hijos_.size()]->Saltar();
+        EXPECT_GT(hijo, 0) << "hopper " << hijos_.size() + 1 << " did not hop";
+        hijos_.push_back(hijo);
+    }
+
+    int pasadas_ = 0;
+    std::vector<pid_t> visibles_;
+    std::vector<TSaltador*> saltadores_;
+    std::vector<pid_t> hijos_;
+};
+
+// How the ending is run: its classes stepped a pass at a time, as the window's thread steps a
+// run's; the loops that run it to its end in one call (the program's for one run, the guardian's
+// for a program's runs once the program is gone, the signal handler's and exit()'s for each run
+// they remember).
+enum class TModo { SesionPorPasadas, SesionDeUnaVez, SinMemoria, EjecucionesPorPasadas, EjecucionesDeUnaVez };
+
+struct stModo {
+    const char* nombre;
+    TModo modo;
+    // Of many runs at once: eight runs, the hoppers carrying two of their marks.
+    bool varias;
+};
+
+constexpr stModo kModos[] = {
+    {"OneRunStepped", TModo::SesionPorPasadas, false},
+    {"OneRunsLoop", TModo::SesionDeUnaVez, false},
+    {"SignalHandlersLoop", TModo::SinMemoria, false},
+    {"ManyRunsStepped", TModo::EjecucionesPorPasadas, true},
+    {"GuardiansLoop", TModo::EjecucionesDeUnaVez, true},
+};
+
+void PrintTo(const stModo& modo, std::ostream* os) { *os << modo.nombre; }
+
+class SegundaRed : public ::testing::TestWithParam<stModo> {};
+
+// Steps an ending until it is over (within far more passes than it may make).
 template <class TTerminacion>
-void CazarSaltador(TTerminacion& terminacion, const std::vector<pid_t>& visibles, TSaltador& saltador)
+void PorPasadas(TTerminacion& terminacion, TCaza& caza)
 {
-    ASSERT_GT(saltador.Pid(), 0);
-    bool hecha = terminacion.Pasada();
-    ASSERT_TRUE(Acabados(visibles)) << "the first look did not end the runs' processes";
-    for (int i = 0; i < kMiradasAntes && !hecha; ++i)
-        hecha = terminacion.Pasada();
-    const pid_t hijo = saltador.Saltar();
-    ASSERT_GT(hijo, 0) << "the hopper did not hop";
-    for (int i = 0; i < 2000 && !hecha; ++i)
-        hecha = terminacion.Pasada();
+    bool hecha = false;
+    for (int i = 0; i < 2000 && !(hecha = terminacion.Pasada()); ++i)
+        caza.TrasPasada();
     EXPECT_TRUE(hecha);
-    const bool acabado = Acabados({hijo});
-    if (!acabado)
-        kill(hijo, SIGKILL);
-    EXPECT_TRUE(acabado) << "the hopper's child, in a session of its own after " << kMiradasAntes
-                         << " looks in a row found nothing, outlived the ending";
-    EXPECT_TRUE(Acabados({saltador.Pid()}));
 }
 
 } // namespace
 
-// One run, its holders lost: its session's leader is ended at the first look; the hopper hops
-// after four more looks found nothing, and is ended all the same.
-TEST(SegundaRedTest, OneRunsEndingCatchesAHopperBornAfterLooksFoundNothing)
+// Runs whose holders are lost: their sessions' leaders are ended at the first look; two hoppers,
+// each born after four looks in a row found nothing, the second after the look that found the
+// first, are ended all the same.
+TEST_P(SegundaRed, EndingCatchesHoppersEachBornAfterFourEmptyLooksInARow)
 {
-    const std::string marca = Marca(0);
-    const pid_t lider = Shell("exec sleep 600", marca, true);
-    ASSERT_GT(lider, 0);
-    TSaltador saltador(marca);
-    gruposejecucion::TTerminacionSesion terminacion(lider, marca);
-    CazarSaltador(terminacion, {lider}, saltador);
-    EXPECT_EQ(terminacion.Terminados(), 1u) << "the hopper's child was not counted";
-}
-
-// Many runs ended together, as the guardian ends a program's runs once the program is gone: a
-// hopper among eight runs is ended as in a run alone.
-TEST(SegundaRedTest, ManyRunsEndingCatchesAHopperAmongThem)
-{
-    constexpr int kEjecuciones = 8;
+    const stModo modo = GetParam();
+    const int ejecuciones = modo.varias ? 8 : 1;
     std::vector<gruposejecucion::stRed> redes;
     std::vector<pid_t> lideres;
-    for (int i = 0; i < kEjecuciones; ++i) {
+    for (int i = 0; i < ejecuciones; ++i) {
         redes.push_back({Shell("exec sleep 600", Marca(i), true), Marca(i)});
         ASSERT_GT(redes.back().sesion, 0);
         lideres.push_back(redes.back().sesion);
     }
-    TSaltador saltador(Marca(kEjecuciones / 2));
-    gruposejecucion::TTerminacionEjecuciones terminacion(redes);
-    CazarSaltador(terminacion, lideres, saltador);
-    EXPECT_EQ(terminacion.Terminados(), 1u) << "the hopper's child was not counted";
+    TSaltador primero(Marca(ejecuciones / 2)), segundo(Marca((ejecuciones / 2 + 1) % ejecuciones));
+    ASSERT_GT(primero.Pid(), 0);
+    ASSERT_GT(segundo.Pid(), 0);
+    TCaza caza(lideres, {&primero, &segundo});
+    const gruposejecucion::stRed& red = redes.front();
+    // How many processes the ending says it signalled besides the leaders: the two hoppers'
+    // children (the signal handler's ending keeps no count).
+    std::optional<std::size_t> terminados;
+    switch (modo.modo) {
+    case TModo::SesionPorPasadas: {
+        gruposejecucion::TTerminacionSesion terminacion(red.sesion, red.marca);
+        PorPasadas(terminacion, caza);
+        terminados = terminacion.Terminados();
+        break;
+    }
+    case TModo::SesionDeUnaVez:
+        terminados = gruposejecucion::TerminarSesion(red.sesion, red.marca, caza.Paso());
+        break;
+    case TModo::SinMemoria:
+        gruposejecucion::TerminarSinMemoria(red.sesion, red.marca.data(), red.marca.size(), caza.Paso());
+        break;
+    case TModo::EjecucionesPorPasadas: {
+        gruposejecucion::TTerminacionEjecuciones terminacion(redes);
+        PorPasadas(terminacion, caza);
+        terminados = terminacion.Terminados();
+        break;
+    }
+    case TModo::EjecucionesDeUnaVez:
+        terminados = gruposejecucion::TerminarEjecuciones(redes, caza.Paso());
+        break;
+    }
+    caza.Final();
+    if (terminados) {
+        EXPECT_EQ(*terminados, 2u) << "the hoppers' children were not counted";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modos, SegundaRed, ::testing::ValuesIn(kModos),
+                         [](const ::testing::TestParamInfo<stModo>& info) { return std::string(info.param.nombre); });

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #include "runs/CierreEjecucion.h"
 #include "runs/Descendencia.h"
@@ -26,6 +27,8 @@ namespace {
 // this program started again, ends in the middle of its test: what it leaves passes to the
 // program that started it, which counts it at the test's end.)
 pid_t programa = 0;
+// How long the end of the test under way waits for what it started to end by itself.
+int esperaPrueba = kEsperaProcesosMs;
 
 std::string Orden(pid_t pid)
 {
@@ -80,9 +83,9 @@ bool EsperarNinguno(int limiteMs)
 }
 
 // Whatever is left is ended and named.
-void Exigir(const char* cuando)
+void Exigir(const char* cuando, int limiteMs = kEsperaProcesosMs)
 {
-    if (EsperarNinguno(kEsperaProcesosMs)) {
+    if (EsperarNinguno(limiteMs)) {
         RecogerAcabados();
         return;
     }
@@ -97,7 +100,7 @@ class TVigilancia : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         if (getpid() == programa)
-            Exigir("the test");
+            Exigir("the test", std::exchange(esperaPrueba, kEsperaProcesosMs));
     }
 };
 
@@ -125,6 +128,8 @@ void VigilarProcesos()
     ::testing::UnitTest::GetInstance()->listeners().Append(new TVigilancia);
     ::testing::AddGlobalTestEnvironment(new TFinal);
 }
+
+void EsperaProcesosDeEstaPrueba(int limiteMs) { esperaPrueba = limiteMs; }
 
 std::vector<stProcesoPrueba> ProcesosDeLaPrueba()
 {

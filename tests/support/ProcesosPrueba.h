@@ -26,6 +26,10 @@ void VigilarProcesos();
 // under way among it) before it ends them and fails the test.
 constexpr int kEsperaProcesosMs = 20000;
 
+// For the test under way alone: its end waits limiteMs instead (a test that leaves processes on
+// purpose, to see them named, has nothing to wait for).
+void EsperaProcesosDeEstaPrueba(int limiteMs);
+
 // The processes this program started that have not ended (a zombie has; a stopped one has not),
 // the program's runs' guardian aside (it lives as long as the program).
 std::vector<stProcesoPrueba> ProcesosDeLaPrueba();
