@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -31,7 +32,9 @@ void Comprobar(bool cierto, const char* que)
 // break ends count; once it is cerrado, its last line counts too, unless it is half a row.
 void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curvas, bool cerrado)
 {
-    std::vector<std::string> lineas;
+    // Views into the bytes, not copies: each update splits the whole file again, and most of its
+    // lines are rows the curves took at earlier updates.
+    std::vector<std::string_view> lineas;
     std::size_t desde = 0;
     bool sinSalto = false;
     while (desde < bytes.size()) {
@@ -45,7 +48,7 @@ void ActualizarEntero(const std::string& bytes, const std::vector<TCurva*>& curv
         std::size_t largo = fin - desde;
         if (largo > 0 && bytes[desde + largo - 1] == '\r')
             --largo;
-        lineas.push_back(bytes.substr(desde, largo));
+        lineas.push_back(std::string_view(bytes).substr(desde, largo));
         desde = fin + 1;
     }
     const std::size_t primera = lineas.size() > 1 && lineas[1] == "*" ? 2 : 1;
@@ -77,15 +80,13 @@ bool CambioInvisible(const std::string& antes, const std::string& ahora)
            ahora.compare(0, k, antes, 0, k) == 0 && ahora.compare(leido - k, k, antes, leido - k, k) == 0;
 }
 
+// The same values bit for bit (a NaN equals the same NaN), read where the curves keep them.
 bool Iguales(const TCurva& a, const TCurva& b)
 {
-    const std::vector<float> ax = a.ObtenerX(), ay = a.ObtenerY(), bx = b.ObtenerX(), by = b.ObtenerY();
-    if (ax.size() != bx.size() || ay.size() != by.size())
-        return false;
-    for (std::size_t i = 0; i < ax.size(); ++i)
-        if (std::memcmp(&ax[i], &bx[i], sizeof(float)) != 0 || std::memcmp(&ay[i], &by[i], sizeof(float)) != 0)
-            return false;
-    return true;
+    auto mismos = [](const std::vector<float>& u, const std::vector<float>& v) {
+        return u.size() == v.size() && (u.empty() || std::memcmp(u.data(), v.data(), u.size() * sizeof(float)) == 0);
+    };
+    return mismos(a.ValoresX(), b.ValoresX()) && mismos(a.ValoresY(), b.ValoresY());
 }
 
 } // namespace

@@ -591,7 +591,7 @@ TEST_F(ProyectoTest, DamagedCaseFilesAreRefusedNamingTheLineAndOpenNoDesk)
     std::string motor, sinMotor, fuzz;
     ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/caso-motor.VETRA", motor));
     ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/caso-sin-motor.VETRA", sinMotor));
-    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/corpus/connection-loses-volume-rotor-on-plenum.VETRA", fuzz));
+    ASSERT_TRUE(TLectorTexto::LeerFichero(QUARIX_TEST_DATA_DIR "/corpus/no-version-first-word.VETRA", fuzz));
     auto cambiado = [](std::string t, const std::string& que, const std::string& por) {
         const std::size_t pos = t.find(que);
         EXPECT_NE(pos, std::string::npos) << que;
