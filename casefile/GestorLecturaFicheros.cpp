@@ -107,13 +107,19 @@ bool TGestorLecturaFicheros::ImportarTexto(std::string bytes)
         return true;
     } catch (const std::exception& e) {
         // The refusal names the line of the value refused or of the entry whose element could
-        // not be built. The file is taken whole or not at all: what was made of it goes.
-        const std::size_t linea = lineaEntrada_ != 0 ? lineaEntrada_ : lector.LineaActual();
+        // not be built; a fault noted at an earlier line while reading comes first. The file is
+        // taken whole or not at all: what was made of it goes.
+        std::size_t linea = lineaEntrada_ != 0 ? lineaEntrada_ : lector.LineaActual();
+        std::string motivo = e.what();
+        if (fallo_ && fallo_->Linea < linea) {
+            linea = fallo_->Linea;
+            motivo = fallo_->Motivo;
+        }
         soportes_.clear();
         ordinales.reset();
         desk_->DescartarObjetosNuevos(previos);
         desk_->ActualizarDibujo();
-        MostrarErrorImportacion(EnLinea(linea) + e.what());
+        MostrarErrorImportacion(EnLinea(linea) + motivo);
         return false;
     }
 }

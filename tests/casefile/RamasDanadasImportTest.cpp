@@ -403,6 +403,9 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         {&sinMotor, 146, "5", "4", "the entry 5 of the connections block is named by no connection node: its data would be lost.",
          lineaDe(sinMotor, "<VALVULA id='5'")},
         {&motor, 367, "5", "4", "\"4\" numbers the connection of node 5: a connection node gives its own number.", 0},
+        // With a damaged value after it, the fault noted at the earlier line is the one named.
+        {&motor, 490, "4 </TURBOGRUPO>", "x </TURBOGRUPO>",
+         "\"4\" numbers the connection of node 5: a connection node gives its own number.", 367, 367, "5", "4"},
         // What the file says twice: a turbine's case code and its stator connections, its own
         // number and its turbo group's.
         {&motor, 290, "2", "3", "\"3\" is the code of a twin-entry turbine, with two stator connections or more, but this one has 1.", 0},
