@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -265,6 +266,7 @@ void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
     // Block VII lists the compressors by ascending own number.
     std::vector<std::int32_t> numeros = numCompresor_;
     std::sort(numeros.begin(), numeros.end());
+    const std::unordered_set<std::int32_t> conEntrada(numEntradaCompresor_.begin(), numEntradaCompresor_.end());
     for (std::size_t r = 0; r < compresores_.size(); ++r) {
         const stCompresorLeido& k = compresores_[r];
         std::vector<std::int32_t> leidos, esperados;
@@ -272,8 +274,7 @@ void TGestorLecturaFicheros::LeerRelacionCompresor(TLectorCaso& lector)
             leidos.push_back(lector.Entero());
             if (leidos.front() == 2)
                 leidos.push_back(lector.Entero());
-            const bool entrada = r < numeros.size() && std::find(numEntradaCompresor_.begin(), numEntradaCompresor_.end(),
-                                                                 numeros[r]) != numEntradaCompresor_.end();
+            const bool entrada = r < numeros.size() && conEntrada.count(numeros[r]) > 0;
             esperados = k.Deposito1 != 0 ? std::vector<std::int32_t>{2, k.Deposito1}
                                          : std::vector<std::int32_t>{entrada ? 1 : 0};
         } else if (k.Limites == kLimitesDepositos) {
@@ -297,18 +298,28 @@ void TGestorLecturaFicheros::ComprobarTurbo()
     // Each compressor node belongs to a turbo group. When a group names a compressor the file
     // does not hold, that is what the node disagrees with: the node is at fault when nothing
     // else names its number (its own number was changed), the group otherwise.
+    // Each list is gathered once, so that a file of many elements is judged in time in
+    // proportion to them.
     const stTurboGrupoLeido* sinCompresor = nullptr;
-    for (const stTurboGrupoLeido& g : turboGrupos_)
+    std::unordered_set<std::int32_t> enGrupo, depositosTurbina;
+    for (const stTurboGrupoLeido& g : turboGrupos_) {
         if (g.Compresor != 0 && !Tiene(TNombrado::Compresor, g.Compresor) && !sinCompresor)
             sinCompresor = &g;
+        enGrupo.insert(g.Compresor);
+        depositosTurbina.insert(g.DepositoTurbina);
+    }
+    // How many times each compressor number is named.
+    std::unordered_map<std::int32_t, std::size_t> nombrados;
+    for (const stNombreLeido& n : nombres_)
+        if (n.Clase == TNombrado::Compresor)
+            ++nombrados[n.Numero];
     for (std::size_t i = 0; i < numCompresor_.size(); ++i) {
         const std::int32_t k = numCompresor_[i];
-        if (std::any_of(turboGrupos_.begin(), turboGrupos_.end(), [k](const stTurboGrupoLeido& g) { return g.Compresor == k; }))
+        if (enGrupo.count(k))
             continue;
         const std::size_t linea = lineasCompresor_[i];
-        const bool nombrado = std::any_of(nombres_.begin(), nombres_.end(), [k, linea](const stNombreLeido& n) {
-            return n.Clase == TNombrado::Compresor && n.Numero == k && n.Linea != linea;
-        });
+        // Named elsewhere than by its own node.
+        const bool nombrado = nombrados[k] > 1;
         if (!sinCompresor)
             Fallo(linea, NombreDe(TNombrado::Compresor, k) + LoadStr(kSinGrupo) + ".");
         else if (!nombrado)
@@ -326,25 +337,30 @@ void TGestorLecturaFicheros::ComprobarTurbo()
         return g.DepositoTurbina != 0 && (g.DepositoTurbina < 1 || static_cast<std::size_t>(g.DepositoTurbina) > depositos_.size() ||
                                           !esTurbina(depositos_[static_cast<std::size_t>(g.DepositoTurbina) - 1]));
     });
+    // The stator connections on each plenum.
+    std::unordered_map<std::int32_t, std::size_t> estatoresEn;
+    for (const stUnionNodo& u : unionesNodo_)
+        if (u.Ubicacion == 0 &&
+            dynamic_cast<const TEstatorTurbina*>(soportes_[static_cast<std::size_t>(u.Posicion) - 1].Soporte.get()))
+            ++estatoresEn[u.Principal];
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
         const stDepositoLeido& d = depositos_[i];
         const auto n = static_cast<std::int32_t>(i) + 1;
         if (!esTurbina(d))
             continue;
-        if (!grupoSinTurbina &&
-            std::none_of(turboGrupos_.begin(), turboGrupos_.end(), [n](const stTurboGrupoLeido& g) { return g.DepositoTurbina == n; }))
+        if (!grupoSinTurbina && !depositosTurbina.count(n))
             Fallo(d.Linea, LoadStr(kTurbinaSinGrupo));
         // Its code says whether it is a twin-entry turbine: one with two stator connections or
         // more.
-        const auto estatores = std::count_if(unionesNodo_.begin(), unionesNodo_.end(), [this, n](const stUnionNodo& u) {
-            return u.Ubicacion == 0 && u.Principal == n &&
-                   dynamic_cast<const TEstatorTurbina*>(soportes_[static_cast<std::size_t>(u.Posicion) - 1].Soporte.get());
-        });
+        const std::size_t estatores = estatoresEn[n];
         const bool doble = d.Codigo == kCodigoTurbinaDoble;
         if (doble != (estatores >= 2))
             Fallo(d.LineaCodigo, CitaDeFichero(IntToStr(d.Codigo)) + LoadStr(doble ? kCodigoDoble : kCodigoSimple) +
                                      std::to_string(estatores) + ".");
     }
+    std::unordered_map<std::int32_t, const stTurbinaLeida*> turbinaDe;
+    for (const stTurbinaLeida& t : turbinas_)
+        turbinaDe.emplace(t.Deposito, &t);
     for (const stTurboGrupoLeido& g : turboGrupos_) {
         if (g.DepositoTurbina < 1 || static_cast<std::size_t>(g.DepositoTurbina) > depositos_.size())
             continue;
@@ -354,10 +370,11 @@ void TGestorLecturaFicheros::ComprobarTurbo()
                                        std::to_string(d.Linea) + LoadStr(kNoEsTurbinaFin));
             continue;
         }
-        for (const stTurbinaLeida& t : turbinas_)
-            if (t.Deposito == g.DepositoTurbina && t.Propio != g.Turbina)
-                Fallo(t.LineaPropio, CitaDeFichero(IntToStr(t.Propio)) + LoadStr(kNumeraTurbina) +
-                                         std::to_string(g.LineaTurbina) + LoadStr(kLaNumera) + IntToStr(g.Turbina) + ".");
+        const auto t = turbinaDe.find(g.DepositoTurbina);
+        if (t != turbinaDe.end() && t->second->Propio != g.Turbina)
+            Fallo(t->second->LineaPropio, CitaDeFichero(IntToStr(t->second->Propio)) + LoadStr(kNumeraTurbina) +
+                                              std::to_string(g.LineaTurbina) + LoadStr(kLaNumera) +
+                                              IntToStr(g.Turbina) + ".");
     }
 }
 
@@ -500,12 +517,15 @@ TObjeto* TGestorLecturaFicheros::CrearCompresor(stPunto p)
 
 void TGestorLecturaFicheros::ComprobarTresUniones()
 {
+    std::unordered_map<std::int32_t, const stUnionNodo*> porNumero;
+    for (const stUnionNodo& n : unionesNodo_)
+        porNumero.emplace(n.Conexion, &n);
     for (const std::vector<stTresUnionesLeido>* lista : {&venturis_, &direccionales_})
         for (const stTresUnionesLeido& r : *lista)
             for (const std::int32_t u : r.Uniones) {
-                const auto nodo = std::find_if(unionesNodo_.begin(), unionesNodo_.end(),
-                                               [u](const stUnionNodo& n) { return n.Conexion == u; });
-                if (nodo != unionesNodo_.end() && (nodo->Ubicacion != 0 || nodo->Principal != r.Deposito))
+                const auto it = porNumero.find(u);
+                const stUnionNodo* nodo = it == porNumero.end() ? nullptr : it->second;
+                if (nodo && (nodo->Ubicacion != 0 || nodo->Principal != r.Deposito))
                     Fallo(r.LineaUniones, NombreDe(TNombrado::Union, u) + LoadStr(kNoEstaEn) +
                                               platform::IntToStr(r.Deposito) + LoadStr(kNoEstaEnFin));
             }
