@@ -11,9 +11,12 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <set>
+#include <string>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace descendencia {
 
@@ -95,6 +98,48 @@ int Matar(const stProceso& p)
     return error;
 }
 
+// The ids of the calling process's children, as each of its threads lists them (an orphan
+// passes to any thread of a child subreaper); false when the system gives no such list.
+bool ListarHijos(std::vector<pid_t>& hijos)
+{
+    hijos.clear();
+    DIR* tareas = opendir("/proc/self/task");
+    if (!tareas)
+        return false;
+    bool listados = true;
+    while (dirent* t = readdir(tareas)) {
+        if (t->d_name[0] < '0' || t->d_name[0] > '9')
+            continue;
+        const std::string ruta = std::string("/proc/self/task/") + t->d_name + "/children";
+        const int f = open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+        if (f < 0) {
+            listados = false;
+            break;
+        }
+        std::string texto;
+        char bloque[4096];
+        for (ssize_t n; (n = read(f, bloque, sizeof bloque)) != 0;) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                listados = false;
+                break;
+            }
+            texto.append(bloque, std::size_t(n));
+        }
+        close(f);
+        for (const char *c = texto.data(), *fin = c + texto.size(); c < fin;) {
+            long long pid = 0;
+            const auto [tras, error] = std::from_chars(c, fin, pid);
+            if (error == std::errc() && pid > 0 && pid <= INT_MAX)
+                hijos.push_back(pid_t(pid));
+            c = tras == c ? c + 1 : tras;
+        }
+    }
+    closedir(tareas);
+    return listados;
+}
+
 long long AhoraMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -172,44 +217,59 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
 {
     const pid_t yo = getpid();
     // Every process signalled, as it was seen (an id reaped may be taken by a later process,
-    // which counts as another), and those of them not known to be gone yet.
-    std::vector<stProceso> senalados, pendientes;
+    // which counts as another). A process that forks and exits over and over leaves thousands.
+    std::set<std::pair<pid_t, unsigned long long>> senalados;
+    std::size_t apartados = 0;
     const auto senalado = [&](const stProceso& p) {
-        if (std::find(senalados.begin(), senalados.end(), p) != senalados.end())
-            return false;
-        senalados.push_back(p);
-        pendientes.push_back(p);
-        return true;
+        if (senalados.insert({p.pid, p.inicio}).second &&
+            std::find(aparte.begin(), aparte.end(), p.pid) != aparte.end())
+            ++apartados;
     };
-    // When the processes were last looked at; a look is made again once every process signalled
-    // is gone while children are left (born after the look), and at least this often.
+    // When the whole tree was last looked at: at the start, then at least this often. In between
+    // only the children are looked at, which is cheap: every orphan below passes to this process,
+    // so its children are where a process that forks and exits over and over is found.
     constexpr long long kMiraMs = 100;
     long long ultimaMirada = 0;
-    for (bool mirar = true;;) {
+    std::vector<pid_t> hijosVistos;
+    for (bool primera = true;; primera = false) {
         std::size_t hijos = 0, intocables = 0;
-        if (mirar) {
-            // Every child alive gets the signal the moment it is seen: one that forks meanwhile
-            // leaves a child that passes to this process, which the count of children does not
-            // miss.
+        bool nuevos = false;
+        // Every child alive gets the signal the moment it is seen: one that forks meanwhile
+        // leaves a child that passes to this process, which the count of children does not miss.
+        const auto hijo = [&](pid_t pid, const stLineaEstado& estado) {
+            if (estado.padre != yo || !Vivo(estado))
+                return;
+            if (kill(pid, SIGKILL) == 0) {
+                ++hijos;
+                const std::size_t antes = senalados.size();
+                senalado({pid, estado.inicio});
+                nuevos = nuevos || senalados.size() != antes;
+            } else if (errno == EPERM) {
+                ++intocables;
+            }
+        };
+        const bool listados = ListarHijos(hijosVistos);
+        if (primera || !listados || AhoraMs() - ultimaMirada >= kMiraMs) {
             std::vector<stEntrada> procesos;
             RecorrerProcesos([&](pid_t pid, const stLineaEstado& estado) {
                 procesos.push_back({pid, estado.padre, estado.inicio, Vivo(estado)});
-                if (estado.padre != yo || !Vivo(estado))
-                    return;
-                if (kill(pid, SIGKILL) == 0) {
-                    ++hijos;
-                    senalado({pid, estado.inicio});
-                } else if (errno == EPERM) {
-                    ++intocables;
-                }
+                hijo(pid, estado);
             });
             // The rest of the tree at once, so that no process of it waits for its parent's end
             // to be reached (nor lives on by itself meanwhile): those below the children, each
             // still the process seen.
             for (const stProceso& p : Descendientes(procesos, yo))
-                if (std::find(senalados.begin(), senalados.end(), p) == senalados.end() && Matar(p) == 0)
+                if (senalados.count({p.pid, p.inicio}) == 0 && Matar(p) == 0) {
                     senalado(p);
+                    nuevos = true;
+                }
             ultimaMirada = AhoraMs();
+        } else {
+            for (const pid_t pid : hijosVistos) {
+                stLineaEstado estado;
+                if (LeerEstado(pid, estado))
+                    hijo(pid, estado);
+            }
         }
         bool recogidos = false;
         pid_t p;
@@ -220,21 +280,14 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
         }
         const bool ninguno = p < 0 && errno == ECHILD;
         // Only children it may not signal are left: they stay (and so may what they start).
-        if (ninguno || (mirar && hijos == 0 && !recogidos && intocables > 0)) {
+        if (ninguno || (hijos == 0 && !recogidos && intocables > 0)) {
             if (quedan)
                 *quedan = ninguno ? 0 : intocables;
-            return std::size_t(std::count_if(senalados.begin(), senalados.end(), [&aparte](const stProceso& s) {
-                return std::find(aparte.begin(), aparte.end(), s.pid) == aparte.end();
-            }));
+            return senalados.size() - apartados;
         }
-        pendientes.erase(std::remove_if(pendientes.begin(), pendientes.end(),
-                                        [](const stProceso& s) {
-                                            stLineaEstado e;
-                                            return !LeerEstado(s.pid, e) || e.inicio != s.inicio || !Vivo(e);
-                                        }),
-                         pendientes.end());
-        mirar = pendientes.empty() || AhoraMs() - ultimaMirada >= kMiraMs;
-        if (!mirar || !recogidos)
+        // Nothing new to end and none ended: the next child's end (or the next look) is waited
+        // for.
+        if (!nuevos && !recogidos)
             esperar(10);
     }
 }

@@ -48,9 +48,11 @@ std::vector<stProceso> Vivos(pid_t raiz);
 // child's id is its own until its parent reaps it, so the signal reaches no other process), and
 // every process below the children that the same look saw gets it too, unless its id names
 // another process by then; each child that ended is reaped and handed to recogido(pid, status).
-// It looks at the processes again once every process it signalled is gone while it still has
-// children (born after the look), and at least every 100 ms; in between it waits at most
-// esperar(ms) for a child's end (the holder wakes at its SIGCHLD). A
+// Between two looks at the whole tree (the first at once, then one every 100 ms) it looks at its
+// children alone, which costs a few reads however many processes the system runs, so that a
+// process that forks and exits over and over is caught at the pace of its hops; when a pass
+// found nothing new to end and no child ended, it waits at most esperar(ms) for a child's end
+// (the holder wakes at its SIGCHLD). A
 // child it may not signal (one that changed its user) is left: once only such children are left,
 // it stops, and gives their number in quedan. Gives how many processes were ended, those of
 // aparte (the solver, a holder) not counted.
