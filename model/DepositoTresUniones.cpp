@@ -67,6 +67,9 @@ void TDepositoTresUniones::ColocarUniones(TUnionADepositoBase* primera, TUnionAD
     MoverUnionAIndice(segunda, 1);
     derecha->AsignarLado(kDerecho);
     MoverUnionAIndice(derecha, 2);
+    // Drawn in their new places at once: a connection's place is where the drawing has it, so
+    // one left where it stood would be written, and read back, in another's place.
+    Recolocar();
 }
 
 bool TDepositoTresUniones::UnionesCompletas() const

@@ -5,6 +5,9 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -212,9 +215,10 @@ TEST_F(ImportacionUnionesTest, TheExampleEngineBlockBuildsTheEngineAndItsCylinde
 }
 
 // A three-way plenum's line names its connections in their roles, and that is what its solver
-// reads: a permutation of them is built as the line says (the places' sides and orders follow
-// it) and written back as it stands, each inlet of a directional union keeping the three
-// values that follow the line's numbers in their order.
+// reads: each permutation of them is built as the line says (the places' sides and orders
+// follow it, and the connections are drawn there) and written back as it stands, each inlet of
+// a directional union keeping the three values that follow the line's numbers in their order;
+// a second import draws it as the first.
 TEST_F(ImportacionUnionesTest, AThreeWayPlenumsLineGivesItsConnectionsTheirRoles)
 {
     auto leer = [](const char* nombre) {
@@ -222,24 +226,49 @@ TEST_F(ImportacionUnionesTest, AThreeWayPlenumsLineGivesItsConnectionsTheirRoles
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nombre;
         return f.readAll().toStdString();
     };
+    // The example case without an engine with its venturi made a directional union by hand.
+    const std::vector<std::pair<std::string, std::string>> aDireccional = {
+        {"<DEPOSITO id='2' type='Venturi 1'>\n4\n1\n", "<DEPOSITO id='2' type='Union direccional 2'>\n5\n"},
+        {"\n2 6 7 8 2.500000e+00 8.750000e-01 6.250000e-02\n",
+         "\n2 6 7 8 8.500000e-01 1.250000e+01 4.000000e+01 7.500000e-01 1.500000e+01 4.550000e+01\n"},
+        {"<BLOQUE_VI id='DEPOSITOS'>\n2\n0\n1\n0\n", "<BLOQUE_VI id='DEPOSITOS'>\n2\n0\n0\n1\n"},
+        {"<RESULTADOS_MEDIOS id='EN_VENTURIS'>\n1\n1 2 1 4 \n", "<RESULTADOS_MEDIOS id='EN_VENTURIS'>\n0\n"},
+    };
     const struct {
         const char* fichero;
-        const char* antes;
+        const std::vector<std::pair<std::string, std::string>>* antes;  // changes made first
+        const char* linea;
         const char* despues;
         std::array<std::int32_t, 3> papeles;  // left 1, left 2, right
     } casos[] = {
-        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 6, 8}},
-        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 8 7 6 ", {8, 7, 6}},
-        {"caso-direccional.VETRA", "\n2 6 7 8 ", "\n2 6 8 7 ", {6, 8, 7}},
+        {"caso-direccional.VETRA", nullptr, "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 6, 8}},
+        {"caso-direccional.VETRA", nullptr, "\n2 6 7 8 ", "\n2 8 7 6 ", {8, 7, 6}},
+        {"caso-direccional.VETRA", nullptr, "\n2 6 7 8 ", "\n2 6 8 7 ", {6, 8, 7}},
+        {"caso-direccional.VETRA", nullptr, "\n2 6 7 8 ", "\n2 7 8 6 ", {7, 8, 6}},
+        {"caso-direccional.VETRA", nullptr, "\n2 6 7 8 ", "\n2 8 6 7 ", {8, 6, 7}},
+        // Each order of a directional union whose connections' places were drawn for a venturi.
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 6 7 8 ", {6, 7, 8}},
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 6, 8}},
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 8 7 6 ", {8, 7, 6}},
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 6 8 7 ", {6, 8, 7}},
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 7 8 6 ", {7, 8, 6}},
+        {"caso-sin-motor.VETRA", &aDireccional, "\n2 6 7 8 ", "\n2 8 6 7 ", {8, 6, 7}},
         // A venturi's line: inlet, outlet, side duct.
-        {"caso-sin-motor.VETRA", "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 8, 6}},
-        {"caso-sin-motor.VETRA", "\n2 6 7 8 ", "\n2 8 6 7 ", {8, 7, 6}},
+        {"caso-sin-motor.VETRA", nullptr, "\n2 6 7 8 ", "\n2 7 6 8 ", {7, 8, 6}},
+        {"caso-sin-motor.VETRA", nullptr, "\n2 6 7 8 ", "\n2 8 6 7 ", {8, 7, 6}},
+        {"caso-sin-motor.VETRA", nullptr, "\n2 6 7 8 ", "\n2 6 8 7 ", {6, 7, 8}},
+        {"caso-sin-motor.VETRA", nullptr, "\n2 6 7 8 ", "\n2 7 8 6 ", {7, 6, 8}},
+        {"caso-sin-motor.VETRA", nullptr, "\n2 6 7 8 ", "\n2 8 7 6 ", {8, 6, 7}},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.fichero) + c.despues);
+        SCOPED_TRACE(std::string(c.fichero) + (c.antes ? " made a directional union" : "") + c.despues);
         std::string texto = leer(c.fichero);
-        ASSERT_NE(texto.find(c.antes), std::string::npos);
-        texto.replace(texto.find(c.antes), std::string(c.antes).size(), c.despues);
+        for (const auto& [antes, despues] : c.antes ? *c.antes : std::vector<std::pair<std::string, std::string>>{}) {
+            ASSERT_NE(texto.find(antes), std::string::npos) << antes;
+            texto.replace(texto.find(antes), antes.size(), despues);
+        }
+        ASSERT_NE(texto.find(c.linea), std::string::npos);
+        texto.replace(texto.find(c.linea), std::string(c.linea).size(), c.despues);
         TfrmDesk* d = Importar(texto);
         ui->CheckBoxes();
         const auto direccionales = Buscar<TUnionDireccional>(d);
