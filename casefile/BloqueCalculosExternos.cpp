@@ -17,15 +17,18 @@ namespace {
 constexpr int kVariablesSeleccionadas = 34135;  // "variables its entries select"
 
 // An entry's selected variables: their count, then code, gain and time constant each. A code
-// outside the kind's n slots raises the kind's error. Gives the count.
-template <class Slot>
-std::int32_t LeerSenales(TLectorCaso& lector, Slot* celdas, std::size_t n, int error)
+// outside the kind's n slots raises the kind's error; each code is given to nombrar, which
+// notes it as named once in its entry (its values would replace those of a code named before).
+// Gives the count.
+template <class Slot, class Nombrar>
+std::int32_t LeerSenales(TLectorCaso& lector, Slot* celdas, std::size_t n, int error, Nombrar nombrar)
 {
     const std::int32_t items = lector.Cuenta(3);
     for (std::int32_t i = 0; i < items; ++i) {
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || static_cast<std::size_t>(codigo) >= n)
             throw platform::Exception(platform::LoadStr(error));
+        nombrar(codigo);
         Slot& s = celdas[codigo];
         s.Activado = true;
         s.Ganancia = lector.Real();
@@ -98,27 +101,33 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
     auto total = [this](std::size_t linea, std::int32_t variables, std::size_t leidas) {
         ComprobarCuenta(linea, variables, leidas, kVariablesSeleccionadas);
     };
+    // Each entry's variables, each named once in it.
+    auto codigos = [this, &lector] {
+        return [this, &lector, lista = NuevoAmbito()](std::int32_t codigo) {
+            Nombrar(TNombrado::Variable, codigo, lector.LineaActual(), false, lista);
+        };
+    };
     if (!tubos_.empty()) {
         stSensoresTubo defecto{};
         for (stSensorTubo& s : defecto.Sensores)
             s.Ganancia = 1;
-        LeerSeccion(lector, sensoresTubo_, defecto, id(TNombrado::Tubo), [&lector](stSensoresTubo& r) {
+        LeerSeccion(lector, sensoresTubo_, defecto, id(TNombrado::Tubo), [&lector, &codigos](stSensoresTubo& r) {
             r.Distancia = lector.Real();
-            return LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424);
+            return LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424, codigos());
         }, total);
     }
     if (!depositos_.empty())
         LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, id(TNombrado::Deposito),
-                    [&lector](stSensoresDepositoBase& r) {
-                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423);
+                    [&lector, &codigos](stSensoresDepositoBase& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423, codigos());
                     }, total);
     if (!turboGrupos_.empty())
         LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, id(TNombrado::TurboGrupo),
-                    [&lector](stSensor& r) { return LeerSenales(lector, &r, 1, 6454); }, total);
+                    [&lector, &codigos](stSensor& r) { return LeerSenales(lector, &r, 1, 6454, codigos()); }, total);
     if (!turbinas_.empty())
         LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, id(TNombrado::Turbina),
-                    [&lector](stSensoresTurbina& r) {
-                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6446);
+                    [&lector, &codigos](stSensoresTurbina& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6446, codigos());
                     }, total);
     if (motorPresente_) {
         const std::int32_t variables = lector.Entero();
@@ -128,7 +137,7 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         const std::size_t lista = NuevoAmbito();
         for (std::int32_t i = 0; i < n; ++i) {
             TCilindro* c = CilindroEnPosicion(lector, lista);
-            const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422);
+            const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422, codigos());
             c->SensoresDefinidos = senales > 0;
             leidas += static_cast<std::size_t>(senales);
         }
@@ -136,14 +145,17 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
     }
     if (!venturis_.empty())
         LeerSeccion(lector, sensoresVenturi_, stSensoresVenturi{}, id(TNombrado::Venturi),
-                    [&lector](stSensoresVenturi& r) {
-                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6425);
+                    [&lector, &codigos](stSensoresVenturi& r) {
+                        return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6425, codigos());
                     }, total);
     if (motor_)
-        motor_->SensoresDefinidos = LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421) > 0;
+        motor_->SensoresDefinidos =
+            LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421, codigos()) > 0;
     if (std::any_of(unionesNodo_.begin(), unionesNodo_.end(), [](const stUnionNodo& u) { return u.EntreDepositos; }))
         LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, id(TNombrado::NodoADeposito),
-                    [&lector](stSensoresNodoADeposito& r) { return LeerSenales(lector, &r, 1, 6447); }, total);
+                    [&lector, &codigos](stSensoresNodoADeposito& r) {
+                        return LeerSenales(lector, &r, 1, 6447, codigos());
+                    }, total);
 }
 
 void TGestorLecturaFicheros::AsignarSensoresCalcExternos()

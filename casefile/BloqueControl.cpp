@@ -49,8 +49,9 @@ void Enlazar(TGestorReferencias& referencias, std::int32_t clave, std::int32_t n
 void TGestorLecturaFicheros::LeerSensores(TLectorCaso& lector)
 {
     sensores_.resize(static_cast<std::size_t>(lector.Cuenta(3)));
-    for (stSensorLeido& s : sensores_) {
-        s.Linea = lector.Abrir("SENSOR");
+    for (std::size_t i = 0; i < sensores_.size(); ++i) {
+        stSensorLeido& s = sensores_[i];
+        s.Linea = AbrirEntrada(lector, "SENSOR", i + 1, TPropio::Sensor);
         const std::int32_t ubicacion = lector.Entero();
         if (ubicacion < kSinUbicacion || ubicacion > kEnMotor)
             throw Exception(LoadStr(kSensorDesconocido) + " " + platform::IntToStr(ubicacion));
@@ -80,7 +81,11 @@ void TGestorLecturaFicheros::LeerControles(TLectorCaso& lector)
                                            [&lector](const char* e) { return lector.HayApertura(e); });
         const auto clase = etiqueta == std::end(kEtiquetasControl) ? 0 : etiqueta - std::begin(kEtiquetasControl);
         const char* nombre = kEtiquetasControl[clase];
-        const std::size_t linea = lector.Abrir(nombre);
+        // Its tag numbers it among the elements of its kind.
+        const std::size_t lugar =
+            (clase == 0 ? controladores_.size() : clase == 1 ? tablas_.size() : decisores_.size()) + 1;
+        const std::size_t linea =
+            AbrirEntrada(lector, nombre, lugar, static_cast<TPropio>(static_cast<int>(TPropio::Controlador) + clase));
         const std::int32_t tipo = lector.Entero();
         if (tipo < kControlador || tipo > kDecisor)
             throw Exception(LoadStr(kControlDesconocido) + " " + platform::IntToStr(tipo));

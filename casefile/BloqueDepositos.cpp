@@ -1,6 +1,8 @@
 // The plenums block of the case file, and the building of plenums and of the connections the
 // nodes block places on them.
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -47,7 +49,7 @@ void TGestorLecturaFicheros::LeerDepositos(TLectorCaso& lector)
         lineas[k] = lector.LineaActual();
     }
     for (std::size_t i = 0; i < depositos_.size(); ++i) {
-        depositos_[i].Linea = lector.Abrir("DEPOSITO");
+        depositos_[i].Linea = AbrirEntrada(lector, "DEPOSITO", i + 1, TPropio::Deposito);
         LeerDeposito(lector, depositos_[i], static_cast<std::int32_t>(i) + 1);
         lector.Cerrar("DEPOSITO");
     }
@@ -72,6 +74,14 @@ void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& 
         propio.Numero = lector.Entero();
         propio.Linea = lector.LineaActual();
     }
+    // Their tags give the same number in their type: a venturi's place among the venturis, a
+    // directional union's plenum number, and a turbine's own number (judged with its turbo
+    // group's).
+    const std::string_view tipo = lector.AtributoApertura("type");
+    if (codigo == kVenturi)
+        JuzgarTipo(tipo, "Venturi " + std::to_string(venturis_.size() + 1), d.Linea);
+    else if (codigo == kUnionDireccional)
+        JuzgarTipo(tipo, "Union direccional " + std::to_string(n), d.Linea);
     LeerComposicion(lector, d.Composicion);
     if (codigo == kVolumenVariable) {
         LeerDepositoVariable(lector, d);
@@ -80,9 +90,11 @@ void TGestorLecturaFicheros::LeerDeposito(TLectorCaso& lector, stDepositoLeido& 
     d.Datos.Volumen = lector.Real();
     d.Datos.PresionInicial = lector.Real();
     d.Datos.TempInicial = lector.Real();
-    if (codigo == kTurbina || codigo == kTurbinaDoble)
+    if (codigo == kTurbina || codigo == kTurbinaDoble) {
         LeerTurbina(lector, n, propio);
-    else if (codigo == kVenturi || codigo == kUnionDireccional)
+        turbinas_.back().TipoEtiqueta = tipo;
+        turbinas_.back().LineaEtiqueta = d.Linea;
+    } else if (codigo == kVenturi || codigo == kUnionDireccional)
         LeerTresUniones(lector, codigo, n, propio, d.Linea);
 }
 

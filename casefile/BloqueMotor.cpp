@@ -153,7 +153,7 @@ void TGestorLecturaFicheros::LeerLeyesLiberacion(TLectorCaso& lector)
         m.LeyesQuemadoTrans.resize(leyes);
     }
     for (std::size_t i = 0; i < leyes; ++i) {
-        lector.Abrir("FQL");
+        AbrirEntrada(lector, "FQL", i + 1, TPropio::Ley);
         stDatosLeyQuemadoTrans& punto = m.DatosLeyesQuemadoTrans[i];
         punto.Ma = lector.Real();
         punto.Mf = lector.Real();

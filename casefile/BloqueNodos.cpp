@@ -143,7 +143,7 @@ void TGestorLecturaFicheros::LeerNodos(TLectorCaso& lector)
     unionesNodo_.clear();
     lineasNodo_.assign(codigosNodo_.size(), 0);
     for (std::size_t i = 0; i < codigosNodo_.size(); ++i) {
-        lineasNodo_[i] = lector.Abrir("NODO");
+        lineasNodo_[i] = AbrirEntrada(lector, "NODO", i + 1, TPropio::Nodo);
         std::int32_t& codigo = codigosNodo_[i];
         codigo = lector.Entero();
         if (codigo < 0 || codigo > 20 || codigo == 19)
@@ -177,7 +177,10 @@ void TGestorLecturaFicheros::LeerNodo(TLectorCaso& lector, std::int32_t codigo, 
         LeerComposicion(lector, Registro(compPulso_, k.Pulso++));
         return;
     case kTornillo: {
-        Registro(numTornillo_, k.Tornillo) = lector.Entero();
+        // A screw compressor is numbered by its place among the screw compressors of the block.
+        const std::int32_t numero = lector.Entero();
+        JuzgarPropio(TPropio::Tornillo, numero, static_cast<std::int32_t>(k.Tornillo) + 1, lector.LineaActual());
+        Registro(numTornillo_, k.Tornillo) = numero;
         stDatosCompresorTornillo& d = Registro(datosTornillo_, k.Tornillo);
         d.ControlRegimen = lector.Entero();
         if (d.ControlRegimen == 0)

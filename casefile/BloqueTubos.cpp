@@ -48,7 +48,7 @@ void TGestorLecturaFicheros::LeerTubos(TLectorCaso& lector)
     tubos_.clear();
     tubos_.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        tubos_.emplace_back().Linea = lector.Abrir("TUBO");
+        tubos_.emplace_back().Linea = AbrirEntrada(lector, "TUBO", i + 1, TPropio::Tubo);
         LeerTubo(lector, i);
         lector.Cerrar("TUBO");
     }

@@ -27,8 +27,6 @@ constexpr int kClaseDeposito = 33411;  // the plenum's kind and the entries nami
 constexpr std::int32_t kLimitesSimple = 0, kLimitesDepositos = 1, kLimitesTubos = 2;
 constexpr int kCompresoresDelGrupo = 34136, kTurbinasDelGrupo = 34137;
 constexpr int kVariosPorTurboGrupo = 6441, kNoEsVenturi = 6442, kCompresorDesconocido = 6459;
-constexpr int kNumeraVenturi = 34157;     // " numbers this venturi, but it is venturi "
-constexpr int kNumeraVenturiFin = 34158;  // " of the plenums block."
 constexpr int kOtroDeposito = 34159;      // " names the plenum of this line, but it stands in the entry of plenum "
 constexpr int kNoEstaEn = 34160;          // " is named here, but it is not on this plenum (plenum "
 constexpr int kNoEstaEnFin = 34161;       // "): the line names the three connections of its own plenum."
@@ -156,9 +154,8 @@ void TGestorLecturaFicheros::LeerTresUniones(TLectorCaso& lector, std::int32_t c
     stTresUnionesLeido& r = lista.emplace_back();
     r.Linea = linea;
     // A venturi is numbered by its place among the venturis of the block.
-    if (codigo == kCodigoVenturi && propio.Numero != static_cast<std::int32_t>(lista.size()))
-        Fallo(propio.Linea, CitaDeFichero(platform::IntToStr(propio.Numero)) + LoadStr(kNumeraVenturi) +
-                                platform::IntToStr(static_cast<std::int32_t>(lista.size())) + LoadStr(kNumeraVenturiFin));
+    if (codigo == kCodigoVenturi)
+        JuzgarPropio(TPropio::Venturi, propio.Numero, static_cast<std::int32_t>(lista.size()), propio.Linea);
     // The line begins with the number of the plenum whose entry holds it.
     r.Deposito = lector.Entero();
     r.LineaUniones = lector.LineaActual();
@@ -183,8 +180,9 @@ void TGestorLecturaFicheros::LeerCompresores(TLectorCaso& lector)
 {
     compresores_.resize(static_cast<std::size_t>(lector.Cuenta(4)));
     lineaCuentaCompresores_ = lector.LineaActual();
-    for (stCompresorLeido& k : compresores_) {
-        lector.Abrir("COMPRESOR");
+    for (std::size_t i = 0; i < compresores_.size(); ++i) {
+        stCompresorLeido& k = compresores_[i];
+        AbrirEntrada(lector, "COMPRESOR", i + 1, TPropio::Compresor);
         k.Limites = lector.Entero();
         if (k.Limites < kLimitesSimple || k.Limites > kLimitesTubos)
             throw Exception(LoadStr(kCompresorDesconocido) + " " + platform::IntToStr(k.Limites));
@@ -216,8 +214,9 @@ void TGestorLecturaFicheros::LeerTurboGrupos(TLectorCaso& lector)
     turboGrupos_.resize(static_cast<std::size_t>(lector.Cuenta(7)));
     // A compressor, a turbine and a turbine plenum belong to one turbo group each.
     const std::size_t compresores = NuevoAmbito(), turbinas = NuevoAmbito(), depositos = NuevoAmbito();
-    for (stTurboGrupoLeido& g : turboGrupos_) {
-        lector.Abrir("TURBOGRUPO");
+    for (std::size_t i = 0; i < turboGrupos_.size(); ++i) {
+        stTurboGrupoLeido& g = turboGrupos_[i];
+        AbrirEntrada(lector, "TURBOGRUPO", i + 1, TPropio::TurboGrupo);
         g.Regimen = lector.Real();
         g.TipoCalculo = lector.Entero();
         if (g.TipoCalculo == 0)
@@ -371,7 +370,10 @@ void TGestorLecturaFicheros::ComprobarTurbo()
             continue;
         }
         const auto t = turbinaDe.find(g.DepositoTurbina);
-        if (t != turbinaDe.end() && t->second->Propio != g.Turbina)
+        if (t == turbinaDe.end())
+            continue;
+        JuzgarTipo(t->second->TipoEtiqueta, "Turbina " + IntToStr(g.Turbina), t->second->LineaEtiqueta);
+        if (t->second->Propio != g.Turbina)
             Fallo(t->second->LineaPropio, CitaDeFichero(IntToStr(t->second->Propio)) + LoadStr(kNumeraTurbina) +
                                               std::to_string(g.LineaTurbina) + LoadStr(kLaNumera) +
                                               IntToStr(g.Turbina) + ".");

@@ -123,7 +123,7 @@ void TGestorLecturaFicheros::LeerUniones(TLectorCaso& lector)
     soportes_.clear();
     soportes_.resize(uniones_.size());
     for (std::size_t i = 0; i < uniones_.size(); ++i) {
-        lineasUnion_[i] = lector.Abrir("VALVULA");
+        lineasUnion_[i] = AbrirEntrada(lector, "VALVULA", i + 1, TPropio::Valvula);
         const std::int32_t codigo = lector.Entero();
         if (codigo < 0 || codigo > kUltimoCodigoUnion)
             throw Exception(LoadStr(6401));

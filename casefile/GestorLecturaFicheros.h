@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -118,7 +119,10 @@ private:
     // gives 0 the meaning "none", 0 stays none.
     enum class TNombrado : std::uint8_t {
         Cilindro, Tubo, Deposito, Venturi, TurboGrupo, Turbina, Compresor, Tornillo, Union,
-        UnionEntreDepositos, NodoADeposito, Lamina, WasteGate, Sensor, Control, Total
+        UnionEntreDepositos, NodoADeposito, Lamina, WasteGate, Sensor, Control,
+        // A variable's code in an entry whose codes each carry their own values (gain and time
+        // constant): named once in its entry, its range judged where it is read.
+        Variable, Total
     };
     //
     // Where the format pairs numbers one to one (the three connections of a venturi's or a
@@ -149,6 +153,26 @@ private:
     // The numbers of the kinds not numbered 1 to their count, from what was read.
     void NumerarClases();
     std::string NombreDe(TNombrado clase, std::int32_t numero) const;
+
+    // Every number the file gives an element as its own is judged in one place against what the
+    // writer writes there, and a disagreement is refused at its line naming what it disagrees
+    // with: an entry's tag id is its place in its list, a screw compressor's and a venturi's own
+    // number their place among their kind. (A turbine's own number, which its turbo group
+    // gives, is judged with the turbo groups; a connection node's with the connections block;
+    // a three-way plenum's line names its own plenum.)
+    enum class TPropio : std::uint8_t {
+        Tubo, Valvula, Deposito, Compresor, Nodo, TurboGrupo, Sensor, Controlador, Tabla, Decisor, Ley, Tornillo,
+        Venturi, Total
+    };
+    void JuzgarPropio(TPropio que, std::int64_t numero, std::int32_t esperado, std::size_t linea);
+    // The same for a number as the file writes it (a tag's id): what is not wholly that number
+    // disagrees.
+    void JuzgarPropio(TPropio que, std::string_view texto, std::int32_t esperado, std::size_t linea);
+    // Opens the entry whose tag numbers it by its place (from 1) in its list, judging the id.
+    std::size_t AbrirEntrada(TLectorCaso& lector, std::string_view etiqueta, std::size_t lugar, TPropio que);
+    // A turbine's, a venturi's or a directional union's tag gives in its type the number its
+    // entry gives: the type is the one the writer writes for the entry.
+    void JuzgarTipo(std::string_view tipo, const std::string& esperado, std::size_t linea);
     std::vector<stNombreLeido> nombres_;
     std::vector<stNombreLeido> unicos_;
     std::size_t ambitos_ = 0;
@@ -360,6 +384,8 @@ private:
         std::int32_t Deposito = 0;  // the plenum entry it was read with
         std::int32_t Propio = 0;    // the own number its entry gives it, and that number's line
         std::size_t LineaPropio = 0;
+        std::string TipoEtiqueta;  // its tag's type ("Turbina 1"), and the tag's line
+        std::size_t LineaEtiqueta = 0;
         std::uint8_t Tipo = 0;
         stGFDatosTurbina Datos{};
         stRendTurbinaFija Rend{};

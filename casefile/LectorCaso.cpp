@@ -399,7 +399,13 @@ std::size_t TLectorCaso::Abrir(std::string_view nombre, std::string_view id)
     if (!hay || !EsApertura(palabra, nombre) || (!id.empty() && Atributo(palabra, "id") != id))
         EtiquetaEsperada("<" + std::string(nombre) + (id.empty() ? "" : " id='" + std::string(id) + "'") + ">", hay,
                          palabra);
+    apertura_ = palabra;
     return lineaValor_;
+}
+
+std::string_view TLectorCaso::AtributoApertura(std::string_view nombre) const
+{
+    return Atributo(apertura_, nombre);
 }
 
 void TLectorCaso::Cerrar(std::string_view nombre)

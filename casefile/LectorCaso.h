@@ -89,6 +89,9 @@ public:
     void Cerrar(std::string_view nombre);
     // Whether the next word is the opening tag of that name; nothing is taken.
     bool HayApertura(std::string_view nombre);
+    // The value of the attribute of that name in the last opening tag Abrir took (empty when
+    // it has none).
+    std::string_view AtributoApertura(std::string_view nombre) const;
 
     // A line of values: the values read between EmpezarLinea and AcabarLinea must stand on one
     // line and leave nothing after them on it.
@@ -153,6 +156,7 @@ private:
     void VolverA(const stLugar& p);
 
     TTextoCaso texto_;
+    std::string_view apertura_;  // the last opening tag taken, a view into texto_
     std::vector<std::size_t> valoresDesde_;  // values in lines i.. to the end
     std::size_t linea_ = 0;
     std::size_t columna_ = 0;

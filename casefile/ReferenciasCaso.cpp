@@ -1,7 +1,10 @@
 // The numbers of a case file that name elements, and the counts it gives: each is judged
 // against what the file holds, so that nothing the file names is dropped on the way.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <tuple>
+#include <utility>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -58,6 +61,8 @@ void TGestorLecturaFicheros::Nombrar(TNombrado clase, std::int32_t numero, std::
     const stNombreLeido nombre{clase, numero, linea, ambito};
     if (ambito != 0)
         unicos_.push_back(nombre);
+    if (clase == TNombrado::Variable)
+        return;
     if (clase == TNombrado::Cilindro)
         ComprobarNombre(nombre);
     else
@@ -173,6 +178,52 @@ void TGestorLecturaFicheros::ComprobarNombres()
     ComprobarTurbo();
     if (fallo_)
         RechazarEnLinea(fallo_->Linea, fallo_->Motivo);
+}
+
+namespace {
+// The messages around the place a number should have been, by TPropio: an entry's tag, then
+// the screw compressor and the venturi.
+constexpr int kEntrada = 34200;  // " numbers this entry, but it is entry "
+constexpr std::array<std::pair<int, int>, 13> kMensajesPropio = {{
+    {kEntrada, 34201}, {kEntrada, 34202}, {kEntrada, 34203}, {kEntrada, 34204}, {kEntrada, 34205},
+    {kEntrada, 34206}, {kEntrada, 34207}, {34208, 34209}, {34210, 34209}, {34211, 34209}, {34212, 34213},
+    {34214, 34205}, {34157, 34158},
+}};
+constexpr int kTipoDeEtiqueta = 34215;     // " is the type of this tag, but this entry's is "
+constexpr int kTipoDeEtiquetaFin = 34216;  // ": a turbine's, a venturi's or a directional union's tag ..."
+} // namespace
+
+void TGestorLecturaFicheros::JuzgarPropio(TPropio que, std::int64_t numero, std::int32_t esperado, std::size_t linea)
+{
+    if (numero != esperado)
+        JuzgarPropio(que, std::to_string(numero), esperado, linea);
+}
+
+void TGestorLecturaFicheros::JuzgarPropio(TPropio que, std::string_view texto, std::int32_t esperado,
+                                          std::size_t linea)
+{
+    static_assert(kMensajesPropio.size() == static_cast<std::size_t>(TPropio::Total));
+    std::int32_t numero = 0;
+    const char* fin = texto.data() + texto.size();
+    const auto [hasta, error] = std::from_chars(texto.data(), fin, numero);
+    if (error == std::errc() && hasta == fin && numero == esperado)
+        return;
+    const auto [antes, despues] = kMensajesPropio[static_cast<std::size_t>(que)];
+    Fallo(linea, CitaDeFichero(texto) + LoadStr(antes) + IntToStr(esperado) + LoadStr(despues));
+}
+
+std::size_t TGestorLecturaFicheros::AbrirEntrada(TLectorCaso& lector, std::string_view etiqueta, std::size_t lugar,
+                                                 TPropio que)
+{
+    const std::size_t linea = lector.Abrir(etiqueta);
+    JuzgarPropio(que, lector.AtributoApertura("id"), static_cast<std::int32_t>(lugar), linea);
+    return linea;
+}
+
+void TGestorLecturaFicheros::JuzgarTipo(std::string_view tipo, const std::string& esperado, std::size_t linea)
+{
+    if (tipo != esperado)
+        Fallo(linea, CitaDeFichero(tipo) + LoadStr(kTipoDeEtiqueta) + CitaDeFichero(esperado) + LoadStr(kTipoDeEtiquetaFin));
 }
 
 std::string TGestorLecturaFicheros::MotivoCuenta(std::int32_t cuenta, std::size_t hay, int que)

@@ -25,9 +25,10 @@ std::string Grupos(const std::string& etiqueta, const Ids& ids, const std::map<s
 }
 } // namespace
 
-std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo)
+std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo, const std::string& tipo)
 {
-    return "<" + etiqueta + " id='" + std::to_string(id) + "'>\n" + cuerpo + "\n</" + etiqueta + ">\n";
+    return "<" + etiqueta + " id='" + std::to_string(id) + "'" + (tipo.empty() ? "" : " type='" + tipo + "'") + ">\n" +
+           cuerpo + "\n</" + etiqueta + ">\n";
 }
 
 std::string Entradas(const std::string& etiqueta, std::initializer_list<std::string> cuerpos)

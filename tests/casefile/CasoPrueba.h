@@ -8,8 +8,9 @@
 
 namespace testsupport {
 
-// An entry of a block between its tags: "<TUBO id='1'>", the body, "</TUBO>", each on its line.
-std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo);
+// An entry of a block between its tags: "<TUBO id='1'>", the body, "</TUBO>", each on its line;
+// with a type, "<DEPOSITO id='1' type='Turbina 1'>".
+std::string Entrada(const std::string& etiqueta, int id, const std::string& cuerpo, const std::string& tipo = "");
 // Entries of one tag, numbered from 1.
 std::string Entradas(const std::string& etiqueta, std::initializer_list<std::string> cuerpos);
 

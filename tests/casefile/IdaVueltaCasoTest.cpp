@@ -57,17 +57,23 @@ std::string Leer(const std::string& ruta)
 class IdaVueltaCasoTest : public testsupport::UnDeskFixture {
 protected:
     // Writes the desk's case file, imports it and writes the import: both files are the same.
-    // Returns the imported desk. The network is filled in first as a user fills what new
-    // elements leave empty.
+    // Returns the imported desk, or null (the test failing with the import's refusal) when the
+    // file written was not imported whole. The network is filled in first as a user fills what
+    // new elements leave empty.
     TfrmDesk* IdaVuelta()
     {
         testsupport::LlenarCeros(*desk);
         EXPECT_EQ(std::vector<std::string>{}, TValidacionCaso(*desk).Validar().Mensajes());
         const std::string a = Ruta("a.VETRA"), b = Ruta("b.VETRA");
         EXPECT_EQ(0, desk->GuardarFicheroDatos(a));
+        const std::size_t cajas = ui->boxes.size();
         auto* importado = new TfrmDesk(a, principal);
         principal->MostrarDesk(importado);
-        EXPECT_EQ(importado->Objetos().size(), desk->Objetos().size());
+        if (importado->Objetos().size() != desk->Objetos().size()) {
+            ADD_FAILURE() << "the case file written was not imported whole: "
+                          << (ui->boxes.size() > cajas ? ui->boxes.back().text : "no box");
+            return nullptr;
+        }
         EXPECT_EQ(0, importado->GuardarFicheroDatos(b));
         EXPECT_FALSE(Leer(a).empty());
         EXPECT_EQ(Leer(a), Leer(b));
@@ -133,6 +139,7 @@ TEST_F(IdaVueltaCasoTest, NodesPipesAndResultRequestsComeBackByteForByte)
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     const std::string escritoA = Leer(Ruta("a.VETRA"));
 
     // Saved as a project and opened again, it still writes the same case file.
@@ -176,6 +183,7 @@ TEST_F(IdaVueltaCasoTest, FreeTextComesBackAsTypedOrIsRefusedNamingTheLine)
         ejecucion->LineasLibres = c.lineas;
         if (c.linea == 0) {
             TfrmDesk* importado = IdaVuelta();
+            ASSERT_NE(importado, nullptr);
             EXPECT_EQ(importado->BuscarObjetosPorTipo<TEjecucion>().front()->LineasLibres, c.lineas);
             continue;
         }
@@ -235,6 +243,7 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     const auto constantes = importado->BuscarObjetosPorTipo<TDepositoVolCte>();
     ASSERT_EQ(constantes.size(), 1u);
     EXPECT_TRUE(constantes[0]->ResMedios.Temperatura);
@@ -261,6 +270,7 @@ TEST_F(IdaVueltaCasoTest, PlenumsAndTheirConnectionsComeBackWithSharedDataTypes)
     variable->SensoresDefinidos = true;
     desk->ActualizarDibujo();
     importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     for (TNodoADeposito* u : importado->BuscarObjetosPorTipo<TNodoADeposito>()) {
         EXPECT_EQ(u->SensoresDefinidos, u->NumId == 2) << u->NumId;
         EXPECT_EQ(u->Sensores.Activado, u->NumId == 2) << u->NumId;
@@ -324,6 +334,7 @@ TEST_F(IdaVueltaCasoTest, SensorsAndControlElementsComeBackWithTheirLinks)
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     auto fuente = [](TPuerto* p) { return static_cast<TPuertoEntrada*>(p)->PuertoSalida; };
     const auto s = importado->BuscarObjetosPorTipo<TSensor>();
     const auto c = importado->BuscarObjetosPorTipo<TControlador>();
@@ -512,6 +523,7 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     // Each turbine keeps its own data on its own plenum, with its group and its link.
     std::map<std::int32_t, TTurbina*> turbinas;
     for (TTurbina* x : importado->BuscarObjetosPorTipo<TTurbina>())
@@ -570,6 +582,7 @@ TEST_F(IdaVueltaCasoTest, TurbochargersVenturiAndDirectionalUnionComeBackWithThe
     grupo2->SensoresDefinidos = true;
     Elegir(grupo2->SensorRegimen, 0.001f, 0.2f);
     importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     const auto ejecucion = importado->BuscarObjetosPorTipo<TEjecucion>().front();
     EXPECT_EQ(ejecucion->FicheroMatlab, "C:\\m files\\my model");
     EXPECT_EQ(ejecucion->DirTrabajo, "C:\\work dir\\");
@@ -683,6 +696,7 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     const auto motores = importado->BuscarObjetosPorTipo<TMotor>();
     ASSERT_EQ(motores.size(), 1u);
     ASSERT_EQ(motores[0]->ContarCilindros(), 3);
@@ -720,6 +734,7 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     mariposa->AnadirControlador(TValvulaMariposa::kVariableLevantamiento, pids[0]->ObtenerPuertoSalida());
     desk->ActualizarDibujo();
     importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     // The one link of an element: its variable and the kind and PID gain of what drives it.
     auto enlace = [](const auto& enlaces) -> std::tuple<int, std::string, float> {
         if (enlaces.size() != 1u)
@@ -759,6 +774,7 @@ TEST_F(IdaVueltaCasoTest, AnEngineWithItsCylindersAndValvesComesBackByteForByte)
     cilindros[0]->SensoresDefinidos = true;
     Elegir(cilindros[0]->Sensores[1], 0.5f, 0.0f);
     importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     for (TCilindro* ci : importado->BuscarObjetosPorTipo<TCilindro>())
         EXPECT_EQ(ci->SensoresDefinidos, ci->NumId != 2) << ci->NumId;
     EXPECT_TRUE(importado->BuscarObjetosPorTipo<TMotor>().front()->Sensores[2].Activado);
@@ -867,6 +883,7 @@ TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByte
     desk->ActualizarDibujo();
 
     TfrmDesk* importado = IdaVuelta();
+    ASSERT_NE(importado, nullptr);
     const auto motores = importado->BuscarObjetosPorTipo<TMotor2T>();
     ASSERT_EQ(motores.size(), 1u);
     EXPECT_EQ(motores[0]->PulsosInyeccion.size(), 2u);

@@ -333,7 +333,7 @@ TEST_F(ImportacionCasoTest, DamagedFilesGiveOneErrorAndAUsableDesk)
          [](CasoPrueba& c) { c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n0\n1 20 0 1e9 1 0 1 1e-6 0"); }, danado},
         {"a turbine map with a negative curve count",
          [](CasoPrueba& c) {
-             c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n2\n0.04\n0 0 0 0\n-1");
+             c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n2\n0.04\n0 0 0 0\n-1", "Turbina 1");
          },
          danado},
     };
@@ -437,15 +437,15 @@ TEST_F(ImportacionCasoTest, PipesJoinTheirNodesWithTheirData)
     EXPECT_TRUE(u->Capas.empty());
 }
 
-TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTheirNumber)
+TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndAScrewCompressorItsPlace)
 {
     CasoPrueba caso;
     caso.Nodos = "5\n0\n1\n0\n1\n1\n1\n0\n0\n1\n" +
                  Entradas("NODO", {"5\n2\n0.0 1.0e-01 1.0 1.0e-03 2.0e-01 1.0 \n\n3.0e-01 7.0e-01",
-                                   "13\n7\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01",
+                                   "13\n1\n0\n3.0e+03\n1 2 3 4 5 6 7 8 9 10 11 12 13 14\n4.0e-01 6.0e-01",
                                    "14\n1.0e-03 5.0e+01 1.0e+01 2.0e+01\n5.0e-01 5.0e-01",
                                    "18\n1\n0.0 2.0e+00 3.0e+02 \n\n1.0e-01 9.0e-01", "10\n4.0e+00"});
-    // The screw compressor is named by its place among the screw compressors.
+    // The screw compressor is numbered and named by its place among the screw compressors.
     caso.Medios = BloqueMedios({{"EN_COMPRESORES_DE_TORNILLO", "1\n1 1 2"}});
     caso.Instantaneos = BloqueInstantaneos({{"EN_COMPRESORES_DE_TORNILLO", "1\n1 0"}});
     TfrmDesk* d = Importar(caso.Componer());
@@ -458,7 +458,7 @@ TEST_F(ImportacionCasoTest, EveryNodeKindTakesItsRecordAndScrewCompressorsKeepTh
     EXPECT_FLOAT_EQ(pulsos[0]->CompInicial.GasQuemado, 0.3f);
     const auto tornillos = d->BuscarObjetosPorTipo<TCompresorTornillo>();
     ASSERT_EQ(tornillos.size(), 1u);
-    EXPECT_EQ(tornillos[0]->NumCompresor, 7);
+    EXPECT_EQ(tornillos[0]->NumCompresor, 1);
     EXPECT_EQ(tornillos[0]->NumId, 2);
     EXPECT_FLOAT_EQ(tornillos[0]->Datos.Regimen, 3000.0f);
     EXPECT_FLOAT_EQ(tornillos[0]->Datos.PresionEntrada, 1.0f);
@@ -522,11 +522,11 @@ TEST_F(ImportacionCasoTest, FaultsMetWhileBuildingRefuseTheFileAtTheirEntry)
          },
          "<TUBO id='2'>", LoadStr(32708)},
         {"a venturi's line naming another plenum",
-         [](CasoPrueba& c) { c.Depositos = "1\n0\n1\n0\n" + Entrada("DEPOSITO", 1, "4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0"); },
+         [](CasoPrueba& c) { c.Depositos = "1\n0\n1\n0\n" + Entrada("DEPOSITO", 1, "4\n1\n0 1\n1e-3 1 20\n7 0 0 0 1 1 0", "Venturi 1"); },
          "7 0 0 0", "\"7\"" + LoadStr(34159) + "1."},
         {"a turbine no turbo group names",
-         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n0 0.04 0\n1.0"); },
-         "<DEPOSITO id='1'>", LoadStr(34185)},
+         [](CasoPrueba& c) { c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n0 0.04 0\n1.0", "Turbina 1"); },
+         "<DEPOSITO id='1' type='Turbina 1'>", LoadStr(34185)},
         {"a second inlet of one compressor, which the compressor refuses with a box",
          [](CasoPrueba& c) {
              c.Turbo = "1\n" + Entrada("COMPRESOR", 1, "0 0\n1\n1.0 25.0\n2\n1000 0 1 0.5\n2000 0.1 1.3 0.6");

@@ -228,7 +228,7 @@ const std::string kControlador = "1\n" + Entrada("CONTROLADOR", 1, "1 1 1 1 1 1 
 CasoPrueba CasoTurbina(const std::string& datos, const std::string& enlacesGrupo = "0")
 {
     CasoPrueba c;
-    c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n" + datos + "\n1.0");
+    c.Depositos = "1\n1\n0\n0\n" + Entrada("DEPOSITO", 1, "2\n1\n0 1\n1e-3 1 20\n" + datos + "\n1.0", "Turbina 1");
     c.Turbogrupos = "1\n" + Entrada("TURBOGRUPO", 1, "1.0e+05 1 0 0 1 1 " + enlacesGrupo + "\n1");
     c.Controladores = kControlador;
     return c;

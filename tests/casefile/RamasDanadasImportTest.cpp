@@ -341,6 +341,13 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
                ": each element has its place on a line of its own.";
     };
     auto lineaDe = [](const std::string& t, const char* que) { return LineaDe(t, que); };
+    auto entrada = [](const std::string& leido, int lugar, const std::string& bloque) {
+        return leido + " numbers this entry, but it is entry " + std::to_string(lugar) + " of the " + bloque + ".";
+    };
+    auto tipo = [](const std::string& leido, const std::string& escrito) {
+        return "\"" + leido + "\" is the type of this tag, but this entry's is \"" + escrito +
+               "\": a turbine's, a venturi's or a directional union's tag gives its number as its entry does.";
+    };
     const struct {
         const std::string* texto;
         std::size_t linea;
@@ -467,6 +474,33 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
          lugares(6, 714, "the run settings, the engine, the turbo groups and the control elements", 7), 714},
         {&sinMotor, 325, "100 200 0 0", "100 200 0 0 5", "\"5\"" + LoadStr(33405), 0},
         {&sinMotor, 322, "300 200", "300x 200", LoadStr(6454), 0},
+        // An entry's tag numbers it by its place in its block, a turbine's, a venturi's and a
+        // directional union's in its type as its entry does.
+        {&motor, 71, "<TUBO id='2'>", "<TUBO id='3'>", entrada("\"3\"", 2, "pipes block"), 0},
+        {&motor, 219, "<VALVULA id='3' type='Nodo a deposito'>", "<VALVULA id='0' type='Nodo a deposito'>",
+         entrada("\"0\"", 3, "connections block"), 0},
+        {&motor, 284, "<DEPOSITO id='3' type='Volumen constante'>", "<DEPOSITO id='x' type='Volumen constante'>",
+         entrada("\"x\"", 3, "plenums block"), 0},
+        {&motor, 284, "<DEPOSITO id='3' type='Volumen constante'>", "<DEPOSITO type='Volumen constante'>",
+         entrada("\"\"", 3, "plenums block"), 0},
+        {&motor, 312, "<COMPRESOR id='1'>", "<COMPRESOR id='2'>", entrada("\"2\"", 1, "turbocompressor block"), 0},
+        {&motor, 359, "<NODO id='4' type='UNION A DEPOSITO'>", "<NODO id='5' type='UNION A DEPOSITO'>",
+         entrada("\"5\"", 4, "nodes block"), 0},
+        {&motor, 488, "<TURBOGRUPO id='1'>", "<TURBOGRUPO id='2'>", entrada("\"2\"", 1, "turbo group block"), 0},
+        {&motor, 500, "<SENSOR id='2'>", "<SENSOR id='1'>", entrada("\"1\"", 2, "sensors block"), 0},
+        {&motor, 507, "<CONTROLADOR id='1'>", "<CONTROLADOR id='2'>",
+         "\"2\" numbers this PID controller, but it is PID controller 1 of the controllers block.", 0},
+        {&motor, 515, "<TABLA1D id='1'>", "<TABLA1D id='-1'>",
+         "\"-1\" numbers this 1-D table, but it is 1-D table 1 of the controllers block.", 0},
+        {&direccional, 197, "<DECISOR id='1'>", "<DECISOR id='3'>",
+         "\"3\" numbers this decisor, but it is decisor 1 of the controllers block.", 0},
+        {&motor, 34, "<FQL id='1'>", "<FQL id='2'>", "\"2\" numbers this law, but it is law 1 of the heat release laws.", 0},
+        {&motor, 289, "<DEPOSITO id='4' type='Turbina 1'>", "<DEPOSITO id='4' type='Turbina 2'>",
+         tipo("Turbina 2", "Turbina 1"), 0},
+        {&sinMotor, 101, "<DEPOSITO id='2' type='Venturi 1'>", "<DEPOSITO id='2' type='Venturi 2'>",
+         tipo("Venturi 2", "Venturi 1"), 0},
+        {&direccional, 97, "<DEPOSITO id='2' type='Union direccional 2'>", "<DEPOSITO id='2' type='Union direccional'>",
+         tipo("Union direccional", "Union direccional 2"), 0},
         // "None" is taken: an unlinked PID input.
         {&motor, 513, "1", "0", "", 0},
     };
