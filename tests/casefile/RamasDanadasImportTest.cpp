@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
+#include "CasoCompleto.h"
 #include "CasoPrueba.h"
 #include "DeskFixture.h"
 #include "casefile/GestorLecturaFicheros.h"
@@ -73,6 +76,20 @@ std::string Unir(const std::vector<std::string>& valores)
     for (const std::string& v : valores)
         t += v + "\n";
     return t;
+}
+
+// The text with line n (from 1), which must read antes, made despues; nullptr deletes it.
+std::string Cambiado(const std::string& t, std::size_t n, const std::string& antes, const char* despues)
+{
+    std::size_t inicio = 0;
+    for (std::size_t i = 1; i < n; ++i)
+        inicio = t.find('\n', inicio) + 1;
+    const std::size_t fin = t.find('\n', inicio);
+    EXPECT_EQ(t.substr(inicio, fin - inicio), antes) << "line " << n;
+    std::string c = t;
+    if (despues)
+        return c.replace(inicio, fin - inicio, despues);
+    return c.erase(inicio, fin - inicio + 1);
 }
 
 class RamasDanadasImportTest : public testsupport::DeskFixture {
@@ -314,18 +331,7 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
     };
     const std::string motor = leer("caso-motor.VETRA"), sinMotor = leer("caso-sin-motor.VETRA"),
                       direccional = leer("caso-direccional.VETRA");
-    // The text with line n (from 1), which must read antes, made despues; nullptr deletes it.
-    auto cambiado = [](const std::string& t, std::size_t n, const std::string& antes, const char* despues) {
-        std::size_t inicio = 0;
-        for (std::size_t i = 1; i < n; ++i)
-            inicio = t.find('\n', inicio) + 1;
-        const std::size_t fin = t.find('\n', inicio);
-        EXPECT_EQ(t.substr(inicio, fin - inicio), antes) << "line " << n;
-        std::string c = t;
-        if (despues)
-            return c.replace(inicio, fin - inicio, despues);
-        return c.erase(inicio, fin - inicio + 1);
-    };
+    const auto cambiado = Cambiado;
     const std::string noHay = LoadStr(34100);
     auto cuenta = [](const char* leida, const char* que, const char* hay) {
         return std::string("\"") + leida + "\" counts the " + que + ", but the file holds " + hay + " of them.";
@@ -558,6 +564,86 @@ TEST_F(RamasDanadasImportTest, EveryCutOfTheExampleCaseEndIsRefused)
         tomados += tomado;
     }
     EXPECT_EQ(tomados, 1);
+}
+
+// The network of every element kind, with a number changed where the examples hold nothing
+// like it: a variable named twice in an entry of each external-calculation section (each code
+// carries its own gain and time constant, which the second would replace), a cylinder named
+// twice in the cylinders section, a screw compressor's own number that is not its place, two
+// turbo groups numbering one turbine, and a twin-entry turbine's code. Each is refused at its
+// line naming what it disagrees with; the file itself, a twin-entry turbine on its two stator
+// connections included, is taken.
+TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefusedNamingTheLine)
+{
+    TfrmDesk* red = NuevoDesk();
+    testsupport::CasoCompleto(red);
+    const std::string completo = testsupport::TextoCasoCompleto(red, *ui);
+    ASSERT_FALSE(completo.empty());
+    red->CerrarSinPreguntar();
+    ui->boxes.clear();
+    ASSERT_GT(Importar(completo), 0u);
+    ASSERT_TRUE(ui->boxes.empty()) << ui->boxes[0].text;
+    const std::size_t xiv = LineaDe(completo, "<BLOQUE_XIV");
+    auto dosVeces = [](int codigo) {
+        return "variable code " + std::to_string(codigo) + " is named twice here: each is named once in its list.";
+    };
+    auto tornillo = [](const char* leido, int lugar) {
+        return std::string("\"") + leido + "\" numbers this screw compressor, but it is screw compressor " +
+               std::to_string(lugar) + " of the nodes block.";
+    };
+    const std::string x1 = "1.000000e-03 2.000000e-01", x2 = "2.500000e+00 6.250000e-02";
+    const struct {
+        std::size_t linea;
+        std::string antes, despues;
+        std::string porque;
+        // Further lines changed with it.
+        std::vector<std::tuple<std::size_t, std::string, std::string>> otras = {};
+    } casos[] = {
+        // Each external-calculation section: pipes, plenums, turbo groups, turbines, cylinders,
+        // venturis, the engine, the connections between plenums.
+        {xiv + 9, "2 1.250000e-01 2  0 1.500000e+00 0.000000e+00 15 2.000000e+00 5.000000e-01",
+         "2 1.250000e-01 2  0 1.500000e+00 0.000000e+00 0 2.000000e+00 5.000000e-01", dosVeces(0)},
+        {xiv + 14, "1 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02",
+         "1 2  13 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02", dosVeces(13)},
+        {xiv + 18, "1 1  0 " + x1, "1 2  0 " + x1 + " 0 " + x1, dosVeces(0), {{xiv + 17, "2 2", "3 2"}}},
+        {xiv + 22, "1 2  0 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01",
+         "1 2  1 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01", dosVeces(1)},
+        {xiv + 26, "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "1 2  3 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01", dosVeces(3)},
+        {xiv + 30, "1 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
+         "1 2  2 4.000000e+00 1.250000e-01 2 4.500000e+00 0.000000e+00", dosVeces(2)},
+        {xiv + 33, "2  0 2.000000e+00 0.000000e+00 2 2.500000e+00 5.000000e-02",
+         "2  0 2.000000e+00 0.000000e+00 0 2.500000e+00 5.000000e-02", dosVeces(0)},
+        {xiv + 35, "8 1  0 " + x2, "8 2  0 " + x2 + " 0 " + x2, dosVeces(0), {{xiv + 34, "2 2", "3 2"}}},
+        // A cylinder named twice in its section.
+        {xiv + 27, "2 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "cylinder 1 is named here and at line " + std::to_string(xiv + 26) + " already: each is named once in its list."},
+        // A screw compressor is numbered by its place among the screw compressors.
+        {LineaDe(completo, "<NODO id='37'") + 2, "1", "0", tornillo("0", 1)},
+        {LineaDe(completo, "<NODO id='37'") + 2, "1", "-1", tornillo("-1", 1)},
+        {LineaDe(completo, "<NODO id='37'") + 2, "1", "2", tornillo("2", 1)},
+        {LineaDe(completo, "<NODO id='38'") + 2, "2", "3", tornillo("3", 2)},
+        // Two turbo groups numbering turbine 1, the second turbine's plenum saying so too.
+        {LineaDe(completo, "<TURBOGRUPO id='2'>") + 1, "9.000000e+04 1 1 2 1 2 1", "9.000000e+04 1 1 2 1 1 1",
+         "turbine 1 is named here and at line " + std::to_string(LineaDe(completo, "<TURBOGRUPO id='1'>") + 1) +
+             " already: each is named once in its list.",
+         {{LineaDe(completo, "<DEPOSITO id='5'"), "<DEPOSITO id='5' type='Turbina 2'>", "<DEPOSITO id='5' type='Turbina 1'>"},
+          {LineaDe(completo, "<DEPOSITO id='5'") + 2, "2", "1"}}},
+        // The twin-entry turbine's code: its two stator connections make it twin-entry.
+        {LineaDe(completo, "<DEPOSITO id='5'") + 1, "3", "2",
+         "\"2\" is the code of a turbine with fewer than two stator connections, but this one has 2."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.linea) + ": " + c.despues);
+        std::string texto = Cambiado(completo, c.linea, c.antes, c.despues.c_str());
+        for (const auto& [linea, antes, despues] : c.otras)
+            texto = Cambiado(texto, linea, antes, despues.c_str());
+        ui->boxes.clear();
+        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.linea) + ": " + c.porque);
+        EXPECT_EQ(Importar(texto), 0u);
+        ui->CheckBoxes();
+    }
 }
 
 } // namespace
