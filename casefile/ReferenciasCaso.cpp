@@ -223,7 +223,8 @@ std::size_t TGestorLecturaFicheros::AbrirEntrada(TLectorCaso& lector, std::strin
 void TGestorLecturaFicheros::JuzgarTipo(std::string_view tipo, const std::string& esperado, std::size_t linea)
 {
     if (tipo != esperado)
-        Fallo(linea, CitaDeFichero(tipo) + LoadStr(kTipoDeEtiqueta) + CitaDeFichero(esperado) + LoadStr(kTipoDeEtiquetaFin));
+        Fallo(linea, CitaDeFichero(tipo) + LoadStr(kTipoDeEtiqueta) + CitaDeFichero(esperado) +
+                         LoadStr(kTipoDeEtiquetaFin));
 }
 
 std::string TGestorLecturaFicheros::MotivoCuenta(std::int32_t cuenta, std::size_t hay, int que)
