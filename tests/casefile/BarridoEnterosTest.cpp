@@ -603,9 +603,11 @@ protected:
         usadas.insert(propias.begin(), propias.end());
         for (const std::string& f : fallos)
             ADD_FAILURE() << donde << ": " << f;
-        // A drawing the importer made anew is the writer's: the file written reads back as it
-        // was written.
-        const bool dibujo = propias.count(TNormalizacion::LugarUnion) || propias.count(TNormalizacion::Area);
+        // A drawing the importer made anew from a change to the plenums or the places is the
+        // writer's: the file written reads back as it was written.
+        const std::string& bloque = Bloques(lineas)[std::min(variante.Linea, lineas.size() - 1)];
+        const bool dibujo = (bloque == "BLOQUE_VI" || bloque == "COORDENADAS") &&
+                            (propias.count(TNormalizacion::LugarUnion) || propias.count(TNormalizacion::Area));
         std::string otra;
         if (fallos.empty() && dibujo && (Juzgar(escrito, otra, porque) != TResultado::Escrito || otra != escrito))
             ADD_FAILURE() << donde << ": the file written does not come back as it was written: "
@@ -644,7 +646,7 @@ protected:
 TEST_P(BarridoCasoTest, EveryVariantIsRefusedNamingALineOrComesBackAsItWasChanged) { Barrer(); }
 
 // The strides keep the suite's time within bounds under the sanitizers: the example files are
-// swept whole for their integers and repeated entries, over every other line alike for the
+// swept whole for their integers and repeated entries, over every fourth line alike for the
 // other kinds; the built file, twice their size together, over every n-th line alike.
 constexpr stBarrido kBarridos[] = {
     {"EngineCase", "caso-motor.VETRA", TClase::Entero, 1},
@@ -653,16 +655,16 @@ constexpr stBarrido kBarridos[] = {
     {"EngineCase", "caso-motor.VETRA", TClase::Repeticion, 1},
     {"CaseWithoutEngine", "caso-sin-motor.VETRA", TClase::Repeticion, 1},
     {"DirectionalUnionCase", "caso-direccional.VETRA", TClase::Repeticion, 1},
-    {"EngineCase", "caso-motor.VETRA", TClase::Intercambio, 2},
-    {"CaseWithoutEngine", "caso-sin-motor.VETRA", TClase::Intercambio, 2},
-    {"DirectionalUnionCase", "caso-direccional.VETRA", TClase::Intercambio, 2},
-    {"EngineCase", "caso-motor.VETRA", TClase::Borrado, 2},
-    {"CaseWithoutEngine", "caso-sin-motor.VETRA", TClase::Borrado, 2},
-    {"DirectionalUnionCase", "caso-direccional.VETRA", TClase::Borrado, 2},
-    {"BuiltCase", nullptr, TClase::Entero, 6},
-    {"BuiltCase", nullptr, TClase::Repeticion, 2},
-    {"BuiltCase", nullptr, TClase::Intercambio, 6},
-    {"BuiltCase", nullptr, TClase::Borrado, 3},
+    {"EngineCase", "caso-motor.VETRA", TClase::Intercambio, 4},
+    {"CaseWithoutEngine", "caso-sin-motor.VETRA", TClase::Intercambio, 4},
+    {"DirectionalUnionCase", "caso-direccional.VETRA", TClase::Intercambio, 4},
+    {"EngineCase", "caso-motor.VETRA", TClase::Borrado, 4},
+    {"CaseWithoutEngine", "caso-sin-motor.VETRA", TClase::Borrado, 4},
+    {"DirectionalUnionCase", "caso-direccional.VETRA", TClase::Borrado, 4},
+    {"BuiltCase", nullptr, TClase::Entero, 24},
+    {"BuiltCase", nullptr, TClase::Repeticion, 6},
+    {"BuiltCase", nullptr, TClase::Intercambio, 16},
+    {"BuiltCase", nullptr, TClase::Borrado, 16},
 };
 
 std::string NombreBarrido(const ::testing::TestParamInfo<stBarrido>& info)

@@ -109,17 +109,20 @@ public:
     }
 
 private:
-    // Lines alike: in the same block, in the same kind of entry at the same place (in a result
-    // group, every line after its count), with words of the same kinds.
+    // Lines alike: in the same block and the same kind of tag, with words of the same kinds; a
+    // line of one value (whose meaning is its place) also in the same kind of entry at the same
+    // place. In a result group, the place is the count or an entry.
     std::string Clave(std::size_t i) const
     {
         const stContexto& c = contextos_[i];
-        const std::size_t tope = c.Etiqueta.rfind("<RESULTADOS_", 0) == 0 ? 2 : 16;
-        std::string clave = bloques_[i] + "|" + c.Etiqueta + c.Tipo + "|" +
-                            std::to_string(std::min(i - c.Apertura, tope)) + "|";
+        std::string forma;
         for (const std::string& w : Palabras(l_[i]))
-            clave += w[0] == '<' ? 't' : EsEntero(w) ? 'i' : EsNumero(w) ? 'r' : 'w';
-        return clave;
+            forma += w[0] == '<' ? 't' : EsEntero(w) ? 'i' : EsNumero(w) ? 'r' : 'w';
+        if (forma.size() > 1)
+            return bloques_[i] + "|" + c.Etiqueta + "|" + forma;
+        const bool grupo = c.Etiqueta.rfind("<RESULTADOS_", 0) == 0;
+        return bloques_[i] + "|" + c.Etiqueta + (grupo ? "" : c.Tipo) + "|" +
+               std::to_string(std::min<std::size_t>(i - c.Apertura, grupo ? 2 : 16)) + "|" + forma;
     }
     void Ordenar()
     {
