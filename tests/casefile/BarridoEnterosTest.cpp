@@ -605,7 +605,7 @@ protected:
             ADD_FAILURE() << donde << ": " << f;
         // A drawing the importer made anew from a change to the plenums or the places is the
         // writer's: the file written reads back as it was written.
-        const std::string& bloque = Bloques(lineas)[std::min(variante.Linea, lineas.size() - 1)];
+        const std::string bloque = bloquesOriginal[std::min(variante.Linea, lineas.size() - 1)];
         const bool dibujo = (bloque == "BLOQUE_VI" || bloque == "COORDENADAS") &&
                             (propias.count(TNormalizacion::LugarUnion) || propias.count(TNormalizacion::Area));
         std::string otra;
@@ -618,6 +618,7 @@ protected:
     {
         const stBarrido& b = GetParam();
         const std::vector<std::string> lineas = Lineas(original);
+        bloquesOriginal = Bloques(lineas);
         std::string escrito, porque;
         ASSERT_EQ(Juzgar(original, escrito, porque), TResultado::Escrito) << porque;
         ASSERT_EQ(escrito, original) << "the file does not come back byte for byte";
@@ -640,6 +641,7 @@ protected:
     }
 
     std::string original;
+    std::vector<std::string> bloquesOriginal;
     TfrmDesk* desk = nullptr;
 };
 
