@@ -603,10 +603,10 @@ protected:
         usadas.insert(propias.begin(), propias.end());
         for (const std::string& f : fallos)
             ADD_FAILURE() << donde << ": " << f;
-        // A drawing the importer made anew from a change to the plenums or the places is the
-        // writer's: the file written reads back as it was written.
-        const std::string bloque = bloquesOriginal[std::min(variante.Linea, lineas.size() - 1)];
-        const bool dibujo = (bloque == "BLOQUE_VI" || bloque == "COORDENADAS") &&
+        // A drawing the importer made anew from a change to the plenums' lines (a three-way
+        // plenum's connections in another order) is the writer's: the file written reads back as
+        // it was written.
+        const bool dibujo = bloquesOriginal[std::min(variante.Linea, lineas.size() - 1)] == "BLOQUE_VI" &&
                             (propias.count(TNormalizacion::LugarUnion) || propias.count(TNormalizacion::Area));
         std::string otra;
         if (fallos.empty() && dibujo && (Juzgar(escrito, otra, porque) != TResultado::Escrito || otra != escrito))
