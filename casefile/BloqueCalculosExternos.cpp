@@ -2,6 +2,8 @@
 // the Matlab files and, when external calculation is allowed, the sensor entries of each kind.
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -92,37 +94,50 @@ void TGestorLecturaFicheros::LeerCalculosExternos(TLectorCaso& lector)
 
 void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
 {
-    // Each element once in its section; a pipe has an entry for each of its sensors.
+    // Each element once in its section; a pipe has an entry for each of its sensors. The
+    // sections the writer keeps in ascending order (pipes, plenums, turbo groups) are read so;
+    // the others list their elements in the order of the desk written from, which the import
+    // gives its desk.
     auto id = [this, &lector](TNombrado clase) {
         return [this, &lector, clase, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito()] {
             return LeerNombre(lector, clase, false, lista);
         };
     };
+    auto enOrden = [this, &lector](TNombrado clase) {
+        return [this, &lector, clase, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito(),
+                anterior = std::int32_t{0}]() mutable {
+            const std::int32_t numero = LeerNombre(lector, clase, false, lista);
+            EnOrden(clase, numero, anterior, lector.LineaActual());
+            return numero;
+        };
+    };
     auto total = [this](std::size_t linea, std::int32_t variables, std::size_t leidas) {
         ComprobarCuenta(linea, variables, leidas, kVariablesSeleccionadas);
     };
-    // Each entry's variables, each named once in it.
+    // Each entry's variables, each named once in it, in ascending code as the writer gives
+    // them: the order in which their signals reach the external calculation.
     auto codigos = [this, &lector] {
-        return [this, &lector, lista = NuevoAmbito()](std::int32_t codigo) {
+        return [this, &lector, lista = NuevoAmbito(), anterior = std::int32_t{0}](std::int32_t codigo) mutable {
             Nombrar(TNombrado::Variable, codigo, lector.LineaActual(), false, lista);
+            EnOrden(TNombrado::Variable, codigo, anterior, lector.LineaActual());
         };
     };
     if (!tubos_.empty()) {
         stSensoresTubo defecto{};
         for (stSensorTubo& s : defecto.Sensores)
             s.Ganancia = 1;
-        LeerSeccion(lector, sensoresTubo_, defecto, id(TNombrado::Tubo), [&lector, &codigos](stSensoresTubo& r) {
+        LeerSeccion(lector, sensoresTubo_, defecto, enOrden(TNombrado::Tubo), [&lector, &codigos](stSensoresTubo& r) {
             r.Distancia = lector.Real();
             return LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424, codigos());
         }, total);
     }
     if (!depositos_.empty())
-        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, id(TNombrado::Deposito),
+        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, enOrden(TNombrado::Deposito),
                     [&lector, &codigos](stSensoresDepositoBase& r) {
                         return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423, codigos());
                     }, total);
     if (!turboGrupos_.empty())
-        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, id(TNombrado::TurboGrupo),
+        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, enOrden(TNombrado::TurboGrupo),
                     [&lector, &codigos](stSensor& r) { return LeerSenales(lector, &r, 1, 6454, codigos()); }, total);
     if (!turbinas_.empty())
         LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, id(TNombrado::Turbina),
@@ -137,6 +152,7 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         const std::size_t lista = NuevoAmbito();
         for (std::int32_t i = 0; i < n; ++i) {
             TCilindro* c = CilindroEnPosicion(lector, lista);
+            cilindrosCalcExterno_.push_back(c);
             const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422, codigos());
             c->SensoresDefinidos = senales > 0;
             leidas += static_cast<std::size_t>(senales);
@@ -152,7 +168,12 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         motor_->SensoresDefinidos =
             LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421, codigos()) > 0;
     if (std::any_of(unionesNodo_.begin(), unionesNodo_.end(), [](const stUnionNodo& u) { return u.EntreDepositos; }))
-        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{}, id(TNombrado::NodoADeposito),
+        LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{},
+                    [&lector, this, leer = id(TNombrado::NodoADeposito)] {
+                        const std::int32_t numero = leer();
+                        lineasSensoresUnion_.push_back(lector.LineaActual());
+                        return numero;
+                    },
                     [&lector, &codigos](stSensoresNodoADeposito& r) {
                         return LeerSenales(lector, &r, 1, 6447, codigos());
                     }, total);
@@ -200,4 +221,45 @@ void TGestorLecturaFicheros::AsignarSensoresCalcExternos()
             g->SensoresDefinidos = true;
             g->SensorRegimen = r;
         });
+    OrdenarSegunCalcExternos();
+}
+
+namespace {
+// Puts the elements of one kind (todos, in their desk order) at the end of the desk, the ones
+// a section names (nombrados, in its order) taking among them the places the named ones held:
+// the others keep their order and their places among their kind.
+void OrdenarComo(std::vector<TObjeto*> todos, const std::vector<TObjeto*>& nombrados)
+{
+    const std::unordered_set<TObjeto*> nombrado(nombrados.begin(), nombrados.end());
+    auto siguiente = nombrados.begin();
+    for (TObjeto*& o : todos)
+        if (nombrado.count(o) && siguiente != nombrados.end())
+            o = *siguiente++;
+    for (TObjeto* o : todos)
+        o->BringToFront();
+}
+} // namespace
+
+void TGestorLecturaFicheros::OrdenarSegunCalcExternos()
+{
+    std::vector<TObjeto*> turbinas, venturis, nombradas, nombrados;
+    std::unordered_map<std::int32_t, TObjeto*> turbinaDe;
+    for (TDepositoBase* d : depositosCreados_)
+        if (auto* t = dynamic_cast<TTurbina*>(d)) {
+            turbinas.push_back(t);
+            turbinaDe.emplace(t->NumTurbina, t);
+        } else if (dynamic_cast<TVenturi*>(d)) {
+            venturis.push_back(d);
+        }
+    for (const auto& [numero, sensores] : sensoresTurbina_)
+        if (const auto t = turbinaDe.find(numero); t != turbinaDe.end())
+            nombradas.push_back(t->second);
+    OrdenarComo(turbinas, nombradas);
+    OrdenarComo(std::vector<TObjeto*>(cilindros_.begin(), cilindros_.end()),
+                std::vector<TObjeto*>(cilindrosCalcExterno_.begin(), cilindrosCalcExterno_.end()));
+    for (const auto& [lugar, sensores] : sensoresVenturi_) {
+        const std::int32_t deposito = venturis_[static_cast<std::size_t>(lugar) - 1].Deposito;
+        nombrados.push_back(depositosCreados_[static_cast<std::size_t>(deposito) - 1]);
+    }
+    OrdenarComo(venturis, nombrados);
 }

@@ -1,6 +1,7 @@
 // The nodes block of the case file: reading its entries into records and building the nodes.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -298,13 +299,21 @@ void TGestorLecturaFicheros::CrearNodos()
 }
 
 // The connections' data are written once per data type, in the desk's order of the first
-// connection of each type: the connections are put at the end of the desk in the order of the
-// block-V entries they took (node order among those of one entry), so that the file written
-// from the import lists its entries as the file read did.
+// connection of each type: the connections are put at the end of the desk in the order judged
+// with the names (the order of the block-V entries they took, and of the external-calculation
+// connections section), so that the file written from the import lists its entries as the
+// file read did.
 void TGestorLecturaFicheros::OrdenarUnionesPorEntrada()
 {
+    std::unordered_map<std::int32_t, std::size_t> puesto;
+    for (std::size_t i = 0; i < ordenUniones_.size(); ++i)
+        puesto.emplace(ordenUniones_[i], i);
+    auto de = [&puesto](const TObjeto* u) {
+        const auto p = puesto.find(u->NumId);
+        return p == puesto.end() ? puesto.size() : p->second;
+    };
     std::stable_sort(unionesPorEntrada_.begin(), unionesPorEntrada_.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+                     [&de](const auto& a, const auto& b) { return de(a.second) < de(b.second); });
     for (const auto& [entrada, u] : unionesPorEntrada_)
         u->BringToFront();
 }

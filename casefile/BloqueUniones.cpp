@@ -13,7 +13,9 @@
 #include "model/ValvulaEGR.h"
 #include "model/ValvulaMariposa.h"
 #include "model/ValvulaSwirl.h"
+#include "model/MensajeFichero.h"
 #include "model/ValvulaWasteGate.h"
+#include "platform/CFormat.h"
 #include "platform/Exception.h"
 #include "platform/Messages.h"
 
@@ -21,6 +23,8 @@ using platform::Exception;
 using platform::LoadStr;
 
 namespace {
+constexpr int kTorbellinoMedio = 34221;     // " is this valve's mean swirl coefficient, but its lifts and ..."
+constexpr int kTorbellinoMedioFin = 34222;  // ": the file gives the mean they work out."
 enum CodigoUnion : std::int32_t {
     kNodoADeposito = 0,
     kValvulaLeva = 1,
@@ -161,7 +165,10 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
         d.PasoAngulo = lector.Real();
         d.AnguloApertura = lector.Real();
         d.DiametroReferencia = lector.Real();
-        lector.Real();  // the mean swirl coefficient, worked out from the table
+        // The mean swirl coefficient, which the writer works out from the lifts and the table:
+        // the file gives what they give.
+        const float medio = lector.Real();
+        const std::size_t lineaMedio = lector.LineaActual();
         v->Levantamientos = LeerValores(lector, levantamientos);
         v->CoefFlujo.assign(static_cast<std::size_t>(lector.Cuenta(3)), stCoefFlujoValvula{});
         d.IntervaloLevantamiento = lector.Real();
@@ -170,6 +177,11 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
               &stCoefFlujoValvula::CoefTorbellino})
             for (stCoefFlujoValvula& f : v->CoefFlujo)
                 f.*columna = lector.Real();
+        const std::string leido = platform::CFormat("%e", static_cast<double>(medio));
+        const std::string calculado = platform::CFormat("%e", static_cast<double>(v->CalcularCoefTorbellinoMedio()));
+        if (leido != calculado)
+            Fallo(lineaMedio, CitaDeFichero(leido) + LoadStr(kTorbellinoMedio) + CitaDeFichero(calculado) +
+                                  LoadStr(kTorbellinoMedioFin));
         LeerVelocidad(lector, d, motorPresente_);
         s.Enlaces = LeerEnlaces(lector);
         return;

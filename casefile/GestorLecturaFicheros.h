@@ -150,6 +150,10 @@ private:
     // line of the file is refused, naming what it disagrees with.
     void ComprobarNombres();
     void ComprobarUnicos();
+    // A list the writer keeps in ascending order (where the order is what the solver hands on,
+    // as the external-calculation signals') is read so: a number below the one before it is
+    // refused at its line. anterior carries the highest number of the list so far.
+    void EnOrden(TNombrado clase, std::int32_t numero, std::int32_t& anterior, std::size_t linea);
     // The numbers of the kinds not numbered 1 to their count, from what was read.
     void NumerarClases();
     std::string NombreDe(TNombrado clase, std::int32_t numero) const;
@@ -508,4 +512,18 @@ private:
     std::vector<std::pair<std::int32_t, stSensor>> sensoresTurboGrupo_;
     void LeerSensoresCalcExternos(TLectorCaso& lector);
     void AsignarSensoresCalcExternos();
+    // The turbines, cylinders, venturis and connections of the external-calculation sections
+    // are listed in the order of the desk the file was written from, which is the order in
+    // which their signals reach the external calculation: the import puts them on its desk in
+    // that order, so that the file it writes lists them so again. The cylinders in their
+    // section's order, and the line of each connection's entry.
+    std::vector<TCilindro*> cilindrosCalcExterno_;
+    std::vector<std::size_t> lineasSensoresUnion_;
+    void OrdenarSegunCalcExternos();
+    // The connections' desk order, as their numbers: by their entry of the connections block,
+    // node order within one (the block lists each data type where the desk has its first
+    // connection), those the connections section names in its order. A section whose order no
+    // desk gives with those entries is refused at the line of the connection named too early.
+    void ComprobarOrdenUniones();
+    std::vector<std::int32_t> ordenUniones_;
 };
