@@ -85,12 +85,18 @@ enum class TNormalizacion {
     // and a compressor map's efficiency points by mass flow, as the writer orders every map for
     // the solver (the compressor's map keeps them so): the same points.
     PuntosOrdenados,
+    // The entries of a mean or instantaneous result group, and the elements of a space-time
+    // list, are written in the writer's order (by number, or the desk's): the same requests,
+    // and the solver's result files name what each column holds (a monitored curve finds its
+    // column by that name). Only the whole group's entries, each as it was.
+    EntradasReordenadas,
 };
 constexpr const char* kNombres[] = {"a real in the writer's form", "a tag's type", "a flag written 1",
                                     "codes sorted, each once", "space-time codes sorted, each once",
                                     "a connection drawn on its volume", "a node without side",
                                     "brought into the area", "an empty line", "the XML declaration",
-                                    "the version line", "values on other lines", "map points sorted"};
+                                    "the version line", "values on other lines", "map points sorted",
+                                    "result entries in the writer's order"};
 
 // The desk's drawing area, 2400 by 1600 pixels at 100 %, and how near its edges a place brings
 // its element into it.
@@ -190,6 +196,69 @@ bool LineaEspacioTemporal(const stJuicio& v, std::size_t i)
     while (j < v.Lineas.size() && Palabras(v.Lineas[j]).empty())
         ++j;
     return j < v.Lineas.size() && v.Lineas[j].rfind("</BLOQUE_XII>", 0) == 0;
+}
+
+// The entries of the result group opened at line apertura (each its lines joined), from the
+// line after its count(s) to its closing tag [desde, hasta); none for a group that is not one
+// of counted entries. A pipes' group counts its pipes and their points: a mean entry is its
+// pipe's line, its points' count and its points, an instantaneous entry its pipe's line (with
+// its count and first point) and the rest of its points.
+std::vector<std::string> EntradasDeGrupo(const std::vector<std::string>& lineas, std::size_t apertura,
+                                         std::size_t& desde, std::size_t& hasta)
+{
+    const std::string& tag = lineas[apertura];
+    if (tag.rfind("<RESULTADOS_", 0) != 0 || tag.find("'EN_MOTOR'") != std::string::npos)
+        return {};
+    const bool tubos = tag.find("'EN_TUBOS'") != std::string::npos;
+    const bool medios = tag.rfind("<RESULTADOS_MEDIOS", 0) == 0;
+    desde = std::min(apertura + (tubos ? 3 : 2), lineas.size());
+    hasta = desde;
+    while (hasta < lineas.size() && lineas[hasta].rfind("</", 0) != 0)
+        ++hasta;
+    auto numero = [](const std::string& l, std::size_t palabra) -> std::size_t {
+        const std::vector<std::string> p = Palabras(l);
+        return palabra < p.size() && EsEntero(p[palabra]) ? std::size_t(std::max(0LL, std::stoll(p[palabra]))) : 0;
+    };
+    std::vector<std::string> entradas;
+    for (std::size_t k = desde; k < hasta;) {
+        std::size_t cuantas = 1;
+        if (tubos && medios)
+            cuantas = 2 + (k + 1 < hasta ? numero(lineas[k + 1], 0) : 0);
+        else if (tubos)
+            cuantas = std::max<std::size_t>(numero(lineas[k], 1), 1);
+        std::string entrada;
+        for (std::size_t n = 0; n < cuantas && k < hasta; ++n, ++k)
+            entrada += lineas[k] + "\n";
+        entradas.push_back(entrada);
+    }
+    return entradas;
+}
+
+// Whether line i of the variant stands among a result group's entries, or is one of the
+// space-time lists of elements (the three lines after the block's counts), that the written
+// file holds whole in another order (j the written line that stands where i does).
+bool EntradasReordenadas(const stJuicio& v, std::size_t i, const std::vector<std::string>& w, std::size_t j)
+{
+    if (v.Bloques[i] == "BLOQUE_XII") {
+        std::size_t apertura = i;
+        while (apertura > 0 && v.Lineas[apertura].rfind("<BLOQUE_XII", 0) != 0)
+            --apertura;
+        if (i < apertura + 3 || i > apertura + 5)
+            return false;
+        std::vector<std::string> a = Palabras(v.Lineas[i]), b = Palabras(w[j]);
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b && std::all_of(a.begin(), a.end(), EsEntero);
+    }
+    const std::size_t apertura = v.Contextos[i].Apertura;
+    std::size_t desde = 0, hasta = 0, d = 0, h = 0;
+    std::vector<std::string> leidas = EntradasDeGrupo(v.Lineas, apertura, desde, hasta);
+    if (leidas.empty() || i < desde || i >= hasta || j < i - apertura || w[j - (i - apertura)] != v.Lineas[apertura])
+        return false;
+    std::vector<std::string> escritas = EntradasDeGrupo(w, j - (i - apertura), d, h);
+    std::sort(leidas.begin(), leidas.end());
+    std::sort(escritas.begin(), escritas.end());
+    return h - d == hasta - desde && leidas == escritas;
 }
 
 // Explains the difference of a tag line, or says why it cannot: only a type that carries no
@@ -300,6 +369,8 @@ bool Explicar(const stJuicio& v, std::size_t i, const std::vector<std::string>& 
         if (PuntosOrdenados(v, i, w, j))
             return usar(TNormalizacion::PuntosOrdenados);
     }
+    if ((LineaDeResultado(v, i) || v.Bloques[i] == "BLOQUE_XII") && EntradasReordenadas(v, i, w, j))
+        return usar(TNormalizacion::EntradasReordenadas);
     // A result entry's code list ending the line: its count, then its codes.
     for (std::size_t k = 0; LineaDeResultado(v, i) && k < a.size() && k < b.size() && (k == 0 || a[k - 1] == b[k - 1]);
          ++k) {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include "CasoCompleto.h"
 #include "DeskFixture.h"
 #include "FilasLimitadasPrueba.h"
 #include "TuboCaso.h"
@@ -894,6 +895,62 @@ TEST_F(IdaVueltaCasoTest, ATwoStrokeEngineWithPortsDiscAndReedValveComesBackByte
     const auto laminas = importado->BuscarObjetosPorTipo<TLamina>();
     ASSERT_EQ(laminas.size(), 1u);
     EXPECT_TRUE(laminas[0]->ResInstantLamina.Levantamiento);
+}
+
+} // namespace
+
+namespace {
+
+// The external-calculation sections of turbines, cylinders, venturis and connections list their
+// elements in the order of the desk written from, the order in which their signals reach the
+// external calculation: a desk that holds them in another order than their numbers is written,
+// imported and written again byte for byte, each section in its order. (Every turbine has its
+// entry, with no variable for the third: the sections alone give the import the desk's order.)
+// Connections 59 and 58 share their data, which the connections block gives once, where the
+// first of them stands; 8 stands between them.
+TEST_F(IdaVueltaCasoTest, ExternalCalculationSignalsKeepTheDesksOrder)
+{
+    testsupport::CasoCompleto(desk);
+    for (TTurbina* t : desk->BuscarObjetosPorTipo<TTurbina>())
+        t->SensoresDefinidos = true;
+    std::map<std::int32_t, TNodoADeposito*> conexiones;
+    for (TNodoADeposito* u : desk->BuscarObjetosPorTipo<TNodoADeposito>())
+        conexiones[u->NumId] = u;
+    ASSERT_TRUE(conexiones[58] && conexiones[59] && conexiones[8]);
+    conexiones[59]->CopiarDatos(conexiones[58]);
+    conexiones[59]->SensoresDefinidos = true;
+    conexiones[59]->Sensores = conexiones[58]->Sensores;
+    auto primero = [](auto lista, auto cual) -> TObjeto* {
+        const auto e = std::find_if(lista.begin(), lista.end(), cual);
+        return e == lista.end() ? nullptr : *e;
+    };
+    const auto venturis = desk->BuscarObjetosPorTipo<TVenturi>();
+    TObjeto* delante[] = {
+        primero(desk->BuscarObjetosPorTipo<TTurbina>(), [](const TTurbina* t) { return t->NumTurbina == 1; }),
+        primero(desk->BuscarObjetosPorTipo<TCilindro>(), [](const TCilindro* c) { return c->NumId == 1; }),
+        primero(venturis, [&](const TVenturi* v) {
+            return std::all_of(venturis.begin(), venturis.end(), [v](const TVenturi* o) { return v->NumId <= o->NumId; });
+        }),
+        conexiones[8],
+        conexiones[58],
+    };
+    for (TObjeto* o : delante) {
+        ASSERT_NE(o, nullptr);
+        o->BringToFront();
+    }
+    ui->answerEveryBox = platform::IDNO;
+    ASSERT_NE(IdaVuelta(), nullptr);
+    // Each section in the desk's order: turbine, cylinder and venturi 2 before 1, connections 59,
+    // 8 and 58.
+    const std::string texto = Leer(Ruta("a.VETRA"));
+    for (const auto& [antes, despues] : {std::pair{"\n2 2  0 5.000000e-01 2.500000e-01", "\n1 2  0 5.000000e-01 2.500000e-01"},
+                                         {"\n2 2  0 1.000000e+00 1.000000e-03", "\n1 2  0 1.000000e+00 1.000000e-03"},
+                                         {"\n2 2  2 4.000000e+00 1.250000e-01", "\n1 2  2 4.000000e+00 1.250000e-01"},
+                                         {"\n59 1  0 2.500000e+00", "\n8 1  0 2.500000e+00"},
+                                         {"\n8 1  0 2.500000e+00", "\n58 1  0 2.500000e+00"}}) {
+        ASSERT_NE(texto.find(antes), std::string::npos) << antes;
+        EXPECT_LT(texto.find(antes), texto.find(despues)) << antes;
+    }
 }
 
 } // namespace

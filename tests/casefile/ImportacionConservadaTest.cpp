@@ -271,7 +271,7 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
          {"0"}, {"2", "-1"},
          [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TNodoADeposito>())->Datos.DiametroReferenciaActivo); }},
         {"cam valve speed control (byte)",
-         [](const std::string& v) { return CasoConUnion("1 0.03 0 2.0 10.0 0.031 0.25 0 1.0 " + v + " 0", ""); },
+         [](const std::string& v) { return CasoConUnion("1 0.03 0 2.0 10.0 0.031 0.0 0 1.0 " + v + " 0", ""); },
          {"2", "255"}, {"257", "-1"},
          [&](TfrmDesk* d) { return std::int64_t(primero(d->BuscarObjetosPorTipo<TValvula>())->Datos.ControlVelocidad); }},
         {"waste-gate actuation (byte)",
@@ -313,7 +313,8 @@ TEST_F(ImportacionConservadaTest, AnIntegerItsFieldCannotHoldExactlyIsADamagedFi
             SCOPED_TRACE(std::string(c.campo) + " = " + v + " (kept)");
             ui->boxes.clear();
             TfrmDesk* d = IdaYVuelta(c.caso(v).Componer());
-            EXPECT_TRUE(ui->boxes.empty()) << ui->boxes.front().text;
+            // A file refused leaves nothing to look at.
+            ASSERT_TRUE(ui->boxes.empty()) << ui->boxes.front().text;
             EXPECT_EQ(c.leer(d), std::stoll(v));
         }
         for (const char* v : c.fuera) {

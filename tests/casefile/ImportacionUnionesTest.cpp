@@ -87,7 +87,7 @@ TEST_F(ImportacionUnionesTest, KindsTheWriterLeavesOutAreReadIntoTheirOwnElement
              EXPECT_NE(n[0]->ObtenerDepositoPrincipal(), nullptr);
          }},
         // Speed control 1 without an engine reads no speed ratio; no links.
-        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.25\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n0",
+        {"cam valve", "1 0.03 2 2.0 10.0 0.031\n0.0\n1.0 2.0\n1 1.0\n0.5\n0.45\n0.1\n1\n0",
          [](TfrmDesk* d) {
              const auto v = Buscar<TValvula>(d);
              ASSERT_EQ(v.size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(ImportacionUnionesTest, RefusedEntriesAndValvesOnMissingCylindersAreImpor
          LoadStr(6401)},
         {"a cam valve link count larger than the file",
          [](CasoPrueba& c) {
-             c.Uniones = "1\n" + Entrada("VALVULA", 1, "1 0.03 0 2.0 10.0 0.031\n0.25\n0 1.0\n0\n1500\n2000000000");
+             c.Uniones = "1\n" + Entrada("VALVULA", 1, "1 0.03 0 2.0 10.0 0.031\n0.0\n0 1.0\n0\n1500\n2000000000");
          },
          LoadStr(6454)},
         {"an intake valve on a cylinder the file lacks",

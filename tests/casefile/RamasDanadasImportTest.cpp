@@ -507,6 +507,11 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
          tipo("Venturi 2", "Venturi 1"), 0},
         {&direccional, 97, "<DEPOSITO id='2' type='Union direccional 2'>", "<DEPOSITO id='2' type='Union direccional'>",
          tipo("Union direccional", "Union direccional 2"), 0},
+        // A cam valve's mean swirl coefficient, which its lifts and swirl table give.
+        {&motor, 225, "2.500000e-01", "3.000000e-01",
+         "\"3.000000e-01\" is this valve's mean swirl coefficient, but its lifts and swirl table give "
+         "\"2.500000e-01\": the file gives the mean they work out.",
+         0},
         // "None" is taken: an unlinked PID input.
         {&motor, 513, "1", "0", "", 0},
     };
@@ -592,12 +597,17 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
                std::to_string(lugar) + " of the nodes block.";
     };
     const std::string x1 = "1.000000e-03 2.000000e-01", x2 = "2.500000e+00 6.250000e-02";
+    auto despues = [](const std::string& que, const std::string& anterior) {
+        return que + " stands after " + anterior +
+               ": this list goes in ascending order, the order in which its signals reach the external calculation.";
+    };
     const struct {
         std::size_t linea;
         std::string antes, despues;
         std::string porque;
         // Further lines changed with it.
         std::vector<std::tuple<std::size_t, std::string, std::string>> otras = {};
+        std::size_t nombrada = 0;  // the line the box names, when not the line changed
     } casos[] = {
         // Each external-calculation section: pipes, plenums, turbo groups, turbines, cylinders,
         // venturis, the engine, the connections between plenums.
@@ -630,6 +640,24 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
              " already: each is named once in its list.",
          {{LineaDe(completo, "<DEPOSITO id='5'"), "<DEPOSITO id='5' type='Turbina 2'>", "<DEPOSITO id='5' type='Turbina 1'>"},
           {LineaDe(completo, "<DEPOSITO id='5'") + 2, "2", "1"}}},
+        // The sections the writer keeps in ascending order (pipes, plenums, turbo groups), and an
+        // entry's variables, given in another: the order in which the signals reach the
+        // external calculation.
+        {xiv + 9, "2 1.250000e-01 2  0 1.500000e+00 0.000000e+00 15 2.000000e+00 5.000000e-01",
+         "3 1.250000e-01 2  0 1.500000e+00 0.000000e+00 15 2.000000e+00 5.000000e-01", despues("pipe 2", "pipe 3"),
+         {}, xiv + 10},
+        {xiv + 14, "1 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02",
+         "3 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02", despues("plenum 2", "plenum 3"), {}, xiv + 15},
+        {xiv + 18, "1 1  0 " + x1, "3 1  0 " + x1, despues("turbo group 2", "turbo group 3"), {}, xiv + 19},
+        {xiv + 30, "1 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
+         "1 2  5 4.500000e+00 0.000000e+00 2 4.000000e+00 1.250000e-01",
+         despues("variable code 2", "variable code 5")},
+        // The connections section in an order no desk gives with the connections block's: the
+        // data of connection 8's entry come first there.
+        {xiv + 35, "8 1  0 " + x2, "58 1  0 " + x2,
+         "node-to-plenum connection 58 is named here before node-to-plenum connection 8, whose data the connections "
+         "block gives first: no desk lists its connections so.",
+         {{xiv + 36, "58 1  0 " + x2, "8 1  0 " + x2}}},
         // The twin-entry turbine's code: its two stator connections make it twin-entry.
         {LineaDe(completo, "<DEPOSITO id='5'") + 1, "3", "2",
          "\"2\" is the code of a turbine with fewer than two stator connections, but this one has 2."},
@@ -640,7 +668,7 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
         for (const auto& [linea, antes, despues] : c.otras)
             texto = Cambiado(texto, linea, antes, despues.c_str());
         ui->boxes.clear();
-        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.linea) + ": " + c.porque);
+        ui->ExpectBox(Fichero() + "\nLine " + std::to_string(c.nombrada ? c.nombrada : c.linea) + ": " + c.porque);
         EXPECT_EQ(Importar(texto), 0u);
         ui->CheckBoxes();
     }
