@@ -213,7 +213,8 @@ std::vector<stProceso> Vivos(pid_t raiz)
 }
 
 std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<void(int ms)>& esperar,
-                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan)
+                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan,
+                          const TPaso& paso)
 {
     const pid_t yo = getpid();
     // Every process signalled, as it was seen (an id reaped may be taken by a later process,
@@ -230,6 +231,7 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
     // so its children are where a process that forks and exits over and over is found.
     constexpr long long kMiraMs = 100;
     long long ultimaMirada = 0;
+    bool arbolPedido = false;
     std::vector<pid_t> hijosVistos;
     for (bool primera = true;; primera = false) {
         std::size_t hijos = 0, intocables = 0;
@@ -249,7 +251,8 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
             }
         };
         const bool listados = ListarHijos(hijosVistos);
-        if (primera || !listados || AhoraMs() - ultimaMirada >= kMiraMs) {
+        const bool arbol = primera || !listados || (paso ? arbolPedido : AhoraMs() - ultimaMirada >= kMiraMs);
+        if (arbol) {
             std::vector<stEntrada> procesos;
             RecorrerProcesos([&](pid_t pid, const stLineaEstado& estado) {
                 procesos.push_back({pid, estado.padre, estado.inicio, Vivo(estado)});
@@ -271,6 +274,8 @@ std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<
                     hijo(pid, estado);
             }
         }
+        if (paso)
+            arbolPedido = paso(arbol);
         bool recogidos = false;
         pid_t p;
         int estado = 0;

@@ -56,7 +56,13 @@ std::vector<stProceso> Vivos(pid_t raiz);
 // child it may not signal (one that changed its user) is left: once only such children are left,
 // it stops, and gives their number in quedan. Gives how many processes were ended, those of
 // aparte (the solver, a holder) not counted.
+// For the tests, which step the ending a look at a time: paso is called after each look, before
+// the children that ended are reaped, with whether the look took in the whole tree; its answer
+// says whether the next one does, in place of the clock (the first look, and every look when the
+// system gives no list of children, take in the whole tree all the same).
+using TPaso = std::function<bool(bool arbol)>;
 std::size_t TerminarHijos(const std::vector<pid_t>& aparte, const std::function<void(int ms)>& esperar,
-                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan = nullptr);
+                          const std::function<void(pid_t pid, int estado)>& recogido, std::size_t* quedan = nullptr,
+                          const TPaso& paso = {});
 
 } // namespace descendencia

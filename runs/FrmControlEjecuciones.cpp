@@ -28,6 +28,7 @@
 #include <utility>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "platform/Messages.h"
@@ -363,12 +364,16 @@ void TfrmControlEjecuciones::CargarFicheroGrupo(const std::string& fichero)
         NuevaFila(Filas(), e.Exe, e.Datos, e.Salida);
     // Each run is judged among every row, those of the file too: a row whose outlet file another
     // row needs, or whose files another row's outlet would replace, shows why; its start
-    // refuses it again.
-    const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
+    // refuses it again. A row whose judgement an exception breaks off (a case file too large for
+    // the memory at hand) shows why too, and the other rows are judged all the same.
+    std::optional<std::vector<salidaejecucion::stFila>> filas;
     for (int i = primera; i < Filas(); ++i) {
         const TGestorCalculo* g = Gestor(i);
-        const std::string motivo =
-            salidaejecucion::MotivoRechazo(g->FicheroSalida(), g->FicheroExe(), {g->FicheroDatos()}, g, filas);
+        const std::string motivo = salidaejecucion::Juzgar([&] {
+            if (!filas)
+                filas = salidaejecucion::Filas();
+            return salidaejecucion::MotivoRechazo(g->FicheroSalida(), g->FicheroExe(), {g->FicheroDatos()}, g, *filas);
+        });
         if (!motivo.empty()) {
             g->Item()->setText(kColObservaciones, platform::TextForDisplay(motivo));
             g->Item()->setToolTip(kColObservaciones, platform::TextForDisplay(motivo));

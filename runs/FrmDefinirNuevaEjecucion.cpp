@@ -181,17 +181,22 @@ void TfrmDefinirNuevaEjecucion::cmdAceptarClick()
             return;
         }
     // Each run's outlet file, case file, solver and the files its case file names are judged
-    // among every row before any run is made.
-    const std::vector<std::string> salidas = casos_->empty() ? std::vector<std::string>{salida}
-                                                             : NombresSalida(salida, *casos_);
-    const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
-    const std::vector<salidaejecucion::stFicherosCaso> propios = salidaejecucion::FicherosCasos(*casos_);
-    for (const std::string& s : salidas)
-        if (const std::string motivo = salidaejecucion::MotivoRechazo(s, exe, *casos_, nullptr, filas, propios);
-            !motivo.empty()) {
-            rechazar(motivo);
-            return;
-        }
+    // among every row before any run is made. A judgement broken off by an exception (a case
+    // file too large for the memory at hand) refuses, saying why.
+    const std::string motivo = salidaejecucion::Juzgar([&] {
+        const std::vector<std::string> salidas = casos_->empty() ? std::vector<std::string>{salida}
+                                                                 : NombresSalida(salida, *casos_);
+        const std::vector<salidaejecucion::stFila> filas = salidaejecucion::Filas();
+        const std::vector<salidaejecucion::stFicherosCaso> propios = salidaejecucion::FicherosCasos(*casos_);
+        for (const std::string& s : salidas)
+            if (std::string m = salidaejecucion::MotivoRechazo(s, exe, *casos_, nullptr, filas, propios); !m.empty())
+                return m;
+        return std::string();
+    });
+    if (!motivo.empty()) {
+        rechazar(motivo);
+        return;
+    }
     *exe_ = exe;
     *salida_ = salida;
     *aceptado_ = true;

@@ -18,7 +18,6 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
-#include <new>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -27,7 +26,6 @@
 #include <unistd.h>
 
 #include "platform/Application.h"
-#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Platform.h"
 #include "platform/UiDriver.h"
@@ -706,19 +704,8 @@ void TGestorCalculo::ArranqueInterrumpido(const std::exception_ptr& excepcion)
         --arranques_;
         TfrmControlEjecuciones::ReanudarColas();
     }
-    std::string porque;
-    try {
-        std::rethrow_exception(excepcion);
-    } catch (const std::bad_alloc&) {
-        porque = platform::LoadStr(kMensajeSinMemoria);
-    } catch (const platform::Exception& e) {
-        porque = e.Message();
-    } catch (const std::exception& e) {
-        porque = e.what();
-    } catch (...) {
-        porque = platform::LoadStr(kMensajeErrorDesconocido);
-    }
-    const QString texto = platform::TextForDisplay(platform::LoadStr(10818) + ": " + porque);
+    const QString texto =
+        platform::TextForDisplay(platform::LoadStr(10818) + ": " + salidaejecucion::MotivoExcepcion(excepcion));
     // What was started before the failure (the holder, the solver) is ended as after a start
     // that failed so, and the console says so.
     const bool contar = proceso_ || custodio_ || sesion_ > 0;

@@ -99,8 +99,10 @@ public:
     // A start whose child had not run its program within its limit (the row: two parts around
     // the seconds).
     static constexpr int kMensajeSinEjecutar = 33700;
-    // Why a start failed on an exception: there was not memory enough for it (a case file too
-    // large, read for the files it names), or an error of no known kind.
+    // Why a start, or another judgement of a run's files (the new-run dialog's, a loaded group
+    // file's), failed on an exception: there was not memory enough for it (a case file too
+    // large, read for the files it names), or an error of no known kind
+    // (salidaejecucion::MotivoExcepcion).
     static constexpr int kMensajeSinMemoria = 34700;
     static constexpr int kMensajeErrorDesconocido = 34701;
     // What the console keeps in memory: the last chunks that hold at least the last

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cerrno>
 #include <climits>
+#include <exception>
+#include <new>
 #include <string_view>
 #include <utility>
 #include <cstdlib>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include "casefile/FicherosCaso.h"
+#include "platform/Exception.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 #include "runs/ContenidoFichero.h"
@@ -296,40 +299,35 @@ std::string EnCarpeta(const std::string& carpeta, const std::string& nombre)
     return carpeta + (carpeta.back() == '/' ? "" : "/") + nombre;
 }
 
-} // namespace
+// Adds a file to a list, named as IdentidadFichero names it.
+void Anadir(std::vector<stFichero>& lista, const std::string& ruta) { lista.push_back({IdentidadFichero(ruta), ruta}); }
 
-stFicherosCaso FicherosCaso(const std::string& caso)
+// Reads a case file that is a plain file for the files it names, into f.
+void LeerNombrados(const std::string& caso, stFicherosCaso& f)
 {
-    stFicherosCaso f;
-    f.identidad = IdentidadFichero(caso);
-    const auto anadir = [](std::vector<stFichero>& lista, const std::string& ruta) {
-        lista.push_back({IdentidadFichero(ruta), ruta});
-    };
-    for (const char* sufijo : TGestorCalculo::kSufijosResultados)
-        anadir(f.resultados, TGestorCalculo::NombreDerivado(caso, sufijo));
-    struct stat st {};
-    if (::stat(caso.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return f;
+    if (AntesDeLeerCaso)
+        AntesDeLeerCaso(caso);
     // Read now, as its solver would read it; never waiting for a writer should a FIFO stand
     // there by now.
     std::string texto;
     TDescriptor fd(::open(caso.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     bool leido = fd.Fd() >= 0;
+    struct stat st {};
     if (leido && (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode)))
-        return f;
+        return;
     leido = leido && LeerResto(fd.Fd(), texto);
     const int error = errno;
     if (!leido) {
         f.ilegible = platform::LoadStr(kElCaso) + platform::PathForMessage(caso) + platform::LoadStr(kIlegible) +
                      std::strerror(error);
-        return f;
+        return;
     }
     const stNombresCaso nombres = NombresCaso(std::move(texto));
     for (const std::string& tabla : nombres.Tablas)
-        anadir(f.nombrados, tabla);
+        Anadir(f.nombrados, tabla);
     for (const stNombresCaso::stMatlab& m : nombres.Matlab) {
         if (!m.DirTrabajo.empty())
-            anadir(f.nombrados, m.DirTrabajo);
+            Anadir(f.nombrados, m.DirTrabajo);
         // An M-file is named with or without its ".m", and its solver may add one; a relative
         // one may be sought in the work path too.
         std::vector<std::string> carpetas = {std::string()};
@@ -338,9 +336,32 @@ stFicherosCaso FicherosCaso(const std::string& caso)
         for (const std::string* fichero : {&m.Generador, &m.Matlab})
             for (const std::string& carpeta : carpetas)
                 if (!fichero->empty() && (carpeta.empty() || fichero->front() != '/')) {
-                    anadir(f.nombrados, EnCarpeta(carpeta, *fichero));
-                    anadir(f.nombrados, EnCarpeta(carpeta, *fichero) + ".m");
+                    Anadir(f.nombrados, EnCarpeta(carpeta, *fichero));
+                    Anadir(f.nombrados, EnCarpeta(carpeta, *fichero) + ".m");
                 }
+    }
+}
+
+} // namespace
+
+std::function<void(const std::string&)> AntesDeLeerCaso;
+
+stFicherosCaso FicherosCaso(const std::string& caso)
+{
+    stFicherosCaso f;
+    f.identidad = IdentidadFichero(caso);
+    for (const char* sufijo : TGestorCalculo::kSufijosResultados)
+        Anadir(f.resultados, TGestorCalculo::NombreDerivado(caso, sufijo));
+    struct stat st {};
+    if (::stat(caso.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return f;
+    // An exception on the way (the text of a case file too large for the memory at hand) leaves
+    // what it names unknown; the judgements that need it raise the exception again.
+    try {
+        LeerNombrados(caso, f);
+    } catch (...) {
+        f.nombrados.clear();
+        f.fallo = std::current_exception();
     }
     return f;
 }
@@ -527,10 +548,14 @@ std::string Motivo(const stSalida& s, const std::string& exe, const std::vector<
                    const TGestorCalculo* propio, const std::vector<stFila>& filas,
                    const std::vector<stFicherosCaso>& propios)
 {
-    // A case file its solver could not read either runs nothing.
-    for (const stFicherosCaso& f : propios)
+    // A case file its solver could not read either runs nothing; one whose names are not known
+    // leaves the run's own files unknown.
+    for (const stFicherosCaso& f : propios) {
         if (!f.ilegible.empty())
             return f.ilegible;
+        if (f.fallo)
+            std::rethrow_exception(f.fallo);
+    }
     if (!s.tipo.empty())
         return s.tipo;
     if (s.conFichero) {
@@ -542,7 +567,15 @@ std::string Motivo(const stSalida& s, const std::string& exe, const std::vector<
         if (!s.contenido.empty())
             return s.contenido;
     }
-    return MotivoInverso(exe, casos, propio, filas, propios);
+    if (std::string motivo = MotivoInverso(exe, casos, propio, filas, propios); !motivo.empty())
+        return motivo;
+    // An outlet no other reason refuses may still be a file another row's case file names when
+    // what that case file names is not known.
+    if (s.conFichero)
+        for (const stFila& otra : filas)
+            if (otra.gestor != propio && otra.ficheros.fallo)
+                std::rethrow_exception(otra.ficheros.fallo);
+    return {};
 }
 
 std::string NoAbre(const std::string& ruta, const std::string& porque)
@@ -650,6 +683,30 @@ std::string MotivoRechazo(const std::string& salida, const std::string& exe, con
                           const std::vector<stFicherosCaso>& propios)
 {
     return Motivo(DescribirRuta(salida), exe, casos, propio, filas, propios);
+}
+
+std::string MotivoExcepcion(const std::exception_ptr& excepcion)
+{
+    try {
+        std::rethrow_exception(excepcion);
+    } catch (const std::bad_alloc&) {
+        return LoadStr(TGestorCalculo::kMensajeSinMemoria);
+    } catch (const platform::Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return LoadStr(TGestorCalculo::kMensajeErrorDesconocido);
+    }
+}
+
+std::string Juzgar(const std::function<std::string()>& juicio)
+{
+    try {
+        return juicio();
+    } catch (...) {
+        return MotivoExcepcion(std::current_exception());
+    }
 }
 
 int PrepararSalida(const std::string& ruta, const std::string& exe, const std::vector<std::string>& casos,

@@ -11,6 +11,8 @@
 // object, a case file or a run group file. The rule holds both ways: a run whose case file,
 // solver, results file or a file its case file names is another row's outlet file is refused
 // too. The null device is taken as it is: the console is written to it, and it is never emptied.
+#include <exception>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,14 +70,20 @@ struct stFichero {
 // folder, so a relative name is relative to it, as a relative case path is; an M-file's relative
 // name is taken relative to the work path too. A case file that is not there, or no plain file,
 // names nothing (its start says it is not there); one that cannot be read names nothing, and
-// ilegible says why, naming it. One too large for the memory at hand raises std::bad_alloc, as
-// the judgements that read it do: what it names is not known.
+// ilegible says why, naming it. When an exception breaks off its reading (a case file too large
+// for the memory at hand raises std::bad_alloc), what it names is not known: nombrados is empty
+// and fallo holds the exception, which a judgement that needs what the case file names raises
+// again.
 struct stFicherosCaso {
     std::string identidad;
     std::vector<stFichero> resultados, nombrados;
     std::string ilegible;
+    std::exception_ptr fallo;
 };
 stFicherosCaso FicherosCaso(const std::string& caso);
+// Called before a case file is read for the files it names; the tests make an exception come
+// there.
+extern std::function<void(const std::string& caso)> AntesDeLeerCaso;
 
 // A row of an open run-control window with the files it needs, each named as IdentidadFichero
 // names it.
@@ -98,7 +106,12 @@ std::vector<stFila> Filas();
 // cannot be made or started: one of its case files cannot be read, or its outlet names a file
 // that it or another row needs or a file its own or another row's case file names, or a file
 // whose content is no console, or its case file, solver, a results file or a file its case file
-// names is another row's outlet file; "" when it can. propio: the run itself, which is left out
+// names is another row's outlet file; "" when it can. What one of its own case files names must
+// be known: when it is not (stFicherosCaso::fallo), that exception is raised. What another row's
+// case file names is needed only for an outlet that no other reason refuses: such an outlet may
+// be one of those files, and the exception that left them unknown is raised then (so a row whose
+// outlet is another row's case file is refused for that, however large that case file is). A
+// caller takes an exception for a refusal (Juzgar). propio: the run itself, which is left out
 // of the other rows (null for a run not made yet). filas: the rows as Filas() gives them, taken
 // once for many judgements (by default, taken now); propios: the files of casos as FicherosCaso
 // gives them, in their order, likewise.
@@ -110,5 +123,13 @@ std::string MotivoRechazo(const std::string& salida, const std::string& exe, con
                           const TGestorCalculo* propio, const std::vector<stFila>& filas,
                           const std::vector<stFicherosCaso>& propios);
 std::vector<stFicherosCaso> FicherosCasos(const std::vector<std::string>& casos);
+
+// Why an exception broke off a judgement or a start, in the run window's words: there was not
+// memory enough (std::bad_alloc: a case file too large to read), the program's or the library's
+// own message of its error, or an error of no known kind.
+std::string MotivoExcepcion(const std::exception_ptr& excepcion);
+// A judgement's reason ("" when it refuses nothing); one that an exception breaks off refuses,
+// with MotivoExcepcion's words.
+std::string Juzgar(const std::function<std::string()>& juicio);
 
 } // namespace salidaejecucion

@@ -7,6 +7,8 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cctype>
@@ -81,6 +83,101 @@ TEST(LineaEstadoTest, ReadsStateParentAndStart)
             EXPECT_EQ(e.inicio, c.inicio) << c.linea;
         }
     }
+}
+
+namespace {
+
+constexpr int kEsperaHopMs = 20000;
+
+// A hopper started in this process between two of its looks: /bin/sh forks a child that says its
+// id and stays, and exits, so that its child passes to this process (a child subreaper). Gives
+// the child's id once it has passed, 0 when that did not happen within the limit.
+pid_t Saltador()
+{
+    int aviso[2];
+    if (pipe2(aviso, O_CLOEXEC) != 0)
+        return 0;
+    const pid_t saltador = testsupport::Bifurcar();
+    if (saltador == 0) {
+        // Only calls the system: this process runs threads.
+        if (dup2(aviso[1], 4) < 0)
+            _exit(70);
+        char* const argumentos[] = {const_cast<char*>("sh"), const_cast<char*>("-c"),
+                                    const_cast<char*>("sh -c 'echo $$ >&4; exec 4>&-; exec sleep 600' & exit 0"),
+                                    nullptr};
+        execv("/bin/sh", argumentos);
+        _exit(127);
+    }
+    close(aviso[1]);
+    std::string texto;
+    for (;;) {
+        pollfd p{aviso[0], POLLIN, 0};
+        char bloque[32];
+        const ssize_t n = poll(&p, 1, kEsperaHopMs) == 1 ? read(aviso[0], bloque, sizeof bloque) : 0;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        texto.append(bloque, std::size_t(n));
+    }
+    close(aviso[0]);
+    const pid_t hijo = pid_t(std::atol(texto.c_str()));
+    if (hijo <= 0)
+        return 0;
+    descendencia::stLineaEstado e;
+    for (int ms = 0; ms < kEsperaHopMs; ms += 5) {
+        if (descendencia::LeerEstado(hijo, e) && e.padre == getpid())
+            return hijo;
+        usleep(5000);
+    }
+    kill(hijo, SIGKILL);
+    return 0;
+}
+
+// Whether the system lists a process's children (/proc/<pid>/task/<tid>/children).
+bool HijosListados()
+{
+    return access(("/proc/self/task/" + std::to_string(getpid()) + "/children").c_str(), R_OK) == 0;
+}
+
+} // namespace
+
+// Between two looks at the whole tree the holder looks at its children alone, and ends each one
+// it sees alive then: a hopper whose child passes to the holder just after a look at the whole
+// tree (the ending stepped a look at a time, the next look being of the children alone) has that
+// child ended by the next look, not by a later look at the whole tree.
+TEST(TerminarHijosTest, ALookAtTheChildrenAloneEndsAHoppersChildBornJustAfterALookAtTheWholeTree)
+{
+    if (!HijosListados())
+        GTEST_SKIP() << "the system lists no process's children: every look takes in the whole tree";
+    QTemporaryDir propia;
+    testsupport::EnProcesoAparte(propia, [] {
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0) << std::strerror(errno);
+        pid_t hijo = 0;
+        int miradas = 0;
+        std::vector<pid_t> recogidos;
+        const std::size_t terminados = descendencia::TerminarHijos(
+            {}, [](int) {}, [&](pid_t pid, int) { recogidos.push_back(pid); }, nullptr, [&](bool arbol) {
+                ++miradas;
+                if (miradas == 1) {
+                    EXPECT_TRUE(arbol) << "the first look takes in the whole tree";
+                    hijo = Saltador();
+                    EXPECT_GT(hijo, 0) << "the hopper did not hop";
+                    return false;
+                }
+                if (miradas == 2) {
+                    EXPECT_FALSE(arbol) << "the test asked for a look at the children alone";
+                    const bool acabado = hijo > 0 && testsupport::AcabanEn({hijo}, kEsperaHopMs);
+                    EXPECT_TRUE(acabado) << "the look at the children alone after the hop left the hopper's child";
+                    if (!acabado && hijo > 0)
+                        kill(hijo, SIGKILL);
+                }
+                return true;
+            });
+        EXPECT_EQ(miradas, 2) << "the ending went on after the hopper's child was ended";
+        EXPECT_EQ(terminados, 1u) << "the hopper's child was not counted";
+        EXPECT_NE(std::find(recogidos.begin(), recogidos.end(), hijo), recogidos.end()) << "its child was not reaped";
+    });
 }
 
 // Whatever shape a run's descendants took (kFormas: the session and mark reach none of three of

@@ -1,5 +1,6 @@
 // A run's outlet never replaces a file that a row's case file names for its solver (a 1-D table's
-// data file, an M-file of the external calculation), read from the case file when the row is
+// data file, an M-file or the work path of the external calculation, the work path whether it is
+// there yet or not), read from the case file when the row is
 // judged, whatever the row's state: the new-run dialog, a loaded group file and Run all refuse
 // it, and so the other way round a run whose case file names another row's outlet file. The
 // named files keep their bytes, and nothing is started. A case file that cannot be read fails
@@ -79,6 +80,10 @@ protected:
                               CasoQueNombra("dos.VETRA", {"exit 0"}, "tabla-idle.T1D", Ruta("m"), "gen", Ruta("primero"),
                                             BloqueMatlab(Ruta("m"), "gen", "segundo.m")),
                               "");
+        // An idle row whose case file names a work path not made yet.
+        nombran->AddEjecucion(
+            exe, CasoQueNombra("falta.VETRA", {"exit 0"}, "tabla-idle.T1D", Ruta("trabajo-nuevo"), "gen", Ruta("mat")),
+            "");
         nombran->Gestor(2)->Lanzar();
         ASSERT_TRUE(Esperar([&] { return Acabada(nombran->Gestor(2)); }));
         ASSERT_EQ(nombran->Gestor(2)->Imagen(), TGestorCalculo::kSinMensajes);
@@ -129,6 +134,7 @@ protected:
     void NadaTocado(const std::string& que, const std::string& caso)
     {
         EXPECT_EQ(Leer(caso + ".argv"), "<none>") << que << ": its solver was started";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Ruta("trabajo-nuevo")))) << que << ": a work path was made";
         for (const std::string& f : protegidos)
             EXPECT_EQ(Leer(f), kTabla) << que << ": " << f;
     }
@@ -172,6 +178,8 @@ TEST_F(FicherosNombrados, AnOutletNeverReplacesAFileAnyRowsCaseFileNames)
         {"an idle row's generator M-file, within its work path", llano, Ruta("m/gen.m"),
          ajeno(Ruta("m") + "/gen.m", Ruta("idle.VETRA")), 0},
         {"an idle row's Matlab M-file", llano, Ruta("mat.m"), ajeno(Ruta("mat") + ".m", Ruta("idle.VETRA")), 0},
+        {"an idle row's work path, not made yet", llano, Ruta("trabajo-nuevo"),
+         ajeno(Ruta("trabajo-nuevo"), Ruta("falta.VETRA")), 5},
         {"an M-file of the first of two external-calculation blocks", llano, Ruta("primero.m"),
          ajeno(Ruta("primero") + ".m", Ruta("dos.VETRA")), 4},
         {"an M-file named with its \".m\" on", llano, "segundo.m", ajeno("segundo.m", Ruta("dos.VETRA")), 4},

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <functional>
-#include <new>
 #include <iterator>
 #include <utility>
 #include <sys/resource.h>
@@ -15,7 +13,7 @@
 #include <unistd.h>
 
 #include "EjecucionesFixture.h"
-#include "platform/Exception.h"
+#include "Excepciones.h"
 #include "platform/Text.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -193,19 +191,9 @@ TEST_F(EjecucionesFixture, RunThatCannotStartEndsAndTheQueueGoesOn)
 // exception comes once the solver runs, the latest a start can fail.
 TEST_F(EjecucionesFixture, AStartBrokenOffByAnExceptionEndsAsARefusedStartDoes)
 {
-    const struct {
-        const char* nombre;
-        std::function<void()> lanzar;
-        std::string porque;
-    } casos[] = {
-        {"memory", [] { throw std::bad_alloc(); }, platform::LoadStr(TGestorCalculo::kMensajeSinMemoria)},
-        {"an error of the program", [] { throw platform::Exception("roto"); }, "roto"},
-        {"no known kind", [] { throw 7; }, platform::LoadStr(TGestorCalculo::kMensajeErrorDesconocido)},
-    };
-    struct stGancho {
-        ~stGancho() { TGestorCalculo::AntesDeRecordar = nullptr; }
-    } gancho;
-    for (std::size_t i = 0; i < std::size(casos); ++i) {
+    const std::vector<testsupport::stExcepcion> casos = testsupport::Excepciones();
+    const testsupport::TGancho gancho(TGestorCalculo::AntesDeRecordar);
+    for (std::size_t i = 0; i < casos.size(); ++i) {
         const auto& c = casos[i];
         ventana->AddEjecucion(exe, Caso("roto" + std::to_string(i) + ".VETRA", {"hang"}), "");
         ventana->AddEjecucion(exe, Caso("sigue" + std::to_string(i) + ".VETRA", {"hang"}), "");

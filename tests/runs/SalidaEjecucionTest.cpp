@@ -345,8 +345,9 @@ TEST_F(SalidaEjecucionTest, ASolverNamedByItsBareNameIsTheOneOnThePath)
 
 // Another window's rows in the states a run leaves when it is not running nor waiting: never
 // started, finished, and stopped; each with a solver of its own, the first with an outlet file;
-// and one more never started whose outlet file is named as a results file is. The finished row
-// has written its instantaneous results.
+// one more never started whose outlet file is named as a results file is; and one never started
+// whose case file is in a folder that a link to a folder below it reaches as its parent ("..").
+// The finished row has written its instantaneous results.
 class FilasQuietas : public SalidaEjecucionTest {
 protected:
     void SetUp() override
@@ -361,6 +362,10 @@ protected:
         quietas->AddEjecucion(Ruta("s-fin"), Caso("fin.VETRA", {"ins-header T", "exit 0"}), "");
         quietas->AddEjecucion(Ruta("s-stop"), Caso("stop.VETRA", {"hang"}), "");
         quietas->AddEjecucion(Ruta("s-idle"), Caso("r.VETRA", {"exit 0"}), Ruta("vMED.DAT"));
+        // An idle row whose case file is in a folder reached as the parent of a link's folder.
+        quietas->AddEjecucion(Ruta("s-idle"), Caso("carpeta/hondo.VETRA", {"exit 0"}), "");
+        ASSERT_TRUE(QDir().mkdir(QString::fromStdString(Ruta("carpeta/abajo"))));
+        ASSERT_TRUE(QFile::link(QString::fromStdString(Ruta("carpeta/abajo")), QString::fromStdString(Ruta("bajada"))));
         quietas->Gestor(1)->Lanzar();
         quietas->Gestor(2)->Lanzar();
         ASSERT_TRUE(quietas->Gestor(2)->EstaCalculando());
@@ -386,7 +391,7 @@ protected:
         EXPECT_EQ(Leer(Ruta("idle.txt")), "idle outlet\n") << que;
         EXPECT_EQ(Leer(caso), "caso\n") << que;
         EXPECT_EQ(Leer(Ruta("finINS.DAT")), resultadosFin) << que;
-        for (const char* falta : {"idleMED.DAT", "vMED.DAT"})
+        for (const char* falta : {"idleMED.DAT", "vMED.DAT", "carpeta/hondoMED.DAT"})
             EXPECT_EQ(Tipo(Ruta(falta)), "") << que << ": " << falta;
     }
     std::unique_ptr<TfrmControlEjecuciones> quietas;
@@ -419,6 +424,8 @@ TEST_F(FilasQuietas, AnOutletNeverNamesAFileAnyRowNeeds)
          LoadStr(32101) + Ruta("idle.txt") + de + Ruta("idle.VETRA"), 0},
         {"an idle row's results file", exe, caso, Ruta("idleMED.DAT"), LoadStr(33100) + Ruta("idle.VETRA"), 0},
         {"a finished row's results file", exe, caso, Ruta("./finINS.DAT"), LoadStr(33100) + Ruta("fin.VETRA"), 1},
+        {"an idle row's results file written as \"..\" after a link to a folder two levels down", exe, caso,
+         Ruta("bajada/../hondoMED.DAT"), LoadStr(33100) + Ruta("carpeta/hondo.VETRA"), 4},
         {"a case file whose results file is an idle row's outlet", exe, Ruta("v.VETRA"), "",
          LoadStr(33101) + Ruta("vMED.DAT") + de + Ruta("r.VETRA"), 3},
     };
@@ -651,6 +658,9 @@ TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     ASSERT_TRUE(QFile::link(QString::fromStdString(d + "/sub"), QString::fromStdString(d + "/atajo")));
+    // A link to a folder two levels down, whose parent is not the link's.
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(d + "/sub/hondo")));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(d + "/sub/hondo"), QString::fromStdString(d + "/bajada")));
     const QString antes = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(d + "/sub")));
     using salidaejecucion::MismoFichero;
@@ -670,6 +680,10 @@ TEST(IdentidadFicheroTest, EveryWayOfWritingAPathNamesItsFile)
         {"none/./x", d + "/atajo/none/x", true},
         {d + "/sub/none/./x", d + "/sub/x", false},
         {d + "/sub/nueva.txt", d + "/nueva.txt", false},
+        // ".." after a link is the parent of what the link names, as the system takes it.
+        {d + "/bajada/../nueva.txt", d + "/sub/nueva.txt", true},
+        {"../bajada/../nueva.txt", "nueva.txt", true},
+        {d + "/bajada/../nueva.txt", d + "/nueva.txt", false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(MismoFichero(c.a, c.b), c.mismo) << c.a << " " << c.b;

@@ -32,7 +32,6 @@
 namespace {
 
 using testsupport::Bifurcar;
-using testsupport::ProcesoAcabado;
 
 // Looks in a row that find nothing alive before a hopper hops: one less than the five the
 // ending promises, so that an ending that stops sooner misses the hop.
@@ -128,18 +127,7 @@ private:
 };
 
 // True once every process has ended (within the limit).
-bool Acabados(const std::vector<pid_t>& pids)
-{
-    for (int ms = 0; ms < kEsperaMs; ms += 5) {
-        bool todos = true;
-        for (const pid_t pid : pids)
-            todos = todos && ProcesoAcabado(pid);
-        if (todos)
-            return true;
-        usleep(5000);
-    }
-    return false;
-}
+bool Acabados(const std::vector<pid_t>& pids) { return testsupport::AcabanEn(pids, kEsperaMs); }
 
 // What the test does after each pass of the ending that did not end it. After the first, which
 // kills what the runs still run, it waits for their end (so that no look finds them dying). Then

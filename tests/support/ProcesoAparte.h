@@ -185,6 +185,21 @@ inline bool ProcesoAcabado(pid_t proceso)
     return e == '\0' || e == 'Z' || e == 'X';
 }
 
+// True once every one of the processes has ended (it is gone or a zombie), within limiteMs.
+inline bool AcabanEn(const std::vector<pid_t>& pids, int limiteMs)
+{
+    for (int ms = 0;; ms += 5) {
+        bool todos = true;
+        for (const pid_t pid : pids)
+            todos = todos && ProcesoAcabado(pid);
+        if (todos)
+            return true;
+        if (ms >= limiteMs)
+            return false;
+        usleep(5000);
+    }
+}
+
 // The processes alive (a zombie has ended) whose command line holds one of the texts: a run's
 // processes by its case path, which its holders, its solver and every copy the solver forks
 // carry, whatever their ids (a process that forks and exits at once has a new one each time).
