@@ -8,6 +8,7 @@
 #include "casefile/LectorCaso.h"
 #include "model/Cilindro.h"
 #include "model/Desk.h"
+#include "model/MensajeFichero.h"
 #include "model/Motor.h"
 #include "model/Tubo.h"
 #include "model/ValvulaWasteGate.h"
@@ -18,6 +19,8 @@ namespace {
 // The key under which the controllers block registers a control element's output port.
 constexpr std::int32_t kTipoSalidaControl = 46;
 constexpr std::uint8_t kMarcaSalidaControl = 1;
+constexpr int kFuncionesLey = 34223;     // " counts this law's Wiebe functions, but the first law has "
+constexpr int kFuncionesLeyFin = 34224;  // ": every law has one for each phase of the combustion, ..."
 } // namespace
 
 // The engine part of the run-settings block, after the engine-present value: the kind, the
@@ -160,7 +163,13 @@ void TGestorLecturaFicheros::LeerLeyesLiberacion(TLectorCaso& lector)
         punto.Regimen = lector.Real();
         std::vector<stLeyQuemado>& funciones = m.LeyesQuemadoTrans[i];
         funciones.resize(static_cast<std::size_t>(lector.Cuenta(5)));
-        // The heat-release dialog edits one list of phases, as long as each law's.
+        // The heat-release dialog edits one list of phases, as long as each law's, and the
+        // project keeps each law with as many functions: every law gives as many as the first.
+        if (i > 0 && funciones.size() != m.LeyesQuemadoTrans[0].size())
+            Fallo(lector.LineaActual(), CitaDeFichero(std::to_string(funciones.size())) +
+                                            platform::LoadStr(kFuncionesLey) +
+                                            std::to_string(m.LeyesQuemadoTrans[0].size()) +
+                                            platform::LoadStr(kFuncionesLeyFin));
         m.LeyesQuemado.resize(funciones.size());
         for (stLeyQuemado& l : funciones)
             for (float* v : {&l.m, &l.C, &l.Beta, &l.IncrAlfa, &l.Alfa0})

@@ -238,7 +238,7 @@ void TConstructor::Motor()
     motor_->LeyesQuemado = {{1.5f, 6.9f, 0.9f, 45.0f, -8.0f}, {0.8f, 6.9f, 0.1f, 70.0f, 10.0f}};
     motor_->DatosLeyesQuemadoTrans = {{0.0006f, 0.00002f, 2000.0f}, {0.0008f, 0.00003f, 3000.0f}};
     motor_->LeyesQuemadoTrans = {{{1.5f, 6.9f, 0.9f, 45.0f, -8.0f}, {0.8f, 6.9f, 0.1f, 70.0f, 10.0f}},
-                                 {{1.6f, 6.9f, 0.85f, 50.0f, -10.0f}}};
+                                 {{1.6f, 6.9f, 0.85f, 50.0f, -10.0f}, {0.9f, 6.9f, 0.15f, 75.0f, 12.0f}}};
     for (int i = 0; i < 2; ++i) {
         cilindros_.push_back(new TCilindro4T(d_, motor_, 600 + 200 * i, 750));
         cilindros_.back()->NumId = i + 1;

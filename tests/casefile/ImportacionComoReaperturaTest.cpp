@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "CasoCompleto.h"
 #include "DeskFixture.h"
+#include "casefile/GestorEscrituraFicheros.h"
 #include "casefile/ValidacionCaso.h"
 #include "platform/Text.h"
 
@@ -48,6 +50,34 @@ TEST_F(ImportacionComoReaperturaTest, TheExampleCaseGivesTheSameCheckLinesImport
         delete reabierto;
         delete importado;
     }
+}
+
+// The network of every element kind, imported, saved as a project and reopened, writes the case
+// file it was imported from: nothing the import takes is lost on the way (a heat release law's
+// Wiebe functions, the order of the external-calculation signals, ...).
+TEST_F(ImportacionComoReaperturaTest, TheNetworkOfEveryKindImportedAndReopenedWritesTheSameCaseFile)
+{
+    TfrmDesk* red = NuevoDesk();
+    testsupport::CasoCompleto(red);
+    const std::string texto = testsupport::TextoCasoCompleto(red, *ui);
+    ASSERT_FALSE(texto.empty());
+    TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("red.VETRA"))), texto);
+    ASSERT_FALSE(importado->Objetos().empty());
+    const std::string proyecto = platform::PathFromQ(carpeta.filePath(QStringLiteral("red.PCS")));
+    ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
+    auto* reabierto = new TfrmDesk(proyecto, principal);
+    principal->MostrarDesk(reabierto);
+    // The writer offers to save the sensors' order each time: no.
+    ui->answerEveryBox = platform::IDNO;
+    for (TfrmDesk* d : {importado, reabierto}) {
+        TGestorEscrituraFicheros escritor(*d);
+        escritor.Comprobar();
+        ASSERT_FALSE(escritor.HayErrores());
+        escritor.Componer("red.VETRA");
+        EXPECT_EQ(escritor.Texto(), texto) << (d == importado ? "imported" : "reopened");
+    }
+    delete reabierto;
+    delete importado;
 }
 
 } // namespace

@@ -507,6 +507,11 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
          tipo("Venturi 2", "Venturi 1"), 0},
         {&direccional, 97, "<DEPOSITO id='2' type='Union direccional 2'>", "<DEPOSITO id='2' type='Union direccional'>",
          tipo("Union direccional", "Union direccional 2"), 0},
+        // A heat release law with fewer Wiebe functions than the first.
+        {&motor, 42, "2", "1",
+         "\"1\" counts this law's Wiebe functions, but the first law has 2: every law has one for each phase of the "
+         "combustion, as many as the first.",
+         0, 44, "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01", nullptr},
         // A cam valve's mean swirl coefficient, which its lifts and swirl table give.
         {&motor, 225, "2.500000e-01", "3.000000e-01",
          "\"3.000000e-01\" is this valve's mean swirl coefficient, but its lifts and swirl table give "
