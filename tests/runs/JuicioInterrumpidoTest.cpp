@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DialogoNuevaEjecucion.h"
+#include "DireccionesVigiladas.h"
 #include "EjecucionesFixture.h"
 #include "Excepciones.h"
 #include "platform/Text.h"
@@ -131,10 +132,9 @@ TEST_F(JuicioInterrumpido, EveryDoorRefusesAJudgementAnExceptionBreaksOffSayingW
 // what it takes: the reading runs out of memory (std::bad_alloc), in a process of its own.
 TEST_F(JuicioInterrumpido, UnderAMemoryLimitACaseFileTooLargeToReadRefusesSayingWhy)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address checker ends the process at an allocation it cannot make, where the program "
-                    "gets std::bad_alloc";
-#endif
+    if (testsupport::DireccionesVigiladas())
+        GTEST_SKIP() << "the address checker ends the process at an allocation it cannot make, where the program "
+                        "gets std::bad_alloc";
     constexpr off_t kTamano = off_t(8) << 30;
     constexpr rlim_t kHolgura = rlim_t(256) << 20;
     const std::string roto = Ruta("enorme.VETRA");
