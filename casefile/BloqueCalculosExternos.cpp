@@ -98,16 +98,12 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
     // sections the writer keeps in ascending order (pipes, plenums, turbo groups) are read so;
     // the others list their elements in the order of the desk written from, which the import
     // gives its desk.
-    auto id = [this, &lector](TNombrado clase) {
-        return [this, &lector, clase, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito()] {
-            return LeerNombre(lector, clase, false, lista);
-        };
-    };
-    auto enOrden = [this, &lector](TNombrado clase) {
-        return [this, &lector, clase, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito(),
+    auto id = [this, &lector](TNombrado clase, bool ascendente = false) {
+        return [this, &lector, clase, ascendente, lista = clase == TNombrado::Tubo ? 0 : NuevoAmbito(),
                 anterior = std::int32_t{0}]() mutable {
             const std::int32_t numero = LeerNombre(lector, clase, false, lista);
-            EnOrden(clase, numero, anterior, lector.LineaActual());
+            if (ascendente)
+                EnOrden(clase, numero, anterior, lector.LineaActual());
             return numero;
         };
     };
@@ -126,18 +122,18 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         stSensoresTubo defecto{};
         for (stSensorTubo& s : defecto.Sensores)
             s.Ganancia = 1;
-        LeerSeccion(lector, sensoresTubo_, defecto, enOrden(TNombrado::Tubo), [&lector, &codigos](stSensoresTubo& r) {
+        LeerSeccion(lector, sensoresTubo_, defecto, id(TNombrado::Tubo, true), [&lector, &codigos](stSensoresTubo& r) {
             r.Distancia = lector.Real();
             return LeerSenales(lector, r.Sensores, std::size(r.Sensores), 6424, codigos());
         }, total);
     }
     if (!depositos_.empty())
-        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, enOrden(TNombrado::Deposito),
+        LeerSeccion(lector, sensoresDeposito_, stSensoresDepositoBase{}, id(TNombrado::Deposito, true),
                     [&lector, &codigos](stSensoresDepositoBase& r) {
                         return LeerSenales(lector, r.Sensor.data(), r.Sensor.size(), 6423, codigos());
                     }, total);
     if (!turboGrupos_.empty())
-        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, enOrden(TNombrado::TurboGrupo),
+        LeerSeccion(lector, sensoresTurboGrupo_, stSensor{}, id(TNombrado::TurboGrupo, true),
                     [&lector, &codigos](stSensor& r) { return LeerSenales(lector, &r, 1, 6454, codigos()); }, total);
     if (!turbinas_.empty())
         LeerSeccion(lector, sensoresTurbina_, stSensoresTurbina{}, id(TNombrado::Turbina),
@@ -169,7 +165,7 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
             LeerSenales(lector, motor_->Sensores.data(), motor_->Sensores.size(), 6421, codigos()) > 0;
     if (std::any_of(unionesNodo_.begin(), unionesNodo_.end(), [](const stUnionNodo& u) { return u.EntreDepositos; }))
         LeerSeccion(lector, sensoresUnion_, stSensoresNodoADeposito{},
-                    [&lector, this, leer = id(TNombrado::NodoADeposito)] {
+                    [&lector, this, leer = id(TNombrado::NodoADeposito)]() mutable {
                         const std::int32_t numero = leer();
                         lineasSensoresUnion_.push_back(lector.LineaActual());
                         return numero;
