@@ -2,8 +2,6 @@
 // the Matlab files and, when external calculation is allowed, the sensor entries of each kind.
 #include <algorithm>
 #include <cstddef>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "casefile/GestorLecturaFicheros.h"
 #include "casefile/LectorCaso.h"
@@ -146,13 +144,15 @@ void TGestorLecturaFicheros::LeerSensoresCalcExternos(TLectorCaso& lector)
         const std::int32_t n = lector.Cuenta(2);
         std::size_t leidas = 0;
         const std::size_t lista = NuevoAmbito();
+        std::vector<std::int32_t> numeros;
         for (std::int32_t i = 0; i < n; ++i) {
             TCilindro* c = CilindroEnPosicion(lector, lista);
-            cilindrosCalcExterno_.push_back(c);
+            numeros.push_back(c->NumId);
             const std::int32_t senales = LeerSenales(lector, c->Sensores.data(), c->Sensores.size(), 6422, codigos());
             c->SensoresDefinidos = senales > 0;
             leidas += static_cast<std::size_t>(senales);
         }
+        AnotarLista(TOrdenado::Cilindro, true, std::move(numeros));
         total(linea, variables, leidas);
     }
     if (!venturis_.empty())
@@ -217,45 +217,4 @@ void TGestorLecturaFicheros::AsignarSensoresCalcExternos()
             g->SensoresDefinidos = true;
             g->SensorRegimen = r;
         });
-    OrdenarSegunCalcExternos();
-}
-
-namespace {
-// Puts the elements of one kind (todos, in their desk order) at the end of the desk, the ones
-// a section names (nombrados, in its order) taking among them the places the named ones held:
-// the others keep their order and their places among their kind.
-void OrdenarComo(std::vector<TObjeto*> todos, const std::vector<TObjeto*>& nombrados)
-{
-    const std::unordered_set<TObjeto*> nombrado(nombrados.begin(), nombrados.end());
-    auto siguiente = nombrados.begin();
-    for (TObjeto*& o : todos)
-        if (nombrado.count(o) && siguiente != nombrados.end())
-            o = *siguiente++;
-    for (TObjeto* o : todos)
-        o->BringToFront();
-}
-} // namespace
-
-void TGestorLecturaFicheros::OrdenarSegunCalcExternos()
-{
-    std::vector<TObjeto*> turbinas, venturis, nombradas, nombrados;
-    std::unordered_map<std::int32_t, TObjeto*> turbinaDe;
-    for (TDepositoBase* d : depositosCreados_)
-        if (auto* t = dynamic_cast<TTurbina*>(d)) {
-            turbinas.push_back(t);
-            turbinaDe.emplace(t->NumTurbina, t);
-        } else if (dynamic_cast<TVenturi*>(d)) {
-            venturis.push_back(d);
-        }
-    for (const auto& [numero, sensores] : sensoresTurbina_)
-        if (const auto t = turbinaDe.find(numero); t != turbinaDe.end())
-            nombradas.push_back(t->second);
-    OrdenarComo(turbinas, nombradas);
-    OrdenarComo(std::vector<TObjeto*>(cilindros_.begin(), cilindros_.end()),
-                std::vector<TObjeto*>(cilindrosCalcExterno_.begin(), cilindrosCalcExterno_.end()));
-    for (const auto& [lugar, sensores] : sensoresVenturi_) {
-        const std::int32_t deposito = venturis_[static_cast<std::size_t>(lugar) - 1].Deposito;
-        nombrados.push_back(depositosCreados_[static_cast<std::size_t>(deposito) - 1]);
-    }
-    OrdenarComo(venturis, nombrados);
 }

@@ -170,7 +170,6 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
     if (soportes_[entrada].Soporte) {
         TUnionADepositoBase* creada = CrearDesdeSoporte(soportes_[entrada], ordenesNodo_[indiceNodo],
                                                         propia->Ubicacion, ladosNodo_[indiceNodo], secundario, nullptr);
-        unionesPorEntrada_.emplace_back(propia->Posicion, creada);
         enlazar(creada);
         return creada;
     }
@@ -182,6 +181,5 @@ TObjeto* TGestorLecturaFicheros::CrearUnion(std::int32_t codigo, std::int32_t id
     if (idTipoUnion_[entrada] == 0)
         idTipoUnion_[entrada] = u->IdTipo;
     u->IdTipo = idTipoUnion_[entrada];
-    unionesPorEntrada_.emplace_back(propia->Posicion, u);
     return u;
 }

@@ -261,6 +261,7 @@ void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, const 
     const std::size_t grupo = NuevoAmbito();
     std::int32_t entradas = 0;
     lector.LineaDeValores([&] { entradas = lector.Cuenta(2); });
+    std::vector<std::int32_t> numeros;
     for (std::int32_t i = 0; i < entradas; ++i) {
         TCilindro* c = nullptr;
         lector.LineaDeValores([&] {
@@ -268,7 +269,9 @@ void TGestorLecturaFicheros::LeerResultadosCilindros(TLectorCaso& lector, const 
             c->*pedido = LeerSeleccion(lector, c->*seleccion, error) > 0;
         });
         c->Recolocar();
+        numeros.push_back(c->NumId);
     }
+    AnotarLista(TOrdenado::Cilindro, false, std::move(numeros));
     lector.Cerrar(etiqueta);
 }
 
@@ -301,6 +304,11 @@ void TGestorLecturaFicheros::LeerResInstantCilindros(TLectorCaso& lector)
 void TGestorLecturaFicheros::LeerResETCilindros(TLectorCaso& lector, std::int32_t n)
 {
     const std::size_t lista = NuevoAmbito();
-    for (std::int32_t i = 0; i < n; ++i)
-        CilindroEnPosicion(lector, lista)->ObtenerResET = true;
+    std::vector<std::int32_t> numeros;
+    for (std::int32_t i = 0; i < n; ++i) {
+        TCilindro* c = CilindroEnPosicion(lector, lista);
+        c->ObtenerResET = true;
+        numeros.push_back(c->NumId);
+    }
+    AnotarLista(TOrdenado::Cilindro, false, std::move(numeros));
 }

@@ -295,27 +295,9 @@ void TGestorLecturaFicheros::CrearNodos()
             nodo->Recolocar();
         }
     }
-    OrdenarUnionesPorEntrada();
-}
-
-// The connections' data are written once per data type, in the desk's order of the first
-// connection of each type: the connections are put at the end of the desk in the order judged
-// with the names (the order of the block-V entries they took, and of the external-calculation
-// connections section), so that the file written from the import lists its entries as the
-// file read did.
-void TGestorLecturaFicheros::OrdenarUnionesPorEntrada()
-{
-    std::unordered_map<std::int32_t, std::size_t> puesto;
-    for (std::size_t i = 0; i < ordenUniones_.size(); ++i)
-        puesto.emplace(ordenUniones_[i], i);
-    auto de = [&puesto](const TObjeto* u) {
-        const auto p = puesto.find(u->NumId);
-        return p == puesto.end() ? puesto.size() : p->second;
-    };
-    std::stable_sort(unionesPorEntrada_.begin(), unionesPorEntrada_.end(),
-                     [&de](const auto& a, const auto& b) { return de(a.second) < de(b.second); });
-    for (const auto& [entrada, u] : unionesPorEntrada_)
-        u->BringToFront();
+    // The connections in their order (the connections block's among it), so that the file
+    // written lists the block's entries as the file read did.
+    Colocar(TOrdenado::Union, [this](std::int32_t numero) { return nodosCreados_.at(static_cast<std::size_t>(numero) - 1); });
 }
 
 TObjeto* TGestorLecturaFicheros::CrearNodo(std::int32_t codigo, std::int32_t id, stPunto p)

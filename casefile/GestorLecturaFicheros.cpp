@@ -151,6 +151,7 @@ void TGestorLecturaFicheros::Construir()
     AsignarResultados();
     AsignarTubosLeidos();
     AsignarSensoresCalcExternos();
+    ColocarClases();
     soportes_.clear();
     referencias_.ResolverReferencias();
     DescartarEnlacesVacios();

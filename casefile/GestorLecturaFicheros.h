@@ -7,6 +7,7 @@
 // and why, and the desk keeps nothing of it. Nothing is passed on.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -494,10 +495,6 @@ private:
     static TNombrado ClaseDeGrupo(GrupoResultados grupo);
     void LeerGrupoResultados(TLectorCaso& lector, const char* etiqueta, const char* id, GrupoResultados grupo,
                              std::size_t codigos, int error);
-    // The connections built with the block-V entry they took, and how they are put in the
-    // order of their entries on the desk.
-    std::vector<std::pair<std::int32_t, TObjeto*>> unionesPorEntrada_;
-    void OrdenarUnionesPorEntrada();
     void LeerGrupoControles(TLectorCaso& lector, const char* etiqueta, GrupoResultados grupo, int error);
     void AsignarResultados();
 
@@ -512,18 +509,45 @@ private:
     std::vector<std::pair<std::int32_t, stSensor>> sensoresTurboGrupo_;
     void LeerSensoresCalcExternos(TLectorCaso& lector);
     void AsignarSensoresCalcExternos();
-    // The turbines, cylinders, venturis and connections of the external-calculation sections
-    // are listed in the order of the desk the file was written from, which is the order in
-    // which their signals reach the external calculation: the import puts them on its desk in
-    // that order, so that the file it writes lists them so again. The cylinders in their
-    // section's order, and the line of each connection's entry.
-    std::vector<TCilindro*> cilindrosCalcExterno_;
+    // The line of each connection's entry.
     std::vector<std::size_t> lineasSensoresUnion_;
-    void OrdenarSegunCalcExternos();
-    // The connections' desk order, as their numbers: by their entry of the connections block,
-    // node order within one (the block lists each data type where the desk has its first
-    // connection), those the connections section names in its order. A section whose order no
-    // desk gives with those entries is refused at the line of the connection named too early.
-    void ComprobarOrdenUniones();
-    std::vector<std::int32_t> ordenUniones_;
+
+    // The kinds the writer lists in the order of the desk the file was written from: result
+    // groups, space-time lists and external-calculation sections name their elements in that
+    // order, and the connections block gives each data type where the desk has its first
+    // connection. The import puts each kind on its desk in an order every such list of the file
+    // agrees with (in number order where they leave a choice), so that the file written from
+    // the import lists them as the file read did. The external-calculation sections (the order
+    // in which their signals reach the external calculation) and the connections block must
+    // hold: a file whose connections section no desk gives with that block is refused. A result
+    // or space-time list that cannot hold with them and the lists before it (a file edited by
+    // hand) is written back in the desk's order.
+    enum class TOrdenado : std::uint8_t {
+        Union, Cilindro, Venturi, Compresor, Turbina, Tornillo, Sensor, Controlador, Tabla, Decisor, Total
+    };
+    // A list, by the numbers the file names the kind's elements by (a connection's node, a
+    // cylinder's, a venturi's, screw compressor's or sensor's place among its kind, a
+    // compressor's or turbine's own number, a control element's number), with their lines.
+    struct stListaOrdenada {
+        TOrdenado Clase = TOrdenado::Union;
+        bool Firme = false;
+        std::vector<std::int32_t> Numeros;
+        std::vector<std::size_t> Lineas;
+    };
+    std::vector<stListaOrdenada> listasOrdenadas_;
+    void AnotarLista(TOrdenado clase, bool firme, std::vector<std::int32_t> numeros,
+                     std::vector<std::size_t> lineas = {});
+    // Each kind's order, as those numbers; judged and made once the whole file is read.
+    std::array<std::vector<std::int32_t>, static_cast<std::size_t>(TOrdenado::Total)> ordenClases_;
+    void OrdenarClases();
+    // The waste-gate valves on one plenum by their node numbers, in node order (the file names
+    // them by their place among them).
+    std::vector<std::int32_t> nodosWasteGate_;
+    // The connection nodes' numbers with the connections block's entry each takes, in node order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> conexiones_;
+    // Puts the kind's elements in its order in the places of the desk's order they hold, the
+    // other elements staying where they are (a link read from a project finds what it links to
+    // before it); elemento gives the element a number names.
+    void Colocar(TOrdenado clase, const std::function<TObjeto*(std::int32_t)>& elemento) const;
+    void ColocarClases();
 };

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 
 #include "casefile/GestorLecturaFicheros.h"
@@ -30,8 +29,6 @@ constexpr int kYaEnLinea = 34151;    // " is named here and at line "
 constexpr int kYaFin = 34152;        // " already: each is named once in its list."
 constexpr int kDespuesDe = 34217;    // " stands after "
 constexpr int kDespuesDeFin = 34218;  // ": this list goes in ascending order, ..."
-constexpr int kAntesDe = 34219;      // " is named here before "
-constexpr int kAntesDeFin = 34220;   // ", whose data the connections block gives first: ..."
 // Node codes of the connections on a volume, of the screw compressor and of the connection
 // between plenums.
 constexpr std::int32_t kValvulaAdmision = 7, kValvulaEscape = 8, kUnionADeposito = 11, kTornillo = 13,
@@ -141,67 +138,6 @@ void TGestorLecturaFicheros::EnOrden(TNombrado clase, std::int32_t numero, std::
     anterior = std::max(anterior, numero);
 }
 
-void TGestorLecturaFicheros::ComprobarOrdenUniones()
-{
-    // Every connection with the entry it takes, in the order the import puts them otherwise.
-    struct stConexion {
-        std::int32_t Entrada, Numero;
-        bool Nombrada = false, Colocada = false;
-    };
-    std::vector<stConexion> conexiones;
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < codigosNodo_.size() && k < unionesNodo_.size(); ++i)
-        if (EsConexion(codigosNodo_[i]))
-            conexiones.push_back({unionesNodo_[k++].Posicion, static_cast<std::int32_t>(i) + 1});
-    std::stable_sort(conexiones.begin(), conexiones.end(),
-                     [](const stConexion& a, const stConexion& b) { return a.Entrada < b.Entrada; });
-    std::unordered_map<std::int32_t, std::size_t> dondeEsta;
-    for (std::size_t i = 0; i < conexiones.size(); ++i)
-        dondeEsta.emplace(conexiones[i].Numero, i);
-    // The named ones in the section's order, with their lines.
-    std::vector<std::pair<std::size_t, std::size_t>> nombradas;
-    for (std::size_t i = 0; i < sensoresUnion_.size(); ++i)
-        if (const auto d = dondeEsta.find(sensoresUnion_[i].first); d != dondeEsta.end()) {
-            nombradas.emplace_back(d->second, lineasSensoresUnion_[i]);
-            conexiones[d->second].Nombrada = true;
-        }
-    ordenUniones_.clear();
-    std::vector<bool> abierta(uniones_.size() + 1, false);
-    auto colocar = [&](stConexion& c) {
-        ordenUniones_.push_back(c.Numero);
-        c.Colocada = true;
-        abierta[static_cast<std::size_t>(c.Entrada)] = true;
-    };
-    // The named ones in their order, each entry before theirs opened first by a connection of
-    // its own the section does not name.
-    std::size_t siguiente = 1;
-    for (const auto& [nombrada, linea] : nombradas) {
-        stConexion& c = conexiones[nombrada];
-        if (c.Colocada)
-            continue;
-        for (; siguiente < static_cast<std::size_t>(c.Entrada); ++siguiente) {
-            if (abierta[siguiente])
-                continue;
-            const auto otra = std::find_if(conexiones.begin(), conexiones.end(), [&](const stConexion& o) {
-                return static_cast<std::size_t>(o.Entrada) == siguiente && !o.Nombrada;
-            });
-            if (otra == conexiones.end()) {
-                const auto antes = std::find_if(conexiones.begin(), conexiones.end(), [&](const stConexion& o) {
-                    return static_cast<std::size_t>(o.Entrada) == siguiente;
-                });
-                Fallo(linea, NombreDe(TNombrado::NodoADeposito, c.Numero) + LoadStr(kAntesDe) +
-                                 NombreDe(TNombrado::NodoADeposito, antes->Numero) + LoadStr(kAntesDeFin));
-                return;
-            }
-            colocar(*otra);
-        }
-        colocar(c);
-    }
-    for (stConexion& c : conexiones)
-        if (!c.Colocada)
-            colocar(c);
-}
-
 // Screw compressors and waste-gate valves are named by their place among their kind in the
 // nodes block, the others here by their own number: a connection by its node's, a compressor
 // and a turbine by the numbers their nodes and turbo groups give them.
@@ -222,14 +158,17 @@ void TGestorLecturaFicheros::NumerarClases()
         const stUnionNodo& u = unionesNodo_[conexion++];
         const TUnionADepositoBase* soporte = soportes_[static_cast<std::size_t>(u.Posicion) - 1].Soporte.get();
         numeros(TNombrado::Union).push_back(id);
+        conexiones_.emplace_back(id, u.Posicion);
         if (codigo == kUnionEntreDepositos)
             numeros(TNombrado::UnionEntreDepositos).push_back(id);
         if (!soporte)
             numeros(TNombrado::NodoADeposito).push_back(id);
         else if (dynamic_cast<const TLamina*>(soporte))
             numeros(TNombrado::Lamina).push_back(id);
-        else if (codigo != kUnionEntreDepositos && dynamic_cast<const TValvulaWasteGate*>(soporte))
+        else if (codigo != kUnionEntreDepositos && dynamic_cast<const TValvulaWasteGate*>(soporte)) {
             numeros(TNombrado::WasteGate).push_back(static_cast<std::int32_t>(numeros(TNombrado::WasteGate).size()) + 1);
+            nodosWasteGate_.push_back(id);
+        }
     }
     numeros(TNombrado::Compresor) = numCompresor_;
     for (const stTurboGrupoLeido& g : turboGrupos_)
@@ -249,7 +188,7 @@ void TGestorLecturaFicheros::ComprobarNombres()
     ComprobarEntradasUnion();
     ComprobarTresUniones();
     ComprobarTurbo();
-    ComprobarOrdenUniones();
+    OrdenarClases();
     if (fallo_)
         RechazarEnLinea(fallo_->Linea, fallo_->Motivo);
 }

@@ -140,6 +140,7 @@ private:
     void Controles();
     void Resultados();
     void CalculosExternos();
+    void Desordenar();
 
     TfrmDesk* d_;
     int lugar_ = 0;
@@ -162,6 +163,9 @@ private:
     std::vector<TVenturi*> venturis_;
     TUnionDireccional* direccional_ = nullptr;
     std::vector<TTubo*> listaTubos_;
+    std::vector<TSensor*> sensores_;
+    std::vector<TControlador*> pids_;
+    TControlador* pidBorrado_ = nullptr;
 };
 
 TTubo* TConstructor::Tubo(TNodoBase* izquierdo, TNodoBase* derecho, std::int8_t tipo, bool culata)
@@ -526,9 +530,12 @@ void TConstructor::Volumenes()
 // a table of rows and one read from a file, and a decisor between them; the links.
 void TConstructor::Controles()
 {
+    // A PID controller placed first and deleted once the network stands: the others keep the
+    // ordinals they were made with, 2 and 3.
+    pidBorrado_ = new TControlador(d_, 600, 1300);
     TObjeto* medidos[] = {d_->BuscarObjetosPorTipo<TEjecucion>().at(0), listaTubos_.at(1), admision_, motor_};
     const std::uint8_t tipos[] = {1, 2, 3, 6};
-    std::vector<TSensor*> sensores;
+    std::vector<TSensor*>& sensores = sensores_;
     for (int i = 0; i < 4; ++i) {
         auto* s = new TSensor(d_, 200 + 100 * i, 1300);
         s->TipoSensor = tipos[i];
@@ -544,6 +551,7 @@ void TConstructor::Controles()
         pids[i]->DatosPID = {0.5f, 0.05f, 0.005f, 0.6f, 0.06f, 0.006f, 0.25f, 0.3f, 1.0f, 0.0f, 0.01f, 0.02f, 1.5f,
                              1.8f + static_cast<float>(i)};
         Enlazar(pids[i]->ObtenerPuertoEntradaSensor(), sensores[std::size_t(i + 1)]->ObtenerPuertoSalida());
+        pids_.push_back(pids[i]);
     }
     auto* filas = new TTabla1D(d_, 900, 1300);
     filas->Filas = {{0.0f, 0.1f}, {50.0f, 0.5f}, {100.0f, 0.9f}};
@@ -709,6 +717,61 @@ void TConstructor::CalculosExternos()
     }
 }
 
+// The desk a user makes over time: elements of every kind stand in another order than their
+// numbers (each kind's lists in the case file come in the desk's order), some renumbered, a
+// sensor pasted and linked in place of the one copied, which is deleted, and a PID controller
+// deleted. A turbine that no external-calculation section names stands between two that one
+// names.
+void TConstructor::Desordenar()
+{
+    auto seleccionar = [this](std::initializer_list<TObjeto*> objetos) {
+        d_->DeseleccionarTodo();
+        for (TObjeto* o : objetos)
+            o->AsignarSeleccionado(true);
+    };
+    // The sensor on the second pipe, copied and pasted; the copy measures the same and feeds
+    // the controller, and the sensor copied goes.
+    TSensor* copiado = sensores_.at(1);
+    seleccionar({copiado});
+    d_->mnuCopiarClick();
+    d_->mnuPegarClick();
+    TSensor* pegado = d_->BuscarObjetosPorTipo<TSensor>().back();
+    pegado->CentrarEnPunto(300, 1400);
+    Enlazar(pegado->ObtenerPuertoEntrada(), listaTubos_.at(1));
+    Enlazar(pids_.at(0)->ObtenerPuertoEntradaSensor(), pegado->ObtenerPuertoSalida());
+    seleccionar({copiado, pidBorrado_});
+    d_->mnuBorrarClick();
+    d_->DeseleccionarTodo();
+
+    // Numbers given again: two compressors and two turbines swap their own numbers, two pipes and
+    // two connections of different data their numbers.
+    std::swap(compresores_.at(0)->NumCompresor, compresores_.at(1)->NumCompresor);
+    std::swap(turbinas_.at(0)->NumTurbina, turbinas_.at(2)->NumTurbina);
+    std::swap(listaTubos_.at(2)->NumId, listaTubos_.at(5)->NumId);
+    std::swap(conexiones_.at(0)->NumId, wasteGates_.at(1)->NumId);
+
+    // Each kind in another order than it was made in: backwards, the turbines first, third,
+    // second (the first and second have external-calculation sensors, the third none).
+    auto alFinal = [](auto lista, std::initializer_list<std::size_t> orden) {
+        for (std::size_t i : orden)
+            lista.at(i)->BringToFront();
+    };
+    auto alReves = [](auto lista) {
+        for (auto o = lista.rbegin(); o != lista.rend(); ++o)
+            (*o)->BringToFront();
+    };
+    alFinal(turbinas_, {0, 2, 1});
+    alReves(d_->BuscarObjetosPorTipo<TUnionADepositoBase>());
+    alReves(d_->BuscarObjetosPorTipo<TCilindro>());
+    alReves(d_->BuscarObjetosPorTipo<TVenturi>());
+    alReves(d_->BuscarObjetosPorTipo<TCompresor>());
+    alReves(d_->BuscarObjetosPorTipo<TCompresorTornillo>());
+    alReves(d_->BuscarObjetosPorTipo<TSensor>());
+    alReves(d_->BuscarObjetosPorTipo<TControlador>());
+    alReves(d_->BuscarObjetosPorTipo<TTabla1D>());
+    alReves(d_->BuscarObjetosPorTipo<TTurboGrupo>());
+}
+
 void TConstructor::Construir()
 {
     Motor();
@@ -727,6 +790,7 @@ void TConstructor::Construir()
     Controles();
     Resultados();
     CalculosExternos();
+    Desordenar();
     d_->ActualizarDibujo();
     LlenarCeros(*d_);
 }

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include <QFile>
 #include <QImage>
@@ -905,34 +907,40 @@ namespace {
 // elements in the order of the desk written from, the order in which their signals reach the
 // external calculation: a desk that holds them in another order than their numbers is written,
 // imported and written again byte for byte, each section in its order. (Every turbine has its
-// entry, with no variable for the third: the sections alone give the import the desk's order.)
-// Connections 59 and 58 share their data, which the connections block gives once, where the
-// first of them stands; 8 stands between them.
+// entry, with no variable for the one that had none.) The two connections between plenums
+// share their data, which the connections block gives once, where the first of them stands; the
+// intake plenum's connection with sensors stands between them.
 TEST_F(IdaVueltaCasoTest, ExternalCalculationSignalsKeepTheDesksOrder)
 {
     testsupport::CasoCompleto(desk);
     for (TTurbina* t : desk->BuscarObjetosPorTipo<TTurbina>())
         t->SensoresDefinidos = true;
-    std::map<std::int32_t, TNodoADeposito*> conexiones;
+    std::vector<TNodoADeposito*> entre;
+    TNodoADeposito* medida = nullptr;
     for (TNodoADeposito* u : desk->BuscarObjetosPorTipo<TNodoADeposito>())
-        conexiones[u->NumId] = u;
-    ASSERT_TRUE(conexiones[58] && conexiones[59] && conexiones[8]);
-    conexiones[59]->CopiarDatos(conexiones[58]);
-    conexiones[59]->SensoresDefinidos = true;
-    conexiones[59]->Sensores = conexiones[58]->Sensores;
+        if (u->ObtenerDepositoSecundario())
+            entre.push_back(u);
+        else if (u->SensoresDefinidos)
+            medida = u;
+    ASSERT_EQ(entre.size(), 2u);
+    ASSERT_NE(medida, nullptr);
+    // The first between plenums on the desk takes the second's data.
+    entre[0]->CopiarDatos(entre[1]);
+    entre[0]->SensoresDefinidos = true;
+    entre[0]->Sensores = entre[1]->Sensores;
     auto primero = [](auto lista, auto cual) -> TObjeto* {
         const auto e = std::find_if(lista.begin(), lista.end(), cual);
         return e == lista.end() ? nullptr : *e;
     };
     const auto venturis = desk->BuscarObjetosPorTipo<TVenturi>();
     TObjeto* delante[] = {
-        primero(desk->BuscarObjetosPorTipo<TTurbina>(), [](const TTurbina* t) { return t->NumTurbina == 1; }),
+        primero(desk->BuscarObjetosPorTipo<TTurbina>(), [](const TTurbina* t) { return t->NumTurbina == 2; }),
         primero(desk->BuscarObjetosPorTipo<TCilindro>(), [](const TCilindro* c) { return c->NumId == 1; }),
         primero(venturis, [&](const TVenturi* v) {
             return std::all_of(venturis.begin(), venturis.end(), [v](const TVenturi* o) { return v->NumId <= o->NumId; });
         }),
-        conexiones[8],
-        conexiones[58],
+        medida,
+        entre[1],
     };
     for (TObjeto* o : delante) {
         ASSERT_NE(o, nullptr);
@@ -940,14 +948,17 @@ TEST_F(IdaVueltaCasoTest, ExternalCalculationSignalsKeepTheDesksOrder)
     }
     ui->answerEveryBox = platform::IDNO;
     ASSERT_NE(IdaVuelta(), nullptr);
-    // Each section in the desk's order: turbine, cylinder and venturi 2 before 1, connections 59,
-    // 8 and 58.
+    // Each section in the desk's order: turbine 3 before 2, cylinder and venturi 2 before 1, the
+    // connections between plenums on both sides of the other.
     const std::string texto = Leer(Ruta("a.VETRA"));
-    for (const auto& [antes, despues] : {std::pair{"\n2 2  0 5.000000e-01 2.500000e-01", "\n1 2  0 5.000000e-01 2.500000e-01"},
-                                         {"\n2 2  0 1.000000e+00 1.000000e-03", "\n1 2  0 1.000000e+00 1.000000e-03"},
-                                         {"\n2 2  2 4.000000e+00 1.250000e-01", "\n1 2  2 4.000000e+00 1.250000e-01"},
-                                         {"\n59 1  0 2.500000e+00", "\n8 1  0 2.500000e+00"},
-                                         {"\n8 1  0 2.500000e+00", "\n58 1  0 2.500000e+00"}}) {
+    auto linea = [](const TObjeto* u) { return "\n" + std::to_string(u->NumId) + " 1  0 2.500000e+00"; };
+    const std::pair<std::string, std::string> pares[] = {
+        {"\n3 2  0 5.000000e-01 2.500000e-01", "\n2 2  0 5.000000e-01 2.500000e-01"},
+        {"\n2 2  0 1.000000e+00 1.000000e-03", "\n1 2  0 1.000000e+00 1.000000e-03"},
+        {"\n2 2  2 4.000000e+00 1.250000e-01", "\n1 2  2 4.000000e+00 1.250000e-01"},
+        {linea(entre[0]), linea(medida)},
+        {linea(medida), linea(entre[1])}};
+    for (const auto& [antes, despues] : pares) {
         ASSERT_NE(texto.find(antes), std::string::npos) << antes;
         EXPECT_LT(texto.find(antes), texto.find(despues)) << antes;
     }

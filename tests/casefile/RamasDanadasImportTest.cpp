@@ -620,27 +620,27 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
          "2 1.250000e-01 2  0 1.500000e+00 0.000000e+00 0 2.000000e+00 5.000000e-01", dosVeces(0)},
         {xiv + 14, "1 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02",
          "1 2  13 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02", dosVeces(13)},
-        {xiv + 18, "1 1  0 " + x1, "1 2  0 " + x1 + " 0 " + x1, dosVeces(0), {{xiv + 17, "2 2", "3 2"}}},
-        {xiv + 22, "1 2  0 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01",
-         "1 2  1 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01", dosVeces(1)},
-        {xiv + 26, "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
-         "1 2  3 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01", dosVeces(3)},
-        {xiv + 30, "1 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
-         "1 2  2 4.000000e+00 1.250000e-01 2 4.500000e+00 0.000000e+00", dosVeces(2)},
+        {xiv + 18, "2 1  0 " + x1, "2 2  0 " + x1 + " 0 " + x1, dosVeces(0), {{xiv + 17, "2 2", "3 2"}}},
+        {xiv + 22, "3 2  0 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01",
+         "3 2  1 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01", dosVeces(1)},
+        {xiv + 26, "2 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "2 2  3 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01", dosVeces(3)},
+        {xiv + 30, "2 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
+         "2 2  2 4.000000e+00 1.250000e-01 2 4.500000e+00 0.000000e+00", dosVeces(2)},
         {xiv + 33, "2  0 2.000000e+00 0.000000e+00 2 2.500000e+00 5.000000e-02",
          "2  0 2.000000e+00 0.000000e+00 0 2.500000e+00 5.000000e-02", dosVeces(0)},
-        {xiv + 35, "8 1  0 " + x2, "8 2  0 " + x2 + " 0 " + x2, dosVeces(0), {{xiv + 34, "2 2", "3 2"}}},
+        {xiv + 35, "58 1  0 " + x2, "58 2  0 " + x2 + " 0 " + x2, dosVeces(0), {{xiv + 34, "2 2", "3 2"}}},
         // A cylinder named twice in its section.
-        {xiv + 27, "2 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
-         "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
-         "cylinder 1 is named here and at line " + std::to_string(xiv + 26) + " already: each is named once in its list."},
+        {xiv + 27, "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "2 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
+         "cylinder 2 is named here and at line " + std::to_string(xiv + 26) + " already: each is named once in its list."},
         // A screw compressor is numbered by its place among the screw compressors.
         {LineaDe(completo, "<NODO id='37'") + 2, "1", "0", tornillo("0", 1)},
         {LineaDe(completo, "<NODO id='37'") + 2, "1", "-1", tornillo("-1", 1)},
         {LineaDe(completo, "<NODO id='37'") + 2, "1", "2", tornillo("2", 1)},
         {LineaDe(completo, "<NODO id='38'") + 2, "2", "3", tornillo("3", 2)},
         // Two turbo groups numbering turbine 1, the second turbine's plenum saying so too.
-        {LineaDe(completo, "<TURBOGRUPO id='2'>") + 1, "9.000000e+04 1 1 2 1 2 1", "9.000000e+04 1 1 2 1 1 1",
+        {LineaDe(completo, "<TURBOGRUPO id='2'>") + 1, "9.000000e+04 1 1 1 1 2 1", "9.000000e+04 1 1 1 1 1 1",
          "turbine 1 is named here and at line " + std::to_string(LineaDe(completo, "<TURBOGRUPO id='1'>") + 1) +
              " already: each is named once in its list.",
          {{LineaDe(completo, "<DEPOSITO id='5'"), "<DEPOSITO id='5' type='Turbina 2'>", "<DEPOSITO id='5' type='Turbina 1'>"},
@@ -653,16 +653,16 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
          {}, xiv + 10},
         {xiv + 14, "1 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02",
          "3 2  0 3.000000e+00 1.000000e-02 13 1.000000e+00 2.000000e-02", despues("plenum 2", "plenum 3"), {}, xiv + 15},
-        {xiv + 18, "1 1  0 " + x1, "3 1  0 " + x1, despues("turbo group 2", "turbo group 3"), {}, xiv + 19},
-        {xiv + 30, "1 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
-         "1 2  5 4.500000e+00 0.000000e+00 2 4.000000e+00 1.250000e-01",
+        {xiv + 19, "3 1  0 " + x1, "1 1  0 " + x1, despues("turbo group 1", "turbo group 2")},
+        {xiv + 30, "2 2  2 4.000000e+00 1.250000e-01 5 4.500000e+00 0.000000e+00",
+         "2 2  5 4.500000e+00 0.000000e+00 2 4.000000e+00 1.250000e-01",
          despues("variable code 2", "variable code 5")},
         // The connections section in an order no desk gives with the connections block's: the
-        // data of connection 8's entry come first there.
-        {xiv + 35, "8 1  0 " + x2, "58 1  0 " + x2,
-         "node-to-plenum connection 58 is named here before node-to-plenum connection 8, whose data the connections "
+        // data of connection 58's entry come first there.
+        {xiv + 35, "58 1  0 " + x2, "14 1  0 " + x2,
+         "node-to-plenum connection 14 is named here before node-to-plenum connection 58, whose data the connections "
          "block gives first: no desk lists its connections so.",
-         {{xiv + 36, "58 1  0 " + x2, "8 1  0 " + x2}}},
+         {{xiv + 36, "14 1  0 " + x2, "58 1  0 " + x2}}},
         // The twin-entry turbine's code: its two stator connections make it twin-entry.
         {LineaDe(completo, "<DEPOSITO id='5'") + 1, "3", "2",
          "\"2\" is the code of a turbine with fewer than two stator connections, but this one has 2."},
