@@ -13,7 +13,10 @@
 // links on the engine, a cylinder, a cam valve, the throttle valve, a turbine and a turbo group.
 // Every mean and instantaneous result group, the space-time lists, the sensors section and
 // every external-calculation section request something, for two elements or more each with
-// several codes where the kind has them.
+// several codes where the kind has them. The desk is one a user makes over time: every kind
+// stands in another order than its numbers, so that each list the case file writes in the
+// desk's order names its elements out of number order; some elements are renumbered, a sensor
+// is pasted in place of the one it copies, a PID controller is deleted.
 #include <string>
 
 #include "ScriptedUiDriver.h"

@@ -483,6 +483,7 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         // An entry's tag numbers it by its place in its block, a turbine's, a venturi's and a
         // directional union's in its type as its entry does.
         {&motor, 71, "<TUBO id='2'>", "<TUBO id='3'>", entrada("\"3\"", 2, "pipes block"), 0},
+        {&motor, 71, "<TUBO id='2'>", "<TUBO id='2x'>", entrada("\"2x\"", 2, "pipes block"), 0},
         {&motor, 219, "<VALVULA id='3' type='Nodo a deposito'>", "<VALVULA id='0' type='Nodo a deposito'>",
          entrada("\"0\"", 3, "connections block"), 0},
         {&motor, 284, "<DEPOSITO id='3' type='Volumen constante'>", "<DEPOSITO id='x' type='Volumen constante'>",
@@ -512,6 +513,13 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
          "\"1\" counts this law's Wiebe functions, but the first law has 2: every law has one for each phase of the "
          "combustion, as many as the first.",
          0, 44, "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01", nullptr},
+        // ... and with more.
+        {&motor, 42, "2", "3",
+         "\"3\" counts this law's Wiebe functions, but the first law has 2: every law has one for each phase of the "
+         "combustion, as many as the first.",
+         0, 44, "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01",
+         "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01\n"
+         "1.000000e+00 6.900000e+00 5.000000e-02 9.000000e+01 2.000000e+01"},
         // A cam valve's mean swirl coefficient, which its lifts and swirl table give.
         {&motor, 225, "2.500000e-01", "3.000000e-01",
          "\"3.000000e-01\" is this valve's mean swirl coefficient, but its lifts and swirl table give "
@@ -594,6 +602,7 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
     ASSERT_GT(Importar(completo), 0u);
     ASSERT_TRUE(ui->boxes.empty()) << ui->boxes[0].text;
     const std::size_t xiv = LineaDe(completo, "<BLOQUE_XIV");
+    const std::size_t grupo3 = LineaDe(completo, "<TURBOGRUPO id='3'>");
     auto dosVeces = [](int codigo) {
         return "variable code " + std::to_string(codigo) + " is named twice here: each is named once in its list.";
     };
@@ -630,6 +639,14 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
         {xiv + 33, "2  0 2.000000e+00 0.000000e+00 2 2.500000e+00 5.000000e-02",
          "2  0 2.000000e+00 0.000000e+00 0 2.500000e+00 5.000000e-02", dosVeces(0)},
         {xiv + 35, "58 1  0 " + x2, "58 2  0 " + x2 + " 0 " + x2, dosVeces(0), {{xiv + 34, "2 2", "3 2"}}},
+        // A turbine and a connection named twice in their sections: one entry's signals would
+        // replace the other's.
+        {xiv + 23, "2 2  0 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01",
+         "3 2  0 5.000000e-01 2.500000e-01 1 7.500000e-01 1.250000e-01",
+         "turbine 3 is named here and at line " + std::to_string(xiv + 22) + " already: each is named once in its list."},
+        {xiv + 36, "14 1  0 " + x2, "58 1  0 " + x2,
+         "node-to-plenum connection 58 is named here and at line " + std::to_string(xiv + 35) +
+             " already: each is named once in its list."},
         // A cylinder named twice in its section.
         {xiv + 27, "1 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
          "2 2  0 1.000000e+00 1.000000e-03 3 5.000000e+00 1.000000e-01",
@@ -645,6 +662,14 @@ TEST_F(RamasDanadasImportTest, ValuesNamedTwiceAndOwnNumbersOfEveryKindAreRefuse
              " already: each is named once in its list.",
          {{LineaDe(completo, "<DEPOSITO id='5'"), "<DEPOSITO id='5' type='Turbina 2'>", "<DEPOSITO id='5' type='Turbina 1'>"},
           {LineaDe(completo, "<DEPOSITO id='5'") + 2, "2", "1"}}},
+        // A turbo group added by hand (with its place) naming the compressor of another.
+        {LineaDe(completo, "\n1300 150\n", completo.find("<COORDENADAS>")) + 1, "1300 150", "1300 150\n1250 150",
+         "compressor 2 is named here and at line " + std::to_string(grupo3 + 1) +
+             " already: each is named once in its list.",
+         {{grupo3 + 2, "4 </TURBOGRUPO>",
+           "4 </TURBOGRUPO>\n<TURBOGRUPO id='4'>\n1.200000e+05 0 1.000000e-04 1 2 0 0 0\n0 </TURBOGRUPO>"},
+          {LineaDe(completo, "<BLOQUE_IX") + 1, "3", "4"}},
+         grupo3 + 4},
         // The sections the writer keeps in ascending order (pipes, plenums, turbo groups), and an
         // entry's variables, given in another: the order in which the signals reach the
         // external calculation.
