@@ -170,25 +170,41 @@ void TGestorLecturaFicheros::Colocar(TOrdenado clase, const std::function<TObjet
         if (TObjeto* o = elemento(numero))
             orden.push_back(o);
     const std::unordered_set<TObjeto*> deLaClase(orden.begin(), orden.end());
-    // The places they hold, each with the element before it.
+    // A block's ports stand after it and go with it.
+    std::unordered_map<TObjeto*, std::vector<TObjeto*>> puertos;
     const std::vector<TObjeto*> objetos = desk_->Objetos();
+    for (TObjeto* o : objetos)
+        if (TObjeto* c = o->Contenedor(); c && deLaClase.count(c))
+            puertos[c].push_back(o);
+    // The places the kind holds, each with the element before it (ports of the kind aside).
     std::vector<TObjeto*> lugares, anteriores;
-    for (std::size_t i = 0; i < objetos.size(); ++i)
-        if (deLaClase.count(objetos[i])) {
-            lugares.push_back(objetos[i]);
-            anteriores.push_back(i > 0 ? objetos[i - 1] : nullptr);
+    TObjeto* anterior = nullptr;
+    for (TObjeto* o : objetos) {
+        if (TObjeto* c = o->Contenedor(); c && deLaClase.count(c))
+            continue;
+        if (deLaClase.count(o)) {
+            lugares.push_back(o);
+            anteriores.push_back(anterior);
         }
+        anterior = o;
+    }
     if (lugares == orden || lugares.size() != orden.size())
         return;
-    if (!anteriores.front()) {
-        // The first place heads the desk: the kind goes after every other element.
-        for (TObjeto* o : orden)
-            o->BringToFront();
-        return;
+    // Each after the element before its place, or after what was put in the place before it;
+    // the first place heading the desk, the kind goes after every other element.
+    TObjeto* ultimo = nullptr;
+    for (std::size_t i = 0; i < orden.size(); ++i) {
+        TObjeto* ancla = i > 0 && anteriores[i] == lugares[i - 1] ? ultimo : anteriores[i];
+        if (anteriores.front())
+            orden[i]->PlaceAfter(ancla);
+        else
+            orden[i]->BringToFront();
+        ultimo = orden[i];
+        for (TObjeto* p : puertos[orden[i]]) {
+            p->PlaceAfter(ultimo);
+            ultimo = p;
+        }
     }
-    // Each after the element before its place, or after the one put in the place before it.
-    for (std::size_t i = 0; i < orden.size(); ++i)
-        orden[i]->PlaceAfter(i > 0 && anteriores[i] == lugares[i - 1] ? orden[i - 1] : anteriores[i]);
 }
 
 void TGestorLecturaFicheros::ColocarClases()
