@@ -63,6 +63,13 @@ TEST_F(ImportacionComoReaperturaTest, TheNetworkOfEveryKindImportedAndReopenedWr
     ASSERT_FALSE(texto.empty());
     TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("red.VETRA"))), texto);
     ASSERT_FALSE(importado->Objetos().empty());
+    // Every block's ports stand right after it, as the import put the blocks in their order.
+    const std::vector<TObjeto*> objetos = importado->Objetos();
+    for (std::size_t i = 1; i < objetos.size(); ++i) {
+        if (const TObjeto* bloque = objetos[i]->Contenedor()) {
+            EXPECT_TRUE(objetos[i - 1] == bloque || objetos[i - 1]->Contenedor() == bloque) << i;
+        }
+    }
     const std::string proyecto = platform::PathFromQ(carpeta.filePath(QStringLiteral("red.PCS")));
     ASSERT_TRUE(importado->GuardarFicheroPCS(proyecto));
     auto* reabierto = new TfrmDesk(proyecto, principal);
