@@ -87,4 +87,46 @@ TEST_F(ImportacionComoReaperturaTest, TheNetworkOfEveryKindImportedAndReopenedWr
     delete importado;
 }
 
+// A result group whose order a user changed by hand, in the network of every kind: kept where it
+// agrees with the file's other lists (it is the order of a desk), written back in the desk's
+// order where an external-calculation section or an earlier list disagrees.
+TEST_F(ImportacionComoReaperturaTest, AResultGroupReorderedByHandComesBackAsFarAsTheFilesOtherListsAllow)
+{
+    TfrmDesk* red = NuevoDesk();
+    testsupport::CasoCompleto(red);
+    const std::string texto = testsupport::TextoCasoCompleto(red, *ui);
+    ASSERT_FALSE(texto.empty());
+    const struct {
+        const char* caso;
+        std::string antes, despues;
+        bool tomado;  // whether the file written keeps the change
+    } casos[] = {
+        {"the instantaneous sensors, which no other list orders",
+         "<RESULTADOS_INSTANTANEOS id='EN_SENSORES'>\n2\n3 2 0 1 \n1 2 0 1 \n",
+         "<RESULTADOS_INSTANTANEOS id='EN_SENSORES'>\n2\n1 2 0 1 \n3 2 0 1 \n", true},
+        {"the mean cylinders, against their external-calculation section",
+         "<RESULTADOS_MEDIOS id='EN_CILINDROS'>\n2\n2 3 0 4 27 \n1 3 0 4 27 \n",
+         "<RESULTADOS_MEDIOS id='EN_CILINDROS'>\n2\n1 3 0 4 27 \n2 3 0 4 27 \n", false},
+        {"the instantaneous compressors, against the mean ones",
+         "<RESULTADOS_INSTANTANEOS id='EN_COMPRESORES'>\n3\n3 3 0 2 5 \n1 3 0 2 5 \n",
+         "<RESULTADOS_INSTANTANEOS id='EN_COMPRESORES'>\n3\n1 3 0 2 5 \n3 3 0 2 5 \n", false},
+    };
+    ui->answerEveryBox = platform::IDNO;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        std::string cambiado = texto;
+        const std::size_t donde = cambiado.find(c.antes);
+        ASSERT_NE(donde, std::string::npos);
+        cambiado.replace(donde, c.antes.size(), c.despues);
+        TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("red.VETRA"))), cambiado);
+        ASSERT_FALSE(importado->Objetos().empty());
+        TGestorEscrituraFicheros escritor(*importado);
+        escritor.Comprobar();
+        ASSERT_FALSE(escritor.HayErrores());
+        escritor.Componer("red.VETRA");
+        EXPECT_EQ(escritor.Texto(), c.tomado ? cambiado : texto);
+        delete importado;
+    }
+}
+
 } // namespace
