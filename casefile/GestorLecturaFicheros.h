@@ -540,6 +540,11 @@ private:
     // Each kind's order, as those numbers; judged and made once the whole file is read.
     std::array<std::vector<std::int32_t>, static_cast<std::size_t>(TOrdenado::Total)> ordenClases_;
     void OrdenarClases();
+    void AnotarListasLeidas();
+    // The order of one kind's elements (numeros, ascending), the connections' with the entry each
+    // takes (grupos); refuses a connections section no desk gives.
+    void OrdenarClase(TOrdenado clase, const std::vector<std::int32_t>& numeros,
+                      const std::vector<std::int32_t>& grupos);
     // The waste-gate valves on one plenum by their node numbers, in node order (the file names
     // them by their place among them).
     std::vector<std::int32_t> nodosWasteGate_;

@@ -36,7 +36,7 @@ void TGestorLecturaFicheros::AnotarLista(TOrdenado clase, bool firme, std::vecto
     listasOrdenadas_.push_back({clase, firme, std::move(numeros), std::move(lineas)});
 }
 
-void TGestorLecturaFicheros::OrdenarClases()
+void TGestorLecturaFicheros::AnotarListasLeidas()
 {
     // The result groups of the kinds kept in the desk's order, by the numbers the kinds are
     // ordered by: a waste-gate is named by its place among the waste-gates on one plenum, a
@@ -67,7 +67,9 @@ void TGestorLecturaFicheros::OrdenarClases()
         }
     };
     auto claseDeControl = [pids, tablas](std::int32_t numero) {
-        return numero <= pids ? TOrdenado::Controlador : numero <= pids + tablas ? TOrdenado::Tabla : TOrdenado::Decisor;
+        if (numero <= pids)
+            return TOrdenado::Controlador;
+        return numero <= pids + tablas ? TOrdenado::Tabla : TOrdenado::Decisor;
     };
     for (std::size_t g = 0; g < kNumGruposResultados; ++g) {
         const auto grupo = static_cast<GrupoResultados>(g);
@@ -95,13 +97,20 @@ void TGestorLecturaFicheros::OrdenarClases()
     seccion(TOrdenado::Turbina, sensoresTurbina_);
     seccion(TOrdenado::Venturi, sensoresVenturi_);
     seccion(TOrdenado::Union, sensoresUnion_, lineasSensoresUnion_);
+}
 
-    // Each kind's elements, by the numbers its lists name them by, ascending.
-    std::vector<std::int32_t> uniones, grupos;
+void TGestorLecturaFicheros::OrdenarClases()
+{
+    AnotarListasLeidas();
+    // Each kind's elements, by the numbers its lists name them by, ascending; the connections
+    // with the connections block's entry each takes.
+    std::vector<std::int32_t> uniones, entradas;
     for (const auto& [numero, entrada] : conexiones_) {
         uniones.push_back(numero);
-        grupos.push_back(entrada);
+        entradas.push_back(entrada);
     }
+    const auto pids = static_cast<std::int32_t>(controladores_.size());
+    const auto tablas = static_cast<std::int32_t>(tablas_.size());
     const std::array<std::vector<std::int32_t>, static_cast<std::size_t>(TOrdenado::Total)> elementos = {
         uniones,
         DeUnoA(cilindros_.size()),
@@ -116,50 +125,52 @@ void TGestorLecturaFicheros::OrdenarClases()
     };
     for (std::size_t k = 0; k < elementos.size(); ++k) {
         const auto clase = static_cast<TOrdenado>(k);
-        const std::vector<std::int32_t>& numeros = elementos[k];
-        // A number the kind does not hold was refused where it was named.
-        auto indices = [&numeros](const std::vector<std::int32_t>& lista) {
-            ordenlistas::TLista indices;
-            for (std::int32_t n : lista)
-                if (const auto p = std::lower_bound(numeros.begin(), numeros.end(), n); p != numeros.end() && *p == n)
-                    indices.push_back(static_cast<std::size_t>(p - numeros.begin()));
-            return indices;
-        };
-        std::vector<ordenlistas::TLista> firmes, preferidas;
-        const stListaOrdenada* firme = nullptr;
-        for (const stListaOrdenada& l : listasOrdenadas_)
-            if (l.Clase == clase) {
-                (l.Firme ? firmes : preferidas).push_back(indices(l.Numeros));
-                if (l.Firme)
-                    firme = &l;
-            }
-        ordenlistas::stProblema problema{numeros.size(), {}};
-        if (clase == TOrdenado::Union)
-            problema.Grupos = grupos;
-        const ordenlistas::stResultado r = ordenlistas::OrdenarConPreferidas(problema, firmes, preferidas);
-        std::vector<std::int32_t>& orden = ordenClases_[k];
-        for (std::size_t i : r.Orden)
-            orden.push_back(numeros[i]);
-        if (r.Completo || !firme)
-            continue;
-        // Only the connections' section can fail, against the connections block: its first
-        // connection not placed waits for a later entry than the one whose connections it names
-        // after it.
-        std::vector<bool> colocado(numeros.size(), false);
-        for (std::size_t i : r.Orden)
-            colocado[i] = true;
-        for (std::size_t j = 0; j < firme->Numeros.size(); ++j) {
-            const ordenlistas::TLista una = indices({firme->Numeros[j]});
-            if (una.empty() || colocado[una[0]])
-                continue;
-            const auto antes = std::find(grupos.begin(), grupos.end(), r.GrupoSiguiente);
-            if (antes != grupos.end() && j < firme->Lineas.size())
-                Fallo(firme->Lineas[j], NombreDe(TNombrado::NodoADeposito, firme->Numeros[j]) + LoadStr(kAntesDe) +
-                                            NombreDe(TNombrado::NodoADeposito,
-                                                     numeros[static_cast<std::size_t>(antes - grupos.begin())]) +
-                                            LoadStr(kAntesDeFin));
-            break;
+        OrdenarClase(clase, elementos[k], clase == TOrdenado::Union ? entradas : std::vector<std::int32_t>{});
+    }
+}
+
+void TGestorLecturaFicheros::OrdenarClase(TOrdenado clase, const std::vector<std::int32_t>& numeros,
+                                          const std::vector<std::int32_t>& grupos)
+{
+    // A number the kind does not hold was refused where it was named.
+    auto indices = [&numeros](const std::vector<std::int32_t>& lista) {
+        ordenlistas::TLista indices;
+        for (std::int32_t n : lista)
+            if (const auto p = std::lower_bound(numeros.begin(), numeros.end(), n); p != numeros.end() && *p == n)
+                indices.push_back(static_cast<std::size_t>(p - numeros.begin()));
+        return indices;
+    };
+    std::vector<ordenlistas::TLista> firmes, preferidas;
+    const stListaOrdenada* firme = nullptr;
+    for (const stListaOrdenada& l : listasOrdenadas_)
+        if (l.Clase == clase) {
+            (l.Firme ? firmes : preferidas).push_back(indices(l.Numeros));
+            if (l.Firme)
+                firme = &l;
         }
+    const ordenlistas::stResultado r = ordenlistas::OrdenarConPreferidas({numeros.size(), grupos}, firmes, preferidas);
+    std::vector<std::int32_t>& orden = ordenClases_[static_cast<std::size_t>(clase)];
+    for (std::size_t i : r.Orden)
+        orden.push_back(numeros[i]);
+    if (r.Completo || !firme)
+        return;
+    // Only the connections' section can fail, against the connections block: its first
+    // connection not placed waits for a later entry than the one whose connections it names
+    // after it.
+    std::vector<bool> colocado(numeros.size(), false);
+    for (std::size_t i : r.Orden)
+        colocado[i] = true;
+    const auto antes = std::find(grupos.begin(), grupos.end(), r.GrupoSiguiente);
+    for (std::size_t j = 0; j < firme->Numeros.size() && j < firme->Lineas.size(); ++j) {
+        const ordenlistas::TLista una = indices({firme->Numeros[j]});
+        if (una.empty() || colocado[una[0]])
+            continue;
+        if (antes != grupos.end()) {
+            const std::int32_t primera = numeros[static_cast<std::size_t>(antes - grupos.begin())];
+            Fallo(firme->Lineas[j], NombreDe(TNombrado::NodoADeposito, firme->Numeros[j]) + LoadStr(kAntesDe) +
+                                        NombreDe(TNombrado::NodoADeposito, primera) + LoadStr(kAntesDeFin));
+        }
+        return;
     }
 }
 
@@ -210,8 +221,8 @@ void TGestorLecturaFicheros::Colocar(TOrdenado clase, const std::function<TObjet
 void TGestorLecturaFicheros::ColocarClases()
 {
     auto enLugar = [](const auto& lista, std::int32_t numero) -> TObjeto* {
-        return numero >= 1 && static_cast<std::size_t>(numero) <= lista.size() ? lista[static_cast<std::size_t>(numero) - 1]
-                                                                                : nullptr;
+        const bool hay = numero >= 1 && static_cast<std::size_t>(numero) <= lista.size();
+        return hay ? lista[static_cast<std::size_t>(numero) - 1] : nullptr;
     };
     std::vector<TObjeto*> venturis, tornillos;
     std::unordered_map<std::int32_t, TObjeto*> turbinas;

@@ -118,7 +118,8 @@ TEST_F(ImportacionComoReaperturaTest, AResultGroupReorderedByHandComesBackAsFarA
         const std::size_t donde = cambiado.find(c.antes);
         ASSERT_NE(donde, std::string::npos);
         cambiado.replace(donde, c.antes.size(), c.despues);
-        TfrmDesk* importado = ImportarCaso(platform::PathFromQ(carpeta.filePath(QStringLiteral("red.VETRA"))), cambiado);
+        const std::string ruta = platform::PathFromQ(carpeta.filePath(QStringLiteral("red.VETRA")));
+        TfrmDesk* importado = ImportarCaso(ruta, cambiado);
         ASSERT_FALSE(importado->Objetos().empty());
         TGestorEscrituraFicheros escritor(*importado);
         escritor.Comprobar();
