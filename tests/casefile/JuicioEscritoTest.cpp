@@ -217,6 +217,13 @@ const std::vector<Caso>& CasosJuicios()
          [](Red& r) { r.DosAdmisiones(1.000001f); }, {kPresiones}},
         {"a compressor's duct a float's step over its pressure + 0.1 bar, written at it",
          [](Red& r) { r.DuctoCompresor([](float p) { return Siguiente(p + 0.1f); }); }, {kPresiones}},
+        {"a compressor's map a float's step over 1.6, written at it, and its duct 0.1 bar under",
+         [](Red& r) {
+             r.DuctoCompresor([](float p) { return p - 0.1f; });
+             for (const auto& linea : r.CompresorCurvas()->Mapa->Curvas)
+                 linea->RelCompresionBombeo = Siguiente(1.6f);
+         },
+         {kPresiones}},
         {"a compressor's duct written a digit over its pressure + 0.1 bar",
          [](Red& r) { r.DuctoCompresor([](float p) { return p + 0.100001f; }); },
          {Presion("1.6"), kPresiones}},
