@@ -86,8 +86,9 @@ struct Red {
         Base();
         auto* deposito = new TDepositoVolCte(desk, 300, 200);
         deposito->NumId = 1;
-        auto* valvula = static_cast<TValvula*>(
-            deposito->CrearUnionADeposito(20, TUnionADepositoBase::kLadoDerecho, TUnionADepositoBase::kUbicacionDeposito));
+        using U = TUnionADepositoBase;
+        auto* valvula =
+            static_cast<TValvula*>(deposito->CrearUnionADeposito(20, U::kLadoDerecho, U::kUbicacionDeposito));
         valvula->NumId = 3;
         valvula->Datos.Diametro = diametro;
         Tubo(valvula, Nodo(4), 2);
