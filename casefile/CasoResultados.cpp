@@ -18,6 +18,7 @@
 #include "model/Ejecucion.h"
 #include "model/Lamina.h"
 #include "model/Motor.h"
+#include "model/RangoValido.h"
 #include "model/Sensor.h"
 #include "model/Tabla1D.h"
 #include "model/Tubo.h"
@@ -128,10 +129,10 @@ const stResInstantDeposito* ResInstantDeposito(const TDepositoBase* d)
 }
 
 // A pipe point beyond the pipe's end is still written; the user is told once the file is done,
-// the pipe named as the check names it.
+// the pipe named as the check names it. Both are judged as the file holds them.
 void ComprobarPunto(stContextoEscritura& c, TTubo& tubo, float distancia, int mensaje)
 {
-    if (distancia > tubo.ObtenerLongitud())
+    if (RealEscrito(distancia) > tubo.ObtenerLongitudEscrita())
         c.Errores.push_back(
             textosvalidacion::SobreElemento(TNombresElementos(c.R).Nombre(tubo), platform::LoadStr(mensaje)));
 }

@@ -20,6 +20,7 @@
 #include "casefile/RecogidaCaso.h"
 
 class TCompresor;
+class TTurbina;
 struct stFilaLimitada;
 class TDesk;
 
@@ -88,6 +89,8 @@ private:
     std::string FueraDelLimitante(const stFilaLimitada& f);
     void MapaYTubosCompresor(TCompresor& compresor);
     void RejillaMapaEscrita(TCompresor& compresor);
+    void LineasTablaEscritas(TCompresor& compresor);
+    void PuntosMapaTurbinaEscritos(TTurbina& turbina);
     void CapasPared(TTubo& tubo);
     void Composiciones();
 

@@ -10,7 +10,9 @@
 #include "model/Cilindro.h"
 #include "model/Compresor.h"
 #include "model/DepositoBase.h"
+#include "model/MapaCompresorTabla.h"
 #include "model/Ejecucion.h"
+#include "model/RangoValido.h"
 #include "model/Tubo.h"
 #include "model/Turbina.h"
 #include "model/TurboGrupo.h"
@@ -57,6 +59,18 @@ std::vector<std::int32_t> Numeros(const std::vector<T*>& lista, Numero numero)
     for (const T* o : lista)
         numeros.push_back(o->*numero);
     return numeros;
+}
+
+// The table as the case file holds it and its importer reads it: every value as written, the
+// rows sorted by speed, then mass flow.
+TMapaCompresorTabla TablaEscrita(const TMapaCompresorTabla& tabla)
+{
+    TMapaCompresorTabla escrita;
+    for (const stFilaMapaCompresorTabla& f : tabla.Filas)
+        escrita.Filas.push_back({RealEscrito(f.Regimen), RealEscrito(f.Gasto), RealEscrito(f.RelCompresion),
+                                 RealEscrito(f.Rendimiento)});
+    escrita.OrdenarFilas();
+    return escrita;
 }
 
 } // namespace
@@ -133,7 +147,7 @@ void TValidacionCaso::Numeracion()
 // The compressor's map and the pipes it is bounded by; P is its number of pipes. A map not
 // defined is one fault: the rows of its editor are not said again by the values step. A table in
 // use is defined by its rows alone; a curve map in use beside a table of rows is judged by its
-// rows' ranges.
+// rows' ranges. The table's smallest ratios are judged as the case file holds them.
 void TValidacionCaso::MapaYTubosCompresor(TCompresor& c)
 {
     const std::int32_t tubos = c.ContarTubos();
@@ -154,7 +168,7 @@ void TValidacionCaso::MapaYTubosCompresor(TCompresor& c)
         ErrorDe(c, M(13440));
     if ((c.IdTuboRotor == 0 || c.IdTuboEstator == 0) && tubos == 2)
         ErrorDe(c, M(13441));
-    if (!c.MapaTabla->ComprobarRelCompresionMinima())
+    if (!TablaEscrita(*c.MapaTabla).ComprobarRelCompresionMinima())
         ErrorDe(c, M(30984));
     if (tubos == 2 && c.TipoMapa == kMapaTabla)
         ErrorDe(c, M(13484));

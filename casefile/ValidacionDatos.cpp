@@ -1,7 +1,8 @@
 // Steps of the check on single elements' data: initial pressures of pipes, cam valve
 // diameters and speed control, pipe geometry, mesh, wall layers and intercooler settings, the
 // reference diameters of plenum connections and the maps the engine must be able to use. A
-// turbocharger's inertia is one of its limited rows.
+// turbocharger's inertia is one of its limited rows. Values are compared as the case file holds
+// them (RealEscrito), so that a network and the network imported from its file are judged alike.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -12,6 +13,7 @@
 #include "model/Desk.h"
 #include "model/Ejecucion.h"
 #include "model/MapaCompresor.h"
+#include "model/MapaCompresorTabla.h"
 #include "model/MapaTurbina.h"
 #include "model/RangoValido.h"
 #include "model/NodoADeposito.h"
@@ -44,6 +46,60 @@ std::vector<TValvula*> Valvulas(const std::vector<TUnionADepositoBase*>& uniones
     return valvulas;
 }
 
+// The compressor's map value at its group's initial speed as the case file gives both: the
+// curve map's lines at the speeds its written header gives them, with their surge ratios as
+// written. A table map reaches the file without a curve map, and so gives nothing (0), as the
+// compressor imported from the file does. A header whose written ranges give other lines than
+// the map holds has its own error (RejillaMapaEscrita); its map is judged as it is held.
+float RelacionEscritaARegimen(const TCompresor& c)
+{
+    const TTurboGrupo* g = c.ObtenerTurboGrupo();
+    if (!g || c.TipoMapa != kMapaCurvas)
+        return 0;
+    const TMapaCompresor& m = *c.Mapa;
+    const float minimo = RealEscrito(m.RegimenMinimo), maximo = RealEscrito(m.RegimenMaximo);
+    const float salto = RealEscrito(m.SaltoRegimen);
+    if (!m.CurvasSegunCabecera() || TMapaCompresor::LineasDeRango(minimo, maximo, salto) != m.ContarCurvas())
+        return c.InterpolarMapaARegimen();
+    // The speed lines alone, without a mass-flow grid.
+    TMapaCompresor escrito;
+    escrito.IniciarMapa(0, 0, minimo, maximo, salto, 0, 0, 0);
+    for (std::size_t i = 0; i < escrito.Curvas.size(); ++i)
+        escrito.Curvas[i]->RelCompresionBombeo = RealEscrito(m.Curvas[i]->RelCompresionBombeo);
+    return escrito.InterpolarRelCompresionBombeo(RealEscrito(g->RegimenInicial));
+}
+
+// Runs of distinct speeds that the case file writes alike, which it would read back as one: the
+// places (from 1) of the speeds among the distinct ones, the speeds with the digits that tell
+// them apart, and what the file writes of them.
+struct stRegimenesIguales {
+    std::string Lugares;
+    std::string Regimenes;
+    std::string Escrito;
+};
+
+std::vector<stRegimenesIguales> RegimenesEscritosIguales(std::vector<float> regimenes)
+{
+    std::sort(regimenes.begin(), regimenes.end());
+    regimenes.erase(std::unique(regimenes.begin(), regimenes.end()), regimenes.end());
+    std::vector<stRegimenesIguales> iguales;
+    // What the file writes rises with the value, so speeds written alike lie side by side.
+    for (std::size_t i = 0, j = 0; i < regimenes.size(); i = j) {
+        const float escrito = RealEscrito(regimenes[i]);
+        for (j = i + 1; j < regimenes.size() && RealEscrito(regimenes[j]) == escrito;)
+            ++j;
+        if (j - i < 2)
+            continue;
+        stRegimenesIguales grupo{{}, {}, R(escrito)};
+        for (std::size_t k = i; k < j; ++k) {
+            grupo.Lugares += (k == i ? "" : ", ") + N(static_cast<std::int64_t>(k) + 1);
+            grupo.Regimenes += (k == i ? "" : ", ") + R(regimenes[k]);
+        }
+        iguales.push_back(std::move(grupo));
+    }
+    return iguales;
+}
+
 } // namespace
 
 void TValidacionCaso::PresionCompresores()
@@ -54,8 +110,8 @@ void TValidacionCaso::PresionCompresores()
         TCompresor* c = g->ObtenerCompresor();
         if (!c || c->ContarTubos() == 0)
             continue;
-        const float presion = c->InterpolarMapaARegimen() * r_.Ejecucion->Datos.PresionAmbiente;
-        const float inicial = c->ObtenerTubo(0)->DatosGenerales.PresionInicial;
+        const float presion = RelacionEscritaARegimen(*c) * RealEscrito(r_.Ejecucion->Datos.PresionAmbiente);
+        const float inicial = RealEscrito(c->ObtenerTubo(0)->DatosGenerales.PresionInicial);
         if (inicial < presion - 0.1f || inicial > presion + 0.1f)
             AvisoDe(*c, M(30861) + M(13412) + platform::FormatFloat("0.###", presion));
     }
@@ -74,9 +130,10 @@ void TValidacionCaso::PresionPorTipoConducto()
         if (s < 0 || s >= static_cast<int>(referencia.size()))
             continue;
         const auto i = static_cast<std::size_t>(s);
+        const float presion = RealEscrito(t->DatosGenerales.PresionInicial);
         if (referencia[i] == kSinReferencia)
-            referencia[i] = t->DatosGenerales.PresionInicial;
-        else if (referencia[i] != t->DatosGenerales.PresionInicial)
+            referencia[i] = presion;
+        else if (referencia[i] != presion)
             distinta[i] = true;
     }
     for (std::size_t i = 0; i < 3; ++i)
@@ -89,7 +146,7 @@ void TValidacionCaso::DiametroValvulas()
     for (TValvula* v : Valvulas(r_.UnionesDeposito, [](const TValvula& v) {
              const TTubo* t = v.ObtenerTubo(0);
              const float d = t->NodoIzquierdo == &v ? t->DatosGenerales.DiametroEntrada : t->ObtenerDiametroDerecho();
-             return d != v.Datos.Diametro;
+             return RealEscrito(d) != RealEscrito(v.Datos.Diametro);
          }))
         AvisoDe(*v, M(13428));
 }
@@ -106,7 +163,7 @@ void TValidacionCaso::ComprobarTubos()
 {
     for (TTubo* t : r_.Tubos) {
         const stGFDatosTubo& d = t->DatosGenerales;
-        if (t->ObtenerAnguloMaximoCono() > 10.0f)
+        if (t->ObtenerAnguloMaximoConoEscrito() > 10.0f)
             AvisoDe(*t, M(30856));
         if (!r_.Motor && (d.TipoConducto != kConductoAdmision || d.CalculoTempPared != kTempParedConstante))
             ErrorDe(*t, M(30857));
@@ -141,8 +198,8 @@ void TValidacionCaso::CapasPared(TTubo& tubo)
 void TValidacionCaso::NodosCalculoIntercooler()
 {
     for (TTubo* t : r_.TubosIntercooler) {
-        const float malla = t->DatosGenerales.MallaEspacial;
-        if (malla > 0 && t->ObtenerLongitud() / malla < 10)
+        const float malla = RealEscrito(t->DatosGenerales.MallaEspacial);
+        if (malla > 0 && t->ObtenerLongitudEscrita() / malla < 10)
             AvisoDe(*t, M(30859));
     }
 }
@@ -191,10 +248,13 @@ void TValidacionCaso::MapasUtilizables()
         for (const auto& [posicion, lista] : curvasEn)
             if (cuantas[posicion] > 1)
                 ErrorDe(*t, Junto(M(31154), posicion, Junto(M(31155), lista, ".")));
+        PuntosMapaTurbinaEscritos(*t);
     }
     for (TCompresor* k : r_.Compresores) {
-        if (k->TipoMapa != kMapaCurvas)
+        if (k->TipoMapa != kMapaCurvas) {
+            LineasTablaEscritas(*k);
             continue;
+        }
         // The case file gives the lines after the header, and is read by the counts the header
         // gives. Said once, whatever the counts: the ranges' own limits are said by their rows.
         if (!k->Mapa->CurvasSegunCabecera()) {
@@ -224,7 +284,7 @@ void TValidacionCaso::MapasUtilizables()
 void TValidacionCaso::RejillaMapaEscrita(TCompresor& k)
 {
     const TMapaCompresor& m = *k.Mapa;
-    const auto escrito = [](float v) { return ValorEscrito(TEscritura::Exponencial, v).value_or(v); };
+    const auto escrito = RealEscrito;
     const std::int64_t lineas = TMapaCompresor::LineasDeRango(m.RegimenMinimo, m.RegimenMaximo, m.SaltoRegimen);
     const std::int64_t puntos = TMapaCompresor::PuntosDeRango(m.GastoMinimo, m.GastoMaximo, m.IntervaloGasto);
     const std::int64_t lineasEscritas =
@@ -236,3 +296,34 @@ void TValidacionCaso::RejillaMapaEscrita(TCompresor& k)
                        N(puntos) + M(31403));
 }
 
+
+// A table map's rows are read back sorted by speed as written, then mass flow: two speed lines
+// the file writes alike would come back as one, their rows mixed. Speed 0 marks a row not
+// measured yet, no line.
+void TValidacionCaso::LineasTablaEscritas(TCompresor& k)
+{
+    std::vector<float> regimenes;
+    for (const stFilaMapaCompresorTabla& f : k.MapaTabla->Filas)
+        if (f.Regimen != 0)
+            regimenes.push_back(f.Regimen);
+    const std::string rpm = platform::Trim(M(13233));
+    for (const stRegimenesIguales& g : RegimenesEscritosIguales(regimenes))
+        ErrorDe(k, Junto(M(31404), g.Lugares,
+                         "(" + g.Regimenes + " " + rpm + ")" + M(31405) + g.Escrito + " " + rpm + M(31406)));
+}
+
+// A map turbine's points are read back sorted by speed as written, then expansion ratio: points of
+// speeds the file writes alike would come back as points of one speed, in another order.
+void TValidacionCaso::PuntosMapaTurbinaEscritos(TTurbina& t)
+{
+    for (std::int32_t i = 0; i < t.Mapa->ContarCurvas(); ++i) {
+        const TCurvaRegTurbina& c = *t.Mapa->Curvas[static_cast<std::size_t>(i)];
+        std::vector<float> regimenes;
+        for (const stPtoLinRendTurbina& p : c.Puntos)
+            regimenes.push_back(p.Regimen);
+        for (const stRegimenesIguales& g : RegimenesEscritosIguales(regimenes))
+            ErrorDe(t, Junto(M(31407), i + 1,
+                             "(" + M(31153) + " " + N(c.PosicionRack) + ")" + M(31408) + g.Regimenes + M(31405) +
+                                 g.Escrito + M(31409)));
+    }
+}

@@ -23,30 +23,11 @@ using namespace textosvalidacion;
 
 namespace {
 
-// A shown value (a value stored, times the row's factor) with the decimals it needs to read back
-// as the float stored, three at least: a value refused against a limit never reads as the limit
-// itself (0.1700001 on a pipe 0.17 long, -0.000001 below 0), and a plain one reads as before.
-std::string Numero(long double mostrado, long double factor)
-{
-    if (!std::isfinite(mostrado))
-        return platform::FormatFloat("0.###", mostrado);
-    const float guardado = static_cast<float>(mostrado / factor);
-    std::string decimales = "###";
-    std::string texto;
-    for (int i = 0; i < 60; ++i, decimales += '#') {
-        texto = platform::FormatFloat("0." + decimales, mostrado);
-        long double leido = 0;
-        if (platform::TryStrToFloat(texto, leido) && static_cast<float>(leido / factor) == guardado)
-            break;
-    }
-    return texto;
-}
-
 std::string Valores(const stFilaLimitada& f)
 {
     std::string valores;
     for (long double v : f.ValoresFueraDeRango())
-        valores += (valores.empty() ? "" : ", ") + Numero(v, f.Factor);
+        valores += (valores.empty() ? "" : ", ") + R(v, f.Factor);
     return valores;
 }
 
@@ -55,7 +36,7 @@ std::string EnSuLista(const stFilaLimitada& f)
 {
     std::string texto = platform::Trim(M(f.Etiqueta)) + M(f.Lista) + ": " + Valores(f);
     if (f.TextoMaximo)
-        texto += M(f.TextoMaximo) + Numero(f.Rango.Maximo, f.Factor);
+        texto += M(f.TextoMaximo) + R(f.Rango.Maximo, f.Factor);
     return texto;
 }
 
@@ -74,7 +55,7 @@ std::string FueraDeLista(const stFilaEleccion& e)
 std::string TValidacionCaso::FueraDelLimitante(const stFilaLimitada& f)
 {
     return platform::Trim(M(f.Etiqueta)) + ": " + Valores(f) + M(32201) + nombres_.Nombre(*f.Limitante) + M(32202) +
-           Numero(f.Rango.Maximo, f.Factor) + M(32203);
+           R(f.Rango.Maximo, f.Factor) + M(32203);
 }
 
 // Rows whose fault an earlier step said (filasDichas_) are left out. The element is named as

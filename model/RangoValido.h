@@ -40,6 +40,12 @@ inline std::optional<float> ValorEscrito(TEscritura escritura, float guardado)
     return static_cast<float>(leido);
 }
 
+// The float the case file's "%e" text of a stored real reads back as, the form of most of its
+// reals: what a judgement that compares or combines values of the file reads, so that a network
+// and its import are judged alike. A value the file cannot write (an infinity or a NaN, which
+// the check refuses on its own) is given back as it is.
+inline float RealEscrito(float guardado) { return ValorEscrito(TEscritura::Exponencial, guardado).value_or(guardado); }
+
 struct stRangoValido {
     long double Minimo = -std::numeric_limits<long double>::infinity();
     bool MinimoAbierto = false;

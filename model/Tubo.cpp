@@ -375,17 +375,41 @@ float TTubo::ObtenerLongitudEscrita() const
 {
     float longitud = 0;
     for (const stTramoTubo& t : Tramos)
-        longitud += ValorEscrito(TEscritura::Exponencial, t.Longitud).value_or(t.Longitud);
+        longitud += RealEscrito(t.Longitud);
     return longitud;
 }
 
 namespace {
-// Radii at both ends of section i: the previous section's outlet (the inlet for the first).
-void Radios(const stGFDatosTubo& datos, const std::vector<stTramoTubo>& tramos, std::size_t i, float& r1, float& r2)
+float Guardado(float valor) { return valor; }
+
+// Radii at both ends of section i: the previous section's outlet (the inlet for the first), each
+// diameter as valor gives it.
+template <class Valor>
+void Radios(const stGFDatosTubo& datos, const std::vector<stTramoTubo>& tramos, std::size_t i, float& r1, float& r2,
+            Valor valor)
 {
-    const float entrada = i == 0 ? datos.DiametroEntrada : tramos[i - 1].DiametroSalida;
+    const float entrada = valor(i == 0 ? datos.DiametroEntrada : tramos[i - 1].DiametroSalida);
     r1 = static_cast<float>(static_cast<long double>(entrada) * 0.5L);
-    r2 = static_cast<float>(static_cast<long double>(tramos[i].DiametroSalida) * 0.5L);
+    r2 = static_cast<float>(static_cast<long double>(valor(tramos[i].DiametroSalida)) * 0.5L);
+}
+
+// The largest cone angle of the sections in degrees, each diameter and length as valor gives it.
+template <class Valor>
+float AnguloMaximoCono(const stGFDatosTubo& datos, const std::vector<stTramoTubo>& tramos, Valor valor)
+{
+    if (tramos.empty())
+        return 0;
+    long double maximo = 0;
+    for (std::size_t i = 0; i < tramos.size(); ++i) {
+        float r1, r2;
+        Radios(datos, tramos, i, r1, r2, valor);
+        const long double longitud = valor(tramos[i].Longitud);
+        const long double angulo =
+            longitud > 0 ? std::atan(std::fabs(static_cast<long double>(r2) - r1) / longitud) : 1.5707963L;
+        maximo = std::max(maximo, angulo);
+    }
+    const long double pi = 1 / 0.3183098916135720L;
+    return static_cast<float>(maximo * 180 / pi);
 }
 } // namespace
 
@@ -394,7 +418,7 @@ float TTubo::ObtenerVolumen() const
     float volumen = 0;
     for (std::size_t i = 0; i < Tramos.size(); ++i) {
         float r1, r2;
-        Radios(DatosGenerales, Tramos, i, r1, r2);
+        Radios(DatosGenerales, Tramos, i, r1, r2, Guardado);
         const long double a = r1, b = r2;
         const long double tramo = (a * a + a * b + b * b) * (static_cast<long double>(Tramos[i].Longitud) * 3.1415L * 1 / 3);
         volumen = static_cast<float>(static_cast<long double>(volumen) + tramo);
@@ -404,22 +428,9 @@ float TTubo::ObtenerVolumen() const
 
 float TTubo::ObtenerDiametroDerecho() const { return Tramos.empty() ? 0.0f : Tramos.back().DiametroSalida; }
 
-float TTubo::ObtenerAnguloMaximoCono() const
-{
-    if (Tramos.empty())
-        return 0;
-    long double maximo = 0;
-    for (std::size_t i = 0; i < Tramos.size(); ++i) {
-        float r1, r2;
-        Radios(DatosGenerales, Tramos, i, r1, r2);
-        const long double longitud = Tramos[i].Longitud;
-        const long double angulo =
-            longitud > 0 ? std::atan(std::fabs(static_cast<long double>(r2) - r1) / longitud) : 1.5707963L;
-        maximo = std::max(maximo, angulo);
-    }
-    const long double pi = 1 / 0.3183098916135720L;
-    return static_cast<float>(maximo * 180 / pi);
-}
+float TTubo::ObtenerAnguloMaximoCono() const { return AnguloMaximoCono(DatosGenerales, Tramos, Guardado); }
+
+float TTubo::ObtenerAnguloMaximoConoEscrito() const { return AnguloMaximoCono(DatosGenerales, Tramos, RealEscrito); }
 
 bool TTubo::ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const
 {

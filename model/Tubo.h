@@ -220,6 +220,8 @@ public:
     float ObtenerVolumen() const;
     float ObtenerDiametroDerecho() const;
     float ObtenerAnguloMaximoCono() const;
+    // The largest cone angle as the case file holds the pipe: its diameters and lengths as written.
+    float ObtenerAnguloMaximoConoEscrito() const;
     bool ComprobarFraccionMasica(bool especiesDetalladas, bool conCombustible) const;
     void AsignarComposicionPorDefecto();
     // Draws part i (1-based) of n equal parts of the line between the end nodes' centres on

@@ -603,12 +603,7 @@ const std::vector<Caso>& Casos()
         {"a cone of exactly 10 degrees",
          [](Red& r) {
              r.Base();
-             r.tubo->DatosGenerales.DiametroEntrada = 0.01f;
-             float d = 0.01f + static_cast<float>(2 * std::tan(10.0L * 3.14159265358979323846L / 180));
-             for (int i = 0; i < 64 && r.tubo->ObtenerAnguloMaximoCono() != 10.0f; ++i) {
-                 r.tubo->Tramos = {{1.0f, d}};
-                 d = std::nextafter(d, r.tubo->ObtenerAnguloMaximoCono() < 10.0f ? 1.0f : 0.0f);
-             }
+             ASSERT_TRUE(testsupport::ConoEscritoDeDiezGrados(r.tubo));
              ASSERT_EQ(r.tubo->ObtenerAnguloMaximoCono(), 10.0f);
          },
          {}},
