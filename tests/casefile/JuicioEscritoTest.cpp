@@ -172,11 +172,11 @@ const std::string kValvula = "WARNING: Valve number 3 has a diameter that is not
 const std::string kPresiones = "WARNING: There are ducts with heat transfer type Intake pipes with different initial "
                                "gas pressures.";
 const std::string kRelacionMinima =
-    "ERROR: Compressor number 2: Minimum compression ratio for every speed must be 1, please check the input data.";
+    "ERROR: Compressor number 1: Minimum compression ratio for every speed must be 1, please check the input data.";
 
 std::string Presion(const char* valor)
 {
-    return std::string("WARNING: Compressor number 1: Improper initial pressure in the duct fixed to it. \n "
+    return std::string("WARNING: Compressor number 2: Improper initial pressure in the duct fixed to it. \n "
                        "Compressor pressure for the initial speed (bar):") +
            valor;
 }
@@ -274,7 +274,7 @@ const std::vector<Caso>& CasosRegimenes()
                       {2000.0f, 0.0f, 1.0f, 0.5f},
                       {2000.0f, 0.2f, 1.6f, 0.7f}});
          },
-         {"ERROR: Compressor number 2 has speed lines on its map that the case file writes alike: lines 1, 2 "
+         {"ERROR: Compressor number 1 has speed lines on its map that the case file writes alike: lines 1, 2 "
           "(1000, 1000.00006 rpm) are written as 1000 rpm, and would be read back as one line. Give the speeds no "
           "more than seven significant digits."}},
         {"table map speed lines a digit apart",
@@ -289,7 +289,7 @@ const std::vector<Caso>& CasosRegimenes()
          {}},
         {"map turbine points at speeds a float's step apart",
          [](Red& r) { r.PuntosTurbina({{60.0f, 2.0f, 1.0f, 0.65f}, {Siguiente(60.0f), 1.5f, 0.8f, 0.6f}}); },
-         {"ERROR: Turbine number 1 has points of speeds on its map that the case file writes alike: on the curve 1 "
+         {"ERROR: Turbine number 3 has points of speeds on its map that the case file writes alike: on the curve 1 "
           "(rack position 20), the speeds 60, 60.000004 are written as 60, and would be read back as points of one "
           "speed. Give the speeds no more than seven significant digits."}},
         {"map turbine points at speeds a digit apart",
