@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <variant>
 
 #include <QTemporaryDir>
@@ -78,7 +77,9 @@ void ValvulasConTodasLasCifras(TfrmDesk& desk)
     const std::vector<TValvula*> valvulas = desk.BuscarObjetosPorTipo<TValvula>();
     ASSERT_GE(valvulas.size(), 2u);
     TValvula* a = valvulas[0];
-    TValvula* b = *std::find_if(valvulas.begin(), valvulas.end(), [a](TValvula* v) { return v->IdTipo != a->IdTipo; });
+    const auto otra = std::find_if(valvulas.begin(), valvulas.end(), [a](TValvula* v) { return v->IdTipo != a->IdTipo; });
+    ASSERT_NE(otra, valvulas.end());
+    TValvula* b = *otra;
     const float torbellinos[] = {0.1f, 0.3f, 0.6f};
     a->CoefFlujo.resize(3, a->CoefFlujo.back());
     for (std::size_t i = 0; i < 3; ++i)
@@ -134,8 +135,6 @@ TEST_F(IdaVueltaRealesTest, TheNetworkOfEveryKindWithAllOfAFloatsDigitsComesBack
     ValvulasConTodasLasCifras(*red);
     const stResultadoValidacion comprobado = TValidacionCaso(*red).Validar();
     ASSERT_EQ(comprobado.Errores, std::vector<std::string>{});
-    for (const std::string& a : comprobado.Avisos)
-        std::cout << a << "\n";
     const std::string texto = Texto(red);
     ASSERT_FALSE(texto.empty());
     TfrmDesk* importado = ImportarCaso(Ruta("red.VETRA"), texto);
