@@ -179,8 +179,9 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
                 f.*columna = lector.Real();
         if (!CotasTorbellinoMedio(v->TablaTorbellino()).Admite(medio)) {
             const auto texto = [](float x) { return platform::CFormat("%e", static_cast<double>(x)); };
-            Fallo(lineaMedio, CitaDeFichero(texto(medio)) + LoadStr(kTorbellinoMedio) +
-                                  CitaDeFichero(texto(v->CalcularCoefTorbellinoMedio())) + LoadStr(kTorbellinoMedioFin));
+            const std::string calculado = texto(v->CalcularCoefTorbellinoMedio());
+            Fallo(lineaMedio, CitaDeFichero(texto(medio)) + LoadStr(kTorbellinoMedio) + CitaDeFichero(calculado) +
+                                  LoadStr(kTorbellinoMedioFin));
         }
         LeerVelocidad(lector, d, motorPresente_);
         s.Enlaces = LeerEnlaces(lector);

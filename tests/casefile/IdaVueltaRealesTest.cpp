@@ -77,7 +77,8 @@ void ValvulasConTodasLasCifras(TfrmDesk& desk)
     const std::vector<TValvula*> valvulas = desk.BuscarObjetosPorTipo<TValvula>();
     ASSERT_GE(valvulas.size(), 2u);
     TValvula* a = valvulas[0];
-    const auto otra = std::find_if(valvulas.begin(), valvulas.end(), [a](TValvula* v) { return v->IdTipo != a->IdTipo; });
+    const auto otra =
+        std::find_if(valvulas.begin(), valvulas.end(), [a](TValvula* v) { return v->IdTipo != a->IdTipo; });
     ASSERT_NE(otra, valvulas.end());
     TValvula* b = *otra;
     const float torbellinos[] = {0.1f, 0.3f, 0.6f};
@@ -104,7 +105,10 @@ void ValvulasConTodasLasCifras(TfrmDesk& desk)
 
 class IdaVueltaRealesTest : public testsupport::DeskFixture {
 protected:
-    std::string Ruta(const char* nombre) const { return platform::PathFromQ(carpeta.filePath(QString::fromLatin1(nombre))); }
+    std::string Ruta(const char* nombre) const
+    {
+        return platform::PathFromQ(carpeta.filePath(QString::fromLatin1(nombre)));
+    }
     // The case file the desk writes; the sensors-order report it offers is declined.
     std::string Texto(TfrmDesk* d)
     {

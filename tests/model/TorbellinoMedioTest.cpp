@@ -15,7 +15,10 @@
 namespace {
 
 // A value as the case file prints it ("%e"), read back as the importer reads it.
-float Impreso(long double valor) { return static_cast<float>(std::strtod(platform::CFormat("%e", static_cast<double>(valor)).c_str(), nullptr)); }
+float Impreso(long double valor)
+{
+    return static_cast<float>(std::strtod(platform::CFormat("%e", static_cast<double>(valor)).c_str(), nullptr));
+}
 
 // A writer elsewhere: values held as doubles, the swirl interpolated, summed and divided in T.
 template <class T>
@@ -24,7 +27,8 @@ T MediaEn(const std::vector<double>& levantamientos, const std::vector<double>& 
     T suma = 0;
     for (double x : levantamientos)
         for (std::size_t i = 0; i + 1 < torbellinos.size(); ++i) {
-            const T x0 = static_cast<T>(i) * static_cast<T>(intervalo), x1 = static_cast<T>(i + 1) * static_cast<T>(intervalo);
+            const T x0 = static_cast<T>(i) * static_cast<T>(intervalo);
+            const T x1 = static_cast<T>(i + 1) * static_cast<T>(intervalo);
             if (x0 <= static_cast<T>(x) && static_cast<T>(x) <= x1) {
                 const T c0 = static_cast<T>(torbellinos[i]), c1 = static_cast<T>(torbellinos[i + 1]);
                 suma += c0 + (c1 - c0) / (x1 - x0) * (static_cast<T>(x) - x0);
@@ -102,7 +106,7 @@ TEST(TorbellinoMedioTest, ALiftInsideGivesANarrowRangeAndOneThatMayPassTheTables
 // off by a thousand units of the last digit of the table's largest swirl is refused.
 TEST(TorbellinoMedioTest, MeansOfWritersInEveryPrecisionAreTakenAndOneFurtherOffIsRefused)
 {
-    std::mt19937 azar(116);
+    std::mt19937 azar(20240);
     auto entero = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
     auto real = [&](double desde, double hasta) { return std::uniform_real_distribution<double>(desde, hasta)(azar); };
     int distintas = 0, tablas = 0;
