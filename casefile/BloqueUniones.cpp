@@ -166,7 +166,7 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
         d.AnguloApertura = lector.Real();
         d.DiametroReferencia = lector.Real();
         // The mean swirl coefficient, which the writer works out from the lifts and the table:
-        // the file gives what they give.
+        // the file gives what they give, to the rounding of their printed digits.
         const float medio = lector.Real();
         const std::size_t lineaMedio = lector.LineaActual();
         v->Levantamientos = LeerValores(lector, levantamientos);
@@ -177,11 +177,12 @@ void TGestorLecturaFicheros::LeerSoporte(TLectorCaso& lector, std::int32_t codig
               &stCoefFlujoValvula::CoefTorbellino})
             for (stCoefFlujoValvula& f : v->CoefFlujo)
                 f.*columna = lector.Real();
-        const std::string leido = platform::CFormat("%e", static_cast<double>(medio));
-        const std::string calculado = platform::CFormat("%e", static_cast<double>(v->CalcularCoefTorbellinoMedio()));
-        if (leido != calculado)
-            Fallo(lineaMedio, CitaDeFichero(leido) + LoadStr(kTorbellinoMedio) + CitaDeFichero(calculado) +
+        if (!CotasTorbellinoMedio(v->TablaTorbellino()).Admite(medio)) {
+            const auto texto = [](float x) { return platform::CFormat("%e", static_cast<double>(x)); };
+            const std::string calculado = texto(v->CalcularCoefTorbellinoMedio());
+            Fallo(lineaMedio, CitaDeFichero(texto(medio)) + LoadStr(kTorbellinoMedio) + CitaDeFichero(calculado) +
                                   LoadStr(kTorbellinoMedioFin));
+        }
         LeerVelocidad(lector, d, motorPresente_);
         s.Enlaces = LeerEnlaces(lector);
         return;

@@ -48,7 +48,7 @@ void ValvulaLeva(stContextoEscritura& c, const TUnionADepositoBase& u)
     const stDatosValvula& d = v.Datos;
     c.Printf("%d %e %d %e %e %e\n", 1, D(d.Diametro), static_cast<int>(v.Levantamientos.size()), D(d.PasoAngulo),
              D(d.AnguloApertura), D(d.DiametroReferencia));
-    c.Printf("%e\n", D(v.CalcularCoefTorbellinoMedio()));
+    c.Printf("%e\n", D(v.CoefTorbellinoMedioEscrito()));
     c.ListaValores(v.Levantamientos);
     c.Printf("%d %e\n", static_cast<int>(v.CoefFlujo.size()), D(d.IntervaloLevantamiento));
     c.ListaValores(v.CoefFlujo, [](const stCoefFlujoValvula& f) { return f.CoefFlujoEntrada; });

@@ -198,33 +198,22 @@ std::string TValvula::ObtenerNombreVariableControlada(std::uint8_t variable)
     }
 }
 
-float TValvula::CoefTorbellinoEnLevantamiento(float levantamiento) const
+stTablaTorbellino TValvula::TablaTorbellino() const
 {
-    const long double intervalo = Datos.IntervaloLevantamiento;
-    for (std::size_t i = 0; i + 1 < CoefFlujo.size(); ++i) {
-        const float x0 = static_cast<float>(static_cast<long double>(i) * intervalo);
-        const float x1 = static_cast<float>(static_cast<long double>(i + 1) * intervalo);
-        if (x0 <= levantamiento && levantamiento <= x1) {
-            const long double c0 = CoefFlujo[i].CoefTorbellino, c1 = CoefFlujo[i + 1].CoefTorbellino;
-            // A segment of no length (a lift interval of 0) holds only its own lift: row i.
-            if (x1 == x0)
-                return static_cast<float>(c0);
-            return static_cast<float>(c0 + (c1 - c0) / (static_cast<long double>(x1) - x0) *
-                                               (static_cast<long double>(levantamiento) - x0));
-        }
-    }
-    return 0.0f;
+    stTablaTorbellino tabla{Levantamientos, {}, Datos.IntervaloLevantamiento};
+    for (const stCoefFlujoValvula& f : CoefFlujo)
+        tabla.Torbellinos.push_back(f.CoefTorbellino);
+    return tabla;
 }
 
-float TValvula::CalcularCoefTorbellinoMedio() const
+float TValvula::CoefTorbellinoEnLevantamiento(float levantamiento) const
 {
-    if (Levantamientos.empty())
-        return 0.0f;
-    float suma = 0.0f;
-    for (float x : Levantamientos)
-        suma = static_cast<float>(static_cast<long double>(suma) + CoefTorbellinoEnLevantamiento(x));
-    return static_cast<float>(static_cast<long double>(suma) / static_cast<long double>(Levantamientos.size()));
+    return TorbellinoEnLevantamiento(TablaTorbellino(), levantamiento);
 }
+
+float TValvula::CalcularCoefTorbellinoMedio() const { return TorbellinoMedio(TablaTorbellino()); }
+
+float TValvula::CoefTorbellinoMedioEscrito() const { return TorbellinoMedio(TablaEscrita(TablaTorbellino())); }
 
 void RegistrarValvulas()
 {

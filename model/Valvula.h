@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/EnlacesControlador.h"
+#include "model/TorbellinoMedio.h"
 #include "model/UnionADepositoBase.h"
 #include "model/VarEstParametrico.h"
 
@@ -106,6 +107,12 @@ public:
     // The swirl coefficient at a lift: linear in the first table segment that holds it, 0
     // beyond the table or with fewer than two rows.
     float CoefTorbellinoEnLevantamiento(float levantamiento) const;
+    // The mean the case file gives: worked out from the lifts, the swirl table and the lift
+    // interval as the file prints them, so that it is the mean the file's own values give
+    // whatever digits beyond those a float holds.
+    float CoefTorbellinoMedioEscrito() const;
+    // The lift law, the swirl column and the lift interval.
+    stTablaTorbellino TablaTorbellino() const;
 
 private:
     void VincularVariables();

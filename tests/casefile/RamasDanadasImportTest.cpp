@@ -354,6 +354,16 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
         return "\"" + leido + "\" is the type of this tag, but this entry's is \"" + escrito +
                "\": a turbine's, a venturi's or a directional union's tag gives its number as its entry does.";
     };
+    auto medio = [](const std::string& leido, const std::string& calculado) {
+        return "\"" + leido + "\" is this valve's mean swirl coefficient, but its lifts and swirl table give \"" +
+               calculado + "\": the file gives the mean they work out, to the rounding of their printed digits.";
+    };
+    const char* tablaConstante = "2.500000e-01 2.500000e-01 2.500000e-01 ";
+    const char* tablaCreciente = "1.000000e-01 3.000000e-01 6.000000e-01 ";
+    const char* levantamientos = "5.000000e-01 1.000000e+00 1.500000e+00 2.000000e+00 2.500000e+00 3.000000e+00 "
+                                 "3.500000e+00 4.000000e+00 3.500000e+00 2.500000e+00 ";
+    const char* levantamientoEditado = "5.000000e+00 1.000000e+00 1.500000e+00 2.000000e+00 2.500000e+00 "
+                                       "3.000000e+00 3.500000e+00 4.000000e+00 3.500000e+00 2.500000e+00 ";
     const struct {
         const std::string* texto;
         std::size_t linea;
@@ -520,11 +530,15 @@ TEST_F(RamasDanadasImportTest, ChangedNumbersOfTheExampleCasesAreRefusedNamingTh
          0, 44, "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01",
          "9.000000e-01 6.900000e+00 1.500000e-01 7.500000e+01 1.200000e+01\n"
          "1.000000e+00 6.900000e+00 5.000000e-02 9.000000e+01 2.000000e+01"},
-        // A cam valve's mean swirl coefficient, which its lifts and swirl table give.
-        {&motor, 225, "2.500000e-01", "3.000000e-01",
-         "\"3.000000e-01\" is this valve's mean swirl coefficient, but its lifts and swirl table give "
-         "\"2.500000e-01\": the file gives the mean they work out.",
-         0},
+        // A cam valve's mean swirl coefficient, which its lifts and swirl table give to the
+        // rounding of their printed digits: a mean a few units off in its last digit, as a writer
+        // working from values held with more digits gives, is taken; one further off is refused,
+        // as is one whose lift was edited by hand (past the table's end, where the swirl is 0).
+        {&motor, 225, "2.500000e-01", "3.000000e-01", medio("3.000000e-01", "2.500000e-01"), 0},
+        {&motor, 225, "2.500000e-01", "3.437502e-01", "", 0, 231, tablaConstante, tablaCreciente},
+        {&motor, 225, "2.500000e-01", "3.437520e-01", medio("3.437520e-01", "3.437500e-01"), 0, 231, tablaConstante,
+         tablaCreciente},
+        {&motor, 226, levantamientos, levantamientoEditado, medio("2.500000e-01", "2.291667e-01"), 225},
         // "None" is taken: an unlinked PID input.
         {&motor, 513, "1", "0", "", 0},
     };
