@@ -172,11 +172,13 @@ stCotasTorbellinoMedio CotasTorbellinoMedio(const stTablaTorbellino& leida)
     const long double ri = RadioEscrito(leida.Intervalo);
     const long double intervaloBajo = leida.Intervalo - ri, intervaloAlto = leida.Intervalo + ri;
     long double sumaBajo = 0, sumaAlto = 0, sumaTamano = 0;
+    // An interval that may be 0 or less: the swirl at any lift is 0 or one of the table's.
+    const bool cualquiera = !(intervaloBajo > 0);
+    const stTramo todas = cualquiera ? filas.Todas() : stTramo{};
     for (float x : leida.Levantamientos) {
         stTramo t;
-        if (!(intervaloBajo > 0)) {
-            // An interval that may be 0 or less: the swirl is 0 or one of the table's.
-            t = filas.Todas();
+        if (cualquiera) {
+            t = todas;
         } else {
             // A lift keeps its printed sign: one read as +0 was 0 or a positive value too small
             // for a float.
