@@ -30,7 +30,7 @@ stComposicion ComposicionEscape()
 bool ComprobarFraccionMasica(const stComposicion& c, bool especiesDetalladas, bool conCombustible)
 {
     long double suma = 0;
-    const auto sumar = [&suma](float f) { suma += ValorEscrito(TEscritura::Exponencial, f).value_or(f); };
+    const auto sumar = [&suma](float f) { suma += RealEscrito(f); };
     if (especiesDetalladas) {
         for (float f : {c.O2, c.CO2, c.H2O, c.HC, c.Hollin, c.NOx, c.CO, c.N2})
             sumar(f);

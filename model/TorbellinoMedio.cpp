@@ -134,13 +134,12 @@ float TorbellinoMedio(const stTablaTorbellino& tabla)
 stTablaTorbellino TablaEscrita(const stTablaTorbellino& tabla)
 {
     // A value the file cannot print (an infinity, a NaN) stays as it is: the check refuses it.
-    const auto escrito = [](float v) { return ValorEscrito(TEscritura::Exponencial, v).value_or(v); };
     stTablaTorbellino escrita = tabla;
     for (float& x : escrita.Levantamientos)
-        x = escrito(x);
+        x = RealEscrito(x);
     for (float& c : escrita.Torbellinos)
-        c = escrito(c);
-    escrita.Intervalo = escrito(tabla.Intervalo);
+        c = RealEscrito(c);
+    escrita.Intervalo = RealEscrito(tabla.Intervalo);
     return escrita;
 }
 
